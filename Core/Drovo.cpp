@@ -1,0 +1,7 @@
+#include "Core/Drovo.hpp"
+
+namespace drovo {
+
+const char* applicationName() { return "Drovo"; }
+
+} // namespace drovo

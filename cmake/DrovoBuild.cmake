@@ -1,0 +1,61 @@
+# Shared build rules: warnings, sanitizers, ccache and the library/test helpers.
+include(GenerateExportHeader)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(DROVO_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(DROVO_SANITIZE)
+  add_compile_options(-fsanitize=${DROVO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${DROVO_SANITIZE})
+endif()
+
+# drovo_add_library(<name> SOURCES_DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [STATIC])
+# Builds a shared library from every .cpp under <dir>, with an export header
+# <dir>/<Name>Export.hpp (macro <UPPER>_EXPORT) generated into the build tree.
+function(drovo_add_library name)
+  cmake_parse_arguments(ARG "STATIC" "SOURCES_DIR;EXPORT_NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.hpp)
+  if(ARG_STATIC)
+    add_library(${name} STATIC ${srcs} ${hdrs})
+  else()
+    add_library(${name} SHARED ${srcs} ${hdrs})
+  endif()
+  if(NOT ARG_EXPORT_NAME)
+    set(ARG_EXPORT_NAME ${name})
+  endif()
+  string(TOUPPER ${ARG_EXPORT_NAME} upper)
+  generate_export_header(${name}
+    BASE_NAME ${upper}
+    EXPORT_FILE_NAME ${CMAKE_BINARY_DIR}/exports/${ARG_EXPORT_NAME}Export.hpp)
+  target_include_directories(${name} PUBLIC
+    ${CMAKE_SOURCE_DIR}
+    ${CMAKE_BINARY_DIR}/exports)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# drovo_add_test_area(<Area> DIR <tests dir> LIBS ...)
+# One GoogleTest program per area, labelled with the area so `ctest -L <Area>` runs it.
+function(drovo_add_test_area area)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  set(target test_${area})
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} drovo_test_support GTest::gmock GTest::gtest)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${area}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
