@@ -1,1 +1,1 @@
-// Placeholder until the queues land.
+// Implementation pending.
