@@ -120,13 +120,16 @@ TEST(URLComponents, QueryItemsRoundTripThroughEncoding) {
     EXPECT_EQ(back->url()->absoluteString(), *text);
 
     // Query text read from a URL: "+" stays "+", empty items survive.
-    auto parsed = *URLComponents::fromString("https://h/?a=1+2&&b=&c=%ZZ");
+    auto parsedOpt = URLComponents::fromString("https://h/?a=1+2&&b=&c=%C3");
+    ASSERT_TRUE(parsedOpt);
+    auto parsed = *parsedOpt;
     auto items = *parsed.queryItems();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0], (URLQueryItem{"a", std::string("1+2")}));
     EXPECT_EQ(items[1], (URLQueryItem{"", std::nullopt}));
     EXPECT_EQ(items[2], (URLQueryItem{"b", std::string("")}));
-    EXPECT_EQ(parsed.queryItems().has_value(), true);
+    // A value that does not decode to UTF-8 is kept as written.
+    EXPECT_EQ(items[3], (URLQueryItem{"c", std::string("%C3")}));
     EXPECT_FALSE(URLComponents::fromString("https://h/")->queryItems());
     c.setQueryItems(std::nullopt);
     EXPECT_EQ(c.string(), "https://api.example.it/v1_utente/recupera%20password");
