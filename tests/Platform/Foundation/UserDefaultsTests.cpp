@@ -161,6 +161,18 @@ TEST_F(UserDefaultsTest, MalformedFileGivesAFreshStoreAndIsKeptAside) {
     }
 }
 
+TEST_F(UserDefaultsTest, AFolderInPlaceOfTheFileIsSetAside) {
+    std::filesystem::create_directories(file / "inner");
+    LogCapture log;
+    UserDefaults d(file);
+    EXPECT_EQ(log.lines.size(), 1u);
+    auto aside = file;
+    aside += ".corrupt";
+    EXPECT_TRUE(std::filesystem::is_directory(aside / "inner"));
+    d.set("a", 1);
+    EXPECT_EQ(UserDefaults(file).integer("a"), 1);
+}
+
 TEST_F(UserDefaultsTest, UnreadableFileGivesAFreshStoreAndLosesNothing) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
     {
