@@ -148,7 +148,11 @@ void Queue::asyncAfter(double delaySeconds, Work work) {
 
 void Queue::sync(Work work) {
     if (!work) return;
-    if (TestMode::isEnabled() || isCurrent()) {
+    if (TestMode::isEnabled()) {
+        detail::Lanes::shared().runInline(shared_from_this(), work);
+        return;
+    }
+    if (isCurrent()) {
         detail::CurrentQueue::run(this, work);
         return;
     }

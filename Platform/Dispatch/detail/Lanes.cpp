@@ -70,17 +70,26 @@ bool Lanes::runOne() {
         ready_.erase(it);
         ++item.queue->impl().laneDepth;
     }
-    struct Release {
-        Lanes& lanes;
-        Queue& queue;
-        ~Release() {
-            std::lock_guard<std::mutex> lock(lanes.mutex_);
-            --queue.impl().laneDepth;
-        }
-    } release{*this, *item.queue};
-    CurrentQueue::run(item.queue.get(), item.work);
-    item.work = nullptr;
+    {
+        LaneRelease release{*this, *item.queue};
+        CurrentQueue::run(item.queue.get(), item.work);
+        item.work = nullptr;
+    }
     return true;
+}
+
+void Lanes::runInline(const QueuePtr& queue, Work& work) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++queue->impl().laneDepth;
+    }
+    LaneRelease release{*this, *queue};
+    CurrentQueue::run(queue.get(), work);
+}
+
+Lanes::LaneRelease::~LaneRelease() {
+    std::lock_guard<std::mutex> lock(lanes.mutex_);
+    --queue.impl().laneDepth;
 }
 
 bool Lanes::advanceToNextDeadline(double limit) {

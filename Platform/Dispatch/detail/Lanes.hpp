@@ -27,6 +27,9 @@ public:
 
     // Runs the oldest ready item whose lane is free; false when there is none.
     bool runOne();
+    // Runs `work` now on the calling thread as work of `queue` (sync in test
+    // mode); its lane counts as busy meanwhile.
+    void runInline(const QueuePtr& queue, Work& work);
     // When the earliest delayed item is due no later than `limit`, moves the
     // clock to its deadline (never backwards) and makes every item due then
     // ready, in submission order; false otherwise.
@@ -46,6 +49,12 @@ private:
     struct Item {
         QueuePtr queue;
         Work work;
+    };
+    // Marks a lane free again when its work item returns.
+    struct LaneRelease {
+        Lanes& lanes;
+        Queue& queue;
+        ~LaneRelease();
     };
 
     std::mutex mutex_;

@@ -169,6 +169,16 @@ TEST_F(Lanes, SerialLaneIsNotReenteredByANestedDrain) {
     });
     TestMode::runUntilIdle();
     EXPECT_EQ(log, (std::vector<std::string>{"global", "first done", "second"}));
+
+    // Work run inline by sync holds its lane the same way.
+    log.clear();
+    serial->async([&] { log.push_back("queued"); });
+    serial->sync([&] {
+        TestMode::runUntilIdle();
+        log.push_back("sync done");
+    });
+    TestMode::runUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"sync done", "queued"}));
 }
 
 } // namespace
