@@ -69,6 +69,8 @@ public:
     Kind kind() const;
     QoS qos() const;
 
+    // Internal: queues are made only by the factories above (always owned by
+    // a shared_ptr, which async relies on).
     struct Impl;
     explicit Queue(std::unique_ptr<Impl> impl);
     Impl& impl() const { return *impl_; }
