@@ -1,5 +1,11 @@
 #include "Platform/Foundation/JsonNlohmann.hpp"
 
+// GCC 12 at -O2 and above reports moves of a freshly made Value (a std::variant) out of a
+// std::optional as "may be used uninitialized"; a known false positive of that compiler.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,52 +34,51 @@ nlohmann::json toNlohmann(const Value& value) {
 
 namespace {
 
-bool convert(const nlohmann::json& j, Value& out, CodingPath& path, std::optional<Error>& error) {
+// Answers the converted value, or none with `error` set.
+std::optional<Value> convert(const nlohmann::json& j, CodingPath& path, std::optional<Error>& error) {
     using T = nlohmann::json::value_t;
-    auto fail = [&](const char* what) {
+    auto fail = [&](const char* what) -> std::optional<Value> {
         error = makeError(decodingCorruptCode, path.text(),
                           std::string(what) + ' ' + describePath(path.text()) + " has no JSON form.");
-        return false;
+        return std::nullopt;
     };
     switch (j.type()) {
-    case T::null: out = Value(); return true;
-    case T::boolean: out = Value(j.get<bool>()); return true;
-    case T::number_integer: out = Value(static_cast<long long>(j.get<std::int64_t>())); return true;
+    case T::null: return Value();
+    case T::boolean: return Value(j.get<bool>());
+    case T::number_integer: return Value(static_cast<long long>(j.get<std::int64_t>()));
     case T::number_unsigned: {
         auto u = j.get<std::uint64_t>();
         if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            out = Value(static_cast<long long>(u));
-        else
-            out = Value(static_cast<double>(u));
-        return true;
+            return Value(static_cast<long long>(u));
+        return Value(static_cast<double>(u));
     }
     case T::number_float: {
         double d = j.get<double>();
         if (!std::isfinite(d)) return fail("A number that is not finite");
-        out = Value(d);
-        return true;
+        return Value(d);
     }
-    case T::string: out = Value(j.get_ref<const std::string&>()); return true;
+    case T::string: return Value(j.get_ref<const std::string&>());
     case T::array: {
         Value::Array a;
         a.reserve(j.size());
         std::size_t i = 0;
         for (const auto& e : j) {
             CodingPathGuard g(path, i++);
-            a.emplace_back();
-            if (!convert(e, a.back(), path, error)) return false;
+            auto v = convert(e, path, error);
+            if (!v) return std::nullopt;
+            a.push_back(std::move(*v));
         }
-        out = Value(std::move(a));
-        return true;
+        return Value(std::move(a));
     }
     case T::object: {
         Value::Object o;
         for (auto it = j.begin(); it != j.end(); ++it) {
             CodingPathGuard g(path, std::string_view(it.key()));
-            if (!convert(it.value(), o[it.key()], path, error)) return false;
+            auto v = convert(it.value(), path, error);
+            if (!v) return std::nullopt;
+            o.emplace(it.key(), std::move(*v));
         }
-        out = Value(std::move(o));
-        return true;
+        return Value(std::move(o));
     }
     case T::binary: return fail("A binary value");
     case T::discarded: return fail("A discarded value");
@@ -84,11 +89,11 @@ bool convert(const nlohmann::json& j, Value& out, CodingPath& path, std::optiona
 } // namespace
 
 Result<Value> fromNlohmann(const nlohmann::json& json) {
-    Value out;
     CodingPath path;
     std::optional<Error> error;
-    if (!convert(json, out, path, error)) return *error;
-    return out;
+    auto v = convert(json, path, error);
+    if (!v) return *error;
+    return std::move(*v);
 }
 
 } // namespace fnd::json
