@@ -23,6 +23,8 @@ struct ReaderOptions {
 
     Mode mode = Mode::strict;
     // When set, an object member whose key the record does not declare is a decoding error.
+    // (A reader "declared strict" about unknown keys is one with this set; by default
+    // unknown keys are ignored.)
     bool rejectUnknownKeys = false;
     DateStrategy dates = DateStrategy::secondsSince2001;
 

@@ -16,7 +16,6 @@ public:
     void writeInteger(std::int64_t i) override { put(Value(static_cast<long long>(i))); }
     void writeUnsigned(std::uint64_t u) override;
     void writeString(std::string_view s) override { put(Value(std::string(s))); }
-    void writeValue(const Value& v) override { put(v); }
     void beginObject() override;
     void writeKey(std::string_view key) override { pendingKey_.assign(key); }
     void endObject() override { stack_.pop_back(); }

@@ -452,6 +452,13 @@ TEST(JsonEncoding, NonFiniteNumbersFailWithThePath) {
     EXPECT_TRUE(json::encodeValue(env).isFailure());
     EXPECT_TRUE(json::encode(env, json::WriterOptions::sortedKeys()).isFailure());
     EXPECT_TRUE(json::asDictionary(env).empty());
+
+    // Also inside a member that holds any JSON.
+    Profile p;
+    p.extra = Value(Value::Array{1, std::numeric_limits<double>::quiet_NaN()});
+    auto v = json::encodeValue(p);
+    ASSERT_TRUE(v.isFailure());
+    EXPECT_EQ(pathOf(v.error()), "extra[1]");
 }
 
 TEST(JsonEncoding, AsDictionaryGivesObjectsOnlyAndNestedMaps) {
