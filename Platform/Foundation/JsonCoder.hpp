@@ -12,6 +12,7 @@
 // Numbers follow the platform's decoder: an integral number (3 or 3.0) decodes into an
 // integer, a fractional one (3.5) or one out of the member's range does not; booleans are not
 // numbers and numbers are not texts.
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -121,7 +122,18 @@ struct Coder<F> {
         out = static_cast<F>(x);
         return true;
     }
-    static void encode(F x, Encoder& e) { e.writeNumber(static_cast<double>(x)); }
+    static void encode(F x, Encoder& e) {
+        if constexpr (sizeof(F) < sizeof(double)) {
+            // Through the float's shortest text, so 0.1f is written "0.1", not 0.100000001490116.
+            char buf[32];
+            auto r = std::to_chars(buf, buf + sizeof buf, x);
+            double d = static_cast<double>(x);
+            if (r.ec == std::errc()) std::from_chars(buf, r.ptr, d);
+            e.writeNumber(d);
+        } else {
+            e.writeNumber(static_cast<double>(x));
+        }
+    }
 };
 
 template <>

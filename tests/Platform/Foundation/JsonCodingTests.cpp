@@ -152,6 +152,17 @@ struct Check {
     }
 };
 
+// A type that cannot carry its description is described from outside.
+struct Outside {
+    int a = 0;
+};
+} // namespace
+template <>
+struct fnd::json::Fields<Outside> {
+    static auto get() { return std::tuple{json::required("a", &Outside::a)}; }
+};
+namespace {
+
 // A coder of the test's own: a flag sent as the texts "1" / "0".
 struct FlagAsText {
     bool decode(const Value& v, bool& out, json::Decoder& d) const {
@@ -406,6 +417,16 @@ TEST(JsonDecoding, DateStrategiesOfReaderAndWriter) {
     EXPECT_EQ(*v.value().find("joined"), Value(1600000000000LL));
 }
 
+TEST(JsonDecoding, DescriptionFromOutsideTheType) {
+    auto r = json::decode<std::vector<Outside>>(R"([{"a": 1}, {"a": 2.0}])");
+    ASSERT_TRUE(r.isSuccess());
+    EXPECT_EQ(r.value()[1].a, 2);
+    EXPECT_EQ(json::encode(r.value()).value(), R"([{"a":1},{"a":2}])");
+    auto bad = json::decode<std::vector<Outside>>(R"([{"a": 1}, {}])");
+    ASSERT_TRUE(bad.isFailure());
+    EXPECT_EQ(pathOf(bad.error()), "[1].a");
+}
+
 TEST(JsonDecoding, DidDecodeRunsAfterTheFields) {
     auto r = json::decode<Check>(R"({"platforms": ["IOS", "AND", "ALL", "ios"]})");
     ASSERT_TRUE(r.isSuccess());
@@ -434,9 +455,9 @@ TEST(JsonEncoding, WritersOmitAbsentOptionalsAndOrderKeys) {
     // Whole doubles are written without a fraction, as the platform writes them.
     Numbers n;
     n.d = 3.0;
-    n.f = 0.5f;
+    n.f = 0.1f;
     EXPECT_EQ(json::encode(n, json::WriterOptions::sortedKeys()).value(),
-              R"({"d":3,"f":0.5,"i32":0,"i64":0,"i8":0,"u32":0,"u64":0,"u8":0})");
+              R"({"d":3,"f":0.1,"i32":0,"i64":0,"i8":0,"u32":0,"u64":0,"u8":0})");
     n.u64 = UINT64_MAX;
     EXPECT_NE(json::encode(n).value().find("18446744073709551615"), std::string::npos);
 }
