@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the drovo program.
+#include <filesystem>
+#include <string>
+
+namespace drovo::app {
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path configFile;
+    bool showHelp = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error; // empty when the command line was understood
+};
+
+// --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE, --help.
+ParsedOptions parseOptions(int argc, char** argv);
+const char* usage();
+
+// Reads the application's configuration file; false with a message when it can't be used.
+bool loadConfiguration(const std::filesystem::path& file, std::string& error);
+
+} // namespace drovo::app
