@@ -32,7 +32,7 @@ public:
     std::vector<std::string> lines;
 };
 
-// The spec's 442 example: position 4 (E) goes out.
+// A 442 line-up: position 4 (E) goes out.
 Players lineup442() {
     return {{1, {POR}},    {2, {DS}},    {3, {DC}},     {4, {DC}},     {5, {DD}},     {6, {E}},
             {7, {C}},      {8, {M, C}},  {9, {E, W}},   {10, {A, PC}}, {11, {A, PC}}};
