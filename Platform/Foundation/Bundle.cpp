@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "Platform/Foundation/FileManager.hpp"
-#include "Platform/Foundation/ValueNlohmann.hpp"
+#include "Platform/Foundation/JsonNlohmann.hpp"
 
 namespace fnd {
 
@@ -38,7 +38,9 @@ Result<Bundle> parseInfo(std::string_view json, const std::string& what, Value::
         return Error("NSCocoaErrorDomain", 3840,
                      {{Error::localizedDescriptionKey,
                        what + (doc.is_discarded() ? " is not valid JSON." : " does not hold a JSON object.")}});
-    for (auto it = doc.begin(); it != doc.end(); ++it) info[it.key()] = detail::valueFromJson(it.value());
+    auto entries = json::fromNlohmann(doc);
+    if (entries.isFailure()) return entries.error();
+    for (auto& [key, value] : *entries.value().asObject()) info[key] = std::move(value);
     return Bundle(std::move(info));
 }
 } // namespace

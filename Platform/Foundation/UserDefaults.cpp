@@ -12,12 +12,12 @@
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/LogSink.hpp"
-#include "Platform/Foundation/ValueNlohmann.hpp"
+#include "Platform/Foundation/JsonNlohmann.hpp"
 
 namespace fnd {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -26,12 +26,12 @@ constexpr int formatVersion = 1;
 
 using Entry = std::variant<Value, Data, Date>;
 
-json doubleToJson(double d) {
+Json doubleToJson(double d) {
     if (std::isnan(d)) return "nan";
     if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
     return d;
 }
-std::optional<double> doubleFromJson(const json& j) {
+std::optional<double> doubleFromJson(const Json& j) {
     if (j.is_number()) return j.get<double>();
     if (j.is_string()) {
         auto s = j.get<std::string>();
@@ -44,7 +44,7 @@ std::optional<double> doubleFromJson(const json& j) {
 
 // One stored entry: {"type": ..., "value": ...}; the type keeps data and dates
 // apart from texts and numbers, and integers apart from doubles.
-json entryToJson(const Entry& e) {
+Json entryToJson(const Entry& e) {
     if (auto d = std::get_if<Data>(&e)) return {{"type", "data"}, {"value", Base64::encode(*d)}};
     if (auto t = std::get_if<Date>(&e)) return {{"type", "date"}, {"value", doubleToJson(t->timeIntervalSinceReferenceDate())}};
     const Value& v = std::get<Value>(e);
@@ -52,11 +52,11 @@ json entryToJson(const Entry& e) {
     if (v.isInteger()) return {{"type", "integer"}, {"value", std::get<std::int64_t>(v.storage())}};
     if (v.isDouble()) return {{"type", "double"}, {"value", doubleToJson(std::get<double>(v.storage()))}};
     if (v.isString()) return {{"type", "string"}, {"value", *v.asString()}};
-    if (v.isArray()) return {{"type", "array"}, {"value", detail::valueToJson(v)}};
-    return {{"type", "dictionary"}, {"value", detail::valueToJson(v)}};
+    if (v.isArray()) return {{"type", "array"}, {"value", fnd::json::toNlohmann(v)}};
+    return {{"type", "dictionary"}, {"value", fnd::json::toNlohmann(v)}};
 }
 
-std::optional<Entry> entryFromJson(const json& j) {
+std::optional<Entry> entryFromJson(const Json& j) {
     if (!j.is_object()) return std::nullopt;
     auto t = j.find("type");
     auto v = j.find("value");
@@ -81,8 +81,10 @@ std::optional<Entry> entryFromJson(const json& j) {
         if (auto d = doubleFromJson(*v)) return Entry(Date::fromTimeIntervalSinceReferenceDate(*d));
         return std::nullopt;
     }
-    if (type == "array" && v->is_array()) return Entry(detail::valueFromJson(*v));
-    if (type == "dictionary" && v->is_object()) return Entry(detail::valueFromJson(*v));
+    if ((type == "array" && v->is_array()) || (type == "dictionary" && v->is_object())) {
+        auto value = fnd::json::fromNlohmann(*v);
+        if (value.isSuccess()) return Entry(std::move(value).value());
+    }
     return std::nullopt;
 }
 
@@ -134,8 +136,8 @@ struct UserDefaults::Impl {
             setAside("could not be read (" + bytes.error().localizedDescription() + ")", true);
             return;
         }
-        auto doc = json::parse(bytes.value().begin(), bytes.value().end(), nullptr, false);
-        const json* entries = nullptr;
+        auto doc = Json::parse(bytes.value().begin(), bytes.value().end(), nullptr, false);
+        const Json* entries = nullptr;
         if (!doc.is_discarded() && doc.is_object()) {
             auto it = doc.find("values");
             if (it != doc.end() && it->is_object()) entries = &*it;
@@ -172,10 +174,10 @@ struct UserDefaults::Impl {
 
     // Called with the mutex held.
     VoidResult write() const {
-        json entries = json::object();
+        Json entries = Json::object();
         for (const auto& [k, e] : values) entries[k] = entryToJson(e);
-        json doc = {{"format", formatVersion}, {"values", std::move(entries)}};
-        auto text = doc.dump(1, '\t', false, json::error_handler_t::replace);
+        Json doc = {{"format", formatVersion}, {"values", std::move(entries)}};
+        auto text = doc.dump(1, '\t', false, Json::error_handler_t::replace);
         return FileManager::defaultManager().writeAtomically(file, text, 0600);
     }
 
@@ -208,7 +210,7 @@ UserDefaults::UserDefaults(fs::path file) : impl_(new Impl) {
 UserDefaults::~UserDefaults() { delete impl_; }
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults(FileManager::defaultManager().preferencesDirectory() / "UserDefaults.json");
+    static UserDefaults defaults(FileManager::defaultManager().preferencesDirectory() / "UserDefaults.Json");
     return defaults;
 }
 

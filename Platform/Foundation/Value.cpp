@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Foundation/JsonNlohmann.hpp"
+
 namespace fnd {
 
 std::optional<bool> Value::asBool() const {
@@ -34,27 +36,9 @@ const Value* Value::find(const std::string& key) const {
     return it == o->end() ? nullptr : &it->second;
 }
 
-namespace {
-nlohmann::json toJson(const Value& v) {
-    return std::visit([](const auto& x) -> nlohmann::json {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, Value::Array>) {
-            auto a = nlohmann::json::array();
-            for (const auto& e : x) a.push_back(toJson(e));
-            return a;
-        } else if constexpr (std::is_same_v<T, Value::Object>) {
-            auto o = nlohmann::json::object();
-            for (const auto& [k, e] : x) o[k] = toJson(e);
-            return o;
-        } else {
-            return nlohmann::json(x);
-        }
-    }, v.storage());
-}
-} // namespace
 
 std::string Value::dump() const {
-    return toJson(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return json::toNlohmann(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace fnd
