@@ -454,7 +454,11 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         auto v = metaNow ? storedVersion(*impl) : std::optional<std::uint64_t>(configuration.schemaVersion);
         if (!v) return fail(makeError(ErrorCode::corruptFile, "The database file has no schema version"));
         if (*v > configuration.schemaVersion) return fail(makeError(ErrorCode::newerSchema, "The database file is newer than this program"));
-        if (auto r = applySchema(*impl, *v, !metaNow); !r) return fail(r.error());
+        impl->inWrite = true;  // the migration function writes through the handle
+        auto applied = applySchema(*impl, *v, !metaNow);
+        impl->inWrite = false;
+        impl->pending = ChangeSet{};
+        if (!applied) return fail(applied.error());
         if (sqlite3_exec(impl->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(impl->sqliteError("Commit"));
     }
     cache[key] = impl;
@@ -535,19 +539,26 @@ ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row, s
     return o;
 }
 
-PropertyValue DatabaseImpl::readList(const ObjectSchema& schema, std::int64_t row, const Property& p) {
-    PropertyValue::List out;
+std::vector<std::int64_t> DatabaseImpl::listRows(const ObjectSchema& schema, std::int64_t row, const Property& p) {
+    std::vector<std::int64_t> rows;
     auto st = prepare("SELECT value FROM " + listTable(schema.name(), p.name) + " WHERE owner = ? ORDER BY pos");
     st.bindInt(1, row);
+    while (st.step()) rows.push_back(st.columnInt(0));
+    return rows;
+}
+
+PropertyValue DatabaseImpl::readList(const ObjectSchema& schema, std::int64_t row, const Property& p) {
+    PropertyValue::List out;
     if (p.type == PropertyType::objectList) {
-        std::vector<std::int64_t> rows;
-        while (st.step()) rows.push_back(st.columnInt(0));
+        auto rows = listRows(schema, row, p);
         auto* target = schemaFor(p.objectClass);
         if (!target) return out;
         for (auto r : rows) out.emplace_back(objectAt(*target, r));
-    } else {
-        while (st.step()) out.push_back(st.column(0, p.elementType));
+        return out;
     }
+    auto st = prepare("SELECT value FROM " + listTable(schema.name(), p.name) + " WHERE owner = ? ORDER BY pos");
+    st.bindInt(1, row);
+    while (st.step()) out.push_back(st.column(0, p.elementType));
     return out;
 }
 
@@ -555,19 +566,23 @@ PropertyValue DatabaseImpl::readInverse(std::int64_t row, const Property& p) {
     PropertyValue::List out;
     auto* origin = schemaFor(p.objectClass);
     if (!origin) return out;
+    for (auto r : inverseRows(row, p)) out.emplace_back(objectAt(*origin, r));
+    return out;
+}
+
+std::vector<std::int64_t> DatabaseImpl::inverseRows(std::int64_t row, const Property& p) {
+    std::vector<std::int64_t> rows;
+    auto* origin = schemaFor(p.objectClass);
+    if (!origin) return rows;
     auto* link = origin->property(p.originProperty);
-    if (!link) return out;
+    if (!link) return rows;
     std::string sql = link->type == PropertyType::link
                           ? "SELECT _id FROM " + quoted(origin->name()) + " WHERE " + quoted(link->name) + " = ? ORDER BY _id"
                           : "SELECT DISTINCT owner FROM " + listTable(origin->name(), link->name) + " WHERE value = ? ORDER BY owner";
-    std::vector<std::int64_t> rows;
-    {
-        auto st = prepare(sql);
-        st.bindInt(1, row);
-        while (st.step()) rows.push_back(st.columnInt(0));
-    }
-    for (auto r : rows) out.emplace_back(objectAt(*origin, r));
-    return out;
+    auto st = prepare(sql);
+    st.bindInt(1, row);
+    while (st.step()) rows.push_back(st.columnInt(0));
+    return rows;
 }
 
 std::optional<std::int64_t> DatabaseImpl::rowForPrimaryKey(const ObjectSchema& schema, const PropertyValue& key) {

@@ -141,6 +141,8 @@ public:
     bool rowExists(const ObjectSchema& schema, std::int64_t row);
     PropertyValue readList(const ObjectSchema& schema, std::int64_t row, const Property& property);
     PropertyValue readInverse(std::int64_t row, const Property& property);
+    std::vector<std::int64_t> listRows(const ObjectSchema& schema, std::int64_t row, const Property& property);
+    std::vector<std::int64_t> inverseRows(std::int64_t row, const Property& property);
     ObjectPtr objectAt(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>* values = nullptr);
 
     fnd::VoidResult setProperty(const ObjectSchema& schema, std::int64_t row, std::size_t index, const PropertyValue& value);
@@ -162,6 +164,8 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
+struct FrozenSnapshot;
+
 // Friend access of the engine to Object internals.
 struct ObjectAccess {
     static void bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
@@ -170,11 +174,16 @@ struct ObjectAccess {
     static const std::vector<PropertyValue>& values(const Object& o) { return o.values_; }
     static std::int64_t row(const Object& o) { return o.row_; }
     static const std::shared_ptr<DatabaseImpl>& db(const Object& o) { return o.db_; }
-    static void makeFrozen(Object& o, std::shared_ptr<const Configuration> config, std::int64_t row) {
-        o.frozen_ = std::move(config);
-        o.row_ = row;
-    }
-    static const std::shared_ptr<const Configuration>& frozenConfig(const Object& o) { return o.frozen_; }
+    static void setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row);
+};
+
+// The rows a frozen object can reach, read once: links hold the target's row,
+// object lists and inverse links lists of rows. Holds data only, so frozen
+// graphs with cycles hold no reference cycles.
+struct FrozenSnapshot {
+    std::shared_ptr<const Configuration> configuration;
+    std::map<RowKey, std::vector<PropertyValue>> rows;
+    std::map<std::string, const ObjectSchema*, std::less<>> schemas;
 };
 
 // Normalises a value for a property (integers into reals, de-duplicated sets...); errors on a wrong type.

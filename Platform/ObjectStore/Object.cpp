@@ -60,8 +60,9 @@ fnd::VoidResult Object::set(std::string_view name, PropertyValue value) {
 PropertyValue Object::get(std::size_t index) const {
     if (index >= schema_->properties().size()) return {};
     const Property& p = schema_->properties()[index];
+    if (frozen_ && row_ != 0) return frozenGet(index);
     if (!db_) {
-        if (p.type == PropertyType::inverse && !frozen_) return PropertyValue::List{};
+        if (p.type == PropertyType::inverse) return PropertyValue::List{};
         return index < values_.size() ? values_[index] : PropertyValue();
     }
     if (!p.isColumn()) {
@@ -138,48 +139,84 @@ ObjectPtr Object::detached() const {
     return copy(*this);
 }
 
+namespace {
+ObjectPtr frozenAt(const std::shared_ptr<const detail::FrozenSnapshot>& snap, std::string_view className, std::int64_t row) {
+    auto it = snap->schemas.find(className);
+    if (it == snap->schemas.end() || !snap->rows.count({std::string(className), row})) return nullptr;
+    auto o = it->second->makeObject();
+    detail::ObjectAccess::setFrozen(*o, snap, row);
+    return o;
+}
+} // namespace
+
+PropertyValue Object::frozenGet(std::size_t index) const {
+    const Property& p = schema_->properties()[index];
+    auto it = frozen_->rows.find({schema_->name(), row_});
+    if (it == frozen_->rows.end()) return p.initialValue().isList() ? PropertyValue(PropertyValue::List{}) : PropertyValue();
+    const PropertyValue& v = it->second[index];
+    if (p.type == PropertyType::link) {
+        auto target = v.asInteger();
+        return target ? PropertyValue(frozenAt(frozen_, p.objectClass, *target)) : PropertyValue();
+    }
+    if (p.type == PropertyType::objectList || p.type == PropertyType::inverse) {
+        PropertyValue::List out;
+        if (auto* rows = v.asList())
+            for (const auto& r : *rows)
+                if (auto o = frozenAt(frozen_, p.objectClass, r.asInteger().value_or(0))) out.emplace_back(std::move(o));
+        return out;
+    }
+    return v;
+}
+
 ObjectPtr Object::frozen() const {
     if (frozen_) return std::const_pointer_cast<Object>(shared_from_this());
-    std::shared_ptr<const Configuration> config = db_ ? db_->configuration : nullptr;
-    std::map<std::pair<const ObjectSchema*, std::int64_t>, ObjectPtr> memo;
-    std::map<const Object*, ObjectPtr> unmanagedMemo;
-    std::function<ObjectPtr(const Object&)> freeze = [&](const Object& src) -> ObjectPtr {
-        if (src.frozen_) return std::const_pointer_cast<Object>(src.shared_from_this());
-        if (src.db_) {
-            auto key = std::make_pair(src.schema_, src.row_);
-            if (auto it = memo.find(key); it != memo.end()) return it->second;
-        } else if (auto it = unmanagedMemo.find(&src); it != unmanagedMemo.end()) {
-            return it->second;
-        }
-        auto out = src.schema_->makeObject();
-        if (src.db_) memo[{src.schema_, src.row_}] = out;
-        else unmanagedMemo[&src] = out;
-        const auto& props = src.schema_->properties();
-        bool gone = src.isInvalidated();
-        for (std::size_t i = 0; i < props.size() && !gone; ++i) {
-            PropertyValue v = src.get(i);
-            if (auto o = v.asObject()) {
-                v = PropertyValue(freeze(*o));
-            } else if (props[i].type == PropertyType::objectList || props[i].type == PropertyType::inverse) {
-                PropertyValue::List l;
-                if (auto* list = v.asList())
-                    for (const auto& e : *list)
-                        if (auto eo = e.asObject()) l.emplace_back(freeze(*eo));
-                v = PropertyValue(std::move(l));
+    auto snap = std::make_shared<detail::FrozenSnapshot>();
+    if (!db_) {
+        // An unmanaged object freezes into an unmanaged read-only copy.
+        auto copy = detached();
+        copy->frozen_ = snap;
+        return copy;
+    }
+    snap->configuration = db_->configuration;
+    std::vector<std::pair<const ObjectSchema*, std::int64_t>> pending{{schema_, row_}};
+    while (!pending.empty()) {
+        auto [s, row] = pending.back();
+        pending.pop_back();
+        detail::RowKey key{s->name(), row};
+        if (snap->rows.count(key)) continue;
+        std::vector<PropertyValue> values;
+        if (!db_->readRow(*s, row, values)) continue;
+        snap->schemas[s->name()] = s;
+        const auto& props = s->properties();
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            const Property& p = props[i];
+            const ObjectSchema* target = p.objectClass.empty() ? nullptr : db_->schemaFor(p.objectClass);
+            if (p.type == PropertyType::link) {
+                if (auto r = values[i].asInteger(); r && target) pending.emplace_back(target, *r);
+            } else if (p.type == PropertyType::objectList || p.type == PropertyType::inverse) {
+                auto rows = p.type == PropertyType::objectList ? db_->listRows(*s, row, p) : db_->inverseRows(row, p);
+                PropertyValue::List list;
+                for (auto r : rows) {
+                    list.emplace_back(static_cast<long long>(r));
+                    if (target) pending.emplace_back(target, r);
+                }
+                values[i] = std::move(list);
+            } else if (!p.isColumn()) {
+                values[i] = db_->readList(*s, row, p);
             }
-            out->values_[i] = std::move(v);
         }
-        out->frozen_ = config ? config : std::make_shared<const Configuration>();
-        out->row_ = src.db_ ? src.row_ : 0;
-        return out;
-    };
-    return freeze(*this);
+        snap->rows.emplace(std::move(key), std::move(values));
+    }
+    auto out = schema_->makeObject();
+    out->frozen_ = std::move(snap);
+    out->row_ = row_;
+    return out;
 }
 
 ObjectPtr Object::thaw() const {
     if (db_) return std::const_pointer_cast<Object>(shared_from_this());
-    if (!frozen_ || row_ == 0 || frozen_->path.empty()) return nullptr;
-    auto db = detail::DatabaseImpl::open(*frozen_);
+    if (!frozen_ || row_ == 0 || !frozen_->configuration) return nullptr;
+    auto db = detail::DatabaseImpl::open(*frozen_->configuration);
     if (!db) return nullptr;
     auto* schema = db.value()->schemaFor(schema_->name());
     if (!schema || !db.value()->rowExists(*schema, row_)) return nullptr;
@@ -191,7 +228,7 @@ bool Object::isSameObject(const Object& other) const {
     if (row_ == 0 || other.row_ == 0 || schema_->name() != other.schema_->name()) return false;
     auto pathOf = [](const Object& o) -> std::string {
         if (o.db_) return o.db_->configuration->path.string();
-        if (o.frozen_) return o.frozen_->path.string();
+        if (o.frozen_ && o.frozen_->configuration) return o.frozen_->configuration->path.string();
         return {};
     };
     return row_ == other.row_ && pathOf(*this) == pathOf(other);
@@ -212,6 +249,11 @@ void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std:
     } else {
         o.cacheValid_ = false;
     }
+}
+
+void ObjectAccess::setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row) {
+    o.frozen_ = std::move(snap);
+    o.row_ = row;
 }
 
 } // namespace detail

@@ -17,7 +17,7 @@ namespace odb {
 
 class Database;
 struct Configuration;
-namespace detail { class DatabaseImpl; struct ObjectAccess; }
+namespace detail { class DatabaseImpl; struct ObjectAccess; struct FrozenSnapshot; }
 
 using ObjectCallback = std::function<void(const ObjectChange&)>;
 
@@ -72,6 +72,7 @@ private:
     friend struct detail::ObjectAccess;
     void initValues();
     bool rowExistsCached() const;
+    PropertyValue frozenGet(std::size_t index) const;
 
     const ObjectSchema* schema_ = nullptr;
     std::vector<PropertyValue> values_;  // unmanaged and frozen storage
@@ -80,7 +81,7 @@ private:
     mutable std::vector<PropertyValue> cache_;
     mutable std::uint64_t cacheStamp_ = 0;
     mutable bool cacheValid_ = false;
-    std::shared_ptr<const Configuration> frozen_;  // the file a frozen copy came from
+    std::shared_ptr<const detail::FrozenSnapshot> frozen_;  // what a frozen copy reads
     std::vector<Property>* declaring_ = nullptr;
     std::size_t nextField_ = 0;
 };
