@@ -511,11 +511,7 @@ fnd::VoidResult DatabaseImpl::commitWrite(const std::set<const Observer*>& skip)
 // ---- reading -------------------------------------------------------------
 
 bool DatabaseImpl::readRow(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>& out) {
-    std::string sql = "SELECT _id";
-    for (const auto& p : schema.properties())
-        if (p.isColumn()) sql += ", " + quoted(p.name);
-    sql += " FROM " + quoted(schema.name()) + " WHERE _id = ?";
-    auto st = prepare(sql);
+    auto st = prepare(sqlFor(schema, Sql::readRow));
     st.bindInt(1, row);
     if (!st.step()) return false;
     out.assign(schema.properties().size(), PropertyValue());
@@ -588,10 +584,51 @@ std::vector<std::int64_t> DatabaseImpl::inverseRows(std::int64_t row, const Prop
 std::optional<std::int64_t> DatabaseImpl::rowForPrimaryKey(const ObjectSchema& schema, const PropertyValue& key) {
     const Property* pk = schema.primaryKey();
     if (!pk) return std::nullopt;
-    auto st = prepare("SELECT _id FROM " + quoted(schema.name()) + " WHERE " + quoted(pk->name) + " = ?");
+    auto st = prepare(sqlFor(schema, Sql::byKey));
     st.bind(1, key, pk->type);
     if (st.step()) return st.columnInt(0);
     return std::nullopt;
+}
+
+const std::string& DatabaseImpl::sqlFor(const ObjectSchema& schema, Sql kind) {
+    auto& texts = sqlTexts_[&schema];
+    std::string& sql = texts[static_cast<std::size_t>(kind)];
+    if (!sql.empty() || kind == Sql::update) {
+        if (!sql.empty()) return sql;
+    }
+    const std::string table = quoted(schema.name());
+    switch (kind) {
+    case Sql::readRow:
+        sql = "SELECT _id";
+        for (const auto& p : schema.properties())
+            if (p.isColumn()) sql += ", " + quoted(p.name);
+        sql += " FROM " + table + " WHERE _id = ?";
+        break;
+    case Sql::byKey:
+        if (auto* pk = schema.primaryKey()) sql = "SELECT _id FROM " + table + " WHERE " + quoted(pk->name) + " = ?";
+        break;
+    case Sql::update: {
+        std::string sets;
+        for (const auto& p : schema.properties())
+            if (p.isColumn() && !p.primaryKey) sets += (sets.empty() ? "" : ", ") + quoted(p.name) + " = ?";
+        if (!sets.empty()) sql = "UPDATE " + table + " SET " + sets + " WHERE _id = ?";
+        break;
+    }
+    case Sql::insert: {
+        std::string names, marks;
+        for (const auto& p : schema.properties())
+            if (p.isColumn()) {
+                names += (names.empty() ? "" : ", ") + quoted(p.name);
+                marks += marks.empty() ? "?" : ", ?";
+            }
+        sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                            : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+        break;
+    }
+    case Sql::count:
+        break;
+    }
+    return sql;
 }
 
 // ---- writing -------------------------------------------------------------
@@ -773,15 +810,8 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
     std::int64_t row = 0;
     if (existing) {
         row = *existing;
-        std::string sql = "UPDATE " + quoted(schema.name()) + " SET ";
-        bool first = true;
-        for (const auto& p : props)
-            if (p.isColumn() && !p.primaryKey) {
-                sql += (first ? "" : ", ") + quoted(p.name) + " = ?";
-                first = false;
-            }
-        if (!first) {
-            sql += " WHERE _id = ?";
+        const std::string& sql = sqlFor(schema, Sql::update);
+        if (!sql.empty()) {
             auto st = prepare(sql);
             int n = 1;
             for (std::size_t i = 0; i < props.size(); ++i)
@@ -795,16 +825,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         for (const auto& p : props)
             if (p.type != PropertyType::inverse) changed.insert(p.name);
     } else {
-        std::string names = "INSERT INTO " + quoted(schema.name()) + " (";
-        std::string marks = ") VALUES (";
-        bool first = true;
-        for (const auto& p : props)
-            if (p.isColumn()) {
-                names += (first ? "" : ", ") + quoted(p.name);
-                marks += first ? "?" : ", ?";
-                first = false;
-            }
-        auto st = prepare(first ? "INSERT INTO " + quoted(schema.name()) + " DEFAULT VALUES" : names + marks + ")");
+        auto st = prepare(sqlFor(schema, Sql::insert));
         int n = 1;
         for (std::size_t i = 0; i < props.size(); ++i)
             if (props[i].isColumn()) st.bind(n++, columns[i], props[i].type);

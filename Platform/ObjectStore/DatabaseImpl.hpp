@@ -2,6 +2,7 @@
 // Internal: the per-thread connection behind a Database handle, and the
 // process-wide state shared by every connection to one file.
 #include <atomic>
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -162,6 +163,14 @@ private:
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+
+public:
+    // Statement texts per class, built once.
+    enum class Sql { readRow, insert, update, byKey, count };
+    const std::string& sqlFor(const ObjectSchema& schema, Sql kind);
+
+private:
+    std::unordered_map<const ObjectSchema*, std::array<std::string, static_cast<std::size_t>(Sql::count)>> sqlTexts_;
 };
 
 struct FrozenSnapshot;
@@ -170,8 +179,10 @@ struct FrozenSnapshot;
 struct ObjectAccess {
     static void bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
                             std::vector<PropertyValue>* values);
-    static std::vector<PropertyValue>& values(Object& o) { return o.values_; }
-    static const std::vector<PropertyValue>& values(const Object& o) { return o.values_; }
+    static std::vector<PropertyValue>& values(const Object& o) {
+        o.initValues();
+        return o.values_;
+    }
     static std::int64_t row(const Object& o) { return o.row_; }
     static const std::shared_ptr<DatabaseImpl>& db(const Object& o) { return o.db_; }
     static void setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row);

@@ -16,21 +16,19 @@ std::vector<Property>*& prototypeSink() {
 }
 } // namespace detail
 
-Object::Object(const ObjectSchema& schema) : schema_(&schema) { initValues(); }
+Object::Object(const ObjectSchema& schema) : schema_(&schema) {}
 
 Object::Object(const ObjectSchema* schema) : schema_(schema) {
     if (!schema_) {
         declaring_ = detail::prototypeSink();
         detail::prototypeSink() = nullptr;  // only the prototype itself declares
-    } else {
-        initValues();
     }
 }
 
 Object::~Object() = default;
 
-void Object::initValues() {
-    values_.clear();
+void Object::initValues() const {
+    if (!values_.empty() || db_ || !schema_) return;
     values_.reserve(schema_->properties().size());
     for (const auto& p : schema_->properties()) values_.push_back(p.initialValue());
 }
@@ -63,6 +61,7 @@ PropertyValue Object::get(std::size_t index) const {
     if (frozen_ && row_ != 0) return frozenGet(index);
     if (!db_) {
         if (p.type == PropertyType::inverse) return PropertyValue::List{};
+        initValues();
         return index < values_.size() ? values_[index] : PropertyValue();
     }
     if (!p.isColumn()) {
@@ -98,6 +97,7 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
     auto normalised = detail::normalise(p, std::move(value));
     if (!normalised) return normalised.error();
     if (!db_) {
+        initValues();
         values_[index] = std::move(normalised).value();
         return fnd::Unit{};
     }
@@ -117,6 +117,7 @@ ObjectPtr Object::detached() const {
     std::function<ObjectPtr(const Object&)> copy = [&](const Object& src) -> ObjectPtr {
         if (auto it = memo.find(&src); it != memo.end()) return it->second;
         auto out = src.schema_->makeObject();
+        out->initValues();
         memo[&src] = out;
         const auto& props = src.schema_->properties();
         for (std::size_t i = 0; i < props.size(); ++i) {

@@ -70,12 +70,12 @@ public:
 
 private:
     friend struct detail::ObjectAccess;
-    void initValues();
+    void initValues() const;
     bool rowExistsCached() const;
     PropertyValue frozenGet(std::size_t index) const;
 
     const ObjectSchema* schema_ = nullptr;
-    std::vector<PropertyValue> values_;  // unmanaged and frozen storage
+    mutable std::vector<PropertyValue> values_;  // unmanaged storage, filled on first use
     std::shared_ptr<detail::DatabaseImpl> db_;
     std::int64_t row_ = 0;
     mutable std::vector<PropertyValue> cache_;

@@ -54,8 +54,12 @@ ObjectPtr Results::at(std::size_t index) const {
     if (!state_->db) return nullptr;
     evaluate(*state_);
     if (index >= state_->rows.size()) return nullptr;
-    auto values = state_->values[index];
-    return state_->db->objectAt(*state_->schema, state_->rows[index], &values);
+    // The first object made for a row takes its values; later ones read the row again.
+    auto& values = state_->values[index];
+    if (values.empty()) return state_->db->objectAt(*state_->schema, state_->rows[index]);
+    auto taken = std::move(values);
+    values.clear();
+    return state_->db->objectAt(*state_->schema, state_->rows[index], &taken);
 }
 
 std::vector<ObjectPtr> Results::toVector() const {
