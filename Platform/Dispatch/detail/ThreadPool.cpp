@@ -1,0 +1,73 @@
+#include "Platform/Dispatch/detail/ThreadPool.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace dispatch::detail {
+
+ThreadPool& ThreadPool::shared() {
+    // Never destroyed: workers may still be running while the process exits.
+    static ThreadPool* pool = new ThreadPool();
+    return *pool;
+}
+
+ThreadPool::ThreadPool() {
+    unsigned cores = std::thread::hardware_concurrency();
+    baseThreads_ = cores < 4 ? 4 : static_cast<int>(cores);
+}
+
+void ThreadPool::submit(QoS qos, Work work) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    queued_[static_cast<std::size_t>(qos)].push_back(std::move(work));
+    ++queuedCount_;
+    if (queuedCount_ > static_cast<std::size_t>(idle_) && threads_ < maxThreads) {
+        ++threads_;
+        lock.unlock();
+        try {
+            std::thread([this] { workerLoop(); }).detach();
+        } catch (const std::system_error& e) {
+            std::fprintf(stderr, "dispatch: cannot start a worker thread: %s\n", e.what());
+            lock.lock();
+            --threads_;
+            lock.unlock();
+        }
+        wake_.notify_one();
+        return;
+    }
+    lock.unlock();
+    wake_.notify_one();
+}
+
+void ThreadPool::workerLoop() {
+    using namespace std::chrono_literals;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (queuedCount_ > 0) {
+            Work work;
+            for (int q = qosCount - 1; q >= 0; --q) {
+                auto& lane = queued_[static_cast<std::size_t>(q)];
+                if (!lane.empty()) {
+                    work = std::move(lane.front());
+                    lane.pop_front();
+                    break;
+                }
+            }
+            --queuedCount_;
+            lock.unlock();
+            work();
+            work = nullptr; // release captures before taking the lock again
+            lock.lock();
+            continue;
+        }
+        ++idle_;
+        bool woke = wake_.wait_for(lock, 10s, [this] { return queuedCount_ > 0; });
+        --idle_;
+        if (!woke && threads_ > baseThreads_) {
+            --threads_;
+            return;
+        }
+    }
+}
+
+} // namespace dispatch::detail
