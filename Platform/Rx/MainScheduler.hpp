@@ -1,8 +1,8 @@
 #pragma once
 // The main queue as a scheduler. instance() runs work inline when already on
-// the main thread with nothing of its own still queued (so order holds);
-// asyncInstance() always goes through the queue.
-#include <atomic>
+// the main thread, asyncInstance() always goes through the queue. Operators
+// that queue events (observeOn) keep their own order, so running inline never
+// lets a later event overtake one still queued for the same subscription.
 
 #include "Platform/Rx/Scheduler.hpp"
 
@@ -20,7 +20,6 @@ public:
 
 private:
     bool alwaysAsync_;
-    std::atomic<long> queued_{0};
 };
 
 } // namespace rx

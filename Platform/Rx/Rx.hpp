@@ -6,6 +6,7 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/CompositeDisposable.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
+#include "Platform/Rx/ImmediateScheduler.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
