@@ -1,21 +1,25 @@
 #pragma once
 // The shared engine of subjects, relays and shared streams.
 //
-// Delivery is serialised through a trampoline: whoever finds the core idle
-// delivers, and anything sent meanwhile (re-entrantly from an observer, or
-// from another thread) is queued and delivered by that same caller, in order.
-// So observers are never called concurrently, re-entrant sends arrive after
-// the current one, and nothing sent is lost.
+// Delivery is serialised: one thread at a time delivers. Anything sent
+// re-entrantly from an observer is queued and delivered by the same caller
+// after the current event (a trampoline, not recursion); a send from another
+// thread waits until the delivery in progress has finished. So observers are
+// never called concurrently, every thread's sends arrive in its order, and
+// nothing sent is lost. (Two threads feeding each other's subjects from
+// inside observers can therefore deadlock; keep such loops on one queue.)
 //
 // Each event carries a sequence number and each observer the number current
 // when it subscribed, so a new observer gets its replayed values first and
 // then only events sent after it subscribed, never an older queued one.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "Platform/Foundation/Error.hpp"
@@ -36,7 +40,11 @@ public:
 
     void onNext(const T& value) {
         std::unique_lock lock(mutex_);
-        if (stopped_) return;
+        const bool owner = enter(lock);
+        if (stopped_) {
+            if (owner) leave();
+            return;
+        }
         const std::uint64_t seq = ++seq_;
         if (bufferSize_ == 1) {
             if (buffer_.empty()) buffer_.push_back(value);
@@ -45,11 +53,10 @@ public:
             buffer_.push_back(value);
             if (buffer_.size() > bufferSize_) buffer_.pop_front();
         }
-        if (draining_) {
+        if (!owner) {
             pending_.push_back(Item{Kind::next, value, {}, seq, nullptr});
             return;
         }
-        draining_ = true;
         auto observers = observers_;
         lock.unlock();
         for (const auto& e : *observers) {
@@ -64,6 +71,9 @@ public:
 
     Disposable subscribe(const Observer<T>& observer) {
         std::unique_lock lock(mutex_);
+        // Only an observer that gets something at once takes part in delivery.
+        const bool replays = stopped_ || !buffer_.empty();
+        const bool owner = replays && enter(lock);
         auto entry = std::make_shared<Entry>(observer, seq_);
         std::vector<Item> replay;
         if (!stopped_ || replayAfterStop_) {
@@ -76,16 +86,13 @@ public:
             next->push_back(entry);
             observers_ = std::move(next);
         }
-        if (!replay.empty()) {
-            if (draining_) {
-                for (auto& item : replay) pending_.push_back(std::move(item));
-            } else {
-                draining_ = true;
-                lock.unlock();
-                for (const auto& item : replay) deliver(item, {});
-                lock.lock();
-                drain(lock);
-            }
+        if (replays && !owner) {
+            for (auto& item : replay) pending_.push_back(std::move(item));
+        } else if (owner) {
+            lock.unlock();
+            for (const auto& item : replay) deliver(item, {});
+            lock.lock();
+            drain(lock);
         }
         if (stopped_) return Disposable();
         std::weak_ptr<SubjectCore> weakCore = this->shared_from_this();
@@ -138,15 +145,35 @@ private:
 
     void terminate(Kind kind, const fnd::Error& error) {
         std::unique_lock lock(mutex_);
-        if (stopped_) return;
+        const bool owner = enter(lock);
+        if (stopped_) {
+            if (owner) leave();
+            return;
+        }
         stopped_ = true;
         terminal_ = kind;
         terminalError_ = error;
         const std::uint64_t seq = ++seq_;
         pending_.push_back(Item{kind, std::nullopt, error, seq, nullptr});
-        if (draining_) return;
+        if (owner) drain(lock);
+    }
+
+    // Takes the right to deliver, with the lock held. A call from inside the
+    // current delivery (same thread) gets false and queues its event; a call
+    // from another thread waits until the delivery in progress has finished,
+    // so a busy sender cannot pin the delivering thread or grow the queue.
+    bool enter(std::unique_lock<std::mutex>& lock) {
+        const auto me = std::this_thread::get_id();
+        if (draining_ && drainer_ == me) return false;
+        idle_.wait(lock, [this] { return !draining_; });
         draining_ = true;
-        drain(lock);
+        drainer_ = me;
+        return true;
+    }
+    void leave() {
+        draining_ = false;
+        drainer_ = std::thread::id();
+        idle_.notify_all();
     }
 
     // Called with the lock held and draining_ set; returns with the lock held.
@@ -160,7 +187,7 @@ private:
             deliver(item, observers);
             lock.lock();
         }
-        draining_ = false;
+        leave();
     }
 
     static void deliverOne(const Item& item, const Entry& e) {
@@ -197,6 +224,8 @@ private:
     std::shared_ptr<const List> observers_;
     std::deque<Item> pending_;
     std::deque<T> buffer_;
+    std::condition_variable idle_;
+    std::thread::id drainer_;
     bool draining_ = false;
     bool stopped_ = false;
     Kind terminal_ = Kind::completed;

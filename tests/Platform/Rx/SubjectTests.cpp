@@ -164,3 +164,24 @@ TEST(Subject, BehaviourSubjectValueReportsItsError) {
     ASSERT_TRUE(subject.value().isFailure());
     EXPECT_EQ(subject.value().error().code(), 3);
 }
+
+TEST(Relay, SubscribingAndDisposingWhileAnotherThreadSends) {
+    rx::BehaviorRelay<int> relay(0);
+    std::atomic<bool> stop{false};
+    std::thread sender([&] {
+        for (int i = 1; !stop.load(); ++i) relay.accept(i);
+    });
+    std::atomic<long> received{0};
+    for (int round = 0; round < 2000; ++round) {
+        auto d = relay.asObservable()
+                     .map([](int v) { return v + 1; })
+                     .distinctUntilChanged()
+                     .subscribe([&](const int&) { received.fetch_add(1); });
+        d.dispose();
+    }
+    stop = true;
+    sender.join();
+    // Every subscription got at least the current value, and none is left behind.
+    EXPECT_GE(received.load(), 2000);
+    EXPECT_FALSE(relay.hasObservers());
+}
