@@ -151,10 +151,9 @@ size_t onRead(char* buffer, size_t size, size_t count, void* user) {
         t->bodyOffset += got;
         return got;
     }
-    const Bytes& body = t->memoryBody();
     size_t left = static_cast<size_t>(t->bodySize - t->bodyOffset);
     size_t n = std::min(left, room);
-    if (n) std::copy_n(body.data() + t->bodyOffset, n, buffer);
+    if (n) std::copy_n(t->memoryBody().data() + t->bodyOffset, n, buffer);
     t->bodyOffset += n;
     return n;
 }
@@ -309,6 +308,8 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
         t.bodySize = request.httpBody()->size();
     }
     const std::string& method = request.httpMethod();
+    // Methods that expect content announce an empty one rather than none.
+    if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
     if (t.hasBody) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.bodySize));
