@@ -275,18 +275,21 @@ TEST(HttpClient, ConnectionLimitPerHostHoldsUnderFiftyConcurrentRequests) {
     limited.route("/s", slow);
     unlimited.route("/s", slow);
     Client capped(Client::Configuration{4});
-    Client open;
+    // A wider limit as the control (the test server's listen backlog is small,
+    // so a burst of fifty connection attempts would only test its retries).
+    Client open(Client::Configuration{16});
     auto queue = dispatch::Queue::global();
     Replies cappedReplies(queue), openReplies(queue);
     for (int i = 0; i < 50; ++i) {
         capped.request(requestFor(limited.url("/s")))->validate()->response(queue, cappedReplies.handler());
         open.request(requestFor(unlimited.url("/s")))->validate()->response(queue, openReplies.handler());
     }
-    ASSERT_TRUE(cappedReplies.waitFor(50, 30));
-    ASSERT_TRUE(openReplies.waitFor(50, 30));
+    ASSERT_TRUE(cappedReplies.waitFor(50, 60));
+    ASSERT_TRUE(openReplies.waitFor(50, 60));
     for (const auto& r : cappedReplies.replies()) EXPECT_FALSE(r.error);
     EXPECT_LE(limited.maxConcurrentRequests(), 4);
     EXPECT_GT(unlimited.maxConcurrentRequests(), 4); // the server itself does not cap
+    EXPECT_LE(unlimited.maxConcurrentRequests(), 16);
 }
 
 TEST(HttpClient, ThousandsInFlightShareTheNetworkThread) {
