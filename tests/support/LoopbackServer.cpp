@@ -143,3 +143,10 @@ std::size_t LoopbackServer::requestCount() const {
 int LoopbackServer::maxConcurrentRequests() const { return impl_->maxInFlight.load(); }
 
 } // namespace drovo::test
+
+// The loopback server's library comes uninstrumented from the distribution;
+// races reported inside it are between its own worker threads and say nothing
+// about the code under test.
+extern "C" __attribute__((used, visibility("default"))) const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib\n";
+}
