@@ -97,6 +97,8 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl->server.set_keep_alive_max_count(100000);
     // Short, so that stopping does not wait long on idle kept-alive connections.
     impl->server.set_keep_alive_timeout(1);
+    // Header and body go out in separate writes; without this each reply waits for a delayed ACK.
+    impl->server.set_tcp_nodelay(true);
     auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res); };
     impl->server.Get(".*", handler);
     impl->server.Post(".*", handler);
