@@ -1,0 +1,117 @@
+#include "Platform/Http/Client.hpp"
+
+#include <cstdlib>
+#include <unistd.h>
+
+#include "Platform/Http/Engine.hpp"
+#include "Platform/Http/URLError.hpp"
+
+namespace http {
+namespace {
+
+// False when the request was cancelled before it could start.
+bool start(const std::shared_ptr<detail::Engine>& engine, const std::shared_ptr<DataRequest>& request,
+           detail::TransferSpec spec) {
+    std::weak_ptr<DataRequest> weak = request;
+    auto strong = request;
+    if (!spec.completion) {
+        spec.completion = [strong](detail::TransferOutcome outcome) { strong->complete(std::move(outcome)); };
+    }
+    spec.uploadProgress = [weak](std::uint64_t sent, std::uint64_t total) {
+        if (auto r = weak.lock()) r->reportProgress(sent, total);
+    };
+    if (request->isCancelled()) return false;
+    request->attach(engine, engine->start(std::move(spec)));
+    return true;
+}
+
+// A private temporary file for a large form.
+std::optional<std::filesystem::path> makeTempFile() {
+    std::error_code ec;
+    auto dir = std::filesystem::temp_directory_path(ec);
+    if (ec) return std::nullopt;
+    std::string pattern = (dir / "drovo-upload-XXXXXX").string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return std::nullopt;
+    close(fd);
+    return std::filesystem::path(pattern);
+}
+
+} // namespace
+
+Client& Client::shared() {
+    // Never destroyed: requests may still be running while the process exits.
+    static Client* client = new Client();
+    return *client;
+}
+
+Client::Client() : Client(Configuration{}) {}
+
+Client::Client(Configuration configuration)
+    : engine_(std::make_shared<detail::Engine>(
+          detail::Engine::Options{configuration.maxConnectionsPerHost, configuration.maxHeaderBytes})) {}
+
+Client::~Client() = default;
+
+std::shared_ptr<DataRequest> Client::request(URLRequest urlRequest) {
+    auto request = std::make_shared<DataRequest>(urlRequest);
+    detail::TransferSpec spec;
+    spec.request = std::move(urlRequest);
+    start(engine_, request, std::move(spec));
+    return request;
+}
+
+std::shared_ptr<DataRequest> Client::download(URLRequest urlRequest, std::filesystem::path destination) {
+    auto request = std::make_shared<DataRequest>(urlRequest);
+    detail::TransferSpec spec;
+    spec.request = std::move(urlRequest);
+    spec.downloadTo = std::move(destination);
+    start(engine_, request, std::move(spec));
+    return request;
+}
+
+std::shared_ptr<DataRequest> Client::upload(MultipartFormData form, URLRequest urlRequest,
+                                            std::uint64_t encodingMemoryThreshold) {
+    urlRequest.setValue(form.contentType(), "Content-Type");
+    const std::uint64_t length = form.contentLength();
+    const bool streamed = length > encodingMemoryThreshold;
+    // The request as sent: a streamed form is not copied into the record.
+    urlRequest.setHTTPBody(std::nullopt);
+    auto request = std::make_shared<DataRequest>(urlRequest);
+    std::weak_ptr<detail::Engine> engine = engine_;
+
+    dispatch::Queue::global(dispatch::QoS::utility)
+        ->async([engine, request, form = std::move(form), urlRequest, streamed, length]() mutable {
+            auto live = engine.lock();
+            if (!live || request->isCancelled()) return;
+            detail::TransferSpec spec;
+            spec.request = urlRequest;
+            if (!streamed) {
+                spec.request.setHTTPBody(form.encode());
+            } else {
+                auto file = makeTempFile();
+                fnd::VoidResult written = file ? form.writeEncoded(*file) : URLError::make(URLError::cannotCreateFile);
+                if (written.isFailure()) {
+                    detail::TransferOutcome failed;
+                    failed.error = written.error();
+                    request->complete(std::move(failed));
+                    return;
+                }
+                spec.fileBody = detail::FileBody{*file, length};
+                auto path = *file;
+                spec.completion = [request, path](detail::TransferOutcome outcome) {
+                    std::error_code ec;
+                    std::filesystem::remove(path, ec);
+                    request->complete(std::move(outcome));
+                };
+            }
+            auto file = spec.fileBody ? std::optional(spec.fileBody->path) : std::nullopt;
+            if (!start(live, request, std::move(spec)) && file) {
+                std::error_code ec;
+                std::filesystem::remove(*file, ec);
+            }
+        });
+    return request;
+}
+
+} // namespace http

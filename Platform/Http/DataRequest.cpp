@@ -1,0 +1,207 @@
+#include "Platform/Http/DataRequest.hpp"
+
+#include <mutex>
+#include <string>
+
+#include "Platform/Http/Engine.hpp"
+#include "Platform/Http/URLError.hpp"
+
+namespace http {
+namespace {
+
+std::string lower(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string trim(const std::string& text) {
+    auto b = text.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    auto e = text.find_last_not_of(" \t");
+    return text.substr(b, e - b + 1);
+}
+
+// True when the media type matches one of the Accept field's ranges.
+bool acceptAllows(const std::string& accept, const std::string& mimeType) {
+    auto slash = mimeType.find('/');
+    std::string type = mimeType.substr(0, slash);
+    std::string sub = slash == std::string::npos ? std::string() : mimeType.substr(slash + 1);
+    std::size_t start = 0;
+    while (start <= accept.size()) {
+        auto comma = accept.find(',', start);
+        std::string item = accept.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        start = comma == std::string::npos ? accept.size() + 1 : comma + 1;
+        std::string range = lower(trim(item.substr(0, item.find(';'))));
+        if (range.empty()) continue;
+        if (item.find("q=0") != std::string::npos && item.find("q=0.") == std::string::npos) continue;
+        auto rs = range.find('/');
+        std::string rtype = range.substr(0, rs);
+        std::string rsub = rs == std::string::npos ? "*" : range.substr(rs + 1);
+        if ((rtype == "*" || rtype == type) && (rsub == "*" || rsub == sub)) return true;
+    }
+    return false;
+}
+
+std::optional<fnd::Error> validation(const URLRequest& request, const HTTPURLResponse& response,
+                                     const std::optional<Bytes>& data) {
+    int status = response.statusCode();
+    if (status < 200 || status > 299) {
+        return fnd::Error(validationErrorDomain, status,
+                          {{fnd::Error::localizedDescriptionKey,
+                            fnd::Value("Il server ha risposto con il codice di stato " + std::to_string(status) + ".")},
+                           {"statusCode", fnd::Value(status)}});
+    }
+    if (auto accept = request.value("Accept"); accept && !accept->empty()) {
+        auto mime = response.mimeType();
+        bool emptyBody = !data || data->empty();
+        if ((!mime && !emptyBody) || (mime && !acceptAllows(*accept, *mime))) {
+            return fnd::Error(validationErrorDomain, status,
+                              {{fnd::Error::localizedDescriptionKey,
+                                fnd::Value("Il tipo di contenuto della risposta non \u00e8 tra quelli accettati.")},
+                               {"statusCode", fnd::Value(status)}});
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+struct DataRequest::State {
+    mutable std::mutex mutex;
+    URLRequest request;
+    std::weak_ptr<detail::Engine> engine;
+    std::uint64_t transferId = 0;
+    bool attached = false;
+    bool validates = false;
+    bool cancelled = false;
+    bool delivered = false;
+    std::optional<DataResponse> outcome;
+    ResponseHandler handler;
+    dispatch::QueuePtr queue;
+    ProgressHandler progress;
+    dispatch::QueuePtr progressQueue;
+};
+
+namespace {
+void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock);
+} // namespace
+
+DataRequest::DataRequest(URLRequest request) : state_(std::make_unique<State>()) {
+    state_->request = std::move(request);
+}
+
+DataRequest::~DataRequest() = default;
+
+URLRequest DataRequest::request() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->request;
+}
+
+std::shared_ptr<DataRequest> DataRequest::validate() {
+    std::lock_guard lock(state_->mutex);
+    state_->validates = true;
+    return shared_from_this();
+}
+
+std::shared_ptr<DataRequest> DataRequest::uploadProgress(ProgressHandler handler, dispatch::QueuePtr queue) {
+    std::lock_guard lock(state_->mutex);
+    state_->progress = std::move(handler);
+    state_->progressQueue = queue ? std::move(queue) : dispatch::Queue::main();
+    return shared_from_this();
+}
+
+std::shared_ptr<DataRequest> DataRequest::response(dispatch::QueuePtr queue, ResponseHandler handler) {
+    std::unique_lock lock(state_->mutex);
+    if (!state_->handler && !state_->delivered) {
+        state_->handler = std::move(handler);
+        state_->queue = queue ? std::move(queue) : dispatch::Queue::main();
+        deliverIfReady(*state_, lock);
+    }
+    return shared_from_this();
+}
+
+void DataRequest::cancel() {
+    std::unique_lock lock(state_->mutex);
+    if (state_->outcome || state_->cancelled) return;
+    state_->cancelled = true;
+    DataResponse cancelled;
+    cancelled.request = state_->request;
+    cancelled.error = URLError::make(URLError::cancelled);
+    state_->outcome = std::move(cancelled);
+    auto engine = state_->engine.lock();
+    auto id = state_->transferId;
+    bool attached = state_->attached;
+    deliverIfReady(*state_, lock);
+    if (lock.owns_lock()) lock.unlock();
+    if (engine && attached) engine->cancel(id);
+}
+
+bool DataRequest::isFinished() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->outcome.has_value();
+}
+
+bool DataRequest::isCancelled() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->cancelled;
+}
+
+void DataRequest::attach(const std::shared_ptr<detail::Engine>& engine, std::uint64_t transferId) {
+    bool cancelledMeanwhile = false;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->engine = engine;
+        state_->transferId = transferId;
+        state_->attached = true;
+        cancelledMeanwhile = state_->cancelled;
+    }
+    if (cancelledMeanwhile) engine->cancel(transferId);
+}
+
+void DataRequest::complete(detail::TransferOutcome outcome) {
+    std::unique_lock lock(state_->mutex);
+    if (state_->outcome) return; // cancelled first: nothing arrives late
+    DataResponse reply;
+    reply.request = state_->request;
+    reply.response = std::move(outcome.response);
+    reply.data = std::move(outcome.data);
+    reply.fileURL = std::move(outcome.file);
+    reply.error = std::move(outcome.error);
+    state_->outcome = std::move(reply);
+    deliverIfReady(*state_, lock);
+}
+
+void DataRequest::reportProgress(std::uint64_t sent, std::uint64_t total) {
+    std::lock_guard lock(state_->mutex);
+    if (!state_->progress || state_->outcome) return;
+    double fraction = total == 0 ? 1.0 : static_cast<double>(sent) / static_cast<double>(total);
+    auto self = weak_from_this();
+    state_->progressQueue->async([self, fraction] {
+        auto me = self.lock();
+        if (!me) return;
+        ProgressHandler handler;
+        {
+            std::lock_guard inner(me->state_->mutex);
+            if (me->state_->cancelled) return;
+            handler = me->state_->progress;
+        }
+        if (handler) handler(fraction);
+    });
+}
+
+namespace {
+void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
+    if (!s.outcome || !s.handler || s.delivered) return;
+    s.delivered = true;
+    DataResponse reply = *s.outcome;
+    if (s.validates && !reply.error && reply.response)
+        reply.error = validation(s.request, *reply.response, reply.data);
+    auto handler = std::move(s.handler);
+    s.handler = nullptr;
+    auto queue = s.queue;
+    lock.unlock();
+    queue->async([handler = std::move(handler), reply = std::move(reply)] { handler(reply); });
+}
+} // namespace
+
+} // namespace http

@@ -1,0 +1,61 @@
+#pragma once
+// A running request of the client. It starts when made; its response
+// callback runs once, on the queue it was registered with.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "HttpExport.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Http/DataResponse.hpp"
+
+namespace http {
+
+namespace detail {
+class Engine;
+struct TransferOutcome;
+} // namespace detail
+
+class HTTP_EXPORT DataRequest : public std::enable_shared_from_this<DataRequest> {
+public:
+    using ResponseHandler = std::function<void(const DataResponse&)>;
+    using ProgressHandler = std::function<void(double fractionCompleted)>;
+
+    ~DataRequest();
+
+    // The request as sent.
+    URLRequest request() const;
+
+    // Attaches the default validation: a status code from 200 to 299 and,
+    // when the request has an Accept field, a content type it allows. A reply
+    // that fails keeps its response and body and carries the failure as error.
+    std::shared_ptr<DataRequest> validate();
+
+    // Upload progress as a fraction from 0 to 1, on the queue (the main queue
+    // when none is given).
+    std::shared_ptr<DataRequest> uploadProgress(ProgressHandler handler, dispatch::QueuePtr queue = nullptr);
+
+    // Registers the response callback; it runs once, asynchronously on the
+    // queue, also when the reply arrived before registration. Only the first
+    // registration counts.
+    std::shared_ptr<DataRequest> response(dispatch::QueuePtr queue, ResponseHandler handler);
+
+    // Ends the request: the callback receives the cancelled error (-999) and
+    // nothing later. No effect once the reply has arrived.
+    void cancel();
+
+    bool isFinished() const;
+
+    // Made by the client.
+    struct State;
+    explicit DataRequest(URLRequest request);
+    void attach(const std::shared_ptr<detail::Engine>& engine, std::uint64_t transferId);
+    bool isCancelled() const;
+    void complete(detail::TransferOutcome outcome);
+    void reportProgress(std::uint64_t sent, std::uint64_t total);
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+} // namespace http

@@ -1,0 +1,540 @@
+#include "Platform/Http/Engine.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <curl/curl.h>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Http/URLError.hpp"
+
+namespace http::detail {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+bool isTokenChar(unsigned char c) {
+    if (c >= '0' && c <= '9') return true;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool isToken(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return isTokenChar(c); });
+}
+
+// A value may not end the header line early: no CR, LF or NUL.
+bool isFieldValue(const std::string& text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+std::string lowerCase(std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void initCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    std::uint64_t id = 0;
+    TransferSpec spec;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+
+    // Request body.
+    bool hasBody = false;
+    std::uint64_t bodySize = 0;
+    std::uint64_t bodyOffset = 0;
+    std::FILE* bodyFile = nullptr;
+    std::uint64_t lastReportedSent = 0;
+    bool reportedAny = false;
+
+    // Reply.
+    HeaderFields headers;
+    std::size_t headerBytes = 0;
+    Bytes received;
+    std::FILE* downloadFile = nullptr;
+    std::filesystem::path partPath;
+
+    // Failure flags the callbacks raise.
+    bool headerTooLarge = false;
+    bool writeFailed = false;
+
+    // Idle time-out.
+    double timeout = URLRequest::defaultTimeoutInterval;
+    SteadyClock::time_point lastActivity;
+    curl_off_t lastUl = 0;
+    curl_off_t lastDl = 0;
+
+    std::size_t maxHeaderBytes = 0;
+    std::string urlText;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+        if (bodyFile) std::fclose(bodyFile);
+        if (downloadFile) std::fclose(downloadFile);
+        if (!partPath.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(partPath, ec);
+        }
+    }
+
+    void touch() { lastActivity = SteadyClock::now(); }
+
+    const Bytes& memoryBody() const { return *spec.request.httpBody(); }
+};
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    t->touch();
+    std::string line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line starts a new header block (redirects, 1xx replies).
+        t->headers = HeaderFields();
+        t->headerBytes = 0;
+    }
+    t->headerBytes += n;
+    if (t->headerBytes > t->maxHeaderBytes) {
+        t->headerTooLarge = true;
+        return 0;
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    auto colon = line.find(':');
+    if (colon == std::string::npos || line.rfind("HTTP/", 0) == 0) return n;
+    std::string name = line.substr(0, colon);
+    std::string value = line.substr(colon + 1);
+    auto first = value.find_first_not_of(" \t");
+    value = first == std::string::npos ? std::string() : value.substr(first);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    if (!name.empty()) t->headers.append(name, value);
+    return n;
+}
+
+size_t onWrite(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    t->touch();
+    if (t->downloadFile) {
+        if (std::fwrite(data, 1, n, t->downloadFile) != n) {
+            t->writeFailed = true;
+            return 0;
+        }
+        return n;
+    }
+    t->received.insert(t->received.end(), reinterpret_cast<const std::uint8_t*>(data),
+                       reinterpret_cast<const std::uint8_t*>(data) + n);
+    return n;
+}
+
+size_t onRead(char* buffer, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t room = size * count;
+    t->touch();
+    if (t->bodyFile) {
+        size_t got = std::fread(buffer, 1, room, t->bodyFile);
+        if (got == 0 && std::ferror(t->bodyFile)) return CURL_READFUNC_ABORT;
+        t->bodyOffset += got;
+        return got;
+    }
+    size_t left = static_cast<size_t>(t->bodySize - t->bodyOffset);
+    size_t n = std::min(left, room);
+    if (n) std::copy_n(t->memoryBody().data() + t->bodyOffset, n, buffer);
+    t->bodyOffset += n;
+    return n;
+}
+
+int onSeek(void* user, curl_off_t offset, int origin) {
+    auto* t = static_cast<Transfer*>(user);
+    if (origin != SEEK_SET || offset < 0 || static_cast<std::uint64_t>(offset) > t->bodySize)
+        return CURL_SEEKFUNC_CANTSEEK;
+    if (t->bodyFile && std::fseek(t->bodyFile, static_cast<long>(offset), SEEK_SET) != 0) return CURL_SEEKFUNC_FAIL;
+    t->bodyOffset = static_cast<std::uint64_t>(offset);
+    return CURL_SEEKFUNC_OK;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+    auto* t = static_cast<Transfer*>(user);
+    if (dlnow != t->lastDl || ulnow != t->lastUl) t->touch();
+    t->lastDl = dlnow;
+    t->lastUl = ulnow;
+    if (t->hasBody && t->spec.uploadProgress && ulnow >= 0) {
+        auto sent = std::min<std::uint64_t>(static_cast<std::uint64_t>(ulnow), t->bodySize);
+        if (!t->reportedAny || sent != t->lastReportedSent) {
+            t->reportedAny = true;
+            t->lastReportedSent = sent;
+            t->spec.uploadProgress(sent, t->bodySize);
+        }
+    }
+    return 0;
+}
+
+URLError::Code mapResult(CURLcode code, const Transfer& t) {
+    if (t.headerTooLarge) return URLError::badServerResponse;
+    if (t.writeFailed) return URLError::cannotWriteToFile;
+    switch (code) {
+    case CURLE_URL_MALFORMAT: return URLError::badURL;
+    case CURLE_UNSUPPORTED_PROTOCOL: return URLError::unsupportedURL;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return URLError::cannotFindHost;
+    case CURLE_COULDNT_CONNECT: {
+        long osErrno = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_OS_ERRNO, &osErrno);
+        if (osErrno == ENETUNREACH || osErrno == ENETDOWN) return URLError::notConnectedToInternet;
+        return URLError::cannotConnectToHost;
+    }
+    case CURLE_OPERATION_TIMEDOUT: return URLError::timedOut;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM: return URLError::networkConnectionLost;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED: return URLError::secureConnectionFailed;
+    case CURLE_TOO_MANY_REDIRECTS: return URLError::httpTooManyRedirects;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_OUT_OF_MEMORY: // also what an oversized single header line gives
+    case CURLE_FILESIZE_EXCEEDED: return URLError::badServerResponse;
+    case CURLE_WRITE_ERROR: return URLError::cannotWriteToFile;
+    case CURLE_READ_ERROR:
+    case CURLE_ABORTED_BY_CALLBACK: return URLError::networkConnectionLost;
+    default: return URLError::unknown;
+    }
+}
+
+} // namespace
+
+struct Engine::Impl {
+    Options options;
+    CURLM* multi = nullptr;
+    std::thread thread;
+
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Transfer>> pendingAdds; // guarded by mutex
+    std::vector<std::uint64_t> pendingCancels;          // guarded by mutex
+    bool stopping = false;                              // guarded by mutex
+
+    std::atomic<std::uint64_t> nextId{1};
+    // Network thread only.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
+
+    void run();
+    void add(std::unique_ptr<Transfer> t);
+    std::optional<URLError::Code> configure(Transfer& t);
+    void finish(Transfer* t, CURLcode code);
+    void fail(std::unique_ptr<Transfer> t, URLError::Code code);
+    void remove(std::uint64_t id);
+    long checkIdle();
+};
+
+std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
+    const URLRequest& request = t.spec.request;
+
+    // The URL must parse, name a host and use a scheme this client speaks.
+    {
+        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+        if (!url || !request.url() ||
+            curl_url_set(url.get(), CURLUPART_URL, request.urlString().c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+            return URLError::badURL;
+        char* scheme = nullptr;
+        if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return URLError::badURL;
+        std::string s = lowerCase(scheme);
+        curl_free(scheme);
+        if (s != "http" && s != "https") return URLError::unsupportedURL;
+        char* host = nullptr;
+        if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return URLError::badURL;
+        bool emptyHost = host == nullptr || *host == '\0';
+        curl_free(host);
+        if (emptyHost) return URLError::badURL;
+    }
+    if (!isToken(request.httpMethod())) return URLError::badURL;
+
+    t.easy = curl_easy_init();
+    if (!t.easy) return URLError::unknown;
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    t.urlText = request.urlString();
+    curl_easy_setopt(e, CURLOPT_URL, t.urlText.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 16L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+
+    // Body: any method may carry one, sent from memory or from a file.
+    if (t.spec.fileBody) {
+        t.bodyFile = std::fopen(t.spec.fileBody->path.c_str(), "rb");
+        if (!t.bodyFile) return URLError::cannotOpenFile;
+        t.hasBody = true;
+        t.bodySize = t.spec.fileBody->size;
+    } else if (request.httpBody()) {
+        t.hasBody = true;
+        t.bodySize = request.httpBody()->size();
+    }
+    const std::string& method = request.httpMethod();
+    // Methods that expect content announce an empty one rather than none.
+    if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
+    if (t.hasBody) {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.bodySize));
+        curl_easy_setopt(e, CURLOPT_READFUNCTION, &onRead);
+        curl_easy_setopt(e, CURLOPT_READDATA, &t);
+        curl_easy_setopt(e, CURLOPT_SEEKFUNCTION, &onSeek);
+        curl_easy_setopt(e, CURLOPT_SEEKDATA, &t);
+        if (method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (method != "GET") {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    // Header fields: exactly the request's. The transport's own defaults
+    // ("Accept", "Expect", a form content type) are switched off unless the
+    // request sets them; the length is the transport's to set.
+    bool invalid = false;
+    request.allHTTPHeaderFields().forEach([&](const std::string& name, const std::string& value) {
+        if (!isToken(name) || !isFieldValue(value)) {
+            invalid = true;
+            return;
+        }
+        if (lowerCase(name) == "content-length") return;
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        t.headerList = curl_slist_append(t.headerList, line.c_str());
+    });
+    if (invalid) return URLError::badURL;
+    const auto& fields = request.allHTTPHeaderFields();
+    if (!fields.contains("Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
+    if (!fields.contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+    if (t.hasBody && !fields.contains("Content-Type"))
+        t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+
+    if (t.spec.downloadTo) {
+        t.partPath = *t.spec.downloadTo;
+        t.partPath += ".part";
+        std::error_code ec;
+        if (t.partPath.has_parent_path()) std::filesystem::create_directories(t.partPath.parent_path(), ec);
+        t.downloadFile = std::fopen(t.partPath.c_str(), "wb");
+        if (!t.downloadFile) {
+            t.partPath.clear();
+            return URLError::cannotCreateFile;
+        }
+    }
+
+    t.timeout = request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
+    t.maxHeaderBytes = options.maxHeaderBytes;
+    t.touch();
+    return std::nullopt;
+}
+
+void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
+    TransferOutcome outcome;
+    outcome.error = URLError::make(code);
+    auto completion = std::move(t->spec.completion);
+    t.reset();
+    if (completion) completion(std::move(outcome));
+}
+
+void Engine::Impl::add(std::unique_ptr<Transfer> t) {
+    if (auto error = configure(*t)) {
+        fail(std::move(t), *error);
+        return;
+    }
+    if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+        fail(std::move(t), URLError::unknown);
+        return;
+    }
+    auto id = t->id;
+    active.emplace(id, std::move(t));
+}
+
+void Engine::Impl::remove(std::uint64_t id) {
+    auto it = active.find(id);
+    if (it == active.end()) return;
+    curl_multi_remove_handle(multi, it->second->easy);
+    active.erase(it);
+}
+
+void Engine::Impl::finish(Transfer* raw, CURLcode code) {
+    auto it = active.find(raw->id);
+    if (it == active.end()) return;
+    std::unique_ptr<Transfer> t = std::move(it->second);
+    active.erase(it);
+    curl_multi_remove_handle(multi, t->easy);
+
+    TransferOutcome outcome;
+    long status = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    char* effective = nullptr;
+    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    std::string url = effective ? effective : t->urlText;
+    if (status > 0 && !t->headerTooLarge)
+        outcome.response = HTTPURLResponse(url, static_cast<int>(status), std::move(t->headers));
+
+    if (code == CURLE_OK && status <= 0) {
+        outcome.error = URLError::make(URLError::badServerResponse);
+    } else if (code != CURLE_OK) {
+        outcome.error = URLError::make(mapResult(code, *t));
+    } else if (t->downloadFile) {
+        bool ok = std::fclose(t->downloadFile) == 0;
+        t->downloadFile = nullptr;
+        std::error_code ec;
+        if (ok) std::filesystem::rename(t->partPath, *t->spec.downloadTo, ec);
+        if (!ok || ec) {
+            outcome.error = URLError::make(URLError::cannotWriteToFile);
+        } else {
+            t->partPath.clear();
+            outcome.file = *t->spec.downloadTo;
+        }
+    } else {
+        outcome.data = std::move(t->received);
+    }
+    if (!outcome.error && t->hasBody && t->spec.uploadProgress && t->lastReportedSent < t->bodySize)
+        t->spec.uploadProgress(t->bodySize, t->bodySize);
+
+    auto completion = std::move(t->spec.completion);
+    t.reset();
+    if (completion) completion(std::move(outcome));
+}
+
+// Fails transfers that stayed idle past their time-out; returns the
+// milliseconds until the next one could expire.
+long Engine::Impl::checkIdle() {
+    auto now = SteadyClock::now();
+    long next = 1000;
+    std::vector<Transfer*> expired;
+    for (auto& [id, t] : active) {
+        double idle = seconds(now - t->lastActivity);
+        double left = t->timeout - idle;
+        if (left <= 0) {
+            expired.push_back(t.get());
+        } else {
+            next = std::min(next, static_cast<long>(left * 1000.0) + 1);
+        }
+    }
+    for (Transfer* raw : expired) {
+        auto it = active.find(raw->id);
+        std::unique_ptr<Transfer> t = std::move(it->second);
+        active.erase(it);
+        curl_multi_remove_handle(multi, t->easy);
+        fail(std::move(t), URLError::timedOut);
+    }
+    return next;
+}
+
+void Engine::Impl::run() {
+    for (;;) {
+        std::vector<std::unique_ptr<Transfer>> adds;
+        std::vector<std::uint64_t> cancels;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) break;
+            adds.swap(pendingAdds);
+            cancels.swap(pendingCancels);
+        }
+        for (auto& t : adds) {
+            if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
+            add(std::move(t));
+        }
+        for (auto id : cancels) remove(id);
+
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            CURL* easy = msg->easy_handle;
+            CURLcode code = msg->data.result;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &t);
+            if (t) finish(t, code);
+        }
+
+        long wait = checkIdle();
+        long curlWait = -1;
+        curl_multi_timeout(multi, &curlWait);
+        if (curlWait >= 0) wait = std::min(wait, curlWait);
+        if (wait > 0) curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait), nullptr);
+    }
+    for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
+    active.clear();
+}
+
+Engine::Engine(Options options) : impl_(std::make_unique<Impl>()) {
+    initCurlOnce();
+    impl_->options = options;
+    impl_->multi = curl_multi_init();
+    if (options.maxConnectionsPerHost > 0)
+        curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, options.maxConnectionsPerHost);
+    impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });
+}
+
+Engine::~Engine() {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    curl_multi_wakeup(impl_->multi);
+    impl_->thread.join();
+    impl_->pendingAdds.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+std::uint64_t Engine::start(TransferSpec spec) {
+    auto t = std::make_unique<Transfer>();
+    t->id = impl_->nextId.fetch_add(1);
+    t->spec = std::move(spec);
+    auto id = t->id;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->pendingAdds.push_back(std::move(t));
+    }
+    curl_multi_wakeup(impl_->multi);
+    return id;
+}
+
+void Engine::cancel(std::uint64_t id) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->pendingCancels.push_back(id);
+    }
+    curl_multi_wakeup(impl_->multi);
+}
+
+} // namespace http::detail

@@ -1,0 +1,37 @@
+#include "Platform/Http/URLError.hpp"
+
+namespace http {
+
+const char* const validationErrorDomain = "HttpResponseValidation";
+
+std::string URLError::description(long code) {
+    switch (code) {
+    case cancelled: return "Operazione annullata.";
+    case badURL: return "URL non valido.";
+    case timedOut: return "La richiesta \u00e8 scaduta.";
+    case unsupportedURL: return "URL non supportato.";
+    case cannotFindHost: return "Impossibile trovare un server con il nome host specificato.";
+    case cannotConnectToHost: return "Impossibile connettersi al server.";
+    case networkConnectionLost: return "La connessione di rete \u00e8 stata persa.";
+    case httpTooManyRedirects: return "Troppi reindirizzamenti.";
+    case notConnectedToInternet: return "La connessione Internet sembra non essere attiva.";
+    case badServerResponse: return "Risposta del server non valida.";
+    case secureConnectionFailed:
+        return "Si \u00e8 verificato un errore SSL e non \u00e8 possibile stabilire una connessione sicura con il server.";
+    case cannotCreateFile: return "Impossibile creare il file.";
+    case cannotOpenFile: return "Impossibile aprire il file.";
+    case cannotWriteToFile: return "Impossibile scrivere il file.";
+    default: return "Errore sconosciuto.";
+    }
+}
+
+fnd::Error URLError::make(Code code) {
+    return fnd::Error(fnd::Error::urlErrorDomain, code,
+                      {{fnd::Error::localizedDescriptionKey, fnd::Value(description(code))}});
+}
+
+bool URLError::is(const fnd::Error& error, Code code) {
+    return error.domain() == fnd::Error::urlErrorDomain && error.code() == code;
+}
+
+} // namespace http

@@ -1,0 +1,43 @@
+#pragma once
+// Transport failures as errors of the URL-loading domain, with the platform's
+// codes and a fixed Italian description per code.
+#include <string>
+
+#include "HttpExport.hpp"
+#include "Platform/Foundation/Error.hpp"
+
+namespace http {
+
+class HTTP_EXPORT URLError {
+public:
+    enum Code : long {
+        unknown = -1,
+        cancelled = -999,
+        badURL = -1000,
+        timedOut = -1001,
+        unsupportedURL = -1002,
+        cannotFindHost = -1003,
+        cannotConnectToHost = -1004,
+        networkConnectionLost = -1005,
+        httpTooManyRedirects = -1007,
+        notConnectedToInternet = -1009,
+        badServerResponse = -1011,
+        secureConnectionFailed = -1200,
+        cannotCreateFile = -3000,
+        cannotOpenFile = -3001,
+        cannotWriteToFile = -3003,
+    };
+
+    // The error of the URL-loading domain with its description entry.
+    static fnd::Error make(Code code);
+    // The fixed description of a code (a generic one for unknown codes).
+    static std::string description(long code);
+    // True when the error is of the URL-loading domain with that code.
+    static bool is(const fnd::Error& error, Code code);
+};
+
+// Failures of the client's response validation (a status code or content type
+// the request does not accept). The code is the HTTP status code.
+HTTP_EXPORT extern const char* const validationErrorDomain;
+
+} // namespace http

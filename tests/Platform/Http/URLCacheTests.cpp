@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Platform/Http/URLCache.hpp"
+#include "support/TempDir.hpp"
+
+using http::CachedURLResponse;
+using http::URLCache;
+using http::URLRequest;
+
+namespace {
+
+URLRequest req(const std::string& url) { return URLRequest(*fnd::URL::fromString(url)); }
+
+CachedURLResponse entry(const std::string& body, double at1970) {
+    return CachedURLResponse{http::HTTPURLResponse("http://h/x", 200, {{"Content-Type", "image/png"}, {"ETag", "\"1\""}}),
+                             http::toBytes(body), fnd::Date::fromTimeIntervalSince1970(at1970)};
+}
+
+} // namespace
+
+TEST(URLCache, StoresLooksUpAndRemovesByRequestURL) {
+    drovo::test::TempDir caches;
+    URLCache cache(1 << 20, 1 << 22, "ImageCache", caches.path());
+    EXPECT_EQ(cache.directory(), caches.path() / "ImageCache");
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/a")));
+
+    cache.storeCachedResponse(entry("A", 1000), req("http://h/a"));
+    cache.storeCachedResponse(entry("B", 2000), req("http://h/b"));
+    cache.storeCachedResponse(entry("C", 3000), req("http://h/c"));
+    cache.storeCachedResponse(entry("A2", 1500), req("http://h/a")); // replaces
+    EXPECT_EQ(cache.cachedResponse(req("http://h/a")), entry("A2", 1500));
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/a?v=1"))); // the query is part of the key
+
+    cache.removeCachedResponse(req("http://h/b"));
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/b")));
+    cache.removeCachedResponses(fnd::Date::fromTimeIntervalSince1970(3000)); // at or after
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/c")));
+    EXPECT_TRUE(cache.cachedResponse(req("http://h/a")));
+
+    cache.removeAllCachedResponses();
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/a")));
+    EXPECT_EQ(cache.currentDiskUsage(), 0u);
+    EXPECT_EQ(cache.currentMemoryUsage(), 0u);
+
+    URLCache reopened(1 << 20, 1 << 22, "ImageCache", caches.path());
+    EXPECT_FALSE(reopened.cachedResponse(req("http://h/a"))); // removals reached the disk
+}
+
+TEST(URLCache, DiskPartSurvivesReopeningAndSkipsDamagedEntries) {
+    drovo::test::TempDir caches;
+    {
+        URLCache cache(1 << 20, 1 << 22, "ImageCache", caches.path());
+        cache.storeCachedResponse(entry("kept", 10), req("http://h/kept"));
+        cache.storeCachedResponse(entry("damaged", 20), req("http://h/damaged"));
+    }
+    // Truncate one entry file as an interrupted write elsewhere would leave it.
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(caches.path() / "ImageCache")) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 2u);
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        if (text.find("damaged") != std::string::npos) std::filesystem::resize_file(f, text.size() / 2);
+    }
+
+    URLCache reopened(0, 1 << 22, "ImageCache", caches.path()); // no memory part: the disk answers
+    EXPECT_EQ(reopened.cachedResponse(req("http://h/kept")), entry("kept", 10));
+    EXPECT_FALSE(reopened.cachedResponse(req("http://h/damaged")));
+}
+
+TEST(URLCache, CapacitiesEvictTheOldestAndRefuseOversizedReplies) {
+    drovo::test::TempDir caches;
+    URLCache cache(4096, 4096, "c", caches.path());
+    for (int i = 0; i < 10; ++i)
+        cache.storeCachedResponse(entry(std::string(1000, 'x'), 100 + i), req("http://h/" + std::to_string(i)));
+    EXPECT_LE(cache.currentDiskUsage(), 4096u);
+    EXPECT_LE(cache.currentMemoryUsage(), 4096u);
+    EXPECT_TRUE(cache.cachedResponse(req("http://h/9")));
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/0")));
+    cache.storeCachedResponse(entry(std::string(10000, 'y'), 500), req("http://h/big"));
+    EXPECT_FALSE(cache.cachedResponse(req("http://h/big")));
+    EXPECT_TRUE(cache.cachedResponse(req("http://h/9")));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// An HTTP server on 127.0.0.1, on a free port, for tests that need the wire.
+// Routes are scripted (status, header fields, body, a delay, closing the
+// connection part-way through the body) and every request received is
+// recorded (method, path, query, header fields, body).
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace drovo::test {
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;
+    // The raw query text, without "?".
+    std::string query;
+    // Names as received.
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+
+    // Case-insensitive lookup.
+    bool hasHeader(const std::string& name) const;
+    std::string header(const std::string& name) const;
+};
+
+struct Route {
+    Route() = default;
+    Route(int status, std::vector<std::pair<std::string, std::string>> headers, std::string body,
+          std::string contentType = "text/plain")
+        : status(status), headers(std::move(headers)), body(std::move(body)), contentType(std::move(contentType)) {}
+
+    int status = 200;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    std::string contentType = "text/plain";
+    // Seconds to wait before answering.
+    double delaySeconds = 0;
+    // Announces the whole body, sends this many bytes of it, then closes.
+    std::optional<std::size_t> closeAfterBytes;
+};
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    int port() const;
+    // "http://127.0.0.1:<port>" followed by the path.
+    std::string url(const std::string& path) const;
+
+    // Scripts the answer for a path, whatever the method. Unscripted paths get
+    // 404 with an empty body.
+    void route(const std::string& path, Route route);
+
+    std::vector<RecordedRequest> requests() const;
+    std::size_t requestCount() const;
+    // The largest number of requests that were being handled at the same time.
+    int maxConcurrentRequests() const;
+
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace drovo::test
