@@ -1,0 +1,1022 @@
+#include "Platform/ObjectStore/DatabaseImpl.hpp"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "Platform/ObjectStore/FaultInjection.hpp"
+#include "Platform/ObjectStore/Migration.hpp"
+
+namespace odb {
+namespace detail {
+
+std::atomic<bool> gFailNextOpen{false};
+std::atomic<bool> gFailNextCommit{false};
+
+fnd::Error makeError(ErrorCode code, const std::string& message) {
+    return fnd::Error(errorDomain, static_cast<long>(code), {{fnd::Error::localizedDescriptionKey, message}});
+}
+
+std::string quoted(const std::string& id) {
+    std::string out = "\"";
+    for (char c : id) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string listTable(const std::string& className, const std::string& property) {
+    return quoted(className + "." + property);
+}
+
+namespace {
+
+const char* sqlType(PropertyType t) {
+    switch (t) {
+    case PropertyType::flag: case PropertyType::integer: case PropertyType::link: return "INTEGER";
+    case PropertyType::real: case PropertyType::date: return "REAL";
+    case PropertyType::text: return "TEXT";
+    case PropertyType::bytes: return "BLOB";
+    default: return "";
+    }
+}
+
+std::string sqlLiteral(const PropertyValue& v, PropertyType t) {
+    char buf[40];
+    switch (t) {
+    case PropertyType::flag: return v.asBool().value_or(false) ? "1" : "0";
+    case PropertyType::integer: std::snprintf(buf, sizeof buf, "%" PRId64, v.asInteger().value_or(0)); return buf;
+    case PropertyType::real: std::snprintf(buf, sizeof buf, "%.17g", v.asDouble().value_or(0)); return buf;
+    case PropertyType::date:
+        std::snprintf(buf, sizeof buf, "%.17g", v.asDate().value_or(Date{}).secondsSince2001);
+        return buf;
+    case PropertyType::text: {
+        std::string out = "'";
+        if (auto* s = v.asString())
+            for (char c : *s) {
+                if (c == '\'') out += '\'';
+                out += c;
+            }
+        return out + "'";
+    }
+    case PropertyType::bytes: {
+        std::string out = "X'";
+        if (auto* b = v.asBytes())
+            for (auto byte : *b) {
+                std::snprintf(buf, sizeof buf, "%02X", byte);
+                out += buf;
+            }
+        return out + "'";
+    }
+    default: return "NULL";
+    }
+}
+
+std::string columnDefinition(const Property& p) {
+    std::string def = quoted(p.name) + " " + sqlType(p.type);
+    if (p.type != PropertyType::link && !p.optional) def += " NOT NULL DEFAULT " + sqlLiteral(p.initialValue(), p.type);
+    else if (p.type != PropertyType::link && !p.initialValue().isNull())
+        def += " DEFAULT " + sqlLiteral(p.initialValue(), p.type);
+    return def;
+}
+
+std::string indexName(const std::string& cls, const std::string& prop) { return quoted("idx:" + cls + "." + prop); }
+
+nlohmann::json propertyJson(const Property& p) {
+    return {{"name", p.name}, {"type", toString(p.type)}, {"optional", p.optional}, {"primaryKey", p.primaryKey},
+            {"indexed", p.indexed}, {"objectClass", p.objectClass}, {"elementType", toString(p.elementType)},
+            {"originProperty", p.originProperty}};
+}
+
+PropertyType typeFromString(const std::string& s) {
+    for (int i = 0; i <= static_cast<int>(PropertyType::inverse); ++i)
+        if (s == toString(static_cast<PropertyType>(i))) return static_cast<PropertyType>(i);
+    return PropertyType::integer;
+}
+
+std::string schemaText(const ObjectSchema& s) {
+    nlohmann::json props = nlohmann::json::array();
+    for (const auto& p : s.properties()) props.push_back(propertyJson(p));
+    return props.dump();
+}
+
+std::unique_ptr<ObjectSchema> schemaFromText(const std::string& name, const std::string& text) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_array()) return nullptr;
+    std::vector<Property> props;
+    for (const auto& e : j) {
+        if (!e.is_object()) return nullptr;
+        Property p;
+        p.name = e.value("name", "");
+        p.type = typeFromString(e.value("type", "integer"));
+        p.optional = e.value("optional", false);
+        p.primaryKey = e.value("primaryKey", false);
+        p.indexed = e.value("indexed", false);
+        p.objectClass = e.value("objectClass", "");
+        p.elementType = typeFromString(e.value("elementType", "integer"));
+        p.originProperty = e.value("originProperty", "");
+        props.push_back(std::move(p));
+    }
+    return std::make_unique<ObjectSchema>(name, std::move(props));
+}
+
+// The thread's open connections, by file path.
+std::map<std::string, std::shared_ptr<DatabaseImpl>>& threadCache() {
+    thread_local std::map<std::string, std::shared_ptr<DatabaseImpl>> cache;
+    return cache;
+}
+
+} // namespace
+
+const ObjectSchema* DatabaseImpl::schemaFor(std::string_view className) const {
+    if (auto it = schemas.find(className); it != schemas.end()) return it->second;
+    if (auto it = oldSchemas.find(className); it != oldSchemas.end()) return it->second.get();
+    return nullptr;
+}
+
+DatabaseImpl::~DatabaseImpl() {
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    if (db) {
+        if (inWrite) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+
+void DatabaseImpl::dropThreadCache(const std::string& key) { threadCache().erase(key); }
+
+Statement DatabaseImpl::prepare(const std::string& sql) {
+    auto it = statements_.find(sql);
+    if (it != statements_.end()) return Statement(db, it->second);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        return Statement(db, nullptr);
+    }
+    statements_.emplace(sql, stmt);
+    return Statement(db, stmt);
+}
+
+fnd::Error DatabaseImpl::sqliteError(const std::string& what) const {
+    return makeError(ErrorCode::sqlite, what + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
+}
+
+fnd::VoidResult DatabaseImpl::exec(const std::string& sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+        std::string text = msg ? msg : "unknown error";
+        sqlite3_free(msg);
+        return makeError(ErrorCode::sqlite, text + " (" + sql.substr(0, 120) + ")");
+    }
+    return fnd::Unit{};
+}
+
+// ---- schema --------------------------------------------------------------
+
+namespace {
+
+fnd::VoidResult createStorage(DatabaseImpl& d, const ObjectSchema& s, const Property& p) {
+    const std::string& cls = s.name();
+    switch (p.type) {
+    case PropertyType::objectList:
+        if (auto r = d.exec("CREATE TABLE IF NOT EXISTS " + listTable(cls, p.name) +
+                            " (owner INTEGER NOT NULL, pos INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (owner, pos))");
+            !r)
+            return r;
+        return d.exec("CREATE INDEX IF NOT EXISTS " + indexName(cls + "." + p.name, "value") + " ON " +
+                      listTable(cls, p.name) + " (value)");
+    case PropertyType::valueList:
+    case PropertyType::valueSet:
+        return d.exec("CREATE TABLE IF NOT EXISTS " + listTable(cls, p.name) +
+                      " (owner INTEGER NOT NULL, pos INTEGER NOT NULL, value " + sqlType(p.elementType) +
+                      ", PRIMARY KEY (owner, pos))");
+    case PropertyType::inverse:
+        return fnd::Unit{};
+    default:
+        break;
+    }
+    return fnd::Unit{};
+}
+
+fnd::VoidResult createIndexes(DatabaseImpl& d, const ObjectSchema& s, const Property& p) {
+    if (p.primaryKey)
+        return d.exec("CREATE UNIQUE INDEX IF NOT EXISTS " + indexName(s.name(), p.name) + " ON " + quoted(s.name()) +
+                      " (" + quoted(p.name) + ")");
+    if (p.indexed || p.type == PropertyType::link)
+        return d.exec("CREATE INDEX IF NOT EXISTS " + indexName(s.name(), p.name) + " ON " + quoted(s.name()) + " (" +
+                      quoted(p.name) + ")");
+    return fnd::Unit{};
+}
+
+fnd::VoidResult createClass(DatabaseImpl& d, const ObjectSchema& s) {
+    std::string sql = "CREATE TABLE " + quoted(s.name()) + " (_id INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const auto& p : s.properties())
+        if (p.isColumn()) sql += ", " + columnDefinition(p);
+    sql += ")";
+    if (auto r = d.exec(sql); !r) return r;
+    for (const auto& p : s.properties()) {
+        if (auto r = createStorage(d, s, p); !r) return r;
+        if (p.isColumn())
+            if (auto r = createIndexes(d, s, p); !r) return r;
+    }
+    return fnd::Unit{};
+}
+
+fnd::VoidResult dropProperty(DatabaseImpl& d, const ObjectSchema& s, const Property& p) {
+    if (p.isColumn()) {
+        if (auto r = d.exec("DROP INDEX IF EXISTS " + indexName(s.name(), p.name)); !r) return r;
+        return d.exec("ALTER TABLE " + quoted(s.name()) + " DROP COLUMN " + quoted(p.name));
+    }
+    if (p.type == PropertyType::inverse) return fnd::Unit{};
+    return d.exec("DROP TABLE IF EXISTS " + listTable(s.name(), p.name));
+}
+
+fnd::VoidResult addProperty(DatabaseImpl& d, const ObjectSchema& s, const Property& p) {
+    if (p.isColumn()) {
+        if (auto r = d.exec("ALTER TABLE " + quoted(s.name()) + " ADD COLUMN " + columnDefinition(p)); !r) return r;
+        return createIndexes(d, s, p);
+    }
+    return createStorage(d, s, p);
+}
+
+} // namespace
+
+namespace {
+
+// Brings the file's tables to the configuration, inside the open transaction.
+fnd::VoidResult applySchema(DatabaseImpl& d, std::uint64_t storedVersion, bool fresh) {
+    const Configuration& config = *d.configuration;
+    std::map<std::string, std::string> stored;
+    if (!fresh) {
+        auto st = d.prepare("SELECT name, schema FROM _odb_classes");
+        while (st.step()) stored[*st.column(0, PropertyType::text).asString()] = *st.column(1, PropertyType::text).asString();
+        if (st.failed()) return makeError(ErrorCode::corruptFile, "The database file's schema cannot be read");
+    }
+    bool migrating = !fresh && storedVersion < config.schemaVersion;
+    d.oldSchemas.clear();
+    for (auto& [name, text] : stored) {
+        auto s = schemaFromText(name, text);
+        if (!s) return makeError(ErrorCode::corruptFile, "The stored schema of class " + name + " is unreadable");
+        d.oldSchemas.emplace(name, std::move(s));
+    }
+    // Same version: only new classes may appear; changed ones need a migration.
+    if (!fresh && !migrating) {
+        for (const auto* s : config.classes) {
+            auto it = stored.find(s->name());
+            if (it != stored.end() && it->second != schemaText(*s))
+                return makeError(ErrorCode::schemaMismatch,
+                                 "Class " + s->name() + " changed without a new schema version; a migration is required");
+        }
+    }
+    std::vector<std::pair<const ObjectSchema*, const Property*>> toDrop;
+    for (const auto* s : config.classes) {
+        auto old = d.oldSchemas.find(s->name());
+        if (old == d.oldSchemas.end()) {
+            if (auto r = createClass(d, *s); !r) return r;
+            continue;
+        }
+        const ObjectSchema& o = *old->second;
+        for (const auto& p : o.properties()) {
+            const Property* np = s->property(p.name);
+            if (!np) {
+                toDrop.emplace_back(&o, &p);
+            } else if (!np->sameShape(p)) {
+                if (auto r = dropProperty(d, o, p); !r) return r;  // the value cannot be kept in the new shape
+            } else if (np->primaryKey != p.primaryKey || np->indexed != p.indexed) {
+                if (auto r = d.exec("DROP INDEX IF EXISTS " + indexName(s->name(), p.name)); !r) return r;
+            }
+        }
+        for (const auto& p : s->properties()) {
+            const Property* op = o.property(p.name);
+            if (!op || !op->sameShape(p)) {
+                if (auto r = addProperty(d, *s, p); !r) return r;
+            } else if (p.isColumn()) {
+                if (auto r = createIndexes(d, *s, p); !r) return r;
+            }
+        }
+    }
+    if (migrating && config.migration) {
+        Migration::Impl impl{d};
+        Migration m(impl);
+        config.migration(m, storedVersion);
+    }
+    for (auto& [s, p] : toDrop)
+        if (auto r = dropProperty(d, *s, *p); !r) return r;
+    for (const auto* s : config.classes) {
+        auto st = d.prepare("INSERT OR REPLACE INTO _odb_classes (name, schema) VALUES (?, ?)");
+        st.bindText(1, s->name());
+        st.bindText(2, schemaText(*s));
+        st.step();
+        if (st.failed()) return d.sqliteError("Storing the schema");
+    }
+    {
+        auto st = d.prepare("INSERT OR REPLACE INTO _odb_meta (key, value) VALUES ('schemaVersion', ?)");
+        st.bindInt(1, static_cast<std::int64_t>(config.schemaVersion));
+        st.step();
+        if (st.failed()) return d.sqliteError("Storing the schema version");
+    }
+    d.oldSchemas.clear();
+    return fnd::Unit{};
+}
+
+bool schemaIsCurrent(DatabaseImpl& d) {
+    std::map<std::string, std::string> stored;
+    auto st = d.prepare("SELECT name, schema FROM _odb_classes");
+    while (st.step()) stored[*st.column(0, PropertyType::text).asString()] = *st.column(1, PropertyType::text).asString();
+    if (st.failed()) return false;
+    for (const auto* s : d.configuration->classes) {
+        auto it = stored.find(s->name());
+        if (it == stored.end() || it->second != schemaText(*s)) return false;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> storedVersion(DatabaseImpl& d) {
+    auto st = d.prepare("SELECT value FROM _odb_meta WHERE key = 'schemaVersion'");
+    if (st.step()) return static_cast<std::uint64_t>(st.columnInt(0));
+    return std::nullopt;
+}
+
+} // namespace
+
+fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuration& configuration) {
+    if (gFailNextOpen.exchange(false)) return makeError(ErrorCode::injectedFailure, "Opening failed (injected)");
+    if (configuration.path.empty()) return makeError(ErrorCode::fileAccess, "No database file given");
+    std::error_code ec;
+    auto path = std::filesystem::absolute(configuration.path, ec);
+    if (ec) return makeError(ErrorCode::fileAccess, "Invalid database path: " + ec.message());
+    const std::string key = path.lexically_normal().string();
+
+    auto& cache = threadCache();
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (it->second->configuration->schemaVersion == configuration.schemaVersion) return it->second;
+        cache.erase(it);
+    }
+
+    auto impl = std::make_shared<DatabaseImpl>();
+    impl->configuration = std::make_shared<const Configuration>(configuration);
+    for (const auto* s : configuration.classes) {
+        if (!s) return makeError(ErrorCode::invalidSchema, "A stored class is missing");
+        if (auto problem = s->validate(); !problem.empty()) return makeError(ErrorCode::invalidSchema, problem);
+        if (!impl->schemas.emplace(s->name(), s).second)
+            return makeError(ErrorCode::invalidSchema, "Class " + s->name() + " is listed twice");
+    }
+    for (const auto* s : configuration.classes)
+        for (const auto& p : s->properties()) {
+            if (p.objectClass.empty()) continue;
+            auto* target = impl->schemaFor(p.objectClass);
+            if (!target) return makeError(ErrorCode::invalidSchema, "Class " + s->name() + "." + p.name + " refers to unknown class " + p.objectClass);
+            if (p.type == PropertyType::inverse) {
+                auto* origin = target->property(p.originProperty);
+                if (!origin || (origin->type != PropertyType::link && origin->type != PropertyType::objectList) ||
+                    origin->objectClass != s->name())
+                    return makeError(ErrorCode::invalidSchema, "Inverse link " + s->name() + "." + p.name +
+                                                                   " needs a link or list " + p.objectClass + "." +
+                                                                   p.originProperty + " to " + s->name());
+            }
+        }
+
+    // The folder and the file are private to the user.
+    auto folder = path.parent_path();
+    if (!std::filesystem::exists(folder, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return makeError(ErrorCode::fileAccess, "Cannot create the folder " + folder.string() + ": " + ec.message());
+        ::chmod(folder.c_str(), 0700);
+    }
+    bool fresh = !std::filesystem::exists(path, ec);
+    if (fresh) {
+        int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return makeError(ErrorCode::fileAccess, "Cannot create " + path.string());
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
+        return makeError(ErrorCode::fileAccess, path.string() + " is not a file");
+    }
+
+    if (sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        auto e = makeError(ErrorCode::fileAccess, std::string("Cannot open the database: ") +
+                                                      (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
+        return e;
+    }
+    sqlite3_busy_timeout(impl->db, 30000);
+    sqlite3_extended_result_codes(impl->db, 0);
+    impl->file = FileState::forPath(key);
+
+    // Read before anything is written: a foreign, corrupt or newer file stays as it is.
+    std::int64_t tables = 0;
+    bool hasMeta = false;
+    {
+        auto st = impl->prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (st.step()) {
+            ++tables;
+            if (*st.column(0, PropertyType::text).asString() == "_odb_meta") hasMeta = true;
+        }
+        if (st.failed() || !st.raw())
+            return makeError(ErrorCode::corruptFile, std::string("The database file is unreadable: ") + sqlite3_errmsg(impl->db));
+    }
+    if (tables > 0 && !hasMeta) return makeError(ErrorCode::corruptFile, "The file is not a database of this program");
+    if (hasMeta) {
+        auto v = storedVersion(*impl);
+        if (!v) return makeError(ErrorCode::corruptFile, "The database file has no schema version");
+        if (*v > configuration.schemaVersion)
+            return makeError(ErrorCode::newerSchema, "The database file has schema version " + std::to_string(*v) +
+                                                         ", newer than this program's " +
+                                                         std::to_string(configuration.schemaVersion));
+    }
+    bool current = hasMeta && storedVersion(*impl) == configuration.schemaVersion && schemaIsCurrent(*impl);
+    if (!current || fresh) {
+        if (auto r = impl->exec("PRAGMA journal_mode=WAL"); !r) return r.error();
+    }
+    impl->exec("PRAGMA synchronous=FULL");
+    if (!current) {
+        if (auto r = impl->exec("BEGIN IMMEDIATE"); !r) return r.error();
+        auto fail = [&](fnd::Error e) {
+            impl->exec("ROLLBACK");
+            return e;
+        };
+        // Another connection may have set the file up meanwhile.
+        bool metaNow = false;
+        {
+            auto st = impl->prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '_odb_meta'");
+            metaNow = st.step();
+        }
+        if (!metaNow) {
+            if (auto r = impl->exec("CREATE TABLE _odb_meta (key TEXT PRIMARY KEY, value)"); !r) return fail(r.error());
+            if (auto r = impl->exec("CREATE TABLE _odb_classes (name TEXT PRIMARY KEY, schema TEXT NOT NULL)"); !r)
+                return fail(r.error());
+        }
+        auto v = metaNow ? storedVersion(*impl) : std::optional<std::uint64_t>(configuration.schemaVersion);
+        if (!v) return fail(makeError(ErrorCode::corruptFile, "The database file has no schema version"));
+        if (*v > configuration.schemaVersion) return fail(makeError(ErrorCode::newerSchema, "The database file is newer than this program"));
+        impl->inWrite = true;  // the migration function writes through the handle
+        auto applied = applySchema(*impl, *v, !metaNow);
+        impl->inWrite = false;
+        impl->pending = ChangeSet{};
+        if (!applied) return fail(applied.error());
+        if (sqlite3_exec(impl->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(impl->sqliteError("Commit"));
+    }
+    cache[key] = impl;
+    return impl;
+}
+
+// ---- transactions --------------------------------------------------------
+
+fnd::VoidResult DatabaseImpl::requireWrite() const {
+    if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "Cannot modify stored objects outside of a write transaction");
+    return fnd::Unit{};
+}
+
+fnd::VoidResult DatabaseImpl::beginWrite() {
+    if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
+    if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
+    inWrite = true;
+    pending = ChangeSet{};
+    ++localSeq;
+    return fnd::Unit{};
+}
+
+void DatabaseImpl::cancelWrite() {
+    if (!inWrite) return;
+    exec("ROLLBACK");
+    inWrite = false;
+    pending = ChangeSet{};
+    ++localSeq;
+}
+
+fnd::VoidResult DatabaseImpl::commitWrite(const std::set<const Observer*>& skip) {
+    if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "No write transaction is open");
+    if (gFailNextCommit.exchange(false)) {
+        cancelWrite();
+        return makeError(ErrorCode::injectedFailure, "Commit failed (injected)");
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        auto e = sqliteError("Commit");
+        cancelWrite();
+        return e;
+    }
+    inWrite = false;
+    ChangeSet changes = std::move(pending);
+    pending = ChangeSet{};
+    file->version.fetch_add(1, std::memory_order_acq_rel);
+    if (!changes.empty()) file->publish(changes, skip);
+    return fnd::Unit{};
+}
+
+// ---- reading -------------------------------------------------------------
+
+bool DatabaseImpl::readRow(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>& out) {
+    auto st = prepare(sqlFor(schema, Sql::readRow));
+    st.bindInt(1, row);
+    if (!st.step()) return false;
+    out.assign(schema.properties().size(), PropertyValue());
+    int col = 1;
+    for (std::size_t i = 0; i < schema.properties().size(); ++i) {
+        const auto& p = schema.properties()[i];
+        if (p.isColumn()) out[i] = st.column(col++, p.type);
+    }
+    return true;
+}
+
+bool DatabaseImpl::rowExists(const ObjectSchema& schema, std::int64_t row) {
+    auto st = prepare("SELECT 1 FROM " + quoted(schema.name()) + " WHERE _id = ?");
+    st.bindInt(1, row);
+    return st.step();
+}
+
+ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>* values) {
+    auto o = schema.makeObject();
+    ObjectAccess::bindManaged(*o, shared_from_this(), row, values);
+    return o;
+}
+
+std::vector<std::int64_t> DatabaseImpl::listRows(const ObjectSchema& schema, std::int64_t row, const Property& p) {
+    std::vector<std::int64_t> rows;
+    auto st = prepare("SELECT value FROM " + listTable(schema.name(), p.name) + " WHERE owner = ? ORDER BY pos");
+    st.bindInt(1, row);
+    while (st.step()) rows.push_back(st.columnInt(0));
+    return rows;
+}
+
+PropertyValue DatabaseImpl::readList(const ObjectSchema& schema, std::int64_t row, const Property& p) {
+    PropertyValue::List out;
+    if (p.type == PropertyType::objectList) {
+        auto rows = listRows(schema, row, p);
+        auto* target = schemaFor(p.objectClass);
+        if (!target) return out;
+        for (auto r : rows) out.emplace_back(objectAt(*target, r));
+        return out;
+    }
+    auto st = prepare("SELECT value FROM " + listTable(schema.name(), p.name) + " WHERE owner = ? ORDER BY pos");
+    st.bindInt(1, row);
+    while (st.step()) out.push_back(st.column(0, p.elementType));
+    return out;
+}
+
+PropertyValue DatabaseImpl::readInverse(std::int64_t row, const Property& p) {
+    PropertyValue::List out;
+    auto* origin = schemaFor(p.objectClass);
+    if (!origin) return out;
+    for (auto r : inverseRows(row, p)) out.emplace_back(objectAt(*origin, r));
+    return out;
+}
+
+std::vector<std::int64_t> DatabaseImpl::inverseRows(std::int64_t row, const Property& p) {
+    std::vector<std::int64_t> rows;
+    auto* origin = schemaFor(p.objectClass);
+    if (!origin) return rows;
+    auto* link = origin->property(p.originProperty);
+    if (!link) return rows;
+    std::string sql = link->type == PropertyType::link
+                          ? "SELECT _id FROM " + quoted(origin->name()) + " WHERE " + quoted(link->name) + " = ? ORDER BY _id"
+                          : "SELECT DISTINCT owner FROM " + listTable(origin->name(), link->name) + " WHERE value = ? ORDER BY owner";
+    auto st = prepare(sql);
+    st.bindInt(1, row);
+    while (st.step()) rows.push_back(st.columnInt(0));
+    return rows;
+}
+
+std::optional<std::int64_t> DatabaseImpl::rowForPrimaryKey(const ObjectSchema& schema, const PropertyValue& key) {
+    const Property* pk = schema.primaryKey();
+    if (!pk) return std::nullopt;
+    auto st = prepare(sqlFor(schema, Sql::byKey));
+    st.bind(1, key, pk->type);
+    if (st.step()) return st.columnInt(0);
+    return std::nullopt;
+}
+
+const std::string& DatabaseImpl::sqlFor(const ObjectSchema& schema, Sql kind) {
+    auto& texts = sqlTexts_[&schema];
+    std::string& sql = texts[static_cast<std::size_t>(kind)];
+    if (!sql.empty() || kind == Sql::update) {
+        if (!sql.empty()) return sql;
+    }
+    const std::string table = quoted(schema.name());
+    switch (kind) {
+    case Sql::readRow:
+        sql = "SELECT _id";
+        for (const auto& p : schema.properties())
+            if (p.isColumn()) sql += ", " + quoted(p.name);
+        sql += " FROM " + table + " WHERE _id = ?";
+        break;
+    case Sql::byKey:
+        if (auto* pk = schema.primaryKey()) sql = "SELECT _id FROM " + table + " WHERE " + quoted(pk->name) + " = ?";
+        break;
+    case Sql::update: {
+        std::string sets;
+        for (const auto& p : schema.properties())
+            if (p.isColumn() && !p.primaryKey) sets += (sets.empty() ? "" : ", ") + quoted(p.name) + " = ?";
+        if (!sets.empty()) sql = "UPDATE " + table + " SET " + sets + " WHERE _id = ?";
+        break;
+    }
+    case Sql::insert: {
+        std::string names, marks;
+        for (const auto& p : schema.properties())
+            if (p.isColumn()) {
+                names += (names.empty() ? "" : ", ") + quoted(p.name);
+                marks += marks.empty() ? "?" : ", ?";
+            }
+        sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                            : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+        break;
+    }
+    case Sql::count:
+        break;
+    }
+    return sql;
+}
+
+// ---- writing -------------------------------------------------------------
+
+struct DatabaseImpl::AddContext {
+    UpdatePolicy policy = UpdatePolicy::all;
+    std::map<const Object*, std::int64_t> done;
+    std::set<const Object*> inProgress;
+    struct Fixup {
+        const ObjectSchema* schema;
+        std::int64_t row;
+        const Property* property;
+        std::int64_t position;  // -1: link column
+        const Object* target;
+    };
+    std::vector<Fixup> fixups;
+    std::vector<ObjectPtr> added;  // bound to their rows when everything is written
+    std::vector<std::int64_t> addedRows;
+};
+
+fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const PropertyValue& value, const std::string& targetClass,
+                                                                   AddContext* context) {
+    auto o = value.asObject();
+    if (!o) return std::optional<std::int64_t>();
+    if (o->objectSchema().name() != targetClass)
+        return makeError(ErrorCode::wrongObject, "Expected an object of class " + targetClass + ", got " + o->objectSchema().name());
+    if (o->isFrozen()) return makeError(ErrorCode::wrongObject, "A frozen object cannot be stored; thaw it first");
+    if (o->isManaged()) {
+        if (ObjectAccess::db(*o).get() != this)
+            return makeError(ErrorCode::wrongObject, "The object belongs to another database handle");
+        if (o->isInvalidated()) return makeError(ErrorCode::wrongObject, "The object has been deleted");
+        return std::optional<std::int64_t>(ObjectAccess::row(*o));
+    }
+    if (context) {
+        if (auto it = context->done.find(o.get()); it != context->done.end()) return std::optional<std::int64_t>(it->second);
+        if (context->inProgress.count(o.get())) return std::optional<std::int64_t>();  // fixed up once written
+        auto r = addObjectIn(*o, context->policy, *context);
+        if (!r) return r.error();
+        return std::optional<std::int64_t>(r.value());
+    }
+    AddContext local;
+    auto r = addObjectIn(*o, UpdatePolicy::all, local);
+    if (!r) return r.error();
+    for (std::size_t i = 0; i < local.added.size(); ++i)
+        ObjectAccess::bindManaged(*local.added[i], shared_from_this(), local.addedRows[i], nullptr);
+    return std::optional<std::int64_t>(r.value());
+}
+
+fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& p,
+                                            const PropertyValue& value, AddContext* context) {
+    {
+        auto del = prepare("DELETE FROM " + listTable(schema.name(), p.name) + " WHERE owner = ?");
+        del.bindInt(1, row);
+        del.step();
+        if (del.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+    }
+    const auto* items = value.asList();
+    if (!items) return fnd::Unit{};
+    std::string sql = "INSERT INTO " + listTable(schema.name(), p.name) + " (owner, pos, value) VALUES (?, ?, ?)";
+    std::int64_t pos = 0;
+    for (const auto& item : *items) {
+        if (p.type == PropertyType::objectList) {
+            auto target = linkTarget(item, p.objectClass, context);
+            if (!target) return target.error();
+            if (!target.value()) {
+                auto o = item.asObject();
+                if (!o) continue;  // a null entry is skipped
+                if (context) context->fixups.push_back({&schema, row, &p, pos, o.get()});
+                auto st = prepare(sql);
+                st.bindInt(1, row);
+                st.bindInt(2, pos++);
+                st.bindInt(3, 0);
+                st.step();
+                if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+                continue;
+            }
+            auto st = prepare(sql);
+            st.bindInt(1, row);
+            st.bindInt(2, pos++);
+            st.bindInt(3, *target.value());
+            st.step();
+            if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+        } else {
+            auto st = prepare(sql);
+            st.bindInt(1, row);
+            st.bindInt(2, pos++);
+            st.bind(3, item, p.elementType);
+            st.step();
+            if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+        }
+    }
+    return fnd::Unit{};
+}
+
+fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64_t row, std::size_t index,
+                                          const PropertyValue& value) {
+    const Property& p = schema.properties()[index];
+    ++localSeq;
+    pending.classes.insert(schema.name());
+    pending.modified[{schema.name(), row}].insert(p.name);
+    if (p.isColumn()) {
+        PropertyValue stored = value;
+        if (p.type == PropertyType::link) {
+            auto target = linkTarget(value, p.objectClass, nullptr);
+            if (!target) return target.error();
+            stored = target.value() ? PropertyValue(static_cast<long long>(*target.value())) : PropertyValue();
+        }
+        auto st = prepare("UPDATE " + quoted(schema.name()) + " SET " + quoted(p.name) + " = ? WHERE _id = ?");
+        st.bind(1, stored, p.type);
+        st.bindInt(2, row);
+        st.step();
+        if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+        return fnd::Unit{};
+    }
+    return writeListRows(schema, row, p, value, nullptr);
+}
+
+fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy policy) {
+    if (auto r = requireWrite(); !r) return r.error();
+    if (object.isFrozen()) return makeError(ErrorCode::wrongObject, "A frozen object cannot be added; thaw it first");
+    if (object.isManaged()) {
+        if (ObjectAccess::db(object).get() != this) return makeError(ErrorCode::wrongObject, "The object belongs to another database handle");
+        return ObjectAccess::row(object);
+    }
+    AddContext context;
+    context.policy = policy;
+    auto r = addObjectIn(object, policy, context);
+    if (!r) return r;
+    for (const auto& f : context.fixups) {
+        auto it = context.done.find(f.target);
+        if (it == context.done.end()) continue;
+        auto st = f.position < 0 ? prepare("UPDATE " + quoted(f.schema->name()) + " SET " + quoted(f.property->name) + " = ? WHERE _id = ?")
+                                 : prepare("UPDATE " + listTable(f.schema->name(), f.property->name) + " SET value = ? WHERE owner = ? AND pos = ?");
+        st.bindInt(1, it->second);
+        st.bindInt(2, f.row);
+        if (f.position >= 0) st.bindInt(3, f.position);
+        st.step();
+        if (st.failed()) return sqliteError("Linking objects");
+    }
+    for (std::size_t i = 0; i < context.added.size(); ++i)
+        ObjectAccess::bindManaged(*context.added[i], shared_from_this(), context.addedRows[i], nullptr);
+    return r;
+}
+
+fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy policy, AddContext& context) {
+    const ObjectSchema& schema = object.objectSchema();
+    auto* known = schemaFor(schema.name());
+    if (!known || known != &schema)
+        if (!known || schemaText(*known) != schemaText(schema))
+            return makeError(ErrorCode::wrongObject, "Class " + schema.name() + " is not part of this database's schema");
+    const auto& values = ObjectAccess::values(object);
+    const auto& props = schema.properties();
+    context.inProgress.insert(&object);
+
+    // Links first, so the row is written once; a link back to an object still
+    // being written is completed afterwards.
+    std::vector<PropertyValue> columns(props.size());
+    std::vector<std::pair<const Property*, const Object*>> pendingLinks;
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const Property& p = props[i];
+        if (!p.isColumn()) continue;
+        if (p.type == PropertyType::link) {
+            auto target = linkTarget(values[i], p.objectClass, &context);
+            if (!target) return target.error();
+            if (target.value()) columns[i] = PropertyValue(static_cast<long long>(*target.value()));
+            else if (auto o = values[i].asObject()) pendingLinks.emplace_back(&p, o.get());
+        } else {
+            columns[i] = values[i];
+        }
+    }
+
+    std::optional<std::int64_t> existing;
+    if (auto pk = schema.primaryKeyIndex()) {
+        existing = rowForPrimaryKey(schema, values[*pk]);
+        if (existing && policy == UpdatePolicy::error)
+            return makeError(ErrorCode::wrongObject, "An object of class " + schema.name() + " with primary key " +
+                                                         values[*pk].description() + " is already stored");
+    }
+    std::int64_t row = 0;
+    if (existing) {
+        row = *existing;
+        const std::string& sql = sqlFor(schema, Sql::update);
+        if (!sql.empty()) {
+            auto st = prepare(sql);
+            int n = 1;
+            for (std::size_t i = 0; i < props.size(); ++i)
+                if (props[i].isColumn() && !props[i].primaryKey) st.bind(n++, columns[i], props[i].type);
+            st.bindInt(n, row);
+            st.step();
+            if (st.failed()) return sqliteError("Replacing a " + schema.name());
+        }
+        pending.deleted.erase({schema.name(), row});
+        auto& changed = pending.modified[{schema.name(), row}];
+        for (const auto& p : props)
+            if (p.type != PropertyType::inverse) changed.insert(p.name);
+    } else {
+        auto st = prepare(sqlFor(schema, Sql::insert));
+        int n = 1;
+        for (std::size_t i = 0; i < props.size(); ++i)
+            if (props[i].isColumn()) st.bind(n++, columns[i], props[i].type);
+        st.step();
+        if (st.failed()) return sqliteError("Adding a " + schema.name());
+        row = sqlite3_last_insert_rowid(db);
+    }
+    ++localSeq;
+    pending.classes.insert(schema.name());
+    context.inProgress.erase(&object);
+    context.done[&object] = row;
+    for (auto& [p, target] : pendingLinks) context.fixups.push_back({&schema, row, p, -1, target});
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const Property& p = props[i];
+        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
+            if (auto r = writeListRows(schema, row, p, values[i], &context); !r) return r.error();
+    }
+    context.added.push_back(std::const_pointer_cast<Object>(object.shared_from_this()));
+    context.addedRows.push_back(row);
+    return row;
+}
+
+fnd::VoidResult DatabaseImpl::detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row) {
+    // Links to the removed rows become none; list entries pointing at them go.
+    for (const auto& [name, s] : schemas)
+        for (const auto& p : s->properties()) {
+            if (p.objectClass != target.name()) continue;
+            if (p.type == PropertyType::link) {
+                std::vector<std::int64_t> owners;
+                {
+                    auto st = prepare("SELECT _id FROM " + quoted(s->name()) + " WHERE " + quoted(p.name) + rowFilter);
+                    if (row) st.bindInt(1, row);
+                    while (st.step()) owners.push_back(st.columnInt(0));
+                }
+                if (owners.empty()) continue;
+                auto st = prepare("UPDATE " + quoted(s->name()) + " SET " + quoted(p.name) + " = NULL WHERE " + quoted(p.name) + rowFilter);
+                if (row) st.bindInt(1, row);
+                st.step();
+                if (st.failed()) return sqliteError("Unlinking " + s->name() + "." + p.name);
+                pending.classes.insert(s->name());
+                for (auto o : owners) pending.modified[{s->name(), o}].insert(p.name);
+            } else if (p.type == PropertyType::objectList) {
+                std::vector<std::int64_t> owners;
+                {
+                    auto st = prepare("SELECT DISTINCT owner FROM " + listTable(s->name(), p.name) + " WHERE value" + rowFilter);
+                    if (row) st.bindInt(1, row);
+                    while (st.step()) owners.push_back(st.columnInt(0));
+                }
+                if (owners.empty()) continue;
+                auto st = prepare("DELETE FROM " + listTable(s->name(), p.name) + " WHERE value" + rowFilter);
+                if (row) st.bindInt(1, row);
+                st.step();
+                if (st.failed()) return sqliteError("Unlinking " + s->name() + "." + p.name);
+                pending.classes.insert(s->name());
+                for (auto o : owners) pending.modified[{s->name(), o}].insert(p.name);
+            }
+        }
+    return fnd::Unit{};
+}
+
+fnd::VoidResult DatabaseImpl::removeRow(const ObjectSchema& schema, std::int64_t row) {
+    if (auto r = requireWrite(); !r) return r;
+    if (!rowExists(schema, row)) return fnd::Unit{};
+    for (const auto& p : schema.properties())
+        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet) {
+            auto st = prepare("DELETE FROM " + listTable(schema.name(), p.name) + " WHERE owner = ?");
+            st.bindInt(1, row);
+            st.step();
+            if (st.failed()) return sqliteError("Removing a " + schema.name());
+        }
+    if (auto r = detachReferences(schema, " = ?", row); !r) return r;
+    auto st = prepare("DELETE FROM " + quoted(schema.name()) + " WHERE _id = ?");
+    st.bindInt(1, row);
+    st.step();
+    if (st.failed()) return sqliteError("Removing a " + schema.name());
+    ++localSeq;
+    pending.classes.insert(schema.name());
+    pending.modified.erase({schema.name(), row});
+    pending.deleted.insert({schema.name(), row});
+    return fnd::Unit{};
+}
+
+fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {
+    if (auto r = requireWrite(); !r) return r;
+    std::vector<std::int64_t> rows;
+    {
+        auto st = prepare("SELECT _id FROM " + quoted(schema.name()));
+        while (st.step()) rows.push_back(st.columnInt(0));
+    }
+    if (rows.empty()) return fnd::Unit{};
+    for (const auto& p : schema.properties())
+        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
+            if (auto r = exec("DELETE FROM " + listTable(schema.name(), p.name)); !r) return r;
+    if (auto r = detachReferences(schema, " IS NOT NULL", 0); !r) return r;
+    if (auto r = exec("DELETE FROM " + quoted(schema.name())); !r) return r;
+    ++localSeq;
+    pending.classes.insert(schema.name());
+    for (auto row : rows) {
+        pending.modified.erase({schema.name(), row});
+        pending.deleted.insert({schema.name(), row});
+    }
+    return fnd::Unit{};
+}
+
+// ---- values --------------------------------------------------------------
+
+namespace {
+fnd::Result<PropertyValue> plainValue(const std::string& name, PropertyType type, bool optional, PropertyValue v) {
+    auto wrong = [&] {
+        return makeError(ErrorCode::wrongObject, "Property " + name + " takes a " + toString(type) + ", not " + v.description());
+    };
+    if (v.isNull()) {
+        if (!optional) return makeError(ErrorCode::wrongObject, "Property " + name + " is not optional");
+        return v;
+    }
+    switch (type) {
+    case PropertyType::flag: if (v.isBool()) return v; break;
+    case PropertyType::integer: if (v.isInteger()) return v; break;
+    case PropertyType::real: if (auto d = v.asDouble()) return PropertyValue(*d); break;
+    case PropertyType::text: if (v.isString()) return v; break;
+    case PropertyType::date: if (v.isDate()) return v; break;
+    case PropertyType::bytes: if (v.isBytes()) return v; break;
+    default: break;
+    }
+    return wrong();
+}
+} // namespace
+
+fnd::Result<PropertyValue> normalise(const Property& p, PropertyValue v) {
+    switch (p.type) {
+    case PropertyType::link:
+        if (v.isNull() || v.isObject()) {
+            if (auto o = v.asObject(); o && o->objectSchema().name() != p.objectClass)
+                return makeError(ErrorCode::wrongObject, "Property " + p.name + " links to " + p.objectClass);
+            return v;
+        }
+        return makeError(ErrorCode::wrongObject, "Property " + p.name + " takes an object");
+    case PropertyType::objectList:
+    case PropertyType::valueList:
+    case PropertyType::valueSet: {
+        if (v.isNull()) return PropertyValue(PropertyValue::List{});
+        if (!v.isList()) return makeError(ErrorCode::wrongObject, "Property " + p.name + " takes a list");
+        PropertyValue::List out;
+        for (auto& e : *v.asList()) {
+            if (p.type == PropertyType::objectList) {
+                auto o = e.asObject();
+                if (!o || o->objectSchema().name() != p.objectClass)
+                    return makeError(ErrorCode::wrongObject, "List " + p.name + " holds objects of class " + p.objectClass);
+                out.push_back(e);
+                continue;
+            }
+            auto n = plainValue(p.name, p.elementType, true, e);
+            if (!n) return n.error();
+            if (p.type == PropertyType::valueSet) {
+                bool dup = false;
+                for (const auto& x : out) dup = dup || x == n.value();
+                if (dup) continue;
+            }
+            out.push_back(std::move(n).value());
+        }
+        return PropertyValue(std::move(out));
+    }
+    case PropertyType::inverse:
+        return makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only");
+    default:
+        return plainValue(p.name, p.type, p.optional, std::move(v));
+    }
+}
+
+} // namespace detail
+
+// ---- fault injection -----------------------------------------------------
+
+void FaultInjection::failNextOpen() { detail::gFailNextOpen = true; }
+void FaultInjection::failNextCommit() { detail::gFailNextCommit = true; }
+void FaultInjection::reset() {
+    detail::gFailNextOpen = false;
+    detail::gFailNextCommit = false;
+}
+
+fnd::VoidResult FaultInjection::createFile(const Configuration& configuration) {
+    std::error_code ec;
+    if (std::filesystem::exists(configuration.path, ec))
+        return detail::makeError(ErrorCode::fileAccess, "The file exists already");
+    auto r = detail::DatabaseImpl::open(configuration);
+    if (!r) return r.error();
+    // Keep no connection for the old configuration on this thread.
+    auto key = std::filesystem::absolute(configuration.path).lexically_normal().string();
+    r.value().reset();
+    detail::DatabaseImpl::dropThreadCache(key);
+    return fnd::Unit{};
+}
+
+} // namespace odb

@@ -1,0 +1,212 @@
+#pragma once
+// Internal: the per-thread connection behind a Database handle, and the
+// process-wide state shared by every connection to one file.
+#include <atomic>
+#include <array>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/ObjectStore/Database.hpp"
+#include "Platform/ObjectStore/Migration.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace odb::detail {
+
+fnd::Error makeError(ErrorCode code, const std::string& message);
+std::string quoted(const std::string& identifier);
+std::string listTable(const std::string& className, const std::string& property);
+
+struct RowKey {
+    std::string className;
+    std::int64_t row = 0;
+    auto operator<=>(const RowKey&) const = default;
+};
+
+struct ChangeSet {
+    std::set<std::string> classes;
+    std::map<RowKey, std::set<std::string>> modified;
+    std::set<RowKey> deleted;
+    bool empty() const { return classes.empty() && modified.empty() && deleted.empty(); }
+};
+
+struct Observer {
+    enum class Kind { object, results };
+    Kind kind = Kind::object;
+    std::atomic<bool> active{true};
+    dispatch::QueuePtr queue;
+    std::shared_ptr<const Configuration> configuration;
+    RowKey object;                               // object observers
+    std::shared_ptr<struct ResultsState> query;  // results observers: the query, without data
+    ObjectCallback objectCallback;
+    Results::Callback resultsCallback;
+};
+
+class FileState {
+public:
+    static std::shared_ptr<FileState> forPath(const std::string& canonicalPath);
+    std::atomic<std::uint64_t> version{1};
+    void addObserver(const std::shared_ptr<Observer>& observer);
+    void publish(const ChangeSet& changes, const std::set<const Observer*>& skip);
+
+private:
+    std::mutex mutex_;
+    std::vector<std::weak_ptr<Observer>> observers_;
+};
+
+struct BoundValue {
+    PropertyValue value;
+    PropertyType type = PropertyType::integer;
+};
+
+// One prepared statement in use: bound, stepped, then reset when it goes.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Statement(const Statement&) = delete;
+    ~Statement();
+    void bind(int index, const PropertyValue& value, PropertyType type);
+    void bindInt(int index, std::int64_t v);
+    void bindText(int index, const std::string& v);
+    void bindNull(int index);
+    // SQLITE_ROW → true; done → false; an error sets failed().
+    bool step();
+    bool failed() const { return rc_ != 0; }
+    int code() const { return rc_; }
+    std::int64_t columnInt(int col) const;
+    bool columnIsNull(int col) const;
+    PropertyValue column(int col, PropertyType type) const;
+    sqlite3_stmt* raw() const { return stmt_; }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+    int rc_ = 0;
+};
+
+struct ResultsState {
+    std::shared_ptr<DatabaseImpl> db;  // null for frozen results
+    const ObjectSchema* schema = nullptr;
+    std::vector<std::pair<std::string, std::vector<PropertyValue>>> filters;
+    std::vector<SortDescriptor> sort;
+    std::string sql;
+    std::vector<BoundValue> binds;
+    std::vector<std::size_t> columns;  // property indexes read, in SELECT order
+    // Evaluated rows (live) or the snapshot (frozen).
+    mutable std::vector<std::int64_t> rows;
+    mutable std::vector<std::vector<PropertyValue>> values;
+    mutable std::uint64_t stamp = 0;
+    mutable bool evaluated = false;
+    bool frozen = false;
+    std::vector<ObjectPtr> frozenObjects;
+    std::shared_ptr<const Configuration> configuration;  // of frozen results, for thaw
+};
+
+class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
+public:
+    ~DatabaseImpl();
+    static fnd::Result<std::shared_ptr<DatabaseImpl>> open(const Configuration& configuration);
+    static void dropThreadCache(const std::string& key);
+
+    sqlite3* db = nullptr;
+    std::shared_ptr<const Configuration> configuration;
+    std::shared_ptr<FileState> file;
+    std::map<std::string, const ObjectSchema*, std::less<>> schemas;
+    std::map<std::string, std::unique_ptr<ObjectSchema>, std::less<>> oldSchemas;  // during a migration
+    bool inWrite = false;
+    std::uint64_t localSeq = 0;
+    ChangeSet pending;
+
+    std::uint64_t stamp() const { return file->version.load(std::memory_order_acquire) + localSeq; }
+    const ObjectSchema* schemaFor(std::string_view className) const;
+
+    Statement prepare(const std::string& sql);
+    fnd::VoidResult exec(const std::string& sql);
+    fnd::Error sqliteError(const std::string& what) const;
+
+    fnd::VoidResult beginWrite();
+    fnd::VoidResult commitWrite(const std::set<const Observer*>& skip);
+    void cancelWrite();
+    fnd::VoidResult requireWrite() const;
+
+    // Reads the column properties of a row; false when the row is gone.
+    bool readRow(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>& out);
+    bool rowExists(const ObjectSchema& schema, std::int64_t row);
+    PropertyValue readList(const ObjectSchema& schema, std::int64_t row, const Property& property);
+    PropertyValue readInverse(std::int64_t row, const Property& property);
+    std::vector<std::int64_t> listRows(const ObjectSchema& schema, std::int64_t row, const Property& property);
+    std::vector<std::int64_t> inverseRows(std::int64_t row, const Property& property);
+    ObjectPtr objectAt(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>* values = nullptr);
+
+    fnd::VoidResult setProperty(const ObjectSchema& schema, std::int64_t row, std::size_t index, const PropertyValue& value);
+    fnd::Result<std::int64_t> addObject(Object& object, UpdatePolicy policy);
+    fnd::VoidResult removeRow(const ObjectSchema& schema, std::int64_t row);
+    fnd::VoidResult removeAll(const ObjectSchema& schema);
+    std::optional<std::int64_t> rowForPrimaryKey(const ObjectSchema& schema, const PropertyValue& key);
+
+    // Turns a value into the stored form of a link: the target's row (adding it when unmanaged).
+    struct AddContext;
+    fnd::Result<std::optional<std::int64_t>> linkTarget(const PropertyValue& value, const std::string& targetClass,
+                                                        AddContext* context);
+
+private:
+    fnd::VoidResult writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& property,
+                                  const PropertyValue& value, AddContext* context);
+    fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
+    fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+
+public:
+    // Statement texts per class, built once.
+    enum class Sql { readRow, insert, update, byKey, count };
+    const std::string& sqlFor(const ObjectSchema& schema, Sql kind);
+
+private:
+    std::unordered_map<const ObjectSchema*, std::array<std::string, static_cast<std::size_t>(Sql::count)>> sqlTexts_;
+};
+
+struct FrozenSnapshot;
+
+// Friend access of the engine to Object internals.
+struct ObjectAccess {
+    static void bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
+                            std::vector<PropertyValue>* values);
+    static std::vector<PropertyValue>& values(const Object& o) {
+        o.initValues();
+        return o.values_;
+    }
+    static std::int64_t row(const Object& o) { return o.row_; }
+    static const std::shared_ptr<DatabaseImpl>& db(const Object& o) { return o.db_; }
+    static void setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row);
+};
+
+// The rows a frozen object can reach, read once: links hold the target's row,
+// object lists and inverse links lists of rows. Holds data only, so frozen
+// graphs with cycles hold no reference cycles.
+struct FrozenSnapshot {
+    std::shared_ptr<const Configuration> configuration;
+    std::map<RowKey, std::vector<PropertyValue>> rows;
+    std::map<std::string, const ObjectSchema*, std::less<>> schemas;
+};
+
+// Normalises a value for a property (integers into reals, de-duplicated sets...); errors on a wrong type.
+fnd::Result<PropertyValue> normalise(const Property& property, PropertyValue value);
+
+// Query compiler: fills sql/binds/columns of the state from its filters and sort.
+fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db);
+
+} // namespace odb::detail
+
+namespace odb {
+struct Migration::Impl {
+    detail::DatabaseImpl& db;
+};
+} // namespace odb

@@ -1,0 +1,261 @@
+#include "Platform/ObjectStore/Object.hpp"
+
+#include <map>
+
+#include "Platform/ObjectStore/DatabaseImpl.hpp"
+#include "Platform/ObjectStore/Model.hpp"
+
+namespace odb {
+
+using detail::makeError;
+
+namespace detail {
+std::vector<Property>*& prototypeSink() {
+    thread_local std::vector<Property>* sink = nullptr;
+    return sink;
+}
+} // namespace detail
+
+Object::Object(const ObjectSchema& schema) : schema_(&schema) {}
+
+Object::Object(const ObjectSchema* schema) : schema_(schema) {
+    if (!schema_) {
+        declaring_ = detail::prototypeSink();
+        detail::prototypeSink() = nullptr;  // only the prototype itself declares
+    }
+}
+
+Object::~Object() = default;
+
+void Object::initValues() const {
+    if (!values_.empty() || db_ || !schema_) return;
+    values_.reserve(schema_->properties().size());
+    for (const auto& p : schema_->properties()) values_.push_back(p.initialValue());
+}
+
+void Object::declareProperty(Property property) {
+    if (declaring_) declaring_->push_back(std::move(property));
+}
+
+bool Object::isInvalidated() const {
+    if (!db_) return false;
+    if (cacheValid_ && cacheStamp_ == db_->stamp()) return false;
+    return !db_->rowExists(*schema_, row_);
+}
+
+PropertyValue Object::get(std::string_view name) const {
+    auto index = schema_->indexOf(name);
+    if (!index) return {};
+    return get(*index);
+}
+
+fnd::VoidResult Object::set(std::string_view name, PropertyValue value) {
+    auto index = schema_->indexOf(name);
+    if (!index) return makeError(ErrorCode::wrongObject, "Class " + schema_->name() + " has no property " + std::string(name));
+    return set(*index, std::move(value));
+}
+
+PropertyValue Object::get(std::size_t index) const {
+    if (index >= schema_->properties().size()) return {};
+    const Property& p = schema_->properties()[index];
+    if (frozen_ && row_ != 0) return frozenGet(index);
+    if (!db_) {
+        if (p.type == PropertyType::inverse) return PropertyValue::List{};
+        initValues();
+        return index < values_.size() ? values_[index] : PropertyValue();
+    }
+    if (!p.isColumn()) {
+        if (!rowExistsCached()) return p.initialValue().isList() ? PropertyValue(PropertyValue::List{}) : PropertyValue();
+        if (p.type == PropertyType::inverse) return db_->readInverse(row_, p);
+        return db_->readList(*schema_, row_, p);
+    }
+    if (!rowExistsCached()) return {};
+    const PropertyValue& v = cache_[index];
+    if (p.type == PropertyType::link) {
+        auto target = v.asInteger();
+        if (!target) return {};
+        auto* targetSchema = db_->schemaFor(p.objectClass);
+        if (!targetSchema) return {};
+        return PropertyValue(db_->objectAt(*targetSchema, *target));
+    }
+    return v;
+}
+
+bool Object::rowExistsCached() const {
+    auto stamp = db_->stamp();
+    if (cacheValid_ && cacheStamp_ == stamp) return true;
+    cacheValid_ = db_->readRow(*schema_, row_, cache_);
+    cacheStamp_ = stamp;
+    return cacheValid_;
+}
+
+fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
+    if (index >= schema_->properties().size()) return makeError(ErrorCode::wrongObject, "No such property");
+    const Property& p = schema_->properties()[index];
+    if (frozen_) return makeError(ErrorCode::wrongObject, "Cannot modify a frozen object");
+    if (p.type == PropertyType::inverse) return makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only");
+    auto normalised = detail::normalise(p, std::move(value));
+    if (!normalised) return normalised.error();
+    if (!db_) {
+        initValues();
+        values_[index] = std::move(normalised).value();
+        return fnd::Unit{};
+    }
+    if (auto r = db_->requireWrite(); !r) return r;
+    if (isInvalidated()) return makeError(ErrorCode::wrongObject, "Object has been deleted or invalidated");
+    if (p.primaryKey) {
+        if (get(index) == normalised.value()) return fnd::Unit{};
+        return makeError(ErrorCode::wrongObject, "Primary key of a stored " + schema_->name() + " cannot be changed");
+    }
+    auto r = db_->setProperty(*schema_, row_, index, normalised.value());
+    cacheValid_ = false;
+    return r;
+}
+
+ObjectPtr Object::detached() const {
+    std::map<const Object*, ObjectPtr> memo;
+    std::function<ObjectPtr(const Object&)> copy = [&](const Object& src) -> ObjectPtr {
+        if (auto it = memo.find(&src); it != memo.end()) return it->second;
+        auto out = src.schema_->makeObject();
+        out->initValues();
+        memo[&src] = out;
+        const auto& props = src.schema_->properties();
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            const Property& p = props[i];
+            if (p.type == PropertyType::inverse) continue;
+            PropertyValue v = src.get(i);
+            if (v.isNull()) continue;  // keeps the default of the copy
+            if (auto o = v.asObject()) {
+                v = PropertyValue(copy(*o));
+            } else if (p.type == PropertyType::objectList) {
+                PropertyValue::List l;
+                for (const auto& e : *v.asList())
+                    if (auto eo = e.asObject()) l.emplace_back(copy(*eo));
+                v = PropertyValue(std::move(l));
+            }
+            out->values_[i] = std::move(v);
+        }
+        return out;
+    };
+    return copy(*this);
+}
+
+namespace {
+ObjectPtr frozenAt(const std::shared_ptr<const detail::FrozenSnapshot>& snap, std::string_view className, std::int64_t row) {
+    auto it = snap->schemas.find(className);
+    if (it == snap->schemas.end() || !snap->rows.count({std::string(className), row})) return nullptr;
+    auto o = it->second->makeObject();
+    detail::ObjectAccess::setFrozen(*o, snap, row);
+    return o;
+}
+} // namespace
+
+PropertyValue Object::frozenGet(std::size_t index) const {
+    const Property& p = schema_->properties()[index];
+    auto it = frozen_->rows.find({schema_->name(), row_});
+    if (it == frozen_->rows.end()) return p.initialValue().isList() ? PropertyValue(PropertyValue::List{}) : PropertyValue();
+    const PropertyValue& v = it->second[index];
+    if (p.type == PropertyType::link) {
+        auto target = v.asInteger();
+        return target ? PropertyValue(frozenAt(frozen_, p.objectClass, *target)) : PropertyValue();
+    }
+    if (p.type == PropertyType::objectList || p.type == PropertyType::inverse) {
+        PropertyValue::List out;
+        if (auto* rows = v.asList())
+            for (const auto& r : *rows)
+                if (auto o = frozenAt(frozen_, p.objectClass, r.asInteger().value_or(0))) out.emplace_back(std::move(o));
+        return out;
+    }
+    return v;
+}
+
+ObjectPtr Object::frozen() const {
+    if (frozen_) return std::const_pointer_cast<Object>(shared_from_this());
+    auto snap = std::make_shared<detail::FrozenSnapshot>();
+    if (!db_) {
+        // An unmanaged object freezes into an unmanaged read-only copy.
+        auto copy = detached();
+        copy->frozen_ = snap;
+        return copy;
+    }
+    snap->configuration = db_->configuration;
+    std::vector<std::pair<const ObjectSchema*, std::int64_t>> pending{{schema_, row_}};
+    while (!pending.empty()) {
+        auto [s, row] = pending.back();
+        pending.pop_back();
+        detail::RowKey key{s->name(), row};
+        if (snap->rows.count(key)) continue;
+        std::vector<PropertyValue> values;
+        if (!db_->readRow(*s, row, values)) continue;
+        snap->schemas[s->name()] = s;
+        const auto& props = s->properties();
+        for (std::size_t i = 0; i < props.size(); ++i) {
+            const Property& p = props[i];
+            const ObjectSchema* target = p.objectClass.empty() ? nullptr : db_->schemaFor(p.objectClass);
+            if (p.type == PropertyType::link) {
+                if (auto r = values[i].asInteger(); r && target) pending.emplace_back(target, *r);
+            } else if (p.type == PropertyType::objectList || p.type == PropertyType::inverse) {
+                auto rows = p.type == PropertyType::objectList ? db_->listRows(*s, row, p) : db_->inverseRows(row, p);
+                PropertyValue::List list;
+                for (auto r : rows) {
+                    list.emplace_back(static_cast<long long>(r));
+                    if (target) pending.emplace_back(target, r);
+                }
+                values[i] = std::move(list);
+            } else if (!p.isColumn()) {
+                values[i] = db_->readList(*s, row, p);
+            }
+        }
+        snap->rows.emplace(std::move(key), std::move(values));
+    }
+    auto out = schema_->makeObject();
+    out->frozen_ = std::move(snap);
+    out->row_ = row_;
+    return out;
+}
+
+ObjectPtr Object::thaw() const {
+    if (db_) return std::const_pointer_cast<Object>(shared_from_this());
+    if (!frozen_ || row_ == 0 || !frozen_->configuration) return nullptr;
+    auto db = detail::DatabaseImpl::open(*frozen_->configuration);
+    if (!db) return nullptr;
+    auto* schema = db.value()->schemaFor(schema_->name());
+    if (!schema || !db.value()->rowExists(*schema, row_)) return nullptr;
+    return db.value()->objectAt(*schema, row_);
+}
+
+bool Object::isSameObject(const Object& other) const {
+    if (this == &other) return true;
+    if (row_ == 0 || other.row_ == 0 || schema_->name() != other.schema_->name()) return false;
+    auto pathOf = [](const Object& o) -> std::string {
+        if (o.db_) return o.db_->configuration->path.string();
+        if (o.frozen_ && o.frozen_->configuration) return o.frozen_->configuration->path.string();
+        return {};
+    };
+    return row_ == other.row_ && pathOf(*this) == pathOf(other);
+}
+
+namespace detail {
+
+void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
+                               std::vector<PropertyValue>* values) {
+    o.db_ = std::move(db);
+    o.row_ = row;
+    o.values_.clear();
+    o.values_.shrink_to_fit();
+    if (values) {
+        o.cache_ = std::move(*values);
+        o.cacheStamp_ = o.db_->stamp();
+        o.cacheValid_ = true;
+    } else {
+        o.cacheValid_ = false;
+    }
+}
+
+void ObjectAccess::setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row) {
+    o.frozen_ = std::move(snap);
+    o.row_ = row;
+}
+
+} // namespace detail
+} // namespace odb

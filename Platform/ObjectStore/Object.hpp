@@ -1,0 +1,89 @@
+#pragma once
+// The base of every stored object: a property bag whose values live in memory
+// (unmanaged and frozen objects) or in a row of the database (managed objects).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ObjectStoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/ObjectStore/NotificationToken.hpp"
+#include "Platform/ObjectStore/ObjectSchema.hpp"
+#include "Platform/ObjectStore/PropertyValue.hpp"
+
+namespace odb {
+
+class Database;
+struct Configuration;
+namespace detail { class DatabaseImpl; struct ObjectAccess; struct FrozenSnapshot; }
+
+using ObjectCallback = std::function<void(const ObjectChange&)>;
+
+class OBJECTSTORE_EXPORT Object : public std::enable_shared_from_this<Object> {
+public:
+    // A generic object of a class known by its schema (the schema must outlive it).
+    explicit Object(const ObjectSchema& schema);
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const ObjectSchema& objectSchema() const { return *schema_; }
+    bool isManaged() const { return db_ != nullptr; }
+    bool isFrozen() const { return frozen_ != nullptr; }
+    // A managed object whose row was deleted (by this or another handle).
+    bool isInvalidated() const;
+
+    // By name: an unknown name reads as null and fails to write.
+    // Reading an invalidated object gives null.
+    PropertyValue get(std::string_view name) const;
+    fnd::VoidResult set(std::string_view name, PropertyValue value);
+    PropertyValue get(std::size_t index) const;
+    fnd::VoidResult set(std::size_t index, PropertyValue value);
+
+    // An unmanaged deep copy made from the schema: nested objects and lists are
+    // copied too; inverse links are left out.
+    ObjectPtr detached() const;
+    // An immutable snapshot, readable on any thread, unchanged by later writes.
+    ObjectPtr frozen() const;
+    // The live object of a frozen one on the calling thread's handle; null when
+    // the object was deleted meanwhile or the database cannot be opened.
+    ObjectPtr thaw() const;
+
+    // Delivered now (kind initial, synchronously), then on the calling queue
+    // after every commit that changes the object; ends after `deleted`.
+    NotificationToken observe(ObjectCallback callback);
+
+    // Same stored row (managed or frozen), or the same instance.
+    bool isSameObject(const Object& other) const;
+
+protected:
+    // Typed classes: null while the class's prototype is being described.
+    explicit Object(const ObjectSchema* schema);
+
+public:
+    // Field registration of typed classes (see Model.hpp).
+    bool isPrototype() const { return declaring_ != nullptr; }
+    void declareProperty(Property property);
+    std::size_t claimFieldIndex() { return nextField_++; }
+
+private:
+    friend struct detail::ObjectAccess;
+    void initValues() const;
+    bool rowExistsCached() const;
+    PropertyValue frozenGet(std::size_t index) const;
+
+    const ObjectSchema* schema_ = nullptr;
+    mutable std::vector<PropertyValue> values_;  // unmanaged storage, filled on first use
+    std::shared_ptr<detail::DatabaseImpl> db_;
+    std::int64_t row_ = 0;
+    mutable std::vector<PropertyValue> cache_;
+    mutable std::uint64_t cacheStamp_ = 0;
+    mutable bool cacheValid_ = false;
+    std::shared_ptr<const detail::FrozenSnapshot> frozen_;  // what a frozen copy reads
+    std::vector<Property>* declaring_ = nullptr;
+    std::size_t nextField_ = 0;
+};
+
+} // namespace odb

@@ -1,0 +1,86 @@
+#include <sqlite3.h>
+
+#include "Platform/ObjectStore/DatabaseImpl.hpp"
+
+namespace odb::detail {
+
+Statement::~Statement() {
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+}
+
+void Statement::bindInt(int index, std::int64_t v) { sqlite3_bind_int64(stmt_, index, v); }
+void Statement::bindText(int index, const std::string& v) {
+    sqlite3_bind_text(stmt_, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+}
+void Statement::bindNull(int index) { sqlite3_bind_null(stmt_, index); }
+
+void Statement::bind(int index, const PropertyValue& v, PropertyType type) {
+    if (!stmt_) return;
+    if (v.isNull()) return bindNull(index);
+    switch (type) {
+    case PropertyType::flag:
+        return bindInt(index, v.asBool().value_or(v.asInteger().value_or(0) != 0) ? 1 : 0);
+    case PropertyType::integer:
+    case PropertyType::link:
+        if (auto i = v.asInteger()) return bindInt(index, *i);
+        if (auto d = v.asDouble()) { sqlite3_bind_double(stmt_, index, *d); return; }
+        return bindNull(index);
+    case PropertyType::real:
+        if (auto d = v.asDouble()) { sqlite3_bind_double(stmt_, index, *d); return; }
+        return bindNull(index);
+    case PropertyType::date:
+        if (auto d = v.asDate()) { sqlite3_bind_double(stmt_, index, d->secondsSince2001); return; }
+        return bindNull(index);
+    case PropertyType::text:
+        if (auto* s = v.asString()) return bindText(index, *s);
+        return bindNull(index);
+    case PropertyType::bytes:
+        if (auto* b = v.asBytes()) {
+            sqlite3_bind_blob(stmt_, index, b->empty() ? "" : static_cast<const void*>(b->data()),
+                              static_cast<int>(b->size()), SQLITE_TRANSIENT);
+            return;
+        }
+        return bindNull(index);
+    default:
+        return bindNull(index);
+    }
+}
+
+bool Statement::step() {
+    if (!stmt_) {
+        rc_ = SQLITE_MISUSE;
+        return false;
+    }
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) rc_ = rc;
+    return false;
+}
+
+std::int64_t Statement::columnInt(int col) const { return sqlite3_column_int64(stmt_, col); }
+bool Statement::columnIsNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+PropertyValue Statement::column(int col, PropertyType type) const {
+    if (sqlite3_column_type(stmt_, col) == SQLITE_NULL) return {};
+    switch (type) {
+    case PropertyType::flag: return sqlite3_column_int64(stmt_, col) != 0;
+    case PropertyType::integer: case PropertyType::link: return static_cast<long long>(sqlite3_column_int64(stmt_, col));
+    case PropertyType::real: return sqlite3_column_double(stmt_, col);
+    case PropertyType::date: return Date{sqlite3_column_double(stmt_, col)};
+    case PropertyType::text: {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+        return std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)));
+    }
+    case PropertyType::bytes: {
+        auto* b = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, col));
+        auto n = static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col));
+        return Bytes(b, b + n);
+    }
+    default: return {};
+    }
+}
+
+} // namespace odb::detail

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Fixtures.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+
+using namespace odbtest;
+using dispatch::Queue;
+using dispatch::RunLoop;
+
+// A background queue writes while the main queue reads and observes; each
+// side uses its own handle and only frozen copies cross between them.
+TEST(ThreadTest, BackgroundWritesWhileMainQueueReadsAndObserves) {
+    drovo::test::TempDir dir;
+    auto config = configAt(dir.path() / "t.db");
+    constexpr int commits = 40;
+    std::vector<std::size_t> seen;
+    std::atomic<bool> failed{false};
+    odb::NotificationToken token;
+    std::shared_ptr<League> frozenLast;
+    auto writer = Queue::makeSerial("odb.test.writer");
+
+    Queue::main()->async([&] {
+        auto db = odb::Database::open(config).value();
+        token = db.objects("League").observe([&](const odb::Results& r) {
+            auto all = r.toVector();  // one evaluation: later commits may land meanwhile
+            seen.push_back(all.size());
+            for (auto& o : all) (void)o->get("nome");  // read on the main queue
+            if (all.size() == commits) {
+                frozenLast = std::dynamic_pointer_cast<League>(all.back()->frozen());
+                RunLoop::stop();
+            }
+        });
+        writer->async([&] {
+            auto wdb = odb::Database::open(config).value();
+            for (int i = 1; i <= commits; ++i) {
+                auto r = wdb.write([&] {
+                    auto l = makeLeague(i, "L" + std::to_string(i));
+                    l->admins.set({makeAdmin(i % 3, "A")});
+                    if (!wdb.add(l)) failed = true;
+                });
+                if (!r) failed = true;
+            }
+        });
+    });
+    RunLoop::runMain();
+    writer->sync([] {});
+    token.invalidate();
+    EXPECT_FALSE(failed.load());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0u);
+    EXPECT_EQ(seen.back(), static_cast<std::size_t>(commits)) << ::testing::PrintToString(seen);
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
+    ASSERT_TRUE(frozenLast);
+    std::string name;
+    writer->sync([&] { name = frozenLast->nome(); });
+    EXPECT_EQ(name, "L40");
+}
