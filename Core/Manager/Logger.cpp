@@ -83,6 +83,11 @@ void Logger::logError(const fnd::Error& error, const std::optional<fnd::Value::O
         for (const auto& [key, value] : *userInfo) merged[key] = value;
         recorded = fnd::Error(error.domain(), error.code(), std::move(merged));
     }
+    recordError(recorded);
+}
+
+void Logger::recordError(const fnd::Error& error) {
+    fnd::Error recorded = error;
     recorded.userInfo() = CredentialMask::userInfo(std::move(recorded.userInfo()));
     services::CrashReporting::shared()->recordError(recorded);
 }

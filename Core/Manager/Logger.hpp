@@ -37,6 +37,10 @@ public:
     // whose user information has the entries written over the error's own.
     static void logError(const fnd::Error& error, const std::optional<fnd::Value::Object>& userInfo = std::nullopt);
 
+    // Records a non-fatal error without a log line (for components that
+    // write their own line, under their own tag).
+    static void recordError(const fnd::Error& error);
+
     static void setUserIdentifier(const std::string& identifier);
     static void setCustomValue(const fnd::Value& value, const std::string& key);
     // The push registration token is a credential: the log line and the
