@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Platform/Foundation/Bundle.hpp"
@@ -212,4 +215,30 @@ TEST(ConfigurationKeys, RawValuesRoundTrip) {
     EXPECT_EQ(drovo::toRaw(ConfigurationKey::intersistialFrequency), "interstitial_frequency");
     EXPECT_EQ(drovo::toRaw(ConfigurationKey::medical), "ps_indisponibili");
     EXPECT_EQ(drovo::configurationKeyFromRaw("Host"), std::nullopt);
+}
+
+TEST(ConfigurationValuesThreads, ReadersOnOtherThreadsSeeWholeChecks) {
+    dispatch::TestMode::disable();
+    ConfigurationValues values;
+    auto a = check({{"host", "https://a/"}, {"host_live", "https://a-live/"}});
+    auto b = check({{"host", "https://b/"}, {"host_live", "https://b-live/"}});
+    std::atomic<bool> done{false};
+    std::atomic<int> mixed{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&] {
+            while (!done) {
+                auto c = values.container();
+                if (c.empty()) continue;
+                bool fromA = c[ConfigurationKey::hostBaseURL] == "https://a/";
+                if (fromA != (c[ConfigurationKey::hostLive] == "https://a-live/")) ++mixed;
+                (void)values.hostBaseURL();
+                (void)values.isMaintenanceEnabled();
+            }
+        });
+    }
+    for (int i = 0; i < 500; ++i) values.update(i % 2 ? *a : *b);
+    done = true;
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(mixed, 0);
 }
