@@ -8,6 +8,13 @@
 
 #include "App/Options.hpp"
 #include "Core/Drovo.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Platform/Services/LogFile.hpp"
+#include "Platform/Services/LogFileAnalytics.hpp"
+#include "Platform/Services/LogFileCrashReporting.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
@@ -23,6 +30,27 @@ bool preparePrivateFolder(const std::filesystem::path& folder, std::string& erro
         return false;
     }
     return true;
+}
+
+// Crash reporting and analytics never leave the device: what they would carry
+// goes to Logs/drovo.log in the data folder.
+void installServiceStandIns() {
+    auto file = services::LogFile::open(services::LogFile::defaultPath());
+    if (file.isFailure()) {
+        std::fprintf(stderr, "drovo: %s\n", file.error().localizedDescription().c_str());
+        return;
+    }
+    services::CrashReporting::setShared(std::make_shared<services::LogFileCrashReporting>(file.value()));
+    services::Analytics::setShared(std::make_shared<services::LogFileAnalytics>(file.value()));
+    drovo::Logger::receiveFoundationLines();
+}
+
+// The last server configuration survives restarts: the stored check is applied
+// before anything else reads the configuration.
+void applyStoredCheck() {
+    auto realm = drovo::RealmManager::shared().realm();
+    if (!realm) return;
+    if (auto check = realm->objects<drovo::RLM_Check>().first()) drovo::ConfigurationValues::shared().update(*check);
 }
 
 } // namespace
@@ -48,6 +76,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drovo: %s\n", error.c_str());
         return 1;
     }
+
+    installServiceStandIns();
+    applyStoredCheck();
 
     struct sigaction action {};
     action.sa_handler = onStopSignal;

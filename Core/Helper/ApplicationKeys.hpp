@@ -1,0 +1,26 @@
+#pragma once
+// The application's keys and version from its configuration file.
+#include <optional>
+#include <string>
+
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT ApplicationKeys {
+public:
+    ApplicationKeys() = delete;
+
+    // The main back-end's application key ("API_KEY"): read once per process, "" when absent.
+    // A secret: it is sent as a header and never logged.
+    static const std::string& apiKey();
+    // The chat service's application identifier ("SENDBIRD_APP_ID"), "" when absent.
+    static std::string sendbirdAppID();
+    // "CFBundleShortVersionString" and "CFBundleVersion" when they are texts.
+    static std::optional<std::string> appVersion();
+    static std::optional<std::string> buildNumber();
+    // The short version, "" when missing: what the server's required version is compared with.
+    static std::string shortVersionString();
+};
+
+} // namespace drovo

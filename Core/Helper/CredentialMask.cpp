@@ -1,0 +1,162 @@
+#include "Core/Helper/CredentialMask.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+
+#include "Platform/Foundation/JsonParser.hpp"
+#include "Platform/Foundation/PercentEncoding.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool containsPasswordOrToken(std::string_view name) {
+    auto low = lowered(name);
+    return low.find("password") != std::string::npos || low.find("token") != std::string::npos;
+}
+
+bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+using NamePredicate = bool (*)(std::string_view);
+
+fnd::Value maskMembers(fnd::Value value, NamePredicate isCredential) {
+    if (auto* object = value.asObject()) {
+        for (auto& [key, member] : *object) {
+            if (isCredential(key) && !member.isNull()) member = CredentialMask::maskText;
+            else member = maskMembers(std::move(member), isCredential);
+        }
+    } else if (auto* array = value.asArray()) {
+        for (auto& element : *array) element = maskMembers(std::move(element), isCredential);
+    }
+    return value;
+}
+
+// "a=1&password=x": the value of each credential parameter masked.
+std::string maskParameters(std::string_view query) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        std::size_t end = query.find('&', start);
+        if (end == std::string_view::npos) end = query.size();
+        std::string_view pair = query.substr(start, end - start);
+        std::size_t equals = pair.find('=');
+        std::string_view rawName = pair.substr(0, equals);
+        std::string name(rawName);
+        std::replace(name.begin(), name.end(), '+', ' ');
+        auto decoded = fnd::PercentEncoding::decode(name);
+        if (equals != std::string_view::npos && CredentialMask::isCredentialParameter(decoded ? *decoded : name)) {
+            out.append(rawName).append("=").append(CredentialMask::maskText);
+        } else {
+            out.append(pair);
+        }
+        if (end == query.size()) break;
+        out += '&';
+        start = end + 1;
+    }
+    return out;
+}
+
+bool looksLikeJSON(std::string_view text) {
+    auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
+
+bool looksLikeParameters(std::string_view text) {
+    return !text.empty() && text.find('=') != std::string_view::npos &&
+           std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) || c < 0x20; });
+}
+
+// Entries of error user information other than the report's own: "code" there
+// is an error code of the server, not a credential.
+bool isCredentialName(std::string_view name) {
+    return CredentialMask::isCredentialHeader(name) || containsPasswordOrToken(name) || name == "passphrase";
+}
+
+fnd::Value maskBodyValue(fnd::Value value, bool request) {
+    if (auto* text = value.asString()) {
+        return fnd::Value(request ? CredentialMask::requestBody(*text) : CredentialMask::replyBody(*text));
+    }
+    return maskMembers(std::move(value), request ? CredentialMask::isCredentialParameter
+                                                 : CredentialMask::isCredentialReplyMember);
+}
+
+} // namespace
+
+bool CredentialMask::isCredentialHeader(std::string_view name) {
+    auto low = lowered(name);
+    return isOneOf(low, {"app_key", "user_token", "lega_token", "authorization"});
+}
+
+bool CredentialMask::isCredentialParameter(std::string_view name) {
+    return isOneOf(name, {"password", "oldPassword", "newPassword", "passphrase", "code", "token"}) ||
+           containsPasswordOrToken(name);
+}
+
+bool CredentialMask::isCredentialReplyMember(std::string_view name) { return containsPasswordOrToken(name); }
+
+fnd::Value::Object CredentialMask::headers(fnd::Value::Object headers) {
+    for (auto& [name, value] : headers) {
+        if (isCredentialHeader(name)) value = maskText;
+    }
+    return headers;
+}
+
+std::string CredentialMask::url(std::string_view url) {
+    std::size_t question = url.find('?');
+    if (question == std::string_view::npos) return std::string(url);
+    std::size_t hash = url.find('#', question);
+    std::string_view query = url.substr(question + 1, hash == std::string_view::npos ? std::string_view::npos
+                                                                                     : hash - question - 1);
+    std::string out(url.substr(0, question + 1));
+    out += maskParameters(query);
+    if (hash != std::string_view::npos) out.append(url.substr(hash));
+    return out;
+}
+
+std::string CredentialMask::requestBody(std::string_view body) {
+    if (looksLikeJSON(body)) {
+        auto parsed = fnd::json::parse(body);
+        if (parsed) return maskMembers(parsed.value(), isCredentialParameter).dump();
+        return std::string(body);
+    }
+    if (looksLikeParameters(body)) return maskParameters(body);
+    return std::string(body);
+}
+
+std::string CredentialMask::replyBody(std::string_view body) {
+    if (!looksLikeJSON(body)) return std::string(body);
+    auto parsed = fnd::json::parse(body);
+    if (!parsed) return std::string(body);
+    return maskMembers(parsed.value(), isCredentialReplyMember).dump();
+}
+
+fnd::Value::Object CredentialMask::userInfo(fnd::Value::Object info) {
+    for (auto& [key, value] : info) {
+        if (key == "Headers") {
+            if (auto* headerFields = value.asObject()) value = headers(std::move(*headerFields));
+            else value = maskMembers(std::move(value), isCredentialName);
+        } else if (key == "URL" || key == "NSErrorFailingURLStringKey" || key == "NSErrorFailingURLKey") {
+            if (auto* text = value.asString()) value = url(*text);
+        } else if (key == "httpBody") {
+            value = maskBodyValue(std::move(value), true);
+        } else if (key == "Data") {
+            value = maskBodyValue(std::move(value), false);
+        } else if (isCredentialName(key) && !value.isNull()) {
+            value = maskText;
+        } else {
+            value = maskMembers(std::move(value), isCredentialName);
+        }
+    }
+    return info;
+}
+
+} // namespace drovo

@@ -1,0 +1,16 @@
+#pragma once
+// The textual description of an error as the platform prints one:
+//   Error Domain=<domain> Code=<code> "<localized description>" UserInfo={<key>=<value>, ...}
+// with "(null)" when the error has no localized description and no UserInfo
+// part when it has no user information. Credentials in the user information
+// are masked (CredentialMask).
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Error.hpp"
+
+namespace drovo {
+
+CORE_EXPORT std::string errorDescription(const fnd::Error& error);
+
+} // namespace drovo

@@ -1,0 +1,59 @@
+#include "Core/Helper/Formatting.hpp"
+
+#include <cstdio>
+
+#include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/Foundation/Locale.hpp"
+
+namespace drovo {
+
+std::string dateString(const fnd::Date& date, const std::string& pattern, const fnd::TimeZone& timeZone) {
+    fnd::DateFormatter formatter(pattern, timeZone, fnd::Locale::posix());
+    return formatter.string(date);
+}
+
+std::string toUTCString(const fnd::Date& date, DateFormat format) {
+    auto utc = fnd::TimeZone::named("UTC");
+    return dateString(date, dateFormatPattern(format), utc ? *utc : fnd::TimeZone::utc());
+}
+
+std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern) {
+    auto utc = fnd::TimeZone::named("UTC");
+    fnd::DateFormatter formatter(pattern, utc ? *utc : fnd::TimeZone::current(), fnd::Locale::posix());
+    return formatter.date(text);
+}
+
+std::optional<std::string> convertDate(const std::string& text, const std::string& fromFormat,
+                                       const std::string& toFormat, const fnd::TimeZone& toTimeZone,
+                                       const std::optional<fnd::TimeZone>& fromTimeZone) {
+    if (text.empty()) return std::nullopt;
+    fnd::DateFormatter formatter(fromFormat, fromTimeZone ? *fromTimeZone : fnd::TimeZone::current(),
+                                 fnd::Locale::posix());
+    auto date = formatter.date(text);
+    if (!date) return std::nullopt;
+    formatter.setDateFormat(toFormat);
+    formatter.setLocale(fnd::Locale::current());
+    formatter.setTimeZone(toTimeZone);
+    return formatter.string(*date);
+}
+
+std::string digitsOnly(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') out += c;
+    }
+    return out;
+}
+
+std::string colorHexString(double red, double green, double blue) {
+    auto component = [](double v) {
+        long n = static_cast<long>(v * 255);
+        return n < 0 ? 0L : (n > 255 ? 255L : n);
+    };
+    long rgb = component(red) * 65536 + component(green) * 256 + component(blue);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "#%06lx", rgb);
+    return buffer;
+}
+
+} // namespace drovo

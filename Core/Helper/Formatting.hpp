@@ -1,0 +1,33 @@
+#pragma once
+// Shared formatting helpers: dates to text and back with fixed locale and
+// time-zone rules, the digits of a text, a colour as a web colour. Each call
+// builds its own formatter, so every helper is safe on any thread.
+#include <optional>
+#include <string>
+
+#include "Core/Helper/DateFormat.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+
+namespace drovo {
+
+// The date with the pattern in the zone, locale "en_US_POSIX" (English month names).
+CORE_EXPORT std::string dateString(const fnd::Date& date, const std::string& pattern,
+                                   const fnd::TimeZone& timeZone = fnd::TimeZone::utc());
+// The date with one of the application's formats, in UTC: the same text in every device zone.
+CORE_EXPORT std::string toUTCString(const fnd::Date& date, DateFormat format);
+// The text read with the pattern in UTC, locale "en_US_POSIX"; none when it does not match.
+CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern);
+// Reads the text with the first pattern (in `fromTimeZone`, the device's zone
+// when none, locale "en_US_POSIX") and writes it with the second in
+// `toTimeZone` and the device's locale; none for an empty or unmatched text.
+CORE_EXPORT std::optional<std::string> convertDate(const std::string& text, const std::string& fromFormat,
+                                                   const std::string& toFormat, const fnd::TimeZone& toTimeZone,
+                                                   const std::optional<fnd::TimeZone>& fromTimeZone = std::nullopt);
+// Only the characters "0" to "9", in their order.
+CORE_EXPORT std::string digitsOnly(const std::string& text);
+// "#" and six lower-case hexadecimal digits; each component (0 to 1) times 255, fraction dropped.
+CORE_EXPORT std::string colorHexString(double red, double green, double blue);
+
+} // namespace drovo

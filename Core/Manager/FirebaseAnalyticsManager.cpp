@@ -1,0 +1,41 @@
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+
+#include "Core/Helper/CredentialMask.hpp"
+#include "Platform/Services/Analytics.hpp"
+
+namespace drovo {
+
+FirebaseAnalyticsManager& FirebaseAnalyticsManager::shared() {
+    static FirebaseAnalyticsManager* instance = new FirebaseAnalyticsManager();
+    return *instance;
+}
+
+std::string FirebaseAnalyticsManager::normalizedEventName(const std::string& name) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        bool continuation = (c & 0xC0) == 0x80;
+        if (!continuation) {
+            if (characters == maximumEventNameLength) break;
+            ++characters;
+        }
+        out += c == ' ' ? '_' : static_cast<char>(c);
+    }
+    return out;
+}
+
+void FirebaseAnalyticsManager::logEvent(const std::string& name, const std::optional<fnd::Value::Object>& parameters) {
+    std::optional<fnd::Value::Object> sent;
+    if (parameters) sent = CredentialMask::userInfo(*parameters);
+    services::Analytics::shared()->logEvent(normalizedEventName(name), sent);
+}
+
+void FirebaseAnalyticsManager::logScreenView(const std::optional<std::string>& name, const std::string& screenClass) {
+    if (!name) return;
+    services::Analytics::shared()->logEvent(services::Analytics::screenViewEvent,
+                                            fnd::Value::Object{{services::Analytics::screenNameParameter, *name},
+                                                               {services::Analytics::screenClassParameter, screenClass}});
+}
+
+} // namespace drovo

@@ -1,0 +1,22 @@
+#pragma once
+// One application-version entry of the stored start-up check.
+#include "Platform/ObjectStore/Model.hpp"
+
+namespace drovo {
+
+class RLM_Check_Update : public odb::Model<RLM_Check_Update> {
+public:
+    static constexpr const char* className = "RLM_Check_Update";
+    odb::Text cod{this, "cod", "", odb::primaryKey};
+    // The latest published version, dot-separated numbers.
+    odb::Text value{this, "value"};
+    odb::Int version{this, "version"};
+    odb::Bool mandatory{this, "mandatory"};
+    odb::Text descr{this, "descr"};
+    // The text of the update screen.
+    odb::Text message{this, "message"};
+    odb::Text url{this, "url"};
+    odb::Text platform{this, "platform"};
+};
+
+} // namespace drovo

@@ -1,0 +1,24 @@
+#pragma once
+// A sponsor a fantasy team can wear on its shirt, with its sponsored loading screen.
+#include "Core/Persistence/RLM_SponsorRisorsa.hpp"
+#include "Platform/ObjectStore/Model.hpp"
+
+namespace drovo {
+
+class RLM_Sponsor : public odb::Model<RLM_Sponsor> {
+public:
+    static constexpr const char* className = "RLM_Sponsor";
+    odb::Int id{this, "id", 0, odb::primaryKey};
+    odb::Text nome{this, "nome"};
+    odb::Text descrizione{this, "descrizione"};
+    odb::Text img{this, "img"};
+    // Colours as hexadecimal RGB texts.
+    odb::Text colore_barra{this, "colore_barra"};
+    odb::Text colore_barra_back{this, "colore_barra_back"};
+    odb::Text colore_back{this, "colore_back"};
+    odb::Int versione{this, "versione"};
+    odb::Text messaggio{this, "messaggio"};
+    odb::List<RLM_SponsorRisorsa> risorse{this, "risorse"};
+};
+
+} // namespace drovo

@@ -1,0 +1,93 @@
+#pragma once
+// The one entry to the object database: its configuration (file
+// "default.realm" in the documents folder, schema version 32, the migration
+// function, the stored classes), handles for the calling thread, the write
+// forms every stored class uses and the sink of database failures.
+//
+// Calling convention of the helpers that read or write stored objects: they
+// take an optional handle, use it when given, else open one with
+// RealmManager::shared().realm(), and give their empty result (none, an empty
+// list, false) when no handle can be opened.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/ObjectStore/Configuration.hpp"
+#include "Platform/ObjectStore/Database.hpp"
+
+namespace odb {
+class Migration;
+}
+
+namespace drovo {
+
+class CORE_EXPORT RealmManager {
+public:
+    using MigrationBlock = std::function<void(odb::Migration&, std::uint64_t oldSchemaVersion)>;
+
+    static constexpr const char* fileName = "default.realm";
+    static constexpr std::uint64_t currentSchemaVersion = 32;
+
+    // Made once on first use (also when several threads ask at once); never released.
+    static RealmManager& shared();
+
+    std::uint64_t schemaVersion() const { return schemaVersion_; }
+    const MigrationBlock& migrationBlock() const { return migrationBlock_; }
+
+    // Built afresh on every call (the documents folder is resolved anew).
+    odb::Configuration configuration() const;
+    // A handle on the calling thread, or none: then one line "Error: " and the
+    // error's description is logged, and the file is left as it is. A later
+    // call tries again.
+    std::optional<odb::Database> realm() const;
+
+    // Body of a write transaction: adds the unmanaged object (a detached copy)
+    // replacing every property of a stored object with the same primary key,
+    // inserting it otherwise.
+    static fnd::VoidResult save(odb::Database& realm, const odb::ObjectPtr& object);
+    template <typename T>
+    static fnd::VoidResult saveAll(odb::Database& realm, const std::vector<std::shared_ptr<T>>& objects) {
+        for (const auto& object : objects) {
+            auto saved = save(realm, object);
+            if (saved.isFailure()) return saved;
+        }
+        return fnd::Unit{};
+    }
+
+    // The sink of failed database writes: one log line with the error's
+    // description and a non-fatal crash report.
+    static void logError(const fnd::Error& error);
+
+    // Save form: one write transaction whose body is `body`, committed with
+    // every observer notified; a failure cancels it and goes to logError.
+    static void writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body);
+    // Field-update form: begins a write transaction unless one is open, runs
+    // the change, commits if a transaction is open; a failed commit goes to logError.
+    static void updateFields(odb::Database& realm, const std::function<void()>& change);
+
+    // Saves a detached copy of the object in a write transaction of its own
+    // on a new handle (no handle: nothing).
+    void saveDetachedCopyOf(const odb::Object& object) const;
+    // The same with the object itself (unmanaged), without the copy.
+    void saveObject(const odb::ObjectPtr& object) const;
+    // Deletes every stored object of the class in the field-update form.
+    void deleteAll(const std::string& className, std::optional<odb::Database> realm = std::nullopt) const;
+    template <typename T>
+    void deleteAll(std::optional<odb::Database> realm = std::nullopt) const {
+        deleteAll(T::className, std::move(realm));
+    }
+    // Deletes one stored object in the field-update form, on its own handle.
+    void deleteObject(const odb::ObjectPtr& object) const;
+
+private:
+    RealmManager();
+
+    std::uint64_t schemaVersion_;
+    MigrationBlock migrationBlock_;
+};
+
+} // namespace drovo

@@ -1,0 +1,32 @@
+#include "Platform/Services/CrashReporting.hpp"
+
+#include <mutex>
+
+#include "Platform/Services/RecordingCrashReporting.hpp"
+
+namespace services {
+
+namespace {
+std::mutex& sharedMutex() {
+    static std::mutex m;
+    return m;
+}
+std::shared_ptr<CrashReporting>& sharedInstance() {
+    static std::shared_ptr<CrashReporting> instance = std::make_shared<RecordingCrashReporting>();
+    return instance;
+}
+} // namespace
+
+CrashReporting::~CrashReporting() = default;
+
+std::shared_ptr<CrashReporting> CrashReporting::shared() {
+    std::lock_guard lock(sharedMutex());
+    return sharedInstance();
+}
+
+void CrashReporting::setShared(std::shared_ptr<CrashReporting> instance) {
+    std::lock_guard lock(sharedMutex());
+    sharedInstance() = instance ? std::move(instance) : std::make_shared<RecordingCrashReporting>();
+}
+
+} // namespace services

@@ -1,0 +1,31 @@
+#pragma once
+// Fixture that installs recording crash-reporting and analytics stand-ins for
+// one test and clears the logging facade's muted tags around it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Core/Manager/Logger.hpp"
+#include "Platform/Services/RecordingAnalytics.hpp"
+#include "Platform/Services/RecordingCrashReporting.hpp"
+
+namespace drovo::test {
+
+class RecordingServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services::CrashReporting::setShared(crash);
+        services::Analytics::setShared(analytics);
+        Logger::setExcludedTags({});
+    }
+    void TearDown() override {
+        Logger::setExcludedTags({});
+        services::CrashReporting::setShared(nullptr);
+        services::Analytics::setShared(nullptr);
+    }
+
+    std::shared_ptr<services::RecordingCrashReporting> crash = std::make_shared<services::RecordingCrashReporting>();
+    std::shared_ptr<services::RecordingAnalytics> analytics = std::make_shared<services::RecordingAnalytics>();
+};
+
+} // namespace drovo::test
