@@ -1,0 +1,17 @@
+#pragma once
+// Everything of the stream library in one include.
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/BehaviorSubject.hpp"
+#include "Platform/Rx/Binder.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/CompositeDisposable.hpp"
+#include "Platform/Rx/DispatchQueueScheduler.hpp"
+#include "Platform/Rx/ImmediateScheduler.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/PublishSubject.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
