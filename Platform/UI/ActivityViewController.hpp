@@ -1,0 +1,62 @@
+#pragma once
+// The share sheet: the items and the application's own activities are kept;
+// a test completes it (a system activity or cancel) or performs one of the
+// application's activities, and the completion handler runs as on the platform.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ViewController.hpp"
+
+namespace ui {
+
+using ActivityItem = std::variant<std::string, fnd::URL, ImagePtr>;
+
+class UI_EXPORT Activity {
+public:
+    virtual ~Activity() = default;
+    virtual std::string activityType() const = 0;
+    virtual std::optional<std::string> activityTitle() const { return std::nullopt; }
+    virtual ImagePtr activityImage() const { return nullptr; }
+    virtual bool canPerform(const std::vector<ActivityItem>& items) const { (void)items; return true; }
+    virtual void prepare(const std::vector<ActivityItem>& items) { (void)items; }
+    // Call activityDidFinish when done.
+    virtual void perform() { activityDidFinish(true); }
+    void activityDidFinish(bool completed);
+
+private:
+    friend class ActivityViewController;
+    std::function<void(bool)> finished_;
+};
+
+class UI_EXPORT ActivityViewController : public ViewController {
+public:
+    using CompletionHandler = std::function<void(std::optional<std::string> activityType, bool completed,
+                                                 const std::vector<ActivityItem>& returnedItems, const std::optional<fnd::Error>& error)>;
+
+    ActivityViewController(std::vector<ActivityItem> items, std::vector<std::shared_ptr<Activity>> applicationActivities = {});
+
+    const std::vector<ActivityItem>& activityItems() const { return items_; }
+    const std::vector<std::shared_ptr<Activity>>& applicationActivities() const { return activities_; }
+    std::vector<std::string> excludedActivityTypes;
+    CompletionHandler completionWithItemsHandler;
+
+    // The sheet closes after a system activity (or cancel, with none and false).
+    void complete(std::optional<std::string> activityType, bool completed);
+    // Runs one of the application's activities (prepare, perform); the sheet
+    // closes when it finishes. False when there is none of that type or it
+    // cannot perform the items.
+    bool performActivity(const std::string& activityType);
+
+private:
+    std::vector<ActivityItem> items_;
+    std::vector<std::shared_ptr<Activity>> activities_;
+};
+
+} // namespace ui

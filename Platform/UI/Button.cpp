@@ -1,0 +1,82 @@
+#include "Platform/UI/Button.hpp"
+
+namespace ui {
+
+Button::Button(ButtonType type) : type_(type) {
+    accessibilityTraits = accessibilityTraitButton;
+    isAccessibilityElement = true;
+    if (type == ButtonType::system) titleColors_[controlStateNormal] = Color::systemBlue();
+}
+
+template <class M>
+auto Button::lookup(const M& map, unsigned state) -> typename M::mapped_type {
+    auto it = map.find(state);
+    if (it != map.end() && it->second) return it->second;
+    // Highlighted and selected together fall back to selected, then normal.
+    if (state & controlStateSelected) {
+        it = map.find(controlStateSelected);
+        if (it != map.end() && it->second) return it->second;
+    }
+    it = map.find(controlStateNormal);
+    if (it != map.end()) return it->second;
+    return {};
+}
+
+void Button::setTitle(std::optional<std::string> title, unsigned state) { titles_[state] = std::move(title); refresh(); }
+std::optional<std::string> Button::title(unsigned state) const {
+    if (auto a = lookup(attributedTitles_, state)) return a->string;
+    return lookup(titles_, state);
+}
+void Button::setAttributedTitle(std::optional<AttributedString> t, unsigned state) { attributedTitles_[state] = std::move(t); refresh(); }
+std::optional<AttributedString> Button::attributedTitle(unsigned state) const { return lookup(attributedTitles_, state); }
+void Button::setTitleColor(std::optional<Color> c, unsigned state) { titleColors_[state] = std::move(c); refresh(); }
+std::optional<Color> Button::titleColor(unsigned state) const { return lookup(titleColors_, state); }
+void Button::setImage(ImagePtr image, unsigned state) { images_[state] = std::move(image); refresh(); }
+ImagePtr Button::image(unsigned state) const { return lookup(images_, state); }
+void Button::setBackgroundImage(ImagePtr image, unsigned state) { backgroundImages_[state] = std::move(image); refresh(); }
+ImagePtr Button::backgroundImage(unsigned state) const { return lookup(backgroundImages_, state); }
+
+std::optional<std::string> Button::currentTitle() const { return title(state()); }
+std::optional<Color> Button::currentTitleColor() const { return titleColor(state()); }
+ImagePtr Button::currentImage() const { return image(state()); }
+
+const std::shared_ptr<Label>& Button::titleLabel() {
+    if (!titleLabel_) {
+        titleLabel_ = std::make_shared<Label>();
+        addSubview(titleLabel_);
+        refresh();
+    }
+    return titleLabel_;
+}
+
+const std::shared_ptr<ImageView>& Button::imageView() {
+    if (!imageView_) {
+        imageView_ = std::make_shared<ImageView>();
+        insertSubview(imageView_, 0);
+        refresh();
+    }
+    return imageView_;
+}
+
+void Button::refresh() {
+    if (titleLabel_) {
+        if (auto a = attributedTitle(state())) titleLabel_->setAttributedText(a);
+        else titleLabel_->setText(title(state()));
+        if (auto c = currentTitleColor()) titleLabel_->textColor = *c;
+    }
+    if (imageView_) imageView_->image = currentImage();
+}
+
+void Button::setEnabled(bool e) { Control::setEnabled(e); refresh(); }
+void Button::setSelected(bool s) { Control::setSelected(s); refresh(); }
+void Button::setHighlighted(bool h) { Control::setHighlighted(h); refresh(); }
+
+std::vector<std::string> Button::visibleTexts() const {
+    std::vector<std::string> out;
+    // The title label (when made) is a subview and reports itself.
+    if (!titleLabel_)
+        if (auto t = currentTitle(); t && !t->empty()) out.push_back(*t);
+    return out;
+}
+
+} // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+// A button: title, attributed title, title colour, image and background image
+// per control state (a missing state falls back to normal), and its insets.
+#include <map>
+
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace ui {
+
+enum class ButtonType { custom, system, detailDisclosure, infoLight, contactAdd, close };
+
+class UI_EXPORT Button : public Control {
+public:
+    explicit Button(ButtonType type = ButtonType::custom);
+    explicit Button(Rect frame, ButtonType type = ButtonType::custom) : Button(type) { setFrame(frame); }
+    ButtonType buttonType() const { return type_; }
+
+    void setTitle(std::optional<std::string> title, unsigned state = controlStateNormal);
+    std::optional<std::string> title(unsigned state) const;
+    void setAttributedTitle(std::optional<AttributedString> title, unsigned state = controlStateNormal);
+    std::optional<AttributedString> attributedTitle(unsigned state) const;
+    void setTitleColor(std::optional<Color> color, unsigned state = controlStateNormal);
+    std::optional<Color> titleColor(unsigned state) const;
+    void setImage(ImagePtr image, unsigned state = controlStateNormal);
+    ImagePtr image(unsigned state) const;
+    void setBackgroundImage(ImagePtr image, unsigned state = controlStateNormal);
+    ImagePtr backgroundImage(unsigned state) const;
+
+    // For the current state.
+    std::optional<std::string> currentTitle() const;
+    std::optional<Color> currentTitleColor() const;
+    ImagePtr currentImage() const;
+
+    // The label showing the current title (kept in step with the state).
+    const std::shared_ptr<Label>& titleLabel();
+    const std::shared_ptr<ImageView>& imageView();
+
+    EdgeInsets contentEdgeInsets, titleEdgeInsets, imageEdgeInsets;
+    bool adjustsImageWhenHighlighted = true;
+
+    void setEnabled(bool e) override;
+    void setSelected(bool s) override;
+    void setHighlighted(bool h) override;
+    std::vector<std::string> visibleTexts() const override;
+
+private:
+    void refresh();
+    template <class M>
+    static auto lookup(const M& map, unsigned state) -> typename M::mapped_type;
+
+    ButtonType type_;
+    std::map<unsigned, std::optional<std::string>> titles_;
+    std::map<unsigned, std::optional<AttributedString>> attributedTitles_;
+    std::map<unsigned, std::optional<Color>> titleColors_;
+    std::map<unsigned, ImagePtr> images_, backgroundImages_;
+    std::shared_ptr<Label> titleLabel_;
+    std::shared_ptr<ImageView> imageView_;
+};
+
+} // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+// Fonts as data: a family name, a size and a weight. System fonts by size and
+// weight; named fonts only when registered (as a bundled font file would be);
+// Dynamic Type sizes from one table of text styles and content-size categories.
+#include <optional>
+#include <string>
+
+#include "Platform/UI/TraitCollection.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+enum class FontWeight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
+
+enum class TextStyle { largeTitle, title1, title2, title3, headline, body, callout, subheadline, footnote, caption1, caption2 };
+
+class UI_EXPORT Font {
+public:
+    static constexpr const char* systemFamily = ".SystemUI";
+
+    Font() : Font(systemFamily, 17, FontWeight::regular) {}
+    Font(std::string name, double size, FontWeight weight = FontWeight::regular)
+        : name_(std::move(name)), size_(size), weight_(weight) {}
+
+    static Font system(double size, FontWeight weight = FontWeight::regular) { return {systemFamily, size, weight}; }
+    static Font boldSystem(double size) { return system(size, FontWeight::bold); }
+    // None when no font of that name was registered.
+    static std::optional<Font> named(const std::string& name, double size);
+    static void registerFont(const std::string& name, FontWeight weight = FontWeight::regular);
+    static void removeAllRegistered();
+
+    // The text style's size for the category (the platform's Dynamic Type table).
+    static double preferredSize(TextStyle style, ContentSizeCategory category);
+    static Font preferred(TextStyle style, ContentSizeCategory category = ContentSizeCategory::large);
+    // This font scaled as the style scales from the default category to `category`.
+    Font scaled(TextStyle style, ContentSizeCategory category) const;
+
+    const std::string& name() const { return name_; }
+    double pointSize() const { return size_; }
+    FontWeight weight() const { return weight_; }
+    bool isSystem() const { return name_ == systemFamily; }
+    Font withSize(double size) const { return {name_, size, weight_}; }
+    std::string description() const;
+
+    bool operator==(const Font&) const = default;
+
+private:
+    std::string name_;
+    double size_;
+    FontWeight weight_;
+};
+
+} // namespace ui

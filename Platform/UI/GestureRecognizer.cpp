@@ -1,0 +1,106 @@
+#include "Platform/UI/GestureRecognizer.hpp"
+
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+bool GestureRecognizer::touchDown(Point p) {
+    auto v = view();
+    if (!isEnabled || !v || !v->isUserInteractionEnabled() || !v->isEffectivelyVisible()) return false;
+    if (state_ != State::possible) state_ = State::possible; // a new touch starts a new recognition
+    if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldReceiveTouch(*this, p)) return false;
+    location_ = p;
+    touching_ = true;
+    return true;
+}
+
+bool GestureRecognizer::begin() {
+    if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldBegin(*this)) {
+        touching_ = false;
+        fail();
+        return false;
+    }
+    setState(State::began);
+    return true;
+}
+
+void GestureRecognizer::setState(State s) {
+    state_ = s;
+    if (s == State::failed || s == State::possible) return;
+    auto self = shared_from_this();
+    for (auto action : std::vector<Action>(actions_)) action(*this);
+}
+
+void GestureRecognizer::cancel() {
+    touching_ = false;
+    if (state_ == State::began || state_ == State::changed) setState(State::cancelled);
+    else if (state_ == State::possible) fail();
+}
+
+bool TapGestureRecognizer::tap(Point p) {
+    if (!touchDown(p)) return false;
+    touching_ = false;
+    if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldBegin(*this)) {
+        fail();
+        return false;
+    }
+    setState(State::ended);
+    return true;
+}
+
+bool LongPressGestureRecognizer::press(Point p, double seconds) {
+    if (!touchDown(p)) return false;
+    if (seconds < minimumPressDuration) {
+        touching_ = false;
+        fail();
+        return false;
+    }
+    return begin();
+}
+
+void LongPressGestureRecognizer::moveTo(Point p) {
+    if (state() != State::began && state() != State::changed) return;
+    location_ = p;
+    setState(State::changed);
+}
+
+void LongPressGestureRecognizer::release() {
+    touching_ = false;
+    if (state() == State::began || state() == State::changed) setState(State::ended);
+}
+
+void PanGestureRecognizer::move(Point translation, Point velocity) {
+    if (!touching_) return;
+    translation_ = translation;
+    velocity_ = velocity;
+    if (state() == State::possible) {
+        begin();
+        return;
+    }
+    if (state() == State::began || state() == State::changed) setState(State::changed);
+}
+
+void PanGestureRecognizer::release(Point velocity) {
+    if (!touching_) return;
+    touching_ = false;
+    velocity_ = velocity;
+    if (state() == State::began || state() == State::changed) setState(State::ended);
+    else fail();
+}
+
+bool SwipeGestureRecognizer::swipe(unsigned swipeDirection, Point at) {
+    if (!touchDown(at)) return false;
+    touching_ = false;
+    if (!(swipeDirection & direction)) {
+        fail();
+        return false;
+    }
+    if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldBegin(*this)) {
+        fail();
+        return false;
+    }
+    setState(State::ended);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// Images are reference values: a name (asset or symbol), a size in points, a
+// scale and a rendering mode. Named images come from a registry the
+// application fills (its asset catalogue); symbols from the system's set,
+// which tests and the application may extend.
+#include <memory>
+#include <string>
+
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+enum class ImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+
+class UI_EXPORT Image {
+public:
+    Image(std::string name, Size size, double scale = 1, bool symbol = false)
+        : name_(std::move(name)), size_(size), scale_(scale), symbol_(symbol) {}
+    virtual ~Image() = default;
+
+    // Null when no image of that name is registered.
+    static std::shared_ptr<Image> named(const std::string& name);
+    static std::shared_ptr<Image> systemNamed(const std::string& symbolName);
+    static void registerNamed(const std::string& name, Size size, double scale = 1);
+    static void registerSymbol(const std::string& symbolName);
+    static void removeAllNamed();
+
+    const std::string& name() const { return name_; }
+    bool isSymbol() const { return symbol_; }
+    Size size() const { return size_; }
+    double scale() const { return scale_; }
+    ImageRenderingMode renderingMode() const { return renderingMode_; }
+    const std::optional<Color>& tintColor() const { return tint_; }
+
+    std::shared_ptr<Image> withRenderingMode(ImageRenderingMode mode) const;
+    std::shared_ptr<Image> withTintColor(const Color& color) const;
+
+private:
+    std::string name_;
+    Size size_;
+    double scale_;
+    bool symbol_;
+    ImageRenderingMode renderingMode_ = ImageRenderingMode::automatic;
+    std::optional<Color> tint_;
+};
+
+using ImagePtr = std::shared_ptr<Image>;
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#include "Platform/UI/Label.hpp"
+
+namespace ui {
+
+void Label::setText(std::optional<std::string> text) {
+    text_ = std::move(text);
+    attributedText_.reset();
+    if (text_) {
+        TextAttributes a;
+        a.font = font;
+        a.foregroundColor = textColor;
+        attributedText_ = AttributedString(*text_, a);
+    }
+    setNeedsLayout();
+}
+
+void Label::setAttributedText(std::optional<AttributedString> text) {
+    attributedText_ = std::move(text);
+    if (attributedText_) text_ = attributedText_->string;
+    else text_.reset();
+    setNeedsLayout();
+}
+
+Size Label::intrinsicContentSize() const {
+    // An estimate (no text engine): average glyph width of half the point size.
+    if (!text_ || text_->empty()) return {0, 0};
+    double width = static_cast<double>(text_->size()) * font.pointSize() * 0.5;
+    return {width, font.pointSize() * 1.2};
+}
+
+std::vector<std::string> Label::visibleTexts() const {
+    if (text_ && !text_->empty()) return {*text_};
+    return {};
+}
+
+std::vector<std::string> Label::stateFlags() const {
+    if (!isEnabled) return {"disabled"};
+    return {};
+}
+
+} // namespace ui

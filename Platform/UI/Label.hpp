@@ -1,0 +1,44 @@
+#pragma once
+// A label: text or attributed text, font, colour, alignment, lines and shrink to fit.
+#include <optional>
+
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+enum class TextAlignment { natural, left, center, right, justified };
+enum class LineBreakMode { byWordWrapping, byCharWrapping, byClipping, byTruncatingHead, byTruncatingTail, byTruncatingMiddle };
+
+class UI_EXPORT Label : public View {
+public:
+    using View::View;
+
+    const std::optional<std::string>& text() const { return text_; }
+    // Setting the text replaces the attributed text with a plain one.
+    void setText(std::optional<std::string> text);
+    const std::optional<AttributedString>& attributedText() const { return attributedText_; }
+    void setAttributedText(std::optional<AttributedString> text);
+
+    Font font = Font::system(17);
+    Color textColor = Color::label();
+    std::optional<Color> highlightedTextColor;
+    TextAlignment textAlignment = TextAlignment::natural;
+    int numberOfLines = 1;
+    LineBreakMode lineBreakMode = LineBreakMode::byTruncatingTail;
+    bool adjustsFontSizeToFitWidth = false;
+    double minimumScaleFactor = 0;
+    bool adjustsFontForContentSizeCategory = false;
+    bool isHighlighted = false;
+    bool isEnabled = true;
+
+    Size intrinsicContentSize() const override;
+    std::vector<std::string> visibleTexts() const override;
+    std::vector<std::string> stateFlags() const override;
+
+private:
+    std::optional<std::string> text_;
+    std::optional<AttributedString> attributedText_;
+};
+
+} // namespace ui

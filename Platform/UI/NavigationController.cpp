@@ -1,0 +1,270 @@
+#include "Platform/UI/NavigationController.hpp"
+
+#include <algorithm>
+
+#include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+NavigationController::NavigationController() = default;
+
+NavigationController::NavigationController(std::shared_ptr<ViewController> root) {
+    if (root) stack_.push_back(std::move(root));
+}
+
+void NavigationController::loadView() {
+    auto v = std::make_shared<View>(Rect{0, 0, 390, 844});
+    setView(v);
+    v->addSubview(navigationBar());
+    bar_->setHidden(barHidden_);
+    v->addGestureRecognizer(interactivePopGestureRecognizer());
+    // Controllers given before the view existed become children now.
+    for (auto& vc : stack_) adopt(vc);
+    children_ = stack_;
+    for (auto& vc : stack_) vc->didMoveToParent(this);
+    if (auto top = topViewController()) placeChildView(top, false);
+    syncBarItems();
+}
+
+const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
+    if (!bar_) {
+        bar_ = std::make_shared<NavigationBar>(Rect{0, 47, 390, 44});
+        bar_->accessibilityIdentifier.clear();
+    }
+    return bar_;
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
+    (void)animated;
+    barHidden_ = hidden;
+    if (bar_) bar_->setHidden(hidden);
+}
+
+const std::shared_ptr<Toolbar>& NavigationController::toolbar() {
+    if (!toolbar_) toolbar_ = std::make_shared<Toolbar>();
+    return toolbar_;
+}
+
+const std::shared_ptr<ScreenEdgePanGestureRecognizer>& NavigationController::interactivePopGestureRecognizer() {
+    if (!popGesture_) {
+        popGesture_ = std::make_shared<ScreenEdgePanGestureRecognizer>();
+        std::weak_ptr<ViewController> weak = weak_from_this();
+        popGesture_->addTarget([weak](GestureRecognizer& g) {
+            if (auto self = std::static_pointer_cast<NavigationController>(weak.lock())) self->handlePopGesture(g);
+        });
+    }
+    return popGesture_;
+}
+
+std::shared_ptr<ViewController> NavigationController::visibleViewController() const {
+    if (auto p = presentedViewController()) {
+        while (p->presentedViewController()) p = p->presentedViewController();
+        return p;
+    }
+    return topViewController();
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::childrenForAppearance() const {
+    if (auto top = topViewController(); top && !transitioning_) return {top};
+    return {};
+}
+
+unsigned NavigationController::supportedInterfaceOrientations() const {
+    auto top = topViewController();
+    return top ? top->supportedInterfaceOrientations() : ViewController::supportedInterfaceOrientations();
+}
+
+StatusBarStyle NavigationController::preferredStatusBarStyle() const {
+    auto top = topViewController();
+    return top ? top->preferredStatusBarStyle() : StatusBarStyle::defaultStyle;
+}
+
+void NavigationController::adopt(const std::shared_ptr<ViewController>& vc) {
+    if (vc->parent().get() == this) return;
+    vc->removeFromParent();
+    vc->willMoveToParent(this);
+    vc->setParent(this);
+}
+
+void NavigationController::syncBarItems() {
+    if (!bar_) return;
+    bar_->items.clear();
+    for (auto& vc : stack_) bar_->items.push_back(vc->navigationItemPtr());
+}
+
+void NavigationController::placeChildView(const std::shared_ptr<ViewController>& vc, bool below) {
+    auto& v = vc->view();
+    v->setFrame(view()->bounds());
+    if (v->superview().get() == view().get()) return;
+    if (below) view()->insertSubview(v, 0);
+    else view()->insertSubviewBelow(v, bar_);
+}
+
+void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
+    if (!controller) return;
+    if (std::find(stack_.begin(), stack_.end(), controller) != stack_.end()) {
+        fnd::LogSink::write("UI", "Pushing the same view controller instance (" + controller->className() + ") more than once is not supported");
+        return;
+    }
+    if (controller->parent() && controller->parent().get() != this) {
+        fnd::LogSink::write("UI", "Pushing a view controller (" + controller->className() + ") that already has a parent");
+        return;
+    }
+    auto previous = stack_;
+    auto from = topViewController();
+    stack_.push_back(controller);
+    transition(from, controller, NavigationOperation::push, animated, previous, {});
+}
+
+std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
+    if (stack_.size() < 2) return nullptr;
+    auto removed = popToViewController(stack_[stack_.size() - 2], animated);
+    return removed.empty() ? nullptr : removed.back();
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewController(bool animated) {
+    if (stack_.size() < 2) return {};
+    return popToViewController(stack_.front(), animated);
+}
+
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(const std::shared_ptr<ViewController>& controller,
+                                                                                      bool animated) {
+    auto it = std::find(stack_.begin(), stack_.end(), controller);
+    if (it == stack_.end() || it + 1 == stack_.end()) return {};
+    if (transitioning_ && pending_ && pending_->isInteractive() && !popInteraction_) return {};
+    auto previous = stack_;
+    std::vector<std::shared_ptr<ViewController>> removed(it + 1, stack_.end());
+    auto from = topViewController();
+    stack_.erase(it + 1, stack_.end());
+    for (auto& vc : removed) vc->willMoveToParent(nullptr);
+    auto interactor = popInteraction_;
+    transition(from, controller, NavigationOperation::pop, animated, previous, removed, interactor);
+    return removed;
+}
+
+void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
+    auto previous = stack_;
+    auto from = topViewController();
+    std::vector<std::shared_ptr<ViewController>> removed;
+    for (auto& vc : previous)
+        if (std::find(controllers.begin(), controllers.end(), vc) == controllers.end()) removed.push_back(vc);
+    for (auto& vc : removed) vc->willMoveToParent(nullptr);
+    stack_ = std::move(controllers);
+    auto to = topViewController();
+    bool wasInStack = to && std::find(previous.begin(), previous.end(), to) != previous.end();
+    transition(from, to, wasInStack ? NavigationOperation::pop : NavigationOperation::push, animated, previous, removed);
+}
+
+void NavigationController::transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to,
+                                      NavigationOperation op, bool animated, std::vector<std::shared_ptr<ViewController>> previousStack,
+                                      std::vector<std::shared_ptr<ViewController>> removed,
+                                      std::shared_ptr<InteractiveTransitioning> interactor) {
+    // A default transition still running ends now, so the next starts from a settled stack.
+    if (pending_ && !pending_->isInteractive()) pending_->completeTransition(true);
+    auto self = std::static_pointer_cast<NavigationController>(shared_from_this());
+    for (auto& vc : stack_) adopt(vc);
+    std::vector<std::shared_ptr<ViewController>> added;
+    for (auto& vc : stack_)
+        if (std::find(previousStack.begin(), previousStack.end(), vc) == previousStack.end()) added.push_back(vc);
+
+    auto settle = [self, removed, added] {
+        for (auto& vc : removed) {
+            if (std::find(self->stack_.begin(), self->stack_.end(), vc) != self->stack_.end()) continue;
+            if (vc->viewIfLoaded()) vc->view_->removeFromSuperview();
+            if (vc->parent().get() == self.get()) {
+                vc->parent_.reset();
+                vc->didMoveToParent(nullptr);
+            }
+        }
+        self->children_ = self->stack_;
+        for (auto& vc : added) vc->didMoveToParent(self.get());
+        self->syncBarItems();
+    };
+
+    if (!isViewLoaded() || !isVisible() || from == to || !to) {
+        if (isViewLoaded()) {
+            if (from && from != to && from->viewIfLoaded()) from->view_->removeFromSuperview();
+            if (to) placeChildView(to, false);
+        }
+        if (from && from != to && from->isVisible()) { // the nav is on screen but mid-appearance
+            from->beginAppearanceTransition(false, false);
+            from->endAppearanceTransition();
+        }
+        settle();
+        return;
+    }
+
+    transitioning_ = true;
+    if (auto d = delegate.lock()) d->willShow(*this, *to, animated);
+    placeChildView(to, op == NavigationOperation::pop);
+    to->movingToParent_ = op == NavigationOperation::push;
+    if (from) from->movingFromParent_ = op == NavigationOperation::pop;
+    if (from) from->beginAppearanceTransition(false, animated);
+    to->beginAppearanceTransition(true, animated);
+    syncBarItems();
+
+    std::shared_ptr<AnimatedTransitioning> animator;
+    if (auto d = delegate.lock(); d && from) {
+        animator = d->animationController(*this, op, *from, *to);
+        if (animator && !interactor) interactor = d->interactionController(*this, animator);
+    }
+    auto context = std::make_shared<TransitionContext>(from, to, view(), animated);
+    pending_ = context;
+    detail::runTransition(context, animator, interactor, transitionDuration,
+                          [self, from, to, animated, previousStack, settle](bool completed) {
+        self->transitioning_ = false;
+        self->pending_.reset();
+        to->movingToParent_ = false;
+        if (from) from->movingFromParent_ = false;
+        if (completed) {
+            if (from && from->viewIfLoaded() && from != self->topViewController()) from->view_->removeFromSuperview();
+            if (from) from->endAppearanceTransition();
+            to->endAppearanceTransition();
+            settle();
+            if (auto d = self->delegate.lock()) d->didShow(*self, *to, animated);
+        } else {
+            self->stack_ = previousStack;
+            if (from) from->beginAppearanceTransition(true, animated);
+            to->beginAppearanceTransition(false, animated);
+            to->endAppearanceTransition();
+            if (from) from->endAppearanceTransition();
+            if (to->viewIfLoaded() && to != self->topViewController()) to->view_->removeFromSuperview();
+            self->children_ = self->stack_;
+            self->syncBarItems();
+        }
+    });
+}
+
+void NavigationController::handlePopGesture(GestureRecognizer& g) {
+    auto& pan = static_cast<PanGestureRecognizer&>(g);
+    double width = isViewLoaded() && view()->bounds().width() > 0 ? view()->bounds().width() : 390;
+    switch (g.state()) {
+    case GestureRecognizer::State::began:
+        if (stack_.size() < 2 || transitioning_) return;
+        popInteraction_ = std::make_shared<PercentDrivenInteractiveTransition>();
+        popViewController(true);
+        if (!transitioning_) popInteraction_.reset();
+        break;
+    case GestureRecognizer::State::changed:
+        if (popInteraction_) popInteraction_->update(pan.translation().x / width);
+        break;
+    case GestureRecognizer::State::ended:
+        if (auto i = std::move(popInteraction_)) {
+            popInteraction_.reset();
+            if (i->percentComplete() > 0.5 || pan.velocity().x > 500) i->finish();
+            else i->cancel();
+        }
+        break;
+    case GestureRecognizer::State::cancelled:
+    case GestureRecognizer::State::failed:
+        if (auto i = std::move(popInteraction_)) {
+            popInteraction_.reset();
+            i->cancel();
+        }
+        break;
+    case GestureRecognizer::State::possible: break;
+    }
+}
+
+} // namespace ui

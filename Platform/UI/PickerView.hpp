@@ -1,0 +1,51 @@
+#pragma once
+// A value picker with components and rows, asking its weak data source and
+// delegate as the platform does.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+class PickerView;
+
+class UI_EXPORT PickerViewDataSource {
+public:
+    virtual ~PickerViewDataSource() = default;
+    virtual int numberOfComponents(PickerView&) = 0;
+    virtual int numberOfRows(PickerView&, int component) = 0;
+};
+
+class UI_EXPORT PickerViewDelegate {
+public:
+    virtual ~PickerViewDelegate() = default;
+    virtual std::optional<std::string> titleForRow(PickerView&, int row, int component) { (void)row; (void)component; return std::nullopt; }
+    virtual void didSelectRow(PickerView&, int row, int component) { (void)row; (void)component; }
+};
+
+class UI_EXPORT PickerView : public View {
+public:
+    using View::View;
+    std::weak_ptr<PickerViewDataSource> dataSource;
+    std::weak_ptr<PickerViewDelegate> delegate;
+
+    int numberOfComponents() const;
+    int numberOfRows(int component) const;
+    // -1 when nothing can be selected.
+    int selectedRow(int component) const;
+    void selectRow(int row, int component, bool animated = false);
+    void reloadAllComponents();
+    std::optional<std::string> title(int row, int component) const;
+    // A person's pick: selects and tells the delegate.
+    bool pick(int row, int component);
+
+    std::vector<std::string> visibleTexts() const override;
+
+private:
+    mutable std::vector<int> selected_;
+};
+
+} // namespace ui

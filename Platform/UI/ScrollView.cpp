@@ -1,0 +1,100 @@
+#include "Platform/UI/ScrollView.hpp"
+
+#include <algorithm>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+
+namespace ui {
+
+void ScrollView::setContentOffset(Point offset, bool animated) {
+    bool changed = offset != contentOffset();
+    setBounds({offset, bounds().size});
+    if (changed) didScroll();
+    if (animated) {
+        std::weak_ptr<View> weak = weak_from_this();
+        dispatch::Queue::main()->asyncAfter(0.3, [weak] {
+            auto self = std::static_pointer_cast<ScrollView>(weak.lock());
+            if (!self) return;
+            if (auto d = self->scrollDelegate.lock()) d->scrollViewDidEndScrollingAnimation(*self);
+        });
+    }
+}
+
+void ScrollView::setContentSize(Size size) {
+    if (size == contentSize_) return;
+    contentSize_ = size;
+    auto observers = sizeObservers_;
+    for (auto& [token, o] : observers) o(size);
+}
+
+EdgeInsets ScrollView::adjustedContentInset() const {
+    EdgeInsets i = contentInset;
+    if (contentInsetAdjustmentBehavior == ContentInsetAdjustmentBehavior::never) return i;
+    EdgeInsets safe = safeAreaInsets();
+    i.top += safe.top;
+    i.bottom += safe.bottom;
+    i.left += safe.left;
+    i.right += safe.right;
+    return i;
+}
+
+void ScrollView::setZoomScale(double scale) {
+    zoomScale_ = std::clamp(scale, minimumZoomScale, maximumZoomScale);
+    if (auto d = scrollDelegate.lock()) d->scrollViewDidZoom(*this);
+}
+
+Point ScrollView::maximumContentOffset() const {
+    EdgeInsets i = adjustedContentInset();
+    return {std::max(-i.left, contentSize_.width + i.right - bounds().size.width),
+            std::max(-i.top, contentSize_.height + i.bottom - bounds().size.height)};
+}
+
+void ScrollView::scrollRectToVisible(Rect rect, bool animated) {
+    Point offset = contentOffset();
+    Size size = bounds().size;
+    if (rect.maxY() > offset.y + size.height) offset.y = rect.maxY() - size.height;
+    if (rect.minY() < offset.y) offset.y = rect.minY();
+    if (rect.maxX() > offset.x + size.width) offset.x = rect.maxX() - size.width;
+    if (rect.minX() < offset.x) offset.x = rect.minX();
+    Point max = maximumContentOffset();
+    EdgeInsets i = adjustedContentInset();
+    offset = {std::clamp(offset.x, -i.left, max.x), std::clamp(offset.y, -i.top, max.y)};
+    setContentOffset(offset, animated);
+}
+
+void ScrollView::drag(Point offset, Point velocity) {
+    if (!isScrollEnabled || !isUserInteractionEnabled() || !isEffectivelyVisible()) return;
+    auto self = shared_from_this();
+    dragging_ = true;
+    if (auto d = scrollDelegate.lock()) d->scrollViewWillBeginDragging(*this);
+    if (keyboardDismissOnDrag) endEditing(true);
+    if (!bounces) {
+        Point max = maximumContentOffset();
+        EdgeInsets i = adjustedContentInset();
+        offset = {std::clamp(offset.x, -i.left, max.x), std::clamp(offset.y, -i.top, max.y)};
+    }
+    setContentOffset(offset);
+    Point target = offset;
+    if (auto d = scrollDelegate.lock()) d->scrollViewWillEndDragging(*this, velocity, target);
+    if (target != offset) setContentOffset(target);
+    dragging_ = false;
+    if (auto d = scrollDelegate.lock()) d->scrollViewDidEndDragging(*this, false);
+}
+
+std::size_t ScrollView::observeContentSize(Observer observer) {
+    std::size_t t = nextObserver_++;
+    sizeObservers_.emplace_back(t, std::move(observer));
+    return t;
+}
+
+void ScrollView::removeContentSizeObserver(std::size_t token) {
+    sizeObservers_.erase(std::remove_if(sizeObservers_.begin(), sizeObservers_.end(),
+                                        [token](const auto& e) { return e.first == token; }),
+                         sizeObservers_.end());
+}
+
+void ScrollView::didScroll() {
+    if (auto d = scrollDelegate.lock()) d->scrollViewDidScroll(*this);
+}
+
+} // namespace ui

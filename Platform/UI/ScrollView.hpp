@@ -1,0 +1,82 @@
+#pragma once
+// A scroll view: content offset (its bounds origin), content size, insets,
+// indicator insets, paging and zoom values, and a weak delegate told of
+// scrolling. A test scrolls with drag(); the program with setContentOffset.
+#include <functional>
+#include <memory>
+
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+class ScrollView;
+
+class UI_EXPORT ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView&) {}
+    virtual void scrollViewWillBeginDragging(ScrollView&) {}
+    virtual void scrollViewWillEndDragging(ScrollView&, Point velocity, Point& targetOffset) { (void)velocity; (void)targetOffset; }
+    virtual void scrollViewDidEndDragging(ScrollView&, bool willDecelerate) { (void)willDecelerate; }
+    virtual void scrollViewWillBeginDecelerating(ScrollView&) {}
+    virtual void scrollViewDidEndDecelerating(ScrollView&) {}
+    virtual void scrollViewDidEndScrollingAnimation(ScrollView&) {}
+    virtual void scrollViewDidZoom(ScrollView&) {}
+    virtual ViewPtr viewForZooming(ScrollView&) { return nullptr; }
+};
+
+enum class ContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
+
+class UI_EXPORT ScrollView : public View {
+public:
+    using View::View;
+    using Observer = std::function<void(Size)>;
+
+    Point contentOffset() const { return bounds().origin; }
+    // Animated: the offset applies at once, the end-of-animation message follows
+    // on the dispatcher clock.
+    void setContentOffset(Point offset, bool animated = false);
+    Size contentSize() const { return contentSize_; }
+    void setContentSize(Size size);
+    EdgeInsets contentInset;
+    EdgeInsets verticalScrollIndicatorInsets;
+    EdgeInsets horizontalScrollIndicatorInsets;
+    void setScrollIndicatorInsets(EdgeInsets i) { verticalScrollIndicatorInsets = horizontalScrollIndicatorInsets = i; }
+    ContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::automatic;
+    EdgeInsets adjustedContentInset() const;
+    bool isScrollEnabled = true;
+    bool isPagingEnabled = false;
+    bool bounces = true;
+    bool alwaysBounceVertical = false, alwaysBounceHorizontal = false;
+    bool showsVerticalScrollIndicator = true, showsHorizontalScrollIndicator = true;
+    bool keyboardDismissOnDrag = false;
+    double minimumZoomScale = 1, maximumZoomScale = 1;
+    double zoomScale() const { return zoomScale_; }
+    void setZoomScale(double scale);
+    bool isDragging() const { return dragging_; }
+    std::weak_ptr<ScrollViewDelegate> scrollDelegate;
+
+    // Largest offset the content allows (after insets).
+    Point maximumContentOffset() const;
+    void scrollRectToVisible(Rect rect, bool animated);
+
+    // A person's drag to `offset` (clamped unless bouncing is on): will begin
+    // dragging, did scroll, will end dragging, did end dragging (no deceleration).
+    void drag(Point offset, Point velocity = {});
+
+    // Called after each content size change (for observers of contentSize).
+    std::size_t observeContentSize(Observer observer);
+    void removeContentSizeObserver(std::size_t token);
+
+protected:
+    virtual void didScroll();
+
+private:
+    Size contentSize_;
+    double zoomScale_ = 1;
+    bool dragging_ = false;
+    std::vector<std::pair<std::size_t, Observer>> sizeObservers_;
+    std::size_t nextObserver_ = 1;
+};
+
+} // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+// Segments with titles or images; a person's selection sends value changed.
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace ui {
+
+class UI_EXPORT SegmentedControl : public Control {
+public:
+    static constexpr int noSegment = -1;
+    SegmentedControl() = default;
+    explicit SegmentedControl(std::vector<std::string> titles);
+
+    std::size_t numberOfSegments() const { return segments_.size(); }
+    void insertSegment(std::string title, std::size_t at);
+    void removeSegment(std::size_t at);
+    void removeAllSegments();
+    void setTitle(std::string title, std::size_t segment);
+    std::optional<std::string> title(std::size_t segment) const;
+    void setImage(ImagePtr image, std::size_t segment);
+    void setEnabled(bool enabled, std::size_t segment);
+    bool isEnabled(std::size_t segment) const;
+    using Control::isEnabled;
+    using Control::setEnabled;
+    int selectedSegmentIndex() const { return selected_; }
+    void setSelectedSegmentIndex(int index);
+    std::optional<Color> selectedSegmentTintColor;
+    // A person's tap on a segment; nothing for a disabled one.
+    bool select(std::size_t segment);
+
+    std::vector<std::string> visibleTexts() const override;
+
+private:
+    struct Segment {
+        std::optional<std::string> title;
+        ImagePtr image;
+        bool enabled = true;
+    };
+    std::vector<Segment> segments_;
+    int selected_ = noSegment;
+};
+
+} // namespace ui

@@ -1,0 +1,62 @@
+#include "Platform/UI/StackView.hpp"
+
+#include <algorithm>
+
+namespace ui {
+
+StackView::StackView(std::vector<ViewPtr> views) {
+    for (auto& v : views) addArrangedSubview(std::move(v));
+}
+
+void StackView::addArrangedSubview(ViewPtr view) { insertArrangedSubview(std::move(view), arranged_.size()); }
+
+void StackView::insertArrangedSubview(ViewPtr view, std::size_t index) {
+    if (!view) return;
+    arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
+    arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(std::min(index, arranged_.size())), view);
+    if (view->superview().get() != this) addSubview(view);
+    setNeedsLayout();
+}
+
+void StackView::removeArrangedSubview(const ViewPtr& view) {
+    arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
+    setNeedsLayout();
+}
+
+void StackView::setCustomSpacing(double s, const ViewPtr& after) {
+    customSpacing_.emplace_back(after, s);
+    setNeedsLayout();
+}
+
+void StackView::willRemoveSubview(View* subview) {
+    arranged_.erase(std::remove_if(arranged_.begin(), arranged_.end(), [subview](const ViewPtr& v) { return v.get() == subview; }),
+                    arranged_.end());
+}
+
+void StackView::layoutSubviews() {
+    std::vector<ViewPtr> visible;
+    for (auto& v : arranged_)
+        if (!v->isHidden()) visible.push_back(v);
+    if (visible.empty()) return;
+    bool horizontal = axis == Axis::horizontal;
+    Size size = bounds().size;
+    double length = horizontal ? size.width : size.height;
+    double cross = horizontal ? size.height : size.width;
+    double equal = (length - spacing * static_cast<double>(visible.size() - 1)) / static_cast<double>(visible.size());
+    double pos = 0;
+    for (auto& v : visible) {
+        Rect f = v->frame();
+        double along = distribution == Distribution::fillEqually ? equal : (horizontal ? f.width() : f.height());
+        double across = alignment == Alignment::fill ? cross : (horizontal ? f.height() : f.width());
+        double offset = 0;
+        if (alignment == Alignment::center) offset = (cross - across) / 2;
+        else if (alignment == Alignment::trailing || alignment == Alignment::bottom) offset = cross - across;
+        v->setFrame(horizontal ? Rect{pos, offset, along, across} : Rect{offset, pos, across, along});
+        double gap = spacing;
+        for (auto& [w, s] : customSpacing_)
+            if (w.lock() == v) gap = s;
+        pos += along + gap;
+    }
+}
+
+} // namespace ui

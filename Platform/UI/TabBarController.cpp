@@ -1,0 +1,121 @@
+#include "Platform/UI/TabBarController.hpp"
+
+#include <algorithm>
+
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+const std::shared_ptr<TabBar>& TabBarController::tabBar() {
+    if (!tabBar_) tabBar_ = std::make_shared<TabBar>(Rect{0, 844 - 83, 390, 83});
+    return tabBar_;
+}
+
+void TabBarController::loadView() {
+    auto v = std::make_shared<View>(Rect{0, 0, 390, 844});
+    setView(v);
+    v->addSubview(tabBar());
+    if (auto sel = selectedViewController()) {
+        sel->view()->setFrame(v->bounds());
+        v->insertSubview(sel->view(), 0);
+    }
+}
+
+void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
+    (void)animated;
+    auto old = selectedViewController();
+    for (auto& vc : controllers_)
+        if (std::find(controllers.begin(), controllers.end(), vc) == controllers.end()) {
+            if (vc == old && vc->isVisible()) {
+                vc->beginAppearanceTransition(false, false);
+                vc->endAppearanceTransition();
+            }
+            if (vc->viewIfLoaded()) vc->view_->removeFromSuperview();
+            vc->willMoveToParent(nullptr);
+            vc->removeFromParent();
+        }
+    controllers_ = std::move(controllers);
+    for (auto& vc : controllers_)
+        if (vc->parent().get() != this) {
+            addChild(vc);
+            vc->didMoveToParent(this);
+        }
+    std::size_t index = 0;
+    if (old) {
+        auto it = std::find(controllers_.begin(), controllers_.end(), old);
+        if (it != controllers_.end()) index = static_cast<std::size_t>(it - controllers_.begin());
+    }
+    selected_ = noSelection;
+    syncItems();
+    if (!controllers_.empty()) show(index, false);
+}
+
+std::shared_ptr<ViewController> TabBarController::selectedViewController() const {
+    return selected_ < controllers_.size() ? controllers_[selected_] : nullptr;
+}
+
+void TabBarController::setSelectedIndex(std::size_t index) {
+    if (index < controllers_.size()) show(index, false);
+}
+
+void TabBarController::setSelectedViewController(const std::shared_ptr<ViewController>& vc) {
+    auto it = std::find(controllers_.begin(), controllers_.end(), vc);
+    if (it != controllers_.end()) show(static_cast<std::size_t>(it - controllers_.begin()), false);
+}
+
+bool TabBarController::selectTab(std::size_t index) {
+    if (index >= controllers_.size()) return false;
+    auto vc = controllers_[index];
+    if (!vc->tabBarItem().isEnabled) return false;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->shouldSelect(*this, *vc)) return false;
+    if (index == selected_) {
+        if (auto nav = std::dynamic_pointer_cast<NavigationController>(vc)) nav->popToRootViewController(true);
+    } else {
+        show(index, true);
+    }
+    if (auto d = delegate.lock()) d->didSelect(*this, *vc);
+    return true;
+}
+
+void TabBarController::show(std::size_t index, bool askedByPerson) {
+    (void)askedByPerson;
+    if (index == selected_) return;
+    auto from = selectedViewController();
+    auto to = controllers_[index];
+    selected_ = index;
+    if (tabBar_) tabBar_->selectedItem = tabBar_->items.size() > index ? tabBar_->items[index] : nullptr;
+    if (!isViewLoaded()) return;
+    to->view()->setFrame(view()->bounds());
+    view()->insertSubviewBelow(to->view(), tabBar());
+    bool visible = isVisible();
+    // The platform asks the new tab first.
+    if (visible) to->beginAppearanceTransition(true, false);
+    if (visible && from) from->beginAppearanceTransition(false, false);
+    if (from && from->viewIfLoaded()) from->view_->removeFromSuperview();
+    if (visible && from) from->endAppearanceTransition();
+    if (visible) to->endAppearanceTransition();
+}
+
+void TabBarController::syncItems() {
+    auto& bar = tabBar();
+    bar->items.clear();
+    for (auto& vc : controllers_) {
+        vc->tabBarItem();
+        bar->items.push_back(vc->tabBarItem_);
+    }
+    bar->selectedItem = selected_ < bar->items.size() ? bar->items[selected_] : nullptr;
+}
+
+std::vector<std::shared_ptr<ViewController>> TabBarController::childrenForAppearance() const {
+    if (auto sel = selectedViewController()) return {sel};
+    return {};
+}
+
+unsigned TabBarController::supportedInterfaceOrientations() const {
+    auto sel = selectedViewController();
+    return sel ? sel->supportedInterfaceOrientations() : ViewController::supportedInterfaceOrientations();
+}
+
+} // namespace ui

@@ -1,0 +1,111 @@
+#include "Platform/UI/TextField.hpp"
+
+namespace ui {
+
+void TextField::setText(std::optional<std::string> text) {
+    text_ = text.value_or("");
+    attributedText_.reset();
+}
+
+std::optional<AttributedString> TextField::attributedText() const {
+    if (attributedText_) return attributedText_;
+    return AttributedString(text_);
+}
+
+void TextField::setAttributedText(std::optional<AttributedString> text) {
+    attributedText_ = std::move(text);
+    text_ = attributedText_ ? attributedText_->string : "";
+}
+
+std::optional<std::string> TextField::placeholder() const {
+    if (attributedPlaceholder_) return attributedPlaceholder_->string;
+    return std::nullopt;
+}
+
+void TextField::setPlaceholder(std::optional<std::string> p) {
+    if (p) attributedPlaceholder_ = AttributedString(*p);
+    else attributedPlaceholder_.reset();
+}
+
+bool TextField::isRightViewVisible() const {
+    if (!rightView) return false;
+    switch (rightViewMode) {
+    case TextFieldViewMode::never: return false;
+    case TextFieldViewMode::always: return true;
+    case TextFieldViewMode::whileEditing: return isEditing();
+    case TextFieldViewMode::unlessEditing: return !isEditing();
+    }
+    return false;
+}
+
+bool TextField::canBecomeFirstResponder() const { return isEnabled(); }
+
+bool TextField::becomeFirstResponder() {
+    if (isFirstResponder()) return true;
+    if (!canBecomeFirstResponder()) return false;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textFieldShouldBeginEditing(*this)) return false;
+    if (!View::becomeFirstResponder()) return false;
+    if (clearsOnBeginEditing) setText("");
+    sendActions(editingDidBegin);
+    if (auto d = delegate.lock()) d->textFieldDidBeginEditing(*this);
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    if (!isFirstResponder()) return true;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textFieldShouldEndEditing(*this)) return false;
+    View::resignFirstResponder();
+    sendActions(editingDidEnd);
+    if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
+    return true;
+}
+
+bool TextField::replace(TextRange range, const std::string& replacement) {
+    if (!isTouchable()) return false;
+    if (!isFirstResponder() && !becomeFirstResponder()) return false;
+    if (range.location > text_.size()) range.location = text_.size();
+    if (range.location + range.length > text_.size()) range.length = text_.size() - range.location;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->shouldChangeCharacters(*this, range, replacement)) return false;
+    text_.replace(range.location, range.length, replacement);
+    attributedText_.reset();
+    sendActions(editingChanged);
+    return true;
+}
+
+bool TextField::type(const std::string& text) { return replace({text_.size(), 0}, text); }
+
+bool TextField::deleteBackward() {
+    if (text_.empty()) return false;
+    std::size_t start = text_.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
+    return replace({start, text_.size() - start}, "");
+}
+
+bool TextField::clear() {
+    if (!isTouchable()) return false;
+    if (auto d = delegate.lock(); d && !d->textFieldShouldClear(*this)) return false;
+    text_.clear();
+    attributedText_.reset();
+    sendActions(editingChanged);
+    return true;
+}
+
+void TextField::pressReturn() {
+    if (!isFirstResponder()) return;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock(); d && !d->textFieldShouldReturn(*this)) return;
+    bool listened = hasActions(editingDidEndOnExit);
+    sendActions(editingDidEndOnExit);
+    if (listened) resignFirstResponder();
+}
+
+std::vector<std::string> TextField::visibleTexts() const {
+    if (!text_.empty()) return {isSecureTextEntry ? std::string(text_.size(), '*') : text_};
+    if (auto p = placeholder(); p && !p->empty()) return {"(" + *p + ")"};
+    return {};
+}
+
+} // namespace ui

@@ -1,0 +1,100 @@
+#pragma once
+// A one-line text field. Typing goes through the delegate's questions and
+// sends editing events as the platform does: editing did begin when it becomes
+// first responder, editing changed per change, editing did end on exit for the
+// return key (the field then resigns when anything listens for that event),
+// editing did end when it resigns.
+#include <optional>
+
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace ui {
+
+class TextField;
+
+enum class ReturnKeyType { defaultKey, go, google, join, next, route, search, send, yahoo, done, emergencyCall, continueKey };
+enum class KeyboardType { defaultType, asciiCapable, numbersAndPunctuation, url, numberPad, phonePad, namePhonePad, emailAddress, decimalPad };
+enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
+enum class TextAutocapitalization { none, words, sentences, allCharacters };
+enum class BorderStyle { none, line, bezel, roundedRect };
+
+// Byte range in the UTF-8 text.
+struct TextRange {
+    std::size_t location = 0, length = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+class UI_EXPORT TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
+    virtual void textFieldDidBeginEditing(TextField&) {}
+    virtual bool textFieldShouldEndEditing(TextField&) { return true; }
+    virtual void textFieldDidEndEditing(TextField&) {}
+    virtual bool shouldChangeCharacters(TextField&, TextRange, const std::string&) { return true; }
+    virtual void textFieldDidChangeSelection(TextField&) {}
+    virtual bool textFieldShouldClear(TextField&) { return true; }
+    virtual bool textFieldShouldReturn(TextField&) { return true; }
+};
+
+class UI_EXPORT TextField : public Control {
+public:
+    using Control::Control;
+
+    const std::string& text() const { return text_; }
+    // Programmatic: no events, no delegate questions (as on the platform).
+    void setText(std::optional<std::string> text);
+    std::optional<AttributedString> attributedText() const;
+    void setAttributedText(std::optional<AttributedString> text);
+    std::optional<std::string> placeholder() const;
+    void setPlaceholder(std::optional<std::string> p);
+    const std::optional<AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
+    void setAttributedPlaceholder(std::optional<AttributedString> p) { attributedPlaceholder_ = std::move(p); }
+
+    std::optional<Font> font;
+    std::optional<Color> textColor;
+    TextAlignment textAlignment = TextAlignment::natural;
+    BorderStyle borderStyle = BorderStyle::none;
+    bool isSecureTextEntry = false;
+    std::string textContentType; // "username", "password", "oneTimeCode", ...
+    KeyboardType keyboardType = KeyboardType::defaultType;
+    ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
+    TextAutocapitalization autocapitalizationType = TextAutocapitalization::sentences;
+    bool autocorrection = true;
+    bool clearsOnBeginEditing = false;
+    TextFieldViewMode clearButtonMode = TextFieldViewMode::never;
+    ViewPtr leftView, rightView;
+    TextFieldViewMode leftViewMode = TextFieldViewMode::never, rightViewMode = TextFieldViewMode::never;
+    ViewPtr inputView, inputAccessoryView;
+    std::weak_ptr<TextFieldDelegate> delegate;
+    bool isEditing() const { return isFirstResponder(); }
+    // Whether the right view shows now, after its mode and editing.
+    bool isRightViewVisible() const;
+
+    bool canBecomeFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+
+    // -- Typing (tests) --
+    // Becomes first responder if needed, then inserts at the end (one change).
+    bool type(const std::string& text);
+    // Replaces a range, after asking the delegate; sends editing changed.
+    bool replace(TextRange range, const std::string& replacement);
+    // Deletes the last character (UTF-8 aware).
+    bool deleteBackward();
+    // The clear button.
+    bool clear();
+    // The return key: asks textFieldShouldReturn, then sends editing did end on exit.
+    void pressReturn();
+
+    std::vector<std::string> visibleTexts() const override;
+
+private:
+    std::string text_;
+    std::optional<AttributedString> attributedText_;
+    std::optional<AttributedString> attributedPlaceholder_;
+};
+
+} // namespace ui

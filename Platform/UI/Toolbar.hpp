@@ -1,0 +1,24 @@
+#pragma once
+// A toolbar holding bar button items (also the keyboard accessory toolbars).
+#include <vector>
+
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+class UI_EXPORT Toolbar : public View {
+public:
+    using View::View;
+    std::vector<BarButtonItemPtr> items;
+    std::optional<Color> barTintColor;
+    bool isTranslucent = true;
+    std::vector<std::string> visibleTexts() const override {
+        std::vector<std::string> out;
+        for (auto& i : items)
+            if (i->title) out.push_back(*i->title);
+        return out;
+    }
+};
+
+} // namespace ui

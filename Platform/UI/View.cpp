@@ -1,0 +1,363 @@
+#include "Platform/UI/View.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace ui {
+
+std::string shortTypeName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    auto template_ = name.find('<');
+    auto colon = name.rfind("::", template_ == std::string::npos ? std::string::npos : template_);
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+namespace {
+std::weak_ptr<View>& firstResponderSlot() {
+    static std::weak_ptr<View> slot;
+    return slot;
+}
+} // namespace
+
+View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
+View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
+View::~View() = default;
+
+std::string View::className() const { return shortTypeName(typeid(*this)); }
+
+void View::setFrame(Rect frame) {
+    noteAnimatableChange();
+    if (frame.size != frame_.size) needsLayout_ = true;
+    frame_ = frame;
+    layer_->frame = frame;
+}
+
+void View::setBounds(Rect bounds) {
+    noteAnimatableChange();
+    boundsOrigin_ = bounds.origin;
+    Point c = center();
+    if (bounds.size != frame_.size) needsLayout_ = true;
+    frame_ = {c.x - bounds.size.width / 2, c.y - bounds.size.height / 2, bounds.size.width, bounds.size.height};
+    layer_->frame = frame_;
+}
+
+void View::setCenter(Point c) {
+    noteAnimatableChange();
+    frame_.origin = {c.x - frame_.size.width / 2, c.y - frame_.size.height / 2};
+    layer_->frame = frame_;
+}
+
+void View::setTransform(AffineTransform t) {
+    noteAnimatableChange();
+    transform_ = t;
+}
+
+Point View::convertToWindow(Point p) const {
+    const View* v = this;
+    while (v) {
+        auto parent = v->superview_.lock();
+        if (!parent) break;
+        p = {p.x + v->frame_.origin.x - parent->boundsOrigin_.x, p.y + v->frame_.origin.y - parent->boundsOrigin_.y};
+        v = parent.get();
+    }
+    return p;
+}
+
+Point View::convertFromWindow(Point p) const {
+    Point origin = convertToWindow({0, 0});
+    return {p.x - origin.x + boundsOrigin_.x, p.y - origin.y + boundsOrigin_.y};
+}
+
+Point View::convert(Point p, const View* to) const {
+    Point w = convertToWindow({p.x - boundsOrigin_.x, p.y - boundsOrigin_.y});
+    return to ? to->convertFromWindow(w) : w;
+}
+
+void View::setAlpha(double a) {
+    noteAnimatableChange();
+    alpha_ = std::clamp(a, 0.0, 1.0);
+}
+
+void View::setHidden(bool hidden) {
+    noteAnimatableChange();
+    hidden_ = hidden;
+}
+
+void View::setBackgroundColor(std::optional<Color> c) {
+    noteAnimatableChange();
+    backgroundColor_ = std::move(c);
+}
+
+Color View::tintColor() const {
+    for (const View* v = this; v; v = v->superview_.lock().get())
+        if (v->tintColor_) return *v->tintColor_;
+    return Color::systemBlue();
+}
+
+void View::setTintColor(std::optional<Color> c) { tintColor_ = std::move(c); }
+
+bool View::isEffectivelyVisible() const {
+    for (auto v = shared_from_this(); v; v = v->superview())
+        if (v->hidden_ || v->alpha_ < 0.01) return false;
+    return true;
+}
+
+bool View::pointInside(Point p) const { return bounds().contains(p); }
+
+std::shared_ptr<View> View::hitTest(Point p) {
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01) return nullptr;
+    if (!pointInside(p)) return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        auto& sub = *it;
+        Point local{p.x - sub->frame_.origin.x + sub->boundsOrigin_.x - boundsOrigin_.x,
+                    p.y - sub->frame_.origin.y + sub->boundsOrigin_.y - boundsOrigin_.y};
+        if (auto hit = sub->hitTest(local)) return hit;
+    }
+    return shared_from_this();
+}
+
+void View::addGestureRecognizer(std::shared_ptr<GestureRecognizer> g) {
+    if (!g) return;
+    if (auto old = g->view(); old && old.get() != this) old->removeGestureRecognizer(g);
+    if (std::find(gestures_.begin(), gestures_.end(), g) != gestures_.end()) return;
+    g->view_ = weak_from_this();
+    gestures_.push_back(std::move(g));
+}
+
+void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& g) {
+    auto it = std::find(gestures_.begin(), gestures_.end(), g);
+    if (it == gestures_.end()) return;
+    (*it)->view_.reset();
+    gestures_.erase(it);
+}
+
+bool View::becomeFirstResponder() {
+    if (!canBecomeFirstResponder()) return false;
+    if (isFirstResponder()) return true;
+    if (auto current = currentFirstResponder(); current && !current->resignFirstResponder()) return false;
+    firstResponderSlot() = weak_from_this();
+    return true;
+}
+
+bool View::resignFirstResponder() {
+    if (isFirstResponder()) firstResponderSlot().reset();
+    return true;
+}
+
+bool View::isFirstResponder() const {
+    auto current = firstResponderSlot().lock();
+    return current && current.get() == this;
+}
+
+std::shared_ptr<View> View::currentFirstResponder() { return firstResponderSlot().lock(); }
+
+bool View::endEditing(bool force) {
+    auto current = currentFirstResponder();
+    if (!current || !current->isDescendant(this)) return true;
+    bool resigned = current->resignFirstResponder();
+    if (!resigned && force) {
+        firstResponderSlot().reset();
+        return true;
+    }
+    return resigned;
+}
+
+void View::addSubview(std::shared_ptr<View> view) { insertSubview(std::move(view), subviews_.size()); }
+
+void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
+    if (!view || view.get() == this) return;
+    if (view->superview().get() == this) {
+        auto it = std::find(subviews_.begin(), subviews_.end(), view);
+        std::size_t at = static_cast<std::size_t>(it - subviews_.begin());
+        subviews_.erase(it);
+        if (index > at) --index;
+        subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+        return;
+    }
+    auto keep = view;
+    Window* oldWindow = view->window().get();
+    Window* newWindow = window().get();
+    if (auto w = dynamic_cast<Window*>(this)) newWindow = w;
+    view->willMoveToSuperview(this);
+    if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
+    if (auto old = view->superview()) {
+        old->willRemoveSubview(view.get());
+        auto& list = old->subviews_;
+        list.erase(std::find(list.begin(), list.end(), view));
+    }
+    view->superview_ = weak_from_this();
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+    view->didMoveToSuperview();
+    if (oldWindow != newWindow) view->notifyWindowChange(newWindow, true);
+    didAddSubview(view.get());
+    needsLayout_ = true;
+}
+
+void View::insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    insertSubview(std::move(view), it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()) + 1);
+}
+
+void View::insertSubviewBelow(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
+    auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
+    insertSubview(std::move(view), it == subviews_.end() ? 0 : static_cast<std::size_t>(it - subviews_.begin()));
+}
+
+void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
+    if (view && view->superview().get() == this) insertSubview(view, subviews_.size());
+}
+
+void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
+    if (view && view->superview().get() == this) insertSubview(view, 0);
+}
+
+void View::removeFromSuperview() {
+    auto parent = superview();
+    if (!parent) return;
+    auto self = shared_from_this(); // the parent's reference goes away below
+    Window* oldWindow = window().get();
+    willMoveToSuperview(nullptr);
+    if (oldWindow) notifyWindowChange(nullptr, false);
+    if (auto current = currentFirstResponder(); current && current->isDescendant(this)) current->resignFirstResponder();
+    parent->willRemoveSubview(this);
+    auto& list = parent->subviews_;
+    list.erase(std::find(list.begin(), list.end(), self));
+    superview_.reset();
+    didMoveToSuperview();
+    if (oldWindow) notifyWindowChange(nullptr, true);
+    parent->needsLayout_ = true;
+}
+
+void View::notifyWindowChange(Window* newWindow, bool did) {
+    TraitCollection before = traitCollection();
+    if (did) didMoveToWindow();
+    else willMoveToWindow(newWindow);
+    for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->notifyWindowChange(newWindow, did);
+    if (did && newWindow) {
+        TraitCollection after = traitCollection();
+        if (!(after == before)) traitCollectionDidChange(before);
+    }
+}
+
+bool View::isDescendant(const View* of) const {
+    for (const View* v = this; v; v = v->superview_.lock().get())
+        if (v == of) return true;
+    return false;
+}
+
+std::shared_ptr<View> View::viewWithTag(int t) {
+    if (tag == t) return shared_from_this();
+    for (auto& sub : subviews_)
+        if (auto found = sub->viewWithTag(t)) return found;
+    return nullptr;
+}
+
+std::shared_ptr<Window> View::window() const {
+    std::shared_ptr<const View> v = shared_from_this();
+    while (auto parent = v->superview()) v = parent;
+    return std::dynamic_pointer_cast<Window>(std::const_pointer_cast<View>(v));
+}
+
+void View::layoutIfNeeded() { layoutRecursively(); }
+
+void View::layoutRecursively() {
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+    }
+    for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->layoutRecursively();
+}
+
+Size View::sizeThatFits(Size size) const {
+    Size intrinsic = intrinsicContentSize();
+    return {intrinsic.width >= 0 ? intrinsic.width : size.width, intrinsic.height >= 0 ? intrinsic.height : size.height};
+}
+
+void View::sizeToFit() {
+    Size fit = sizeThatFits(frame_.size);
+    setFrame({frame_.origin, fit});
+}
+
+EdgeInsets View::safeAreaInsets() const {
+    EdgeInsets result;
+    if (safeAreaInsets_) result = *safeAreaInsets_;
+    else if (auto parent = superview()) {
+        EdgeInsets p = parent->safeAreaInsets();
+        Rect f = frame_;
+        Rect pb = parent->bounds();
+        result = {std::max(0.0, p.top - (f.minY() - pb.minY())), std::max(0.0, p.left - (f.minX() - pb.minX())),
+                  std::max(0.0, p.bottom - (pb.maxY() - f.maxY())), std::max(0.0, p.right - (pb.maxX() - f.maxX()))};
+    }
+    if (additionalSafeAreaInsets) {
+        result.top += additionalSafeAreaInsets->top;
+        result.left += additionalSafeAreaInsets->left;
+        result.bottom += additionalSafeAreaInsets->bottom;
+        result.right += additionalSafeAreaInsets->right;
+    }
+    return result;
+}
+
+void View::setSafeAreaInsets(EdgeInsets insets) {
+    safeAreaInsets_ = insets;
+    needsLayout_ = true;
+}
+
+void View::addConstraint(LayoutConstraintPtr c) {
+    if (c && std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) constraints_.push_back(std::move(c));
+}
+
+void View::removeConstraint(const LayoutConstraintPtr& c) {
+    constraints_.erase(std::remove(constraints_.begin(), constraints_.end(), c), constraints_.end());
+}
+
+std::vector<LayoutConstraintPtr> View::constraintsAffecting(const View* view, LayoutAttribute attribute) const {
+    std::vector<LayoutConstraintPtr> out;
+    for (auto& c : constraints_) {
+        if (!c->isActive()) continue;
+        if ((c->firstItem().get() == view && c->firstAttribute() == attribute) ||
+            (c->secondItem().get() == view && c->secondAttribute() == attribute))
+            out.push_back(c);
+    }
+    for (auto& sub : subviews_) {
+        auto more = sub->constraintsAffecting(view, attribute);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+TraitCollection View::traitCollection() const {
+    TraitCollection traits;
+    if (auto w = window()) traits = w->windowTraits();
+    for (const View* v = this; v; v = v->superview_.lock().get()) {
+        UserInterfaceStyle style = v->overrideUserInterfaceStyle;
+        if (style == UserInterfaceStyle::unspecified)
+            if (auto vc = v->owningController_.lock()) style = vc->overrideUserInterfaceStyle;
+        if (style != UserInterfaceStyle::unspecified) {
+            traits.userInterfaceStyle = style;
+            break;
+        }
+    }
+    return traits;
+}
+
+void View::traitsDidChangeRecursively(const TraitCollection& previous) {
+    traitCollectionDidChange(previous);
+    if (auto vc = owningController_.lock()) vc->traitCollectionDidChange(previous);
+    for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->traitsDidChangeRecursively(previous);
+}
+
+std::optional<RGBA> View::resolvedBackgroundColor() const {
+    if (!backgroundColor_) return std::nullopt;
+    return backgroundColor_->resolved(traitCollection().userInterfaceStyle);
+}
+
+} // namespace ui

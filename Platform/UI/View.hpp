@@ -1,0 +1,266 @@
+#pragma once
+// The base of the view tree. Views are owned by std::shared_ptr (a superview
+// owns its subviews, a controller its root view) and point back weakly to their
+// superview. A view keeps the state a person would see: geometry, colours,
+// visibility, accessibility, and its layer as data.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/TraitCollection.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+class GestureRecognizer;
+class Window;
+class ViewController;
+
+enum AccessibilityTraits : unsigned {
+    accessibilityTraitNone = 0,
+    accessibilityTraitButton = 1,
+    accessibilityTraitLink = 2,
+    accessibilityTraitHeader = 4,
+    accessibilityTraitSelected = 8,
+    accessibilityTraitStaticText = 16,
+    accessibilityTraitImage = 32,
+    accessibilityTraitNotEnabled = 64,
+    accessibilityTraitAdjustable = 128,
+};
+
+enum class ContentMode { scaleToFill, scaleAspectFit, scaleAspectFill, center, top, bottom, left, right };
+
+enum AnimationOptions : unsigned {
+    animationNone = 0,
+    animationAllowUserInteraction = 1 << 1,
+    animationBeginFromCurrentState = 1 << 2,
+    animationRepeat = 1 << 3,
+    animationAutoreverse = 1 << 4,
+    animationCurveEaseInOut = 0,
+    animationCurveEaseIn = 1 << 16,
+    animationCurveEaseOut = 2 << 16,
+    animationCurveLinear = 3 << 16,
+    transitionCrossDissolve = 5 << 20,
+    transitionFlipFromLeft = 1 << 20,
+};
+
+class UI_EXPORT View : public std::enable_shared_from_this<View> {
+public:
+    View();
+    explicit View(Rect frame);
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // The type's short name for dumps (the class name without namespaces).
+    virtual std::string className() const;
+
+    // -- Geometry --
+    Rect frame() const { return frame_; }
+    virtual void setFrame(Rect frame);
+    Rect bounds() const { return {boundsOrigin_, frame_.size}; }
+    void setBounds(Rect bounds);
+    Point center() const { return {frame_.midX(), frame_.midY()}; }
+    void setCenter(Point c);
+    // Kept as data; frame and hit testing ignore it.
+    AffineTransform transform() const { return transform_; }
+    void setTransform(AffineTransform t);
+    Point convertToWindow(Point p) const;
+    Point convertFromWindow(Point p) const;
+    Point convert(Point p, const View* to) const;
+
+    // -- Appearance --
+    double alpha() const { return alpha_; }
+    void setAlpha(double a);
+    bool isHidden() const { return hidden_; }
+    virtual void setHidden(bool hidden);
+    bool isOpaque = true;
+    bool clipsToBounds() const { return layer_->masksToBounds; }
+    void setClipsToBounds(bool c) { layer_->masksToBounds = c; }
+    const std::optional<Color>& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::optional<Color> c);
+    // Falls back to the superview's tint, then to the system blue.
+    Color tintColor() const;
+    void setTintColor(std::optional<Color> c);
+    ContentMode contentMode = ContentMode::scaleToFill;
+    int tag = 0;
+    Layer& layer() { return *layer_; }
+    const Layer& layer() const { return *layer_; }
+
+    // Visible on screen as far as the tree goes: neither it nor an ancestor hidden or transparent.
+    bool isEffectivelyVisible() const;
+
+    // -- Interaction --
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool e) { userInteractionEnabled_ = e; }
+    bool isMultipleTouchEnabled = false;
+    bool isExclusiveTouch = false;
+    virtual bool pointInside(Point p) const;
+    // Deepest visible, interactive view containing the point (in this view's coordinates).
+    virtual std::shared_ptr<View> hitTest(Point p);
+    void addGestureRecognizer(std::shared_ptr<GestureRecognizer> g);
+    void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& g);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return gestures_; }
+
+    // -- Responder --
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder();
+    bool isFirstResponder() const;
+    static std::shared_ptr<View> currentFirstResponder();
+    // Resigns the first responder when it is this view or inside it.
+    bool endEditing(bool force);
+
+    // -- Accessibility --
+    std::string accessibilityIdentifier;
+    std::optional<std::string> accessibilityLabel;
+    std::optional<std::string> accessibilityValue;
+    std::optional<std::string> accessibilityHint;
+    unsigned accessibilityTraits = accessibilityTraitNone;
+    bool isAccessibilityElement = false;
+
+    // -- Hierarchy --
+    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    void addSubview(std::shared_ptr<View> view);
+    void insertSubview(std::shared_ptr<View> view, std::size_t index);
+    void insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling);
+    void insertSubviewBelow(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling);
+    void bringSubviewToFront(const std::shared_ptr<View>& view);
+    void sendSubviewToBack(const std::shared_ptr<View>& view);
+    void removeFromSuperview();
+    bool isDescendant(const View* of) const;
+    std::shared_ptr<View> viewWithTag(int tag);
+    // The window at the root of this view's tree, if any.
+    std::shared_ptr<Window> window() const;
+    // The controller whose root view this is, if any.
+    std::shared_ptr<ViewController> owningViewController() const { return owningController_.lock(); }
+
+    virtual void willMoveToSuperview(View* newSuperview) { (void)newSuperview; }
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(Window* newWindow) { (void)newWindow; }
+    virtual void didMoveToWindow() {}
+    virtual void didAddSubview(View* subview) { (void)subview; }
+    virtual void willRemoveSubview(View* subview) { (void)subview; }
+
+    // -- Layout --
+    virtual void layoutSubviews() {}
+    void setNeedsLayout() { needsLayout_ = true; }
+    bool needsLayout() const { return needsLayout_; }
+    // Runs layoutSubviews here and below wherever a layout is pending, top down.
+    void layoutIfNeeded();
+    virtual Size intrinsicContentSize() const { return {-1, -1}; }
+    virtual Size sizeThatFits(Size size) const;
+    void sizeToFit();
+    void setNeedsDisplay() { ++displayCount_; }
+    int displayRequests() const { return displayCount_; }
+    bool translatesAutoresizingMaskIntoConstraints = true;
+    EdgeInsets layoutMargins{8, 8, 8, 8};
+    // Settable per test on a window; others inherit it, less what they cover.
+    EdgeInsets safeAreaInsets() const;
+    void setSafeAreaInsets(EdgeInsets insets);
+    std::optional<EdgeInsets> additionalSafeAreaInsets;
+
+    // -- Constraints (data) --
+    LayoutAnchor topAnchor() { return anchor(LayoutAttribute::top); }
+    LayoutAnchor bottomAnchor() { return anchor(LayoutAttribute::bottom); }
+    LayoutAnchor leadingAnchor() { return anchor(LayoutAttribute::leading); }
+    LayoutAnchor trailingAnchor() { return anchor(LayoutAttribute::trailing); }
+    LayoutAnchor leftAnchor() { return anchor(LayoutAttribute::left); }
+    LayoutAnchor rightAnchor() { return anchor(LayoutAttribute::right); }
+    LayoutAnchor widthAnchor() { return anchor(LayoutAttribute::width); }
+    LayoutAnchor heightAnchor() { return anchor(LayoutAttribute::height); }
+    LayoutAnchor centerXAnchor() { return anchor(LayoutAttribute::centerX); }
+    LayoutAnchor centerYAnchor() { return anchor(LayoutAttribute::centerY); }
+    const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
+    void addConstraint(LayoutConstraintPtr c);
+    void removeConstraint(const LayoutConstraintPtr& c);
+    // Active constraints anywhere in this subtree that involve `view`.
+    std::vector<LayoutConstraintPtr> constraintsAffecting(const View* view, LayoutAttribute attribute) const;
+    float contentHuggingPriority[2] = {250, 250};
+    float compressionResistancePriority[2] = {750, 750};
+
+    // -- Traits --
+    // The window's traits, with this view's or an ancestor's (or owning
+    // controller's) style override applied.
+    TraitCollection traitCollection() const;
+    UserInterfaceStyle overrideUserInterfaceStyle = UserInterfaceStyle::unspecified;
+    virtual void traitCollectionDidChange(const TraitCollection& previous) { (void)previous; }
+    // The background colour resolved against the traits.
+    std::optional<RGBA> resolvedBackgroundColor() const;
+
+    // -- Inspection --
+    // The texts a person reads on this view itself (not its subviews).
+    virtual std::vector<std::string> visibleTexts() const { return {}; }
+    // Flags the dump shows besides hidden (e.g. "disabled", "selected").
+    virtual std::vector<std::string> stateFlags() const { return {}; }
+
+    // -- Animation --
+    // Final values apply at once; completion(finished) runs on the main queue
+    // after delay + duration of the dispatcher clock, with false when the
+    // animation was cut short (layer().removeAllAnimations() on a view it changed).
+    using Completion = std::function<void(bool finished)>;
+    static void animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
+                        Completion completion = {});
+    static void animate(double duration, const std::function<void()>& animations, Completion completion = {}) {
+        animate(duration, 0, animationNone, animations, std::move(completion));
+    }
+    static void animateWithSpring(double duration, double delay, double damping, double velocity, unsigned options,
+                                  const std::function<void()>& animations, Completion completion = {});
+    static void transition(const std::shared_ptr<View>& view, double duration, unsigned options,
+                           const std::function<void()>& animations, Completion completion = {});
+    static void performWithoutAnimation(const std::function<void()>& actions);
+    static bool areAnimationsEnabled();
+    static void setAnimationsEnabled(bool enabled);
+    // Inside an animations block with a duration (for tests of what animates).
+    static bool isInsideAnimation();
+    std::size_t runningAnimationCount() const;
+
+protected:
+    // Setters of animatable properties call this so the running animation
+    // block knows which views it changes.
+    void noteAnimatableChange();
+    virtual void traitsDidChangeRecursively(const TraitCollection& previous);
+
+private:
+    friend class Window;
+    friend class ViewController;
+    friend class Layer;
+    friend struct AnimationRegistry;
+    LayoutAnchor anchor(LayoutAttribute a) { return LayoutAnchor(weak_from_this(), a); }
+    void moveTo(View* newSuperview);
+    void notifyWindowChange(Window* newWindow, bool did);
+    void layoutRecursively();
+
+    Rect frame_;
+    Point boundsOrigin_;
+    AffineTransform transform_;
+    double alpha_ = 1;
+    bool hidden_ = false;
+    bool userInteractionEnabled_ = true;
+    std::optional<Color> backgroundColor_;
+    std::optional<Color> tintColor_;
+    std::unique_ptr<Layer> layer_;
+    std::weak_ptr<View> superview_;
+    std::vector<std::shared_ptr<View>> subviews_;
+    std::vector<std::shared_ptr<GestureRecognizer>> gestures_;
+    std::vector<LayoutConstraintPtr> constraints_;
+    std::optional<EdgeInsets> safeAreaInsets_;
+    std::weak_ptr<ViewController> owningController_;
+    bool needsLayout_ = true;
+    int displayCount_ = 0;
+};
+
+using ViewPtr = std::shared_ptr<View>;
+
+// The short class name of any object's dynamic type (namespaces stripped).
+UI_EXPORT std::string shortTypeName(const std::type_info& type);
+
+} // namespace ui

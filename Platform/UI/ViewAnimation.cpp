@@ -1,0 +1,121 @@
+// View animations on the dispatcher clock: the animations block runs at once
+// (final values apply), the completion is queued on the main queue after the
+// delay and duration, and runs with finished = false instead when the
+// animation is removed from a view it changed before then.
+#include <algorithm>
+#include <set>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+struct AnimationRegistry {
+    struct Running {
+        View::Completion completion;
+        std::vector<std::weak_ptr<View>> views;
+        std::set<const View*> touched;
+        bool done = false;
+    };
+    static std::vector<std::shared_ptr<Running>>& running() {
+        static std::vector<std::shared_ptr<Running>> list;
+        return list;
+    }
+    static std::shared_ptr<Running>& current() {
+        static std::shared_ptr<Running> c;
+        return c;
+    }
+    static bool& enabled() {
+        static bool e = true;
+        return e;
+    }
+
+    static void finish(const std::shared_ptr<Running>& r, bool finished) {
+        if (r->done) return;
+        r->done = true;
+        auto& list = running();
+        list.erase(std::remove(list.begin(), list.end(), r), list.end());
+        if (r->completion) {
+            auto completion = std::move(r->completion);
+            completion(finished);
+        }
+    }
+
+    static void run(double duration, double delay, unsigned options, const std::function<void()>& animations,
+                    View::Completion completion) {
+        auto r = std::make_shared<Running>();
+        r->completion = std::move(completion);
+        bool animated = enabled() && (duration > 0 || delay > 0);
+        auto previous = current();
+        current() = animated ? r : nullptr;
+        if (animations) animations();
+        current() = previous;
+        if (animated) running().push_back(r);
+        // Repeating animations run until removed.
+        if (animated && (options & animationRepeat)) return;
+        dispatch::Queue::main()->asyncAfter(animated ? delay + duration : 0, [r] { finish(r, true); });
+    }
+
+    static void note(View* view) {
+        auto& r = current();
+        if (!r || r->touched.count(view)) return;
+        r->touched.insert(view);
+        r->views.push_back(view->weak_from_this());
+    }
+
+    static void removeAll(const View* view) {
+        std::vector<std::shared_ptr<Running>> hit;
+        for (auto& r : running())
+            if (r->touched.count(view)) hit.push_back(r);
+        for (auto& r : hit) {
+            auto& list = running();
+            list.erase(std::remove(list.begin(), list.end(), r), list.end());
+            dispatch::Queue::main()->async([r] { finish(r, false); });
+        }
+    }
+
+    static std::size_t count(const View* view) {
+        return static_cast<std::size_t>(
+            std::count_if(running().begin(), running().end(), [view](const auto& r) { return r->touched.count(view) > 0; }));
+    }
+};
+
+void View::noteAnimatableChange() { AnimationRegistry::note(this); }
+
+void View::animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
+                   Completion completion) {
+    AnimationRegistry::run(duration, delay, options, animations, std::move(completion));
+}
+
+void View::animateWithSpring(double duration, double delay, double damping, double velocity, unsigned options,
+                             const std::function<void()>& animations, Completion completion) {
+    (void)damping;
+    (void)velocity;
+    AnimationRegistry::run(duration, delay, options, animations, std::move(completion));
+}
+
+void View::transition(const std::shared_ptr<View>& view, double duration, unsigned options,
+                      const std::function<void()>& animations, Completion completion) {
+    AnimationRegistry::run(duration, 0, options, [&] {
+        if (view) view->noteAnimatableChange();
+        if (animations) animations();
+    }, std::move(completion));
+}
+
+void View::performWithoutAnimation(const std::function<void()>& actions) {
+    auto previous = AnimationRegistry::current();
+    AnimationRegistry::current() = nullptr;
+    if (actions) actions();
+    AnimationRegistry::current() = previous;
+}
+
+bool View::areAnimationsEnabled() { return AnimationRegistry::enabled(); }
+void View::setAnimationsEnabled(bool enabled) { AnimationRegistry::enabled() = enabled; }
+bool View::isInsideAnimation() { return AnimationRegistry::current() != nullptr; }
+std::size_t View::runningAnimationCount() const { return AnimationRegistry::count(this); }
+
+void Layer::removeAllAnimations() {
+    if (owner_) AnimationRegistry::removeAll(owner_);
+}
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#pragma once
+// Drives a screen as a person would: finds views by accessibility identifier
+// or by the text they show, types into fields, taps controls, reads labels,
+// and prints the tree when an expectation fails.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+class Control;
+class Label;
+class TextField;
+class ViewController;
+} // namespace ui
+
+namespace drovo::test {
+
+class UIDriver {
+public:
+    explicit UIDriver(std::shared_ptr<ui::View> root) : root_(std::move(root)) {}
+    // Loads the controller's view.
+    explicit UIDriver(const std::shared_ptr<ui::ViewController>& controller);
+
+    // First match in depth-first order, or null.
+    std::shared_ptr<ui::View> find(const std::string& identifier) const;
+    std::shared_ptr<ui::View> findByText(const std::string& text) const;
+    std::vector<std::shared_ptr<ui::View>> findAll(const std::function<bool(const ui::View&)>& match) const;
+    template <class T>
+    std::shared_ptr<T> find(const std::string& identifier) const {
+        return std::dynamic_pointer_cast<T>(find(identifier));
+    }
+
+    // Each records a gtest failure (with the tree) and returns false when the
+    // view is missing, of the wrong kind or cannot be touched.
+    bool type(const std::string& identifier, const std::string& text) const;
+    bool pressReturn(const std::string& identifier) const;
+    bool tap(const std::string& identifierOrText) const;
+    std::string text(const std::string& identifier) const;
+
+    std::string dump() const;
+    const std::shared_ptr<ui::View>& root() const { return root_; }
+
+private:
+    std::shared_ptr<ui::View> root_;
+};
+
+} // namespace drovo::test
