@@ -54,7 +54,7 @@ std::string sqlLiteral(const PropertyValue& v, PropertyType t) {
     case PropertyType::integer: std::snprintf(buf, sizeof buf, "%" PRId64, v.asInteger().value_or(0)); return buf;
     case PropertyType::real: std::snprintf(buf, sizeof buf, "%.17g", v.asDouble().value_or(0)); return buf;
     case PropertyType::date:
-        std::snprintf(buf, sizeof buf, "%.17g", v.asDate().value_or(Date{}).secondsSince2001);
+        std::snprintf(buf, sizeof buf, "%.17g", v.asDate().value_or(Date{}).timeIntervalSinceReferenceDate());
         return buf;
     case PropertyType::text: {
         std::string out = "'";

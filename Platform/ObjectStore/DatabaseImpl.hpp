@@ -203,6 +203,9 @@ fnd::Result<PropertyValue> normalise(const Property& property, PropertyValue val
 // Query compiler: fills sql/binds/columns of the state from its filters and sort.
 fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db);
 
+// Runs the query of live results unless the database is unchanged since the last run.
+void evaluate(const ResultsState& state);
+
 } // namespace odb::detail
 
 namespace odb {
