@@ -7,6 +7,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "Platform/ObjectStore/FaultInjection.hpp"
@@ -151,6 +152,7 @@ DatabaseImpl::~DatabaseImpl() {
 void DatabaseImpl::dropThreadCache(const std::string& key) { threadCache().erase(key); }
 
 Statement DatabaseImpl::prepare(const std::string& sql) {
+    assertOwnerThread();
     auto it = statements_.find(sql);
     if (it != statements_.end()) return Statement(db, it->second);
     sqlite3_stmt* stmt = nullptr;
@@ -467,12 +469,26 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
 
 // ---- transactions --------------------------------------------------------
 
+fnd::VoidResult DatabaseImpl::requireOwnerThread() const {
+    if (onOwnerThread()) return fnd::Unit{};
+    return makeError(ErrorCode::wrongThread, "The database handle of " + configuration->path.string() +
+                                                 " belongs to another thread; open one on this thread or pass frozen or detached copies");
+}
+
+void DatabaseImpl::wrongThreadAbort() const {
+    std::fprintf(stderr, "odb: the database handle of %s was used on a thread other than the one that opened it\n",
+                 configuration->path.c_str());
+    std::abort();
+}
+
 fnd::VoidResult DatabaseImpl::requireWrite() const {
+    if (auto r = requireOwnerThread(); !r) return r;
     if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "Cannot modify stored objects outside of a write transaction");
     return fnd::Unit{};
 }
 
 fnd::VoidResult DatabaseImpl::beginWrite() {
+    if (auto r = requireOwnerThread(); !r) return r;
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
     if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
     inWrite = true;
@@ -482,7 +498,7 @@ fnd::VoidResult DatabaseImpl::beginWrite() {
 }
 
 void DatabaseImpl::cancelWrite() {
-    if (!inWrite) return;
+    if (!inWrite || !onOwnerThread()) return;
     exec("ROLLBACK");
     inWrite = false;
     pending = ChangeSet{};
@@ -490,6 +506,7 @@ void DatabaseImpl::cancelWrite() {
 }
 
 fnd::VoidResult DatabaseImpl::commitWrite(const std::set<const Observer*>& skip) {
+    if (auto r = requireOwnerThread(); !r) return r;
     if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "No write transaction is open");
     if (gFailNextCommit.exchange(false)) {
         cancelWrite();

@@ -126,6 +126,18 @@ public:
     ChangeSet pending;
 
     std::uint64_t stamp() const { return file->version.load(std::memory_order_acquire) + localSeq; }
+
+    // Handles are bound to the thread that opened them. Writes off that thread
+    // fail with wrongThread; reads off it stop debug builds with a message.
+    std::thread::id ownerThread = std::this_thread::get_id();
+    bool onOwnerThread() const { return std::this_thread::get_id() == ownerThread; }
+    fnd::VoidResult requireOwnerThread() const;
+    void assertOwnerThread() const {
+#ifndef NDEBUG
+        if (!onOwnerThread()) wrongThreadAbort();
+#endif
+    }
+    [[noreturn]] void wrongThreadAbort() const;
     const ObjectSchema* schemaFor(std::string_view className) const;
 
     Statement prepare(const std::string& sql);
