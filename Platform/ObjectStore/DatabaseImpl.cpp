@@ -546,9 +546,10 @@ bool DatabaseImpl::rowExists(const ObjectSchema& schema, std::int64_t row) {
     return st.step();
 }
 
-ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>* values) {
+ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row,
+                                 std::shared_ptr<const std::vector<PropertyValue>> block, std::size_t offset) {
     auto o = schema.makeObject();
-    ObjectAccess::bindManaged(*o, shared_from_this(), row, values);
+    ObjectAccess::bindManaged(*o, shared_from_this(), row, std::move(block), offset);
     return o;
 }
 
@@ -690,7 +691,7 @@ fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const Property
     auto r = addObjectIn(*o, UpdatePolicy::all, local);
     if (!r) return r.error();
     for (std::size_t i = 0; i < local.added.size(); ++i)
-        ObjectAccess::bindManaged(*local.added[i], shared_from_this(), local.addedRows[i], nullptr);
+        ObjectAccess::bindManaged(*local.added[i], shared_from_this(), local.addedRows[i]);
     return std::optional<std::int64_t>(r.value());
 }
 
@@ -786,7 +787,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy p
         if (st.failed()) return sqliteError("Linking objects");
     }
     for (std::size_t i = 0; i < context.added.size(); ++i)
-        ObjectAccess::bindManaged(*context.added[i], shared_from_this(), context.addedRows[i], nullptr);
+        ObjectAccess::bindManaged(*context.added[i], shared_from_this(), context.addedRows[i]);
     return r;
 }
 

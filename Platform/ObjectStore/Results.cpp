@@ -1,5 +1,7 @@
 #include "Platform/ObjectStore/Results.hpp"
 
+#include <algorithm>
+
 #include "Platform/ObjectStore/DatabaseImpl.hpp"
 
 namespace odb {
@@ -12,17 +14,29 @@ void evaluate(const ResultsState& s) {
     if (s.frozen || !s.db) return;
     auto stamp = s.db->stamp();
     if (s.evaluated && s.stamp == stamp) return;
+    const auto& props = s.schema->properties();
+    const std::size_t width = props.size();
+    // One block for every row's values: no allocation per row or per object.
+    // Columns are read in property order (see compileQuery), so each row's
+    // values are appended in place; other properties keep a null slot.
+    auto block = std::make_shared<std::vector<PropertyValue>>();
+    block->reserve(std::max<std::size_t>(s.rows.size(), 16) * width);
     s.rows.clear();
-    s.values.clear();
     auto st = s.db->prepare(s.sql);
     for (std::size_t i = 0; i < s.binds.size(); ++i) st.bind(static_cast<int>(i + 1), s.binds[i].value, s.binds[i].type);
-    const auto& props = s.schema->properties();
     while (st.step()) {
         s.rows.push_back(st.columnInt(0));
-        std::vector<PropertyValue> row(props.size());
-        for (std::size_t c = 0; c < s.columns.size(); ++c) row[s.columns[c]] = st.column(static_cast<int>(c + 1), props[s.columns[c]].type);
-        s.values.push_back(std::move(row));
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < width; ++i) {
+            if (c < s.columns.size() && s.columns[c] == i) {
+                block->push_back(st.column(static_cast<int>(c + 1), props[i].type));
+                ++c;
+            } else {
+                block->emplace_back();
+            }
+        }
     }
+    s.block = std::move(block);
     s.stamp = stamp;
     s.evaluated = true;
 }
@@ -60,12 +74,8 @@ ObjectPtr Results::at(std::size_t index) const {
     if (!state_->db) return nullptr;
     evaluate(*state_);
     if (index >= state_->rows.size()) return nullptr;
-    // The first object made for a row takes its values; later ones read the row again.
-    auto& values = state_->values[index];
-    if (values.empty()) return state_->db->objectAt(*state_->schema, state_->rows[index]);
-    auto taken = std::move(values);
-    values.clear();
-    return state_->db->objectAt(*state_->schema, state_->rows[index], &taken);
+    return state_->db->objectAt(*state_->schema, state_->rows[index], state_->block,
+                                index * state_->schema->properties().size());
 }
 
 std::vector<ObjectPtr> Results::toVector() const {
