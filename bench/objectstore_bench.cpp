@@ -1,6 +1,10 @@
 // Object store against the same work done with plain SQLite statements:
 // writing 1,000 objects of 36 properties in one transaction, reading them back
 // sorted, a filtered query, and opening a handle again on the same thread.
+// Both sides do the same observable work: the same property values of every
+// object read into values of their own. The filtered query is measured twice:
+// reading four properties of each match (plain SQLite selects only those four
+// columns) and reading all 36.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -57,6 +61,19 @@ void fill(Wide& w, int i) {
     w.b4 = i % 7 == 0;
 }
 
+// Reads every property into values of its own, as a view model copying a record would.
+std::size_t readAll(const Wide& w) {
+    std::size_t total = static_cast<std::size_t>(w.id());
+    const odb::Text* texts[] = {&w.t1, &w.t2, &w.t3, &w.t4, &w.t5, &w.t6, &w.t7, &w.t8, &w.t9, &w.t10, &w.t11};
+    for (auto* t : texts) total += t->get().size();
+    const odb::Int* ints[] = {&w.i1, &w.i2, &w.i3, &w.i4, &w.i5, &w.i6, &w.i7, &w.i8, &w.i9, &w.i10, &w.i11, &w.i12};
+    for (auto* i : ints) total += static_cast<std::size_t>(i->get());
+    const odb::Double* ds[] = {&w.d1, &w.d2, &w.d3, &w.d4, &w.d5, &w.d6, &w.d7, &w.d8};
+    for (auto* d : ds) total += static_cast<std::size_t>(d->get());
+    total += w.b1() + w.b2() + w.b3() + w.b4();
+    return total;
+}
+
 void writeAll(odb::Database& db) {
     (void)db.write([&] {
         (void)db.removeAll<Wide>();
@@ -79,7 +96,7 @@ void BM_Store_ReadSorted(benchmark::State& state) {
     for (auto _ : state) {
         auto sorted = db.objects<Wide>().sorted({{"t1", true}, {"id", false}}).value();
         std::size_t total = 0;
-        for (auto w : sorted) total += w->t1().size() + w->t11().size() + static_cast<std::size_t>(w->i5() + w->d3());
+        for (auto w : sorted) total += readAll(*w);
         benchmark::DoNotOptimize(total);
     }
 }
@@ -90,7 +107,18 @@ void BM_Store_Filtered(benchmark::State& state) {
     for (auto _ : state) {
         auto r = db.objects<Wide>().filter("i3 < %@ AND b1 = true", {40}).value();
         std::size_t total = 0;
-        for (auto w : r) total += static_cast<std::size_t>(w->id());
+        for (auto w : r) total += static_cast<std::size_t>(w->id() + w->i3()) + w->t1().size() + static_cast<std::size_t>(w->d1());
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_Store_FilteredAll(benchmark::State& state) {
+    auto db = odb::Database::open(config()).value();
+    writeAll(db);
+    for (auto _ : state) {
+        auto r = db.objects<Wide>().filter("i3 < %@ AND b1 = true", {40}).value();
+        std::size_t total = 0;
+        for (auto w : r) total += readAll(*w);
         benchmark::DoNotOptimize(total);
     }
 }
@@ -150,6 +178,29 @@ struct Plain {
     }
 };
 
+std::string allColumns() {
+    std::string sql = "_id, id";
+    for (int k = 1; k <= 11; ++k) sql += ", t" + std::to_string(k);
+    for (int k = 1; k <= 12; ++k) sql += ", i" + std::to_string(k);
+    for (int k = 1; k <= 8; ++k) sql += ", d" + std::to_string(k);
+    for (int k = 1; k <= 4; ++k) sql += ", b" + std::to_string(k);
+    return sql;
+}
+
+// Every column of the current row into values of their own (the counterpart of readAll).
+std::size_t readAllColumns(sqlite3_stmt* st) {
+    std::size_t total = static_cast<std::size_t>(sqlite3_column_int64(st, 1));
+    for (int k = 0; k < 11; ++k) {
+        std::string t(reinterpret_cast<const char*>(sqlite3_column_text(st, 2 + k)),
+                      static_cast<std::size_t>(sqlite3_column_bytes(st, 2 + k)));
+        total += t.size();
+    }
+    for (int k = 0; k < 12; ++k) total += static_cast<std::size_t>(sqlite3_column_int64(st, 13 + k));
+    for (int k = 0; k < 8; ++k) total += static_cast<std::size_t>(sqlite3_column_double(st, 25 + k));
+    for (int k = 0; k < 4; ++k) total += sqlite3_column_int64(st, 33 + k) != 0;
+    return total;
+}
+
 void BM_Plain_Write(benchmark::State& state) {
     Plain p;
     for (auto _ : state) p.writeAll();
@@ -159,24 +210,10 @@ void BM_Plain_ReadSorted(benchmark::State& state) {
     Plain p;
     p.writeAll();
     sqlite3_stmt* st = nullptr;
-    std::string sql = "SELECT _id, id";
-    for (int k = 1; k <= 11; ++k) sql += ", t" + std::to_string(k);
-    for (int k = 1; k <= 12; ++k) sql += ", i" + std::to_string(k);
-    for (int k = 1; k <= 8; ++k) sql += ", d" + std::to_string(k);
-    for (int k = 1; k <= 4; ++k) sql += ", b" + std::to_string(k);
-    sqlite3_prepare_v2(p.db, (sql + " FROM Wide ORDER BY t1 ASC, id DESC, _id").c_str(), -1, &st, nullptr);
+    sqlite3_prepare_v2(p.db, ("SELECT " + allColumns() + " FROM Wide ORDER BY t1 ASC, id DESC, _id").c_str(), -1, &st, nullptr);
     for (auto _ : state) {
         std::size_t total = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            // Read every column into values, as an object would hold them.
-            std::string texts[11];
-            for (int k = 0; k < 11; ++k) texts[k] = reinterpret_cast<const char*>(sqlite3_column_text(st, 2 + k));
-            std::int64_t ints[12];
-            for (int k = 0; k < 12; ++k) ints[k] = sqlite3_column_int64(st, 13 + k);
-            double ds[8];
-            for (int k = 0; k < 8; ++k) ds[k] = sqlite3_column_double(st, 25 + k);
-            total += texts[0].size() + texts[10].size() + static_cast<std::size_t>(ints[4] + ds[2]);
-        }
+        while (sqlite3_step(st) == SQLITE_ROW) total += readAllColumns(st);
         sqlite3_reset(st);
         benchmark::DoNotOptimize(total);
     }
@@ -187,11 +224,32 @@ void BM_Plain_Filtered(benchmark::State& state) {
     Plain p;
     p.writeAll();
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(p.db, "SELECT _id, id FROM Wide WHERE i3 < ? AND b1 = 1 ORDER BY _id", -1, &st, nullptr);
+    sqlite3_prepare_v2(p.db, "SELECT id, i3, t1, d1 FROM Wide WHERE i3 < ? AND b1 = 1 ORDER BY _id", -1, &st, nullptr);
     for (auto _ : state) {
         sqlite3_bind_int64(st, 1, 40);
         std::size_t total = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) total += static_cast<std::size_t>(sqlite3_column_int64(st, 1));
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string t1(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+            total += static_cast<std::size_t>(sqlite3_column_int64(st, 0) + sqlite3_column_int64(st, 1)) + t1.size() +
+                     static_cast<std::size_t>(sqlite3_column_double(st, 3));
+        }
+        sqlite3_reset(st);
+        benchmark::DoNotOptimize(total);
+    }
+    sqlite3_finalize(st);
+}
+
+void BM_Plain_FilteredAll(benchmark::State& state) {
+    Plain p;
+    p.writeAll();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(p.db, ("SELECT " + allColumns() + " FROM Wide WHERE i3 < ? AND b1 = 1 ORDER BY _id").c_str(), -1, &st,
+                       nullptr);
+    for (auto _ : state) {
+        sqlite3_bind_int64(st, 1, 40);
+        std::size_t total = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) total += readAllColumns(st);
         sqlite3_reset(st);
         benchmark::DoNotOptimize(total);
     }
@@ -216,5 +274,7 @@ BENCHMARK(BM_Store_ReadSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plain_ReadSorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Store_Filtered)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plain_Filtered)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Store_FilteredAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Plain_FilteredAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Store_Reopen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plain_Reopen)->Unit(benchmark::kMicrosecond);

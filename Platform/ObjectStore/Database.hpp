@@ -29,6 +29,7 @@ enum class ErrorCode : long {
     invalidQuery = 9,       // malformed filter text or unknown key path
     sqlite = 10,            // the storage engine failed (message has the details)
     injectedFailure = 11,   // fault injection for tests
+    wrongThread = 12,       // a handle (or its object) used off the thread that opened it
 };
 
 enum class UpdatePolicy {

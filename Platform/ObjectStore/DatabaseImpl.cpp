@@ -7,6 +7,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "Platform/ObjectStore/FaultInjection.hpp"
@@ -54,7 +55,7 @@ std::string sqlLiteral(const PropertyValue& v, PropertyType t) {
     case PropertyType::integer: std::snprintf(buf, sizeof buf, "%" PRId64, v.asInteger().value_or(0)); return buf;
     case PropertyType::real: std::snprintf(buf, sizeof buf, "%.17g", v.asDouble().value_or(0)); return buf;
     case PropertyType::date:
-        std::snprintf(buf, sizeof buf, "%.17g", v.asDate().value_or(Date{}).secondsSince2001);
+        std::snprintf(buf, sizeof buf, "%.17g", v.asDate().value_or(Date{}).timeIntervalSinceReferenceDate());
         return buf;
     case PropertyType::text: {
         std::string out = "'";
@@ -151,6 +152,7 @@ DatabaseImpl::~DatabaseImpl() {
 void DatabaseImpl::dropThreadCache(const std::string& key) { threadCache().erase(key); }
 
 Statement DatabaseImpl::prepare(const std::string& sql) {
+    assertOwnerThread();
     auto it = statements_.find(sql);
     if (it != statements_.end()) return Statement(db, it->second);
     sqlite3_stmt* stmt = nullptr;
@@ -467,12 +469,26 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
 
 // ---- transactions --------------------------------------------------------
 
+fnd::VoidResult DatabaseImpl::requireOwnerThread() const {
+    if (onOwnerThread()) return fnd::Unit{};
+    return makeError(ErrorCode::wrongThread, "The database handle of " + configuration->path.string() +
+                                                 " belongs to another thread; open one on this thread or pass frozen or detached copies");
+}
+
+void DatabaseImpl::wrongThreadAbort() const {
+    std::fprintf(stderr, "odb: the database handle of %s was used on a thread other than the one that opened it\n",
+                 configuration->path.c_str());
+    std::abort();
+}
+
 fnd::VoidResult DatabaseImpl::requireWrite() const {
+    if (auto r = requireOwnerThread(); !r) return r;
     if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "Cannot modify stored objects outside of a write transaction");
     return fnd::Unit{};
 }
 
 fnd::VoidResult DatabaseImpl::beginWrite() {
+    if (auto r = requireOwnerThread(); !r) return r;
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
     if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
     inWrite = true;
@@ -482,7 +498,7 @@ fnd::VoidResult DatabaseImpl::beginWrite() {
 }
 
 void DatabaseImpl::cancelWrite() {
-    if (!inWrite) return;
+    if (!inWrite || !onOwnerThread()) return;
     exec("ROLLBACK");
     inWrite = false;
     pending = ChangeSet{};
@@ -490,6 +506,7 @@ void DatabaseImpl::cancelWrite() {
 }
 
 fnd::VoidResult DatabaseImpl::commitWrite(const std::set<const Observer*>& skip) {
+    if (auto r = requireOwnerThread(); !r) return r;
     if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "No write transaction is open");
     if (gFailNextCommit.exchange(false)) {
         cancelWrite();
@@ -529,9 +546,10 @@ bool DatabaseImpl::rowExists(const ObjectSchema& schema, std::int64_t row) {
     return st.step();
 }
 
-ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>* values) {
+ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row,
+                                 std::shared_ptr<const std::vector<PropertyValue>> block, std::size_t offset) {
     auto o = schema.makeObject();
-    ObjectAccess::bindManaged(*o, shared_from_this(), row, values);
+    ObjectAccess::bindManaged(*o, shared_from_this(), row, std::move(block), offset);
     return o;
 }
 
@@ -673,7 +691,7 @@ fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const Property
     auto r = addObjectIn(*o, UpdatePolicy::all, local);
     if (!r) return r.error();
     for (std::size_t i = 0; i < local.added.size(); ++i)
-        ObjectAccess::bindManaged(*local.added[i], shared_from_this(), local.addedRows[i], nullptr);
+        ObjectAccess::bindManaged(*local.added[i], shared_from_this(), local.addedRows[i]);
     return std::optional<std::int64_t>(r.value());
 }
 
@@ -769,7 +787,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy p
         if (st.failed()) return sqliteError("Linking objects");
     }
     for (std::size_t i = 0; i < context.added.size(); ++i)
-        ObjectAccess::bindManaged(*context.added[i], shared_from_this(), context.addedRows[i], nullptr);
+        ObjectAccess::bindManaged(*context.added[i], shared_from_this(), context.addedRows[i]);
     return r;
 }
 

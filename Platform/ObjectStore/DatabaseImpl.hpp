@@ -102,7 +102,9 @@ struct ResultsState {
     std::vector<std::size_t> columns;  // property indexes read, in SELECT order
     // Evaluated rows (live) or the snapshot (frozen).
     mutable std::vector<std::int64_t> rows;
-    mutable std::vector<std::vector<PropertyValue>> values;
+    // Column values of every row, one row of schema->properties().size() after
+    // another, shared with the objects made from them.
+    mutable std::shared_ptr<const std::vector<PropertyValue>> block;
     mutable std::uint64_t stamp = 0;
     mutable bool evaluated = false;
     bool frozen = false;
@@ -126,6 +128,18 @@ public:
     ChangeSet pending;
 
     std::uint64_t stamp() const { return file->version.load(std::memory_order_acquire) + localSeq; }
+
+    // Handles are bound to the thread that opened them. Writes off that thread
+    // fail with wrongThread; reads off it stop debug builds with a message.
+    std::thread::id ownerThread = std::this_thread::get_id();
+    bool onOwnerThread() const { return std::this_thread::get_id() == ownerThread; }
+    fnd::VoidResult requireOwnerThread() const;
+    void assertOwnerThread() const {
+#ifndef NDEBUG
+        if (!onOwnerThread()) wrongThreadAbort();
+#endif
+    }
+    [[noreturn]] void wrongThreadAbort() const;
     const ObjectSchema* schemaFor(std::string_view className) const;
 
     Statement prepare(const std::string& sql);
@@ -144,7 +158,8 @@ public:
     PropertyValue readInverse(std::int64_t row, const Property& property);
     std::vector<std::int64_t> listRows(const ObjectSchema& schema, std::int64_t row, const Property& property);
     std::vector<std::int64_t> inverseRows(std::int64_t row, const Property& property);
-    ObjectPtr objectAt(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>* values = nullptr);
+    ObjectPtr objectAt(const ObjectSchema& schema, std::int64_t row,
+                       std::shared_ptr<const std::vector<PropertyValue>> block = nullptr, std::size_t offset = 0);
 
     fnd::VoidResult setProperty(const ObjectSchema& schema, std::int64_t row, std::size_t index, const PropertyValue& value);
     fnd::Result<std::int64_t> addObject(Object& object, UpdatePolicy policy);
@@ -177,8 +192,9 @@ struct FrozenSnapshot;
 
 // Friend access of the engine to Object internals.
 struct ObjectAccess {
+    // With a block: the row's values start at offset in it, read at the current stamp.
     static void bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
-                            std::vector<PropertyValue>* values);
+                            std::shared_ptr<const std::vector<PropertyValue>> block = nullptr, std::size_t offset = 0);
     static std::vector<PropertyValue>& values(const Object& o) {
         o.initValues();
         return o.values_;
@@ -202,6 +218,9 @@ fnd::Result<PropertyValue> normalise(const Property& property, PropertyValue val
 
 // Query compiler: fills sql/binds/columns of the state from its filters and sort.
 fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db);
+
+// Runs the query of live results unless the database is unchanged since the last run.
+void evaluate(const ResultsState& state);
 
 } // namespace odb::detail
 

@@ -82,7 +82,10 @@ public:
             declare(Property::make(name, Traits::type, Traits::optional).withDefault(PropertyValue(defaultValue)), flags);
         }
     }
-    T get() const { return detail::fromValue<T>(owner_->get(index_)); }
+    T get() const {
+        if (const PropertyValue* v = owner_->storedValue(index_)) return detail::fromValue<T>(*v);
+        return detail::fromValue<T>(owner_->get(index_));
+    }
     T operator()() const { return get(); }
     fnd::VoidResult set(T value) { return owner_->set(index_, PropertyValue(std::move(value))); }
     Field& operator=(T value) { set(std::move(value)); return *this; }

@@ -70,7 +70,7 @@ PropertyValue Object::get(std::size_t index) const {
         return db_->readList(*schema_, row_, p);
     }
     if (!rowExistsCached()) return {};
-    const PropertyValue& v = cache_[index];
+    const PropertyValue& v = (*cache_)[cacheOffset_ + index];
     if (p.type == PropertyType::link) {
         auto target = v.asInteger();
         if (!target) return {};
@@ -84,9 +84,27 @@ PropertyValue Object::get(std::size_t index) const {
 bool Object::rowExistsCached() const {
     auto stamp = db_->stamp();
     if (cacheValid_ && cacheStamp_ == stamp) return true;
-    cacheValid_ = db_->readRow(*schema_, row_, cache_);
+    auto fresh = std::make_shared<std::vector<PropertyValue>>();
+    cacheValid_ = db_->readRow(*schema_, row_, *fresh);
+    cache_ = std::move(fresh);
+    cacheOffset_ = 0;
     cacheStamp_ = stamp;
     return cacheValid_;
+}
+
+const PropertyValue* Object::storedValue(std::size_t index) const {
+    if (index >= schema_->properties().size()) return nullptr;
+    const Property& p = schema_->properties()[index];
+    if (!p.isColumn() || p.type == PropertyType::link) return nullptr;
+    if (frozen_ && row_ != 0) {
+        auto it = frozen_->rows.find({schema_->name(), row_});
+        return it == frozen_->rows.end() ? nullptr : &it->second[index];
+    }
+    if (!db_) {
+        initValues();
+        return index < values_.size() ? &values_[index] : nullptr;
+    }
+    return rowExistsCached() ? &(*cache_)[cacheOffset_ + index] : nullptr;
 }
 
 fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
@@ -238,13 +256,14 @@ bool Object::isSameObject(const Object& other) const {
 namespace detail {
 
 void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
-                               std::vector<PropertyValue>* values) {
+                               std::shared_ptr<const std::vector<PropertyValue>> block, std::size_t offset) {
     o.db_ = std::move(db);
     o.row_ = row;
     o.values_.clear();
     o.values_.shrink_to_fit();
-    if (values) {
-        o.cache_ = std::move(*values);
+    if (block) {
+        o.cache_ = std::move(block);
+        o.cacheOffset_ = offset;
         o.cacheStamp_ = o.db_->stamp();
         o.cacheValid_ = true;
     } else {

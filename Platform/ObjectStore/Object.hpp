@@ -40,6 +40,9 @@ public:
     PropertyValue get(std::string_view name) const;
     fnd::VoidResult set(std::string_view name, PropertyValue value);
     PropertyValue get(std::size_t index) const;
+    // The stored value of a plain property without a copy, valid until the
+    // object is next read or written; null for other properties (use get()).
+    const PropertyValue* storedValue(std::size_t index) const;
     fnd::VoidResult set(std::size_t index, PropertyValue value);
 
     // An unmanaged deep copy made from the schema: nested objects and lists are
@@ -78,7 +81,10 @@ private:
     mutable std::vector<PropertyValue> values_;  // unmanaged storage, filled on first use
     std::shared_ptr<detail::DatabaseImpl> db_;
     std::int64_t row_ = 0;
-    mutable std::vector<PropertyValue> cache_;
+    // Managed objects: the row's column values at cacheOffset_ in a block
+    // shared with the results that read it (or a block of this row alone).
+    mutable std::shared_ptr<const std::vector<PropertyValue>> cache_;
+    mutable std::size_t cacheOffset_ = 0;
     mutable std::uint64_t cacheStamp_ = 0;
     mutable bool cacheValid_ = false;
     std::shared_ptr<const detail::FrozenSnapshot> frozen_;  // what a frozen copy reads

@@ -26,3 +26,5 @@
 #include "Platform/ObjectStore/Property.hpp"
 #include "Platform/ObjectStore/PropertyValue.hpp"
 #include "Platform/ObjectStore/Results.hpp"
+// Reactive change streams: Platform/ObjectStore/RxChanges.hpp (kept out of
+// this header so users without streams do not parse the Rx templates).

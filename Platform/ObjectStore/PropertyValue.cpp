@@ -54,7 +54,7 @@ std::string PropertyValue::description() const {
             return buf;
         }
         std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
-        std::string operator()(Date d) const { return "date(" + (*this)(d.secondsSince2001) + ")"; }
+        std::string operator()(Date d) const { return "date(" + (*this)(d.timeIntervalSinceReferenceDate()) + ")"; }
         std::string operator()(const Bytes& b) const { return "<" + std::to_string(b.size()) + " bytes>"; }
         std::string operator()(const ObjectPtr& o) const { return o ? o->objectSchema().name() + " object" : "null"; }
         std::string operator()(const List& l) const {

@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "ObjectStoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
 
 namespace odb {
 
 class Object;
 using ObjectPtr = std::shared_ptr<Object>;
 
-// A point in time, seconds since 2001-01-01 00:00:00 UTC (stored as a double).
-struct Date {
-    double secondsSince2001 = 0;
-    auto operator<=>(const Date&) const = default;
-};
+// Dates are the project's one date type; stored as a REAL of seconds since
+// 2001-01-01 00:00:00 UTC. The alias keeps odb::Date spelt as before.
+using Date = fnd::Date;
 
 // Raw bytes (stored as a blob).
 using Bytes = std::vector<std::uint8_t>;

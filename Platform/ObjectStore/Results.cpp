@@ -1,31 +1,51 @@
 #include "Platform/ObjectStore/Results.hpp"
 
+#include <algorithm>
+
 #include "Platform/ObjectStore/DatabaseImpl.hpp"
 
 namespace odb {
 
 using detail::ResultsState;
 
-namespace {
+namespace detail {
 
 void evaluate(const ResultsState& s) {
     if (s.frozen || !s.db) return;
     auto stamp = s.db->stamp();
     if (s.evaluated && s.stamp == stamp) return;
+    const auto& props = s.schema->properties();
+    const std::size_t width = props.size();
+    // One block for every row's values: no allocation per row or per object.
+    // Columns are read in property order (see compileQuery), so each row's
+    // values are appended in place; other properties keep a null slot.
+    auto block = std::make_shared<std::vector<PropertyValue>>();
+    block->reserve(std::max<std::size_t>(s.rows.size(), 16) * width);
     s.rows.clear();
-    s.values.clear();
     auto st = s.db->prepare(s.sql);
     for (std::size_t i = 0; i < s.binds.size(); ++i) st.bind(static_cast<int>(i + 1), s.binds[i].value, s.binds[i].type);
-    const auto& props = s.schema->properties();
     while (st.step()) {
         s.rows.push_back(st.columnInt(0));
-        std::vector<PropertyValue> row(props.size());
-        for (std::size_t c = 0; c < s.columns.size(); ++c) row[s.columns[c]] = st.column(static_cast<int>(c + 1), props[s.columns[c]].type);
-        s.values.push_back(std::move(row));
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < width; ++i) {
+            if (c < s.columns.size() && s.columns[c] == i) {
+                block->push_back(st.column(static_cast<int>(c + 1), props[i].type));
+                ++c;
+            } else {
+                block->emplace_back();
+            }
+        }
     }
+    s.block = std::move(block);
     s.stamp = stamp;
     s.evaluated = true;
 }
+
+} // namespace detail
+
+namespace {
+
+using detail::evaluate;
 
 std::shared_ptr<ResultsState> derive(const ResultsState& s) {
     auto out = std::make_shared<ResultsState>();
@@ -54,12 +74,8 @@ ObjectPtr Results::at(std::size_t index) const {
     if (!state_->db) return nullptr;
     evaluate(*state_);
     if (index >= state_->rows.size()) return nullptr;
-    // The first object made for a row takes its values; later ones read the row again.
-    auto& values = state_->values[index];
-    if (values.empty()) return state_->db->objectAt(*state_->schema, state_->rows[index]);
-    auto taken = std::move(values);
-    values.clear();
-    return state_->db->objectAt(*state_->schema, state_->rows[index], &taken);
+    return state_->db->objectAt(*state_->schema, state_->rows[index], state_->block,
+                                index * state_->schema->properties().size());
 }
 
 std::vector<ObjectPtr> Results::toVector() const {
@@ -111,89 +127,6 @@ Results Results::thaw() const {
     s->schema = db.value()->schemaFor(state_->schema ? state_->schema->name() : "");
     if (!s->schema || !detail::compileQuery(*s, *s->db)) return Results();
     return Results(s);
-}
-
-// ---- Database --------------------------------------------------------------
-
-fnd::Result<Database> Database::open(const Configuration& configuration) {
-    auto r = detail::DatabaseImpl::open(configuration);
-    if (!r) return r.error();
-    return Database(r.value());
-}
-
-const Configuration& Database::configuration() const { return *impl_->configuration; }
-std::uint64_t Database::schemaVersion() const { return impl_->configuration->schemaVersion; }
-bool Database::isInWriteTransaction() const { return impl_->inWrite; }
-fnd::VoidResult Database::beginWrite() { return impl_->beginWrite(); }
-void Database::cancelWrite() { impl_->cancelWrite(); }
-
-fnd::VoidResult Database::commitWrite(const std::vector<const NotificationToken*>& withoutNotifying) {
-    std::set<const detail::Observer*> skip;
-    for (const auto* t : withoutNotifying)
-        if (t && t->observer()) skip.insert(t->observer().get());
-    return impl_->commitWrite(skip);
-}
-
-fnd::VoidResult Database::write(const std::function<void()>& block) {
-    bool began = false;
-    if (!impl_->inWrite) {
-        if (auto r = impl_->beginWrite(); !r) return r;
-        began = true;
-    }
-    block();
-    if (began && impl_->inWrite) return impl_->commitWrite({});
-    return fnd::Unit{};
-}
-
-fnd::VoidResult Database::add(const ObjectPtr& object, UpdatePolicy policy) {
-    if (!object) return detail::makeError(ErrorCode::wrongObject, "No object to add");
-    auto r = impl_->addObject(*object, policy);
-    if (!r) return r.error();
-    return fnd::Unit{};
-}
-
-fnd::VoidResult Database::remove(const ObjectPtr& object) {
-    if (!object) return fnd::Unit{};
-    if (auto r = impl_->requireWrite(); !r) return r;
-    if (!object->isManaged() || detail::ObjectAccess::db(*object) != impl_)
-        return detail::makeError(ErrorCode::wrongObject, "Only objects of this handle can be removed");
-    return impl_->removeRow(object->objectSchema(), detail::ObjectAccess::row(*object));
-}
-
-fnd::VoidResult Database::remove(const Results& results) {
-    if (auto r = impl_->requireWrite(); !r) return r;
-    if (results.isFrozen() || (results.state()->db && results.state()->db != impl_))
-        return detail::makeError(ErrorCode::wrongObject, "Only live results of this handle can be removed");
-    if (!results.state()->db) return fnd::Unit{};
-    evaluate(*results.state());
-    auto rows = results.state()->rows;
-    for (auto row : rows)
-        if (auto r = impl_->removeRow(*results.state()->schema, row); !r) return r;
-    return fnd::Unit{};
-}
-
-fnd::VoidResult Database::removeAll(const std::string& className) {
-    auto* s = impl_->schemaFor(className);
-    if (!s) return detail::makeError(ErrorCode::wrongObject, "Unknown class " + className);
-    return impl_->removeAll(*s);
-}
-
-Results Database::objects(const std::string& className) const {
-    auto* s = impl_->schemaFor(className);
-    if (!s) return Results();
-    auto state = std::make_shared<ResultsState>();
-    state->db = impl_;
-    state->schema = s;
-    detail::compileQuery(*state, *impl_);
-    return Results(state);
-}
-
-ObjectPtr Database::object(const std::string& className, const PropertyValue& key) const {
-    auto* s = impl_->schemaFor(className);
-    if (!s || !s->primaryKey()) return nullptr;
-    auto row = impl_->rowForPrimaryKey(*s, key);
-    if (!row) return nullptr;
-    return impl_->objectAt(*s, *row);
 }
 
 } // namespace odb

@@ -32,7 +32,7 @@ void Statement::bind(int index, const PropertyValue& v, PropertyType type) {
         if (auto d = v.asDouble()) { sqlite3_bind_double(stmt_, index, *d); return; }
         return bindNull(index);
     case PropertyType::date:
-        if (auto d = v.asDate()) { sqlite3_bind_double(stmt_, index, d->secondsSince2001); return; }
+        if (auto d = v.asDate()) { sqlite3_bind_double(stmt_, index, d->timeIntervalSinceReferenceDate()); return; }
         return bindNull(index);
     case PropertyType::text:
         if (auto* s = v.asString()) return bindText(index, *s);
@@ -69,7 +69,7 @@ PropertyValue Statement::column(int col, PropertyType type) const {
     case PropertyType::flag: return sqlite3_column_int64(stmt_, col) != 0;
     case PropertyType::integer: case PropertyType::link: return static_cast<long long>(sqlite3_column_int64(stmt_, col));
     case PropertyType::real: return sqlite3_column_double(stmt_, col);
-    case PropertyType::date: return Date{sqlite3_column_double(stmt_, col)};
+    case PropertyType::date: return Date::fromTimeIntervalSinceReferenceDate(sqlite3_column_double(stmt_, col));
     case PropertyType::text: {
         auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
         return std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)));

@@ -77,7 +77,7 @@ TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
     l->alias = std::string("A");
     l->score = 2.5;
     l->active = true;
-    l->created = odb::Date{123.25};
+    l->created = fnd::Date::fromTimeIntervalSinceReferenceDate(123.25);
     l->blob = odb::Bytes{1, 2, 0, 255};
     l->managers.set({3, 1, 2});
     l->topics.set({"b", "a", "b"});
@@ -89,7 +89,10 @@ TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
     EXPECT_EQ(back->alias(), std::optional<std::string>("A"));
     EXPECT_DOUBLE_EQ(back->score(), 2.5);
     EXPECT_TRUE(back->active());
-    EXPECT_EQ(back->created().secondsSince2001, 123.25);
+    EXPECT_EQ(back->created().timeIntervalSinceReferenceDate(), 123.25);
+    // On disk a date is a REAL of seconds since 2001-01-01.
+    EXPECT_EQ(sqliteRows(file(), "SELECT typeof(created), created FROM League WHERE id = 7"),
+              std::vector<std::string>{"real|123.25"});
     EXPECT_EQ(back->blob(), (odb::Bytes{1, 2, 0, 255}));
     EXPECT_EQ(back->managers(), (std::vector<std::int64_t>{3, 1, 2}));
     EXPECT_EQ(back->topics(), (std::vector<std::string>{"b", "a"}));

@@ -57,3 +57,34 @@ TEST(ThreadTest, BackgroundWritesWhileMainQueueReadsAndObserves) {
     writer->sync([&] { name = frozenLast->nome(); });
     EXPECT_EQ(name, "L40");
 }
+
+// A handle, or an object read through it, belongs to the thread that opened it.
+TEST(ThreadTest, HandleUsedOnAnotherThreadIsRefused) {
+    drovo::test::TempDir dir;
+    auto db = odb::Database::open(configAt(dir.path() / "bound.db")).value();
+    ASSERT_TRUE(db.write([&] { db.add(makeLeague(1, "mine")); }));
+    auto league = db.object<League>(1);
+    std::vector<long> codes;
+    std::thread([&] {
+        codes.push_back(db.beginWrite().isFailure() ? db.beginWrite().error().code() : 0);
+        codes.push_back(db.write([] {}).isFailure() ? db.write([] {}).error().code() : 0);
+        codes.push_back(db.remove(league).isFailure() ? db.remove(league).error().code() : 0);
+        // A handle of its own works on this thread.
+        auto own = odb::Database::open(configAt(dir.path() / "bound.db")).value();
+        codes.push_back(own.write([&] { own.add(makeLeague(2, "theirs")); }).isSuccess() ? 0 : -1);
+    }).join();
+    const long wrongThread = static_cast<long>(odb::ErrorCode::wrongThread);
+    EXPECT_EQ(codes, (std::vector<long>{wrongThread, wrongThread, wrongThread, 0}));
+    EXPECT_EQ(db.objects<League>().size(), 2u);
+    EXPECT_EQ(league->nome(), "mine");
+}
+
+#if !defined(NDEBUG) && !defined(__SANITIZE_THREAD__)
+TEST(ThreadTestDeathTest, ReadingThroughAnotherThreadsHandleStopsDebugBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    drovo::test::TempDir dir;
+    auto db = odb::Database::open(configAt(dir.path() / "bound.db")).value();
+    ASSERT_TRUE(db.write([&] { db.add(makeLeague(1, "mine")); }));
+    EXPECT_DEATH(std::thread([&] { (void)db.objects<League>().size(); }).join(), "used on a thread other than");
+}
+#endif
