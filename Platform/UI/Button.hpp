@@ -14,6 +14,7 @@ enum class ButtonType { custom, system, detailDisclosure, infoLight, contactAdd,
 class UI_EXPORT Button : public Control {
 public:
     explicit Button(ButtonType type = ButtonType::custom);
+    explicit Button(Rect frame, ButtonType type = ButtonType::custom) : Button(type) { setFrame(frame); }
     ButtonType buttonType() const { return type_; }
 
     void setTitle(std::optional<std::string> title, unsigned state = controlStateNormal);

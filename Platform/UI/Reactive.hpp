@@ -1,0 +1,59 @@
+#pragma once
+// Reactive bindings of the toolkit: control events and control values as
+// streams (subscribed on the main queue; a control is held weakly, so a
+// subscription never keeps a screen alive), binders that set view properties
+// on the main queue, and the application-state stream.
+#include <optional>
+#include <string>
+
+#include "Platform/Rx/Binder.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace ui {
+
+class ActivityIndicatorView;
+class Button;
+class Control;
+class ImageView;
+class Label;
+class ScrollView;
+class SegmentedControl;
+class Slider;
+class Switch;
+class TextField;
+class TextView;
+class View;
+
+namespace reactive {
+
+// -- Streams --
+UI_EXPORT rx::Observable<rx::Void> controlEvent(const std::shared_ptr<Control>& control, unsigned events);
+// Touch up inside.
+UI_EXPORT rx::Observable<rx::Void> tap(const std::shared_ptr<Button>& button);
+// The current text at subscription, then the text after each editing event.
+UI_EXPORT rx::Observable<std::optional<std::string>> text(const std::shared_ptr<TextField>& field);
+UI_EXPORT rx::Observable<bool> isOn(const std::shared_ptr<Switch>& control);
+UI_EXPORT rx::Observable<int> selectedSegmentIndex(const std::shared_ptr<SegmentedControl>& control);
+UI_EXPORT rx::Observable<double> value(const std::shared_ptr<Slider>& control);
+UI_EXPORT rx::Observable<Size> contentSize(const std::shared_ptr<ScrollView>& scrollView);
+// The current state, then every change.
+UI_EXPORT rx::Observable<ApplicationState> applicationState();
+// Notifications of the application's life as events.
+UI_EXPORT rx::Observable<rx::Void> notification(const std::string& name);
+
+// -- Binders (main queue) --
+UI_EXPORT rx::Binder<std::optional<std::string>> textBinder(const std::shared_ptr<Label>& label);
+UI_EXPORT rx::Binder<std::optional<std::string>> textBinder(const std::shared_ptr<TextField>& field);
+UI_EXPORT rx::Binder<std::optional<std::string>> titleBinder(const std::shared_ptr<Button>& button);
+UI_EXPORT rx::Binder<bool> hiddenBinder(const std::shared_ptr<View>& view);
+UI_EXPORT rx::Binder<bool> enabledBinder(const std::shared_ptr<Control>& control);
+UI_EXPORT rx::Binder<bool> selectedBinder(const std::shared_ptr<Control>& control);
+UI_EXPORT rx::Binder<double> alphaBinder(const std::shared_ptr<View>& view);
+UI_EXPORT rx::Binder<ImagePtr> imageBinder(const std::shared_ptr<ImageView>& view);
+UI_EXPORT rx::Binder<bool> animatingBinder(const std::shared_ptr<ActivityIndicatorView>& view);
+
+} // namespace reactive
+} // namespace ui

@@ -1,0 +1,270 @@
+#include <gmock/gmock.h>
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
+
+using namespace drovo::test;
+using testing::ElementsAre;
+
+namespace {
+
+using Animations = DispatchTestMode;
+
+TEST_F(Animations, FinalValuesApplyAtOnceAndCompletionFollowsTheClock) {
+    auto v = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
+    std::vector<bool> finished;
+    ui::View::animate(0.25, 0.1, ui::animationNone, [&] { v->setAlpha(0.5); }, [&](bool f) { finished.push_back(f); });
+    EXPECT_DOUBLE_EQ(v->alpha(), 0.5);
+    EXPECT_EQ(v->runningAnimationCount(), 1u);
+    dispatch::TestMode::advance(0.3);
+    EXPECT_TRUE(finished.empty());
+    dispatch::TestMode::advance(0.06);
+    EXPECT_THAT(finished, ElementsAre(true));
+    EXPECT_EQ(v->runningAnimationCount(), 0u);
+}
+
+TEST_F(Animations, CutShortCompletesWithFalseOnceAndZeroDurationAppliesAtOnce) {
+    auto v = std::make_shared<ui::View>();
+    std::vector<bool> finished;
+    ui::View::animate(1.0, [&] { v->setFrame({5, 5, 20, 20}); }, [&](bool f) { finished.push_back(f); });
+    dispatch::TestMode::advance(0.5);
+    v->layer().removeAllAnimations();
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_THAT(finished, ElementsAre(false));
+    dispatch::TestMode::advance(1.0); // the original end time passes: no second call
+    EXPECT_THAT(finished, ElementsAre(false));
+    EXPECT_EQ(v->frame(), (ui::Rect{5, 5, 20, 20}));
+
+    finished.clear();
+    ui::View::animate(0, [&] { v->setHidden(true); }, [&](bool f) { finished.push_back(f); });
+    EXPECT_TRUE(v->isHidden());
+    EXPECT_EQ(v->runningAnimationCount(), 0u);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_THAT(finished, ElementsAre(true));
+}
+
+class Gestures : public DispatchTestMode {};
+
+TEST_F(Gestures, PanStateSequenceReachesTheDelegateQuestionsInOrder) {
+    struct Delegate : ui::GestureRecognizerDelegate {
+        std::vector<std::string>* log;
+        bool allowBegin = true;
+        bool gestureRecognizerShouldReceiveTouch(ui::GestureRecognizer&, ui::Point) override {
+            log->push_back("shouldReceiveTouch");
+            return true;
+        }
+        bool gestureRecognizerShouldBegin(ui::GestureRecognizer&) override {
+            log->push_back("shouldBegin");
+            return allowBegin;
+        }
+    };
+    std::vector<std::string> log;
+    auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    auto pan = std::make_shared<ui::PanGestureRecognizer>([&](ui::GestureRecognizer& g) {
+        static const char* names[] = {"possible", "began", "changed", "ended", "cancelled", "failed"};
+        auto& p = static_cast<ui::PanGestureRecognizer&>(g);
+        log.push_back(std::string(names[static_cast<int>(g.state())]) + " " + std::to_string(static_cast<int>(p.translation().x)));
+    });
+    auto delegate = std::make_shared<Delegate>();
+    delegate->log = &log;
+    pan->delegate = delegate;
+    view->addGestureRecognizer(pan);
+
+    ASSERT_TRUE(pan->touchDown({10, 10}));
+    pan->move({5, 0}, {100, 0});
+    pan->move({30, 0}, {200, 0});
+    pan->release({300, 0});
+    EXPECT_THAT(log, ElementsAre("shouldReceiveTouch", "shouldBegin", "began 5", "changed 30", "ended 30"));
+    EXPECT_EQ(pan->velocity().x, 300);
+
+    log.clear();
+    delegate->allowBegin = false;
+    ASSERT_TRUE(pan->touchDown({10, 10}));
+    pan->move({5, 0});
+    pan->move({9, 0});
+    EXPECT_THAT(log, ElementsAre("shouldReceiveTouch", "shouldBegin"));
+    EXPECT_EQ(pan->state(), ui::GestureRecognizer::State::failed);
+
+    log.clear();
+    delegate->allowBegin = true;
+    view->setHidden(true);
+    EXPECT_FALSE(pan->touchDown({10, 10})); // a hidden view takes no touches
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Gestures, TapAndSwipeRecogniseOnlyWhatTheyAccept) {
+    auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    int taps = 0, swipes = 0;
+    auto tap = std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++taps; });
+    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([&](ui::GestureRecognizer&) { ++swipes; });
+    swipe->direction = ui::swipeLeft;
+    view->addGestureRecognizer(tap);
+    view->addGestureRecognizer(swipe);
+    EXPECT_TRUE(tap->tap({1, 1}));
+    EXPECT_FALSE(swipe->swipe(ui::swipeRight));
+    EXPECT_TRUE(swipe->swipe(ui::swipeLeft));
+    tap->isEnabled = false;
+    EXPECT_FALSE(tap->tap());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(swipes, 1);
+}
+
+class Controls : public DispatchTestMode {
+protected:
+    void TearDown() override {
+        if (auto r = ui::View::currentFirstResponder()) r->resignFirstResponder();
+        DispatchTestMode::TearDown();
+    }
+};
+
+TEST_F(Controls, ReturnKeyAndTouchUpInsideReachTheirTargets) {
+    struct Screen {
+        std::vector<std::string> log;
+        void returned() { log.push_back("return"); }
+        void tapped() { log.push_back("tap"); }
+    };
+    auto screen = std::make_shared<Screen>();
+    auto field = std::make_shared<ui::TextField>();
+    auto button = std::make_shared<ui::Button>();
+    field->addTarget(screen, &Screen::returned, ui::editingDidEndOnExit);
+    button->addTarget(screen, &Screen::tapped, ui::touchUpInside);
+    int changes = 0;
+    field->addAction(ui::editingChanged, [&](ui::Control&) { ++changes; });
+
+    EXPECT_TRUE(field->type("mario"));
+    EXPECT_TRUE(field->isFirstResponder());
+    field->pressReturn();
+    EXPECT_FALSE(field->isFirstResponder()); // something listened for the return key
+    EXPECT_TRUE(button->tap());
+    EXPECT_THAT(screen->log, ElementsAre("return", "tap"));
+    EXPECT_EQ(changes, 1);
+
+    button->setEnabled(false);
+    EXPECT_FALSE(button->tap());
+    button->setEnabled(true);
+    button->setHidden(true);
+    EXPECT_FALSE(button->tap());
+    EXPECT_THAT(screen->log, ElementsAre("return", "tap"));
+
+    // A target that is gone is not called and keeps nothing alive.
+    std::weak_ptr<Screen> weak = screen;
+    screen.reset();
+    EXPECT_TRUE(weak.expired());
+    button->setHidden(false);
+    EXPECT_TRUE(button->tap());
+}
+
+TEST_F(Controls, DelegateCanRefuseChangesAndReturn) {
+    struct LimitDelegate : ui::TextFieldDelegate {
+        int returns = 0;
+        bool shouldChangeCharacters(ui::TextField& f, ui::TextRange r, const std::string& s) override {
+            return f.text().size() - r.length + s.size() <= 4;
+        }
+        bool textFieldShouldReturn(ui::TextField&) override {
+            ++returns;
+            return false;
+        }
+    };
+    auto d = std::make_shared<LimitDelegate>();
+    auto field = std::make_shared<ui::TextField>();
+    field->delegate = d;
+    int exits = 0;
+    field->addAction(ui::editingDidEndOnExit, [&](ui::Control&) { ++exits; });
+    EXPECT_TRUE(field->type("abc"));
+    EXPECT_FALSE(field->type("de"));
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_TRUE(field->deleteBackward());
+    EXPECT_EQ(field->text(), "ab");
+    field->pressReturn();
+    EXPECT_EQ(d->returns, 1);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(field->isFirstResponder());
+}
+
+TEST_F(Controls, ButtonTitlesFallBackToNormalState) {
+    auto b = std::make_shared<ui::Button>();
+    b->setTitle("Accedi");
+    b->setTitle("Scelto", ui::controlStateSelected);
+    EXPECT_EQ(b->currentTitle(), "Accedi");
+    b->setSelected(true);
+    EXPECT_EQ(b->currentTitle(), "Scelto");
+    EXPECT_EQ(b->titleLabel()->text(), "Scelto");
+    b->setEnabled(false);
+    EXPECT_EQ(b->title(ui::controlStateDisabled), "Accedi");
+}
+
+TEST(ViewTree, HitTestHonoursPointInsideHiddenAndInteraction) {
+    struct Round : ui::View {
+        using View::View;
+        bool pointInside(ui::Point p) const override { return p.x < 10 && p.y < 10; }
+    };
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 100});
+    auto round = std::make_shared<Round>(ui::Rect{20, 20, 50, 50});
+    auto child = std::make_shared<ui::View>(ui::Rect{0, 0, 5, 5});
+    root->addSubview(round);
+    round->addSubview(child);
+    EXPECT_EQ(root->hitTest({22, 22}), child);
+    EXPECT_EQ(root->hitTest({27, 27}), round);
+    EXPECT_EQ(root->hitTest({50, 50}), root); // outside the round view's own test
+    child->setUserInteractionEnabled(false);
+    EXPECT_EQ(root->hitTest({22, 22}), round);
+    round->setHidden(true);
+    EXPECT_EQ(root->hitTest({22, 22}), root);
+    EXPECT_EQ(child->convert({1, 1}, root.get()), (ui::Point{21, 21}));
+}
+
+TEST(ViewTree, SubviewsInsertAtIndexAndReleaseWithTheirSuperview) {
+    auto root = std::make_shared<ui::View>();
+    auto a = std::make_shared<ui::View>();
+    auto b = std::make_shared<ui::View>();
+    auto c = std::make_shared<ui::View>();
+    root->addSubview(a);
+    root->addSubview(b);
+    root->insertSubview(c, 1);
+    EXPECT_THAT(root->subviews(), ElementsAre(a, c, b));
+    root->bringSubviewToFront(a);
+    EXPECT_THAT(root->subviews(), ElementsAre(c, b, a));
+    std::weak_ptr<ui::View> weakC = c;
+    c.reset();
+    EXPECT_FALSE(weakC.expired());
+    root.reset();
+    EXPECT_TRUE(weakC.expired());
+    EXPECT_EQ(a->superview(), nullptr);
+}
+
+TEST(ViewTree, DumpShowsTypeIdentifierFrameTextsAndFlags) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 60, 200, 21});
+    title->accessibilityIdentifier = "title";
+    title->setText("Accedi");
+    auto field = std::make_shared<ui::TextField>(ui::Rect{16, 100, 358, 44});
+    field->accessibilityIdentifier = "password";
+    field->setPlaceholder("Password");
+    field->isSecureTextEntry = true;
+    auto button = std::make_shared<ui::Button>(ui::Rect{16, 160, 358, 44});
+    button->setTitle("Entra");
+    button->setEnabled(false);
+    auto hint = std::make_shared<ui::Label>(ui::Rect{0, 0, 10, 10});
+    hint->setText("nascosto");
+    hint->setHidden(true);
+    root->addSubview(title);
+    root->addSubview(field);
+    root->addSubview(button);
+    root->addSubview(hint);
+    EXPECT_EQ(ui::dumpViewTree(*root),
+              "View (0 0; 390 844)\n"
+              "  Label #title (16 60; 200 21) \"Accedi\"\n"
+              "  TextField #password (16 100; 358 44) \"(Password)\"\n"
+              "  Button (16 160; 358 44) \"Entra\" [disabled]\n"
+              "  Label (0 0; 10 10) \"nascosto\" [hidden]\n");
+    field->type("abc");
+    EXPECT_THAT(ui::dumpViewTree(*field), testing::HasSubstr("\"***\""));
+    field->resignFirstResponder();
+}
+
+} // namespace
