@@ -12,6 +12,8 @@
 
 namespace ui {
 
+struct Bitmap;
+
 enum class ImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
 
 class UI_EXPORT Image {
@@ -34,6 +36,11 @@ public:
     ImageRenderingMode renderingMode() const { return renderingMode_; }
     const std::optional<Color>& tintColor() const { return tint_; }
 
+    // Pixels when the image was decoded or drawn (null for named images).
+    const std::shared_ptr<const Bitmap>& bitmap() const { return bitmap_; }
+    // An image of these pixels; its size in points is the pixel size / scale.
+    static std::shared_ptr<Image> withBitmap(std::shared_ptr<const Bitmap> bitmap, double scale = 1, std::string name = {});
+
     std::shared_ptr<Image> withRenderingMode(ImageRenderingMode mode) const;
     std::shared_ptr<Image> withTintColor(const Color& color) const;
 
@@ -44,6 +51,7 @@ private:
     bool symbol_;
     ImageRenderingMode renderingMode_ = ImageRenderingMode::automatic;
     std::optional<Color> tint_;
+    std::shared_ptr<const Bitmap> bitmap_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

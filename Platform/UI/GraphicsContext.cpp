@@ -1,0 +1,280 @@
+#include "Platform/UI/GraphicsContext.hpp"
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace ui {
+
+struct GraphicsContext::State {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    RGBA fill{0, 0, 0, 1}, stroke{0, 0, 0, 1};
+    double alpha = 1;
+};
+
+namespace {
+void setSource(cairo_t* cr, RGBA c, double alpha) { cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha); }
+
+void addStops(cairo_pattern_t* pattern, const std::vector<GradientStop>& stops) {
+    for (auto& s : stops) {
+        RGBA c = s.color.light();
+        cairo_pattern_add_color_stop_rgba(pattern, s.location, c.red, c.green, c.blue, c.alpha);
+    }
+}
+
+cairo_surface_t* surfaceOf(const Bitmap& b) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < b.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < b.width; ++x) {
+            const auto* p = b.at(x, y);
+            unsigned a = p[3];
+            auto pm = [a](unsigned v) { return (v * a + 127) / 255; };
+            row[x] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+    return s;
+}
+} // namespace
+
+GraphicsContext::GraphicsContext(Size size, double scale, bool opaque)
+    : state_(std::make_unique<State>()), size_(size), scale_(scale > 0 ? scale : 1) {
+    int w = std::max(1, static_cast<int>(std::lround(size.width * scale_)));
+    int h = std::max(1, static_cast<int>(std::lround(size.height * scale_)));
+    state_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    state_->cr = cairo_create(state_->surface);
+    cairo_scale(state_->cr, scale_, scale_);
+    if (opaque) {
+        cairo_set_source_rgb(state_->cr, 1, 1, 1);
+        cairo_paint(state_->cr);
+    }
+}
+
+GraphicsContext::~GraphicsContext() {
+    cairo_destroy(state_->cr);
+    cairo_surface_destroy(state_->surface);
+}
+
+void GraphicsContext::saveState() { cairo_save(state_->cr); }
+void GraphicsContext::restoreState() { cairo_restore(state_->cr); }
+void GraphicsContext::translate(double x, double y) { cairo_translate(state_->cr, x, y); }
+void GraphicsContext::scaleBy(double sx, double sy) { cairo_scale(state_->cr, sx, sy); }
+void GraphicsContext::rotate(double radians) { cairo_rotate(state_->cr, radians); }
+void GraphicsContext::setAlpha(double alpha) { state_->alpha = std::clamp(alpha, 0.0, 1.0); }
+
+void GraphicsContext::setBlendMode(BlendMode mode) {
+    cairo_operator_t op = CAIRO_OPERATOR_OVER;
+    switch (mode) {
+    case BlendMode::normal: op = CAIRO_OPERATOR_OVER; break;
+    case BlendMode::multiply: op = CAIRO_OPERATOR_MULTIPLY; break;
+    case BlendMode::sourceIn: op = CAIRO_OPERATOR_IN; break;
+    case BlendMode::sourceAtop: op = CAIRO_OPERATOR_ATOP; break;
+    case BlendMode::destinationIn: op = CAIRO_OPERATOR_DEST_IN; break;
+    case BlendMode::copy: op = CAIRO_OPERATOR_SOURCE; break;
+    case BlendMode::clear: op = CAIRO_OPERATOR_CLEAR; break;
+    }
+    cairo_set_operator(state_->cr, op);
+}
+
+void GraphicsContext::setFillColor(const Color& c) { state_->fill = c.light(); }
+void GraphicsContext::setStrokeColor(const Color& c) { state_->stroke = c.light(); }
+void GraphicsContext::setLineWidth(double w) { cairo_set_line_width(state_->cr, w); }
+void GraphicsContext::setLineCap(LineCap cap) {
+    cairo_set_line_cap(state_->cr, cap == LineCap::round ? CAIRO_LINE_CAP_ROUND : cap == LineCap::square ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+}
+void GraphicsContext::setLineJoin(LineJoin join) {
+    cairo_set_line_join(state_->cr, join == LineJoin::round ? CAIRO_LINE_JOIN_ROUND : join == LineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_MITER);
+}
+void GraphicsContext::setLineDash(std::vector<double> lengths, double phase) {
+    cairo_set_dash(state_->cr, lengths.data(), static_cast<int>(lengths.size()), phase);
+}
+
+void GraphicsContext::beginPath() { cairo_new_path(state_->cr); }
+void GraphicsContext::moveTo(Point p) { cairo_move_to(state_->cr, p.x, p.y); }
+void GraphicsContext::lineTo(Point p) { cairo_line_to(state_->cr, p.x, p.y); }
+void GraphicsContext::curveTo(Point c1, Point c2, Point e) { cairo_curve_to(state_->cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y); }
+void GraphicsContext::quadCurveTo(Point c, Point e) {
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(state_->cr, &x0, &y0);
+    cairo_curve_to(state_->cr, x0 + 2.0 / 3 * (c.x - x0), y0 + 2.0 / 3 * (c.y - y0), e.x + 2.0 / 3 * (c.x - e.x),
+                   e.y + 2.0 / 3 * (c.y - e.y), e.x, e.y);
+}
+void GraphicsContext::arc(Point c, double r, double a0, double a1, bool clockwise) {
+    // Points grow downwards: the platform's "clockwise" is cairo's negative direction.
+    if (clockwise) cairo_arc_negative(state_->cr, c.x, c.y, r, a0, a1);
+    else cairo_arc(state_->cr, c.x, c.y, r, a0, a1);
+}
+void GraphicsContext::addRect(Rect r) { cairo_rectangle(state_->cr, r.minX(), r.minY(), r.width(), r.height()); }
+void GraphicsContext::addEllipse(Rect r) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    cairo_save(state_->cr);
+    cairo_translate(state_->cr, r.midX(), r.midY());
+    cairo_scale(state_->cr, r.width() / 2, r.height() / 2);
+    cairo_new_sub_path(state_->cr);
+    cairo_arc(state_->cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(state_->cr);
+}
+void GraphicsContext::addRoundedRect(Rect r, double radius) {
+    radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
+    cairo_t* cr = state_->cr;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, r.maxX() - radius, r.minY() + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, r.maxX() - radius, r.maxY() - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, r.minX() + radius, r.maxY() - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, r.minX() + radius, r.minY() + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+void GraphicsContext::closePath() { cairo_close_path(state_->cr); }
+void GraphicsContext::fillPath(bool evenOdd) {
+    cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    setSource(state_->cr, state_->fill, state_->alpha);
+    cairo_fill(state_->cr);
+}
+void GraphicsContext::strokePath() {
+    setSource(state_->cr, state_->stroke, state_->alpha);
+    cairo_stroke(state_->cr);
+}
+void GraphicsContext::clipToPath(bool evenOdd) {
+    cairo_set_fill_rule(state_->cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_clip(state_->cr);
+}
+
+void GraphicsContext::fill(Rect r) {
+    beginPath();
+    addRect(r);
+    fillPath();
+}
+void GraphicsContext::stroke(Rect r) {
+    beginPath();
+    addRect(r);
+    strokePath();
+}
+void GraphicsContext::fillEllipse(Rect r) {
+    beginPath();
+    addEllipse(r);
+    fillPath();
+}
+void GraphicsContext::clear(Rect r) {
+    cairo_save(state_->cr);
+    cairo_set_operator(state_->cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(state_->cr, r.minX(), r.minY(), r.width(), r.height());
+    cairo_fill(state_->cr);
+    cairo_restore(state_->cr);
+}
+
+void GraphicsContext::linearGradient(const std::vector<GradientStop>& stops, Point start, Point end) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
+    addStops(p, stops);
+    cairo_set_source(state_->cr, p);
+    // The gradient fills the current clip (the whole canvas when unclipped).
+    cairo_paint_with_alpha(state_->cr, state_->alpha);
+    cairo_pattern_destroy(p);
+}
+
+void GraphicsContext::radialGradient(const std::vector<GradientStop>& stops, Point c, double radius) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, radius);
+    addStops(p, stops);
+    cairo_set_source(state_->cr, p);
+    cairo_paint_with_alpha(state_->cr, state_->alpha);
+    cairo_pattern_destroy(p);
+}
+
+void GraphicsContext::drawImage(const Image& image, Rect rect) {
+    auto bitmap = image.bitmap();
+    if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
+    cairo_surface_t* s = surfaceOf(*bitmap);
+    cairo_save(state_->cr);
+    cairo_translate(state_->cr, rect.minX(), rect.minY());
+    cairo_scale(state_->cr, rect.width() / bitmap->width, rect.height() / bitmap->height);
+    cairo_set_source_surface(state_->cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(state_->cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(state_->cr, state_->alpha);
+    cairo_restore(state_->cr);
+    cairo_surface_destroy(s);
+}
+
+namespace {
+// Font caches are process-wide: release them at exit so leak checkers see a
+// clean process (they are otherwise reachable only from the libraries' statics).
+void releaseFontCachesAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+void selectFont(cairo_t* cr, const Font& font) {
+    releaseFontCachesAtExit();
+    bool bold = font.weight() >= FontWeight::semibold;
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.pointSize());
+}
+} // namespace
+
+void GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
+    cairo_t* cr = state_->cr;
+    selectFont(cr, font);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    setSource(cr, color.light(), state_->alpha);
+    cairo_move_to(cr, origin.x, origin.y + fe.ascent);
+    cairo_show_text(cr, text.c_str());
+    cairo_new_path(cr);
+}
+
+Size GraphicsContext::measureText(const std::string& text, const Font& font) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    selectFont(cr, font);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text.c_str(), &te);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return {te.x_advance, fe.height};
+}
+
+Bitmap GraphicsContext::makeBitmap() const {
+    cairo_surface_flush(state_->surface);
+    int w = cairo_image_surface_get_width(state_->surface), h = cairo_image_surface_get_height(state_->surface);
+    int stride = cairo_image_surface_get_stride(state_->surface);
+    const unsigned char* data = cairo_image_surface_get_data(state_->surface);
+    Bitmap b(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t v = row[x];
+            unsigned a = v >> 24;
+            auto un = [a](unsigned c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+            auto* p = b.at(x, y);
+            p[0] = static_cast<std::uint8_t>(un((v >> 16) & 0xFF));
+            p[1] = static_cast<std::uint8_t>(un((v >> 8) & 0xFF));
+            p[2] = static_cast<std::uint8_t>(un(v & 0xFF));
+            p[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return b;
+}
+
+ImagePtr GraphicsContext::makeImage() const { return Image::withBitmap(std::make_shared<const Bitmap>(makeBitmap()), scale_); }
+
+ImagePtr renderImage(Size size, double scale, bool opaque, const std::function<void(GraphicsContext&)>& draw) {
+    GraphicsContext context(size, scale, opaque);
+    if (draw) draw(context);
+    return context.makeImage();
+}
+
+} // namespace ui

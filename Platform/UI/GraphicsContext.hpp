@@ -1,0 +1,96 @@
+#pragma once
+// A drawing context over an RGBA canvas (cairo underneath, kept out of this
+// header): paths, fills, strokes, gradients, images and text, in points with
+// the context's scale. makeImage() gives the picture drawn so far. Drawing is
+// deterministic for the same calls; text uses the installed sans-serif face.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace ui {
+
+enum class LineCap { butt, round, square };
+enum class LineJoin { miter, round, bevel };
+enum class BlendMode { normal, multiply, sourceIn, sourceAtop, destinationIn, copy, clear };
+
+struct GradientStop {
+    double location = 0;
+    Color color;
+};
+
+class UI_EXPORT GraphicsContext {
+public:
+    // A transparent canvas of size × scale pixels (opaque: white).
+    GraphicsContext(Size size, double scale = 1, bool opaque = false);
+    ~GraphicsContext();
+    GraphicsContext(const GraphicsContext&) = delete;
+    GraphicsContext& operator=(const GraphicsContext&) = delete;
+
+    Size size() const { return size_; }
+    double scale() const { return scale_; }
+
+    void saveState();
+    void restoreState();
+    void translate(double x, double y);
+    void scaleBy(double sx, double sy);
+    void rotate(double radians);
+    void setBlendMode(BlendMode mode);
+    void setAlpha(double alpha);
+
+    void setFillColor(const Color& c);
+    void setStrokeColor(const Color& c);
+    void setLineWidth(double w);
+    void setLineCap(LineCap cap);
+    void setLineJoin(LineJoin join);
+    void setLineDash(std::vector<double> lengths, double phase = 0);
+
+    // -- The current path --
+    void beginPath();
+    void moveTo(Point p);
+    void lineTo(Point p);
+    void curveTo(Point c1, Point c2, Point end);
+    void quadCurveTo(Point control, Point end);
+    void arc(Point center, double radius, double startAngle, double endAngle, bool clockwise = false);
+    void addRect(Rect r);
+    void addEllipse(Rect r);
+    void addRoundedRect(Rect r, double cornerRadius);
+    void closePath();
+    void fillPath(bool evenOdd = false);
+    void strokePath();
+    void clipToPath(bool evenOdd = false);
+
+    void fill(Rect r);
+    void stroke(Rect r);
+    void fillEllipse(Rect r);
+    void clear(Rect r);
+    void linearGradient(const std::vector<GradientStop>& stops, Point start, Point end);
+    void radialGradient(const std::vector<GradientStop>& stops, Point center, double radius);
+
+    // The image's pixels scaled into `rect` (named images without pixels draw nothing).
+    void drawImage(const Image& image, Rect rect);
+    // Text on one baseline starting at `origin` (its top-left), in the font's size.
+    void drawText(const std::string& text, Point origin, const Font& font, const Color& color);
+    // The width and height a line of text takes.
+    static Size measureText(const std::string& text, const Font& font);
+
+    Bitmap makeBitmap() const;
+    ImagePtr makeImage() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    Size size_;
+    double scale_;
+};
+
+// Draws into a fresh context and returns the picture (the platform's image renderer).
+UI_EXPORT ImagePtr renderImage(Size size, double scale, bool opaque, const std::function<void(GraphicsContext&)>& draw);
+
+} // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+// Image files to pixels and back: PNG, JPEG and GIF decoding (the format is
+// recognised from the bytes), PNG encoding. Failures are errors of the
+// "UI.ImageCodec" domain: 1 unknown format, 2 corrupt or truncated data,
+// 3 encoding failed.
+#include <memory>
+#include <vector>
+
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace ui {
+
+enum class ImageFormat { png, jpeg, gif };
+
+// The frames of an animated image with each frame's delay in seconds.
+struct AnimatedFrames {
+    std::vector<Bitmap> frames;
+    std::vector<double> delays;
+    double duration() const {
+        double d = 0;
+        for (double x : delays) d += x;
+        return d;
+    }
+};
+
+class UI_EXPORT ImageCodec {
+public:
+    static constexpr const char* errorDomain = "UI.ImageCodec";
+    static constexpr long unknownFormat = 1, corruptData = 2, encodingFailed = 3;
+
+    static std::optional<ImageFormat> sniff(const fnd::Data& bytes);
+    // The first frame of a GIF.
+    static fnd::Result<Bitmap> decode(const fnd::Data& bytes);
+    // An image of the pixels at the given scale (points = pixels / scale).
+    static fnd::Result<ImagePtr> image(const fnd::Data& bytes, double scale = 1);
+    // Every frame of a GIF, composed as a viewer shows them.
+    static fnd::Result<AnimatedFrames> decodeFrames(const fnd::Data& bytes);
+    static fnd::Result<fnd::Data> encodePNG(const Bitmap& bitmap);
+    static fnd::Result<fnd::Data> encodeJPEG(const Bitmap& bitmap, int quality = 90);
+};
+
+} // namespace ui

@@ -1,0 +1,627 @@
+#include "Platform/UI/TableView.hpp"
+
+#include <algorithm>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/LogSink.hpp"
+
+namespace ui {
+
+TableView::TableView(TableViewStyle style) : style_(style) {
+    if (style != TableViewStyle::plain) sectionHeaderHeight = sectionFooterHeight = 18;
+}
+
+TableView::TableView(Rect frame, TableViewStyle style) : TableView(style) { View::setFrame(frame); }
+
+TableView::~TableView() = default;
+
+std::string TableView::className() const { return shortTypeName(typeid(*this)); }
+
+void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource) {
+    dataSource_ = dataSource;
+    reloadData();
+}
+
+void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) {
+    delegate_ = delegate;
+    scrollDelegate = delegate;
+    geometryDirty_ = true;
+    setNeedsLayout();
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
+    bool reused = false;
+    auto cell = cells_.take(identifier, reused);
+    if (!cell) {
+        fnd::LogSink::write("UI", "unable to dequeue a cell with identifier \"" + identifier +
+                                      "\": register a class or a nib for it first");
+        return nullptr;
+    }
+    cell->reuseIdentifier_ = identifier;
+    if (reused) cell->prepareForReuse();
+    cell->setEditing(editing_);
+    return cell;
+}
+
+std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterView(const std::string& identifier) {
+    bool reused = false;
+    auto view = headerFooters_.take(identifier, reused);
+    if (!view) {
+        fnd::LogSink::write("UI", "no header or footer view is registered as \"" + identifier + "\"");
+        return nullptr;
+    }
+    view->reuseIdentifier_ = identifier;
+    if (reused) view->prepareForReuse();
+    return view;
+}
+
+// -- Data --
+
+void TableView::loadCounts() {
+    counts_.clear();
+    auto ds = dataSource();
+    if (!ds) return;
+    int sections = std::max(0, ds->numberOfSections(*this));
+    for (int s = 0; s < sections; ++s) counts_.push_back(std::max(0, ds->numberOfRows(*this, s)));
+}
+
+void TableView::ensureLoaded() {
+    if (needsReload_ || geometryDirty_) relayout();
+}
+
+int TableView::numberOfSections() {
+    ensureLoaded();
+    return static_cast<int>(counts_.size());
+}
+
+int TableView::numberOfRows(int section) {
+    ensureLoaded();
+    if (section < 0 || section >= static_cast<int>(counts_.size())) return 0;
+    return counts_[static_cast<std::size_t>(section)];
+}
+
+void TableView::recycle(const IndexPath& p, const std::shared_ptr<TableViewCell>& cell) {
+    if (auto d = delegate()) d->didEndDisplayingCell(*this, *cell, p);
+    cell->removeFromSuperview();
+    cells_.put(cell->reuseIdentifier(), cell);
+}
+
+void TableView::reloadData() {
+    auto old = std::move(visible_);
+    visible_.clear();
+    for (auto& [p, cell] : old) recycle(p, cell);
+    for (auto& m : {&headers_, &footers_}) {
+        for (auto& [s, v] : *m) {
+            v->removeFromSuperview();
+            if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(v))
+                headerFooters_.put(hf->reuseIdentifier(), hf);
+        }
+        m->clear();
+    }
+    selected_.clear();
+    ++reloadCount_;
+    needsReload_ = true;
+    setNeedsLayout();
+}
+
+Changeset& TableView::pending() {
+    if (!pending_) pending_.emplace();
+    return *pending_;
+}
+
+void TableView::afterChange() {
+    if (updateDepth_ > 0) return;
+    auto change = std::move(*pending_);
+    pending_.reset();
+    applyChangeset(change);
+}
+
+void TableView::reloadSections(const std::vector<int>& sections, TableViewRowAnimation animation) {
+    lastAnimation_ = animation;
+    auto& p = pending();
+    p.updatedSections.insert(p.updatedSections.end(), sections.begin(), sections.end());
+    afterChange();
+}
+void TableView::reloadRows(const std::vector<IndexPath>& rows, TableViewRowAnimation animation) {
+    lastAnimation_ = animation;
+    auto& p = pending();
+    p.updatedItems.insert(p.updatedItems.end(), rows.begin(), rows.end());
+    afterChange();
+}
+void TableView::insertSections(const std::vector<int>& sections, TableViewRowAnimation animation) {
+    lastAnimation_ = animation;
+    auto& p = pending();
+    p.insertedSections.insert(p.insertedSections.end(), sections.begin(), sections.end());
+    afterChange();
+}
+void TableView::deleteSections(const std::vector<int>& sections, TableViewRowAnimation animation) {
+    lastAnimation_ = animation;
+    auto& p = pending();
+    p.deletedSections.insert(p.deletedSections.end(), sections.begin(), sections.end());
+    afterChange();
+}
+void TableView::moveSection(int from, int to) {
+    pending().movedSections.emplace_back(from, to);
+    afterChange();
+}
+void TableView::insertRows(const std::vector<IndexPath>& rows, TableViewRowAnimation animation) {
+    lastAnimation_ = animation;
+    auto& p = pending();
+    p.insertedItems.insert(p.insertedItems.end(), rows.begin(), rows.end());
+    afterChange();
+}
+void TableView::deleteRows(const std::vector<IndexPath>& rows, TableViewRowAnimation animation) {
+    lastAnimation_ = animation;
+    auto& p = pending();
+    p.deletedItems.insert(p.deletedItems.end(), rows.begin(), rows.end());
+    afterChange();
+}
+void TableView::moveRow(IndexPath from, IndexPath to) {
+    pending().movedItems.emplace_back(from, to);
+    afterChange();
+}
+
+void TableView::beginUpdates() {
+    if (updateDepth_++ == 0) pending();
+}
+
+void TableView::endUpdates() {
+    if (updateDepth_ == 0) return;
+    if (--updateDepth_ == 0 && pending_) afterChange();
+}
+
+void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
+    beginUpdates();
+    if (updates) updates();
+    endUpdates();
+    if (completion) {
+        // The batch's animation runs as a view animation does: on the clock.
+        dispatch::Queue::main()->asyncAfter(View::areAnimationsEnabled() ? 0.3 : 0,
+                                            [completion = std::move(completion)] { completion(true); });
+    }
+}
+
+void TableView::applyChangeset(const Changeset& change) {
+    if (needsReload_) {
+        // Nothing was shown yet: the first load reads the new state anyway.
+        lastChangeset_ = change;
+        ++batchCount_;
+        return;
+    }
+    auto oldCounts = counts_;
+    loadCounts();
+    std::string problem = ChangesetMapping::validate(change, oldCounts, counts_);
+    if (!problem.empty()) {
+        fnd::LogSink::write("UI", "invalid table update, reloading all rows instead: " + problem);
+        reloadData();
+        return;
+    }
+    lastChangeset_ = change;
+    ++batchCount_;
+    // Keep the cells of rows that survive, at their new positions; reloaded,
+    // deleted and moved-away rows give their cells back for reuse.
+    auto old = std::move(visible_);
+    visible_.clear();
+    for (auto& [p, cell] : old) {
+        IndexPath to = ChangesetMapping::map(change, oldCounts, p);
+        if (to.section < 0) recycle(p, cell);
+        else visible_[to] = cell;
+    }
+    std::set<IndexPath> selected;
+    for (auto& p : selected_) {
+        IndexPath to = ChangesetMapping::map(change, oldCounts, p);
+        if (to.section >= 0) selected.insert(to);
+    }
+    selected_ = std::move(selected);
+    // Updated rows are asked for again (their positions are after the change).
+    for (auto& p : change.updatedItems) {
+        auto it = visible_.find(p);
+        if (it == visible_.end()) continue;
+        auto cell = it->second;
+        visible_.erase(it);
+        recycle(p, cell);
+    }
+    for (auto& m : {&headers_, &footers_}) {
+        for (auto& [s, v] : *m) v->removeFromSuperview();
+        m->clear();
+    }
+    computeGeometry();
+    updateVisibleCells();
+}
+
+// -- Geometry --
+
+void TableView::setTableHeaderView(std::shared_ptr<View> v) {
+    if (tableHeader_) tableHeader_->removeFromSuperview();
+    tableHeader_ = std::move(v);
+    if (tableHeader_) addSubview(tableHeader_);
+    geometryDirty_ = true;
+    setNeedsLayout();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> v) {
+    if (tableFooter_) tableFooter_->removeFromSuperview();
+    tableFooter_ = std::move(v);
+    if (tableFooter_) addSubview(tableFooter_);
+    geometryDirty_ = true;
+    setNeedsLayout();
+}
+
+void TableView::computeGeometry() {
+    auto d = delegate();
+    auto ds = dataSource();
+    geometry_.clear();
+    double y = tableHeader_ ? tableHeader_->frame().height() : 0;
+    auto fallback = [](double h, double estimate) { return h == automaticDimension ? estimate : h; };
+    for (int s = 0; s < static_cast<int>(counts_.size()); ++s) {
+        SectionGeometry g;
+        g.top = y;
+        std::optional<double> header = d ? d->heightForHeader(*this, s) : std::nullopt;
+        if (!header) {
+            bool has = (ds && ds->titleForHeader(*this, s)) || (d && d->viewForHeader(*this, s));
+            header = has || style_ != TableViewStyle::plain ? fallback(sectionHeaderHeight, 28) : 0;
+        }
+        g.headerHeight = std::max(0.0, fallback(*header, 28));
+        y += g.headerHeight;
+        for (int r = 0; r < counts_[static_cast<std::size_t>(s)]; ++r) {
+            std::optional<double> h = d ? d->heightForRow(*this, {s, r}) : std::nullopt;
+            double height = std::max(0.0, fallback(h.value_or(rowHeight), estimatedRowHeight > 0 ? estimatedRowHeight : 44));
+            g.rowTops.push_back(y);
+            g.rowHeights.push_back(height);
+            y += height;
+        }
+        std::optional<double> footer = d ? d->heightForFooter(*this, s) : std::nullopt;
+        if (!footer) {
+            bool has = (ds && ds->titleForFooter(*this, s)) || (d && d->viewForFooter(*this, s));
+            footer = has || style_ != TableViewStyle::plain ? fallback(sectionFooterHeight, 28) : 0;
+        }
+        g.footerHeight = std::max(0.0, fallback(*footer, 28));
+        y += g.footerHeight;
+        g.bottom = y;
+        geometry_.push_back(std::move(g));
+    }
+    if (tableFooter_) {
+        Rect f = tableFooter_->frame();
+        tableFooter_->setFrame({0, y, bounds().width(), f.height()});
+        y += f.height();
+    }
+    if (tableHeader_) {
+        Rect f = tableHeader_->frame();
+        tableHeader_->setFrame({0, 0, bounds().width(), f.height()});
+    }
+    setContentSize({bounds().width(), y});
+}
+
+Rect TableView::rectForRow(IndexPath p) {
+    ensureLoaded();
+    if (p.section < 0 || p.section >= static_cast<int>(geometry_.size())) return {};
+    auto& g = geometry_[static_cast<std::size_t>(p.section)];
+    if (p.item < 0 || p.item >= static_cast<int>(g.rowTops.size())) return {};
+    return {0, g.rowTops[static_cast<std::size_t>(p.item)], bounds().width(), g.rowHeights[static_cast<std::size_t>(p.item)]};
+}
+
+Rect TableView::rectForSection(int section) {
+    ensureLoaded();
+    if (section < 0 || section >= static_cast<int>(geometry_.size())) return {};
+    auto& g = geometry_[static_cast<std::size_t>(section)];
+    return {0, g.top, bounds().width(), g.bottom - g.top};
+}
+
+Rect TableView::rectForHeader(int section) {
+    Rect r = rectForSection(section);
+    if (section < 0 || section >= static_cast<int>(geometry_.size())) return {};
+    return {0, r.minY(), r.width(), geometry_[static_cast<std::size_t>(section)].headerHeight};
+}
+
+Rect TableView::rectForFooter(int section) {
+    Rect r = rectForSection(section);
+    if (section < 0 || section >= static_cast<int>(geometry_.size())) return {};
+    double h = geometry_[static_cast<std::size_t>(section)].footerHeight;
+    return {0, r.maxY() - h, r.width(), h};
+}
+
+std::optional<IndexPath> TableView::indexPathForRow(Point p) {
+    ensureLoaded();
+    for (int s = 0; s < static_cast<int>(geometry_.size()); ++s) {
+        auto& g = geometry_[static_cast<std::size_t>(s)];
+        for (std::size_t r = 0; r < g.rowTops.size(); ++r)
+            if (p.y >= g.rowTops[r] && p.y < g.rowTops[r] + g.rowHeights[r]) return IndexPath{s, static_cast<int>(r)};
+    }
+    return std::nullopt;
+}
+
+void TableView::scrollToRow(IndexPath p, TableViewScrollPosition position, bool animated) {
+    Rect r = rectForRow(p);
+    if (r.height() == 0 && r.minY() == 0 && p != IndexPath{0, 0}) {
+        fnd::LogSink::write("UI", "scroll to row " + p.description() + " which does not exist");
+        return;
+    }
+    double h = bounds().height();
+    double y = contentOffset().y;
+    switch (position) {
+    case TableViewScrollPosition::top: y = r.minY(); break;
+    case TableViewScrollPosition::middle: y = r.midY() - h / 2; break;
+    case TableViewScrollPosition::bottom: y = r.maxY() - h; break;
+    case TableViewScrollPosition::none:
+        if (r.minY() < y) y = r.minY();
+        else if (r.maxY() > y + h) y = r.maxY() - h;
+        break;
+    }
+    EdgeInsets i = adjustedContentInset();
+    y = std::clamp(y, -i.top, std::max(-i.top, maximumContentOffset().y));
+    setContentOffset({contentOffset().x, y}, animated);
+}
+
+Rect TableView::visibleRect() const {
+    Rect b = bounds();
+    if (b.height() <= 0) return {b.minX(), -1e12, b.width(), 2e12};
+    return b;
+}
+
+void TableView::updateVisibleCells() {
+    if (updatingVisible_) return;
+    updatingVisible_ = true;
+    auto ds = dataSource();
+    auto d = delegate();
+    Rect visible = visibleRect();
+    std::set<IndexPath> wanted;
+    for (int s = 0; s < static_cast<int>(geometry_.size()); ++s) {
+        auto& g = geometry_[static_cast<std::size_t>(s)];
+        if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;
+        for (std::size_t r = 0; r < g.rowTops.size(); ++r) {
+            double top = g.rowTops[r], bottom = top + g.rowHeights[r];
+            if (bottom > visible.minY() && top < visible.maxY()) wanted.insert({s, static_cast<int>(r)});
+            else if (g.rowHeights[r] == 0 && top >= visible.minY() && top < visible.maxY()) wanted.insert({s, static_cast<int>(r)});
+        }
+    }
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (!wanted.count(it->first)) {
+            auto [p, cell] = *it;
+            it = visible_.erase(it);
+            recycle(p, cell);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& p : wanted) {
+        auto& slot = visible_[p];
+        bool fresh = !slot;
+        if (fresh && ds) slot = ds->cellForRow(*this, p);
+        if (!slot) {
+            visible_.erase(p);
+            continue;
+        }
+        auto& g = geometry_[static_cast<std::size_t>(p.section)];
+        slot->setFrame({0, g.rowTops[static_cast<std::size_t>(p.item)], bounds().width(), g.rowHeights[static_cast<std::size_t>(p.item)]});
+        slot->setSelected(selected_.count(p) != 0);
+        if (fresh) {
+            if (!slot->superview()) addSubview(slot);
+            if (d) d->willDisplayCell(*this, *slot, p);
+        }
+    }
+    for (int s = 0; s < static_cast<int>(geometry_.size()); ++s) {
+        auto& g = geometry_[static_cast<std::size_t>(s)];
+        if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;
+        if (g.headerHeight > 0 && !headers_.count(s)) {
+            std::shared_ptr<View> v = d ? d->viewForHeader(*this, s) : nullptr;
+            if (!v && ds) {
+                if (auto title = ds->titleForHeader(*this, s)) {
+                    auto hf = std::make_shared<TableViewHeaderFooterView>();
+                    hf->textLabel()->setText(*title);
+                    v = hf;
+                }
+            }
+            if (v) {
+                v->setFrame({0, g.top, bounds().width(), g.headerHeight});
+                addSubview(v);
+                headers_[s] = v;
+            }
+        }
+        if (g.footerHeight > 0 && !footers_.count(s)) {
+            std::shared_ptr<View> v = d ? d->viewForFooter(*this, s) : nullptr;
+            if (!v && ds) {
+                if (auto title = ds->titleForFooter(*this, s)) {
+                    auto hf = std::make_shared<TableViewHeaderFooterView>();
+                    hf->textLabel()->setText(*title);
+                    v = hf;
+                }
+            }
+            if (v) {
+                v->setFrame({0, g.bottom - g.footerHeight, bounds().width(), g.footerHeight});
+                addSubview(v);
+                footers_[s] = v;
+            }
+        }
+    }
+    updatingVisible_ = false;
+}
+
+void TableView::relayout() {
+    geometryDirty_ = false;
+    if (needsReload_) {
+        needsReload_ = false;
+        loadCounts();
+    }
+    computeGeometry();
+    updateVisibleCells();
+}
+
+void TableView::layoutSubviews() {
+    ScrollView::layoutSubviews();
+    relayout();
+}
+
+void TableView::setFrame(Rect frame) {
+    bool resized = frame.size != this->frame().size;
+    ScrollView::setFrame(frame);
+    if (resized) {
+        geometryDirty_ = true;
+        setNeedsLayout();
+    }
+}
+
+void TableView::didScroll() {
+    ScrollView::didScroll();
+    if (!needsReload_) updateVisibleCells();
+    didScroll_.accept(contentOffset());
+}
+
+std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() {
+    ensureLoaded();
+    std::vector<std::shared_ptr<TableViewCell>> out;
+    for (auto& [p, c] : visible_) out.push_back(c);
+    return out;
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
+    ensureLoaded();
+    std::vector<IndexPath> out;
+    for (auto& [p, c] : visible_) out.push_back(p);
+    return out;
+}
+
+std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath p) {
+    ensureLoaded();
+    auto it = visible_.find(p);
+    return it == visible_.end() ? nullptr : it->second;
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) {
+    ensureLoaded();
+    for (auto& [p, c] : visible_)
+        if (c.get() == &cell) return p;
+    return std::nullopt;
+}
+
+std::shared_ptr<View> TableView::headerView(int section) {
+    ensureLoaded();
+    auto it = headers_.find(section);
+    return it == headers_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<View> TableView::footerView(int section) {
+    ensureLoaded();
+    auto it = footers_.find(section);
+    return it == footers_.end() ? nullptr : it->second;
+}
+
+// -- Selection --
+
+void TableView::selectRow(std::optional<IndexPath> p, bool animated, TableViewScrollPosition position) {
+    ensureLoaded();
+    if (!p) {
+        for (auto s : std::set<IndexPath>(selected_)) deselectRow(s, animated);
+        return;
+    }
+    if (p->section < 0 || p->section >= static_cast<int>(counts_.size()) || p->item < 0 ||
+        p->item >= counts_[static_cast<std::size_t>(p->section)])
+        return;
+    if (!allowsMultipleSelection) {
+        for (auto& s : selected_)
+            if (auto c = cellForRow(s)) c->setSelected(false, animated);
+        selected_.clear();
+    }
+    selected_.insert(*p);
+    if (auto c = cellForRow(*p)) c->setSelected(true, animated);
+    if (position != TableViewScrollPosition::none) scrollToRow(*p, position, animated);
+}
+
+void TableView::deselectRow(IndexPath p, bool animated) {
+    if (!selected_.erase(p)) return;
+    if (auto c = cellForRow(p)) c->setSelected(false, animated);
+}
+
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
+    if (selected_.empty()) return std::nullopt;
+    return *selected_.begin();
+}
+
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
+
+bool TableView::tapRow(IndexPath p) {
+    ensureLoaded();
+    auto self = std::static_pointer_cast<TableView>(shared_from_this());
+    if (!isUserInteractionEnabled() || !isEffectivelyVisible()) return false;
+    if (editing_ ? !allowsSelectionDuringEditing : !allowsSelection) return false;
+    if (p.section < 0 || p.section >= static_cast<int>(counts_.size()) || p.item < 0 ||
+        p.item >= counts_[static_cast<std::size_t>(p.section)])
+        return false;
+    auto d = delegate();
+    if (d && !d->shouldHighlightRow(*this, p)) return false;
+    if (allowsMultipleSelection && selected_.count(p)) {
+        deselectRow(p, false);
+        if (d) d->didDeselectRow(*this, p);
+        itemDeselected_.accept(p);
+        return true;
+    }
+    std::optional<IndexPath> target = d ? d->willSelectRow(*this, p) : std::optional<IndexPath>(p);
+    if (!target) return false;
+    if (!allowsMultipleSelection) {
+        for (auto old : std::set<IndexPath>(selected_)) {
+            if (old == *target) continue;
+            deselectRow(old, false);
+            if (d) d->didDeselectRow(*this, old);
+            itemDeselected_.accept(old);
+        }
+    }
+    selectRow(*target, false);
+    if (d) d->didSelectRow(*this, *target);
+    itemSelected_.accept(*target);
+    return true;
+}
+
+std::any TableView::modelAnyAt(IndexPath p) const {
+    auto ds = std::dynamic_pointer_cast<SectionedViewDataSource>(dataSource_.lock());
+    return ds ? ds->modelAt(p) : std::any{};
+}
+
+// -- Editing --
+
+void TableView::setEditing(bool editing, bool animated) {
+    editing_ = editing;
+    for (auto& [p, c] : visible_) c->setEditing(editing, animated);
+}
+
+bool TableView::commitDelete(IndexPath p) {
+    ensureLoaded();
+    auto ds = dataSource();
+    if (!ds || p.section < 0 || p.section >= static_cast<int>(counts_.size()) || p.item < 0 ||
+        p.item >= counts_[static_cast<std::size_t>(p.section)])
+        return false;
+    auto d = delegate();
+    if (!ds->canEditRow(*this, p)) return false;
+    if (d && d->editingStyleForRow(*this, p) != TableViewCellEditingStyle::deleteStyle) return false;
+    auto self = shared_from_this();
+    ds->commitEditing(*this, TableViewCellEditingStyle::deleteStyle, p);
+    itemDeleted_.accept(p);
+    return true;
+}
+
+bool TableView::interactiveMove(IndexPath from, IndexPath to) {
+    ensureLoaded();
+    auto ds = dataSource();
+    if (!ds || !ds->canMoveRow(*this, from)) return false;
+    if (from.section < 0 || from.section >= static_cast<int>(counts_.size()) || from.item < 0 ||
+        from.item >= counts_[static_cast<std::size_t>(from.section)])
+        return false;
+    if (auto d = delegate()) to = d->targetIndexPathForMove(*this, from, to);
+    if (to.section < 0 || to.section >= static_cast<int>(counts_.size())) return false;
+    int limit = counts_[static_cast<std::size_t>(to.section)] - (to.section == from.section ? 1 : 0);
+    to.item = std::clamp(to.item, 0, std::max(0, limit));
+    auto self = shared_from_this();
+    ds->moveRow(*this, from, to);
+    // The person already moved the row: the table follows without asking again.
+    Changeset move;
+    move.movedItems.emplace_back(from, to);
+    applyChangeset(move);
+    itemMoved_.accept({from, to});
+    return true;
+}
+
+std::vector<std::string> TableView::stateFlags() const {
+    std::vector<std::string> flags;
+    if (editing_) flags.push_back("editing");
+    return flags;
+}
+
+} // namespace ui

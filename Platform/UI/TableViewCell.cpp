@@ -1,0 +1,90 @@
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace ui {
+
+TableViewCell::TableViewCell() : TableViewCell(TableViewCellStyle::defaultStyle) {}
+
+TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
+    : style_(style), reuseIdentifier_(std::move(reuseIdentifier)), contentView_(std::make_shared<View>()) {
+    // The content view is added lazily (shared_from_this is not ready in a constructor).
+}
+
+std::string TableViewCell::className() const { return shortTypeName(typeid(*this)); }
+
+namespace {
+void ensureContent(View& cell, const std::shared_ptr<View>& content) {
+    if (!content->superview()) cell.addSubview(content);
+}
+} // namespace
+
+const std::shared_ptr<Label>& TableViewCell::textLabel() {
+    ensureContent(*this, contentView_);
+    if (!textLabel_) {
+        textLabel_ = std::make_shared<Label>();
+        contentView_->addSubview(textLabel_);
+    }
+    return textLabel_;
+}
+
+const std::shared_ptr<Label>& TableViewCell::detailTextLabel() {
+    ensureContent(*this, contentView_);
+    if (!detailTextLabel_) {
+        detailTextLabel_ = std::make_shared<Label>();
+        detailTextLabel_->font = Font::system(style_ == TableViewCellStyle::subtitle ? 12 : 17);
+        contentView_->addSubview(detailTextLabel_);
+    }
+    return detailTextLabel_;
+}
+
+const std::shared_ptr<ImageView>& TableViewCell::imageView() {
+    ensureContent(*this, contentView_);
+    if (!imageView_) {
+        imageView_ = std::make_shared<ImageView>();
+        contentView_->insertSubview(imageView_, 0);
+    }
+    return imageView_;
+}
+
+void TableViewCell::setSelected(bool selected, bool animated) {
+    (void)animated;
+    selected_ = selected;
+}
+
+void TableViewCell::setHighlighted(bool highlighted, bool animated) {
+    (void)animated;
+    highlighted_ = highlighted;
+}
+
+void TableViewCell::setEditing(bool editing, bool animated) {
+    (void)animated;
+    editing_ = editing;
+}
+
+void TableViewCell::prepareForReuse() {
+    ++reuseCount_;
+    selected_ = false;
+    highlighted_ = false;
+}
+
+std::vector<std::string> TableViewCell::stateFlags() const {
+    std::vector<std::string> flags;
+    if (selected_) flags.push_back("selected");
+    if (highlighted_) flags.push_back("highlighted");
+    if (editing_) flags.push_back("editing");
+    return flags;
+}
+
+TableViewHeaderFooterView::TableViewHeaderFooterView() : contentView_(std::make_shared<View>()) {}
+
+std::string TableViewHeaderFooterView::className() const { return shortTypeName(typeid(*this)); }
+
+const std::shared_ptr<Label>& TableViewHeaderFooterView::textLabel() {
+    if (!contentView_->superview()) addSubview(contentView_);
+    if (!textLabel_) {
+        textLabel_ = std::make_shared<Label>();
+        contentView_->addSubview(textLabel_);
+    }
+    return textLabel_;
+}
+
+} // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+// A picture of a view tree (share images): backgrounds, borders and rounded
+// corners of layers, images of image views and texts of labels, drawn in
+// tree order with each view's frame, clipping where a view clips.
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+// The view's bounds at the given scale; hidden or transparent views are left out.
+UI_EXPORT ImagePtr snapshotImage(View& view, double scale = 1);
+
+} // namespace ui

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageProcessing.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ViewSnapshot.hpp"
+
+namespace {
+
+fnd::Data fixture(const std::string& name) {
+    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/ui/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<int> rgba(const ui::Bitmap& b, int x, int y) {
+    auto* p = b.at(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(ImageCodec, FixturesDecodeToTheirSizesAndPixels) {
+    auto png = ui::ImageCodec::image(fixture("sample-3x2.png"), 2);
+    ASSERT_TRUE(png.isSuccess()) << png.error().localizedDescription();
+    EXPECT_EQ(png.value()->size(), (ui::Size{1.5, 1}));
+    EXPECT_EQ(png.value()->scale(), 2);
+    const ui::Bitmap& b = *png.value()->bitmap();
+    EXPECT_EQ(b.width, 3);
+    EXPECT_EQ(b.height, 2);
+    EXPECT_EQ(rgba(b, 1, 0), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(rgba(b, 2, 1), (std::vector<int>{10, 20, 30, 128}));
+
+    auto gif = ui::ImageCodec::decodeFrames(fixture("two-frames-4x3.gif"));
+    ASSERT_TRUE(gif.isSuccess()) << gif.error().localizedDescription();
+    ASSERT_EQ(gif.value().frames.size(), 2u);
+    EXPECT_EQ(gif.value().frames[0].width, 4);
+    EXPECT_EQ(gif.value().frames[0].height, 3);
+    EXPECT_EQ(gif.value().delays, (std::vector<double>{0.1, 0.2}));
+    EXPECT_EQ(rgba(gif.value().frames[0], 3, 2), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba(gif.value().frames[1], 0, 0), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(rgba(gif.value().frames[1], 3, 2), (std::vector<int>{0, 0, 255, 255}));
+    auto first = ui::ImageCodec::decode(fixture("two-frames-4x3.gif"));
+    ASSERT_TRUE(first.isSuccess());
+    EXPECT_EQ(first.value(), gif.value().frames[0]);
+
+    // JPEG made here: a 5 × 4 grey picture survives the round trip closely.
+    ui::Bitmap grey(5, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) grey.setPixel(x, y, {0.5, 0.5, 0.5, 1});
+    auto jpeg = ui::ImageCodec::encodeJPEG(grey);
+    ASSERT_TRUE(jpeg.isSuccess());
+    EXPECT_EQ(ui::ImageCodec::sniff(jpeg.value()), ui::ImageFormat::jpeg);
+    auto back = ui::ImageCodec::decode(jpeg.value());
+    ASSERT_TRUE(back.isSuccess()) << back.error().localizedDescription();
+    EXPECT_EQ(back.value().width, 5);
+    EXPECT_EQ(back.value().height, 4);
+    EXPECT_NEAR(back.value().at(2, 2)[0], 128, 3);
+
+    auto encoded = ui::ImageCodec::encodePNG(b);
+    ASSERT_TRUE(encoded.isSuccess());
+    EXPECT_EQ(ui::ImageCodec::decode(encoded.value()).value(), b);
+}
+
+TEST(ImageCodec, CorruptAndUnknownDataGiveErrors) {
+    struct Case {
+        const char* name;
+        fnd::Data bytes;
+        long code;
+    };
+    fnd::Data png = fixture("sample-3x2.png"), gif = fixture("two-frames-4x3.gif");
+    ui::Bitmap b(2, 2);
+    fnd::Data jpeg = ui::ImageCodec::encodeJPEG(b).value();
+    fnd::Data badPng = png;
+    badPng[png.size() - 20] ^= 0xFF; // inside the compressed pixels
+    const std::vector<Case> cases = {
+        {"empty", {}, ui::ImageCodec::unknownFormat},
+        {"text", {'h', 'e', 'l', 'l', 'o', '!', '!', '!'}, ui::ImageCodec::unknownFormat},
+        {"truncated PNG", fnd::Data(png.begin(), png.begin() + 30), ui::ImageCodec::corruptData},
+        {"damaged PNG", badPng, ui::ImageCodec::corruptData},
+        {"truncated JPEG", fnd::Data(jpeg.begin(), jpeg.begin() + 20), ui::ImageCodec::corruptData},
+        {"truncated GIF", fnd::Data(gif.begin(), gif.begin() + 16), ui::ImageCodec::corruptData},
+    };
+    for (const auto& c : cases) {
+        auto r = ui::ImageCodec::decode(c.bytes);
+        ASSERT_TRUE(r.isFailure()) << c.name;
+        EXPECT_EQ(r.error().domain(), ui::ImageCodec::errorDomain) << c.name;
+        EXPECT_EQ(r.error().code(), c.code) << c.name << ": " << r.error().localizedDescription();
+    }
+}
+
+TEST(Graphics, DrawnBadgeMatchesTheReferencePicture) {
+    auto image = ui::renderImage({4, 4}, 2, true, [](ui::GraphicsContext& g) {
+        g.setFillColor(ui::Color(0, 0, 1));
+        g.fill({0, 0, 1, 1});
+        g.setFillColor(ui::Color(1, 0, 0));
+        g.fill({1, 1, 2, 2});
+        g.setFillColor(ui::Color::hex(0x008000));
+        g.fill({0, 3.5, 4, 0.5});
+    });
+    auto reference = ui::ImageCodec::decode(fixture("badge-reference.png"));
+    ASSERT_TRUE(reference.isSuccess());
+    EXPECT_EQ(*image->bitmap(), reference.value());
+    EXPECT_EQ(image->size(), (ui::Size{4, 4}));
+}
+
+TEST(Graphics, PathsGradientsImagesAndText) {
+    auto sample = ui::ImageCodec::image(fixture("sample-3x2.png")).value();
+    auto image = ui::renderImage({30, 20}, 1, false, [&](ui::GraphicsContext& g) {
+        g.saveState();
+        g.beginPath();
+        g.addRect({0, 0, 10, 10});
+        g.clipToPath();
+        g.linearGradient({{0, ui::Color::black()}, {1, ui::Color::white()}}, {0, 0}, {10, 0});
+        g.restoreState();
+        g.drawImage(*sample, {10, 0, 6, 4}); // scaled twice
+        g.setStrokeColor(ui::Color(0, 1, 0));
+        g.setLineWidth(2);
+        g.beginPath();
+        g.moveTo({20, 1});
+        g.lineTo({29, 1});
+        g.strokePath();
+        g.drawText("Hi", {0, 10}, ui::Font::boldSystem(9), ui::Color::red());
+    });
+    const auto& b = *image->bitmap();
+    EXPECT_LT(b.at(0, 5)[0], b.at(9, 5)[0]); // dark to light
+    EXPECT_GT(b.at(13, 0)[1], 128); // the sample's green pixel, doubled
+    EXPECT_LT(b.at(13, 0)[0], 64);
+    EXPECT_EQ(rgba(b, 25, 1), (std::vector<int>{0, 255, 0, 255}));
+    int red = 0;
+    for (int y = 10; y < 20; ++y)
+        for (int x = 0; x < 15; ++x) red += b.at(x, y)[3] > 0 && b.at(x, y)[0] > 128;
+    EXPECT_GT(red, 3); // the text left marks with a real font
+}
+
+TEST(Graphics, ColourMatrixRecolouringTintAndCrop) {
+    ui::Bitmap t(3, 1);
+    t.setPixel(0, 0, {1, 0, 0, 1});
+    t.setPixel(1, 0, {0, 1, 0, 1});
+    t.setPixel(2, 0, {0, 0, 1, 0.5});
+    auto templ = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(t));
+    // Red becomes the first colour, green the third, blue the second.
+    auto shirt = ui::ImageProcessing::recolored(*templ, ui::Color::hex(0x102030), ui::Color::hex(0x405060), ui::Color::hex(0x708090));
+    ASSERT_TRUE(shirt);
+    EXPECT_EQ(rgba(*shirt->bitmap(), 0, 0), (std::vector<int>{0x10, 0x20, 0x30, 255}));
+    EXPECT_EQ(rgba(*shirt->bitmap(), 1, 0), (std::vector<int>{0x70, 0x80, 0x90, 255}));
+    EXPECT_EQ(rgba(*shirt->bitmap(), 2, 0), (std::vector<int>{0x40, 0x50, 0x60, 128}));
+    ui::ColorMatrix invert;
+    invert.m = {{{-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, 1}}};
+    invert.bias = {1, 1, 1, 0};
+    auto half = ui::ImageProcessing::applyColorMatrix(*templ, invert, 0.5);
+    EXPECT_EQ(rgba(*half->bitmap(), 0, 0), (std::vector<int>{128, 128, 128, 255}));
+    auto tint = ui::ImageProcessing::tinted(*templ, ui::Color::white());
+    EXPECT_EQ(rgba(*tint->bitmap(), 2, 0), (std::vector<int>{255, 255, 255, 128}));
+    EXPECT_EQ(ui::ImageProcessing::recolored(ui::Image("named", {1, 1}), ui::Color::red(), ui::Color::red(), ui::Color::red()), nullptr);
+
+    ui::Bitmap square(4, 4);
+    for (auto& v : square.pixels) v = 255;
+    auto circle = ui::ImageProcessing::circularCrop(*ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(square)), {0, 0, 4, 4});
+    EXPECT_EQ(circle->bitmap()->at(0, 0)[3], 0);   // corner outside the circle
+    EXPECT_EQ(circle->bitmap()->at(1, 1)[3], 255); // inside
+}
+
+TEST(Graphics, SnapshotOfAViewTree) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 20, 10});
+    root->setBackgroundColor(ui::Color::white());
+    auto box = std::make_shared<ui::View>(ui::Rect{10, 0, 10, 10});
+    box->setBackgroundColor(ui::Color(0, 0, 1));
+    root->addSubview(box);
+    auto hidden = std::make_shared<ui::View>(ui::Rect{0, 0, 5, 5});
+    hidden->setBackgroundColor(ui::Color::black());
+    hidden->setHidden(true);
+    root->addSubview(hidden);
+    auto image = ui::snapshotImage(*root, 2);
+    ASSERT_EQ(image->bitmap()->width, 40);
+    EXPECT_EQ(rgba(*image->bitmap(), 2, 2), (std::vector<int>{255, 255, 255, 255}));
+    EXPECT_EQ(rgba(*image->bitmap(), 30, 10), (std::vector<int>{0, 0, 255, 255}));
+}
+
+} // namespace
