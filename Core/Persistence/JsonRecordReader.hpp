@@ -128,8 +128,9 @@ fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(const fnd::Value& val
     std::vector<std::shared_ptr<C>> out;
     bool ok = decodeRecordArray(value, d, [&](const fnd::Value& e) {
         auto record = C::decodeJson(e, d);
-        if (record) out.push_back(std::move(record));
-        return record != nullptr;
+        if (!record) return false;
+        out.push_back(std::move(record));
+        return true;
     });
     if (!ok) return d.takeError();
     return out;

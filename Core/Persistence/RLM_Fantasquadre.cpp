@@ -28,8 +28,9 @@ fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> RLM_Fantasquadre::de
     std::vector<std::shared_ptr<RLM_Fantasquadre>> out;
     bool ok = decodeRecordArray(json, d, [&](const fnd::Value& e) {
         auto team = decodeJson(e, d, leagueId);
-        if (team) out.push_back(std::move(team));
-        return team != nullptr;
+        if (!team) return false;
+        out.push_back(std::move(team));
+        return true;
     });
     if (!ok) return d.takeError();
     return out;
