@@ -1,11 +1,15 @@
 #pragma once
 // A sponsor a fantasy team can wear on its shirt, with its sponsored loading screen.
 #include "Core/Persistence/RLM_SponsorRisorsa.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
+
+namespace fnd::json { class Decoder; class Encoder; }
 
 namespace drovo {
 
-class RLM_Sponsor : public odb::Model<RLM_Sponsor> {
+class CORE_EXPORT RLM_Sponsor : public odb::Model<RLM_Sponsor> {
 public:
     static constexpr const char* className = "RLM_Sponsor";
     odb::Int id{this, "id", 0, odb::primaryKey};
@@ -19,6 +23,9 @@ public:
     odb::Int versione{this, "versione"};
     odb::Text messaggio{this, "messaggio"};
     odb::List<RLM_SponsorRisorsa> risorse{this, "risorse"};
+
+    static std::shared_ptr<RLM_Sponsor> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static void encodeJson(const RLM_Sponsor& record, fnd::json::Encoder& encoder);
 };
 
 } // namespace drovo

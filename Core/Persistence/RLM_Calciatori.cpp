@@ -1,0 +1,184 @@
+#include "Core/Persistence/RLM_Calciatori.hpp"
+
+#include <cmath>
+#include <ctime>
+#include <tuple>
+
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Persistence/JsonRecordReader.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Platform/Foundation/Date.hpp"
+
+namespace drovo {
+
+std::shared_ptr<RLM_Calciatori> RLM_Calciatori::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+    auto o = std::make_shared<RLM_Calciatori>();
+    JsonRecordReader(json, d).plainFields(*o, {"ruolo"});
+    return d.failed() ? nullptr : o;
+}
+
+void RLM_Calciatori::encodeJson(const RLM_Calciatori& p, fnd::json::Encoder& e) {
+    e.beginObject();
+    const auto& properties = p.objectSchema().properties();
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const auto& property = properties[i];
+        if (property.name == "ruolo") continue;
+        e.writeKey(property.name);
+        auto v = p.get(i);
+        switch (property.type) {
+        case odb::PropertyType::integer: e.writeInteger(v.asInteger().value_or(0)); break;
+        case odb::PropertyType::real: e.writeNumber(v.asDouble().value_or(0)); break;
+        default: e.writeString(v.asString() ? *v.asString() : std::string()); break;
+        }
+    }
+    e.endObject();
+}
+
+std::vector<PlayerRole> RLM_Calciatori::roles(bool velandra) const {
+    auto custom = ruolo();
+    if (!custom.empty()) return playerRoleList(custom);
+    return playerRoleList(velandra ? r_ma() : r_f());
+}
+
+namespace {
+std::int64_t voteSource() {
+    auto options = RLM_DrovoOpzioni::current();
+    if (!options) return 0;
+    auto calculation = options->opzioni_calcolo();
+    if (!calculation) return 0;
+    auto source = calculation->fonte();
+    return source ? source->fonte_voti() : 0;
+}
+} // namespace
+
+std::int64_t RLM_Calciatori::playedGames() const {
+    auto s = voteSource();
+    return s == 3 ? pgvI() : s == 2 ? pgvA() : pgv();
+}
+double RLM_Calciatori::averageVote() const {
+    auto s = voteSource();
+    return s == 3 ? mvI() : s == 2 ? mvA() : mv();
+}
+double RLM_Calciatori::averageFantasyVote() const {
+    auto s = voteSource();
+    return s == 3 ? mfvI() : s == 2 ? mfvA() : mfv();
+}
+
+std::int64_t RLM_Calciatori::price(bool velandra) const {
+    double budget = 1000;
+    if (auto options = RLM_DrovoOpzioni::current())
+        if (auto rosters = options->opzioni_rose()) budget = static_cast<double>(rosters->crediti());
+    double x = (budget / 1000.0) * static_cast<double>(velandra ? xev_ma() : xev_f());
+    // Exact halves go toward zero: step one unit in the last place toward zero, then round half away.
+    double nudged = std::nextafter(x, 0.0);
+    auto rounded = static_cast<std::int64_t>(std::round(nudged));
+    return rounded > 1 ? rounded : 1;
+}
+
+std::string RLM_Calciatori::imageURL() const {
+    return ConfigurationValues::shared().string(ConfigurationKey::campioncini) + "/" + img() + ".png?" + v();
+}
+
+namespace {
+using Civil = std::tuple<int, int, int, int, int, int>;
+std::optional<Civil> parseBirth(const std::string& text) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return Civil{y, mo, d, h, mi, s};
+}
+Civil civilOf(double secondsSince1970) {
+    std::time_t t = static_cast<std::time_t>(std::floor(secondsSince1970));
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+std::string wholeYears(const Civil& birth, const Civil& now) {
+    int years = std::get<0>(now) - std::get<0>(birth);
+    auto rest = [](const Civil& c) { return std::tuple{std::get<1>(c), std::get<2>(c), std::get<3>(c), std::get<4>(c), std::get<5>(c)}; };
+    if (years > 0 && rest(now) < rest(birth)) --years;
+    if (years < 0 && rest(now) > rest(birth)) ++years;
+    return std::to_string(years);
+}
+} // namespace
+
+std::string RLM_Calciatori::ageText() const {
+    auto birth = parseBirth(d_n());
+    if (!birth) return {};
+    return wholeYears(*birth, civilOf(fnd::Date::now().timeIntervalSince1970()));
+}
+
+std::string ageText(double birthSecondsSince2001, double nowSecondsSince2001) {
+    constexpr double offset = fnd::Date::timeIntervalBetween1970AndReferenceDate;
+    return wholeYears(civilOf(birthSecondsSince2001 + offset), civilOf(nowSecondsSince2001 + offset));
+}
+
+std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::activePlayers(bool velandra,
+                                                                           std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    auto listed = realm->objects<RLM_Calciatori>().filter("ced == 0");
+    if (listed.isFailure()) return {};
+    auto sorted = listed.value().sorted({{"r_f", false}, {velandra ? "ca_ma" : "ca_f", false}, {"n", true}});
+    return sorted.isSuccess() ? sorted.value().toVector() : std::vector<std::shared_ptr<RLM_Calciatori>>{};
+}
+
+std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::players(const std::vector<std::int64_t>& ids,
+                                                                     std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    auto found = realm->objects<RLM_Calciatori>().filter("id IN %@", {odb::PropertyValue(ids)});
+    return found.isSuccess() ? found.value().toVector() : std::vector<std::shared_ptr<RLM_Calciatori>>{};
+}
+
+std::set<std::int64_t> RLM_Calciatori::notAvailablePlayerIds(bool allTeams, std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    auto login = RLM_Login::current(realm);
+    if (!login) return {};
+    auto options = RLM_DrovoOpzioni::find(login->id_lega(), realm);
+    if (!options) return {};
+    auto teams = RLM_Fantasquadre::allInLeague(login->id_lega(), realm);
+    std::shared_ptr<RLM_Fantasquadre> own;
+    for (const auto& team : teams)
+        if (team && team->id() == login->id_squadra()) {
+            own = team;
+            break;
+        }
+    auto rosters = options->opzioni_rose();
+    if (rosters && rosters->calciatori_uguali() && !allTeams) return own ? own->playerIds() : std::set<std::int64_t>{};
+    std::set<std::int64_t> held;
+    if (!own) return held;
+    for (const auto& team : teams)
+        if (team && team->divisione() == own->divisione())
+            for (auto id : team->playerIds()) held.insert(id);
+    return held;
+}
+
+bool RLM_Calciatori::isOrderedBeforeByRole(const RLM_Calciatori& a, const RLM_Calciatori& b, bool velandra) {
+    auto ra = a.roles(velandra);
+    auto rb = b.roles(velandra);
+    if (ra.empty() || rb.empty()) return false;
+    auto ca = toRaw(ra.front());
+    auto cb = toRaw(rb.front());
+    if (ca == cb) return a.n() != b.n() && a.n() < b.n();
+    return ca > cb;
+}
+
+bool RLM_Calciatori::isOrderedBeforeByRolePosition(const RLM_Calciatori& a, const RLM_Calciatori& b,
+                                                   const std::map<PlayerRole, std::int64_t>& positions, bool velandra) {
+    auto ra = a.roles(velandra);
+    auto rb = b.roles(velandra);
+    if (ra.empty() || rb.empty()) return false;
+    auto pa = positions.find(ra.front());
+    auto pb = positions.find(rb.front());
+    if (pa == positions.end() || pb == positions.end()) return false;
+    return pa->second < pb->second;
+}
+
+} // namespace drovo

@@ -1,0 +1,13 @@
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_Soglie.hpp"
+
+#include "Core/Persistence/JsonRecordReader.hpp"
+
+namespace drovo {
+
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Soglie> RLM_DrovoOpzioni_OpzioniCalcolo_Soglie::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+    auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniCalcolo_Soglie>();
+    JsonRecordReader(json, d).plainFields(*o, {"id_lega"});
+    return d.failed() ? nullptr : o;
+}
+
+} // namespace drovo
