@@ -143,8 +143,10 @@ std::string CredentialMask::text(std::string_view text) {
 std::string CredentialMask::requestBody(std::string_view body) {
     if (looksLikeJSON(body)) {
         auto parsed = fnd::json::parse(body);
-        if (parsed) return maskMembers(parsed.value(), isCredentialParameter).dump();
-        return std::string(body);
+        if (!parsed) return std::string(body);
+        auto masked = maskMembers(parsed.value(), isCredentialParameter);
+        // Nothing to mask: the body as it was sent.
+        return masked == parsed.value() ? std::string(body) : masked.dump();
     }
     if (looksLikeParameters(body)) return maskParameters(body);
     return std::string(body);
@@ -154,7 +156,8 @@ std::string CredentialMask::replyBody(std::string_view body) {
     if (!looksLikeJSON(body)) return std::string(body);
     auto parsed = fnd::json::parse(body);
     if (!parsed) return std::string(body);
-    return maskMembers(parsed.value(), isCredentialReplyMember).dump();
+    auto masked = maskMembers(parsed.value(), isCredentialReplyMember);
+    return masked == parsed.value() ? std::string(body) : masked.dump();
 }
 
 fnd::Value::Object CredentialMask::userInfo(fnd::Value::Object info) {
