@@ -41,6 +41,13 @@ struct PlayersService : drovo::DrovoService<PlayersService, drovo::ResponseWrapp
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 };
 
+// The same endpoint without the body store, to show the store's share.
+struct PlayersNotStoredService : drovo::DrovoService<PlayersNotStoredService, drovo::ResponseWrapper<std::vector<BenchPlayer>>> {
+    std::string path() const { return "v1_calciatori/lista"; }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    bool shouldCacheDataResponse() const { return false; }
+};
+
 std::string envelope() {
     std::string body = R"({"success":true,"update":true,"state":1700000000,"data":[)";
     for (int i = 0; i < 600; ++i) {
@@ -91,11 +98,12 @@ struct Waiter {
     }
 };
 
+template <class Service>
 void BM_Pipeline600Players(benchmark::State& state) {
     setup();
     auto processing = dispatch::Queue::global(dispatch::QoS::utility);
     auto completion = dispatch::Queue::makeSerial("bench.completion");
-    PlayersService service;
+    Service service;
     Waiter waiter;
     std::size_t players = 0;
     for (auto _ : state) {
@@ -126,7 +134,25 @@ void BM_BareRequestSameBytes(benchmark::State& state) {
     if (bytes != envelope().size()) state.SkipWithError("short reply");
 }
 
+// The pipeline's parts without the wire: building the request, decoding the envelope.
+void BM_BuildRequest(benchmark::State& state) {
+    setup();
+    PlayersService service;
+    for (auto _ : state) benchmark::DoNotOptimize(service.makeURLRequest());
+}
+
+void BM_DecodeEnvelope600Players(benchmark::State& state) {
+    auto body = envelope();
+    for (auto _ : state) {
+        auto decoded = fnd::json::decode<drovo::ResponseWrapper<std::vector<BenchPlayer>>>(body);
+        benchmark::DoNotOptimize(decoded);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_BuildRequest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeEnvelope600Players)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRequestSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Pipeline600Players)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Pipeline600Players<PlayersService>)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Pipeline600Players<PlayersNotStoredService>)->Unit(benchmark::kMillisecond)->UseRealTime();
