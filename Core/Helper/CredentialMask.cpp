@@ -19,7 +19,10 @@ std::string lowered(std::string_view text) {
 
 bool containsPasswordOrToken(std::string_view name) {
     auto low = lowered(name);
-    return low.find("password") != std::string::npos || low.find("token") != std::string::npos;
+    for (const char* word : {"password", "token", "jwt", "passphrase", "parola"}) {
+        if (low.find(word) != std::string::npos) return true;
+    }
+    return false;
 }
 
 bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
@@ -78,7 +81,7 @@ bool looksLikeParameters(std::string_view text) {
 // Entries of error user information other than the report's own: "code" there
 // is an error code of the server, not a credential.
 bool isCredentialName(std::string_view name) {
-    return CredentialMask::isCredentialHeader(name) || containsPasswordOrToken(name) || name == "passphrase";
+    return CredentialMask::isCredentialHeader(name) || containsPasswordOrToken(name);
 }
 
 fnd::Value maskBodyValue(fnd::Value value, bool request) {
@@ -97,8 +100,7 @@ bool CredentialMask::isCredentialHeader(std::string_view name) {
 }
 
 bool CredentialMask::isCredentialParameter(std::string_view name) {
-    return isOneOf(name, {"password", "oldPassword", "newPassword", "passphrase", "code", "token"}) ||
-           containsPasswordOrToken(name);
+    return isOneOf(name, {"code", "codice"}) || containsPasswordOrToken(name);
 }
 
 bool CredentialMask::isCredentialReplyMember(std::string_view name) { return containsPasswordOrToken(name); }
@@ -122,11 +124,29 @@ std::string CredentialMask::url(std::string_view url) {
     return out;
 }
 
+std::string CredentialMask::text(std::string_view text) {
+    std::string out;
+    std::size_t position = 0;
+    while (true) {
+        std::size_t scheme = text.find("://", position);
+        if (scheme == std::string_view::npos) break;
+        std::size_t end = text.find_first_of(" \t\r\n\"'<>", scheme);
+        if (end == std::string_view::npos) end = text.size();
+        out.append(text.substr(position, scheme - position));
+        out += url(text.substr(scheme, end - scheme));
+        position = end;
+    }
+    out.append(text.substr(position));
+    return out;
+}
+
 std::string CredentialMask::requestBody(std::string_view body) {
     if (looksLikeJSON(body)) {
         auto parsed = fnd::json::parse(body);
-        if (parsed) return maskMembers(parsed.value(), isCredentialParameter).dump();
-        return std::string(body);
+        if (!parsed) return std::string(body);
+        auto masked = maskMembers(parsed.value(), isCredentialParameter);
+        // Nothing to mask: the body as it was sent.
+        return masked == parsed.value() ? std::string(body) : masked.dump();
     }
     if (looksLikeParameters(body)) return maskParameters(body);
     return std::string(body);
@@ -136,7 +156,8 @@ std::string CredentialMask::replyBody(std::string_view body) {
     if (!looksLikeJSON(body)) return std::string(body);
     auto parsed = fnd::json::parse(body);
     if (!parsed) return std::string(body);
-    return maskMembers(parsed.value(), isCredentialReplyMember).dump();
+    auto masked = maskMembers(parsed.value(), isCredentialReplyMember);
+    return masked == parsed.value() ? std::string(body) : masked.dump();
 }
 
 fnd::Value::Object CredentialMask::userInfo(fnd::Value::Object info) {

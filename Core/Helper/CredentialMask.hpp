@@ -17,10 +17,11 @@ public:
 
     // "app_key", "user_token", "lega_token", "Authorization" (header names compare without case).
     static bool isCredentialHeader(std::string_view name);
-    // Request parameters and body members: "password", "oldPassword", "newPassword",
-    // "passphrase", "code", "token", and any name containing "password" or "token" in any case.
+    // Request parameters and body members: "code", "codice", and any name
+    // containing "password", "token", "jwt", "passphrase" or "parola" in any case.
     static bool isCredentialParameter(std::string_view name);
-    // Reply members: any name containing "password" or "token" in any case ("token", "sendbirdToken").
+    // Reply members: any name containing "password", "token", "jwt",
+    // "passphrase" or "parola" in any case ("token", "sendbirdToken", "tokenJWT").
     static bool isCredentialReplyMember(std::string_view name);
 
     // Header fields with the credential values masked.
@@ -30,13 +31,16 @@ public:
     // A request body: a JSON document (members at any depth) or URL-encoded
     // parameters; other bodies are returned unchanged.
     static std::string requestBody(std::string_view body);
+    // Free text (an error's description): the query of every absolute URL in it masked.
+    static std::string text(std::string_view text);
     // A reply body: a JSON document (members at any depth); other bodies are returned unchanged.
     static std::string replyBody(std::string_view body);
 
     // Error user information or a failure report: "Headers", "URL", "httpBody"
     // and "Data" by the rules above (a body may be text or an already parsed
     // JSON value); every other entry, at any depth, masked when its name is a
-    // credential header name, "passphrase", or contains "password" or "token".
+    // credential header name or contains "password", "token", "jwt",
+    // "passphrase" or "parola".
     static fnd::Value::Object userInfo(fnd::Value::Object info);
 };
 

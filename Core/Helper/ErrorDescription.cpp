@@ -6,9 +6,9 @@ namespace drovo {
 
 std::string errorDescription(const fnd::Error& error) {
     auto info = CredentialMask::userInfo(error.userInfo());
-    std::string out = "Error Domain=" + error.domain() + " Code=" + std::to_string(error.code()) + " \"";
+    std::string out = "Error Domain=" + CredentialMask::text(error.domain()) + " Code=" + std::to_string(error.code()) + " \"";
     auto localized = info.find(fnd::Error::localizedDescriptionKey);
-    if (localized != info.end() && localized->second.asString()) out += *localized->second.asString();
+    if (localized != info.end() && localized->second.asString()) out += CredentialMask::text(*localized->second.asString());
     else out += "(null)";
     out += "\"";
     if (!info.empty()) {

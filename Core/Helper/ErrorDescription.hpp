@@ -3,7 +3,8 @@
 //   Error Domain=<domain> Code=<code> "<localized description>" UserInfo={<key>=<value>, ...}
 // with "(null)" when the error has no localized description and no UserInfo
 // part when it has no user information. Credentials in the user information
-// are masked (CredentialMask).
+// are masked (CredentialMask), and so are the queries of URLs in the domain
+// and the localized description.
 #include <string>
 
 #include "CoreExport.hpp"

@@ -1,0 +1,200 @@
+#include "Core/Network/NetworkPipeline.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "Core/Helper/CredentialMask.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Platform/Http/Client.hpp"
+#include "Platform/Http/URLEncoding.hpp"
+#include "Platform/ObjectStore/Object.hpp"
+#include "Platform/Services/CrashReporting.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double twoToThe63 = 9223372036854775808.0;
+
+// Lets other threads' transactions in after a write of stored objects.
+void pauseAfterStoredObjects() { std::this_thread::sleep_for(std::chrono::microseconds(500)); }
+
+std::string text(const fnd::Data& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Digits with an optional fraction and exponent, optionally signed; nothing else.
+bool isDecimalNumberText(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == s.size();
+}
+
+} // namespace
+
+fnd::Result<http::URLRequest> NetworkPipeline::makeRequest(const std::string& url) {
+    auto parsed = url.empty() ? std::nullopt : fnd::URL::fromString(url);
+    if (!parsed) return NetworkError::invalidURL(url);
+    return http::URLRequest(std::move(*parsed), http::CachePolicy::useProtocolCachePolicy, 60);
+}
+
+void NetworkPipeline::setJSONBody(http::URLRequest& request, fnd::Data body) {
+    auto length = std::to_string(body.size());
+    request.setHTTPBody(std::move(body));
+    request.setValue("application/json", "Content-Type");
+    // The back-ends read the length under this spelling.
+    request.setValue(std::move(length), "Content-Lenght");
+}
+
+void NetworkPipeline::setHeaders(http::URLRequest& request, const NetworkHeaders& headers) {
+    for (const auto& [name, value] : headers) request.setValue(value, name);
+}
+
+fnd::VoidResult NetworkPipeline::encodeQuery(http::URLRequest& request, const fnd::Value::Object& parameters) {
+    auto encoded = http::URLEncoding::queryString(request, parameters);
+    if (encoded.isFailure()) return encoded.error();
+    request = std::move(encoded).value();
+    return fnd::Unit{};
+}
+
+std::optional<std::string> NetworkPipeline::stateText(double state) {
+    if (!std::isfinite(state) || !(state > 0) || state >= twoToThe63) return std::nullopt;
+    return std::to_string(static_cast<std::int64_t>(state));
+}
+
+void NetworkPipeline::setState(http::URLRequest& request, double serviceState) {
+    if (serviceState > 0) {
+        if (auto value = stateText(serviceState)) request.setValue(*value, "state");
+        return;
+    }
+    auto record = ServiceStateObject::find(request);
+    if (!record) return;
+    if (auto value = stateText(record->state())) request.setValue(*value, "state");
+}
+
+void NetworkPipeline::recordBuildFailure(const fnd::Error& error) {
+    fnd::Error recorded = error;
+    std::string_view prefix = NetworkError::invalidURLPrefix;
+    if (error.domain().rfind(prefix, 0) == 0) {
+        recorded = fnd::Error(std::string(prefix) + CredentialMask::url(error.domain().substr(prefix.size())),
+                              error.code(), error.userInfo());
+    }
+    Logger::recordError(recorded);
+}
+
+void NetworkPipeline::send(const http::URLRequest& request, const dispatch::QueuePtr& queue,
+                           std::function<void(const http::DataResponse&)> handler) {
+    http::Client::shared().request(request)->validate()->response(queue, std::move(handler));
+}
+
+bool NetworkPipeline::isConnectionLoss(const fnd::Error& error) {
+    return NetworkError::isURLError(error, {-1009, -1005});
+}
+
+fnd::Value::Object NetworkPipeline::failureReport(const fnd::Error& error, const http::URLRequest& request,
+                                                  const std::optional<fnd::Data>& data) {
+    fnd::Value::Object report;
+    report["URL"] = fnd::Value(request.urlString());
+    if (!request.allHTTPHeaderFields().empty()) {
+        fnd::Value::Object headers;
+        request.allHTTPHeaderFields().forEach(
+            [&](const std::string& name, const std::string& value) { headers[name] = fnd::Value(value); });
+        report["Headers"] = fnd::Value(std::move(headers));
+    }
+    report["LocalizedDescription"] = fnd::Value(CredentialMask::text(error.localizedDescription()));
+    report["NSErrorDescription"] = fnd::Value(errorDescription(error));
+    if (request.httpBody()) report["httpBody"] = fnd::Value(text(*request.httpBody()));
+    if (data) report["Data"] = fnd::Value(text(*data));
+    return CredentialMask::userInfo(std::move(report));
+}
+
+void NetworkPipeline::reportFailure(const fnd::Error& error, const http::URLRequest& request,
+                                    const std::optional<fnd::Data>& data) {
+    Logger::logError(error, failureReport(error, request, data));
+}
+
+void NetworkPipeline::saveStoredObject(const std::shared_ptr<odb::Object>& object) {
+    auto copy = object->detached();
+    if (auto realm = RealmManager::shared().realm()) {
+        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
+    }
+    pauseAfterStoredObjects();
+}
+
+void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects) {
+    std::vector<odb::ObjectPtr> copies;
+    copies.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (object) copies.push_back(object->detached());
+    }
+    if (auto realm = RealmManager::shared().realm()) {
+        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::saveAll(db, copies); });
+    }
+    pauseAfterStoredObjects();
+}
+
+std::optional<double> NetworkPipeline::parseTimestamp(const std::string& value) {
+    if (!isDecimalNumberText(value)) return std::nullopt;
+    std::string_view digits = value;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    double parsed = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (!std::isfinite(parsed) || !(parsed > 0) || parsed >= twoToThe63) return std::nullopt;
+    return parsed;
+}
+
+std::optional<fnd::Error> NetworkPipeline::storeBody(const http::URLRequest& request, const fnd::Data& body,
+                                                     const std::optional<http::HTTPURLResponse>& response) {
+    if (!response) return std::nullopt;
+    auto header = response->value("timestamp");
+    if (!header) return std::nullopt;
+    auto stamp = parseTimestamp(*header);
+    if (!stamp) return std::nullopt;
+    auto record = std::make_shared<ServiceStateObject>();
+    record->service = request.urlString();
+    record->state = *stamp;
+    record->value = body;
+    // No handle: the manager has logged its own failure.
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto began = realm->beginWrite();
+    if (began.isFailure()) return began.error();
+    auto added = RealmManager::save(*realm, record);
+    if (added.isFailure()) {
+        realm->cancelWrite();
+        return added.error();
+    }
+    auto committed = realm->commitWrite({});
+    if (committed.isFailure()) {
+        if (realm->isInWriteTransaction()) realm->cancelWrite();
+        return committed.error();
+    }
+    return std::nullopt;
+}
+
+std::optional<fnd::Data> NetworkPipeline::storedBody(const http::URLRequest& request) {
+    auto record = ServiceStateObject::find(request);
+    if (!record) return std::nullopt;
+    return record->value();
+}
+
+} // namespace drovo

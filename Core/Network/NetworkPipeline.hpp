@@ -1,0 +1,85 @@
+#pragma once
+// The parts of the request pipeline that do not depend on the service type:
+// the build steps of a URL request, sending it, failure reports, stored
+// objects and the response cache. NetworkService strings them together.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CoreExport.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Foundation/Value.hpp"
+#include "Platform/Http/DataResponse.hpp"
+#include "Platform/Http/URLRequest.hpp"
+
+namespace odb {
+class Object;
+}
+
+namespace drovo {
+
+// Header fields of a back-end: name to value.
+using NetworkHeaders = std::map<std::string, std::string>;
+
+class CORE_EXPORT NetworkPipeline {
+public:
+    NetworkPipeline() = delete;
+
+    // ---- building (in this order)
+    // A request for the URL text with policy 0 and 60 seconds, or the
+    // "URL not valid: " error.
+    static fnd::Result<http::URLRequest> makeRequest(const std::string& url);
+    // The JSON body with "Content-Type" and "Content-Lenght".
+    static void setJSONBody(http::URLRequest& request, fnd::Data body);
+    static void setHeaders(http::URLRequest& request, const NetworkHeaders& headers);
+    // The parameters in the URL's query; the client's error when they cannot be.
+    static fnd::VoidResult encodeQuery(http::URLRequest& request, const fnd::Value::Object& parameters);
+    // "state": the service's own state when above 0, else the stored state of
+    // the request's URL when above 0; none otherwise.
+    static void setState(http::URLRequest& request, double serviceState);
+    // The decimal whole number sent for a state; none unless it is finite,
+    // above 0 and below 2^63.
+    static std::optional<std::string> stateText(double state);
+
+    // A request that could not be built, for crash reporting (URL credentials masked).
+    static void recordBuildFailure(const fnd::Error& error);
+
+    // ---- execution
+    // Sends the request through the shared client with its default
+    // validation; the handler runs once on the queue with the raw reply.
+    static void send(const http::URLRequest& request, const dispatch::QueuePtr& queue,
+                     std::function<void(const http::DataResponse&)> handler);
+
+    // ---- failure reporting
+    // -1009 and -1005 of the URL-loading domain: never recorded.
+    static bool isConnectionLoss(const fnd::Error& error);
+    // "URL", "Headers", "LocalizedDescription", "NSErrorDescription",
+    // "httpBody", "Data", credentials masked.
+    static fnd::Value::Object failureReport(const fnd::Error& error, const http::URLRequest& request,
+                                            const std::optional<fnd::Data>& data);
+    // One log line and one non-fatal report with the failure report.
+    static void reportFailure(const fnd::Error& error, const http::URLRequest& request,
+                              const std::optional<fnd::Data>& data);
+
+    // ---- stored objects of a reply (detached copies, one transaction, then a 500 µs pause)
+    static void saveStoredObject(const std::shared_ptr<odb::Object>& object);
+    static void saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects);
+
+    // ---- response cache
+    // A "timestamp" header value: a whole decimal number text, finite, above 0, below 2^63.
+    static std::optional<double> parseTimestamp(const std::string& text);
+    // Stores the body under the request's URL when the reply carries a usable
+    // "timestamp". Answers the error of a failed write (nothing else is one).
+    static std::optional<fnd::Error> storeBody(const http::URLRequest& request, const fnd::Data& body,
+                                               const std::optional<http::HTTPURLResponse>& response);
+    // The stored body of the request's URL, if any.
+    static std::optional<fnd::Data> storedBody(const http::URLRequest& request);
+};
+
+} // namespace drovo

@@ -1,0 +1,7 @@
+#pragma once
+// Which markets a list shows.
+namespace drovo {
+
+enum class MarketsListType { current, scheduled, expired };
+
+} // namespace drovo
