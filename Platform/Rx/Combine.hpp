@@ -12,6 +12,17 @@ namespace rx {
 
 namespace detail {
 
+// Subscribes to every source in order, the I-th with observerFor(integral_constant<I>),
+// and returns one disposable for all of them.
+template <class... Ts, class F>
+Disposable subscribeEach(const std::tuple<Observable<Ts>...>& sources, F observerFor) {
+    CompositeDisposable group;
+    [&]<std::size_t... Is>(std::index_sequence<Is...>) {
+        (group.add(std::get<Is>(sources).subscribe(observerFor(std::integral_constant<std::size_t, Is>{}))), ...);
+    }(std::index_sequence_for<Ts...>{});
+    return group.asDisposable();
+}
+
 template <class... Ts, std::size_t... Is>
 Observable<std::tuple<Ts...>> combineLatestImpl(std::tuple<Observable<Ts>...> sources, std::index_sequence<Is...>) {
     constexpr std::size_t N = sizeof...(Ts);
@@ -26,11 +37,10 @@ Observable<std::tuple<Ts...>> combineLatestImpl(std::tuple<Observable<Ts>...> so
             std::size_t doneCount = 0;
         };
         auto st = std::make_shared<State>();
-        CompositeDisposable group;
-        auto subscribeOne = [&](auto index) {
+        return subscribeEach(sources, [st, o](auto index) {
             constexpr std::size_t I = decltype(index)::value;
             using E = std::tuple_element_t<I, Tuple>;
-            group.add(std::get<I>(sources).subscribe(Observer<E>::make(
+            return Observer<E>::make(
                 [st, o](const E& v) {
                     std::lock_guard lock(st->mutex);
                     if (!st->has[I]) {
@@ -40,10 +50,7 @@ Observable<std::tuple<Ts...>> combineLatestImpl(std::tuple<Observable<Ts>...> so
                     std::get<I>(st->values) = v;
                     if (st->hasCount == N) o.onNext(Tuple(*std::get<Is>(st->values)...));
                 },
-                [st, o](const fnd::Error& e) {
-                    std::lock_guard lock(st->mutex);
-                    o.onError(e);
-                },
+                forwardErrorLocked(st, o),
                 [st, o] {
                     // Ends when all have ended, or at once when one ends without a value.
                     std::lock_guard lock(st->mutex);
@@ -52,10 +59,8 @@ Observable<std::tuple<Ts...>> combineLatestImpl(std::tuple<Observable<Ts>...> so
                         ++st->doneCount;
                     }
                     if (st->doneCount == N || !st->has[I]) o.onCompleted();
-                })));
-        };
-        (subscribeOne(std::integral_constant<std::size_t, Is>{}), ...);
-        return group.asDisposable();
+                });
+        });
     });
 }
 
@@ -75,11 +80,10 @@ Observable<std::tuple<Ts...>> zipImpl(std::tuple<Observable<Ts>...> sources, std
             }
         };
         auto st = std::make_shared<State>();
-        CompositeDisposable group;
-        auto subscribeOne = [&](auto index) {
+        return subscribeEach(sources, [st, o](auto index) {
             constexpr std::size_t I = decltype(index)::value;
             using E = std::tuple_element_t<I, Tuple>;
-            group.add(std::get<I>(sources).subscribe(Observer<E>::make(
+            return Observer<E>::make(
                 [st, o](const E& v) {
                     std::lock_guard lock(st->mutex);
                     std::get<I>(st->queues).push_back(v);
@@ -90,18 +94,13 @@ Observable<std::tuple<Ts...>> zipImpl(std::tuple<Observable<Ts>...> sources, std
                         if (st->anyDoneAndEmpty()) o.onCompleted();
                     }
                 },
-                [st, o](const fnd::Error& e) {
-                    std::lock_guard lock(st->mutex);
-                    o.onError(e);
-                },
+                forwardErrorLocked(st, o),
                 [st, o] {
                     std::lock_guard lock(st->mutex);
                     st->done[I] = true;
                     if (st->anyDoneAndEmpty()) o.onCompleted();
-                })));
-        };
-        (subscribeOne(std::integral_constant<std::size_t, Is>{}), ...);
-        return group.asDisposable();
+                });
+        });
     });
 }
 
@@ -155,14 +154,7 @@ Observable<T> merge(std::vector<Observable<T>> sources) {
         CompositeDisposable group;
         for (const auto& s : sources) {
             group.add(s.subscribe(Observer<T>::make(
-                [st, o](const T& v) {
-                    std::lock_guard lock(st->mutex);
-                    o.onNext(v);
-                },
-                [st, o](const fnd::Error& e) {
-                    std::lock_guard lock(st->mutex);
-                    o.onError(e);
-                },
+                detail::forwardNextLocked(st, o), detail::forwardErrorLocked(st, o),
                 [st, o] {
                     std::lock_guard lock(st->mutex);
                     if (--st->active == 0) o.onCompleted();

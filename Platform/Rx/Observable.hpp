@@ -132,6 +132,30 @@ auto forwardCompleted(const Observer<T>& o) {
     return [o] { o.onCompleted(); };
 }
 
+// The same under the subscription's lock (`st->mutex`), for operators that
+// forward events from several sources.
+template <class S, class T>
+auto forwardNextLocked(const std::shared_ptr<S>& st, const Observer<T>& o) {
+    return [st, o](const T& v) {
+        std::lock_guard lock(st->mutex);
+        o.onNext(v);
+    };
+}
+template <class S, class T>
+auto forwardErrorLocked(const std::shared_ptr<S>& st, const Observer<T>& o) {
+    return [st, o](const fnd::Error& e) {
+        std::lock_guard lock(st->mutex);
+        o.onError(e);
+    };
+}
+template <class S, class T>
+auto forwardCompletedLocked(const std::shared_ptr<S>& st, const Observer<T>& o) {
+    return [st, o] {
+        std::lock_guard lock(st->mutex);
+        o.onCompleted();
+    };
+}
+
 } // namespace detail
 
 template <class T>

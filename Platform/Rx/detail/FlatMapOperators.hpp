@@ -10,6 +10,87 @@
 
 namespace rx {
 
+namespace detail {
+
+template <class S>
+const std::shared_ptr<S>& pin(const std::shared_ptr<S>& state) {
+    return state;
+}
+template <class S>
+std::shared_ptr<S> pin(const std::weak_ptr<S>& state) {
+    return state.lock();
+}
+
+// The observer of one inner stream of the flat-map family. Its values and its
+// error go downstream under the state's lock while current(state) holds (a
+// newer inner stream may have taken over); its completion calls ended(state)
+// under the lock. `ref` holds the state strongly, or weakly where the state
+// itself keeps the inner subscription.
+template <class U, class Ref, class Current, class Ended>
+Observer<U> innerObserver(Ref ref, Observer<U> o, Current current, Ended ended) {
+    return Observer<U>::make(
+        [ref, o, current](const U& u) {
+            if (const auto& st = pin(ref)) {
+                std::lock_guard lock(st->mutex);
+                if (current(*st)) o.onNext(u);
+            }
+        },
+        [ref, o, current](const fnd::Error& e) {
+            if (const auto& st = pin(ref)) {
+                std::lock_guard lock(st->mutex);
+                if (current(*st)) o.onError(e);
+            }
+        },
+        [ref, current, ended] {
+            if (const auto& st = pin(ref)) {
+                std::lock_guard lock(st->mutex);
+                if (current(*st)) ended(*st);
+            }
+        });
+}
+template <class U, class Ref, class Ended>
+Observer<U> innerObserver(Ref ref, Observer<U> o, Ended ended) {
+    return innerObserver(std::move(ref), std::move(o), [](const auto&) { return true; }, std::move(ended));
+}
+
+// State of the operators that run one inner stream at a time (flatMapLatest,
+// concatMap): the result completes once the outer stream has completed and no
+// inner stream runs. The calls are made with the lock held.
+struct OneInnerAtATime {
+    std::recursive_mutex mutex;
+    SerialDisposable inner;
+    bool innerActive = false;
+    bool outerDone = false;
+
+    template <class U>
+    void innerEnded(const Observer<U>& o) {
+        innerActive = false;
+        if (outerDone) o.onCompleted();
+    }
+    template <class U>
+    void outerEnded(const Observer<U>& o) {
+        outerDone = true;
+        if (!innerActive) o.onCompleted();
+    }
+};
+
+// Subscribes such an operator to its outer stream: onValue runs for every
+// value, an error goes downstream, completion waits for the running inner
+// stream. The result also ends the inner subscription.
+template <class T, class S, class U, class OnValue>
+Disposable subscribeOuter(const Observable<T>& src, const std::shared_ptr<S>& st, const Observer<U>& o,
+                          OnValue onValue) {
+    CompositeDisposable group;
+    group.add(st->inner);
+    group.add(src.subscribe(Observer<T>::make(std::move(onValue), forwardErrorLocked(st, o), [st, o] {
+        std::lock_guard lock(st->mutex);
+        st->outerEnded(o);
+    })));
+    return group.asDisposable();
+}
+
+} // namespace detail
+
 template <class T>
 template <class F>
 auto Observable<T>::flatMap(F f) const {
@@ -23,9 +104,9 @@ auto Observable<T>::flatMap(F f) const {
             CompositeDisposable group;
         };
         auto st = std::make_shared<State>();
-        auto finishOne = [st, o] {
-            std::lock_guard lock(st->mutex);
-            if (--st->active == 0) o.onCompleted();
+        // Called with the lock held.
+        auto finishOne = [o](State& s) {
+            if (--s.active == 0) o.onCompleted();
         };
         st->group.add(src.subscribe(Observer<T>::make(
             [st, o, f, finishOne](const T& v) mutable {
@@ -34,22 +115,13 @@ auto Observable<T>::flatMap(F f) const {
                     std::lock_guard lock(st->mutex);
                     ++st->active;
                 }
-                st->group.add(inner.subscribe(Observer<U>::make(
-                    [st, o](const U& u) {
-                        std::lock_guard lock(st->mutex);
-                        o.onNext(u);
-                    },
-                    [st, o](const fnd::Error& e) {
-                        std::lock_guard lock(st->mutex);
-                        o.onError(e);
-                    },
-                    finishOne)));
+                st->group.add(inner.subscribe(detail::innerObserver(st, o, finishOne)));
             },
-            [st, o](const fnd::Error& e) {
+            detail::forwardErrorLocked(st, o),
+            [st, finishOne] {
                 std::lock_guard lock(st->mutex);
-                o.onError(e);
-            },
-            finishOne)));
+                finishOne(*st);
+            })));
         return st->group.asDisposable();
     });
 }
@@ -61,52 +133,22 @@ auto Observable<T>::flatMapLatest(F f) const {
     using U = typename Inner::Element;
     auto src = *this;
     return Observable<U>::create([src, f = std::move(f)](const Observer<U>& o) mutable {
-        struct State {
-            std::recursive_mutex mutex;
+        struct State : detail::OneInnerAtATime {
             std::uint64_t generation = 0;
-            bool outerDone = false;
-            bool innerActive = false;
-            SerialDisposable inner;
         };
         auto st = std::make_shared<State>();
-        CompositeDisposable group;
-        group.add(st->inner);
-        group.add(src.subscribe(Observer<T>::make(
-            [st, o, f](const T& v) mutable {
-                Inner next = detail::toObservable(f(v));
-                std::uint64_t gen;
-                {
-                    std::lock_guard lock(st->mutex);
-                    gen = ++st->generation;
-                    st->innerActive = true;
-                }
-                st->inner.set(Disposable()); // the older inner stream goes first
-                st->inner.set(next.subscribe(Observer<U>::make(
-                    [st, o, gen](const U& u) {
-                        std::lock_guard lock(st->mutex);
-                        if (gen == st->generation) o.onNext(u);
-                    },
-                    [st, o, gen](const fnd::Error& e) {
-                        std::lock_guard lock(st->mutex);
-                        if (gen == st->generation) o.onError(e);
-                    },
-                    [st, o, gen] {
-                        std::lock_guard lock(st->mutex);
-                        if (gen != st->generation) return;
-                        st->innerActive = false;
-                        if (st->outerDone) o.onCompleted();
-                    })));
-            },
-            [st, o](const fnd::Error& e) {
+        return detail::subscribeOuter(src, st, o, [st, o, f](const T& v) mutable {
+            Inner next = detail::toObservable(f(v));
+            std::uint64_t gen;
+            {
                 std::lock_guard lock(st->mutex);
-                o.onError(e);
-            },
-            [st, o] {
-                std::lock_guard lock(st->mutex);
-                st->outerDone = true;
-                if (!st->innerActive) o.onCompleted();
-            })));
-        return group.asDisposable();
+                gen = ++st->generation;
+                st->innerActive = true;
+            }
+            st->inner.set(Disposable()); // the older inner stream goes first
+            st->inner.set(next.subscribe(detail::innerObserver(
+                st, o, [gen](const State& s) { return gen == s.generation; }, [o](State& s) { s.innerEnded(o); })));
+        });
     });
 }
 
@@ -117,12 +159,8 @@ auto Observable<T>::concatMap(F f) const {
     using U = typename Inner::Element;
     auto src = *this;
     return Observable<U>::create([src, f = std::move(f)](const Observer<U>& o) mutable {
-        struct State : std::enable_shared_from_this<State> {
-            std::recursive_mutex mutex;
+        struct State : detail::OneInnerAtATime, std::enable_shared_from_this<State> {
             std::deque<T> waiting;
-            bool innerActive = false;
-            bool outerDone = false;
-            SerialDisposable inner;
             Observer<U> downstream;
             F f;
             explicit State(F fn) : f(std::move(fn)) {}
@@ -130,8 +168,7 @@ auto Observable<T>::concatMap(F f) const {
             // Called with the lock held.
             void startNext() {
                 if (waiting.empty()) {
-                    innerActive = false;
-                    if (outerDone) downstream.onCompleted();
+                    innerEnded(downstream);
                     return;
                 }
                 innerActive = true;
@@ -139,48 +176,16 @@ auto Observable<T>::concatMap(F f) const {
                 waiting.pop_front();
                 Inner next = detail::toObservable(f(v));
                 std::weak_ptr<State> weak = this->shared_from_this();
-                auto o = downstream;
-                inner.set(next.subscribe(Observer<U>::make(
-                    [weak, o](const U& u) {
-                        if (auto self = weak.lock()) {
-                            std::lock_guard lock(self->mutex);
-                            o.onNext(u);
-                        }
-                    },
-                    [weak, o](const fnd::Error& e) {
-                        if (auto self = weak.lock()) {
-                            std::lock_guard lock(self->mutex);
-                            o.onError(e);
-                        }
-                    },
-                    [weak] {
-                        if (auto self = weak.lock()) {
-                            std::lock_guard lock(self->mutex);
-                            self->startNext();
-                        }
-                    })));
+                inner.set(next.subscribe(detail::innerObserver(weak, downstream, [](State& s) { s.startNext(); })));
             }
         };
         auto st = std::make_shared<State>(f);
         st->downstream = o;
-        CompositeDisposable group;
-        group.add(st->inner);
-        group.add(src.subscribe(Observer<T>::make(
-            [st](const T& v) {
-                std::lock_guard lock(st->mutex);
-                st->waiting.push_back(v);
-                if (!st->innerActive) st->startNext();
-            },
-            [st, o](const fnd::Error& e) {
-                std::lock_guard lock(st->mutex);
-                o.onError(e);
-            },
-            [st, o] {
-                std::lock_guard lock(st->mutex);
-                st->outerDone = true;
-                if (!st->innerActive) o.onCompleted();
-            })));
-        return group.asDisposable();
+        return detail::subscribeOuter(src, st, o, [st](const T& v) {
+            std::lock_guard lock(st->mutex);
+            st->waiting.push_back(v);
+            if (!st->innerActive) st->startNext();
+        });
     });
 }
 
@@ -210,24 +215,13 @@ auto Observable<T>::withLatestFrom(const O& other, F combine) const {
                 std::lock_guard lock(st->mutex);
                 st->latest = u;
             },
-            [st, o](const fnd::Error& e) {
-                std::lock_guard lock(st->mutex);
-                o.onError(e);
-            },
-            [] {})));
+            detail::forwardErrorLocked(st, o), [] {})));
         group.add(src.subscribe(Observer<T>::make(
             [st, o, combine](const T& v) mutable {
                 std::lock_guard lock(st->mutex);
                 if (st->latest) o.onNext(combine(v, *st->latest));
             },
-            [st, o](const fnd::Error& e) {
-                std::lock_guard lock(st->mutex);
-                o.onError(e);
-            },
-            [st, o] {
-                std::lock_guard lock(st->mutex);
-                o.onCompleted();
-            })));
+            detail::forwardErrorLocked(st, o), detail::forwardCompletedLocked(st, o))));
         return group.asDisposable();
     });
 }

@@ -160,6 +160,58 @@ TEST(Operators, FlatMapLatestIgnoresTheStaleInnerAnswer) {
     d.dispose();
 }
 
+TEST(Operators, FlatMapFamilyInnerStreamsOverlapEndAndFail) {
+    using Apply = std::function<Observable<int>(const Observable<int>&, std::function<Observable<int>(int)>)>;
+    struct Case {
+        const char* name;
+        Apply apply;
+        Events beforeLastInnerEnds; // the outer and the first inner have ended by then
+        Events all;
+    };
+    std::vector<Case> cases = {
+        {"flatMap", [](const Observable<int>& s, auto f) { return s.flatMap(f); }, {"1", "2", "3", "4"},
+         {"1", "2", "3", "4", "completed"}},
+        {"flatMapLatest", [](const Observable<int>& s, auto f) { return s.flatMapLatest(f); }, {"1", "2", "4"},
+         {"1", "2", "4", "completed"}},
+        {"concatMap", [](const Observable<int>& s, auto f) { return s.concatMap(f); }, {"1", "3", "4"},
+         {"1", "3", "4", "completed"}},
+    };
+    for (const auto& c : cases) {
+        rx::PublishSubject<int> outer;
+        std::vector<rx::PublishSubject<int>> inners(2);
+        Recorder<int> rec;
+        auto d = rec.record(c.apply(outer.asObservable(), [&inners](int i) { return inners[i].asObservable(); }));
+        outer.onNext(0);
+        inners[0].onNext(1);
+        outer.onNext(1); // a second inner stream while the first still runs
+        inners[1].onNext(2);
+        inners[0].onNext(3);
+        outer.onCompleted();
+        inners[0].onCompleted();
+        inners[1].onNext(4);
+        EXPECT_EQ(rec.all(), c.beforeLastInnerEnds) << c.name;
+        inners[1].onCompleted();
+        EXPECT_EQ(rec.all(), c.all) << c.name;
+        d.dispose();
+    }
+
+    // An inner error ends the whole stream and releases the outer source.
+    for (const auto& c : cases) {
+        rx::PublishSubject<int> outer;
+        rx::PublishSubject<int> inner;
+        Recorder<int> rec;
+        auto d = rec.record(c.apply(outer.asObservable(), [&inner](int) { return inner.asObservable(); }));
+        outer.onNext(0);
+        inner.onNext(1);
+        inner.onError(rxtest::testError());
+        outer.onNext(1);
+        inner.onNext(2);
+        EXPECT_EQ(rec.all(), (Events{"1", "error(Test 7)"})) << c.name;
+        EXPECT_FALSE(outer.hasObservers()) << c.name;
+        d.dispose();
+    }
+}
+
 TEST(Operators, ShareReplaysToLateSubscriberAndReconnectsAfterDisconnect) {
     int subscriptions = 0;
     rx::PublishSubject<int> source;
