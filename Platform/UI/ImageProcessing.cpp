@@ -41,6 +41,14 @@ ImagePtr ImageProcessing::recolored(const Image& image, const Color& first, cons
     return applyColorMatrix(image, cm, 1);
 }
 
+ImagePtr ImageProcessing::rendered(const Image& image, const Color& tint, bool automaticIsTemplate) {
+    if (!image.bitmap() || image.bitmap()->empty()) return nullptr;
+    bool isTemplate = image.renderingMode() == ImageRenderingMode::alwaysTemplate ||
+                      (automaticIsTemplate && image.renderingMode() == ImageRenderingMode::automatic);
+    if (!isTemplate) return std::make_shared<Image>(image);
+    return tinted(image, image.tintColor().value_or(tint));
+}
+
 ImagePtr ImageProcessing::tinted(const Image& image, const Color& color) {
     auto source = image.bitmap();
     if (!source || source->empty()) return nullptr;

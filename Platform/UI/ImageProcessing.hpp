@@ -26,6 +26,11 @@ public:
     static ImagePtr recolored(const Image& image, const Color& first, const Color& second, const Color& third);
     // The image's alpha filled with the colour (template rendering).
     static ImagePtr tinted(const Image& image, const Color& color);
+    // The pixels a view shows for the image: a template image (always
+    // template, or automatic when `automaticIsTemplate`, as in bar items)
+    // is its alpha filled with the image's own tint, else `tint`; any other
+    // image is shown as it is. None for an image without pixels.
+    static ImagePtr rendered(const Image& image, const Color& tint, bool automaticIsTemplate = false);
     static ImagePtr cropped(const Image& image, Rect pixelRect);
     // The largest centred square, with everything outside the inscribed circle transparent.
     static ImagePtr circularCrop(const Image& image, Rect pixelRect);

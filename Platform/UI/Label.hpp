@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/TextAlignment.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
-
-enum class TextAlignment { natural, left, center, right, justified };
-enum class LineBreakMode { byWordWrapping, byCharWrapping, byClipping, byTruncatingHead, byTruncatingTail, byTruncatingMiddle };
 
 class UI_EXPORT Label : public View {
 public:

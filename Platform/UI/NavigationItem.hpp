@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class SearchController;
+
 class UI_EXPORT NavigationItem {
 public:
     enum class LargeTitleDisplayMode { automatic, always, never };
@@ -23,6 +25,7 @@ public:
     bool leftItemsSupplementBackButton = false;
     LargeTitleDisplayMode largeTitleDisplayMode = LargeTitleDisplayMode::automatic;
     bool hidesSearchBarWhenScrolling = true;
+    std::shared_ptr<SearchController> searchController;
 
     BarButtonItemPtr leftBarButtonItem() const { return leftBarButtonItems.empty() ? nullptr : leftBarButtonItems.front(); }
     BarButtonItemPtr rightBarButtonItem() const { return rightBarButtonItems.empty() ? nullptr : rightBarButtonItems.front(); }

@@ -6,7 +6,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -87,6 +89,20 @@ rx::Observable<Size> contentSize(const std::shared_ptr<ScrollView>& scrollView) 
     });
 }
 
+rx::Observable<std::optional<std::string>> text(const std::shared_ptr<SearchBar>& searchBar) {
+    std::weak_ptr<SearchBar> weak = searchBar;
+    return rx::Observable<std::optional<std::string>>::create([weak](const rx::Observer<std::optional<std::string>>& observer) {
+        auto inner = std::make_shared<rx::Disposable>();
+        onMain([weak, observer, inner] {
+            auto bar = weak.lock();
+            if (!bar) return observer.onCompleted();
+            observer.onNext(bar->text());
+            *inner = bar->textChanged().subscribe([observer](const std::string& t) { observer.onNext(t); });
+        });
+        return rx::Disposable::create([inner] { onMain([inner] { inner->dispose(); }); });
+    });
+}
+
 rx::Observable<ApplicationState> applicationState() {
     return rx::Observable<ApplicationState>::create([](const rx::Observer<ApplicationState>& observer) {
         auto token = std::make_shared<std::size_t>(0);
@@ -145,6 +161,10 @@ rx::Binder<ImagePtr> imageBinder(const std::shared_ptr<ImageView>& view) {
 
 rx::Binder<bool> animatingBinder(const std::shared_ptr<ActivityIndicatorView>& view) {
     return {view, [](ActivityIndicatorView& v, const bool& on) { on ? v.startAnimating() : v.stopAnimating(); }};
+}
+
+rx::Binder<bool> refreshingBinder(const std::shared_ptr<RefreshControl>& control) {
+    return {control, [](RefreshControl& c, const bool& on) { on ? c.beginRefreshing() : c.endRefreshing(); }};
 }
 
 } // namespace ui::reactive

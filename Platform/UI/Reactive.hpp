@@ -19,7 +19,9 @@ class Button;
 class Control;
 class ImageView;
 class Label;
+class RefreshControl;
 class ScrollView;
+class SearchBar;
 class SegmentedControl;
 class Slider;
 class Switch;
@@ -35,6 +37,9 @@ UI_EXPORT rx::Observable<rx::Void> controlEvent(const std::shared_ptr<Control>& 
 UI_EXPORT rx::Observable<rx::Void> tap(const std::shared_ptr<Button>& button);
 // The current text at subscription, then the text after each editing event.
 UI_EXPORT rx::Observable<std::optional<std::string>> text(const std::shared_ptr<TextField>& field);
+// The current text at subscription, then the text after each change a person
+// makes and when editing ends.
+UI_EXPORT rx::Observable<std::optional<std::string>> text(const std::shared_ptr<SearchBar>& searchBar);
 UI_EXPORT rx::Observable<bool> isOn(const std::shared_ptr<Switch>& control);
 UI_EXPORT rx::Observable<int> selectedSegmentIndex(const std::shared_ptr<SegmentedControl>& control);
 UI_EXPORT rx::Observable<double> value(const std::shared_ptr<Slider>& control);
@@ -53,6 +58,8 @@ UI_EXPORT rx::Binder<bool> enabledBinder(const std::shared_ptr<Control>& control
 UI_EXPORT rx::Binder<bool> selectedBinder(const std::shared_ptr<Control>& control);
 UI_EXPORT rx::Binder<double> alphaBinder(const std::shared_ptr<View>& view);
 UI_EXPORT rx::Binder<ImagePtr> imageBinder(const std::shared_ptr<ImageView>& view);
+// True begins refreshing, false ends it.
+UI_EXPORT rx::Binder<bool> refreshingBinder(const std::shared_ptr<RefreshControl>& control);
 UI_EXPORT rx::Binder<bool> animatingBinder(const std::shared_ptr<ActivityIndicatorView>& view);
 
 } // namespace reactive

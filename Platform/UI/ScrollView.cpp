@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 
 namespace ui {
 
@@ -79,6 +80,21 @@ void ScrollView::drag(Point offset, Point velocity) {
     if (target != offset) setContentOffset(target);
     dragging_ = false;
     if (auto d = scrollDelegate.lock()) d->scrollViewDidEndDragging(*this, false);
+    if (offset.y <= -adjustedContentInset().top - RefreshControl::pullDistance)
+        if (auto control = refreshControl()) control->pull();
+}
+
+std::shared_ptr<RefreshControl> ScrollView::refreshControl() const {
+    if (auto control = refreshControl_.lock(); control && control->superview().get() == this) return control;
+    for (auto& v : subviews())
+        if (auto control = std::dynamic_pointer_cast<RefreshControl>(v)) return control;
+    return nullptr;
+}
+
+void ScrollView::setRefreshControl(const std::shared_ptr<RefreshControl>& control) {
+    if (auto old = refreshControl_.lock(); old && old != control && old->superview().get() == this) old->removeFromSuperview();
+    refreshControl_ = control;
+    if (control && control->superview().get() != this) addSubview(control);
 }
 
 std::size_t ScrollView::observeContentSize(Observer observer) {

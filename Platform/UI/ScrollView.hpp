@@ -10,6 +10,7 @@
 namespace ui {
 
 class ScrollView;
+class RefreshControl;
 
 class UI_EXPORT ScrollViewDelegate {
 public:
@@ -64,6 +65,11 @@ public:
     // dragging, did scroll, will end dragging, did end dragging (no deceleration).
     void drag(Point offset, Point velocity = {});
 
+    // The pull-to-refresh control: set, it becomes a subview; a drag past the
+    // top by its pull distance triggers it (as does one added as a subview).
+    std::shared_ptr<RefreshControl> refreshControl() const;
+    void setRefreshControl(const std::shared_ptr<RefreshControl>& control);
+
     // Called after each content size change (for observers of contentSize).
     std::size_t observeContentSize(Observer observer);
     void removeContentSizeObserver(std::size_t token);
@@ -77,6 +83,7 @@ private:
     bool dragging_ = false;
     std::vector<std::pair<std::size_t, Observer>> sizeObservers_;
     std::size_t nextObserver_ = 1;
+    std::weak_ptr<RefreshControl> refreshControl_;
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/SectionDiff.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/ViewTransition.hpp"
 
 namespace ui {
 
@@ -15,8 +16,6 @@ struct TableAnimationConfiguration {
     TableViewRowAnimation reloadAnimation = TableViewRowAnimation::automatic;
     TableViewRowAnimation deleteAnimation = TableViewRowAnimation::automatic;
 };
-
-enum class ViewTransition { animated, reload };
 
 template <class Section>
 class TableViewSectionedAnimatedDataSource : public TableViewSectionedReloadDataSource<Section> {

@@ -1,0 +1,85 @@
+#include "Platform/UI/ChartView.hpp"
+
+#include "Platform/Dispatch/Dispatch.hpp"
+
+namespace ui {
+
+ChartView::ChartView(ChartKind kind, Rect frame) : View(frame), kind_(kind) {
+    if (kind_ == ChartKind::pie || kind_ == ChartKind::radar) xAxis.enabled = false;
+}
+
+ChartView::~ChartView() = default;
+
+void ChartView::setData(std::optional<ChartData> data) {
+    data_ = std::move(data);
+    highlighted_.reset();
+    ++changes_;
+}
+
+std::optional<ChartData::Range> ChartView::xRange() const {
+    if (!data_ || data_->isEmpty()) return std::nullopt;
+    auto r = *data_->xRange();
+    if (kind_ == ChartKind::bar) {
+        // Bars reach half their width past the first and last x.
+        r.min -= data_->barWidth / 2;
+        r.max += data_->barWidth / 2;
+    }
+    return ChartData::Range{xAxis.minimum(r.min), xAxis.maximum(r.max)};
+}
+
+std::optional<ChartData::Range> ChartView::yRange(ChartAxisDependency axis) const {
+    if (!data_) return std::nullopt;
+    std::optional<ChartData::Range> r;
+    for (auto& s : data_->dataSets) {
+        if (s.axisDependency != axis || s.entries.empty()) continue;
+        double lo = *s.yMin(), hi = *s.yMax();
+        if (!r) r = ChartData::Range{lo, hi};
+        r->min = std::min(r->min, lo);
+        r->max = std::max(r->max, hi);
+    }
+    if (!r) return std::nullopt;
+    if (kind_ == ChartKind::bar) r->min = std::min(r->min, 0.0); // bars grow from zero
+    const ChartAxis& a = axis == ChartAxisDependency::left ? leftAxis : rightAxis;
+    return ChartData::Range{a.minimum(r->min), a.maximum(r->max)};
+}
+
+bool ChartView::tapEntry(std::size_t dataSetIndex, std::size_t entryIndex) {
+    if (!highlightPerTapEnabled || !isUserInteractionEnabled() || !data_ || dataSetIndex >= data_->dataSets.size()) return false;
+    const auto& set = data_->dataSets[dataSetIndex];
+    if (!set.highlightEnabled || entryIndex >= set.entries.size()) return false;
+    auto self = shared_from_this();
+    highlighted_ = ChartHighlight{dataSetIndex, entryIndex};
+    if (auto d = delegate.lock()) d->chartValueSelected(*this, set.entries[entryIndex], *highlighted_);
+    return true;
+}
+
+void ChartView::tapEmptySpace() {
+    if (!highlighted_ || !isUserInteractionEnabled()) return;
+    auto self = shared_from_this();
+    highlighted_.reset();
+    if (auto d = delegate.lock()) d->chartValueNothingSelected(*this);
+}
+
+void ChartView::animate(double seconds, std::function<void()> completion) {
+    animating_ = true;
+    int mine = ++*generation_;
+    std::weak_ptr<View> weak = weak_from_this();
+    std::weak_ptr<int> generation = generation_;
+    dispatch::Queue::main()->asyncAfter(seconds > 0 ? seconds : 0, [weak, generation, mine, completion = std::move(completion)] {
+        auto g = generation.lock();
+        auto self = std::static_pointer_cast<ChartView>(weak.lock());
+        if (!g || !self || *g != mine) return;
+        self->animating_ = false;
+        if (completion) completion();
+    });
+}
+
+std::vector<std::string> ChartView::visibleTexts() const {
+    if (!data_ || data_->isEmpty()) return {noDataText};
+    std::vector<std::string> out;
+    if (!chartDescription.empty()) out.push_back(chartDescription);
+    if (centerText && kind_ == ChartKind::pie) out.push_back(*centerText);
+    return out;
+}
+
+} // namespace ui

@@ -1,0 +1,87 @@
+#pragma once
+// A chart view holds a chart's data and its settings as the kinds the
+// application uses have them: line, bar, pie and radar. Nothing is drawn;
+// the view keeps what a person would read (no-data text, description,
+// entries, axis labels) and selects values when tapped. The entry
+// animation completes on the dispatcher clock.
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Platform/UI/ChartAxis.hpp"
+#include "Platform/UI/ChartData.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+class ChartView;
+
+enum class ChartKind { line, bar, pie, radar };
+
+struct ChartHighlight {
+    std::size_t dataSetIndex = 0, entryIndex = 0;
+    bool operator==(const ChartHighlight&) const = default;
+};
+
+class UI_EXPORT ChartViewDelegate {
+public:
+    virtual ~ChartViewDelegate() = default;
+    virtual void chartValueSelected(ChartView&, const ChartDataEntry&, const ChartHighlight&) {}
+    virtual void chartValueNothingSelected(ChartView&) {}
+};
+
+class UI_EXPORT ChartView : public View {
+public:
+    explicit ChartView(ChartKind kind, Rect frame = {});
+    ~ChartView() override;
+
+    ChartKind kind() const { return kind_; }
+    const std::optional<ChartData>& data() const { return data_; }
+    // Also ends any selection.
+    void setData(std::optional<ChartData> data);
+    // After the data's sets were changed in place.
+    void notifyDataSetChanged() { ++changes_; }
+    int dataChanges() const { return changes_; }
+    ChartData* mutableData() { return data_ ? &*data_ : nullptr; }
+
+    ChartAxis xAxis, leftAxis, rightAxis;
+    bool legendEnabled = true;
+    std::string chartDescription;
+    std::string noDataText = "No chart data available.";
+    std::optional<Font> noDataFont;
+    std::optional<Color> noDataTextColor;
+    bool dragEnabled = true, scaleXEnabled = true, scaleYEnabled = true, pinchZoomEnabled = false, doubleTapToZoomEnabled = true;
+    bool highlightPerTapEnabled = true;
+    std::optional<double> visibleXRangeMaximum;
+    // Pie.
+    bool drawHoleEnabled = true, drawEntryLabelsEnabled = true, usePercentValuesEnabled = false, rotationEnabled = true;
+    double holeRadiusPercent = 0.5, transparentCircleRadiusPercent = 0.55;
+    std::optional<Color> holeColor;
+    std::optional<std::string> centerText;
+    std::weak_ptr<ChartViewDelegate> delegate;
+
+    // The bounds an axis shows for the data now (none without data).
+    std::optional<ChartData::Range> xRange() const;
+    std::optional<ChartData::Range> yRange(ChartAxisDependency axis = ChartAxisDependency::left) const;
+
+    // A person's tap on an entry; false when highlighting is off or nothing is there.
+    bool tapEntry(std::size_t dataSetIndex, std::size_t entryIndex);
+    void tapEmptySpace();
+    const std::optional<ChartHighlight>& highlighted() const { return highlighted_; }
+
+    // The entries appear over `seconds`; the completion runs when it ends.
+    void animate(double seconds, std::function<void()> completion = {});
+    bool isAnimating() const { return animating_; }
+
+    std::vector<std::string> visibleTexts() const override;
+
+private:
+    ChartKind kind_;
+    std::optional<ChartData> data_;
+    std::optional<ChartHighlight> highlighted_;
+    int changes_ = 0;
+    bool animating_ = false;
+    std::shared_ptr<int> generation_ = std::make_shared<int>(0);
+};
+
+} // namespace ui

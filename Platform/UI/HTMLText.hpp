@@ -1,0 +1,31 @@
+#pragma once
+// HTML to attributed text: bold, italic, underline and strike, links,
+// headings, paragraphs and line breaks, lists as text ("•" or "1." and a tab,
+// indented per level), colours from <font color> and inline styles, and the
+// entities the HTML parser knows. Scripts, styles and the head are dropped;
+// nothing the HTML references is ever fetched (images become attachments
+// that only carry their address). Errors are domain "UI.HTMLText".
+#include <string>
+
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/UI/AttributedString.hpp"
+
+namespace ui {
+
+struct HTMLTextOptions {
+    Font baseFont = Font::system(12);
+    std::optional<Color> textColor;
+    // Per list level.
+    double listIndent = 36;
+};
+
+class UI_EXPORT HTMLText {
+public:
+    static constexpr const char* errorDomain = "UI.HTMLText";
+    static constexpr long unreadable = 1;
+
+    // An empty document gives empty text; bytes the parser cannot read at all are an error.
+    static fnd::Result<AttributedString> attributedString(const std::string& html, const HTMLTextOptions& options = {});
+};
+
+} // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+// The image-cropping screen: shows an image under a circular crop area of a
+// fixed diameter. The image starts filling the circle; a person moves it and
+// zooms it (never so far that the circle leaves the image). Done hands the
+// delegate the image inside the circle (a square with transparent corners);
+// cancel hands it nothing.
+#include <memory>
+
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ViewController.hpp"
+
+namespace ui {
+
+class ImageCropViewController;
+class ImageView;
+
+class UI_EXPORT ImageCropViewControllerDelegate {
+public:
+    virtual ~ImageCropViewControllerDelegate() = default;
+    virtual void didCropImage(ImageCropViewController&, const ImagePtr& croppedImage) = 0;
+    virtual void didCancel(ImageCropViewController&) = 0;
+};
+
+class UI_EXPORT ImageCropViewController : public ViewController {
+public:
+    explicit ImageCropViewController(ImagePtr image, double cropDiameter = 280);
+    ~ImageCropViewController() override;
+
+    const ImagePtr& image() const { return image_; }
+    double cropDiameter() const { return diameter_; }
+    std::weak_ptr<ImageCropViewControllerDelegate> delegate;
+    double maximumZoomScale = 4;
+
+    double zoomScale() const { return zoom_; }
+    // The image's centre relative to the circle's centre, in points.
+    Point offset() const { return offset_; }
+    // The part of the image, in pixels, that the circle covers now.
+    Rect cropRect() const;
+
+    // -- A person (tests) --
+    void move(double dx, double dy);
+    // Clamped to 1 … maximumZoomScale; keeps the point under the circle's centre.
+    void zoom(double scale);
+    // False when the image has no pixels (the delegate hears nothing).
+    bool done();
+    void cancel();
+
+    void viewDidLoad() override;
+    std::shared_ptr<ImageView> imageView() const { return imageView_; }
+
+private:
+    double pointsPerPixel() const;
+    void clampOffset();
+    ImagePtr image_;
+    double diameter_;
+    double zoom_ = 1;
+    Point offset_;
+    std::shared_ptr<ImageView> imageView_;
+};
+
+} // namespace ui

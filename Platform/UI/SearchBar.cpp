@@ -1,0 +1,82 @@
+#include "Platform/UI/SearchBar.hpp"
+
+namespace ui {
+
+// Forwards the field's questions and events to the bar. The bar clears
+// `bar` when it goes, so a field kept elsewhere never reaches a dead bar.
+class SearchBar::FieldDelegate : public TextFieldDelegate {
+public:
+    SearchBar* bar = nullptr;
+    std::shared_ptr<SearchBarDelegate> outer() const { return bar ? bar->delegate.lock() : nullptr; }
+
+    bool textFieldShouldBeginEditing(TextField&) override {
+        auto d = outer();
+        return !d || d->searchBarShouldBeginEditing(*bar);
+    }
+    void textFieldDidBeginEditing(TextField&) override {
+        if (auto d = outer()) d->searchBarTextDidBeginEditing(*bar);
+    }
+    bool textFieldShouldEndEditing(TextField&) override {
+        auto d = outer();
+        return !d || d->searchBarShouldEndEditing(*bar);
+    }
+    void textFieldDidEndEditing(TextField&) override {
+        if (!bar) return;
+        if (auto d = outer()) d->searchBarTextDidEndEditing(*bar);
+        bar->textChanged_.accept(bar->text());
+    }
+    // The search key tells the delegate; the bar stays first responder until
+    // the program resigns it.
+    bool textFieldShouldReturn(TextField&) override {
+        if (!bar) return false;
+        auto keep = bar->shared_from_this();
+        if (auto d = outer()) d->searchBarSearchButtonClicked(*bar);
+        bar->searchClicked_.accept({});
+        return false;
+    }
+    void changed() {
+        if (!bar) return;
+        auto keep = bar->shared_from_this();
+        if (auto d = outer()) d->textDidChange(*bar, bar->text());
+        bar->textChanged_.accept(bar->text());
+    }
+};
+
+SearchBar::SearchBar() { setUp(); }
+SearchBar::SearchBar(Rect frame) : View(frame) { setUp(); }
+
+SearchBar::~SearchBar() { fieldDelegate_->bar = nullptr; }
+
+void SearchBar::setUp() {
+    field_ = std::make_shared<TextField>();
+    field_->returnKeyType = ReturnKeyType::search;
+    field_->clearButtonMode = TextFieldViewMode::whileEditing;
+    fieldDelegate_ = std::make_shared<FieldDelegate>();
+    fieldDelegate_->bar = this;
+    field_->delegate = fieldDelegate_;
+    std::weak_ptr<FieldDelegate> weak = fieldDelegate_;
+    field_->addAction(editingChanged, [weak](Control&) {
+        if (auto d = weak.lock()) d->changed();
+    });
+}
+
+bool SearchBar::tapCancelButton() {
+    if (!showsCancel_ || !isUserInteractionEnabled() || !isEffectivelyVisible()) return false;
+    auto self = shared_from_this();
+    if (auto d = delegate.lock()) d->searchBarCancelButtonClicked(*this);
+    cancelClicked_.accept({});
+    return true;
+}
+
+std::vector<std::string> SearchBar::visibleTexts() const {
+    // The field shows its own text in the tree.
+    if (showsCancel_) return {"[Cancel]"};
+    return {};
+}
+
+std::vector<std::string> SearchBar::stateFlags() const {
+    if (field_->isEditing()) return {"editing"};
+    return {};
+}
+
+} // namespace ui
