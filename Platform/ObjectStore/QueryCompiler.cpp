@@ -313,14 +313,8 @@ fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db) {
             return makeError(ErrorCode::invalidQuery, "Invalid sort key: " + (parser.error.empty() ? key.keyPath : parser.error));
         order += column + (key.ascending ? " ASC, " : " DESC, ");
     }
-    std::string sql = "SELECT t0._id";
-    state.columns.clear();
-    for (std::size_t i = 0; i < schema.properties().size(); ++i)
-        if (schema.properties()[i].isColumn()) {
-            sql += ", t0." + quoted(schema.properties()[i].name);
-            state.columns.push_back(i);
-        }
-    sql += " FROM " + quoted(schema.name()) + " t0" + joinSql;
+    // Row ids only: columns are read by the result's block when asked for.
+    std::string sql = "SELECT t0._id FROM " + quoted(schema.name()) + " t0" + joinSql;
     for (std::size_t i = 0; i < wheres.size(); ++i) sql += (i ? " AND " : " WHERE ") + wheres[i];
     sql += " ORDER BY " + order + "t0._id";
     state.sql = std::move(sql);
