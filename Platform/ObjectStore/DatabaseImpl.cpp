@@ -179,6 +179,17 @@ Statement DatabaseImpl::prepareFetch(const std::string& sql) {
     return Statement(db, stmt);
 }
 
+std::shared_ptr<ColumnProfile> DatabaseImpl::columnProfile(const ObjectSchema& schema, const std::string& sqlTail) {
+    // By schema too: during a migration an old and a new class share a name.
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&schema)) + sqlTail;
+    auto it = profiles_.find(key);
+    if (it != profiles_.end() && it->second->size() == schema.properties().size()) return it->second;
+    if (profiles_.size() >= 256) profiles_.clear();  // bounded; a forgotten profile is learnt again
+    auto profile = std::make_shared<ColumnProfile>(schema.properties().size(), 0);
+    profiles_[key] = profile;
+    return profile;
+}
+
 fnd::Error DatabaseImpl::sqliteError(const std::string& what) const {
     return makeError(ErrorCode::sqlite, what + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
 }

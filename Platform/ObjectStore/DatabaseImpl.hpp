@@ -98,7 +98,8 @@ struct ResultsState {
     const ObjectSchema* schema = nullptr;
     std::vector<std::pair<std::string, std::vector<PropertyValue>>> filters;
     std::vector<SortDescriptor> sort;
-    std::string sql;
+    std::string sql;      // SELECT t0._id and sqlTail
+    std::string sqlTail;  // FROM ... ORDER BY: the query's shape, whatever columns it selects
     std::vector<BoundValue> binds;
     // The evaluated rows (live results) and their column values, read lazily
     // and shared with the objects made from them.
@@ -144,6 +145,8 @@ public:
     // Statements reading rows by id (RowBlock): kept in a small cache of their own,
     // as their texts vary with the columns read.
     Statement prepareFetch(const std::string& sql);
+    // The columns read by earlier results of a query (RowBlock), by the query's shape.
+    std::shared_ptr<ColumnProfile> columnProfile(const ObjectSchema& schema, const std::string& sqlTail);
     fnd::VoidResult exec(const std::string& sql);
     fnd::Error sqliteError(const std::string& what) const;
 
@@ -181,6 +184,7 @@ private:
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::unordered_map<std::string, sqlite3_stmt*> fetchStatements_;
+    std::unordered_map<std::string, std::shared_ptr<ColumnProfile>> profiles_;
 
 public:
     // Statement texts per class, built once.

@@ -105,15 +105,20 @@ template <typename T>
 class Field : detail::FieldBase {
 public:
     using Traits = detail::PlainTraits<T>;
-    Field(Object* owner, const char* name, T defaultValue = T{}, unsigned flags = noFlags) : FieldBase(owner) {
-        if (owner->isPrototype()) {
-            declare(Property::make(name, Traits::type, Traits::optional).withDefault(PropertyValue(defaultValue)), flags);
-        }
+    // Every instance runs this; only the prototype declares (kept out of line,
+    // so constructing an object is a few stores per member).
+    Field(Object* owner, const char* name, const T& defaultValue = T{}, unsigned flags = noFlags) : FieldBase(owner) {
+        if (owner->isPrototype()) [[unlikely]] declareField(name, defaultValue, flags);
     }
     T get() const { return detail::fromPlain<T>(owner_->plainValue(index_)); }
     T operator()() const { return get(); }
     fnd::VoidResult set(T value) { return owner_->set(index_, PropertyValue(std::move(value))); }
     Field& operator=(T value) { set(std::move(value)); return *this; }
+
+private:
+    [[gnu::noinline]] void declareField(const char* name, const T& defaultValue, unsigned flags) {
+        declare(Property::make(name, Traits::type, Traits::optional).withDefault(PropertyValue(defaultValue)), flags);
+    }
 };
 
 using Bool = Field<bool>;

@@ -314,10 +314,11 @@ fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db) {
         order += column + (key.ascending ? " ASC, " : " DESC, ");
     }
     // Row ids only: columns are read by the result's block when asked for.
-    std::string sql = "SELECT t0._id FROM " + quoted(schema.name()) + " t0" + joinSql;
-    for (std::size_t i = 0; i < wheres.size(); ++i) sql += (i ? " AND " : " WHERE ") + wheres[i];
-    sql += " ORDER BY " + order + "t0._id";
-    state.sql = std::move(sql);
+    std::string tail = " FROM " + quoted(schema.name()) + " t0" + joinSql;
+    for (std::size_t i = 0; i < wheres.size(); ++i) tail += (i ? " AND " : " WHERE ") + wheres[i];
+    tail += " ORDER BY " + order + "t0._id";
+    state.sql = "SELECT t0._id" + tail;
+    state.sqlTail = std::move(tail);
     state.binds = std::move(binds);
     return fnd::Unit{};
 }

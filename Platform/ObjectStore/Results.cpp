@@ -14,15 +14,28 @@ void evaluate(const ResultsState& s) {
     if (s.frozen || !s.db) return;
     auto stamp = s.db->stamp();
     if (s.evaluated && s.stamp == stamp) return;
-    // Row ids only; the block reads columns when objects first ask for them.
-    std::vector<std::int64_t> rows;
-    if (s.block) rows.reserve(s.block->rows().size());
-    {
-        auto st = s.db->prepare(s.sql);
-        for (std::size_t i = 0; i < s.binds.size(); ++i) st.bind(static_cast<int>(i + 1), s.binds[i].value, s.binds[i].type);
-        while (st.step()) rows.push_back(st.columnInt(0));
+    // Row ids, and in stored order the columns earlier results of this query
+    // read; the block reads the others when objects first ask for them.
+    auto profile = s.db->columnProfile(*s.schema, s.sqlTail);
+    std::vector<std::size_t> columns;
+    std::string sql = s.sql;
+    if (s.sort.empty()) {
+        const auto& props = s.schema->properties();
+        std::string list;
+        for (std::size_t i = 0; i < props.size(); ++i)
+            if ((*profile)[i] && props[i].isColumn()) {
+                columns.push_back(i);
+                list += ", t0." + quoted(props[i].name);
+            }
+        if (!columns.empty()) sql = "SELECT t0._id" + list + s.sqlTail;
     }
-    s.block = std::make_shared<RowBlock>(*s.schema, stamp, std::move(rows));
+    auto block = std::make_shared<RowBlock>(*s.schema, stamp, std::move(profile));
+    {
+        auto st = s.db->prepare(sql);
+        for (std::size_t i = 0; i < s.binds.size(); ++i) st.bind(static_cast<int>(i + 1), s.binds[i].value, s.binds[i].type);
+        block->load(st, columns);
+    }
+    s.block = std::move(block);
     s.stamp = stamp;
     s.evaluated = true;
 }

@@ -62,12 +62,70 @@ void fill(sqlite3_stmt* st, int col, PropertyType type, Cell& cell, std::vector<
 
 } // namespace
 
-RowBlock::RowBlock(const ObjectSchema& schema, std::uint64_t stamp, std::vector<std::int64_t> rows)
-    : schema_(&schema), stamp_(stamp), rows_(std::move(rows)), chunks_((rows_.size() + chunkRows - 1) / chunkRows),
-      accessed_(schema.properties().size(), 0) {}
+RowBlock::RowBlock(const ObjectSchema& schema, std::uint64_t stamp, std::shared_ptr<ColumnProfile> profile)
+    : schema_(&schema), stamp_(stamp), profile_(std::move(profile)) {
+    if (!profile_ || profile_->size() != schema.properties().size())
+        profile_ = std::make_shared<ColumnProfile>(schema.properties().size(), 0);
+    accessed_ = profile_->data();
+    for (auto flag : *profile_) learned_ = learned_ || flag;
+}
+
+RowBlock::Chunk& RowBlock::chunkAt(std::size_t position) {
+    Chunk& chunk = chunks_[position / chunkRows];
+    if (chunk.columns.empty()) {
+        chunk.columns.resize(schema_->properties().size());
+        chunk.complete.assign(schema_->properties().size(), 0);
+    }
+    return chunk;
+}
+
+void RowBlock::placeTexts(Chunk& chunk, std::size_t first, std::size_t n, const std::vector<std::size_t>& columns,
+                          const std::vector<std::uint8_t>* found, std::vector<char>& text) {
+    const auto& props = schema_->properties();
+    const char* base = emptyText;
+    if (!text.empty()) {
+        chunk.texts.push_back(std::move(text));
+        base = chunk.texts.back().data();
+    }
+    text = {};
+    for (auto c : columns) {
+        if (!isText(props[c].type)) continue;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (found && !(*found)[k]) continue;
+            Cell& cell = chunk.columns[c][(first + k) % chunkRows];
+            if (cell.state == Cell::value) cell.data = base == emptyText ? emptyText : base + cell.integer;
+        }
+    }
+}
+
+void RowBlock::load(Statement& query, const std::vector<std::size_t>& columns) {
+    const auto& props = schema_->properties();
+    std::vector<char> text;
+    std::size_t chunkStart = 0;
+    while (query.step()) {
+        const std::size_t position = rows_.size();
+        if (position % chunkRows == 0) {
+            if (position > 0) placeTexts(chunks_.back(), chunkStart, position - chunkStart, columns, nullptr, text);
+            chunkStart = position;
+            chunks_.emplace_back();
+            Chunk& chunk = chunkAt(position);
+            for (auto c : columns) {
+                chunk.columns[c] = std::make_unique<Cell[]>(chunkRows);
+                chunk.complete[c] = 1;
+            }
+        }
+        rows_.push_back(query.columnInt(0));
+        Chunk& chunk = chunks_.back();
+        int col = 1;
+        for (auto c : columns) fill(query.raw(), col++, props[c].type, chunk.columns[c][position % chunkRows], text);
+    }
+    if (!chunks_.empty()) placeTexts(chunks_.back(), chunkStart, rows_.size() - chunkStart, columns, nullptr, text);
+}
 
 std::shared_ptr<RowBlock> RowBlock::readRow(DatabaseImpl& db, const ObjectSchema& schema, std::int64_t row) {
-    auto block = std::make_shared<RowBlock>(schema, db.stamp(), std::vector<std::int64_t>{row});
+    auto block = std::make_shared<RowBlock>(schema, db.stamp());
+    block->rows_.push_back(row);
+    block->chunks_.emplace_back();
     std::vector<std::size_t> columns;
     const auto& props = schema.properties();
     for (std::size_t i = 0; i < props.size(); ++i)
@@ -80,11 +138,7 @@ std::shared_ptr<RowBlock> RowBlock::readRow(DatabaseImpl& db, const ObjectSchema
 const Cell& RowBlock::read(DatabaseImpl& db, std::size_t position, std::size_t index) {
     const auto& props = schema_->properties();
     const std::size_t chunkIndex = position / chunkRows;
-    Chunk& chunk = chunks_[chunkIndex];
-    if (chunk.columns.empty()) {
-        chunk.columns.resize(props.size());
-        chunk.complete.assign(props.size(), 0);
-    }
+    Chunk& chunk = chunkAt(position);
     std::vector<std::size_t> columns;
     if (!learned_ && (firstPosition_ == none || firstPosition_ == position)) {
         // Nothing is known yet of what the caller reads: this row alone, whole.
@@ -112,11 +166,7 @@ const Cell& RowBlock::read(DatabaseImpl& db, std::size_t position, std::size_t i
 
 std::size_t RowBlock::fetch(DatabaseImpl& db, std::size_t first, std::size_t last, const std::vector<std::size_t>& columns) {
     const auto& props = schema_->properties();
-    Chunk& chunk = chunks_[first / chunkRows];
-    if (chunk.columns.empty()) {
-        chunk.columns.resize(props.size());
-        chunk.complete.assign(props.size(), 0);
-    }
+    Chunk& chunk = chunkAt(first);
     for (auto c : columns)
         if (!chunk.columns[c]) chunk.columns[c] = std::make_unique<Cell[]>(chunkRows);
 
@@ -157,21 +207,11 @@ std::size_t RowBlock::fetch(DatabaseImpl& db, std::size_t first, std::size_t las
         }
     }
     // Texts point into the read's own buffer, kept by the chunk.
-    const char* base = emptyText;
-    if (!text.empty()) {
-        chunk.texts.push_back(std::move(text));
-        base = chunk.texts.back().data();
-    }
+    placeTexts(chunk, first, n, columns, &found, text);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t slot = (first + k) % chunkRows;
-        for (auto c : columns) {
-            Cell& cell = chunk.columns[c][slot];
-            if (!found[k]) {
-                if (cell.state == Cell::unread) cell.state = Cell::missing;
-            } else if (isText(props[c].type) && cell.state == Cell::value) {
-                cell.data = base == emptyText ? emptyText : base + cell.integer;
-            }
-        }
+        if (found[k]) continue;
+        for (auto c : columns)
+            if (Cell& cell = chunk.columns[c][(first + k) % chunkRows]; cell.state == Cell::unread) cell.state = Cell::missing;
     }
     return foundCount;
 }

@@ -9,6 +9,12 @@
 // reading a few properties of each object reads those columns only, and a loop
 // reading all of them reads each chunk once.
 //
+// Which columns were read is kept per query (the handle's column profile), so
+// the next evaluation of the same query knows them from the start: a query in
+// stored order reads them in the query itself; a sorted one still reads only
+// ids (sorting wide rows costs more than reading them by id afterwards) and
+// reads the profile's columns with each chunk.
+//
 // A block is only read while the database is at the stamp it was made at (the
 // objects check); cells are never changed once read, and texts stay where they
 // are until the block goes, so views into them remain valid.
@@ -21,6 +27,10 @@
 namespace odb::detail {
 
 class DatabaseImpl;
+class Statement;
+
+// Property indexes read through the blocks of one query (1 = read).
+using ColumnProfile = std::vector<std::uint8_t>;
 
 struct Cell {
     enum State : std::uint8_t { unread = 0, missing, null, value };
@@ -37,12 +47,16 @@ class RowBlock {
 public:
     static constexpr std::size_t chunkRows = 256;
 
-    RowBlock(const ObjectSchema& schema, std::uint64_t stamp, std::vector<std::int64_t> rows);
+    // Without a profile the block keeps one of its own.
+    RowBlock(const ObjectSchema& schema, std::uint64_t stamp, std::shared_ptr<ColumnProfile> profile = nullptr);
     RowBlock(const RowBlock&) = delete;
     RowBlock& operator=(const RowBlock&) = delete;
 
     // A block of one row with every column read now; null when the row is gone.
     static std::shared_ptr<RowBlock> readRow(DatabaseImpl& db, const ObjectSchema& schema, std::int64_t row);
+
+    // Steps a query selecting _id and then `columns`, adding its rows.
+    void load(Statement& query, const std::vector<std::size_t>& columns);
 
     const std::vector<std::int64_t>& rows() const { return rows_; }
     std::uint64_t stamp() const { return stamp_; }
@@ -67,6 +81,10 @@ private:
         unsigned reads = 0;
     };
     const Cell& read(DatabaseImpl& db, std::size_t position, std::size_t index);
+    Chunk& chunkAt(std::size_t position);
+    // Points the texts of rows [first, first + n) read into `text` at their final place.
+    void placeTexts(Chunk& chunk, std::size_t first, std::size_t n, const std::vector<std::size_t>& columns,
+                    const std::vector<std::uint8_t>* found, std::vector<char>& text);
     // Reads `columns` of the rows at positions [first, last) in one statement;
     // answers how many of the rows were found.
     std::size_t fetch(DatabaseImpl& db, std::size_t first, std::size_t last, const std::vector<std::size_t>& columns);
@@ -75,9 +93,10 @@ private:
     std::uint64_t stamp_;
     std::vector<std::int64_t> rows_;
     std::vector<Chunk> chunks_;
-    std::vector<std::uint8_t> accessed_;  // by property index: read through this block
+    std::shared_ptr<ColumnProfile> profile_;
+    std::uint8_t* accessed_;  // the profile's flags
     std::size_t firstPosition_ = static_cast<std::size_t>(-1);
-    bool learned_ = false;  // a second row has been read: misses read whole chunks
+    bool learned_ = false;  // a second row has been read, or the profile is known: misses read whole chunks
 };
 
 } // namespace odb::detail

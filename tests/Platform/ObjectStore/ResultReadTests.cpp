@@ -105,9 +105,18 @@ TEST_F(ResultReadTest, EveryAccessPatternReadsTheObjectsOwnRow) {
                  {300, {1}}, {0, {5, 6}}, {255, {3}}, {256, {4, 1}}, {699, {7}}, {300, {0, 2}}, {511, {6}}, {512, {5}}};
          }},
     };
+    // Sorted and in stored order (which reads the columns earlier results of
+    // the same query read in the query itself); each pattern twice, so the
+    // second run starts from what the first one read.
+    std::vector<std::pair<const char*, std::function<odb::TypedResults<League>()>>> queries = {
+        {"sorted", [&] { return sorted(); }},
+        {"stored order", [&] { return db->objects<League>().filter("id >= 0").value(); }},
+    };
+    for (const auto& [queryName, query] : queries)
+    for (int run = 0; run < 2; ++run)
     for (const auto& pattern : patterns) {
-        SCOPED_TRACE(pattern.name);
-        auto results = sorted();
+        SCOPED_TRACE(std::string(queryName) + ", run " + std::to_string(run) + ": " + pattern.name);
+        auto results = query();
         ASSERT_EQ(results.size(), static_cast<std::size_t>(kRows));
         for (const auto& [position, which] : pattern.reads(results.size())) {
             auto league = results[position];
