@@ -57,7 +57,7 @@ fnd::VoidResult Database::remove(const Results& results) {
         return detail::makeError(ErrorCode::wrongObject, "Only live results of this handle can be removed");
     if (!results.state()->db) return fnd::Unit{};
     detail::evaluate(*results.state());
-    auto rows = results.state()->rows;
+    auto rows = results.state()->block->rows();
     for (auto row : rows)
         if (auto r = impl_->removeRow(*results.state()->schema, row); !r) return r;
     return fnd::Unit{};

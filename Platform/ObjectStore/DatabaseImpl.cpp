@@ -143,6 +143,7 @@ const ObjectSchema* DatabaseImpl::schemaFor(std::string_view className) const {
 
 DatabaseImpl::~DatabaseImpl() {
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : fetchStatements_) sqlite3_finalize(stmt);
     if (db) {
         if (inWrite) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db);
@@ -161,6 +162,32 @@ Statement DatabaseImpl::prepare(const std::string& sql) {
     }
     statements_.emplace(sql, stmt);
     return Statement(db, stmt);
+}
+
+Statement DatabaseImpl::prepareFetch(const std::string& sql) {
+    assertOwnerThread();
+    auto it = fetchStatements_.find(sql);
+    if (it != fetchStatements_.end()) return Statement(db, it->second);
+    // No fetch statement is in use while another is prepared, so the cache can be emptied.
+    if (fetchStatements_.size() >= 32) {
+        for (auto& [text, stmt] : fetchStatements_) sqlite3_finalize(stmt);
+        fetchStatements_.clear();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) return Statement(db, nullptr);
+    fetchStatements_.emplace(sql, stmt);
+    return Statement(db, stmt);
+}
+
+std::shared_ptr<ColumnProfile> DatabaseImpl::columnProfile(const ObjectSchema& schema, const std::string& sqlTail) {
+    // By schema too: during a migration an old and a new class share a name.
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&schema)) + sqlTail;
+    auto it = profiles_.find(key);
+    if (it != profiles_.end() && it->second->size() == schema.properties().size()) return it->second;
+    if (profiles_.size() >= 256) profiles_.clear();  // bounded; a forgotten profile is learnt again
+    auto profile = std::make_shared<ColumnProfile>(schema.properties().size(), 0);
+    profiles_[key] = profile;
+    return profile;
 }
 
 fnd::Error DatabaseImpl::sqliteError(const std::string& what) const {
@@ -546,10 +573,10 @@ bool DatabaseImpl::rowExists(const ObjectSchema& schema, std::int64_t row) {
     return st.step();
 }
 
-ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row,
-                                 std::shared_ptr<const std::vector<PropertyValue>> block, std::size_t offset) {
+ObjectPtr DatabaseImpl::objectAt(const ObjectSchema& schema, std::int64_t row, std::shared_ptr<RowBlock> block,
+                                 std::size_t position) {
     auto o = schema.makeObject();
-    ObjectAccess::bindManaged(*o, shared_from_this(), row, std::move(block), offset);
+    ObjectAccess::bindManaged(*o, shared_from_this(), row, std::move(block), position);
     return o;
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
+#include "Platform/ObjectStore/RowBlock.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -97,14 +98,12 @@ struct ResultsState {
     const ObjectSchema* schema = nullptr;
     std::vector<std::pair<std::string, std::vector<PropertyValue>>> filters;
     std::vector<SortDescriptor> sort;
-    std::string sql;
+    std::string sql;      // SELECT t0._id and sqlTail
+    std::string sqlTail;  // FROM ... ORDER BY: the query's shape, whatever columns it selects
     std::vector<BoundValue> binds;
-    std::vector<std::size_t> columns;  // property indexes read, in SELECT order
-    // Evaluated rows (live) or the snapshot (frozen).
-    mutable std::vector<std::int64_t> rows;
-    // Column values of every row, one row of schema->properties().size() after
-    // another, shared with the objects made from them.
-    mutable std::shared_ptr<const std::vector<PropertyValue>> block;
+    // The evaluated rows (live results) and their column values, read lazily
+    // and shared with the objects made from them.
+    mutable std::shared_ptr<RowBlock> block;
     mutable std::uint64_t stamp = 0;
     mutable bool evaluated = false;
     bool frozen = false;
@@ -143,6 +142,11 @@ public:
     const ObjectSchema* schemaFor(std::string_view className) const;
 
     Statement prepare(const std::string& sql);
+    // Statements reading rows by id (RowBlock): kept in a small cache of their own,
+    // as their texts vary with the columns read.
+    Statement prepareFetch(const std::string& sql);
+    // The columns read by earlier results of a query (RowBlock), by the query's shape.
+    std::shared_ptr<ColumnProfile> columnProfile(const ObjectSchema& schema, const std::string& sqlTail);
     fnd::VoidResult exec(const std::string& sql);
     fnd::Error sqliteError(const std::string& what) const;
 
@@ -158,8 +162,9 @@ public:
     PropertyValue readInverse(std::int64_t row, const Property& property);
     std::vector<std::int64_t> listRows(const ObjectSchema& schema, std::int64_t row, const Property& property);
     std::vector<std::int64_t> inverseRows(std::int64_t row, const Property& property);
-    ObjectPtr objectAt(const ObjectSchema& schema, std::int64_t row,
-                       std::shared_ptr<const std::vector<PropertyValue>> block = nullptr, std::size_t offset = 0);
+    // With a block: the object reads its row at `position` of it.
+    ObjectPtr objectAt(const ObjectSchema& schema, std::int64_t row, std::shared_ptr<RowBlock> block = nullptr,
+                       std::size_t position = 0);
 
     fnd::VoidResult setProperty(const ObjectSchema& schema, std::int64_t row, std::size_t index, const PropertyValue& value);
     fnd::Result<std::int64_t> addObject(Object& object, UpdatePolicy policy);
@@ -178,6 +183,8 @@ private:
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
+    std::unordered_map<std::string, sqlite3_stmt*> fetchStatements_;
+    std::unordered_map<std::string, std::shared_ptr<ColumnProfile>> profiles_;
 
 public:
     // Statement texts per class, built once.
@@ -192,9 +199,9 @@ struct FrozenSnapshot;
 
 // Friend access of the engine to Object internals.
 struct ObjectAccess {
-    // With a block: the row's values start at offset in it, read at the current stamp.
+    // With a block: the row is at `position` in it, a block made at the current stamp.
     static void bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
-                            std::shared_ptr<const std::vector<PropertyValue>> block = nullptr, std::size_t offset = 0);
+                            std::shared_ptr<RowBlock> block = nullptr, std::size_t position = 0);
     static std::vector<PropertyValue>& values(const Object& o) {
         o.initValues();
         return o.values_;

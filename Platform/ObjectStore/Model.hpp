@@ -55,6 +55,34 @@ T fromValue(const PropertyValue& v) {
     }
 }
 
+// The same conversions as fromValue, from a stored value read without a copy.
+template <typename T>
+T fromPlain(const PlainValue& v) {
+    using K = PlainValue::Kind;
+    if constexpr (std::is_same_v<T, bool>) return v.kind == K::flag && v.integer != 0;
+    else if constexpr (std::is_same_v<T, std::int64_t>) {
+        if (v.kind == K::integer) return v.integer;
+        if (v.kind == K::real) return PropertyValue(v.real).asInteger().value_or(0);
+        return 0;
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (v.kind == K::real) return v.real;
+        if (v.kind == K::integer) return static_cast<double>(v.integer);
+        return 0.0;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return v.kind == K::text ? std::string(v.data, v.size) : std::string();
+    } else if constexpr (std::is_same_v<T, Date>) {
+        return v.kind == K::date ? Date::fromTimeIntervalSinceReferenceDate(v.real) : Date{};
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+        if (v.kind != K::bytes) return Bytes();
+        auto* b = reinterpret_cast<const std::uint8_t*>(v.data);
+        return Bytes(b, b + v.size);
+    } else {
+        using U = typename T::value_type;
+        if (v.kind == K::null) return std::nullopt;
+        return fromPlain<U>(v);
+    }
+}
+
 class FieldBase {
 protected:
     explicit FieldBase(Object* owner) : owner_(owner), index_(owner->claimFieldIndex()) {}
@@ -77,18 +105,20 @@ template <typename T>
 class Field : detail::FieldBase {
 public:
     using Traits = detail::PlainTraits<T>;
-    Field(Object* owner, const char* name, T defaultValue = T{}, unsigned flags = noFlags) : FieldBase(owner) {
-        if (owner->isPrototype()) {
-            declare(Property::make(name, Traits::type, Traits::optional).withDefault(PropertyValue(defaultValue)), flags);
-        }
+    // Every instance runs this; only the prototype declares (kept out of line,
+    // so constructing an object is a few stores per member).
+    Field(Object* owner, const char* name, const T& defaultValue = T{}, unsigned flags = noFlags) : FieldBase(owner) {
+        if (owner->isPrototype()) [[unlikely]] declareField(name, defaultValue, flags);
     }
-    T get() const {
-        if (const PropertyValue* v = owner_->storedValue(index_)) return detail::fromValue<T>(*v);
-        return detail::fromValue<T>(owner_->get(index_));
-    }
+    T get() const { return detail::fromPlain<T>(owner_->plainValue(index_)); }
     T operator()() const { return get(); }
     fnd::VoidResult set(T value) { return owner_->set(index_, PropertyValue(std::move(value))); }
     Field& operator=(T value) { set(std::move(value)); return *this; }
+
+private:
+    [[gnu::noinline]] void declareField(const char* name, const T& defaultValue, unsigned flags) {
+        declare(Property::make(name, Traits::type, Traits::optional).withDefault(PropertyValue(defaultValue)), flags);
+    }
 };
 
 using Bool = Field<bool>;

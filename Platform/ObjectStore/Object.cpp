@@ -7,7 +7,66 @@
 
 namespace odb {
 
+using detail::Cell;
 using detail::makeError;
+using detail::RowBlock;
+
+namespace {
+
+// A cell as the general value type (what reading by name answers).
+PropertyValue valueOf(PropertyType type, const Cell& c) {
+    if (c.state != Cell::value) return {};
+    switch (type) {
+    case PropertyType::flag: return c.integer != 0;
+    case PropertyType::integer: case PropertyType::link: return static_cast<long long>(c.integer);
+    case PropertyType::real: return c.real;
+    case PropertyType::date: return Date::fromTimeIntervalSinceReferenceDate(c.real);
+    case PropertyType::text: return std::string(c.data, c.size);
+    case PropertyType::bytes: {
+        auto* b = reinterpret_cast<const std::uint8_t*>(c.data);
+        return Bytes(b, b + c.size);
+    }
+    default: return {};
+    }
+}
+
+PlainValue plainOf(PropertyType type, const Cell& c) {
+    PlainValue out;
+    if (c.state != Cell::value) return out;
+    switch (type) {
+    case PropertyType::flag: out.kind = PlainValue::Kind::flag; out.integer = c.integer != 0; break;
+    case PropertyType::integer: out.kind = PlainValue::Kind::integer; out.integer = c.integer; break;
+    case PropertyType::real: out.kind = PlainValue::Kind::real; out.real = c.real; break;
+    case PropertyType::date: out.kind = PlainValue::Kind::date; out.real = c.real; break;
+    case PropertyType::text: out.kind = PlainValue::Kind::text; out.data = c.data; out.size = c.size; break;
+    case PropertyType::bytes: out.kind = PlainValue::Kind::bytes; out.data = c.data; out.size = c.size; break;
+    default: break;
+    }
+    return out;
+}
+
+PlainValue plainOf(const PropertyValue& v) {
+    struct V {
+        PlainValue out;
+        void operator()(std::monostate) {}
+        void operator()(bool b) { out.kind = PlainValue::Kind::flag; out.integer = b; }
+        void operator()(std::int64_t i) { out.kind = PlainValue::Kind::integer; out.integer = i; }
+        void operator()(double d) { out.kind = PlainValue::Kind::real; out.real = d; }
+        void operator()(const std::string& s) { out.kind = PlainValue::Kind::text; out.data = s.data(); out.size = s.size(); }
+        void operator()(Date d) { out.kind = PlainValue::Kind::date; out.real = d.timeIntervalSinceReferenceDate(); }
+        void operator()(const Bytes& b) {
+            out.kind = PlainValue::Kind::bytes;
+            out.data = reinterpret_cast<const char*>(b.data());
+            out.size = b.size();
+        }
+        void operator()(const ObjectPtr&) {}
+        void operator()(const PropertyValue::List&) {}
+    } visitor;
+    std::visit(visitor, v.storage());
+    return visitor.out;
+}
+
+} // namespace
 
 namespace detail {
 std::vector<Property>*& prototypeSink() {
@@ -69,27 +128,38 @@ PropertyValue Object::get(std::size_t index) const {
         if (p.type == PropertyType::inverse) return db_->readInverse(row_, p);
         return db_->readList(*schema_, row_, p);
     }
-    if (!rowExistsCached()) return {};
-    const PropertyValue& v = (*cache_)[cacheOffset_ + index];
+    const Cell* c = cell(index);
+    if (!c) return {};
     if (p.type == PropertyType::link) {
-        auto target = v.asInteger();
-        if (!target) return {};
+        if (c->state != Cell::value) return {};
         auto* targetSchema = db_->schemaFor(p.objectClass);
         if (!targetSchema) return {};
-        return PropertyValue(db_->objectAt(*targetSchema, *target));
+        return PropertyValue(db_->objectAt(*targetSchema, c->integer));
     }
-    return v;
+    return valueOf(p.type, *c);
 }
 
 bool Object::rowExistsCached() const {
     auto stamp = db_->stamp();
     if (cacheValid_ && cacheStamp_ == stamp) return true;
-    auto fresh = std::make_shared<std::vector<PropertyValue>>();
-    cacheValid_ = db_->readRow(*schema_, row_, *fresh);
-    cache_ = std::move(fresh);
-    cacheOffset_ = 0;
+    block_ = RowBlock::readRow(*db_, *schema_, row_);
+    blockPosition_ = 0;
+    cacheValid_ = block_ != nullptr;
     cacheStamp_ = stamp;
     return cacheValid_;
+}
+
+const Cell* Object::cell(std::size_t index) const {
+    if (!rowExistsCached()) return nullptr;
+    const Cell* c = &block_->cell(*db_, blockPosition_, index);
+    if (c->state != Cell::missing) return c;
+    // The row was not where the results found it: read it alone.
+    block_ = RowBlock::readRow(*db_, *schema_, row_);
+    blockPosition_ = 0;
+    cacheValid_ = block_ != nullptr;
+    if (!cacheValid_) return nullptr;
+    c = &block_->cell(*db_, 0, index);
+    return c->state == Cell::missing ? nullptr : c;
 }
 
 const PropertyValue* Object::storedValue(std::size_t index) const {
@@ -104,7 +174,22 @@ const PropertyValue* Object::storedValue(std::size_t index) const {
         initValues();
         return index < values_.size() ? &values_[index] : nullptr;
     }
-    return rowExistsCached() ? &(*cache_)[cacheOffset_ + index] : nullptr;
+    const Cell* c = cell(index);
+    if (!c) return nullptr;
+    scratch_ = valueOf(p.type, *c);
+    return &scratch_;
+}
+
+PlainValue Object::plainValue(std::size_t index) const {
+    if (index >= schema_->properties().size()) return {};
+    const Property& p = schema_->properties()[index];
+    if (!isPlain(p.type)) return {};
+    if (db_ && !frozen_) {
+        const Cell* c = cell(index);
+        return c ? plainOf(p.type, *c) : PlainValue{};
+    }
+    const PropertyValue* v = storedValue(index);
+    return v ? plainOf(*v) : PlainValue{};
 }
 
 fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
@@ -256,19 +341,15 @@ bool Object::isSameObject(const Object& other) const {
 namespace detail {
 
 void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
-                               std::shared_ptr<const std::vector<PropertyValue>> block, std::size_t offset) {
+                               std::shared_ptr<RowBlock> block, std::size_t position) {
     o.db_ = std::move(db);
     o.row_ = row;
     o.values_.clear();
     o.values_.shrink_to_fit();
-    if (block) {
-        o.cache_ = std::move(block);
-        o.cacheOffset_ = offset;
-        o.cacheStamp_ = o.db_->stamp();
-        o.cacheValid_ = true;
-    } else {
-        o.cacheValid_ = false;
-    }
+    o.cacheValid_ = block != nullptr;
+    o.cacheStamp_ = block ? block->stamp() : 0;
+    o.block_ = std::move(block);
+    o.blockPosition_ = position;
 }
 
 void ObjectAccess::setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row) {

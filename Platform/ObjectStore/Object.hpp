@@ -17,9 +17,21 @@ namespace odb {
 
 class Database;
 struct Configuration;
-namespace detail { class DatabaseImpl; struct ObjectAccess; struct FrozenSnapshot; }
+namespace detail { class DatabaseImpl; class RowBlock; struct Cell; struct ObjectAccess; struct FrozenSnapshot; }
 
 using ObjectCallback = std::function<void(const ObjectChange&)>;
+
+// A plain property's value as the typed accessors read it, without a copy.
+// Text and bytes point into the object's storage: valid until the object is
+// next read or written.
+struct PlainValue {
+    enum class Kind : std::uint8_t { null, flag, integer, real, text, date, bytes };
+    Kind kind = Kind::null;
+    std::int64_t integer = 0;      // flag (0 or 1), integer
+    double real = 0;               // real, date (seconds since 2001)
+    const char* data = nullptr;    // text, bytes
+    std::size_t size = 0;
+};
 
 class OBJECTSTORE_EXPORT Object : public std::enable_shared_from_this<Object> {
 public:
@@ -43,6 +55,8 @@ public:
     // The stored value of a plain property without a copy, valid until the
     // object is next read or written; null for other properties (use get()).
     const PropertyValue* storedValue(std::size_t index) const;
+    // The value of a plain property for typed reads (kind null for other properties).
+    PlainValue plainValue(std::size_t index) const;
     fnd::VoidResult set(std::size_t index, PropertyValue value);
 
     // An unmanaged deep copy made from the schema: nested objects and lists are
@@ -75,16 +89,19 @@ private:
     friend struct detail::ObjectAccess;
     void initValues() const;
     bool rowExistsCached() const;
+    // The stored cell of a column property of a managed object; null when the row is gone.
+    const detail::Cell* cell(std::size_t index) const;
     PropertyValue frozenGet(std::size_t index) const;
 
     const ObjectSchema* schema_ = nullptr;
     mutable std::vector<PropertyValue> values_;  // unmanaged storage, filled on first use
     std::shared_ptr<detail::DatabaseImpl> db_;
     std::int64_t row_ = 0;
-    // Managed objects: the row's column values at cacheOffset_ in a block
+    // Managed objects: the row's column values at blockPosition_ in a block
     // shared with the results that read it (or a block of this row alone).
-    mutable std::shared_ptr<const std::vector<PropertyValue>> cache_;
-    mutable std::size_t cacheOffset_ = 0;
+    mutable std::shared_ptr<detail::RowBlock> block_;
+    mutable std::size_t blockPosition_ = 0;
+    mutable PropertyValue scratch_;  // what storedValue() answers for a managed object
     mutable std::uint64_t cacheStamp_ = 0;
     mutable bool cacheValid_ = false;
     std::shared_ptr<const detail::FrozenSnapshot> frozen_;  // what a frozen copy reads

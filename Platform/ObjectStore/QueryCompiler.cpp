@@ -313,17 +313,12 @@ fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db) {
             return makeError(ErrorCode::invalidQuery, "Invalid sort key: " + (parser.error.empty() ? key.keyPath : parser.error));
         order += column + (key.ascending ? " ASC, " : " DESC, ");
     }
-    std::string sql = "SELECT t0._id";
-    state.columns.clear();
-    for (std::size_t i = 0; i < schema.properties().size(); ++i)
-        if (schema.properties()[i].isColumn()) {
-            sql += ", t0." + quoted(schema.properties()[i].name);
-            state.columns.push_back(i);
-        }
-    sql += " FROM " + quoted(schema.name()) + " t0" + joinSql;
-    for (std::size_t i = 0; i < wheres.size(); ++i) sql += (i ? " AND " : " WHERE ") + wheres[i];
-    sql += " ORDER BY " + order + "t0._id";
-    state.sql = std::move(sql);
+    // Row ids only: columns are read by the result's block when asked for.
+    std::string tail = " FROM " + quoted(schema.name()) + " t0" + joinSql;
+    for (std::size_t i = 0; i < wheres.size(); ++i) tail += (i ? " AND " : " WHERE ") + wheres[i];
+    tail += " ORDER BY " + order + "t0._id";
+    state.sql = "SELECT t0._id" + tail;
+    state.sqlTail = std::move(tail);
     state.binds = std::move(binds);
     return fnd::Unit{};
 }

@@ -14,27 +14,26 @@ void evaluate(const ResultsState& s) {
     if (s.frozen || !s.db) return;
     auto stamp = s.db->stamp();
     if (s.evaluated && s.stamp == stamp) return;
-    const auto& props = s.schema->properties();
-    const std::size_t width = props.size();
-    // One block for every row's values: no allocation per row or per object.
-    // Columns are read in property order (see compileQuery), so each row's
-    // values are appended in place; other properties keep a null slot.
-    auto block = std::make_shared<std::vector<PropertyValue>>();
-    block->reserve(std::max<std::size_t>(s.rows.size(), 16) * width);
-    s.rows.clear();
-    auto st = s.db->prepare(s.sql);
-    for (std::size_t i = 0; i < s.binds.size(); ++i) st.bind(static_cast<int>(i + 1), s.binds[i].value, s.binds[i].type);
-    while (st.step()) {
-        s.rows.push_back(st.columnInt(0));
-        std::size_t c = 0;
-        for (std::size_t i = 0; i < width; ++i) {
-            if (c < s.columns.size() && s.columns[c] == i) {
-                block->push_back(st.column(static_cast<int>(c + 1), props[i].type));
-                ++c;
-            } else {
-                block->emplace_back();
+    // Row ids, and in stored order the columns earlier results of this query
+    // read; the block reads the others when objects first ask for them.
+    auto profile = s.db->columnProfile(*s.schema, s.sqlTail);
+    std::vector<std::size_t> columns;
+    std::string sql = s.sql;
+    if (s.sort.empty()) {
+        const auto& props = s.schema->properties();
+        std::string list;
+        for (std::size_t i = 0; i < props.size(); ++i)
+            if ((*profile)[i] && props[i].isColumn()) {
+                columns.push_back(i);
+                list += ", t0." + quoted(props[i].name);
             }
-        }
+        if (!columns.empty()) sql = "SELECT t0._id" + list + s.sqlTail;
+    }
+    auto block = std::make_shared<RowBlock>(*s.schema, stamp, std::move(profile));
+    {
+        auto st = s.db->prepare(sql);
+        for (std::size_t i = 0; i < s.binds.size(); ++i) st.bind(static_cast<int>(i + 1), s.binds[i].value, s.binds[i].type);
+        block->load(st, columns);
     }
     s.block = std::move(block);
     s.stamp = stamp;
@@ -66,16 +65,16 @@ std::size_t Results::size() const {
     if (state_->frozen) return state_->frozenObjects.size();
     if (!state_->db) return 0;
     evaluate(*state_);
-    return state_->rows.size();
+    return state_->block->rows().size();
 }
 
 ObjectPtr Results::at(std::size_t index) const {
     if (state_->frozen) return index < state_->frozenObjects.size() ? state_->frozenObjects[index] : nullptr;
     if (!state_->db) return nullptr;
     evaluate(*state_);
-    if (index >= state_->rows.size()) return nullptr;
-    return state_->db->objectAt(*state_->schema, state_->rows[index], state_->block,
-                                index * state_->schema->properties().size());
+    const auto& rows = state_->block->rows();
+    if (index >= rows.size()) return nullptr;
+    return state_->db->objectAt(*state_->schema, rows[index], state_->block, index);
 }
 
 std::vector<ObjectPtr> Results::toVector() const {
