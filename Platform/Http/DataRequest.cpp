@@ -75,6 +75,9 @@ struct DataRequest::State {
     bool validates = false;
     bool cancelled = false;
     bool delivered = false;
+    // The reply arrived (or the request was cancelled).
+    bool finished = false;
+    // Held until the callback is registered, then moved into the delivery.
     std::optional<DataResponse> outcome;
     ResponseHandler handler;
     dispatch::QueuePtr queue;
@@ -122,8 +125,9 @@ std::shared_ptr<DataRequest> DataRequest::response(dispatch::QueuePtr queue, Res
 
 void DataRequest::cancel() {
     std::unique_lock lock(state_->mutex);
-    if (state_->outcome || state_->cancelled) return;
+    if (state_->finished || state_->cancelled) return;
     state_->cancelled = true;
+    state_->finished = true;
     DataResponse cancelled;
     cancelled.request = state_->request;
     cancelled.error = URLError::make(URLError::cancelled);
@@ -138,7 +142,7 @@ void DataRequest::cancel() {
 
 bool DataRequest::isFinished() const {
     std::lock_guard lock(state_->mutex);
-    return state_->outcome.has_value();
+    return state_->finished;
 }
 
 bool DataRequest::isCancelled() const {
@@ -160,7 +164,8 @@ void DataRequest::attach(const std::shared_ptr<detail::Engine>& engine, std::uin
 
 void DataRequest::complete(detail::TransferOutcome outcome) {
     std::unique_lock lock(state_->mutex);
-    if (state_->outcome) return; // cancelled first: nothing arrives late
+    if (state_->finished) return; // cancelled first: nothing arrives late
+    state_->finished = true;
     DataResponse reply;
     reply.request = state_->request;
     reply.response = std::move(outcome.response);
@@ -173,7 +178,7 @@ void DataRequest::complete(detail::TransferOutcome outcome) {
 
 void DataRequest::reportProgress(std::uint64_t sent, std::uint64_t total) {
     std::lock_guard lock(state_->mutex);
-    if (!state_->progress || state_->outcome) return;
+    if (!state_->progress || state_->finished) return;
     double fraction = total == 0 ? 1.0 : static_cast<double>(sent) / static_cast<double>(total);
     auto self = weak_from_this();
     state_->progressQueue->async([self, fraction] {
@@ -193,7 +198,8 @@ namespace {
 void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
     if (!s.outcome || !s.handler || s.delivered) return;
     s.delivered = true;
-    DataResponse reply = *s.outcome;
+    DataResponse reply = std::move(*s.outcome);
+    s.outcome.reset();
     if (s.validates && !reply.error && reply.response)
         reply.error = validation(s.request, *reply.response, reply.data);
     auto handler = std::move(s.handler);
