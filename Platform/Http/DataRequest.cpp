@@ -145,6 +145,11 @@ bool DataRequest::isFinished() const {
     return state_->finished;
 }
 
+void DataRequest::setSentRequest(URLRequest sent) {
+    std::lock_guard lock(state_->mutex);
+    state_->request = std::move(sent);
+}
+
 bool DataRequest::isCancelled() const {
     std::lock_guard lock(state_->mutex);
     return state_->cancelled;

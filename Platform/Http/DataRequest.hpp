@@ -23,7 +23,10 @@ public:
 
     ~DataRequest();
 
-    // The request as sent.
+    // The request as sent. For an upload it carries the form's content type
+    // and, once the form is encoded (before any reply), the encoded form as
+    // body; a form streamed from a temporary file is not copied back into the
+    // record, whose body stays none.
     URLRequest request() const;
 
     // Attaches the default validation: a status code from 200 to 299 and,
@@ -50,6 +53,8 @@ public:
     struct State;
     explicit DataRequest(URLRequest request);
     void attach(const std::shared_ptr<detail::Engine>& engine, std::uint64_t transferId);
+    // The request as it goes out, when it differs from the one made with.
+    void setSentRequest(URLRequest sent);
     bool isCancelled() const;
     void complete(detail::TransferOutcome outcome);
     void reportProgress(std::uint64_t sent, std::uint64_t total);

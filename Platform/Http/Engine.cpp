@@ -368,6 +368,14 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     const URLRequest& request = t.spec.request;
 
     // The URL must parse, name a host and use a scheme this client speaks.
+    // The host is the request URL's own: curl would read "http:///x" as host "x".
+    if (request.url()) {
+        auto host = request.url()->host();
+        if ((!host || host->empty()) && request.url()->scheme()) {
+            auto scheme = lowerCase(*request.url()->scheme());
+            if (scheme == "http" || scheme == "https") return URLError::badURL;
+        }
+    }
     {
         std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
         if (!url || !request.url() ||
