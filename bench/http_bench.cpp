@@ -13,6 +13,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -26,7 +28,12 @@
 
 namespace {
 
-constexpr int kRequests = 10000;
+// 10,000 unless HTTP_BENCH_REQUESTS says otherwise (smaller runs for a profiler).
+const int kRequests = [] {
+    const char* text = std::getenv("HTTP_BENCH_REQUESTS");
+    int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 10000;
+}();
 using Clock = std::chrono::steady_clock;
 
 drovo::test::LoopbackServer& server() {
@@ -44,7 +51,19 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void report(benchmark::State& state, std::vector<double>& latencies, int failures) {
+// CPU seconds of the whole process (every thread, the loopback server's
+// included: its share is the same in every variant). Less at the mercy of a
+// busy machine than wall time.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return sec(usage.ru_utime) + sec(usage.ru_stime);
+}
+
+void report(benchmark::State& state, std::vector<double>& latencies, int failures, double cpuSeconds) {
+    state.counters["process_cpu_us_per_request"] =
+        cpuSeconds / static_cast<double>(state.iterations() * kRequests) * 1e6;
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["requests_per_s"] =
         benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
@@ -62,6 +81,7 @@ void BM_Client(benchmark::State& state) {
     auto queue = dispatch::Queue::makeSerial("bench.replies");
     std::vector<double> latencies;
     int failures = 0;
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         std::mutex mutex;
         std::condition_variable cv;
@@ -82,7 +102,7 @@ void BM_Client(benchmark::State& state) {
                         ++started;
                         more = true;
                     }
-                    cv.notify_all();
+                    if (done == kRequests) cv.notify_all();
                 }
                 if (more) startOne();
             });
@@ -97,7 +117,7 @@ void BM_Client(benchmark::State& state) {
         lock.unlock();
         queue->sync([] {}); // the last callback has returned
     }
-    report(state, latencies, failures);
+    report(state, latencies, failures, processCpuSeconds() - cpu0);
 }
 
 struct Reply {
@@ -151,6 +171,7 @@ void BM_BareCurlMulti(benchmark::State& state) {
     CURLM* multi = curl_multi_init();
     std::vector<double> latencies;
     int failures = 0;
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         latencies.clear();
         latencies.reserve(kRequests);
@@ -177,7 +198,7 @@ void BM_BareCurlMulti(benchmark::State& state) {
         }
     }
     curl_multi_cleanup(multi);
-    report(state, latencies, failures);
+    report(state, latencies, failures, processCpuSeconds() - cpu0);
 }
 
 // libcurl with the hand-offs the client's contract implies: replies go to a
@@ -190,6 +211,7 @@ void BM_BareCurlMultiHandoff(benchmark::State& state) {
     auto queue = dispatch::Queue::makeSerial("bench.bare.replies");
     std::vector<double> latencies;
     int failures = 0;
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         std::mutex mutex;
         std::vector<Clock::time_point> pending; // guarded by mutex
@@ -240,7 +262,7 @@ void BM_BareCurlMultiHandoff(benchmark::State& state) {
         queue->sync([] {}); // the last callback has returned
     }
     curl_multi_cleanup(multi);
-    report(state, latencies, failures);
+    report(state, latencies, failures, processCpuSeconds() - cpu0);
 }
 
 } // namespace

@@ -336,6 +336,11 @@ struct Engine::Impl {
     void expireIdle();
     int waitMilliseconds() const;
     void signal();
+    // Easy handles are reset and reused: setting one up anew costs more than
+    // the small request it carries.
+    std::vector<CURL*> idleEasy;
+    CURL* takeEasy();
+    void dispose(std::unique_ptr<Transfer> t);
     static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*);
     static int onTimer(CURLM*, long milliseconds, void* user);
 };
@@ -367,34 +372,22 @@ int Engine::Impl::onTimer(CURLM*, long milliseconds, void* user) {
 std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     const URLRequest& request = t.spec.request;
 
-    // The URL must parse, name a host and use a scheme this client speaks.
-    // The host is the request URL's own: curl would read "http:///x" as host "x".
-    if (request.url()) {
-        auto host = request.url()->host();
-        if ((!host || host->empty()) && request.url()->scheme()) {
-            auto scheme = lowerCase(*request.url()->scheme());
-            if (scheme == "http" || scheme == "https") return URLError::badURL;
-        }
-    }
+    // The URL must name a host and use a scheme this client speaks. The
+    // request's URL is parsed already; what curl still rejects fails the
+    // transfer as a bad URL. The host is the URL's own: curl would read
+    // "http:///x" as host "x".
+    if (!request.url()) return URLError::badURL;
     {
-        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-        if (!url || !request.url() ||
-            curl_url_set(url.get(), CURLUPART_URL, request.urlString().c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-            return URLError::badURL;
-        char* scheme = nullptr;
-        if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return URLError::badURL;
-        std::string s = lowerCase(scheme);
-        curl_free(scheme);
+        auto scheme = request.url()->scheme();
+        if (!scheme || scheme->empty()) return URLError::badURL;
+        auto s = lowerCase(*scheme);
         if (s != "http" && s != "https") return URLError::unsupportedURL;
-        char* host = nullptr;
-        if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return URLError::badURL;
-        bool emptyHost = host == nullptr || *host == '\0';
-        curl_free(host);
-        if (emptyHost) return URLError::badURL;
+        auto host = request.url()->host();
+        if (!host || host->empty()) return URLError::badURL;
     }
     if (!isToken(request.httpMethod())) return URLError::badURL;
 
-    t.easy = curl_easy_init();
+    t.easy = takeEasy();
     if (!t.easy) return URLError::unknown;
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
@@ -491,7 +484,7 @@ void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
     TransferOutcome outcome;
     outcome.error = URLError::make(code);
     auto completion = std::move(t->spec.completion);
-    t.reset();
+    dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
 
@@ -507,6 +500,25 @@ void Engine::Impl::add(std::unique_ptr<Transfer> t) {
     deadlines.push(t.get());
     auto id = t->id;
     active.emplace(id, std::move(t));
+}
+
+CURL* Engine::Impl::takeEasy() {
+    if (idleEasy.empty()) return curl_easy_init();
+    CURL* easy = idleEasy.back();
+    idleEasy.pop_back();
+    return easy;
+}
+
+// Ends a transfer taken out of the engine (or never added), keeping its handle.
+void Engine::Impl::dispose(std::unique_ptr<Transfer> t) {
+    if (!t) return;
+    constexpr std::size_t maxIdle = 64;
+    if (t->easy && idleEasy.size() < maxIdle) {
+        curl_easy_reset(t->easy);
+        idleEasy.push_back(t->easy);
+        t->easy = nullptr;
+    }
+    t.reset();
 }
 
 // Takes a transfer out of the engine; null when it already ended.
@@ -555,7 +567,7 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
         t->spec.uploadProgress(t->bodySize, t->bodySize);
 
     auto completion = std::move(t->spec.completion);
-    t.reset();
+    dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
 
@@ -616,7 +628,7 @@ bool Engine::Impl::takePending() {
         if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
         add(std::move(t));
     }
-    for (auto id : cancels) detach(id);
+    for (auto id : cancels) dispose(detach(id));
     return true;
 }
 
@@ -657,6 +669,8 @@ void Engine::Impl::run() {
     }
     for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
     active.clear();
+    for (CURL* easy : idleEasy) curl_easy_cleanup(easy);
+    idleEasy.clear();
 }
 
 Engine::Engine(Options options) : impl_(std::make_unique<Impl>()) {
