@@ -83,6 +83,9 @@ struct DataRequest::State {
     dispatch::QueuePtr queue;
     ProgressHandler progress;
     dispatch::QueuePtr progressQueue;
+    // The latest fraction, kept for a handler registered after the upload
+    // made progress (or even finished).
+    std::optional<double> lastFraction;
 };
 
 namespace {
@@ -110,6 +113,7 @@ std::shared_ptr<DataRequest> DataRequest::uploadProgress(ProgressHandler handler
     std::lock_guard lock(state_->mutex);
     state_->progress = std::move(handler);
     state_->progressQueue = queue ? std::move(queue) : dispatch::Queue::main();
+    if (state_->progress && state_->lastFraction) postProgress(*state_->lastFraction);
     return shared_from_this();
 }
 
@@ -183,8 +187,13 @@ void DataRequest::complete(detail::TransferOutcome outcome) {
 
 void DataRequest::reportProgress(std::uint64_t sent, std::uint64_t total) {
     std::lock_guard lock(state_->mutex);
-    if (!state_->progress || state_->finished) return;
+    if (state_->finished) return;
     double fraction = total == 0 ? 1.0 : static_cast<double>(sent) / static_cast<double>(total);
+    state_->lastFraction = fraction;
+    if (state_->progress) postProgress(fraction);
+}
+
+void DataRequest::postProgress(double fraction) {
     auto self = weak_from_this();
     state_->progressQueue->async([self, fraction] {
         auto me = self.lock();

@@ -35,7 +35,8 @@ public:
     std::shared_ptr<DataRequest> validate();
 
     // Upload progress as a fraction from 0 to 1, on the queue (the main queue
-    // when none is given).
+    // when none is given). A handler registered after the upload made progress
+    // first receives the latest fraction.
     std::shared_ptr<DataRequest> uploadProgress(ProgressHandler handler, dispatch::QueuePtr queue = nullptr);
 
     // Registers the response callback; it runs once, asynchronously on the
@@ -60,6 +61,8 @@ public:
     void reportProgress(std::uint64_t sent, std::uint64_t total);
 
 private:
+    // With the state's mutex held.
+    void postProgress(double fraction);
     std::unique_ptr<State> state_;
 };
 

@@ -394,6 +394,23 @@ TEST(HttpClient, MultipartUploadSendsThePartsAndReportsProgressOnTheMainQueue) {
     }
 }
 
+TEST(HttpClient, ProgressHandlerRegisteredAfterTheUploadStillHearsTheEnd) {
+    RawHttpServer server([](const RecordedRequest&, int socket) {
+        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    });
+    http::MultipartFormData form("B");
+    form.append(http::Bytes(50000, 7), "blob", "b.bin", "application/octet-stream");
+    auto request = requestFor(server.url("/up"));
+    request.setHTTPMethod(http::HTTPMethod::post);
+    auto upload = Client::shared().upload(form, request);
+    for (int i = 0; i < 400 && !upload->isFinished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(upload->isFinished());
+    std::vector<double> progress;
+    upload->uploadProgress([&](double f) { progress.push_back(f); });
+    ASSERT_TRUE(httptest::runMainUntil([&] { return !progress.empty(); }));
+    EXPECT_EQ(progress, std::vector<double>{1.0});
+}
+
 TEST(MultipartFormData, NamesCannotBreakOutOfTheirHeaderField) {
     http::MultipartFormData form("B");
     form.append(http::toBytes("v"), "a\"\r\nX: y", "f\".png", "image/png\r\nX: z");
