@@ -323,6 +323,8 @@ struct Engine::Impl {
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
     SteadyClock::time_point passTime = SteadyClock::now();
+    // The events each socket is registered for in epoll.
+    std::unordered_map<curl_socket_t, std::uint32_t> watched;
     std::optional<SteadyClock::time_point> curlDeadline;
 
     void run();
@@ -347,15 +349,27 @@ struct Engine::Impl {
 
 int Engine::Impl::onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
     auto* impl = static_cast<Impl*>(user);
+    auto known = impl->watched.find(socket);
     if (what == CURL_POLL_REMOVE) {
-        epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
+        if (known != impl->watched.end()) {
+            epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
+            impl->watched.erase(known);
+        }
         return 0;
     }
     epoll_event event{};
     event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
     event.data.fd = socket;
-    if (epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
-        epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event);
+    if (known != impl->watched.end()) {
+        if (known->second == std::uint32_t{event.events}) return 0;
+        if (epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
+            epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event);
+        known->second = std::uint32_t{event.events};
+    } else {
+        if (epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST)
+            epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event);
+        impl->watched.emplace(socket, std::uint32_t{event.events});
+    }
     return 0;
 }
 
