@@ -1,9 +1,23 @@
-// Small GET requests against the loopback server: the client versus a bare
-// curl multi loop doing the same work, with 1, 8 and 64 requests in flight.
+// Small GET requests against the loopback server with 1, 8 and 64 requests in
+// flight: the client versus bare curl multi loops reading the same reply
+// (status, header lines, body into memory).
+//
+// BM_BareCurlMulti handles each reply inline on its own thread and starts
+// the next request there: the floor for libcurl itself.
+// BM_BareCurlMultiHandoff does what the client's contract asks of any
+// implementation: the reply is handed to a callback on a serial queue, and the
+// next request comes from that callback back to the network thread. The
+// client's overhead is its figure against this one; against the inline loop
+// the ratio includes the two thread hops per request.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <atomic>
+#include <memory>
+#include <string>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -14,7 +28,12 @@
 
 namespace {
 
-constexpr int kRequests = 10000;
+// 10,000 unless HTTP_BENCH_REQUESTS says otherwise (smaller runs for a profiler).
+const int kRequests = [] {
+    const char* text = std::getenv("HTTP_BENCH_REQUESTS");
+    int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 10000;
+}();
 using Clock = std::chrono::steady_clock;
 
 drovo::test::LoopbackServer& server() {
@@ -32,11 +51,24 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-void report(benchmark::State& state, std::vector<double>& latencies, int failures) {
+// CPU seconds of the whole process (every thread, the loopback server's
+// included: its share is the same in every variant). Less at the mercy of a
+// busy machine than wall time.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto sec = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return sec(usage.ru_utime) + sec(usage.ru_stime);
+}
+
+void report(benchmark::State& state, std::vector<double>& latencies, int failures, double cpuSeconds) {
+    state.counters["process_cpu_us_per_request"] =
+        cpuSeconds / static_cast<double>(state.iterations() * kRequests) * 1e6;
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["requests_per_s"] =
         benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["median_latency_us"] = median(latencies) * 1e6;
+    state.counters["max_latency_ms"] = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end()) * 1e3;
     state.counters["failures"] = failures;
 }
 
@@ -49,6 +81,7 @@ void BM_Client(benchmark::State& state) {
     auto queue = dispatch::Queue::makeSerial("bench.replies");
     std::vector<double> latencies;
     int failures = 0;
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         std::mutex mutex;
         std::condition_variable cv;
@@ -69,7 +102,7 @@ void BM_Client(benchmark::State& state) {
                         ++started;
                         more = true;
                     }
-                    cv.notify_all();
+                    if (done == kRequests) cv.notify_all();
                 }
                 if (more) startOne();
             });
@@ -81,39 +114,70 @@ void BM_Client(benchmark::State& state) {
         for (int i = 0; i < inFlight; ++i) startOne();
         std::unique_lock lock(mutex);
         cv.wait(lock, [&] { return done == kRequests; });
+        lock.unlock();
+        queue->sync([] {}); // the last callback has returned
     }
-    report(state, latencies, failures);
+    report(state, latencies, failures, processCpuSeconds() - cpu0);
 }
 
-size_t discard(char*, size_t size, size_t count, void* sink) {
-    static_cast<std::string*>(sink)->append(size * count, ' ');
+struct Reply {
+    long status = 0;
+    std::vector<std::string> headers;
+    std::string body;
+};
+
+struct Slot {
+    Clock::time_point t0;
+    Reply reply;
+};
+
+size_t collectBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<Slot*>(user)->reply.body.append(data, size * count);
     return size * count;
 }
 
-// The same work on one thread with libcurl alone.
+size_t collectHeader(char* data, size_t size, size_t count, void* user) {
+    static_cast<Slot*>(user)->reply.headers.emplace_back(data, size * count);
+    return size * count;
+}
+
+CURL* makeEasy(const std::string& url, Slot* slot) {
+    CURL* e = curl_easy_init();
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &collectBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, slot);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &collectHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, slot);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, slot);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    return e;
+}
+
+// Takes a finished transfer apart: its slot, with the status filled in.
+std::unique_ptr<Slot> finishEasy(CURLM* multi, CURL* e) {
+    Slot* slot = nullptr;
+    curl_easy_getinfo(e, CURLINFO_PRIVATE, &slot);
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &slot->reply.status);
+    curl_multi_remove_handle(multi, e);
+    curl_easy_cleanup(e);
+    return std::unique_ptr<Slot>(slot);
+}
+
+// libcurl alone, one thread: each reply is handled and the next request
+// started inline.
 void BM_BareCurlMulti(benchmark::State& state) {
     const int inFlight = static_cast<int>(state.range(0));
     const std::string url = server().url("/small");
     CURLM* multi = curl_multi_init();
     std::vector<double> latencies;
     int failures = 0;
-    struct Slot {
-        Clock::time_point t0;
-        std::string body;
-    };
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         latencies.clear();
         latencies.reserve(kRequests);
         int started = 0, done = 0;
         auto startOne = [&] {
-            CURL* e = curl_easy_init();
-            auto* slot = new Slot{Clock::now(), {}};
-            curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &discard);
-            curl_easy_setopt(e, CURLOPT_WRITEDATA, &slot->body);
-            curl_easy_setopt(e, CURLOPT_PRIVATE, slot);
-            curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-            curl_multi_add_handle(multi, e);
+            curl_multi_add_handle(multi, makeEasy(url, new Slot{Clock::now(), {}}));
             ++started;
         };
         for (int i = 0; i < inFlight; ++i) startOne();
@@ -123,14 +187,10 @@ void BM_BareCurlMulti(benchmark::State& state) {
             int queued = 0;
             while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
                 if (m->msg != CURLMSG_DONE) continue;
-                CURL* e = m->easy_handle;
-                if (m->data.result != CURLE_OK) ++failures;
-                Slot* slot = nullptr;
-                curl_easy_getinfo(e, CURLINFO_PRIVATE, &slot);
+                bool ok = m->data.result == CURLE_OK;
+                auto slot = finishEasy(multi, m->easy_handle);
+                if (!ok || slot->reply.status != 200) ++failures;
                 latencies.push_back(std::chrono::duration<double>(Clock::now() - slot->t0).count());
-                delete slot;
-                curl_multi_remove_handle(multi, e);
-                curl_easy_cleanup(e);
                 ++done;
                 if (started < kRequests) startOne();
             }
@@ -138,10 +198,75 @@ void BM_BareCurlMulti(benchmark::State& state) {
         }
     }
     curl_multi_cleanup(multi);
-    report(state, latencies, failures);
+    report(state, latencies, failures, processCpuSeconds() - cpu0);
+}
+
+// libcurl with the hand-offs the client's contract implies: replies go to a
+// callback on a serial queue, and new requests come back from it to the
+// thread driving curl.
+void BM_BareCurlMultiHandoff(benchmark::State& state) {
+    const int inFlight = static_cast<int>(state.range(0));
+    const std::string url = server().url("/small");
+    CURLM* multi = curl_multi_init();
+    auto queue = dispatch::Queue::makeSerial("bench.bare.replies");
+    std::vector<double> latencies;
+    int failures = 0;
+    const double cpu0 = processCpuSeconds();
+    for (auto _ : state) {
+        std::mutex mutex;
+        std::vector<Clock::time_point> pending; // guarded by mutex
+        bool woken = false;                      // guarded by mutex
+        std::atomic<int> done{0};
+        int started = 0; // on the serial queue once running
+        latencies.clear();
+        latencies.reserve(kRequests);
+        auto submit = [&](Clock::time_point t0) {
+            bool wake = false;
+            {
+                std::lock_guard lock(mutex);
+                pending.push_back(t0);
+                wake = !woken;
+                woken = true;
+            }
+            if (wake) curl_multi_wakeup(multi);
+        };
+        started = inFlight;
+        for (int i = 0; i < inFlight; ++i) submit(Clock::now());
+        while (done.load() < kRequests) {
+            std::vector<Clock::time_point> adds;
+            {
+                std::lock_guard lock(mutex);
+                adds.swap(pending);
+                woken = false;
+            }
+            for (auto t0 : adds) curl_multi_add_handle(multi, makeEasy(url, new Slot{t0, {}}));
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            int queued = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+                if (m->msg != CURLMSG_DONE) continue;
+                bool ok = m->data.result == CURLE_OK;
+                std::shared_ptr<Slot> slot = finishEasy(multi, m->easy_handle);
+                queue->async([&, slot, ok] {
+                    if (!ok || slot->reply.status != 200) ++failures;
+                    latencies.push_back(std::chrono::duration<double>(Clock::now() - slot->t0).count());
+                    if (started < kRequests) {
+                        ++started;
+                        submit(Clock::now());
+                    }
+                    if (done.fetch_add(1) + 1 == kRequests) curl_multi_wakeup(multi);
+                });
+            }
+            if (done.load() < kRequests) curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        }
+        queue->sync([] {}); // the last callback has returned
+    }
+    curl_multi_cleanup(multi);
+    report(state, latencies, failures, processCpuSeconds() - cpu0);
 }
 
 } // namespace
 
 BENCHMARK(BM_BareCurlMulti)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BareCurlMultiHandoff)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Client)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -75,7 +75,8 @@ std::shared_ptr<DataRequest> Client::upload(MultipartFormData form, URLRequest u
     urlRequest.setValue(form.contentType(), "Content-Type");
     const std::uint64_t length = form.contentLength();
     const bool streamed = length > encodingMemoryThreshold;
-    // The request as sent: a streamed form is not copied into the record.
+    // Until the form is encoded the record has no body; a streamed form
+    // never gets one (it goes out from the temporary file).
     urlRequest.setHTTPBody(std::nullopt);
     auto request = std::make_shared<DataRequest>(urlRequest);
     std::weak_ptr<detail::Engine> engine = engine_;
@@ -88,6 +89,7 @@ std::shared_ptr<DataRequest> Client::upload(MultipartFormData form, URLRequest u
             spec.request = urlRequest;
             if (!streamed) {
                 spec.request.setHTTPBody(form.encode());
+                request->setSentRequest(spec.request);
             } else {
                 auto file = makeTempFile();
                 fnd::VoidResult written = file ? form.writeEncoded(*file) : URLError::make(URLError::cannotCreateFile);

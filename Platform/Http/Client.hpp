@@ -42,7 +42,10 @@ public:
 
     // Sends the form as the body, in place of any body the request had, with
     // the form's content type. Encoding runs off the calling thread; an
-    // encoding failure reaches the response callback.
+    // encoding failure reaches the response callback. The reply's request
+    // carries the encoded form as body, except for a form larger than the
+    // threshold: that one is streamed from a temporary file and the reported
+    // request has no body.
     std::shared_ptr<DataRequest> upload(MultipartFormData form, URLRequest request,
                                         std::uint64_t encodingMemoryThreshold = defaultEncodingMemoryThreshold);
 

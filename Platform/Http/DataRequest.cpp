@@ -75,11 +75,17 @@ struct DataRequest::State {
     bool validates = false;
     bool cancelled = false;
     bool delivered = false;
+    // The reply arrived (or the request was cancelled).
+    bool finished = false;
+    // Held until the callback is registered, then moved into the delivery.
     std::optional<DataResponse> outcome;
     ResponseHandler handler;
     dispatch::QueuePtr queue;
     ProgressHandler progress;
     dispatch::QueuePtr progressQueue;
+    // The latest fraction, kept for a handler registered after the upload
+    // made progress (or even finished).
+    std::optional<double> lastFraction;
 };
 
 namespace {
@@ -107,6 +113,7 @@ std::shared_ptr<DataRequest> DataRequest::uploadProgress(ProgressHandler handler
     std::lock_guard lock(state_->mutex);
     state_->progress = std::move(handler);
     state_->progressQueue = queue ? std::move(queue) : dispatch::Queue::main();
+    if (state_->progress && state_->lastFraction) postProgress(*state_->lastFraction);
     return shared_from_this();
 }
 
@@ -122,8 +129,9 @@ std::shared_ptr<DataRequest> DataRequest::response(dispatch::QueuePtr queue, Res
 
 void DataRequest::cancel() {
     std::unique_lock lock(state_->mutex);
-    if (state_->outcome || state_->cancelled) return;
+    if (state_->finished || state_->cancelled) return;
     state_->cancelled = true;
+    state_->finished = true;
     DataResponse cancelled;
     cancelled.request = state_->request;
     cancelled.error = URLError::make(URLError::cancelled);
@@ -138,7 +146,12 @@ void DataRequest::cancel() {
 
 bool DataRequest::isFinished() const {
     std::lock_guard lock(state_->mutex);
-    return state_->outcome.has_value();
+    return state_->finished;
+}
+
+void DataRequest::setSentRequest(URLRequest sent) {
+    std::lock_guard lock(state_->mutex);
+    state_->request = std::move(sent);
 }
 
 bool DataRequest::isCancelled() const {
@@ -160,7 +173,8 @@ void DataRequest::attach(const std::shared_ptr<detail::Engine>& engine, std::uin
 
 void DataRequest::complete(detail::TransferOutcome outcome) {
     std::unique_lock lock(state_->mutex);
-    if (state_->outcome) return; // cancelled first: nothing arrives late
+    if (state_->finished) return; // cancelled first: nothing arrives late
+    state_->finished = true;
     DataResponse reply;
     reply.request = state_->request;
     reply.response = std::move(outcome.response);
@@ -173,8 +187,13 @@ void DataRequest::complete(detail::TransferOutcome outcome) {
 
 void DataRequest::reportProgress(std::uint64_t sent, std::uint64_t total) {
     std::lock_guard lock(state_->mutex);
-    if (!state_->progress || state_->outcome) return;
+    if (state_->finished) return;
     double fraction = total == 0 ? 1.0 : static_cast<double>(sent) / static_cast<double>(total);
+    state_->lastFraction = fraction;
+    if (state_->progress) postProgress(fraction);
+}
+
+void DataRequest::postProgress(double fraction) {
     auto self = weak_from_this();
     state_->progressQueue->async([self, fraction] {
         auto me = self.lock();
@@ -193,7 +212,8 @@ namespace {
 void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
     if (!s.outcome || !s.handler || s.delivered) return;
     s.delivered = true;
-    DataResponse reply = *s.outcome;
+    DataResponse reply = std::move(*s.outcome);
+    s.outcome.reset();
     if (s.validates && !reply.error && reply.response)
         reply.error = validation(s.request, *reply.response, reply.data);
     auto handler = std::move(s.handler);

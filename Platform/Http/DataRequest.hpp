@@ -23,7 +23,10 @@ public:
 
     ~DataRequest();
 
-    // The request as sent.
+    // The request as sent. For an upload it carries the form's content type
+    // and, once the form is encoded (before any reply), the encoded form as
+    // body; a form streamed from a temporary file is not copied back into the
+    // record, whose body stays none.
     URLRequest request() const;
 
     // Attaches the default validation: a status code from 200 to 299 and,
@@ -32,7 +35,8 @@ public:
     std::shared_ptr<DataRequest> validate();
 
     // Upload progress as a fraction from 0 to 1, on the queue (the main queue
-    // when none is given).
+    // when none is given). A handler registered after the upload made progress
+    // first receives the latest fraction.
     std::shared_ptr<DataRequest> uploadProgress(ProgressHandler handler, dispatch::QueuePtr queue = nullptr);
 
     // Registers the response callback; it runs once, asynchronously on the
@@ -50,11 +54,15 @@ public:
     struct State;
     explicit DataRequest(URLRequest request);
     void attach(const std::shared_ptr<detail::Engine>& engine, std::uint64_t transferId);
+    // The request as it goes out, when it differs from the one made with.
+    void setSentRequest(URLRequest sent);
     bool isCancelled() const;
     void complete(detail::TransferOutcome outcome);
     void reportProgress(std::uint64_t sent, std::uint64_t total);
 
 private:
+    // With the state's mutex held.
+    void postProgress(double fraction);
     std::unique_ptr<State> state_;
 };
 

@@ -11,7 +11,7 @@
 namespace http {
 
 struct DataResponse {
-    // The request as sent.
+    // The request as sent (for an upload see DataRequest::request()).
     URLRequest request;
     // Present when an HTTP reply arrived, also when it failed validation.
     std::optional<HTTPURLResponse> response;

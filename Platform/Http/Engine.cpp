@@ -9,7 +9,10 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +23,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-double seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 bool isTokenChar(unsigned char c) {
     if (c >= '0' && c <= '9') return true;
@@ -72,9 +74,15 @@ struct Transfer {
     bool headerTooLarge = false;
     bool writeFailed = false;
 
-    // Idle time-out.
-    double timeout = URLRequest::defaultTimeoutInterval;
+    // Idle time-out. Callbacks only run inside the engine's pass, so they
+    // stamp activity with the pass's clock reading instead of reading the clock.
+    const SteadyClock::time_point* passTime = nullptr;
+    SteadyClock::duration timeout{};
     SteadyClock::time_point lastActivity;
+    // When the time-out is next looked at (never later than it can expire),
+    // and the place in the engine's deadline heap.
+    SteadyClock::time_point checkAt;
+    std::size_t heapIndex = 0;
     curl_off_t lastUl = 0;
     curl_off_t lastDl = 0;
 
@@ -93,7 +101,7 @@ struct Transfer {
         }
     }
 
-    void touch() { lastActivity = SteadyClock::now(); }
+    void touch() { lastActivity = *passTime; }
 
     const Bytes& memoryBody() const { return *spec.request.httpBody(); }
 };
@@ -102,8 +110,9 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
     t->touch();
-    std::string line(data, n);
-    if (line.rfind("HTTP/", 0) == 0) {
+    std::string_view line(data, n);
+    const bool statusLine = line.substr(0, 5) == "HTTP/";
+    if (statusLine) {
         // A new status line starts a new header block (redirects, 1xx replies).
         t->headers = HeaderFields();
         t->headerBytes = 0;
@@ -113,15 +122,15 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         t->headerTooLarge = true;
         return 0;
     }
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (statusLine) return n;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     auto colon = line.find(':');
-    if (colon == std::string::npos || line.rfind("HTTP/", 0) == 0) return n;
-    std::string name = line.substr(0, colon);
-    std::string value = line.substr(colon + 1);
+    if (colon == std::string_view::npos || colon == 0) return n;
+    std::string_view value = line.substr(colon + 1);
     auto first = value.find_first_not_of(" \t");
-    value = first == std::string::npos ? std::string() : value.substr(first);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
-    if (!name.empty()) t->headers.append(name, value);
+    value = first == std::string_view::npos ? std::string_view() : value.substr(first);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    t->headers.append(std::string(line.substr(0, colon)), std::string(value));
     return n;
 }
 
@@ -230,54 +239,169 @@ URLError::Code mapResult(CURLcode code, const Transfer& t) {
     }
 }
 
+// Transfers by the time their idle time-out is next due, with removal from
+// the middle when a transfer ends.
+class DeadlineHeap {
+public:
+    bool empty() const { return items_.empty(); }
+    Transfer* top() const { return items_.front(); }
+
+    void push(Transfer* t) {
+        t->heapIndex = items_.size();
+        items_.push_back(t);
+        up(t->heapIndex);
+    }
+
+    void erase(Transfer* t) {
+        std::size_t i = t->heapIndex;
+        if (i >= items_.size() || items_[i] != t) return;
+        place(items_.back(), i);
+        items_.pop_back();
+        if (i < items_.size()) {
+            up(i);
+            down(items_[i]->heapIndex);
+        }
+    }
+
+    // After the top's checkAt moved later.
+    void topChanged() { down(0); }
+
+private:
+    void place(Transfer* t, std::size_t i) {
+        items_[i] = t;
+        t->heapIndex = i;
+    }
+    void up(std::size_t i) {
+        Transfer* t = items_[i];
+        while (i > 0) {
+            std::size_t parent = (i - 1) / 2;
+            if (!(t->checkAt < items_[parent]->checkAt)) break;
+            place(items_[parent], i);
+            i = parent;
+        }
+        place(t, i);
+    }
+    void down(std::size_t i) {
+        Transfer* t = items_[i];
+        for (;;) {
+            std::size_t child = 2 * i + 1;
+            if (child >= items_.size()) break;
+            if (child + 1 < items_.size() && items_[child + 1]->checkAt < items_[child]->checkAt) ++child;
+            if (!(items_[child]->checkAt < t->checkAt)) break;
+            place(items_[child], i);
+            i = child;
+        }
+        place(t, i);
+    }
+
+    std::vector<Transfer*> items_;
+};
+
 } // namespace
 
+// The network thread waits in epoll on the transfers' sockets and an eventfd
+// for new work, and lets curl act on the sockets that are ready (its socket
+// interface), so a pass costs what the ready transfers need, not a walk over
+// every transfer in flight.
 struct Engine::Impl {
     Options options;
     CURLM* multi = nullptr;
+    int epollFd = -1;
+    int wakeFd = -1;
     std::thread thread;
 
     std::mutex mutex;
     std::vector<std::unique_ptr<Transfer>> pendingAdds; // guarded by mutex
     std::vector<std::uint64_t> pendingCancels;          // guarded by mutex
     bool stopping = false;                              // guarded by mutex
+    // The eventfd has been signalled and the network thread has not yet
+    // taken the pending work: further submissions need not signal it again.
+    bool wakePending = false; // guarded by mutex
 
     std::atomic<std::uint64_t> nextId{1};
     // Network thread only.
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
+    DeadlineHeap deadlines;
+    SteadyClock::time_point passTime = SteadyClock::now();
+    // The events each socket is registered for in epoll.
+    std::unordered_map<curl_socket_t, std::uint32_t> watched;
+    std::optional<SteadyClock::time_point> curlDeadline;
 
     void run();
+    bool takePending();
     void add(std::unique_ptr<Transfer> t);
     std::optional<URLError::Code> configure(Transfer& t);
+    std::unique_ptr<Transfer> detach(std::uint64_t id);
     void finish(Transfer* t, CURLcode code);
     void fail(std::unique_ptr<Transfer> t, URLError::Code code);
-    void remove(std::uint64_t id);
-    long checkIdle();
+    void drainDone();
+    void expireIdle();
+    int waitMilliseconds() const;
+    void signal();
+    // Easy handles are reset and reused: setting one up anew costs more than
+    // the small request it carries.
+    std::vector<CURL*> idleEasy;
+    CURL* takeEasy();
+    void dispose(std::unique_ptr<Transfer> t);
+    static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*);
+    static int onTimer(CURLM*, long milliseconds, void* user);
 };
+
+int Engine::Impl::onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
+    auto* impl = static_cast<Impl*>(user);
+    auto known = impl->watched.find(socket);
+    if (what == CURL_POLL_REMOVE) {
+        if (known != impl->watched.end()) {
+            epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
+            impl->watched.erase(known);
+        }
+        return 0;
+    }
+    epoll_event event{};
+    event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
+    event.data.fd = socket;
+    if (known != impl->watched.end()) {
+        if (known->second == std::uint32_t{event.events}) return 0;
+        if (epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
+            epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event);
+        known->second = std::uint32_t{event.events};
+    } else {
+        if (epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST)
+            epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event);
+        impl->watched.emplace(socket, std::uint32_t{event.events});
+    }
+    return 0;
+}
+
+int Engine::Impl::onTimer(CURLM*, long milliseconds, void* user) {
+    auto* impl = static_cast<Impl*>(user);
+    if (milliseconds < 0) {
+        impl->curlDeadline.reset();
+    } else {
+        impl->curlDeadline = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
+    }
+    return 0;
+}
 
 std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     const URLRequest& request = t.spec.request;
 
-    // The URL must parse, name a host and use a scheme this client speaks.
+    // The URL must name a host and use a scheme this client speaks. The
+    // request's URL is parsed already; what curl still rejects fails the
+    // transfer as a bad URL. The host is the URL's own: curl would read
+    // "http:///x" as host "x".
+    if (!request.url()) return URLError::badURL;
     {
-        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-        if (!url || !request.url() ||
-            curl_url_set(url.get(), CURLUPART_URL, request.urlString().c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-            return URLError::badURL;
-        char* scheme = nullptr;
-        if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return URLError::badURL;
-        std::string s = lowerCase(scheme);
-        curl_free(scheme);
+        auto scheme = request.url()->scheme();
+        if (!scheme || scheme->empty()) return URLError::badURL;
+        auto s = lowerCase(*scheme);
         if (s != "http" && s != "https") return URLError::unsupportedURL;
-        char* host = nullptr;
-        if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return URLError::badURL;
-        bool emptyHost = host == nullptr || *host == '\0';
-        curl_free(host);
-        if (emptyHost) return URLError::badURL;
+        auto host = request.url()->host();
+        if (!host || host->empty()) return URLError::badURL;
     }
     if (!isToken(request.httpMethod())) return URLError::badURL;
 
-    t.easy = curl_easy_init();
+    t.easy = takeEasy();
     if (!t.easy) return URLError::unknown;
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
@@ -293,9 +417,6 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
 
     // Body: any method may carry one, sent from memory or from a file.
     if (t.spec.fileBody) {
@@ -310,6 +431,12 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     const std::string& method = request.httpMethod();
     // Methods that expect content announce an empty one rather than none.
     if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
+    if (t.hasBody && t.bodySize > 0 && t.spec.uploadProgress) {
+        // Progress polling costs a call per pass: only uploads report it.
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    }
     if (t.hasBody) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.bodySize));
@@ -357,9 +484,13 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
         }
     }
 
-    t.timeout = request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
+    const double timeout =
+        request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
+    t.timeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeout));
     t.maxHeaderBytes = options.maxHeaderBytes;
+    t.passTime = &passTime;
     t.touch();
+    t.checkAt = t.lastActivity + t.timeout;
     return std::nullopt;
 }
 
@@ -367,7 +498,7 @@ void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
     TransferOutcome outcome;
     outcome.error = URLError::make(code);
     auto completion = std::move(t->spec.completion);
-    t.reset();
+    dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
 
@@ -380,23 +511,44 @@ void Engine::Impl::add(std::unique_ptr<Transfer> t) {
         fail(std::move(t), URLError::unknown);
         return;
     }
+    deadlines.push(t.get());
     auto id = t->id;
     active.emplace(id, std::move(t));
 }
 
-void Engine::Impl::remove(std::uint64_t id) {
+CURL* Engine::Impl::takeEasy() {
+    if (idleEasy.empty()) return curl_easy_init();
+    CURL* easy = idleEasy.back();
+    idleEasy.pop_back();
+    return easy;
+}
+
+// Ends a transfer taken out of the engine (or never added), keeping its handle.
+void Engine::Impl::dispose(std::unique_ptr<Transfer> t) {
+    if (!t) return;
+    constexpr std::size_t maxIdle = 64;
+    if (t->easy && idleEasy.size() < maxIdle) {
+        curl_easy_reset(t->easy);
+        idleEasy.push_back(t->easy);
+        t->easy = nullptr;
+    }
+    t.reset();
+}
+
+// Takes a transfer out of the engine; null when it already ended.
+std::unique_ptr<Transfer> Engine::Impl::detach(std::uint64_t id) {
     auto it = active.find(id);
-    if (it == active.end()) return;
-    curl_multi_remove_handle(multi, it->second->easy);
+    if (it == active.end()) return nullptr;
+    std::unique_ptr<Transfer> t = std::move(it->second);
     active.erase(it);
+    deadlines.erase(t.get());
+    curl_multi_remove_handle(multi, t->easy);
+    return t;
 }
 
 void Engine::Impl::finish(Transfer* raw, CURLcode code) {
-    auto it = active.find(raw->id);
-    if (it == active.end()) return;
-    std::unique_ptr<Transfer> t = std::move(it->second);
-    active.erase(it);
-    curl_multi_remove_handle(multi, t->easy);
+    std::unique_ptr<Transfer> t = detach(raw->id);
+    if (!t) return;
 
     TransferOutcome outcome;
     long status = 0;
@@ -405,7 +557,7 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
     std::string url = effective ? effective : t->urlText;
     if (status > 0 && !t->headerTooLarge)
-        outcome.response = HTTPURLResponse(url, static_cast<int>(status), std::move(t->headers));
+        outcome.response = HTTPURLResponse(std::move(url), static_cast<int>(status), std::move(t->headers));
 
     if (code == CURLE_OK && status <= 0) {
         outcome.error = URLError::make(URLError::badServerResponse);
@@ -429,77 +581,126 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
         t->spec.uploadProgress(t->bodySize, t->bodySize);
 
     auto completion = std::move(t->spec.completion);
-    t.reset();
+    dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
 
-// Fails transfers that stayed idle past their time-out; returns the
-// milliseconds until the next one could expire.
-long Engine::Impl::checkIdle() {
-    auto now = SteadyClock::now();
-    long next = 1000;
-    std::vector<Transfer*> expired;
-    for (auto& [id, t] : active) {
-        double idle = seconds(now - t->lastActivity);
-        double left = t->timeout - idle;
-        if (left <= 0) {
-            expired.push_back(t.get());
-        } else {
-            next = std::min(next, static_cast<long>(left * 1000.0) + 1);
+void Engine::Impl::drainDone() {
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode code = msg->data.result;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &t);
+        if (t) finish(t, code);
+    }
+}
+
+// Fails the transfers that stayed idle past their time-out. Activity does not
+// touch the heap: a transfer found active when its check comes up is only
+// moved to its new deadline.
+void Engine::Impl::expireIdle() {
+    while (!deadlines.empty() && deadlines.top()->checkAt <= passTime) {
+        Transfer* t = deadlines.top();
+        auto due = t->lastActivity + t->timeout;
+        if (due > passTime) {
+            t->checkAt = due;
+            deadlines.topChanged();
+            continue;
         }
+        if (auto expired = detach(t->id)) fail(std::move(expired), URLError::timedOut);
     }
-    for (Transfer* raw : expired) {
-        auto it = active.find(raw->id);
-        std::unique_ptr<Transfer> t = std::move(it->second);
-        active.erase(it);
-        curl_multi_remove_handle(multi, t->easy);
-        fail(std::move(t), URLError::timedOut);
+}
+
+// Until curl's next timer or the next idle check; -1 for none.
+int Engine::Impl::waitMilliseconds() const {
+    std::optional<SteadyClock::time_point> next = curlDeadline;
+    if (!deadlines.empty() && (!next || deadlines.top()->checkAt < *next)) next = deadlines.top()->checkAt;
+    if (!next) return -1;
+    auto now = SteadyClock::now();
+    if (*next <= now) return 0;
+    auto ms = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
+    return static_cast<int>(std::min<long long>(ms, 60'000));
+}
+
+// Moves submitted work onto the network thread; false once stopping.
+bool Engine::Impl::takePending() {
+    std::uint64_t counter = 0;
+    while (read(wakeFd, &counter, sizeof counter) > 0) {
     }
-    return next;
+    std::vector<std::unique_ptr<Transfer>> adds;
+    std::vector<std::uint64_t> cancels;
+    {
+        std::lock_guard lock(mutex);
+        wakePending = false;
+        if (stopping) return false;
+        adds.swap(pendingAdds);
+        cancels.swap(pendingCancels);
+    }
+    for (auto& t : adds) {
+        if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
+        add(std::move(t));
+    }
+    for (auto id : cancels) dispose(detach(id));
+    return true;
+}
+
+void Engine::Impl::signal() {
+    std::uint64_t one = 1;
+    while (write(wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
+    }
 }
 
 void Engine::Impl::run() {
+    constexpr int maxEvents = 128;
+    epoll_event events[maxEvents];
     for (;;) {
-        std::vector<std::unique_ptr<Transfer>> adds;
-        std::vector<std::uint64_t> cancels;
-        {
-            std::lock_guard lock(mutex);
-            if (stopping) break;
-            adds.swap(pendingAdds);
-            cancels.swap(pendingCancels);
-        }
-        for (auto& t : adds) {
-            if (std::find(cancels.begin(), cancels.end(), t->id) != cancels.end()) continue;
-            add(std::move(t));
-        }
-        for (auto id : cancels) remove(id);
-
+        int ready = epoll_wait(epollFd, events, maxEvents, waitMilliseconds());
+        passTime = SteadyClock::now();
+        bool more = true;
         int running = 0;
-        curl_multi_perform(multi, &running);
-        int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            CURL* easy = msg->easy_handle;
-            CURLcode code = msg->data.result;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &t);
-            if (t) finish(t, code);
+        for (int i = 0; i < ready; ++i) {
+            const int fd = events[i].data.fd;
+            if (fd == wakeFd) {
+                more = takePending() && more;
+                continue;
+            }
+            const auto flags = events[i].events;
+            int action = 0;
+            if (flags & (EPOLLIN | EPOLLHUP)) action |= CURL_CSELECT_IN;
+            if (flags & EPOLLOUT) action |= CURL_CSELECT_OUT;
+            if (flags & EPOLLERR) action |= CURL_CSELECT_ERR;
+            curl_multi_socket_action(multi, fd, action, &running);
         }
-
-        long wait = checkIdle();
-        long curlWait = -1;
-        curl_multi_timeout(multi, &curlWait);
-        if (curlWait >= 0) wait = std::min(wait, curlWait);
-        if (wait > 0) curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait), nullptr);
+        if (!more) break;
+        if (curlDeadline && *curlDeadline <= SteadyClock::now()) {
+            curlDeadline.reset();
+            curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+        }
+        drainDone();
+        expireIdle();
     }
     for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
     active.clear();
+    for (CURL* easy : idleEasy) curl_easy_cleanup(easy);
+    idleEasy.clear();
 }
 
 Engine::Engine(Options options) : impl_(std::make_unique<Impl>()) {
     initCurlOnce();
     impl_->options = options;
+    impl_->epollFd = epoll_create1(EPOLL_CLOEXEC);
+    impl_->wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = impl_->wakeFd;
+    epoll_ctl(impl_->epollFd, EPOLL_CTL_ADD, impl_->wakeFd, &event);
     impl_->multi = curl_multi_init();
+    curl_multi_setopt(impl_->multi, CURLMOPT_SOCKETFUNCTION, &Impl::onSocket);
+    curl_multi_setopt(impl_->multi, CURLMOPT_SOCKETDATA, impl_.get());
+    curl_multi_setopt(impl_->multi, CURLMOPT_TIMERFUNCTION, &Impl::onTimer);
+    curl_multi_setopt(impl_->multi, CURLMOPT_TIMERDATA, impl_.get());
     if (options.maxConnectionsPerHost > 0)
         curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, options.maxConnectionsPerHost);
     impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });
@@ -510,10 +711,13 @@ Engine::~Engine() {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
     }
-    curl_multi_wakeup(impl_->multi);
+    impl_->signal();
     impl_->thread.join();
     impl_->pendingAdds.clear();
+    // Closing the cached connections still reports their sockets.
     curl_multi_cleanup(impl_->multi);
+    close(impl_->wakeFd);
+    close(impl_->epollFd);
 }
 
 std::uint64_t Engine::start(TransferSpec spec) {
@@ -521,20 +725,26 @@ std::uint64_t Engine::start(TransferSpec spec) {
     t->id = impl_->nextId.fetch_add(1);
     t->spec = std::move(spec);
     auto id = t->id;
+    bool signal = false;
     {
         std::lock_guard lock(impl_->mutex);
         impl_->pendingAdds.push_back(std::move(t));
+        signal = !impl_->wakePending;
+        impl_->wakePending = true;
     }
-    curl_multi_wakeup(impl_->multi);
+    if (signal) impl_->signal();
     return id;
 }
 
 void Engine::cancel(std::uint64_t id) {
+    bool signal = false;
     {
         std::lock_guard lock(impl_->mutex);
         impl_->pendingCancels.push_back(id);
+        signal = !impl_->wakePending;
+        impl_->wakePending = true;
     }
-    curl_multi_wakeup(impl_->multi);
+    if (signal) impl_->signal();
 }
 
 } // namespace http::detail

@@ -14,6 +14,7 @@ std::string URLError::description(long code) {
     case cannotConnectToHost: return "Impossibile connettersi al server.";
     case networkConnectionLost: return "La connessione di rete \u00e8 stata persa.";
     case httpTooManyRedirects: return "Troppi reindirizzamenti.";
+    case resourceUnavailable: return "La risorsa richiesta non \u00e8 disponibile.";
     case notConnectedToInternet: return "La connessione Internet sembra non essere attiva.";
     case badServerResponse: return "Risposta del server non valida.";
     case secureConnectionFailed:

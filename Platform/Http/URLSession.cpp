@@ -137,6 +137,23 @@ void URLSession::start(const std::shared_ptr<URLSessionTask>& task) {
             return;
         }
     }
+    // "Don't load" never touches the network: with nothing stored (downloads
+    // are never answered from the cache) the task fails.
+    if (request.cachePolicy() == CachePolicy::returnCacheDataDontLoad) {
+        task->setCancelHook(cancelHook(task, nullptr, 0, std::nullopt));
+        queue->async([task, weakSession] {
+            if (task->finish()) {
+                auto error = URLError::make(URLError::resourceUnavailable);
+                if (task->isDownload()) {
+                    task->downloadCompletion_(std::nullopt, std::nullopt, error);
+                } else {
+                    task->dataCompletion_(std::nullopt, std::nullopt, error);
+                }
+            }
+            if (auto s = weakSession.lock()) s->forget(task->taskIdentifier());
+        });
+        return;
+    }
 
     detail::TransferSpec spec;
     spec.request = request;

@@ -1,6 +1,8 @@
 #include "support/LoopbackServer.hpp"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +12,29 @@
 #include <thread>
 
 namespace drovo::test {
+namespace {
+
+// The server library listens with a queue of five. A burst of connections (a
+// benchmark's or a test's fifty requests at once) would overflow it, and the
+// kernel retries a dropped connection attempt only after a second. Listening
+// again on the same socket only enlarges the queue.
+void widenListenQueue(int port) {
+    for (int fd = 0; fd < 4096; ++fd) {
+        int listening = 0;
+        socklen_t len = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) != 0 || !listening) continue;
+        sockaddr_in addr{};
+        socklen_t addrLen = sizeof addr;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &addrLen) != 0 || addr.sin_family != AF_INET ||
+            ntohs(addr.sin_port) != port)
+            continue;
+        ::listen(fd, 512);
+        return;
+    }
+}
+
+} // namespace
+
 namespace {
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
@@ -108,6 +133,7 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     impl->server.Options(".*", handler);
     impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("loopback server: no free port");
+    widenListenQueue(impl->port);
     impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
     while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -201,6 +201,9 @@ TEST(HttpClient, BadInputGivesAnErrorNotACrash) {
     EXPECT_EQ(errorCode(send(Client::shared(), noURL)), URLError::badURL);
     EXPECT_EQ(errorCode(send(Client::shared(), requestFor("ftp://127.0.0.1/file"))), URLError::unsupportedURL);
     EXPECT_EQ(errorCode(send(Client::shared(), requestFor("file:///etc/passwd"))), URLError::unsupportedURL);
+    // Texts the URL type takes that name nothing to connect to.
+    for (const char* text : {"http://", "http:///x", "http//x", "http://user@/x"})
+        EXPECT_EQ(errorCode(send(Client::shared(), requestFor(text))), URLError::badURL) << text;
 
     LoopbackServer server;
     auto injected = requestFor(server.url("/x"));
@@ -377,7 +380,35 @@ TEST(HttpClient, MultipartUploadSendsThePartsAndReportsProgressOnTheMainQueue) {
         EXPECT_EQ(seen.body.size(), expected.size());
         EXPECT_TRUE(seen.body == expected) << "threshold " << threshold;
         EXPECT_EQ(form.contentLength(), expected.size());
+
+        // The reported request is the one sent: the form's content type, and
+        // the encoded form as body unless it was streamed from a file.
+        EXPECT_EQ(reply->request.value("Content-Type"), "multipart/form-data; boundary=XyZ");
+        EXPECT_EQ(reply->request.httpMethod(), "POST");
+        if (threshold == Client::defaultEncodingMemoryThreshold) {
+            ASSERT_TRUE(reply->request.httpBody());
+            EXPECT_TRUE(http::toString(*reply->request.httpBody()) == expected);
+        } else {
+            EXPECT_FALSE(reply->request.httpBody());
+        }
     }
+}
+
+TEST(HttpClient, ProgressHandlerRegisteredAfterTheUploadStillHearsTheEnd) {
+    RawHttpServer server([](const RecordedRequest&, int socket) {
+        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    });
+    http::MultipartFormData form("B");
+    form.append(http::Bytes(50000, 7), "blob", "b.bin", "application/octet-stream");
+    auto request = requestFor(server.url("/up"));
+    request.setHTTPMethod(http::HTTPMethod::post);
+    auto upload = Client::shared().upload(form, request);
+    for (int i = 0; i < 400 && !upload->isFinished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(upload->isFinished());
+    std::vector<double> progress;
+    upload->uploadProgress([&](double f) { progress.push_back(f); });
+    ASSERT_TRUE(httptest::runMainUntil([&] { return !progress.empty(); }));
+    EXPECT_EQ(progress, std::vector<double>{1.0});
 }
 
 TEST(MultipartFormData, NamesCannotBreakOutOfTheirHeaderField) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Platform/Http/URLCache.hpp"
 #include "support/TempDir.hpp"
@@ -82,4 +84,23 @@ TEST(URLCache, CapacitiesEvictTheOldestAndRefuseOversizedReplies) {
     cache.storeCachedResponse(entry(std::string(10000, 'y'), 500), req("http://h/big"));
     EXPECT_FALSE(cache.cachedResponse(req("http://h/big")));
     EXPECT_TRUE(cache.cachedResponse(req("http://h/9")));
+}
+
+TEST(URLCache, DiskPartWrittenByAnotherProcessIsFound) {
+    drovo::test::TempDir caches;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The writer process: stores, then ends without any clean-up.
+        URLCache cache(1 << 20, 1 << 22, "ImageCache", caches.path());
+        cache.storeCachedResponse(entry("from the other process", 42), req("http://h/img?w=64"));
+        _exit(cache.cachedResponse(req("http://h/img?w=64")) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    URLCache reader(1 << 20, 1 << 22, "ImageCache", caches.path());
+    EXPECT_EQ(reader.cachedResponse(req("http://h/img?w=64")), entry("from the other process", 42));
+    EXPECT_GT(reader.currentDiskUsage(), 0u);
 }

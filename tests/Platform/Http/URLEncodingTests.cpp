@@ -56,7 +56,7 @@ TEST(URLError, EveryCodeHasItsItalianDescription) {
     using E = http::URLError;
     for (auto code : {E::cancelled, E::badURL, E::timedOut, E::cannotFindHost, E::cannotConnectToHost,
                       E::networkConnectionLost, E::notConnectedToInternet, E::badServerResponse,
-                      E::secureConnectionFailed}) {
+                      E::secureConnectionFailed, E::resourceUnavailable}) {
         auto error = E::make(code);
         EXPECT_EQ(error.domain(), "NSURLErrorDomain");
         EXPECT_EQ(error.code(), code);
@@ -64,4 +64,5 @@ TEST(URLError, EveryCodeHasItsItalianDescription) {
     }
     EXPECT_EQ(E::make(E::notConnectedToInternet).localizedDescription(),
               "La connessione Internet sembra non essere attiva.");
+    EXPECT_EQ(E::make(E::resourceUnavailable).localizedDescription(), "La risorsa richiesta non \u00e8 disponibile.");
 }

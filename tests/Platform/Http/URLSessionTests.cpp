@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 #include "Platform/Http/URLCache.hpp"
@@ -131,4 +132,68 @@ TEST(URLSession, CancelEndsATaskOnceAndDownloadsHandOverAFile) {
     lock.unlock();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(std::filesystem::exists(location)); // the temporary file goes after the callback
+}
+
+TEST(URLSession, CachePoliciesDecideBetweenStoreAndNetwork) {
+    using http::CachePolicy;
+    LoopbackServer server;
+    // No freshness information: the protocol's policy goes to the network.
+    server.route("/img", Route{200, {}, "PNGDATA", "image/png"});
+    drovo::test::TempDir caches;
+    http::URLSessionConfiguration configuration;
+    configuration.urlCache = std::make_shared<http::URLCache>(1 << 20, 1 << 22, "ImageCache", caches.path());
+    auto session = URLSession::make(configuration);
+    Ends ends;
+    auto run = [&](CachePolicy policy) {
+        int before = ends.count;
+        session->dataTask(req(server.url("/img"), policy), recorder(ends, session->delegateQueue()))->resume();
+        EXPECT_TRUE(ends.wait(before + 1));
+    };
+
+    // Nothing stored yet: "don't load" fails without touching the network.
+    run(CachePolicy::returnCacheDataDontLoad);
+    EXPECT_EQ(ends.codes.back(), http::URLError::resourceUnavailable);
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    struct Case {
+        CachePolicy policy;
+        bool fromNetwork;
+    };
+    const Case cases[] = {
+        {CachePolicy::useProtocolCachePolicy, true},           // stores the reply
+        {CachePolicy::returnCacheDataDontLoad, false},         // stored now
+        {CachePolicy::returnCacheDataElseLoad, false},
+        {CachePolicy::useProtocolCachePolicy, true},           // stale without max-age
+        {CachePolicy::reloadIgnoringLocalCacheData, true},
+        {CachePolicy::reloadIgnoringLocalAndRemoteCacheData, true},
+    };
+    for (const auto& c : cases) {
+        auto before = server.requestCount();
+        run(c.policy);
+        EXPECT_EQ(ends.codes.back(), 0) << toRaw(c.policy);
+        EXPECT_EQ(ends.bodies.back(), "PNGDATA") << toRaw(c.policy);
+        EXPECT_EQ(server.requestCount() - before, c.fromNetwork ? 1u : 0u) << toRaw(c.policy);
+    }
+
+    // A session without a cache has nothing stored either; downloads are
+    // never answered from a cache.
+    auto bare = URLSession::make({});
+    int before = ends.count;
+    bare->dataTask(req(server.url("/img"), CachePolicy::returnCacheDataDontLoad), recorder(ends, bare->delegateQueue()))
+        ->resume();
+    ASSERT_TRUE(ends.wait(before + 1));
+    EXPECT_EQ(ends.codes.back(), http::URLError::resourceUnavailable);
+    std::promise<long> downloaded;
+    session
+        ->downloadTask(req(server.url("/img"), CachePolicy::returnCacheDataDontLoad),
+                       [&](std::optional<std::filesystem::path> file, std::optional<http::HTTPURLResponse>,
+                           std::optional<fnd::Error> error) {
+                           EXPECT_FALSE(file);
+                           downloaded.set_value(error ? error->code() : 0);
+                       })
+        ->resume();
+    auto result = downloaded.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(result.get(), http::URLError::resourceUnavailable);
+    EXPECT_EQ(server.requestCount(), 4u);
 }
