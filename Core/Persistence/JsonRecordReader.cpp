@@ -21,23 +21,12 @@ const fnd::Value* JsonRecordReader::find(std::string_view key) const {
     return it == object_->end() ? nullptr : &it->second;
 }
 
-bool JsonRecordReader::readRequired(std::string_view key, const std::function<bool(const fnd::Value&)>& decode) {
-    if (!ok_) return false;
-    CodingPathGuard guard(d_.path(), key);
+const fnd::Value* JsonRecordReader::requiredValue(std::string_view key) {
     const fnd::Value* v = find(key);
-    if (!v) return ok_ = d_.keyNotFound();
-    if (v->isNull()) return ok_ = d_.valueNotFound();
-    return ok_ = decode(*v);
-}
-
-bool JsonRecordReader::readOptional(std::string_view key, bool& present,
-                                    const std::function<bool(const fnd::Value&)>& decode) {
-    if (!ok_) return false;
-    CodingPathGuard guard(d_.path(), key);
-    const fnd::Value* v = find(key);
-    present = v && !v->isNull();
-    if (!present) return true;
-    return ok_ = decode(*v);
+    if (!v) ok_ = d_.keyNotFound();
+    else if (v->isNull()) ok_ = d_.valueNotFound();
+    else return v;
+    return nullptr;
 }
 
 JsonRecordReader& JsonRecordReader::custom(std::string_view key, bool required,
@@ -64,20 +53,34 @@ bool decodeRecordArray(const fnd::Value& value, fnd::json::Decoder& d,
 }
 
 namespace {
+// One plain JSON value as the property value of a type. A value already of the
+// stored type is taken as it is; anything else goes through the type's coder,
+// which converts what it may (an integral number into an integer) and reports
+// the error otherwise, so both paths accept and refuse the same values.
 template <typename T>
 bool readPlain(const fnd::Value& v, odb::PropertyValue& out, fnd::json::Decoder& d) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (const auto* s = v.asString()) {
+            out = odb::PropertyValue(*s);
+            return true;
+        }
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (const auto* x = std::get_if<double>(&v.storage())) {
+            out = odb::PropertyValue(*x);
+            return true;
+        }
+    } else {
+        if (const auto* x = std::get_if<T>(&v.storage())) {
+            out = odb::PropertyValue(*x);
+            return true;
+        }
+    }
     T x{};
     if (!Coder<T>::decode(v, x, d)) return false;
-    out = odb::PropertyValue(x);
+    out = odb::PropertyValue(std::move(x));
     return true;
 }
-template <typename T>
-bool readValues(const fnd::Value& v, odb::PropertyValue& out, fnd::json::Decoder& d) {
-    std::vector<T> xs;
-    if (!Coder<std::vector<T>>::decode(v, xs, d)) return false;
-    out = odb::PropertyValue(xs);
-    return true;
-}
+
 bool readByType(odb::PropertyType type, const fnd::Value& v, odb::PropertyValue& out, fnd::json::Decoder& d) {
     switch (type) {
     case odb::PropertyType::flag: return readPlain<bool>(v, out, d);
@@ -86,6 +89,22 @@ bool readByType(odb::PropertyType type, const fnd::Value& v, odb::PropertyValue&
     case odb::PropertyType::text: return readPlain<std::string>(v, out, d);
     default: return d.dataCorrupted("unsupported property type");
     }
+}
+
+// A JSON array straight into the stored list form, one pass, no intermediate
+// vector; an element's error names its index.
+bool readValues(odb::PropertyType element, const fnd::Value& v, odb::PropertyValue& out, fnd::json::Decoder& d) {
+    if (!odb::isPlain(element) || element == odb::PropertyType::date || element == odb::PropertyType::bytes)
+        return d.dataCorrupted("unsupported list element type");
+    const auto* array = v.asArray();
+    if (!array) return d.typeMismatch("an array", v);
+    odb::PropertyValue::List items(array->size());
+    for (std::size_t i = 0; i < array->size(); ++i) {
+        fnd::json::CodingPathGuard guard(d.path(), i);
+        if (!readByType(element, (*array)[i], items[i], d)) return false;
+    }
+    out = odb::PropertyValue(std::move(items));
+    return true;
 }
 } // namespace
 
@@ -97,14 +116,8 @@ JsonRecordReader& JsonRecordReader::plainFields(odb::Object& object, std::initia
         if (!odb::isPlain(p.type) && p.type != odb::PropertyType::valueList) continue;
         odb::PropertyValue value;
         readRequired(p.name, [&](const fnd::Value& v) {
-            if (p.type != odb::PropertyType::valueList) return readByType(p.type, v, value, d_);
-            switch (p.elementType) {
-            case odb::PropertyType::integer: return readValues<std::int64_t>(v, value, d_);
-            case odb::PropertyType::real: return readValues<double>(v, value, d_);
-            case odb::PropertyType::text: return readValues<std::string>(v, value, d_);
-            case odb::PropertyType::flag: return readValues<bool>(v, value, d_);
-            default: return d_.dataCorrupted("unsupported list element type");
-            }
+            return p.type == odb::PropertyType::valueList ? readValues(p.elementType, v, value, d_)
+                                                          : readByType(p.type, v, value, d_);
         });
         if (ok_) object.set(i, std::move(value));
     }
@@ -114,7 +127,7 @@ JsonRecordReader& JsonRecordReader::plainFields(odb::Object& object, std::initia
 fnd::Result<fnd::Value> parseJson(std::string_view text) {
     auto parsed = fnd::json::parse(text);
     if (parsed.isFailure()) return fnd::json::decodingErrorFromParse(parsed.error());
-    return parsed.value();
+    return std::move(parsed).value();  // a big payload's tree is moved, not copied
 }
 
 } // namespace drovo

@@ -102,8 +102,27 @@ public:
     bool decodeArray(const fnd::Value& value, const std::function<bool(const fnd::Value&)>& element);
 
 private:
-    bool readRequired(std::string_view key, const std::function<bool(const fnd::Value&)>& decode);
-    bool readOptional(std::string_view key, bool& present, const std::function<bool(const fnd::Value&)>& decode);
+    // Templates, not std::function: they run once per member of every record,
+    // and wrapping each step's lambda would allocate.
+    template <typename Decode>
+    bool readRequired(std::string_view key, Decode&& decode) {
+        if (!ok_) return false;
+        fnd::json::CodingPathGuard guard(d_.path(), key);
+        const fnd::Value* v = requiredValue(key);
+        if (!v) return false;
+        return ok_ = decode(*v);
+    }
+    template <typename Decode>
+    bool readOptional(std::string_view key, bool& present, Decode&& decode) {
+        if (!ok_) return false;
+        fnd::json::CodingPathGuard guard(d_.path(), key);
+        const fnd::Value* v = find(key);
+        present = v && !v->isNull();
+        if (!present) return true;
+        return ok_ = decode(*v);
+    }
+    // The value under a key; missing or null sets the decoder's error (the key is on the path).
+    const fnd::Value* requiredValue(std::string_view key);
 
     const fnd::Value::Object* object_ = nullptr;
     fnd::json::Decoder& d_;

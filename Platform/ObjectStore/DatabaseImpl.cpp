@@ -978,24 +978,32 @@ fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {
 // ---- values --------------------------------------------------------------
 
 namespace {
-fnd::Result<PropertyValue> plainValue(const std::string& name, PropertyType type, bool optional, PropertyValue v) {
-    auto wrong = [&] {
-        return makeError(ErrorCode::wrongObject, "Property " + name + " takes a " + toString(type) + ", not " + v.description());
-    };
-    if (v.isNull()) {
-        if (!optional) return makeError(ErrorCode::wrongObject, "Property " + name + " is not optional");
-        return v;
-    }
+// Checks a plain value in place: nothing is copied, and the one conversion
+// (an integer given to a real) rewrites the value where it is. Decoding sets
+// every member of every new object through here, so the common case of a value
+// that already fits must cost no more than a type test.
+bool fitsPlain(PropertyType type, bool optional, PropertyValue& v) {
+    if (v.isNull()) return optional;
     switch (type) {
-    case PropertyType::flag: if (v.isBool()) return v; break;
-    case PropertyType::integer: if (v.isInteger()) return v; break;
-    case PropertyType::real: if (auto d = v.asDouble()) return PropertyValue(*d); break;
-    case PropertyType::text: if (v.isString()) return v; break;
-    case PropertyType::date: if (v.isDate()) return v; break;
-    case PropertyType::bytes: if (v.isBytes()) return v; break;
-    default: break;
+    case PropertyType::flag: return v.isBool();
+    case PropertyType::integer: return v.isInteger();
+    case PropertyType::real:
+        if (v.isDouble()) return true;
+        if (auto d = v.asDouble()) {
+            v = PropertyValue(*d);
+            return true;
+        }
+        return false;
+    case PropertyType::text: return v.isString();
+    case PropertyType::date: return v.isDate();
+    case PropertyType::bytes: return v.isBytes();
+    default: return false;
     }
-    return wrong();
+}
+
+fnd::Error plainError(const std::string& name, PropertyType type, bool optional, const PropertyValue& v) {
+    if (v.isNull() && !optional) return makeError(ErrorCode::wrongObject, "Property " + name + " is not optional");
+    return makeError(ErrorCode::wrongObject, "Property " + name + " takes a " + toString(type) + ", not " + v.description());
 }
 } // namespace
 
@@ -1012,31 +1020,37 @@ fnd::Result<PropertyValue> normalise(const Property& p, PropertyValue v) {
     case PropertyType::valueList:
     case PropertyType::valueSet: {
         if (v.isNull()) return PropertyValue(PropertyValue::List{});
-        if (!v.isList()) return makeError(ErrorCode::wrongObject, "Property " + p.name + " takes a list");
-        PropertyValue::List out;
-        for (auto& e : *v.asList()) {
-            if (p.type == PropertyType::objectList) {
-                auto o = e.asObject();
-                if (!o || o->objectSchema().name() != p.objectClass)
+        auto* list = v.asList();
+        if (!list) return makeError(ErrorCode::wrongObject, "Property " + p.name + " takes a list");
+        if (p.type == PropertyType::objectList) {
+            for (const auto& e : *list) {
+                auto* o = std::get_if<ObjectPtr>(&e.storage());
+                if (!o || !*o || (*o)->objectSchema().name() != p.objectClass)
                     return makeError(ErrorCode::wrongObject, "List " + p.name + " holds objects of class " + p.objectClass);
-                out.push_back(e);
-                continue;
             }
-            auto n = plainValue(p.name, p.elementType, true, e);
-            if (!n) return n.error();
+            return v;
+        }
+        // Elements are checked where they are; a set keeps the first of equal values.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            auto& e = (*list)[i];
+            if (!fitsPlain(p.elementType, true, e)) return plainError(p.name, p.elementType, true, e);
             if (p.type == PropertyType::valueSet) {
                 bool dup = false;
-                for (const auto& x : out) dup = dup || x == n.value();
+                for (std::size_t j = 0; j < kept && !dup; ++j) dup = (*list)[j] == e;
                 if (dup) continue;
             }
-            out.push_back(std::move(n).value());
+            if (kept != i) (*list)[kept] = std::move(e);
+            ++kept;
         }
-        return PropertyValue(std::move(out));
+        list->resize(kept);
+        return v;
     }
     case PropertyType::inverse:
         return makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only");
     default:
-        return plainValue(p.name, p.type, p.optional, std::move(v));
+        if (!fitsPlain(p.type, p.optional, v)) return plainError(p.name, p.type, p.optional, v);
+        return v;
     }
 }
 

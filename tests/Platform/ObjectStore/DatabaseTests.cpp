@@ -309,3 +309,39 @@ TEST_F(DatabaseTest, CorruptFileFailsClearlyAndIsLeftAsItIs) {
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text.rfind("this is not a database", 0), 0u);
 }
+
+TEST(ObjectSetterTest, ValuesAreCheckedAndNormalisedForTheirProperty) {
+    odb::ObjectSchema schema("Sample", {odb::Property::integer("id").asPrimaryKey(), odb::Property::real("score"),
+                                        odb::Property::text("note", true), odb::Property::values("votes", odb::PropertyType::real),
+                                        odb::Property::set("codes", odb::PropertyType::integer)});
+    odb::Object o(schema);
+    // An integer given to a real is stored as a real, alone or in a list; null elements are allowed in lists.
+    ASSERT_TRUE(o.set("score", 6));
+    EXPECT_TRUE(o.get("score").isDouble());
+    ASSERT_TRUE(o.set("votes", odb::PropertyValue::List{6, 6.5, nullptr}));
+    auto votes = o.get("votes");
+    ASSERT_EQ(votes.asList()->size(), 3u);
+    EXPECT_TRUE((*votes.asList())[0].isDouble());
+    EXPECT_TRUE((*votes.asList())[2].isNull());
+    // A set keeps the first of equal values, in order.
+    ASSERT_TRUE(o.set("codes", odb::PropertyValue::List{3, 1, 3, 2, 1}));
+    EXPECT_EQ(o.get("codes"), odb::PropertyValue(odb::PropertyValue::List{3, 1, 2}));
+    // Wrong values fail and leave the stored value as it was.
+    struct Case {
+        const char* name;
+        odb::PropertyValue value;
+        const char* message;
+    };
+    for (const auto& c : std::vector<Case>{{"votes", odb::PropertyValue::List{6, "x"}, "Property votes takes a real, not \"x\""},
+                                           {"votes", 6, "Property votes takes a list"},
+                                           {"score", nullptr, "Property score is not optional"},
+                                           {"id", "7", "Property id takes a "},
+                                           {"codes", odb::PropertyValue::List{1, 2.5}, "Property codes takes a "}}) {
+        auto r = o.set(c.name, c.value);
+        ASSERT_TRUE(r.isFailure()) << c.name;
+        EXPECT_NE(r.error().localizedDescription().find(c.message), std::string::npos) << r.error().localizedDescription();
+    }
+    EXPECT_EQ(o.get("votes").asList()->size(), 3u);
+    EXPECT_EQ(o.get("score"), odb::PropertyValue(6.0));
+    ASSERT_TRUE(o.set("note", nullptr)) << "an optional takes null";
+}
