@@ -14,6 +14,7 @@
 #include "Core/Persistence/RLM_Lega_Market.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
@@ -108,6 +109,7 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &RLM_Fantasquadre_Ruoli::schema(),
         &RLM_Fantasquadre_Anagrafiche::schema(),
         &RLM_DrovoUpdateCheck::schema(),
+        &WinnedMatchVisualizedObject::schema(),
     };
 }
 
