@@ -80,6 +80,8 @@ std::optional<std::string> NetworkPipeline::stateText(double state) {
     return std::to_string(static_cast<std::int64_t>(state));
 }
 
+double NetworkPipeline::sendableState(double stamp) { return stateText(stamp) ? stamp : 0; }
+
 void NetworkPipeline::setState(http::URLRequest& request, double serviceState) {
     if (serviceState > 0) {
         if (auto value = stateText(serviceState)) request.setValue(*value, "state");

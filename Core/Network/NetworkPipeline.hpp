@@ -46,6 +46,9 @@ public:
     // The decimal whole number sent for a state; none unless it is finite,
     // above 0 and below 2^63.
     static std::optional<std::string> stateText(double state);
+    // A stamp read from a stored record as a service's state: itself when it
+    // can be sent, else 0, so that the cached reply's stamp is sent instead.
+    static double sendableState(double stamp);
 
     // A request that could not be built, for crash reporting (URL credentials masked).
     static void recordBuildFailure(const fnd::Error& error);

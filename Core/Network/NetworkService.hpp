@@ -76,6 +76,12 @@ public:
     // Stored objects written when a reply is new: one object, or else a list.
     std::shared_ptr<odb::Object> realmObject(const Response&) const { return nullptr; }
     std::vector<std::shared_ptr<odb::Object>> realmObjects(const Response&) const { return {}; }
+    // The payload of a reply body (and of a stored body), with the service's
+    // reader options. A service whose payload needs the request's own values
+    // to decode (the league of a team list) states its own.
+    fnd::Result<Response> decodeResponse(std::string_view text) const {
+        return fnd::json::decode<Response>(text, makeDecoder());
+    }
 
     // ---- the pipeline
 
@@ -159,7 +165,7 @@ public:
             handleFailure(NetworkError::emptyBody(), reply, request, completion);
             return;
         }
-        auto decoded = decode<Response>(*reply.data);
+        auto decoded = decodeBody(*reply.data);
         if (decoded.isFailure()) {
             recordError(decoded.error(), request, reply.data);
             completion(decoded.error());
@@ -246,6 +252,10 @@ private:
         return fnd::json::decode<T>(text, makeDecoder());
     }
 
+    fnd::Result<Response> decodeBody(const fnd::Data& bytes) const {
+        return self().decodeResponse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+
     void failWith(const fnd::Error& error, const http::URLRequest& request, const std::optional<fnd::Data>& data,
                   const Completion& completion) const {
         recordError(error, request, data);
@@ -259,7 +269,7 @@ private:
         if (auto fallback = self().fallbackResponse()) return std::move(*fallback);
         auto stored = NetworkPipeline::storedBody(request);
         if (!stored) return fresh;
-        auto decoded = decode<Response>(*stored);
+        auto decoded = decodeBody(*stored);
         if (decoded.isFailure()) return fresh;
         return std::move(decoded).value();
     }

@@ -13,6 +13,10 @@
 #include "Core/Persistence/RLM_Lega_Completamento.hpp"
 #include "Core/Persistence/RLM_Lega_Market.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/NotificationTopicObject.hpp"
+#include "Core/Persistence/OpponentNotificationObject.hpp"
+#include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
@@ -106,6 +110,10 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &RLM_Fantasquadre_Meta::schema(),
         &RLM_Fantasquadre_Ruoli::schema(),
         &RLM_Fantasquadre_Anagrafiche::schema(),
+        &RLM_DrovoUpdateCheck::schema(),
+        &WinnedMatchVisualizedObject::schema(),
+        &NotificationTopicObject::schema(),
+        &OpponentNotificationObject::schema(),
     };
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The profile of a league ("v1_lega/profilo"), asked for conditionally: the
+// league's stored profile version goes in "state", so the server can answer
+// that nothing changed.
+#include <cstdint>
+#include <string>
+
+#include "Core/Network/DrovoService.hpp"
+#include "Core/Network/ResponseWrapper.hpp"
+#include "Core/Network/Services/LeagueProfileResponse.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT LeagueProfileService : public DrovoService<LeagueProfileService, ResponseWrapper<LeagueProfileResponse>> {
+public:
+    std::string path() const { return "v1_lega/profilo"; }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string currentLeagueToken() const { return leagueToken; }
+    // `profilo` of the league's stored versions (the current league's below 1).
+    double state() const;
+
+    std::int64_t currentLeagueIdentifier = 0;
+    std::string leagueToken;
+};
+
+} // namespace drovo

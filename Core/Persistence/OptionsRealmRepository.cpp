@@ -1,0 +1,22 @@
+#include "Core/Persistence/OptionsRealmRepository.hpp"
+
+#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+
+namespace drovo {
+
+std::optional<std::int64_t> OptionsRealmRepository::underA() const {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto options = RLM_DrovoOpzioni::current(realm);
+    if (!options) return std::nullopt;
+    auto roster = options->opzioni_rose();
+    if (!roster) return std::nullopt;
+    auto frozen = roster->frozenCopy();
+    if (!frozen) return std::nullopt;
+    auto value = frozen->under_a();
+    if (value < 1) return std::nullopt;
+    return value;
+}
+
+} // namespace drovo

@@ -1,0 +1,14 @@
+#pragma once
+// League options read from the stored options of the current league. No state of its own.
+#include "Core/Persistence/OptionsRepository.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT OptionsRealmRepository : public OptionsRepository {
+public:
+    // None without a database, stored options, roster options or a value of at least 1.
+    std::optional<std::int64_t> underA() const override;
+};
+
+} // namespace drovo
