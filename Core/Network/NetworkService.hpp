@@ -76,6 +76,18 @@ public:
     // Stored objects written when a reply is new: one object, or else a list.
     std::shared_ptr<odb::Object> realmObject(const Response&) const { return nullptr; }
     std::vector<std::shared_ptr<odb::Object>> realmObjects(const Response&) const { return {}; }
+    // The store step of a new reply, run before its delivery. A service whose
+    // writes must share one transaction (a list replaced whole, a stamp with
+    // its data) states its own.
+    void storeResponse(const Response& response) const {
+        const Derived& s = self();
+        if (auto object = s.realmObject(response)) {
+            NetworkPipeline::saveStoredObject(object);
+        } else {
+            auto objects = s.realmObjects(response);
+            if (!objects.empty()) NetworkPipeline::saveStoredObjects(objects);
+        }
+    }
     // The payload of a reply body (and of a stored body), with the service's
     // reader options. A service whose payload needs the request's own values
     // to decode (the league of a team list) states its own.
@@ -180,12 +192,7 @@ public:
             completion(substitute(std::move(response), request));
             return;
         }
-        if (auto object = s.realmObject(response)) {
-            NetworkPipeline::saveStoredObject(object);
-        } else {
-            auto objects = s.realmObjects(response);
-            if (!objects.empty()) NetworkPipeline::saveStoredObjects(objects);
-        }
+        s.storeResponse(response);
         completion(std::move(response));
         if (s.shouldCacheDataResponse()) cacheDataResponse(request, *reply.data, reply.response);
     }
