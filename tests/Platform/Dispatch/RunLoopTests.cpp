@@ -65,12 +65,13 @@ TEST_F(MainRunLoop, StopBeforeRunIsNotLostAndPendingWorkWaitsForTheNextRun) {
 TEST_F(MainRunLoop, DelayedWorkAndTimersRunOnTheLoop) {
     std::vector<int> order;
     int ticks = 0;
-    Queue::main()->asyncAfter(0.03, [&] { order.push_back(2); });
+    // Deadlines far apart: a loaded machine may pause the test thread between the two calls.
+    Queue::main()->asyncAfter(0.25, [&] { order.push_back(2); });
     Queue::main()->asyncAfter(0.01, [&] { order.push_back(1); });
     dispatch::Timer::scheduled(Queue::main(), 0.005, true, [&](dispatch::Timer& timer) {
         if (++ticks == 3) timer.invalidate();
     });
-    Queue::main()->asyncAfter(0.08, [] { RunLoop::stop(); });
+    Queue::main()->asyncAfter(0.3, [] { RunLoop::stop(); });
     RunLoop::runMain();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(ticks, 3);
