@@ -15,6 +15,10 @@ endif()
 if(DROVO_SANITIZE)
   add_compile_options(-fsanitize=${DROVO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${DROVO_SANITIZE})
+  # Line tables are all a sanitizer report needs; full debug information
+  # nearly doubles the compile time of the template-heavy tests.
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_C_FLAGS_DEBUG "${CMAKE_C_FLAGS_DEBUG}")
 endif()
 
 # drovo_add_library(<name> SOURCES_DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [STATIC])
