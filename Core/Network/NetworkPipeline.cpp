@@ -107,6 +107,29 @@ void NetworkPipeline::send(const http::URLRequest& request, const dispatch::Queu
     http::Client::shared().request(request)->validate()->response(queue, std::move(handler));
 }
 
+http::MultipartFormData NetworkPipeline::multipartForm(const std::vector<NetworkFormData>& parts,
+                                                       const std::optional<fnd::Data>& payload) {
+    http::MultipartFormData form;
+    for (const auto& part : parts) form.append(part.data, part.key, part.filename, part.mimeType);
+    if (payload) form.append(*payload, "payload");
+    return form;
+}
+
+void NetworkPipeline::forwardUploadProgress(double fractionCompleted, const UploadProgressHandler& handler) {
+    if (handler) handler(fractionCompleted);
+}
+
+void NetworkPipeline::sendUpload(http::MultipartFormData form, const http::URLRequest& request,
+                                 const dispatch::QueuePtr& queue, const dispatch::QueuePtr& progressQueue,
+                                 UploadProgressHandler progress, std::function<void(const http::DataResponse&)> handler) {
+    http::Client::shared()
+        .upload(std::move(form), request, uploadMemoryThreshold)
+        ->uploadProgress([progress = std::move(progress)](double fraction) { forwardUploadProgress(fraction, progress); },
+                         progressQueue)
+        ->validate()
+        ->response(queue, std::move(handler));
+}
+
 bool NetworkPipeline::isConnectionLoss(const fnd::Error& error) {
     return NetworkError::isURLError(error, {-1009, -1005});
 }

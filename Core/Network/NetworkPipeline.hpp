@@ -2,6 +2,7 @@
 // The parts of the request pipeline that do not depend on the service type:
 // the build steps of a URL request, sending it, failure reports, stored
 // objects and the response cache. NetworkService strings them together.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Network/NetworkFormData.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Data.hpp"
@@ -16,6 +18,7 @@
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/Http/DataResponse.hpp"
+#include "Platform/Http/MultipartFormData.hpp"
 #include "Platform/Http/URLRequest.hpp"
 
 namespace odb {
@@ -26,6 +29,8 @@ namespace drovo {
 
 // Header fields of a back-end: name to value.
 using NetworkHeaders = std::map<std::string, std::string>;
+// Called with the fraction of an upload's body sent so far, from 0 to 1.
+using UploadProgressHandler = std::function<void(double fractionCompleted)>;
 
 class CORE_EXPORT NetworkPipeline {
 public:
@@ -58,6 +63,24 @@ public:
     // validation; the handler runs once on the queue with the raw reply.
     static void send(const http::URLRequest& request, const dispatch::QueuePtr& queue,
                      std::function<void(const http::DataResponse&)> handler);
+
+    // ---- multipart uploads
+    // Forms larger than this are streamed from a temporary file.
+    static constexpr std::uint64_t uploadMemoryThreshold = 10'000'000;
+    // The form of an upload: each part under its key with its file name and
+    // media type, in order, then the JSON body, when there is one, as a part
+    // named "payload" without file name or media type.
+    static http::MultipartFormData multipartForm(const std::vector<NetworkFormData>& parts,
+                                                 const std::optional<fnd::Data>& payload);
+    // Hands the fraction completed of an upload's progress report to the handler.
+    static void forwardUploadProgress(double fractionCompleted, const UploadProgressHandler& handler);
+    // Sends the form in place of the request's body, with the form's content
+    // type, through the shared client with its default validation. Progress
+    // reaches the handler on `progressQueue`; the reply handler runs once on
+    // `queue`, also when the form could not be encoded.
+    static void sendUpload(http::MultipartFormData form, const http::URLRequest& request,
+                           const dispatch::QueuePtr& queue, const dispatch::QueuePtr& progressQueue,
+                           UploadProgressHandler progress, std::function<void(const http::DataResponse&)> handler);
 
     // ---- failure reporting
     // -1009 and -1005 of the URL-loading domain: never recorded.

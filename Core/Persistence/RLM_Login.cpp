@@ -22,6 +22,8 @@ bool RLM_Login::replace(std::int64_t id, const std::string& username, const std:
     login->usertoken = usertoken;
     login->sendbirdToken = sendbirdToken;
     RealmManager::writeTransaction(*handle, [&](odb::Database& db) { return RealmManager::save(db, login); });
+    // Custom roles belong to a league; a new session starts without any.
+    manager.clearPlayersRoles();
     return true;
 }
 

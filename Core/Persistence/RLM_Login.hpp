@@ -51,8 +51,9 @@ public:
 
     // Login or registration: deletes every stored login (one transaction), then
     // saves a new one with the user fields given and every league field at its
-    // default (a second transaction). False when the database cannot be opened;
-    // failed writes go to the database error sink.
+    // default (a second transaction), then clears the stored players' role
+    // overrides. False when the database cannot be opened; failed writes go to
+    // the database error sink.
     static bool replace(std::int64_t id, const std::string& username, const std::string& usertoken,
                         const std::string& sendbirdToken);
     // Profile refresh: overwrites the current login's user fields; creates

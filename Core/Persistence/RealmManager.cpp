@@ -232,4 +232,23 @@ void RealmManager::deleteObject(const odb::ObjectPtr& object) const {
     if (removed.isFailure()) logError(removed.error());
 }
 
+void RealmManager::clearPlayersRoles() const {
+    auto queryRealm = realm();
+    auto writeRealm = realm();
+    if (!queryRealm) return;
+    auto withRole = queryRealm->objects<RLM_Calciatori>().filter("ruolo != %@", {""});
+    if (withRole.isFailure()) {
+        logError(withRole.error());
+        return;
+    }
+    // A plain list first: clearing a role takes the player out of the live query.
+    auto players = withRole.value().toVector();
+    for (const auto& player : players) {
+        if (!player || player->isInvalidated()) continue;
+        auto handle = writeRealm ? writeRealm : realm(); // a failed opening has logged its line
+        if (!handle) continue;
+        updateFields(*handle, [&] { player->ruolo = ""; });
+    }
+}
+
 } // namespace drovo

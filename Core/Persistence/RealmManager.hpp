@@ -83,6 +83,12 @@ public:
     // Deletes one stored object in the field-update form, on its own handle.
     void deleteObject(const odb::ObjectPtr& object) const;
 
+    // Empties the league-specific role (`ruolo`) of every stored player, each
+    // player in a write transaction of its own, so a failed commit for one
+    // player (logged and recorded) does not keep the others' roles. Players
+    // deleted meanwhile are skipped. No handle: nothing.
+    void clearPlayersRoles() const;
+
 private:
     RealmManager();
 

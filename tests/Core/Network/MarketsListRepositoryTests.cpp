@@ -123,9 +123,34 @@ TEST(MarketsListItem, DefaultsOfAnEmptyRecord) {
     EXPECT_EQ(item.division, "A");
     EXPECT_EQ(item.label, (MarketsItemLabel{"null", ""}));
     EXPECT_EQ(item.status, MarketsListItemStatus::running);
+    EXPECT_EQ(item.marketsType, MarketsType::standard);
     MarketsListItemDTO paused;
     paused.brks = MarketsListItemPauseDTO{false, true, true, false};
     EXPECT_EQ(MarketsListItem(paused).status, MarketsListItemStatus::pausedByMatchDay);
+}
+
+TEST(MarketsListItem, MarketKindFromItsNumber) {
+    const std::pair<std::optional<std::int64_t>, MarketsType> cases[] = {
+        {std::nullopt, MarketsType::standard}, {0, MarketsType::standard},
+        {-3, MarketsType::standard},           {11, MarketsType::standard},
+        {1, MarketsType::standard},            {2, MarketsType::playerQuotation},
+        {5, MarketsType::liveAuction},         {9, MarketsType::admin},
+        {10, MarketsType::hiddenReleases},
+    };
+    for (const auto& [raw, kind] : cases) {
+        MarketsListItemDTO dto;
+        dto.mType = raw;
+        EXPECT_EQ(MarketsListItem(dto).marketsType, kind) << (raw ? std::to_string(*raw) : "absent");
+    }
+    for (std::int64_t raw = 1; raw <= 10; ++raw) {
+        ASSERT_TRUE(marketsTypeFromRaw(raw));
+        EXPECT_EQ(toRaw(*marketsTypeFromRaw(raw)), raw);
+    }
+    // The number travels as a JSON number; a text fails the whole page.
+    auto page = fnd::json::decode<MarketsListResponse>(R"({"mkts":[{"id":"a","mType":6},{"id":"b"}]})");
+    ASSERT_TRUE(page.isSuccess());
+    EXPECT_EQ(MarketsListItem(page.value().markets[0]).marketsType, MarketsType::sealedBid);
+    EXPECT_TRUE(fnd::json::decode<MarketsListResponse>(R"({"mkts":[{"mType":"6"}]})").isFailure());
 }
 
 } // namespace

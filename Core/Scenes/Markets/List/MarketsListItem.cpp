@@ -33,6 +33,7 @@ MarketsListItem::MarketsListItem(const MarketsListItemDTO& dto)
       division(dto.divis.value_or("A")),
       label{dto.mLabl && dto.mLabl->title ? *dto.mLabl->title : "null",
             dto.mLabl && dto.mLabl->color ? *dto.mLabl->color : ""},
-      status(drovo::status(dto.brks)) {}
+      status(drovo::status(dto.brks)),
+      marketsType(marketsTypeFromRaw(dto.mType.value_or(1)).value_or(MarketsType::standard)) {}
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 
@@ -25,9 +26,11 @@ struct CORE_EXPORT MarketsListItem {
     std::string division;
     MarketsItemLabel label;
     MarketsListItemStatus status = MarketsListItemStatus::running;
+    MarketsType marketsType = MarketsType::standard;
 
     // Missing or unreadable values take their defaults: now for the dates,
-    // "" for the identifiers, "A" for the division, "null" for the title.
+    // "" for the identifiers, "A" for the division, "null" for the title,
+    // the standard kind for a missing or unknown kind number.
     explicit MarketsListItem(const MarketsListItemDTO& dto);
 };
 

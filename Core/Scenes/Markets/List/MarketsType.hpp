@@ -1,0 +1,29 @@
+#pragma once
+// The kinds of market. The markets back-end sends a kind as its number
+// (under "mType"), 1 to 10 in this order.
+#include <cstdint>
+#include <optional>
+
+namespace drovo {
+
+enum class MarketsType {
+    standard = 1,
+    playerQuotation = 2,
+    trades = 3,
+    smartAuction = 4,
+    liveAuction = 5,
+    sealedBid = 6,
+    token = 7,
+    draft = 8,
+    admin = 9, // the administrator's roster market
+    hiddenReleases = 10,
+};
+
+inline std::int64_t toRaw(MarketsType type) { return static_cast<std::int64_t>(type); }
+// None outside 1 to 10; each record chooses its own fallback.
+inline std::optional<MarketsType> marketsTypeFromRaw(std::int64_t raw) {
+    if (raw < 1 || raw > 10) return std::nullopt;
+    return static_cast<MarketsType>(raw);
+}
+
+} // namespace drovo
