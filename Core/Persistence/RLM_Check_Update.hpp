@@ -1,10 +1,16 @@
 #pragma once
 // One application-version entry of the stored start-up check.
+#include <memory>
+
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
+
+namespace fnd::json { class Decoder; }
 
 namespace drovo {
 
-class RLM_Check_Update : public odb::Model<RLM_Check_Update> {
+class CORE_EXPORT RLM_Check_Update : public odb::Model<RLM_Check_Update> {
 public:
     static constexpr const char* className = "RLM_Check_Update";
     odb::Text cod{this, "cod", "", odb::primaryKey};
@@ -17,6 +23,9 @@ public:
     odb::Text message{this, "message"};
     odb::Text url{this, "url"};
     odb::Text platform{this, "platform"};
+
+    // Every key required; `mandatory` must be a boolean.
+    static std::shared_ptr<RLM_Check_Update> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -14,6 +14,8 @@
 #include "Core/Persistence/RLM_Lega_Market.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/NotificationTopicObject.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
@@ -111,6 +113,8 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &RLM_Fantasquadre_Ruoli::schema(),
         &RLM_Fantasquadre_Anagrafiche::schema(),
         &RLM_DrovoUpdateCheck::schema(),
+        &RLM_Update::schema(),
+        &RLM_Timer::schema(),
         &WinnedMatchVisualizedObject::schema(),
         &NotificationTopicObject::schema(),
         &OpponentNotificationObject::schema(),

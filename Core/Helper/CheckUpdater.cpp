@@ -1,0 +1,259 @@
+#include "Core/Helper/CheckUpdater.hpp"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Manager/TimerManager.hpp"
+#include "Core/Network/Services/ChampionshipsService.hpp"
+#include "Core/Network/Services/CheckService.hpp"
+#include "Core/Network/Services/CitiesService.hpp"
+#include "Core/Network/Services/MiniCheckService.hpp"
+#include "Core/Network/Services/SponsorService.hpp"
+#include "Core/Network/Services/TimerService.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/Once.hpp"
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Rx/Combine.hpp"
+
+namespace drovo {
+
+namespace {
+
+dispatch::QueuePtr processingQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+dispatch::QueuePtr completionQueue() { return dispatch::Queue::main(); }
+
+constexpr std::int64_t statisticsProbeId = 2610;
+
+template <class Statistics>
+bool statisticsAreMissing(odb::Database* realm) {
+    if (!realm) return true;
+    auto record = realm->object<Statistics>(odb::PropertyValue(statisticsProbeId));
+    return !record || record->v.get().empty();
+}
+
+// One data set: skipped (empty list) when the stored copy stands, else its request.
+template <class Service, class Record>
+rx::Observable<std::vector<std::shared_ptr<Record>>> dataSetIfNeeded(std::shared_ptr<RLM_Check> previous,
+                                                                     std::shared_ptr<RLM_Check> current,
+                                                                     const char* code) {
+    using List = std::vector<std::shared_ptr<Record>>;
+    return rx::Observable<List>::deferred([previous, current, code] {
+        if (!RLM_Check::resourceNeedsDownload(previous.get(), *current, code, Record::className))
+            return rx::Observable<List>::just({});
+        return Service().requestObservable(processingQueue(), completionQueue()).take(1);
+    });
+}
+
+// A data set's outcome for the settling step: whether it failed.
+template <class List>
+rx::Observable<bool> failedFlag(rx::Observable<List> download) {
+    return download.map([](const List&) { return false; }).catchAndReturn(true);
+}
+
+// Waits for every step (each emits once; a failure counts as done).
+rx::Observable<rx::Void> allSettled(std::vector<rx::Observable<rx::Void>> steps) {
+    if (steps.empty()) return rx::Observable<rx::Void>::just(rx::Void{});
+    const long count = static_cast<long>(steps.size());
+    std::vector<rx::Observable<rx::Void>> guarded;
+    guarded.reserve(steps.size());
+    for (auto& step : steps) guarded.push_back(step.take(1).catchAndReturn(rx::Void{}));
+    return rx::merge(std::move(guarded)).skip(count - 1).take(1);
+}
+
+std::shared_ptr<RLM_Update> storedStamps() {
+    auto stored = RLM_Update::stored();
+    return stored ? stored->detachedCopy() : nullptr;
+}
+
+} // namespace
+
+// ---- decisions
+
+StampDecisions StampDecisions::make(const RLM_Update& current, const RLM_Update* previous) {
+    StampDecisions d;
+    auto realm = RealmManager::shared().realm();
+    odb::Database* handle = realm ? &*realm : nullptr;
+    const bool playersStampChanged = !previous || previous->calciatori() != current.calciatori();
+
+    d.clearLeagueContext = previous && previous->seasonId() != current.seasonId();
+    d.clearPlayerImages = previous && previous->campioncini() != current.campioncini();
+
+    // An empty players list is as incomplete as one whose first player was
+    // never filled: both are downloaded again.
+    bool playersIncomplete = true;
+    if (handle) {
+        auto listed = RLM_Calciatori::activePlayers(false, realm);
+        playersIncomplete = listed.empty() || listed.front()->e() == 0;
+    }
+    d.downloadPlayers = playersStampChanged || playersIncomplete;
+    d.downloadClassicStatistics = playersStampChanged || statisticsAreMissing<RLM_CalciatoriStatisticheClassic>(handle);
+    d.downloadVelandraStatistics = playersStampChanged || statisticsAreMissing<RLM_CalciatoriStatisticheVelandra>(handle);
+    d.downloadTimer = !previous || previous->timer() != current.timer() || !TimerManager::shared().retrievedFreshDate();
+    d.downloadVideoCategories = !previous || previous->videoCategories() != current.videoCategories();
+    d.hideVideoNotificationPopup = current.videos() == (previous ? previous->videos() : std::string());
+    return d;
+}
+
+// ---- the updater
+
+CheckUpdater& CheckUpdater::shared() {
+    static dispatch::Once once;
+    static CheckUpdater* instance = nullptr;
+    once.call([] { instance = new CheckUpdater(); });
+    return *instance;
+}
+
+CheckUpdater::CheckUpdater(Steps steps) : steps_(std::move(steps)) {}
+
+void CheckUpdater::setSteps(Steps steps) {
+    std::lock_guard lock(mutex_);
+    steps_ = std::move(steps);
+}
+
+rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::checkForUpdates() {
+    using Stream = rx::Observable<std::shared_ptr<RLM_Update>>;
+    return Stream::deferred([this]() -> Stream {
+        const double now = dispatch::Clock::uptime();
+        {
+            std::lock_guard lock(mutex_);
+            if (lastCheck_ && now - *lastCheck_ < throttleSeconds) {
+                if (auto stored = storedStamps()) {
+                    Logger::log("Asked For Check less than 15 seconds ago");
+                    return Stream::just(stored);
+                }
+            }
+            lastCheck_ = now;
+        }
+        Logger::log("Asking for Check");
+        return MiniCheckService()
+            .requestObservable(processingQueue(), completionQueue())
+            .take(1)
+            .flatMap([this](const std::shared_ptr<RLM_Update>& stamps) { return synchronise(stamps); });
+    });
+}
+
+void CheckUpdater::check(std::function<void(fnd::Result<bool>)> completion) {
+    auto done = std::make_shared<std::function<void(fnd::Result<bool>)>>(std::move(completion));
+    auto subscription = checkForUpdates().take(1).subscribe(
+        [done](const std::shared_ptr<RLM_Update>&) { (*done)(true); },
+        [done](const fnd::Error& error) { (*done)(error); });
+    std::lock_guard lock(mutex_);
+    bag_.insert(subscription);
+}
+
+rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::shared_ptr<RLM_Update> current) {
+    auto previous = storedStamps();
+    Steps steps;
+    {
+        std::lock_guard lock(mutex_);
+        steps = steps_;
+    }
+    if (previous && previous->seasonId() != current->seasonId() && steps.clearLeagueContext) steps.clearLeagueContext();
+
+    rx::Observable<bool> checkStep = rx::Observable<bool>::just(true);
+    auto storedCheck = RLM_Check::stored();
+    if (RLM_Check::storedDataIsComplete() && previous && previous->check() == current->check() && storedCheck) {
+        ConfigurationValues::shared().update(*storedCheck);
+    } else {
+        checkStep = downloadCheck();
+    }
+
+    return checkStep.take(1).flatMap([current, previous, steps](bool) {
+        auto decisions = StampDecisions::make(*current, previous.get());
+        if (decisions.clearPlayerImages) {
+            if (steps.cleanImageCache) steps.cleanImageCache();
+            deleteStoredPlayerImages();
+        }
+        fnd::UserDefaults::standard().set(hideVideoNotificationPopupKey, fnd::Value(decisions.hideVideoNotificationPopup));
+
+        std::vector<rx::Observable<rx::Void>> refresh;
+        auto add = [&](bool wanted, const Step& step) {
+            if (wanted && step) refresh.push_back(step());
+        };
+        if (steps.videoCategories) refresh.push_back(steps.videoCategories(decisions.downloadVideoCategories));
+        add(decisions.downloadPlayers, steps.players);
+        add(decisions.downloadClassicStatistics, steps.classicStatistics);
+        add(decisions.downloadVelandraStatistics, steps.velandraStatistics);
+        if (decisions.downloadTimer)
+            refresh.push_back(TimerService().requestResultObservable(processingQueue(), completionQueue()).mapToVoid());
+        add(true, steps.sectionSponsors);
+        if (steps.clubs) refresh.push_back(steps.clubs(current->seasonIdValue()));
+
+        return allSettled(std::move(refresh)).map([current](const rx::Void&) {
+            if (auto realm = RealmManager::shared().realm()) {
+                auto copy = current->detachedCopy();
+                RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
+            }
+            return current;
+        });
+    });
+}
+
+void CheckUpdater::deleteStoredPlayerImages() {
+    auto folder = fnd::FileManager::defaultManager().documentsDirectory() / "Images" / "Players";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (const auto& entry : it) {
+        std::error_code kind;
+        if (entry.is_directory(kind)) continue;
+        std::error_code removed;
+        std::filesystem::remove(entry.path(), removed);
+    }
+}
+
+// ---- the start-up check and its reference data
+
+rx::Observable<std::vector<std::shared_ptr<RLM_Campionati>>>
+CheckUpdater::championshipsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
+    return dataSetIfNeeded<ChampionshipsService, RLM_Campionati>(std::move(previous), std::move(current), "campionati");
+}
+
+rx::Observable<std::vector<std::shared_ptr<RLM_Province>>>
+CheckUpdater::provincesIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
+    return dataSetIfNeeded<CitiesService, RLM_Province>(std::move(previous), std::move(current), "province");
+}
+
+rx::Observable<std::vector<std::shared_ptr<RLM_Sponsor>>>
+CheckUpdater::sponsorsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
+    return dataSetIfNeeded<SponsorService, RLM_Sponsor>(std::move(previous), std::move(current), "sponsor");
+}
+
+rx::Observable<CheckUpdater::SettledResources> CheckUpdater::downloadResources(std::shared_ptr<RLM_Check> previous,
+                                                                               std::shared_ptr<RLM_Check> current) {
+    return rx::zip(failedFlag(championshipsIfNeeded(previous, current)),
+                   failedFlag(provincesIfNeeded(previous, current)), failedFlag(sponsorsIfNeeded(previous, current)))
+        .take(1)
+        .map([current](const std::tuple<bool, bool, bool>& failed) {
+            SettledResources settled{current, {}};
+            if (std::get<0>(failed)) settled.failed.insert("campionati");
+            if (std::get<1>(failed)) settled.failed.insert("province");
+            if (std::get<2>(failed)) settled.failed.insert("sponsor");
+            return settled;
+        });
+}
+
+rx::Observable<bool> CheckUpdater::downloadCheck() {
+    return CheckService()
+        .requestObservable(processingQueue(), completionQueue())
+        .take(1)
+        .flatMap([](const std::shared_ptr<RLM_Check>& check) {
+            // Applied first, so the data-set addresses are the new check's.
+            ConfigurationValues::shared().update(*check);
+            auto [previous, current] = RLM_Check::pairWithStoredCheck(check);
+            return downloadResources(previous, current).map([previous = previous](const SettledResources& settled) {
+                RLM_Check::storeCheck(*settled.check, previous.get(), settled.failed);
+                return true;
+            });
+        });
+}
+
+} // namespace drovo

@@ -1,0 +1,122 @@
+#pragma once
+// The start-up synchronisation: asks the server for its update stamps (at
+// most once every 15 seconds), compares them with the stamps stored last
+// time and downloads only what changed or is missing locally: the start-up
+// check with the reference data sets it names, the server timer and the
+// lists of the steps below; then stores the new stamps.
+//
+// Every request runs on a utility-priority global queue and delivers on the
+// main queue, where the steps of the stream run.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Core/Persistence/RLM_Campionati.hpp"
+#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/RLM_Province.hpp"
+#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RLM_Update.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo {
+
+// What one synchronisation does for each stamp, from the new stamps and the
+// previous ones (none on a first start) and the stored data's own tests.
+struct CORE_EXPORT StampDecisions {
+    // The current-league context is cleared (new season; never on a first start).
+    bool clearLeagueContext = false;
+    // The image cache and the stored player images are emptied (never on a first start).
+    bool clearPlayerImages = false;
+    bool downloadPlayers = false;
+    bool downloadClassicStatistics = false;
+    bool downloadVelandraStatistics = false;
+    bool downloadTimer = false;
+    // The stamp changed (or first start); the step also asks when no category is stored.
+    bool downloadVideoCategories = false;
+    // The user default "hide_video_notification_popup".
+    bool hideVideoNotificationPopup = false;
+
+    // Reads the stored players, statistics and the server clock.
+    static StampDecisions make(const RLM_Update& current, const RLM_Update* previous);
+};
+
+class CORE_EXPORT CheckUpdater {
+public:
+    static constexpr double throttleSeconds = 15;
+    static constexpr const char* hideVideoNotificationPopupKey = "hide_video_notification_popup";
+
+    using Step = std::function<rx::Observable<rx::Void>()>;
+    // The work of other features that a synchronisation starts. An empty
+    // member is a step that is not part of this build.
+    struct Steps {
+        // Clears the current-league context with the per-device markers.
+        std::function<void()> clearLeagueContext;
+        // Empties the shared image downloader's cache.
+        std::function<void()> cleanImageCache;
+        // Given whether the stamp changed; the step also asks when no category is stored.
+        std::function<rx::Observable<rx::Void>(bool stampChanged)> videoCategories;
+        Step players;
+        Step classicStatistics;
+        Step velandraStatistics;
+        Step sectionSponsors;
+        // Given `seasonIdValue` of the new stamps.
+        std::function<rx::Observable<rx::Void>(std::int64_t seasonId)> clubs;
+    };
+
+    // The application's instance; its steps are set once at start-up.
+    static CheckUpdater& shared();
+    explicit CheckUpdater(Steps steps = {});
+
+    void setSteps(Steps steps);
+
+    // Emits the new stamps once (or the stored ones inside the 15 seconds), or the error.
+    rx::Observable<std::shared_ptr<RLM_Update>> checkForUpdates();
+    // The first result of checkForUpdates(): true, or the error. The
+    // subscription is held by this updater, not by the caller.
+    void check(std::function<void(fnd::Result<bool>)> completion);
+
+    // ---- the start-up check and its reference data
+
+    // Downloads the check, applies it to ConfigurationValues, settles the three
+    // data sets and stores the check; emits true, or the check's own failure.
+    static rx::Observable<bool> downloadCheck();
+
+    // One data set: its records when downloaded, an empty list when the
+    // stored copy is kept, or the download's error.
+    static rx::Observable<std::vector<std::shared_ptr<RLM_Campionati>>>
+    championshipsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current);
+    static rx::Observable<std::vector<std::shared_ptr<RLM_Province>>>
+    provincesIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current);
+    static rx::Observable<std::vector<std::shared_ptr<RLM_Sponsor>>>
+    sponsorsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current);
+
+    struct SettledResources {
+        std::shared_ptr<RLM_Check> check;
+        // Resource codes whose download failed.
+        std::set<std::string> failed;
+    };
+    // The three data sets at the same time; a failure counts as an empty list
+    // and is noted, so this never fails.
+    static rx::Observable<SettledResources> downloadResources(std::shared_ptr<RLM_Check> previous,
+                                                              std::shared_ptr<RLM_Check> current);
+
+private:
+    rx::Observable<std::shared_ptr<RLM_Update>> synchronise(std::shared_ptr<RLM_Update> current);
+    static void deleteStoredPlayerImages();
+
+    std::mutex mutex_;
+    Steps steps_;
+    // Uptime of the last synchronisation's start.
+    std::optional<double> lastCheck_;
+    rx::DisposeBag bag_;
+};
+
+} // namespace drovo

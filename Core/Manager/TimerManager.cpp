@@ -1,0 +1,114 @@
+#include "Core/Manager/TimerManager.hpp"
+
+#include <cmath>
+
+#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/Once.hpp"
+#include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+
+namespace drovo {
+
+double deviceUptime() { return std::floor(dispatch::Clock::uptime()); }
+
+TimerManager& TimerManager::shared() {
+    static dispatch::Once once;
+    static TimerManager* instance = nullptr;
+    once.call([] {
+        instance = new TimerManager();
+        if (auto latest = RLM_Timer::latest()) instance->apply(*latest);
+    });
+    return *instance;
+}
+
+std::optional<fnd::Date> TimerManager::serverDate() const {
+    std::lock_guard lock(mutex_);
+    return serverDate_;
+}
+void TimerManager::setServerDate(std::optional<fnd::Date> date) {
+    std::lock_guard lock(mutex_);
+    serverDate_ = date;
+}
+std::optional<double> TimerManager::serverDateRelativeUptime() const {
+    std::lock_guard lock(mutex_);
+    return serverDateRelativeUptime_;
+}
+void TimerManager::setServerDateRelativeUptime(std::optional<double> uptime) {
+    std::lock_guard lock(mutex_);
+    serverDateRelativeUptime_ = uptime;
+}
+std::int64_t TimerManager::currentDay() const {
+    std::lock_guard lock(mutex_);
+    return currentDay_;
+}
+void TimerManager::setCurrentDay(std::int64_t day) {
+    std::lock_guard lock(mutex_);
+    currentDay_ = day;
+}
+std::int64_t TimerManager::seasonId() const {
+    std::lock_guard lock(mutex_);
+    return seasonId_;
+}
+void TimerManager::setSeasonId(std::int64_t season) {
+    std::lock_guard lock(mutex_);
+    seasonId_ = season;
+}
+bool TimerManager::retrievedFreshDate() const {
+    std::lock_guard lock(mutex_);
+    return retrievedFreshDate_;
+}
+void TimerManager::setRetrievedFreshDate(bool fresh) {
+    std::lock_guard lock(mutex_);
+    retrievedFreshDate_ = fresh;
+}
+
+void TimerManager::apply(const RLM_Timer& timer) {
+    auto day = timer.giornata();
+    auto season = timer.id_stagione();
+    auto date = fnd::Date::fromTimeIntervalSince1970(static_cast<double>(timer.t_data()));
+    auto uptime = deviceUptime();
+    std::lock_guard lock(mutex_);
+    currentDay_ = day;
+    seasonId_ = season;
+    serverDate_ = date;
+    serverDateRelativeUptime_ = uptime;
+}
+
+std::optional<fnd::Date> TimerManager::serverNow() const {
+    std::optional<fnd::Date> date;
+    std::optional<double> uptime;
+    {
+        std::lock_guard lock(mutex_);
+        date = serverDate_;
+        uptime = serverDateRelativeUptime_;
+    }
+    if (!date || !uptime) return std::nullopt;
+    return date->addingTimeInterval(deviceUptime() - *uptime);
+}
+
+std::optional<ServerDates> TimerManager::serverDates() const {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto timer = RLM_Timer::latest(realm);
+    if (!timer) return std::nullopt;
+    auto date = serverDate();
+    auto now = serverNow();
+    if (!date || !now) return std::nullopt;
+    std::int64_t closingMinutes = 0;
+    if (auto options = RLM_DrovoOpzioni::current(realm))
+        if (auto lineUp = options->opzioni_formazioni()) closingMinutes = lineUp->chiusura();
+    ServerDates dates;
+    dates.deviceDate = *now;
+    dates.deployEndDate = date->addingTimeInterval(timer->termine_inserimento() / 1000.0);
+    dates.deployEndDateWithClosing = dates.deployEndDate.addingTimeInterval(-60.0 * static_cast<double>(closingMinutes));
+    fnd::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
+    dates.liveEndDate = formatter.date(timer->data_fine_turno());
+    return dates;
+}
+
+} // namespace drovo

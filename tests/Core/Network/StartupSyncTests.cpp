@@ -1,0 +1,325 @@
+// The start-up synchronisation against the loopback server with scripted
+// replies: the update stamps, the start-up check with its three data sets and
+// the server timer, over a real database in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Core/Helper/CheckUpdater.hpp"
+#include "Core/Manager/TimerManager.hpp"
+#include "Core/Network/Services/CheckService.hpp"
+#include "Core/Network/Services/MiniCheckService.hpp"
+#include "Core/Network/Services/TimerService.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
+#include "Core/Persistence/RLM_Campionati.hpp"
+#include "Core/Persistence/RLM_Province.hpp"
+#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "NetworkTestSupport.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+// A record from JSON text.
+template <typename C>
+fnd::Result<std::shared_ptr<C>> decodeText(const std::string& text) {
+    return decodeRecord<C>(std::string_view(text));
+}
+
+const char* campionati = R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])";
+const char* province = R"([{"Key":"RM","Value":"Roma"}])";
+const char* sponsor = R"([{"id":4,"nome":"Acme","descrizione":"","img":"s.png","colore_barra":"ff0000",)"
+                      R"("colore_barra_back":"00ff00","colore_back":"0000ff","versione":1,"msgVersione":"","risorse":[]}])";
+
+std::string timerReply(std::int64_t season, std::int64_t day, std::int64_t milliseconds) {
+    return R"({"success":true,"update":true,"state":1,"data":{"id_stagione":)" + std::to_string(season) +
+           R"(,"giornata":)" + std::to_string(day) +
+           R"(,"disponibile":true,"zolvermandina":false,"borsk":false,"italia":false,"comunicato":false,)"
+           R"("rinviate":"0","mercato":false,"data_inizio_turno":"","data_fine_turno":"2024-10-03T22:00:00",)"
+           R"("termine_inserimento":3600000,"t_data_turno_fine_live":0,"t_data_turno":0,"t_data":)" +
+           std::to_string(milliseconds) + "}}";
+}
+
+class StartupSyncTest : public NetworkTest {
+protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"API_KEY", fnd::Value(testAppKey)},
+                                                            {"BASE_HOST", fnd::Value(server.url("/"))},
+                                                            {"CHECK_URL", fnd::Value(server.url("/check.json"))},
+                                                            {"MINI_CHECK_URL", fnd::Value(server.url("/mini.json"))}}));
+        auto& clock = TimerManager::shared();
+        clock.setRetrievedFreshDate(false);
+        clock.setServerDate(std::nullopt);
+        clock.setServerDateRelativeUptime(std::nullopt);
+        clock.setCurrentDay(0);
+        clock.setSeasonId(0);
+        stamps("chk1");
+        check(1, 1, 1);
+        server.route("/data/campionati.json", Route(200, {}, campionati, "application/json"));
+        server.route("/data/province.json", Route(200, {}, province, "application/json"));
+        server.route("/data/sponsor.json", Route(200, {}, sponsor, "application/json"));
+        server.route("/v1_lega/timer", Route(200, {}, timerReply(2024, 7, 1727780400999), "application/json"));
+    }
+
+    void stamps(const std::string& checkStamp, const std::string& timerStamp = "tim1") {
+        server.route("/mini.json", Route(200, {}, R"(["p1","img1",")" + checkStamp + R"(",")" + timerStamp +
+                                                       R"(","2024","38","vc1",""])",
+                                         "application/json"));
+    }
+    void check(int campionatiVersion, int provinceVersion, int sponsorVersion) {
+        auto resource = [&](const char* cod, int version) {
+            return R"({"cod":")" + std::string(cod) + R"(","value":")" + server.url(std::string("/data/") + cod + ".json") +
+                   R"(","version":)" + std::to_string(version) + R"(,"platform":"ALL"})";
+        };
+        server.route("/check.json",
+                     Route(200, {},
+                           R"({"update_version":[],"configuration":[{"cod":"host","value":")" + server.url("/") +
+                               R"(","version":0,"platform":"IOS"}],"resources":[)" + resource("campionati", campionatiVersion) +
+                               "," + resource("province", provinceVersion) + "," + resource("sponsor", sponsorVersion) + "]}",
+                           "application/json"));
+    }
+
+    // Runs one synchronisation to its end.
+    fnd::Result<bool> synchronise(CheckUpdater& updater) {
+        std::optional<fnd::Result<bool>> outcome;
+        updater.check([&](fnd::Result<bool> result) { outcome = std::move(result); });
+        EXPECT_TRUE(pumpUntil([&] { return outcome.has_value(); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        dispatch::TestMode::runUntilIdle();
+        if (!outcome) return fnd::Error("test", 1);
+        return *outcome;
+    }
+
+    std::size_t requestsTo(const std::string& path) const {
+        auto all = server.requests();
+        return static_cast<std::size_t>(
+            std::count_if(all.begin(), all.end(), [&](const RecordedRequest& r) { return r.path == path; }));
+    }
+    std::vector<std::string> paths() const {
+        std::vector<std::string> out;
+        for (auto& r : server.requests()) out.push_back(r.path);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // Every data set stored as the synchronisation's other steps would leave it.
+    static void storeReferenceData() {
+        auto save = [](const odb::ObjectPtr& o) { RealmManager::shared().saveObject(o); };
+        auto player = std::make_shared<RLM_Calciatori>();
+        player->id = 1;
+        player->e = 2;
+        save(player);
+        auto stats = std::make_shared<RLM_CalciatoriStatisticheClassic>();
+        stats->id = 2610;
+        stats->v.set(std::vector<double>{1.0});
+        save(stats);
+        auto club = std::make_shared<RLM_Squadre>();
+        club->id_s = 1;
+        save(club);
+        auto sponsorRecord = std::make_shared<RLM_Sponsor>();
+        sponsorRecord->id = 4;
+        save(sponsorRecord);
+        auto championship = std::make_shared<RLM_Campionati>();
+        championship->id_camp = 1;
+        save(championship);
+        auto city = std::make_shared<RLM_Province>();
+        city->key = "RM";
+        save(city);
+    }
+};
+
+TEST_F(StartupSyncTest, FirstStartDownloadsEverythingAndStoresCheckAndStamps) {
+    CheckUpdater updater;
+    auto result = synchronise(updater);
+    ASSERT_TRUE(result.isSuccess()) << result.error().localizedDescription();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/check.json", "/data/campionati.json", "/data/province.json",
+                                                 "/data/sponsor.json", "/mini.json", "/v1_lega/timer"}));
+    // No authentication on the stamps and the check.
+    for (auto& r : server.requests())
+        if (r.path == "/mini.json" || r.path == "/check.json") {
+            EXPECT_FALSE(r.hasHeader("app_key")) << r.path;
+        }
+
+    auto check = RLM_Check::stored();
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->resources.size(), 3u);
+    EXPECT_EQ(check->resource("sponsor")->version(), 1);
+    auto stored = RLM_Update::stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->check(), "chk1");
+    EXPECT_EQ(stored->seasonIdValue(), 2024);
+    // The timer: applied as fresh and stored.
+    EXPECT_TRUE(TimerManager::shared().retrievedFreshDate());
+    EXPECT_EQ(TimerManager::shared().currentDay(), 7);
+    ASSERT_TRUE(RLM_Timer::latest());
+    EXPECT_EQ(RLM_Timer::latest()->t_data(), 1727780400);
+    // No stamps before: the video popup hides exactly when the new stamp is empty.
+    EXPECT_EQ(fnd::UserDefaults::standard().boolValue(CheckUpdater::hideVideoNotificationPopupKey), true);
+}
+
+TEST_F(StartupSyncTest, AskingAgainWithinFifteenSecondsMakesNoRequest) {
+    CheckUpdater updater;
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    const auto first = server.requestCount();
+    crash->clear();
+    dispatch::TestMode::advance(10);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(server.requestCount(), first);
+    auto lines = crash->lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[CheckUpdater] Asked For Check less than 15 seconds ago"),
+              lines.end());
+
+    dispatch::TestMode::advance(6);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/mini.json"), 2u);
+}
+
+TEST_F(StartupSyncTest, ChangedVersionDownloadsOnlyItsDataSet) {
+    CheckUpdater updater;
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    storeReferenceData();
+    // Same check stamp with complete data: the stored check is applied, nothing fetched.
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/check.json"), 1u);
+
+    stamps("chk2");
+    check(1, 1, 2);
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/check.json"), 2u);
+    EXPECT_EQ(requestsTo("/data/sponsor.json"), 2u);
+    EXPECT_EQ(requestsTo("/data/campionati.json"), 1u);
+    EXPECT_EQ(requestsTo("/data/province.json"), 1u);
+    EXPECT_EQ(RLM_Check::stored()->resource("sponsor")->version(), 2);
+    // The timer stamp did not change and a fresh timer came at the first start.
+    EXPECT_EQ(requestsTo("/v1_lega/timer"), 1u);
+}
+
+TEST_F(StartupSyncTest, FailedDataSetIsAskedForAtTheNextCheck) {
+    CheckUpdater updater;
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    storeReferenceData();
+
+    stamps("chk2");
+    check(2, 2, 2);
+    server.route("/data/province.json", Route(500, {}, "", "text/plain"));
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess()) << "a failed data set does not fail the check";
+    EXPECT_EQ(RLM_Check::stored()->resource("campionati")->version(), 2);
+    EXPECT_EQ(RLM_Check::stored()->resource("province")->version(), 1);
+
+    // The next check names the same versions; only the failed set is asked for again.
+    server.route("/data/province.json", Route(200, {}, province, "application/json"));
+    stamps("chk3");
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/data/province.json"), 3u);
+    EXPECT_EQ(requestsTo("/data/campionati.json"), 2u);
+    EXPECT_EQ(requestsTo("/data/sponsor.json"), 2u);
+    EXPECT_EQ(RLM_Check::stored()->resource("province")->version(), 2);
+}
+
+TEST_F(StartupSyncTest, FailedCheckFailsAndKeepsTheStoredState) {
+    server.route("/check.json", Route(200, {}, R"({"update_version":[],"configuration":[]})", "application/json"));
+    CheckUpdater updater;
+    EXPECT_TRUE(synchronise(updater).isFailure());
+    EXPECT_EQ(RLM_Check::stored(), nullptr);
+    EXPECT_EQ(RLM_Update::stored(), nullptr);
+    EXPECT_EQ(requestsTo("/data/sponsor.json"), 0u);
+}
+
+TEST_F(StartupSyncTest, MissingStampsAddressFailsWithoutRequest) {
+    fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"API_KEY", fnd::Value(testAppKey)}}));
+    CheckUpdater updater;
+    auto result = synchronise(updater);
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error().domain(), "URL not valid: ");
+    EXPECT_EQ(result.error().code(), 404);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(StartupSyncTest, TimerReplySetsTheClock) {
+    auto result = run(TimerService());
+    ASSERT_TRUE(result && result->isSuccess());
+    auto& clock = TimerManager::shared();
+    EXPECT_TRUE(clock.retrievedFreshDate());
+    EXPECT_EQ(clock.currentDay(), 7);
+    EXPECT_EQ(clock.seasonId(), 2024);
+    ASSERT_TRUE(clock.serverDate());
+    EXPECT_EQ(*clock.serverDate(), fnd::Date::fromTimeIntervalSince1970(1727780400));
+    dispatch::TestMode::advance(30);
+    ASSERT_TRUE(clock.serverNow());
+    EXPECT_EQ(*clock.serverNow(), fnd::Date::fromTimeIntervalSince1970(1727780430));
+    auto dates = clock.serverDates();
+    ASSERT_TRUE(dates);
+    EXPECT_EQ(dates->deployEndDate, fnd::Date::fromTimeIntervalSince1970(1727780400 + 3600));
+    EXPECT_EQ(dates->deployEndDateWithClosing, dates->deployEndDate);
+    ASSERT_TRUE(dates->liveEndDate);
+    EXPECT_EQ(*dates->liveEndDate, fnd::Date::fromTimeIntervalSince1970(1727992800));
+
+    // A reply that says nothing changed leaves the clock as it is.
+    clock.setCurrentDay(0);
+    server.route("/v1_lega/timer", Route(200, {}, R"({"success":true,"update":false})", "application/json"));
+    auto unchanged = run(TimerService());
+    ASSERT_TRUE(unchanged && unchanged->isSuccess());
+    EXPECT_EQ(clock.currentDay(), 0);
+}
+
+TEST_F(StartupSyncTest, StampDecisions) {
+    auto stampsOf = [](const char* text) {
+        auto r = decodeText<RLM_Update>(text);
+        EXPECT_TRUE(r.isSuccess());
+        return r.value();
+    };
+    auto now = stampsOf(R"(["p","img","chk","tim","2024","38","vc",""])");
+
+    auto first = StampDecisions::make(*now, nullptr);
+    EXPECT_FALSE(first.clearLeagueContext);
+    EXPECT_FALSE(first.clearPlayerImages);
+    EXPECT_TRUE(first.downloadPlayers && first.downloadClassicStatistics && first.downloadVelandraStatistics);
+    EXPECT_TRUE(first.downloadTimer && first.downloadVideoCategories);
+    EXPECT_TRUE(first.hideVideoNotificationPopup);
+
+    storeReferenceData();
+    auto velandra = std::make_shared<RLM_CalciatoriStatisticheVelandra>();
+    velandra->id = 2610;
+    velandra->v.set(std::vector<double>{2.0});
+    RealmManager::shared().saveObject(velandra);
+    TimerManager::shared().setRetrievedFreshDate(true);
+    auto same = StampDecisions::make(*now, now.get());
+    EXPECT_FALSE(same.downloadPlayers || same.downloadClassicStatistics || same.downloadVelandraStatistics);
+    EXPECT_FALSE(same.downloadTimer || same.downloadVideoCategories || same.clearLeagueContext || same.clearPlayerImages);
+
+    auto changed = stampsOf(R"(["p","img2","chk","tim","2025","38","vc","v9"])");
+    auto moved = StampDecisions::make(*changed, now.get());
+    EXPECT_TRUE(moved.clearLeagueContext);
+    EXPECT_TRUE(moved.clearPlayerImages);
+    EXPECT_FALSE(moved.hideVideoNotificationPopup);
+
+    // Classic statistics of 2610 emptied: only they are downloaded again.
+    auto classic = std::make_shared<RLM_CalciatoriStatisticheClassic>();
+    classic->id = 2610;
+    RealmManager::shared().saveObject(classic);
+    auto stats = StampDecisions::make(*now, now.get());
+    EXPECT_TRUE(stats.downloadClassicStatistics);
+    EXPECT_FALSE(stats.downloadVelandraStatistics);
+    EXPECT_FALSE(stats.downloadPlayers);
+
+    // Every stored player delisted: the players list is empty, so it is downloaded again.
+    auto realm = RealmManager::shared().realm();
+    ASSERT_TRUE(realm);
+    auto player = realm->object<RLM_Calciatori>(odb::PropertyValue(std::int64_t{1}));
+    ASSERT_TRUE(player);
+    RealmManager::updateFields(*realm, [&] { player->ced = 1; });
+    EXPECT_TRUE(StampDecisions::make(*now, now.get()).downloadPlayers);
+}
+
+} // namespace
