@@ -48,6 +48,16 @@ struct ResponseWrapper {
         return NetworkError::dataReception();
     }
     bool isUpdated() const { return update; }
+
+    // A successful envelope saying nothing changed, carrying stored data:
+    // state 0, no token, no error messages.
+    static ResponseWrapper notChanged(std::optional<T> stored) {
+        ResponseWrapper out;
+        out.data = std::move(stored);
+        out.state = 0;
+        out.success = true;
+        return out;
+    }
 };
 
 } // namespace drovo

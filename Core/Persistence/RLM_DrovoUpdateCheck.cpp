@@ -3,6 +3,10 @@
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/RealmWrite.hpp"
+
+#include <chrono>
+#include <thread>
 
 namespace drovo {
 
@@ -30,6 +34,35 @@ std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::current(std::optiona
 std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::forLeague(std::int64_t leagueId,
                                                                       std::optional<odb::Database> realm) {
     return leagueId >= 1 ? find(leagueId, std::move(realm)) : current(std::move(realm));
+}
+
+bool RLM_DrovoUpdateCheck::storeWithData(std::int64_t leagueId, Data data, double state,
+                                         const std::vector<std::shared_ptr<odb::Object>>& objects) {
+    std::vector<odb::ObjectPtr> copies;
+    copies.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (object) copies.push_back(object->detached());
+    }
+    if (copies.empty()) return false;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return false;
+    bool stored = RealmWrite::all(*realm, [&](odb::Database& db) -> fnd::VoidResult {
+        auto saved = RealmManager::saveAll(db, copies);
+        if (saved.isFailure()) return saved;
+        if (auto record = forLeague(leagueId, db)) {
+            fnd::VoidResult written = fnd::Unit{};
+            switch (data) {
+            case Data::profile: written = record->profilo.set(state); break;
+            case Data::rosters: written = record->rose.set(state); break;
+            case Data::options: written = record->opzioni.set(state); break;
+            }
+            if (written.isFailure()) return written;
+        }
+        return fnd::Unit{};
+    });
+    // Lets other threads' transactions in, as after every stored reply.
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    return stored;
 }
 
 } // namespace drovo

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
@@ -34,6 +35,20 @@ public:
     // The record of a league identifier of at least 1, else the current one.
     static std::shared_ptr<RLM_DrovoUpdateCheck> forLeague(std::int64_t leagueId,
                                                            std::optional<odb::Database> realm = std::nullopt);
+
+    // The league data a version stands for.
+    enum class Data { profile, rosters, options };
+
+    // Stores a new download of league data with its version: detached copies
+    // of `objects`, and `state` into the version of `data` of the league's
+    // record (forLeague), in one write transaction. The version is only ever
+    // written with the data it stands for: with nothing to store nothing is
+    // written, and a failed write (to RealmManager::logError) keeps the old
+    // data and the old version, so the next request asks for the data again.
+    // Without a record the data are stored alone. Answers whether the data
+    // were stored.
+    static bool storeWithData(std::int64_t leagueId, Data data, double state,
+                              const std::vector<std::shared_ptr<odb::Object>>& objects);
 };
 
 } // namespace drovo

@@ -18,6 +18,8 @@ public:
     std::string path() const { return "v1_lega/update"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string currentLeagueToken() const { return token; }
+    // Compared, never kept: a stored copy would only go stale.
+    bool shouldCacheDataResponse() const { return false; }
 
     // The league's own token ("": the stored login's).
     std::string token;

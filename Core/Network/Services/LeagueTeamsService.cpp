@@ -19,8 +19,14 @@ double LeagueTeamsService::state() const {
 }
 
 fnd::Result<LeagueTeamsService::ResponseModel> LeagueTeamsService::decodeResponse(std::string_view text) const {
+    return decodeTeamList(text, makeDecoder(), leagueId);
+}
+
+fnd::Result<LeagueTeamsService::ResponseModel> LeagueTeamsService::decodeTeamList(std::string_view text,
+                                                                                  const fnd::json::ReaderOptions& options,
+                                                                                  std::int64_t leagueId) {
     // The envelope first, its payload kept as JSON; then the teams, with the league.
-    auto envelope = fnd::json::decode<ResponseWrapper<fnd::Value>>(text, makeDecoder());
+    auto envelope = fnd::json::decode<ResponseWrapper<fnd::Value>>(text, options);
     if (envelope.isFailure()) return envelope.error();
     auto& raw = envelope.value();
     ResponseModel out;
@@ -35,6 +41,27 @@ fnd::Result<LeagueTeamsService::ResponseModel> LeagueTeamsService::decodeRespons
         out.data = std::move(teams).value();
     }
     return out;
+}
+
+std::vector<std::shared_ptr<odb::Object>> LeagueTeamsService::realmObjects(const ResponseModel& response) const {
+    if (!response.data) return {};
+    return {response.data->begin(), response.data->end()};
+}
+
+void LeagueTeamsService::storeResponse(const ResponseModel& response) const {
+    RLM_DrovoUpdateCheck::storeWithData(leagueId, RLM_DrovoUpdateCheck::Data::rosters, response.state,
+                                        realmObjects(response));
+}
+
+std::optional<LeagueTeamsService::ResponseModel> LeagueTeamsService::fallbackResponse() const {
+    std::int64_t league = leagueId;
+    if (league < 1) {
+        auto login = RLM_Login::current();
+        league = login ? login->id_lega() : 0;
+    }
+    std::vector<std::shared_ptr<RLM_Fantasquadre>> teams;
+    for (const auto& team : RLM_Fantasquadre::allInLeague(league)) teams.push_back(team->detachedCopy());
+    return ResponseModel::notChanged(std::move(teams));
 }
 
 } // namespace drovo

@@ -2,9 +2,11 @@
 // The fantasy teams of a league ("v1_lega/squadre"). The league travels with
 // the service value: its stored rosters version goes in "state" and every
 // decoded team is filed under it, so team lists of different leagues loading
-// at once never mix.
+// at once never mix. A new list is stored with its version in one
+// transaction; "nothing changed" is answered from the stored teams.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,17 @@ public:
     double state() const;
     // The envelope, its team list decoded for this service's league.
     fnd::Result<ResponseModel> decodeResponse(std::string_view text) const;
+    // A team-list envelope with every team filed under `leagueId`.
+    static fnd::Result<ResponseModel> decodeTeamList(std::string_view text, const fnd::json::ReaderOptions& options,
+                                                     std::int64_t leagueId);
+    bool shouldCacheDataResponse() const { return false; }
+    // The teams of a new reply (none when the list is absent).
+    std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& response) const;
+    // The teams and `rose` = the envelope's state, together.
+    void storeResponse(const ResponseModel& response) const;
+    // Always: the league's stored teams (the current league's below 1), as an
+    // envelope that says nothing changed.
+    std::optional<ResponseModel> fallbackResponse() const;
 
     // Below 1: no league of its own (the current one for the stored version).
     std::int64_t leagueId = 0;

@@ -246,21 +246,14 @@ TEST_F(LeagueServicesTest, TeamListsOfTwoLeaguesLoadingAtOnceKeepTheirLeague) {
     EXPECT_EQ(tokens, (std::set<std::string>{"a", "b"}));
 }
 
-TEST_F(LeagueServicesTest, TeamListFailsWholeOnABadTeamAndAnswersFromTheStoredBody) {
+TEST_F(LeagueServicesTest, TeamListFailsWholeOnABadTeam) {
     setDataSets(true);
     server.route("/v1_lega/squadre",
                  Route(200, {}, R"({"success":true,"update":true,"data":[{"id":"seven"}]})", "application/json"));
     auto bad = run(LeagueTeamsService(40, ""));
     ASSERT_TRUE(bad && bad->isFailure());
     EXPECT_EQ(bad->error().code(), 4864);
-
-    // "Not changed": the stored body, decoded for this request's league.
-    storeState(LeagueTeamsService(40, "").makeURLRequest().value().urlString(), 5, kTeams);
-    server.route("/v1_lega/squadre", Route(200, {}, R"({"success":true,"update":false})", "application/json"));
-    auto cached = run(LeagueTeamsService(44, ""));
-    ASSERT_TRUE(cached && cached->isSuccess());
-    ASSERT_TRUE(cached->value().data);
-    EXPECT_EQ(cached->value().data->front()->id_lega(), 44);
+    EXPECT_FALSE(RLM_Fantasquadre::find(7));
 }
 
 TEST_F(LeagueServicesTest, DataSetDecodesBareListOfRecords) {
