@@ -10,6 +10,7 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/RealmReplace.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Platform/Http/Client.hpp"
 #include "Platform/Http/URLEncoding.hpp"
@@ -173,6 +174,12 @@ void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::O
     if (auto realm = RealmManager::shared().realm()) {
         RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::saveAll(db, copies); });
     }
+    pauseAfterStoredObjects();
+}
+
+void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects) {
+    if (objects.empty()) return;
+    RealmReplace::replaceStored(objects);
     pauseAfterStoredObjects();
 }
 

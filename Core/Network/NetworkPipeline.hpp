@@ -96,6 +96,9 @@ public:
     // ---- stored objects of a reply (detached copies, one transaction, then a 500 µs pause)
     static void saveStoredObject(const std::shared_ptr<odb::Object>& object);
     static void saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects);
+    // The stored objects of the list's class replaced by the list, removal and
+    // additions in one transaction (RealmReplace); an empty list stores nothing.
+    static void replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects);
 
     // ---- response cache
     // A "timestamp" header value: a whole decimal number text, finite, above 0, below 2^63.

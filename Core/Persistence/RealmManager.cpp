@@ -51,7 +51,9 @@
 #include "Core/Persistence/RLM_Fantasquadre_Anagrafiche.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
@@ -118,6 +120,8 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &WinnedMatchVisualizedObject::schema(),
         &NotificationTopicObject::schema(),
         &OpponentNotificationObject::schema(),
+        &VideoCategoryObject::schema(),
+        &SectionsSponsorObject::schema(),
     };
 }
 

@@ -21,6 +21,13 @@ public:
     std::string path() const { return {}; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     http::CachePolicy cachePolicy() const { return http::CachePolicy::reloadIgnoringLocalAndRemoteCacheData; }
+
+    // A downloaded list (never empty: an empty one is a failure) replaces
+    // every stored championship in one transaction.
+    std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const {
+        return {list.begin(), list.end()};
+    }
+    void storeResponse(const ResponseModel& list) const { NetworkPipeline::replaceStoredObjects(realmObjects(list)); }
 };
 
 } // namespace drovo

@@ -1,0 +1,487 @@
+// Services whose new replies replace a stored list, and the payloads with
+// error rules of their own, against a loopback server and a real database.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Network/Services/ChampionshipsService.hpp"
+#include "Core/Network/Services/CitiesService.hpp"
+#include "Core/Network/Services/LineupFeedServices.hpp"
+#include "Core/Network/Services/LiveService.hpp"
+#include "Core/Network/Services/NewsService.hpp"
+#include "Core/Network/Services/PlayersService.hpp"
+#include "Core/Network/Services/PlayersStatsServices.hpp"
+#include "Core/Network/Services/PopupNewFeatureService.hpp"
+#include "Core/Network/Services/SectionsSponsorService.hpp"
+#include "Core/Network/Services/SponsorService.hpp"
+#include "Core/Network/Services/TeamsService.hpp"
+#include "Core/Network/Services/VideoCategoriesService.hpp"
+#include "Core/Network/NetworkTestSupport.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_Campionati.hpp"
+#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RealmReplace.hpp"
+#include "Platform/ObjectStore/ObjectSchema.hpp"
+
+namespace drovo::test {
+namespace {
+
+// What a request ended with.
+struct Outcome {
+    bool success = false;
+    std::string domain;
+    long code = 0;
+    fnd::Error::UserInfo userInfo;
+};
+
+template <class C>
+std::string encoded(const std::shared_ptr<C>& record) {
+    auto text = encodeRecord(*record);
+    return text.isSuccess() ? text.value() : std::string("null");
+}
+
+std::string player(std::int64_t id) {
+    auto p = std::make_shared<RLM_Calciatori>();
+    p->id = id;
+    p->n = "Player " + std::to_string(id);
+    return encoded(p);
+}
+
+std::string championship(std::int64_t id) {
+    auto c = std::make_shared<RLM_Campionati>();
+    c->id_camp = id;
+    return encoded(c);
+}
+
+std::string sponsor(std::int64_t id) {
+    auto s = std::make_shared<RLM_Sponsor>();
+    s->id = id;
+    return encoded(s);
+}
+
+std::string statistics(std::int64_t id) {
+    std::string record = "{\"id\":" + std::to_string(id);
+    for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
+                            "ass", "assi"})
+        record += std::string(",\"") + key + "\":[1]";
+    return record + "}";
+}
+
+std::string club(std::int64_t id, const std::string& code) {
+    return "{\"id\":" + std::to_string(id) + ",\"optaId\":" + std::to_string(id * 10) +
+           ",\"championshipId\":1,\"name\":\"Club " + code + "\",\"championshipCode\":\"A\",\"logo\":\"l.png\"," +
+           "\"logoDark\":\"d.png\",\"stadium\":\"S\",\"code\":\"" + code + "\",\"manager\":\"M\"}";
+}
+
+std::string array(const std::vector<std::string>& records) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < records.size(); ++i) text += (i ? "," : "") + records[i];
+    return text + "]";
+}
+
+std::string envelope(const std::string& data, bool update = true) {
+    return std::string("{\"success\":true,\"update\":") + (update ? "true" : "false") + ",\"state\":5,\"data\":" + data +
+           "}";
+}
+
+class ListHooksTest : public NetworkTest {
+public:
+    template <class Service>
+    Outcome outcome(const Service& service) {
+        auto result = run(service);
+        if (!result) {
+            ADD_FAILURE() << "no result";
+            return {};
+        }
+        if (result->isSuccess()) return {true, {}, 0, {}};
+        const auto& error = result->error();
+        return {false, error.domain(), error.code(), error.userInfo()};
+    }
+
+protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        configure({});
+    }
+
+    // Applies a server configuration whose addresses all point at the
+    // loopback server, with the given entries added or replaced.
+    void configure(std::vector<std::pair<std::string, std::string>> extra) {
+        std::vector<std::pair<std::string, std::string>> entries{
+            {"host", server.url("/")},
+            {"campionati", server.url("/data/championships")},
+            {"province", server.url("/data/provinces")},
+            {"sponsor", server.url("/data/sponsors")},
+            {"statistiche_classic", server.url("/data/classic")},
+            {"statistiche_velandra", server.url("/data/velandra")},
+            {"categorie_video", server.url("/video/categories")},
+            {"ps_squadre", server.url("/clubs/{seasonId}/list-{seasonId}.json")},
+            {"section_sponsors_url", server.url("/sections/")},
+            {"ps_probabili_formazioni", server.url("/probable/{g}.json")},
+            {"ps_indisponibili", server.url("/medical/{seasonId}/{matchDay}.json")},
+            {"articoli", server.url("/news")},
+            {"featureIntroductionUrl", server.url("/popup")},
+            {"host_live", server.url("/live/")},
+        };
+        for (auto& [code, value] : extra) entries.emplace_back(code, value);
+        RLM_Check check;
+        for (const auto& [code, value] : entries) {
+            auto entry = std::make_shared<RLM_Check_Data>();
+            entry->cod = code;
+            entry->value = value;
+            entry->platform = "ALL";
+            check.configuration.append(entry);
+        }
+        ConfigurationValues::shared().update(check);
+    }
+
+    // The primary keys of the stored objects of a class, in storage order.
+    static std::vector<std::string> storedKeys(const std::string& className) {
+        std::vector<std::string> keys;
+        auto realm = RealmManager::shared().realm();
+        if (!realm) return keys;
+        auto all = realm->objects(className);
+        const auto* schema = all.objectSchema();
+        if (!schema || !schema->primaryKeyIndex()) return keys;
+        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
+        return keys;
+    }
+
+    static std::vector<std::string> keysOf(std::vector<odb::PropertyValue> values) {
+        std::vector<std::string> keys;
+        for (const auto& v : values) keys.push_back(v.description());
+        return keys;
+    }
+
+    // Every later insert into the class's table fails, as a full disk would
+    // make it; reads and removals still work.
+    static void failInsertsInto(const std::string& table) {
+        auto path = (fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName).string();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        std::string sql = "CREATE TRIGGER refuse_" + table + " BEFORE INSERT ON \"" + table +
+                          "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
+        char* message = nullptr;
+        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        std::string text = message ? message : "";
+        sqlite3_free(message);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << text;
+    }
+};
+
+template <class Service>
+std::function<Outcome(ListHooksTest&)> runner(Service service) {
+    return [service](ListHooksTest& test) { return test.outcome(service); };
+}
+
+// One list-replacing service: where it is served, how it is run, and three
+// replies (a first list, a different second list, an empty list).
+struct ListCase {
+    std::string name;
+    std::string className;
+    std::string route;
+    std::function<Outcome(ListHooksTest&)> run;
+    std::string firstBody;
+    std::vector<odb::PropertyValue> firstKeys;
+    std::string secondBody;
+    std::vector<odb::PropertyValue> secondKeys;
+    std::string emptyBody;
+    // The failure of an empty list; none: the reply succeeds and stores nothing.
+    bool emptyFails = true;
+};
+
+class ListReplacement : public ListHooksTest {
+protected:
+    std::vector<ListCase> cases() {
+        TeamsService clubs;
+        clubs.seasonId = 24;
+        SectionsSponsorService sections;
+        sections.endpoint = "home";
+        using P = odb::PropertyValue;
+        return {
+            {"players", RLM_Calciatori::className, "/v1_calciatori/lista", runner(PlayersService{}),
+             envelope(array({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
+             envelope(array({player(9), player(2)})), {P(9), P(2)}, envelope("[]"), false},
+            {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}),
+             envelope(R"([{"categoryId":4},{"categoryId":5}])"), {P(4), P(5)}, envelope(R"([{"categoryId":6}])"),
+             {P(6)}, envelope("[]"), false},
+            {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs),
+             array({club(7, "JUV"), club(3, "INT"), club(5, "MIL")}), {P(7), P(3), P(5)},
+             array({club(8, "ROM"), club(1, "LAZ")}), {P(8), P(1)}, "[]"},
+            {"section sponsors", SectionsSponsorObject::className, "/sections/home", runner(sections),
+             R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {P("home"), P("live")},
+             R"([{"sectionId":"rank"}])", {P("rank")}, "[]"},
+            {"classic statistics", RLM_CalciatoriStatisticheClassic::className, "/data/classic",
+             runner(PlayersStatsClassicService{}), array({statistics(2610), statistics(7)}), {P(2610), P(7)},
+             array({statistics(11)}), {P(11)}, "[]"},
+            {"velandra statistics", RLM_CalciatoriStatisticheVelandra::className, "/data/velandra",
+             runner(PlayersStatsVelandraService{}), array({statistics(2610), statistics(8)}), {P(2610), P(8)},
+             array({statistics(12)}), {P(12)}, "[]"},
+            {"sponsors", RLM_Sponsor::className, "/data/sponsors", runner(SponsorService{}),
+             array({sponsor(1), sponsor(2)}), {P(1), P(2)}, array({sponsor(3)}), {P(3)}, "[]"},
+            {"championships", RLM_Campionati::className, "/data/championships", runner(ChampionshipsService{}),
+             array({championship(1), championship(2)}), {P(1), P(2)}, array({championship(4)}), {P(4)}, "[]"},
+            {"provinces", RLM_Province::className, "/data/provinces", runner(CitiesService{}),
+             R"([{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"}])", {P("MI"), P("TO")},
+             R"([{"Key":"RM","Value":"Roma"}])", {P("RM")}, "[]"},
+        };
+    }
+
+    void serve(const ListCase& c, const std::string& body) { server.route(c.route, Route(200, {}, body, "application/json")); }
+};
+
+TEST_F(ListReplacement, ANewListReplacesTheStoredOneWhole) {
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        serve(c, c.firstBody);
+        auto first = c.run(*this);
+        ASSERT_TRUE(first.success) << first.domain;
+        EXPECT_EQ(storedKeys(c.className), keysOf(c.firstKeys));
+
+        serve(c, c.secondBody);
+        auto second = c.run(*this);
+        ASSERT_TRUE(second.success) << second.domain;
+        // Nothing of the first list is left, and the second is kept in the order received.
+        EXPECT_EQ(storedKeys(c.className), keysOf(c.secondKeys));
+    }
+}
+
+TEST_F(ListReplacement, AnEmptyListLeavesTheStoredOneUntouched) {
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        serve(c, c.firstBody);
+        ASSERT_TRUE(c.run(*this).success);
+
+        serve(c, c.emptyBody);
+        auto empty = c.run(*this);
+        if (c.emptyFails) {
+            EXPECT_FALSE(empty.success);
+            EXPECT_EQ(empty.domain, "Errore nella ricezione dei dati");
+            EXPECT_EQ(empty.code, 404);
+        } else {
+            EXPECT_TRUE(empty.success);
+        }
+        EXPECT_EQ(storedKeys(c.className), keysOf(c.firstKeys));
+    }
+}
+
+TEST_F(ListReplacement, AFailedDownloadLeavesTheStoredListUntouched) {
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        serve(c, c.firstBody);
+        ASSERT_TRUE(c.run(*this).success);
+
+        server.route(c.route, Route(500, {}, "boom"));
+        EXPECT_FALSE(c.run(*this).success);
+        serve(c, "{\"not\":\"a list\"}");
+        EXPECT_FALSE(c.run(*this).success);
+        EXPECT_EQ(storedKeys(c.className), keysOf(c.firstKeys));
+    }
+}
+
+TEST_F(ListReplacement, AnInsertThatFailsKeepsTheOldList) {
+    for (const auto& c : cases()) {
+        SCOPED_TRACE(c.name);
+        serve(c, c.firstBody);
+        ASSERT_TRUE(c.run(*this).success);
+        failInsertsInto(c.className);
+        crash->clear();
+
+        serve(c, c.secondBody);
+        // The reply itself is still delivered; only the store step failed.
+        EXPECT_TRUE(c.run(*this).success);
+        EXPECT_EQ(storedKeys(c.className), keysOf(c.firstKeys)) << "the removal was not rolled back";
+        EXPECT_FALSE(crash->errors().empty()) << "the failed write was not reported";
+    }
+}
+
+TEST_F(ListReplacement, AnEnvelopeThatSaysNothingChangedStoresNothing) {
+    for (const auto& c : cases()) {
+        if (c.emptyFails) continue; // bare lists are always new
+        SCOPED_TRACE(c.name);
+        serve(c, c.firstBody);
+        ASSERT_TRUE(c.run(*this).success);
+
+        auto second = c.secondBody;
+        second.replace(second.find("\"update\":true"), 13, "\"update\":false");
+        serve(c, second);
+        EXPECT_TRUE(c.run(*this).success);
+        EXPECT_EQ(storedKeys(c.className), keysOf(c.firstKeys));
+    }
+}
+
+TEST_F(ListHooksTest, ReplacingWithObjectsOfAnotherClassChangesNothing) {
+    auto province = std::make_shared<RLM_Province>();
+    province->key = "MI";
+    RealmReplace::replaceStored(std::vector<std::shared_ptr<RLM_Province>>{province});
+    auto stray = std::make_shared<RLM_Sponsor>();
+    stray->id = 1;
+    auto other = std::make_shared<RLM_Province>();
+    other->key = "TO";
+    crash->clear();
+    RealmReplace::replaceStored(std::vector<odb::ObjectPtr>{other, stray});
+    EXPECT_EQ(storedKeys(RLM_Province::className), keysOf({odb::PropertyValue("MI")}));
+    EXPECT_TRUE(storedKeys(RLM_Sponsor::className).empty());
+    EXPECT_FALSE(crash->errors().empty());
+}
+
+TEST_F(ListHooksTest, ClubsAreBuiltFromTheirRecordsWithEveryField) {
+    TeamsService service;
+    service.seasonId = 24;
+    server.route("/clubs/24/list-24.json", Route(200, {}, array({club(7, "JUV")}), "application/json"));
+    ASSERT_TRUE(outcome(service).success);
+    auto stored = RLM_Squadre::club("JUV");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->id_s(), 7);
+    EXPECT_EQ(stored->id_opta(), 70);
+    EXPECT_EQ(stored->s(), "Club JUV");
+    EXPECT_EQ(stored->darkImg(), "d.png");
+    EXPECT_EQ(stored->all(), "M");
+    // A record without one of its keys fails the whole list.
+    server.route("/clubs/24/list-24.json", Route(200, {}, R"([{"id":1}])", "application/json"));
+    EXPECT_FALSE(outcome(service).success);
+    EXPECT_TRUE(RLM_Squadre::club("JUV"));
+}
+
+// ---- payloads with error rules of their own
+
+struct PayloadCase {
+    std::string name;
+    std::string route;
+    std::function<Outcome(ListHooksTest&)> run;
+    std::string emptyBody;
+    std::string emptyDomain;
+    long emptyCode;
+    std::string fullBody;
+};
+
+class PayloadRules : public ListHooksTest {};
+
+TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
+    ProbableLineupsService probable;
+    probable.day = 12;
+    UnavailableLineupsService unavailable;
+    unavailable.day = 12;
+    unavailable.seasonId = 24;
+    std::vector<PayloadCase> cases{
+        {"news", "/news", runner(NewsService{}), R"({"articoli":[]})", "Nessun Articolo Trovato", 0,
+         R"({"articoli":[{"guid":"a1","title":"t"}]})"},
+        {"popup", "/popup", runner(PopupNewFeatureService{}), R"({"pages":[]})", "Nessuna Pagina Trovata", 0,
+         R"({"pages":[{"title":"new"}]})"},
+        {"probable line-ups", "/probable/12.json", runner(probable), "[]", "Errore nella ricezione dei dati", 404,
+         R"([{"teamId":1}])"},
+        {"unavailable players", "/medical/24/12.json", runner(unavailable), "[]", "Errore nella ricezione dei dati", 404,
+         R"([{"teamId":1,"doubts":[]}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route(c.route, Route(200, {}, c.emptyBody, "application/json"));
+        crash->clear();
+        auto empty = c.run(*this);
+        EXPECT_FALSE(empty.success);
+        EXPECT_EQ(empty.domain, c.emptyDomain);
+        EXPECT_EQ(empty.code, c.emptyCode);
+        EXPECT_TRUE(empty.userInfo.empty());
+        EXPECT_FALSE(crash->errors().empty()) << "an empty payload is a reported failure";
+
+        server.route(c.route, Route(200, {}, c.fullBody, "application/json"));
+        EXPECT_TRUE(c.run(*this).success);
+        // Elements that are not objects fail the payload.
+        server.route(c.route, Route(200, {}, c.fullBody.find('[') == 0 ? "[1]" : R"({"articoli":[1],"pages":[1]})",
+                                    "application/json"));
+        EXPECT_FALSE(c.run(*this).success);
+    }
+}
+
+TEST_F(PayloadRules, ThePopupSendsTheMainHeadersTheFeedsSendNone) {
+    server.route("/popup", Route(200, {}, R"({"pages":[{}]})", "application/json"));
+    server.route("/news", Route(200, {}, R"({"articoli":[{}]})", "application/json"));
+    ASSERT_TRUE(outcome(PopupNewFeatureService{}).success);
+    ASSERT_TRUE(outcome(NewsService{}).success);
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(header(requests[0], "app_key"), testAppKey);
+    EXPECT_FALSE(requests[1].hasHeader("app_key"));
+}
+
+TEST_F(PayloadRules, TheNewsPayloadKeepsItsArticles) {
+    server.route("/news", Route(200, {}, R"({"articoli":[{"guid":"a"},{"guid":"b"}]})", "application/json"));
+    std::optional<fnd::Result<NewsResponse>> result = run(NewsService{});
+    ASSERT_TRUE(result && result->isSuccess());
+    ASSERT_EQ(result->value().news.size(), 2u);
+    EXPECT_EQ(result->value().news[1].json.asObject()->at("guid"), fnd::Value("b"));
+}
+
+// ---- the live feed
+
+TEST_F(ListHooksTest, LiveFeedAddressIsSeasonAndMatchday) {
+    LiveService live;
+    live.season = 19;
+    live.day = 5;
+    EXPECT_EQ(live.url(), server.url("/live/19/live_5.json"));
+    server.route("/live/19/live_5.json",
+                 Route(200, {}, envelope(R"({"pl":[{"id":1}],"inc":[{"id":2},{"id":3}]})"), "application/json"));
+    auto result = run(live);
+    ASSERT_TRUE(result && result->isSuccess());
+    ASSERT_TRUE(result->value().data);
+    EXPECT_EQ(result->value().data->players.size(), 1u);
+    EXPECT_EQ(result->value().data->serieAMatches.size(), 2u);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(server.requests().front().hasHeader("app_key"));
+}
+
+TEST_F(ListHooksTest, LiveFeedFailuresAreDeliveredButNeverReported) {
+    LiveService live;
+    live.season = 19;
+    live.day = 5;
+    const std::string route = "/live/19/live_5.json";
+    struct Failure {
+        std::string name;
+        Route reply;
+    };
+    std::vector<Failure> failures{
+        {"server error", Route(500, {}, "down")},
+        {"undecodable body", Route(200, {}, "{\"data\":{\"pl\":[]}}", "application/json")},
+        {"unsuccessful envelope", Route(200, {}, R"({"success":false,"error_msgs":[{"id":"X1","description":"no"}]})",
+                                        "application/json")},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        server.route(route, f.reply);
+        crash->clear();
+        auto result = run(live);
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->isSuccess());
+        EXPECT_TRUE(crash->errors().empty());
+        EXPECT_TRUE(crash->lines().empty());
+    }
+}
+
+TEST_F(ListHooksTest, AFailedCacheWriteIsReportedExceptForTheLiveFeed) {
+    LiveService live;
+    server.route("/live/0/live_0.json", Route(200, {{"timestamp", "1700000000"}},
+                                              envelope(R"({"pl":[],"inc":[]})"), "application/json"));
+    server.route("/news", Route(200, {{"timestamp", "1700000000"}}, R"({"articoli":[{}]})", "application/json"));
+    // A first reply creates the database; then no raw body can be written.
+    ASSERT_TRUE(outcome(NewsService{}).success);
+    failInsertsInto(ServiceStateObject::className);
+    RealmManager::shared().deleteAll<ServiceStateObject>();
+
+    crash->clear();
+    EXPECT_TRUE(outcome(live).success);
+    EXPECT_TRUE(crash->errors().empty()) << "a live-feed cache failure was reported";
+
+    crash->clear();
+    EXPECT_TRUE(outcome(NewsService{}).success);
+    EXPECT_FALSE(crash->errors().empty()) << "the cache write did not fail: the live case proves nothing";
+}
+
+} // namespace
+} // namespace drovo::test
