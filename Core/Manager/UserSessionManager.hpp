@@ -1,6 +1,8 @@
 #pragma once
-// The logged-in user of the process. For now it holds the user token that
-// main back-end requests carry in "user_token".
+// The logged-in user of the process: identifier, user token (sent by main
+// back-end requests in "user_token") and username, kept in line with the
+// stored login.
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -8,24 +10,42 @@
 
 namespace drovo {
 
+class RLM_Utenti;
+
 class CORE_EXPORT UserSessionManager {
 public:
     static UserSessionManager& shared();
 
+    std::int64_t identifier() const;
     // Empty when nobody is logged in. A credential: never logged.
     std::string token() const;
+    std::string username() const;
     void setToken(std::string token);
 
-    // Launch: the token of the stored login ("" without one). Logs
-    // "Current Token: " without the value.
+    // Launch: the fields of the stored login (0 and "" without one), and the
+    // crash reporter's user identifier and "user-id" value.
     void restoreSession();
+    // After a login or a registration: the session and a new stored login.
+    // False only when the database cannot be opened.
+    bool startSession(const RLM_Utenti& user);
+    // The server returned the user again: the session and the stored login's
+    // user fields. False only when the database cannot be opened.
+    bool updateSession(const RLM_Utenti& user);
+    // A session, a stored login and the stored user of that login.
+    bool isLoggedIn() const;
+    // Deletes the stored login and user, turns the push preferences off and
+    // empties the session.
+    static void logout();
 
 private:
     UserSessionManager() = default;
+    void setUser(std::int64_t identifier, std::string token, std::string username);
 
     // Read on whichever thread builds a request.
     mutable std::mutex mutex_;
+    std::int64_t identifier_ = 0;
     std::string token_;
+    std::string username_;
 };
 
 } // namespace drovo
