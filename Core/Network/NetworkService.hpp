@@ -76,12 +76,16 @@ public:
     // Stored objects written when a reply is new: one object, or else a list.
     std::shared_ptr<odb::Object> realmObject(const Response&) const { return nullptr; }
     std::vector<std::shared_ptr<odb::Object>> realmObjects(const Response&) const { return {}; }
+    // True where a new reply's objects replace every stored object of their
+    // class, in one transaction (reference lists downloaded whole).
+    static constexpr bool replacesStoredObjects = false;
     // The store step of a new reply, run before its delivery. A service whose
-    // writes must share one transaction (a list replaced whole, a stamp with
-    // its data) states its own.
+    // writes must share one transaction (a stamp with its data) states its own.
     void storeResponse(const Response& response) const {
         const Derived& s = self();
-        if (auto object = s.realmObject(response)) {
+        if constexpr (Derived::replacesStoredObjects) {
+            NetworkPipeline::replaceStoredObjects(s.realmObjects(response));
+        } else if (auto object = s.realmObject(response)) {
             NetworkPipeline::saveStoredObject(object);
         } else {
             auto objects = s.realmObjects(response);

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Network/NetworkService.hpp"
+#include "Core/Network/StoredListService.hpp"
 #include "Core/Network/Services/ConfiguredAddress.hpp"
-#include "Core/Persistence/JsonRecordReader.hpp" // stored classes as payloads
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "CoreExport.hpp"
@@ -17,33 +16,19 @@
 namespace drovo {
 
 class CORE_EXPORT PlayersStatsClassicService
-    : public NetworkService<PlayersStatsClassicService, std::vector<std::shared_ptr<RLM_CalciatoriStatisticheClassic>>> {
+    : public StoredListService<PlayersStatsClassicService, RLM_CalciatoriStatisticheClassic> {
 public:
     std::string url() const { return ConfiguredAddress::value(ConfigurationKey::classicStatsURL); }
-    std::string path() const { return {}; }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
     http::CachePolicy cachePolicy() const { return policy; }
-
-    std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const {
-        return {list.begin(), list.end()};
-    }
-    void storeResponse(const ResponseModel& list) const { NetworkPipeline::replaceStoredObjects(realmObjects(list)); }
 
     http::CachePolicy policy = http::CachePolicy::useProtocolCachePolicy;
 };
 
 class CORE_EXPORT PlayersStatsVelandraService
-    : public NetworkService<PlayersStatsVelandraService, std::vector<std::shared_ptr<RLM_CalciatoriStatisticheVelandra>>> {
+    : public StoredListService<PlayersStatsVelandraService, RLM_CalciatoriStatisticheVelandra> {
 public:
     std::string url() const { return ConfiguredAddress::value(ConfigurationKey::velandraStatsURL); }
-    std::string path() const { return {}; }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
     http::CachePolicy cachePolicy() const { return policy; }
-
-    std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const {
-        return {list.begin(), list.end()};
-    }
-    void storeResponse(const ResponseModel& list) const { NetworkPipeline::replaceStoredObjects(realmObjects(list)); }
 
     http::CachePolicy policy = http::CachePolicy::useProtocolCachePolicy;
 };

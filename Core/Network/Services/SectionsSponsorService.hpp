@@ -21,7 +21,7 @@ public:
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
     std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const;
-    void storeResponse(const ResponseModel& list) const { NetworkPipeline::replaceStoredObjects(realmObjects(list)); }
+    static constexpr bool replacesStoredObjects = true;
 
     std::string endpoint;
 };

@@ -22,7 +22,7 @@ public:
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
     std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const;
-    void storeResponse(const ResponseModel& list) const { NetworkPipeline::replaceStoredObjects(realmObjects(list)); }
+    static constexpr bool replacesStoredObjects = true;
 
     std::int64_t seasonId = 0;
 };

@@ -27,9 +27,7 @@ public:
         if (!response.data) return {};
         return {response.data->begin(), response.data->end()};
     }
-    void storeResponse(const ResponseModel& response) const {
-        NetworkPipeline::replaceStoredObjects(realmObjects(response));
-    }
+    static constexpr bool replacesStoredObjects = true;
 
     http::CachePolicy policy = http::CachePolicy::useProtocolCachePolicy;
 };
