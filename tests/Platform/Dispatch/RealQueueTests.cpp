@@ -159,10 +159,11 @@ TEST_F(RealQueues, DelayedWorkRunsInDeadlineOrder) {
             group.leave();
         };
     };
-    serial->asyncAfter(0.12, add(4));
-    serial->asyncAfter(0.04, add(2));
+    // Deadlines far apart: a loaded machine may pause the test thread between the calls.
+    serial->asyncAfter(0.9, add(4));
+    serial->asyncAfter(0.3, add(2));
     serial->asyncAfter(0.0, add(1));
-    serial->asyncAfter(0.08, add(3));
+    serial->asyncAfter(0.6, add(3));
     ASSERT_TRUE(group.wait(10));
     EXPECT_EQ(log.load(), (std::vector<int>{1, 2, 3, 4}));
 }

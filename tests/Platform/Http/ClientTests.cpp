@@ -259,7 +259,7 @@ TEST(HttpClient, CallbackRunsOnceOnTheGivenQueueEvenWhenRegisteredLate) {
     auto queue = dispatch::Queue::makeSerial("test.late");
     Replies replies(queue);
     auto request = Client::shared().request(requestFor(server.url("/a")));
-    for (int i = 0; i < 200 && !request->isFinished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 4000 && !request->isFinished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(request->isFinished()); // the transfer started without a callback
     request->response(queue, replies.handler());
     request->response(queue, replies.handler()); // a second registration is ignored
