@@ -541,6 +541,8 @@ struct FailureCase {
     std::function<std::string(const RLM_Update&)> stamp;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.list; }
+
 class FailedListTest : public StartupDataSetsTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedListTest, KeepsTheListAndIsAskedForAgain) {
