@@ -1,5 +1,6 @@
 #include "Core/Helper/CheckUpdater.hpp"
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -11,12 +12,18 @@
 #include "Core/Network/Services/CheckService.hpp"
 #include "Core/Network/Services/CitiesService.hpp"
 #include "Core/Network/Services/MiniCheckService.hpp"
+#include "Core/Network/Services/PlayersService.hpp"
+#include "Core/Network/Services/PlayersStatsServices.hpp"
+#include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Network/Services/SponsorService.hpp"
+#include "Core/Network/Services/TeamsService.hpp"
 #include "Core/Network/Services/TimerService.hpp"
+#include "Core/Network/Services/VideoCategoriesService.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -68,6 +75,28 @@ rx::Observable<rx::Void> allSettled(std::vector<rx::Observable<rx::Void>> steps)
     return rx::merge(std::move(guarded)).skip(count - 1).take(1);
 }
 
+// One service's request as a step: done once its reply has been handled
+// (the service's own store step has run by then).
+template <class Service>
+rx::Observable<rx::Void> requestStep(Service service) {
+    return rx::Observable<rx::Void>::deferred([service] {
+        return service.requestObservable(processingQueue(), completionQueue()).take(1).mapToVoid();
+    });
+}
+
+// Notes a step's failure in `failed` and turns it into done.
+rx::Observable<rx::Void> settled(rx::Observable<rx::Void> step, std::shared_ptr<std::atomic<bool>> failed) {
+    return step.take(1).catchError([failed](const fnd::Error&) {
+        failed->store(true);
+        return rx::Observable<rx::Void>::just(rx::Void{});
+    });
+}
+
+bool videoCategoriesStored() {
+    auto realm = RealmManager::shared().realm();
+    return realm && !realm->objects<VideoCategoryObject>().empty();
+}
+
 std::shared_ptr<RLM_Update> storedStamps() {
     auto stored = RLM_Update::stored();
     return stored ? stored->detachedCopy() : nullptr;
@@ -107,8 +136,31 @@ StampDecisions StampDecisions::make(const RLM_Update& current, const RLM_Update*
 CheckUpdater& CheckUpdater::shared() {
     static dispatch::Once once;
     static CheckUpdater* instance = nullptr;
-    once.call([] { instance = new CheckUpdater(); });
+    once.call([] { instance = new CheckUpdater(defaultSteps()); });
     return *instance;
+}
+
+CheckUpdater::Steps CheckUpdater::defaultSteps() {
+    Steps steps;
+    steps.videoCategories = [](bool stampChanged) {
+        return rx::Observable<rx::Void>::deferred([stampChanged] {
+            if (!stampChanged && videoCategoriesStored()) return rx::Observable<rx::Void>::just(rx::Void{});
+            VideoCategoriesService service;
+            service.policy = http::CachePolicy::reloadRevalidatingCacheData;
+            return requestStep(service);
+        });
+    };
+    steps.players = [] { return requestStep(PlayersService()); };
+    steps.classicStatistics = [] { return requestStep(PlayersStatsClassicService()); };
+    steps.velandraStatistics = [] { return requestStep(PlayersStatsVelandraService()); };
+    // An empty endpoint: the configured address itself.
+    steps.sectionSponsors = [] { return requestStep(SectionsSponsorService()); };
+    steps.clubs = [](std::int64_t seasonId) {
+        TeamsService service;
+        service.seasonId = seasonId;
+        return requestStep(service);
+    };
+    return steps;
 }
 
 CheckUpdater::CheckUpdater(Steps steps) : steps_(std::move(steps)) {}
@@ -174,26 +226,53 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
         }
         fnd::UserDefaults::standard().set(hideVideoNotificationPopupKey, fnd::Value(decisions.hideVideoNotificationPopup));
 
-        std::vector<rx::Observable<rx::Void>> refresh;
-        auto add = [&](bool wanted, const Step& step) {
-            if (wanted && step) refresh.push_back(step());
-        };
-        if (steps.videoCategories) refresh.push_back(steps.videoCategories(decisions.downloadVideoCategories));
-        add(decisions.downloadPlayers, steps.players);
-        add(decisions.downloadClassicStatistics, steps.classicStatistics);
-        add(decisions.downloadVelandraStatistics, steps.velandraStatistics);
-        if (decisions.downloadTimer)
-            refresh.push_back(TimerService().requestResultObservable(processingQueue(), completionQueue()).mapToVoid());
-        add(true, steps.sectionSponsors);
-        if (steps.clubs) refresh.push_back(steps.clubs(current->seasonIdValue()));
+        // A failed download keeps its previous stamp, so the next synchronisation
+        // asks for it again instead of keeping the old data until the server's
+        // stamp moves once more.
+        auto playersFailed = std::make_shared<std::atomic<bool>>(false);
+        auto timerFailed = std::make_shared<std::atomic<bool>>(false);
+        auto videoCategoriesFailed = std::make_shared<std::atomic<bool>>(false);
+        // Asked for every time, so nothing to keep.
+        auto alwaysAsked = std::make_shared<std::atomic<bool>>(false);
 
-        return allSettled(std::move(refresh)).map([current](const rx::Void&) {
-            if (auto realm = RealmManager::shared().realm()) {
-                auto copy = current->detachedCopy();
-                RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
-            }
-            return current;
-        });
+        std::vector<rx::Observable<rx::Void>> refresh;
+        auto add = [&](bool wanted, const Step& step, const std::shared_ptr<std::atomic<bool>>& failed) {
+            if (wanted && step) refresh.push_back(settled(step(), failed));
+        };
+        if (steps.videoCategories)
+            refresh.push_back(settled(steps.videoCategories(decisions.downloadVideoCategories), videoCategoriesFailed));
+        add(decisions.downloadPlayers, steps.players, playersFailed);
+        add(decisions.downloadClassicStatistics, steps.classicStatistics, playersFailed);
+        add(decisions.downloadVelandraStatistics, steps.velandraStatistics, playersFailed);
+        if (decisions.downloadTimer) {
+            auto timer = TimerService()
+                             .requestResultObservable(processingQueue(), completionQueue())
+                             .take(1)
+                             .doOnNext([timerFailed](const auto& result) {
+                                 if (result.isFailure()) timerFailed->store(true);
+                             })
+                             .mapToVoid();
+            refresh.push_back(settled(timer, timerFailed));
+        }
+        add(true, steps.sectionSponsors, alwaysAsked);
+        if (steps.clubs) refresh.push_back(settled(steps.clubs(current->seasonIdValue()), alwaysAsked));
+
+        return allSettled(std::move(refresh))
+            .map([current, previous, playersFailed, timerFailed, videoCategoriesFailed](const rx::Void&) {
+                if (auto realm = RealmManager::shared().realm()) {
+                    auto copy = current->detachedCopy();
+                    // Without previous stamps the empty text stands for "never received".
+                    auto keep = [&](odb::Text RLM_Update::*stamp, const std::atomic<bool>& failed) {
+                        if (failed.load()) (*copy).*stamp = previous ? ((*previous).*stamp)() : std::string();
+                    };
+                    keep(&RLM_Update::calciatori, *playersFailed);
+                    keep(&RLM_Update::timer, *timerFailed);
+                    keep(&RLM_Update::videoCategories, *videoCategoriesFailed);
+                    RealmManager::writeTransaction(*realm,
+                                                   [&](odb::Database& db) { return RealmManager::save(db, copy); });
+                }
+                return current;
+            });
     });
 }
 

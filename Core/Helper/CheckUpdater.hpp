@@ -55,7 +55,10 @@ public:
 
     using Step = std::function<rx::Observable<rx::Void>()>;
     // The work of other features that a synchronisation starts. An empty
-    // member is a step that is not part of this build.
+    // member is a step that is not part of this build. A step emits once when
+    // it is done or fails; a failure never stops the others. A failed players,
+    // statistics, timer or video-categories step keeps the previous stamp in
+    // the stored stamps, so the next synchronisation asks for it again.
     struct Steps {
         // Clears the current-league context with the per-device markers.
         std::function<void()> clearLeagueContext;
@@ -71,8 +74,13 @@ public:
         std::function<rx::Observable<rx::Void>(std::int64_t seasonId)> clubs;
     };
 
-    // The application's instance; its steps are set once at start-up.
+    // The application's instance, with the default steps.
     static CheckUpdater& shared();
+    // The application's downloads: players, both statistics files, section
+    // sponsors, clubs and video categories, each through its own service (which
+    // stores its list). The league-context reset and the image cache are left
+    // to their owners.
+    static Steps defaultSteps();
     explicit CheckUpdater(Steps steps = {});
 
     void setSteps(Steps steps);

@@ -18,6 +18,9 @@
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/SectionsSponsorObject.hpp"
+#include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "NetworkTestSupport.hpp"
 
@@ -46,6 +49,14 @@ std::string timerReply(std::int64_t season, std::int64_t day, std::int64_t milli
            std::to_string(milliseconds) + "}}";
 }
 
+// The server's stamps; the ones a test does not name stay as they are.
+struct ServerStamps {
+    std::string calciatori = "p1";
+    std::string check = "chk1";
+    std::string timer = "tim1";
+    std::string videoCategories = "vc1";
+};
+
 class StartupSyncTest : public NetworkTest {
 protected:
     void SetUp() override {
@@ -68,20 +79,38 @@ protected:
         server.route("/v1_lega/timer", Route(200, {}, timerReply(2024, 7, 1727780400999), "application/json"));
     }
 
-    void stamps(const std::string& checkStamp, const std::string& timerStamp = "tim1") {
-        server.route("/mini.json", Route(200, {}, R"(["p1","img1",")" + checkStamp + R"(",")" + timerStamp +
-                                                       R"(","2024","38","vc1",""])",
+    using Stamps = ServerStamps;
+    void stamps(const Stamps& s) {
+        server.route("/mini.json", Route(200, {},
+                                         R"([")" + s.calciatori + R"(","img1",")" + s.check + R"(",")" + s.timer +
+                                             R"(","2024","38",")" + s.videoCategories + R"(",""])",
                                          "application/json"));
+    }
+    void stamps(const std::string& checkStamp, const std::string& timerStamp = "tim1") {
+        Stamps s;
+        s.check = checkStamp;
+        s.timer = timerStamp;
+        stamps(s);
     }
     void check(int campionatiVersion, int provinceVersion, int sponsorVersion) {
         auto resource = [&](const char* cod, int version) {
             return R"({"cod":")" + std::string(cod) + R"(","value":")" + server.url(std::string("/data/") + cod + ".json") +
                    R"(","version":)" + std::to_string(version) + R"(,"platform":"ALL"})";
         };
+        auto entry = [&](const char* cod, const std::string& path) {
+            return R"({"cod":")" + std::string(cod) + R"(","value":")" + server.url(path) +
+                   R"(","version":0,"platform":"IOS"})";
+        };
+        // The addresses of the lists the synchronisation downloads besides the check's own.
+        const std::string configuration = entry("host", "/") + "," + entry("statistiche_classic", "/data/classic") + "," +
+                                          entry("statistiche_velandra", "/data/velandra") + "," +
+                                          entry("categorie_video", "/video/categories") + "," +
+                                          entry("ps_squadre", "/clubs/{seasonId}.json") + "," +
+                                          entry("section_sponsors_url", "/sections");
         server.route("/check.json",
                      Route(200, {},
-                           R"({"update_version":[],"configuration":[{"cod":"host","value":")" + server.url("/") +
-                               R"(","version":0,"platform":"IOS"}],"resources":[)" + resource("campionati", campionatiVersion) +
+                           R"({"update_version":[],"configuration":[)" + configuration +
+                               R"(],"resources":[)" + resource("campionati", campionatiVersion) +
                                "," + resource("province", provinceVersion) + "," + resource("sponsor", sponsorVersion) + "]}",
                            "application/json"));
     }
@@ -320,6 +349,279 @@ TEST_F(StartupSyncTest, StampDecisions) {
     ASSERT_TRUE(player);
     RealmManager::updateFields(*realm, [&] { player->ced = 1; });
     EXPECT_TRUE(StampDecisions::make(*now, now.get()).downloadPlayers);
+}
+
+// ---- the application's own steps: every list through its service into the database
+
+std::string playerRecord(std::int64_t id) {
+    auto p = std::make_shared<RLM_Calciatori>();
+    p->id = id;
+    p->n = "Player " + std::to_string(id);
+    p->e = 1; // filled in: the stored list passes its own test
+    auto text = encodeRecord(*p);
+    return text.isSuccess() ? text.value() : std::string("null");
+}
+
+std::string statisticsRecord(std::int64_t id) {
+    std::string record = "{\"id\":" + std::to_string(id);
+    for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
+                            "ass", "assi"})
+        record += std::string(",\"") + key + "\":[1]";
+    return record + "}";
+}
+
+std::string clubRecord(std::int64_t id, const std::string& code) {
+    return "{\"id\":" + std::to_string(id) + ",\"optaId\":" + std::to_string(id * 10) +
+           ",\"championshipId\":1,\"name\":\"Club " + code + "\",\"championshipCode\":\"A\",\"logo\":\"l.png\"," +
+           "\"logoDark\":\"d.png\",\"stadium\":\"S\",\"code\":\"" + code + "\",\"manager\":\"M\"}";
+}
+
+std::string listOf(const std::vector<std::string>& records) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < records.size(); ++i) text += (i ? "," : "") + records[i];
+    return text + "]";
+}
+
+std::string inEnvelope(const std::string& data) {
+    return R"({"success":true,"update":true,"state":5,"data":)" + data + "}";
+}
+
+// One list of the synchronisation: where it is served, the class it is stored
+// as, a first and a second reply with the keys each leaves stored.
+struct ListCase {
+    std::string name;
+    std::string route;
+    std::string className;
+    std::string firstBody;
+    std::vector<std::string> firstKeys;
+    std::string secondBody;
+    std::vector<std::string> secondKeys;
+};
+
+class StartupDataSetsTest : public StartupSyncTest {
+protected:
+    void SetUp() override {
+        StartupSyncTest::SetUp();
+        for (const auto& c : lists()) serve(c, c.firstBody);
+    }
+
+    static std::vector<ListCase> lists() {
+        return {
+            {"players", "/v1_calciatori/lista", RLM_Calciatori::className,
+             inEnvelope(listOf({playerRecord(1), playerRecord(2)})), {"1", "2"}, inEnvelope(listOf({playerRecord(9)})),
+             {"9"}},
+            {"classic statistics", "/data/classic", RLM_CalciatoriStatisticheClassic::className,
+             listOf({statisticsRecord(2610), statisticsRecord(7)}), {"2610", "7"}, listOf({statisticsRecord(2610)}),
+             {"2610"}},
+            {"velandra statistics", "/data/velandra", RLM_CalciatoriStatisticheVelandra::className,
+             listOf({statisticsRecord(2610), statisticsRecord(8)}), {"2610", "8"},
+             listOf({statisticsRecord(2610), statisticsRecord(11)}), {"2610", "11"}},
+            {"video categories", "/video/categories", VideoCategoryObject::className,
+             inEnvelope(R"([{"categoryId":4},{"categoryId":5}])"), {"4", "5"}, inEnvelope(R"([{"categoryId":6}])"),
+             {"6"}},
+            {"section sponsors", "/sections", SectionsSponsorObject::className,
+             R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {"\"home\"", "\"live\""},
+             R"([{"sectionId":"rank"}])", {"\"rank\""}},
+            {"clubs", "/clubs/2024.json", RLM_Squadre::className, listOf({clubRecord(7, "JUV"), clubRecord(3, "INT")}),
+             {"7", "3"}, listOf({clubRecord(5, "MIL")}), {"5"}},
+        };
+    }
+    static ListCase list(const std::string& name) {
+        for (auto& c : lists())
+            if (c.name == name) return c;
+        ADD_FAILURE() << "no list " << name;
+        return {};
+    }
+
+    void serve(const ListCase& c, const std::string& body) {
+        server.route(c.route, Route(200, {}, body, "application/json"));
+    }
+
+    // The primary keys of the stored objects of a class, in storage order
+    // (texts written quoted).
+    static std::vector<std::string> storedKeys(const std::string& className) {
+        std::vector<std::string> keys;
+        auto realm = RealmManager::shared().realm();
+        if (!realm) return keys;
+        auto all = realm->objects(className);
+        const auto* schema = all.objectSchema();
+        if (!schema || !schema->primaryKeyIndex()) return keys;
+        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
+        return keys;
+    }
+
+    // The next synchronisation, past the 15 seconds; the requests counted from
+    // here on are its own.
+    fnd::Result<bool> synchroniseLater(CheckUpdater& updater) {
+        dispatch::TestMode::advance(20);
+        baseline = server.requestCount();
+        return synchronise(updater);
+    }
+    std::size_t requestsTo(const std::string& path) const {
+        auto all = server.requests();
+        return static_cast<std::size_t>(std::count_if(all.begin() + static_cast<long>(baseline), all.end(),
+                                                      [&](const RecordedRequest& r) { return r.path == path; }));
+    }
+    std::vector<std::string> paths() const {
+        auto all = server.requests();
+        std::vector<std::string> out;
+        for (auto r = all.begin() + static_cast<long>(baseline); r != all.end(); ++r) out.push_back(r->path);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    std::size_t baseline = 0;
+
+    CheckUpdater updater{CheckUpdater::defaultSteps()};
+};
+
+TEST_F(StartupDataSetsTest, FirstStartDownloadsAndStoresEveryList) {
+    auto result = synchronise(updater);
+    ASSERT_TRUE(result.isSuccess()) << result.error().localizedDescription();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/check.json", "/clubs/2024.json", "/data/campionati.json",
+                                                 "/data/classic", "/data/province.json", "/data/sponsor.json",
+                                                 "/data/velandra", "/mini.json", "/sections", "/v1_calciatori/lista",
+                                                 "/v1_lega/timer", "/video/categories"}));
+    for (const auto& c : lists()) EXPECT_EQ(storedKeys(c.className), c.firstKeys) << c.name;
+    EXPECT_EQ(storedKeys(RLM_Campionati::className), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(storedKeys(RLM_Province::className), (std::vector<std::string>{"\"RM\""}));
+    EXPECT_EQ(storedKeys(RLM_Sponsor::className), (std::vector<std::string>{"4"}));
+    ASSERT_TRUE(RLM_Update::stored());
+    EXPECT_EQ(RLM_Update::stored()->calciatori(), "p1");
+    EXPECT_EQ(RLM_Update::stored()->videoCategories(), "vc1");
+
+    // Within 15 seconds: the stored stamps answer, nothing is asked for.
+    const auto asked = server.requestCount();
+    dispatch::TestMode::advance(10);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(server.requestCount(), asked);
+
+    // Later with the same stamps: the stored data are complete, so only the
+    // stamps and the two lists asked for every time.
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/clubs/2024.json", "/mini.json", "/sections"}));
+}
+
+TEST_F(StartupDataSetsTest, AChangedStampDownloadsOnlyItsLists) {
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    for (const auto& c : lists()) serve(c, c.secondBody);
+
+    Stamps players;
+    players.calciatori = "p2";
+    stamps(players);
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/clubs/2024.json", "/data/classic", "/data/velandra", "/mini.json",
+                                                 "/sections", "/v1_calciatori/lista"}));
+    for (const auto& name : {"players", "classic statistics", "velandra statistics", "section sponsors", "clubs"})
+        EXPECT_EQ(storedKeys(list(name).className), list(name).secondKeys) << name;
+    EXPECT_EQ(storedKeys(VideoCategoryObject::className), list("video categories").firstKeys);
+
+    Stamps videos = players;
+    videos.videoCategories = "vc2";
+    stamps(videos);
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/clubs/2024.json", "/mini.json", "/sections", "/video/categories"}));
+    EXPECT_EQ(storedKeys(VideoCategoryObject::className), list("video categories").secondKeys);
+}
+
+TEST_F(StartupDataSetsTest, NoStoredCategoryAsksForThemWithAnUnchangedStamp) {
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    RealmManager::shared().deleteAll<VideoCategoryObject>();
+    ASSERT_TRUE(storedKeys(VideoCategoryObject::className).empty());
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/video/categories"), 1u);
+    EXPECT_EQ(storedKeys(VideoCategoryObject::className), list("video categories").firstKeys);
+}
+
+// A list whose stamp changed but whose download failed: the stored list stays,
+// the stamp stored is the previous one, and the next synchronisation asks again.
+struct FailureCase {
+    std::string list;
+    std::function<void(ServerStamps&)> change;
+    std::function<std::string(const RLM_Update&)> stamp;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.list; }
+
+class FailedListTest : public StartupDataSetsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedListTest, KeepsTheListAndIsAskedForAgain) {
+    const auto& f = GetParam();
+    auto c = list(f.list);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    const std::string before = f.stamp(*RLM_Update::stored());
+
+    Stamps changed;
+    f.change(changed);
+    stamps(changed);
+    server.route(c.route, Route(500, {}, "boom"));
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess()) << "a failed list does not fail the synchronisation";
+    EXPECT_EQ(requestsTo(c.route), 1u);
+    EXPECT_EQ(storedKeys(c.className), c.firstKeys);
+    ASSERT_TRUE(RLM_Update::stored());
+    EXPECT_EQ(f.stamp(*RLM_Update::stored()), before);
+
+    // The same stamps again: the failed list is asked for and stored now, with its new stamp.
+    serve(c, c.secondBody);
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(requestsTo(c.route), 1u);
+    EXPECT_EQ(storedKeys(c.className), c.secondKeys);
+    EXPECT_NE(f.stamp(*RLM_Update::stored()), before);
+
+    // And once stored, not again.
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(requestsTo(c.route), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StampedLists, FailedListTest,
+    ::testing::Values(
+        FailureCase{"players", [](ServerStamps& s) { s.calciatori = "p2"; },
+                    [](const RLM_Update& u) { return u.calciatori(); }},
+        FailureCase{"classic statistics", [](ServerStamps& s) { s.calciatori = "p2"; },
+                    [](const RLM_Update& u) { return u.calciatori(); }},
+        FailureCase{"velandra statistics", [](ServerStamps& s) { s.calciatori = "p2"; },
+                    [](const RLM_Update& u) { return u.calciatori(); }},
+        FailureCase{"video categories", [](ServerStamps& s) { s.videoCategories = "vc2"; },
+                    [](const RLM_Update& u) { return u.videoCategories(); }}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        std::string name;
+        for (char ch : info.param.list)
+            if (ch != ' ') name += ch;
+        return name;
+    });
+
+TEST_F(StartupDataSetsTest, AFailedTimerIsAskedForAgainAlthoughAFreshOneCameEarlier) {
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    ASSERT_TRUE(TimerManager::shared().retrievedFreshDate());
+    stamps("chk1", "tim2");
+    server.route("/v1_lega/timer", Route(500, {}, "boom"));
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/v1_lega/timer"), 1u);
+    EXPECT_EQ(RLM_Update::stored()->timer(), "tim1");
+
+    server.route("/v1_lega/timer", Route(200, {}, timerReply(2024, 8, 1727866800000), "application/json"));
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/v1_lega/timer"), 1u);
+    EXPECT_EQ(TimerManager::shared().currentDay(), 8);
+    EXPECT_EQ(RLM_Update::stored()->timer(), "tim2");
+}
+
+// Lists asked for every time: a failure keeps the stored list and the next
+// synchronisation asks for it again anyway.
+TEST_F(StartupDataSetsTest, AFailedAlwaysAskedListKeepsTheStoredOne) {
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    for (const auto& name : {"section sponsors", "clubs"}) {
+        SCOPED_TRACE(name);
+        auto c = list(name);
+        server.route(c.route, Route(500, {}, "boom"));
+        ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+        EXPECT_EQ(storedKeys(c.className), c.firstKeys);
+        serve(c, c.secondBody);
+        ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+        EXPECT_EQ(requestsTo(c.route), 1u);
+        EXPECT_EQ(storedKeys(c.className), c.secondKeys);
+    }
 }
 
 } // namespace
