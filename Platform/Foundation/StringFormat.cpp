@@ -12,13 +12,13 @@ namespace {
 // Bounds keep a hostile format ("%999999999d") from asking for huge buffers.
 constexpr int maxWidth = 1024;
 
-std::string printfOne(const std::string& spec, auto value) {
+std::string printfOne(const std::string& pattern, auto value) {
     char small[128];
-    int n = std::snprintf(small, sizeof small, spec.c_str(), value);
+    int n = std::snprintf(small, sizeof small, pattern.c_str(), value);
     if (n < 0) return {};
     if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
     std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), pattern.c_str(), value);
     out.resize(static_cast<std::size_t>(n));
     return out;
 }

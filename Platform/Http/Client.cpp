@@ -11,17 +11,17 @@ namespace {
 
 // False when the request was cancelled before it could start.
 bool start(const std::shared_ptr<detail::Engine>& engine, const std::shared_ptr<DataRequest>& request,
-           detail::TransferSpec spec) {
+           detail::TransferOrder order) {
     std::weak_ptr<DataRequest> weak = request;
     auto strong = request;
-    if (!spec.completion) {
-        spec.completion = [strong](detail::TransferOutcome outcome) { strong->complete(std::move(outcome)); };
+    if (!order.completion) {
+        order.completion = [strong](detail::TransferOutcome outcome) { strong->complete(std::move(outcome)); };
     }
-    spec.uploadProgress = [weak](std::uint64_t sent, std::uint64_t total) {
+    order.uploadProgress = [weak](std::uint64_t sent, std::uint64_t total) {
         if (auto r = weak.lock()) r->reportProgress(sent, total);
     };
     if (request->isCancelled()) return false;
-    request->attach(engine, engine->start(std::move(spec)));
+    request->attach(engine, engine->start(std::move(order)));
     return true;
 }
 
@@ -55,18 +55,18 @@ Client::~Client() = default;
 
 std::shared_ptr<DataRequest> Client::request(URLRequest urlRequest) {
     auto request = std::make_shared<DataRequest>(urlRequest);
-    detail::TransferSpec spec;
-    spec.request = std::move(urlRequest);
-    start(engine_, request, std::move(spec));
+    detail::TransferOrder order;
+    order.request = std::move(urlRequest);
+    start(engine_, request, std::move(order));
     return request;
 }
 
 std::shared_ptr<DataRequest> Client::download(URLRequest urlRequest, std::filesystem::path destination) {
     auto request = std::make_shared<DataRequest>(urlRequest);
-    detail::TransferSpec spec;
-    spec.request = std::move(urlRequest);
-    spec.downloadTo = std::move(destination);
-    start(engine_, request, std::move(spec));
+    detail::TransferOrder order;
+    order.request = std::move(urlRequest);
+    order.downloadTo = std::move(destination);
+    start(engine_, request, std::move(order));
     return request;
 }
 
@@ -85,11 +85,11 @@ std::shared_ptr<DataRequest> Client::upload(MultipartFormData form, URLRequest u
         ->async([engine, request, form = std::move(form), urlRequest, streamed, length]() mutable {
             auto live = engine.lock();
             if (!live || request->isCancelled()) return;
-            detail::TransferSpec spec;
-            spec.request = urlRequest;
+            detail::TransferOrder order;
+            order.request = urlRequest;
             if (!streamed) {
-                spec.request.setHTTPBody(form.encode());
-                request->setSentRequest(spec.request);
+                order.request.setHTTPBody(form.encode());
+                request->setSentRequest(order.request);
             } else {
                 auto file = makeTempFile();
                 fnd::VoidResult written = file ? form.writeEncoded(*file) : URLError::make(URLError::cannotCreateFile);
@@ -99,16 +99,16 @@ std::shared_ptr<DataRequest> Client::upload(MultipartFormData form, URLRequest u
                     request->complete(std::move(failed));
                     return;
                 }
-                spec.fileBody = detail::FileBody{*file, length};
+                order.fileBody = detail::FileBody{*file, length};
                 auto path = *file;
-                spec.completion = [request, path](detail::TransferOutcome outcome) {
+                order.completion = [request, path](detail::TransferOutcome outcome) {
                     std::error_code ec;
                     std::filesystem::remove(path, ec);
                     request->complete(std::move(outcome));
                 };
             }
-            auto file = spec.fileBody ? std::optional(spec.fileBody->path) : std::nullopt;
-            if (!start(live, request, std::move(spec)) && file) {
+            auto file = order.fileBody ? std::optional(order.fileBody->path) : std::nullopt;
+            if (!start(live, request, std::move(order)) && file) {
                 std::error_code ec;
                 std::filesystem::remove(*file, ec);
             }

@@ -51,7 +51,7 @@ void initCurlOnce() {
 
 struct Transfer {
     std::uint64_t id = 0;
-    TransferSpec spec;
+    TransferOrder order;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
 
@@ -103,7 +103,7 @@ struct Transfer {
 
     void touch() { lastActivity = *passTime; }
 
-    const Bytes& memoryBody() const { return *spec.request.httpBody(); }
+    const Bytes& memoryBody() const { return *order.request.httpBody(); }
 };
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -181,12 +181,12 @@ int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t 
     if (dlnow != t->lastDl || ulnow != t->lastUl) t->touch();
     t->lastDl = dlnow;
     t->lastUl = ulnow;
-    if (t->hasBody && t->spec.uploadProgress && ulnow >= 0) {
+    if (t->hasBody && t->order.uploadProgress && ulnow >= 0) {
         auto sent = std::min<std::uint64_t>(static_cast<std::uint64_t>(ulnow), t->bodySize);
         if (!t->reportedAny || sent != t->lastReportedSent) {
             t->reportedAny = true;
             t->lastReportedSent = sent;
-            t->spec.uploadProgress(sent, t->bodySize);
+            t->order.uploadProgress(sent, t->bodySize);
         }
     }
     return 0;
@@ -384,7 +384,7 @@ int Engine::Impl::onTimer(CURLM*, long milliseconds, void* user) {
 }
 
 std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
-    const URLRequest& request = t.spec.request;
+    const URLRequest& request = t.order.request;
 
     // The URL must name a host and use a scheme this client speaks. The
     // request's URL is parsed already; what curl still rejects fails the
@@ -419,11 +419,11 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
 
     // Body: any method may carry one, sent from memory or from a file.
-    if (t.spec.fileBody) {
-        t.bodyFile = std::fopen(t.spec.fileBody->path.c_str(), "rb");
+    if (t.order.fileBody) {
+        t.bodyFile = std::fopen(t.order.fileBody->path.c_str(), "rb");
         if (!t.bodyFile) return URLError::cannotOpenFile;
         t.hasBody = true;
-        t.bodySize = t.spec.fileBody->size;
+        t.bodySize = t.order.fileBody->size;
     } else if (request.httpBody()) {
         t.hasBody = true;
         t.bodySize = request.httpBody()->size();
@@ -431,7 +431,7 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     const std::string& method = request.httpMethod();
     // Methods that expect content announce an empty one rather than none.
     if (!t.hasBody && (method == "POST" || method == "PUT" || method == "PATCH")) t.hasBody = true;
-    if (t.hasBody && t.bodySize > 0 && t.spec.uploadProgress) {
+    if (t.hasBody && t.bodySize > 0 && t.order.uploadProgress) {
         // Progress polling costs a call per pass: only uploads report it.
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &onProgress);
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
@@ -472,8 +472,8 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
         t.headerList = curl_slist_append(t.headerList, "Content-Type:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
-    if (t.spec.downloadTo) {
-        t.partPath = *t.spec.downloadTo;
+    if (t.order.downloadTo) {
+        t.partPath = *t.order.downloadTo;
         t.partPath += ".part";
         std::error_code ec;
         if (t.partPath.has_parent_path()) std::filesystem::create_directories(t.partPath.parent_path(), ec);
@@ -497,7 +497,7 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
 void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
     TransferOutcome outcome;
     outcome.error = URLError::make(code);
-    auto completion = std::move(t->spec.completion);
+    auto completion = std::move(t->order.completion);
     dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
@@ -567,20 +567,20 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
         bool ok = std::fclose(t->downloadFile) == 0;
         t->downloadFile = nullptr;
         std::error_code ec;
-        if (ok) std::filesystem::rename(t->partPath, *t->spec.downloadTo, ec);
+        if (ok) std::filesystem::rename(t->partPath, *t->order.downloadTo, ec);
         if (!ok || ec) {
             outcome.error = URLError::make(URLError::cannotWriteToFile);
         } else {
             t->partPath.clear();
-            outcome.file = *t->spec.downloadTo;
+            outcome.file = *t->order.downloadTo;
         }
     } else {
         outcome.data = std::move(t->received);
     }
-    if (!outcome.error && t->hasBody && t->spec.uploadProgress && t->lastReportedSent < t->bodySize)
-        t->spec.uploadProgress(t->bodySize, t->bodySize);
+    if (!outcome.error && t->hasBody && t->order.uploadProgress && t->lastReportedSent < t->bodySize)
+        t->order.uploadProgress(t->bodySize, t->bodySize);
 
-    auto completion = std::move(t->spec.completion);
+    auto completion = std::move(t->order.completion);
     dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
@@ -720,10 +720,10 @@ Engine::~Engine() {
     close(impl_->epollFd);
 }
 
-std::uint64_t Engine::start(TransferSpec spec) {
+std::uint64_t Engine::start(TransferOrder order) {
     auto t = std::make_unique<Transfer>();
     t->id = impl_->nextId.fetch_add(1);
-    t->spec = std::move(spec);
+    t->order = std::move(order);
     auto id = t->id;
     bool signal = false;
     {

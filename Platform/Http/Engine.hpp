@@ -28,7 +28,7 @@ struct FileBody {
     std::uint64_t size = 0;
 };
 
-struct TransferSpec {
+struct TransferOrder {
     URLRequest request;
     std::optional<FileBody> fileBody;
     // When set, the body goes to this file (written beside it, then renamed).
@@ -55,7 +55,7 @@ public:
 
     // Starts the transfer on the network thread; returns its identifier.
     // Requests that cannot be sent complete with an error, never inline.
-    std::uint64_t start(TransferSpec spec);
+    std::uint64_t start(TransferOrder order);
     // Stops the transfer; its completion is not called afterwards.
     void cancel(std::uint64_t id);
 

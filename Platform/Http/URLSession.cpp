@@ -155,14 +155,14 @@ void URLSession::start(const std::shared_ptr<URLSessionTask>& task) {
         return;
     }
 
-    detail::TransferSpec spec;
-    spec.request = request;
+    detail::TransferOrder order;
+    order.request = request;
     std::optional<std::filesystem::path> file;
     if (task->isDownload()) {
         file = downloadFile();
-        spec.downloadTo = *file;
+        order.downloadTo = *file;
     }
-    spec.completion = [task, queue, cache, weakSession, file](detail::TransferOutcome outcome) {
+    order.completion = [task, queue, cache, weakSession, file](detail::TransferOutcome outcome) {
         queue->async([task, cache, weakSession, file, outcome = std::move(outcome)]() mutable {
             if (task->finish()) {
                 if (task->isDownload()) {
@@ -182,7 +182,7 @@ void URLSession::start(const std::shared_ptr<URLSessionTask>& task) {
             if (auto s = weakSession.lock()) s->forget(task->taskIdentifier());
         });
     };
-    auto id = engine_->start(std::move(spec));
+    auto id = engine_->start(std::move(order));
     task->setCancelHook(cancelHook(task, engine_, id, file));
 }
 
