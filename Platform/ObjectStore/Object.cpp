@@ -216,7 +216,12 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
 }
 
 ObjectPtr Object::detached() const {
+    // Objects already copied, by address. Reading a stored object's link or
+    // list makes fresh handles, so every source is held until the copy is
+    // done: a freed handle's address could otherwise come back for another
+    // object and be taken for one already copied.
     std::map<const Object*, ObjectPtr> memo;
+    std::vector<ObjectPtr> held;
     std::function<ObjectPtr(const Object&)> copy = [&](const Object& src) -> ObjectPtr {
         if (auto it = memo.find(&src); it != memo.end()) return it->second;
         auto out = src.schema_->makeObject();
@@ -229,11 +234,15 @@ ObjectPtr Object::detached() const {
             PropertyValue v = src.get(i);
             if (v.isNull()) continue;  // keeps the default of the copy
             if (auto o = v.asObject()) {
+                held.push_back(o);
                 v = PropertyValue(copy(*o));
             } else if (p.type == PropertyType::objectList) {
                 PropertyValue::List l;
                 for (const auto& e : *v.asList())
-                    if (auto eo = e.asObject()) l.emplace_back(copy(*eo));
+                    if (auto eo = e.asObject()) {
+                        held.push_back(eo);
+                        l.emplace_back(copy(*eo));
+                    }
                 v = PropertyValue(std::move(l));
             }
             out->values_[i] = std::move(v);

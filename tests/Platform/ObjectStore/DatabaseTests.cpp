@@ -267,6 +267,26 @@ TEST_F(DatabaseTest, DetachedCopiesAreDeepAndUnmanaged) {
     EXPECT_EQ(db.object<League>(1)->nome(), "changed");
 }
 
+TEST_F(DatabaseTest, DetachedCopyKeepsEveryLinkedObjectApart) {
+    // Reading links makes fresh handles; a copy must never mistake one for
+    // another that was already copied (one link and a list of the same class).
+    auto db = open();
+    auto l = makeLeague(1, "L");
+    l->owner = makeAdmin(10, "Owner");
+    std::vector<std::shared_ptr<Admin>> admins;
+    for (int i = 1; i <= 6; ++i) admins.push_back(makeAdmin(i, "Admin " + std::to_string(i)));
+    l->admins.set(admins);
+    ASSERT_TRUE(db.write([&] { db.add(l); }));
+    for (int round = 0; round < 3; ++round) {
+        auto copy = db.object<League>(1)->detachedCopy();
+        ASSERT_TRUE(copy->owner());
+        EXPECT_EQ(copy->owner()->nome(), "Owner");
+        std::vector<std::string> names;
+        for (const auto& a : copy->admins()) names.push_back(a->nome());
+        EXPECT_EQ(names, (std::vector<std::string>{"Admin 1", "Admin 2", "Admin 3", "Admin 4", "Admin 5", "Admin 6"}));
+    }
+}
+
 TEST_F(DatabaseTest, FrozenCopyIsUnchangedByLaterWritesAndThawsToTheLiveObject) {
     auto db = open();
     auto l = makeLeague(1, "Before");
