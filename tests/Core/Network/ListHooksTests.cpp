@@ -23,6 +23,7 @@
 #include "Core/Network/Services/TeamsService.hpp"
 #include "Core/Network/Services/VideoCategoriesService.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
+#include "Core/Network/ReferenceRecords.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
@@ -63,31 +64,6 @@ std::string sponsor(std::int64_t id) {
     auto s = std::make_shared<RLM_Sponsor>();
     s->id = id;
     return encoded(s);
-}
-
-std::string statistics(std::int64_t id) {
-    std::string record = "{\"id\":" + std::to_string(id);
-    for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
-                            "ass", "assi"})
-        record += std::string(",\"") + key + "\":[1]";
-    return record + "}";
-}
-
-std::string club(std::int64_t id, const std::string& code) {
-    return "{\"id\":" + std::to_string(id) + ",\"optaId\":" + std::to_string(id * 10) +
-           ",\"championshipId\":1,\"name\":\"Club " + code + "\",\"championshipCode\":\"A\",\"logo\":\"l.png\"," +
-           "\"logoDark\":\"d.png\",\"stadium\":\"S\",\"code\":\"" + code + "\",\"manager\":\"M\"}";
-}
-
-std::string array(const std::vector<std::string>& records) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < records.size(); ++i) text += (i ? "," : "") + records[i];
-    return text + "]";
-}
-
-std::string envelope(const std::string& data, bool update = true) {
-    return std::string("{\"success\":true,\"update\":") + (update ? "true" : "false") + ",\"state\":5,\"data\":" + data +
-           "}";
 }
 
 class ListHooksTest : public NetworkTest {
@@ -207,27 +183,27 @@ protected:
         using P = odb::PropertyValue;
         return {
             {"players", RLM_Calciatori::className, "/v1_calciatori/lista", runner(PlayersService{}),
-             envelope(array({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
-             envelope(array({player(9), player(2)})), {P(9), P(2)}, envelope("[]"), false},
+             inEnvelope(listOf({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
+             inEnvelope(listOf({player(9), player(2)})), {P(9), P(2)}, inEnvelope("[]"), false},
             {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}),
-             envelope(R"([{"categoryId":4},{"categoryId":5}])"), {P(4), P(5)}, envelope(R"([{"categoryId":6}])"),
-             {P(6)}, envelope("[]"), false},
+             inEnvelope(R"([{"categoryId":4},{"categoryId":5}])"), {P(4), P(5)}, inEnvelope(R"([{"categoryId":6}])"),
+             {P(6)}, inEnvelope("[]"), false},
             {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs),
-             array({club(7, "JUV"), club(3, "INT"), club(5, "MIL")}), {P(7), P(3), P(5)},
-             array({club(8, "ROM"), club(1, "LAZ")}), {P(8), P(1)}, "[]"},
+             listOf({clubRecord(7, "JUV"), clubRecord(3, "INT"), clubRecord(5, "MIL")}), {P(7), P(3), P(5)},
+             listOf({clubRecord(8, "ROM"), clubRecord(1, "LAZ")}), {P(8), P(1)}, "[]"},
             {"section sponsors", SectionsSponsorObject::className, "/sections/home", runner(sections),
              R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {P("home"), P("live")},
              R"([{"sectionId":"rank"}])", {P("rank")}, "[]"},
             {"classic statistics", RLM_CalciatoriStatisticheClassic::className, "/data/classic",
-             runner(PlayersStatsClassicService{}), array({statistics(2610), statistics(7)}), {P(2610), P(7)},
-             array({statistics(11)}), {P(11)}, "[]"},
+             runner(PlayersStatsClassicService{}), listOf({statisticsRecord(2610), statisticsRecord(7)}), {P(2610), P(7)},
+             listOf({statisticsRecord(11)}), {P(11)}, "[]"},
             {"velandra statistics", RLM_CalciatoriStatisticheVelandra::className, "/data/velandra",
-             runner(PlayersStatsVelandraService{}), array({statistics(2610), statistics(8)}), {P(2610), P(8)},
-             array({statistics(12)}), {P(12)}, "[]"},
+             runner(PlayersStatsVelandraService{}), listOf({statisticsRecord(2610), statisticsRecord(8)}), {P(2610), P(8)},
+             listOf({statisticsRecord(12)}), {P(12)}, "[]"},
             {"sponsors", RLM_Sponsor::className, "/data/sponsors", runner(SponsorService{}),
-             array({sponsor(1), sponsor(2)}), {P(1), P(2)}, array({sponsor(3)}), {P(3)}, "[]"},
+             listOf({sponsor(1), sponsor(2)}), {P(1), P(2)}, listOf({sponsor(3)}), {P(3)}, "[]"},
             {"championships", RLM_Campionati::className, "/data/championships", runner(ChampionshipsService{}),
-             array({championship(1), championship(2)}), {P(1), P(2)}, array({championship(4)}), {P(4)}, "[]"},
+             listOf({championship(1), championship(2)}), {P(1), P(2)}, listOf({championship(4)}), {P(4)}, "[]"},
             {"provinces", RLM_Province::className, "/data/provinces", runner(CitiesService{}),
              R"([{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"}])", {P("MI"), P("TO")},
              R"([{"Key":"RM","Value":"Roma"}])", {P("RM")}, "[]"},
@@ -335,7 +311,7 @@ TEST_F(ListHooksTest, ReplacingWithObjectsOfAnotherClassChangesNothing) {
 TEST_F(ListHooksTest, ClubsAreBuiltFromTheirRecordsWithEveryField) {
     TeamsService service;
     service.seasonId = 24;
-    server.route("/clubs/24/list-24.json", Route(200, {}, array({club(7, "JUV")}), "application/json"));
+    server.route("/clubs/24/list-24.json", Route(200, {}, listOf({clubRecord(7, "JUV")}), "application/json"));
     ASSERT_TRUE(outcome(service).success);
     auto stored = RLM_Squadre::club("JUV");
     ASSERT_TRUE(stored);
@@ -427,7 +403,7 @@ TEST_F(ListHooksTest, LiveFeedAddressIsSeasonAndMatchday) {
     live.day = 5;
     EXPECT_EQ(live.url(), server.url("/live/19/live_5.json"));
     server.route("/live/19/live_5.json",
-                 Route(200, {}, envelope(R"({"pl":[{"id":1}],"inc":[{"id":2},{"id":3}]})"), "application/json"));
+                 Route(200, {}, inEnvelope(R"({"pl":[{"id":1}],"inc":[{"id":2},{"id":3}]})"), "application/json"));
     auto result = run(live);
     ASSERT_TRUE(result && result->isSuccess());
     ASSERT_TRUE(result->value().data);
@@ -467,7 +443,7 @@ TEST_F(ListHooksTest, LiveFeedFailuresAreDeliveredButNeverReported) {
 TEST_F(ListHooksTest, AFailedCacheWriteIsReportedExceptForTheLiveFeed) {
     LiveService live;
     server.route("/live/0/live_0.json", Route(200, {{"timestamp", "1700000000"}},
-                                              envelope(R"({"pl":[],"inc":[]})"), "application/json"));
+                                              inEnvelope(R"({"pl":[],"inc":[]})"), "application/json"));
     server.route("/news", Route(200, {{"timestamp", "1700000000"}}, R"({"articoli":[{}]})", "application/json"));
     // A first reply creates the database; then no raw body can be written.
     ASSERT_TRUE(outcome(NewsService{}).success);

@@ -23,6 +23,7 @@
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "NetworkTestSupport.hpp"
+#include "ReferenceRecords.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -360,30 +361,6 @@ std::string playerRecord(std::int64_t id) {
     p->e = 1; // filled in: the stored list passes its own test
     auto text = encodeRecord(*p);
     return text.isSuccess() ? text.value() : std::string("null");
-}
-
-std::string statisticsRecord(std::int64_t id) {
-    std::string record = "{\"id\":" + std::to_string(id);
-    for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
-                            "ass", "assi"})
-        record += std::string(",\"") + key + "\":[1]";
-    return record + "}";
-}
-
-std::string clubRecord(std::int64_t id, const std::string& code) {
-    return "{\"id\":" + std::to_string(id) + ",\"optaId\":" + std::to_string(id * 10) +
-           ",\"championshipId\":1,\"name\":\"Club " + code + "\",\"championshipCode\":\"A\",\"logo\":\"l.png\"," +
-           "\"logoDark\":\"d.png\",\"stadium\":\"S\",\"code\":\"" + code + "\",\"manager\":\"M\"}";
-}
-
-std::string listOf(const std::vector<std::string>& records) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < records.size(); ++i) text += (i ? "," : "") + records[i];
-    return text + "]";
-}
-
-std::string inEnvelope(const std::string& data) {
-    return R"({"success":true,"update":true,"state":5,"data":)" + data + "}";
 }
 
 // One list of the synchronisation: where it is served, the class it is stored
