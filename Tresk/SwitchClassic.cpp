@@ -2,6 +2,7 @@
 // are three line counts.
 #include <algorithm>
 
+#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/ErrorCodes.hpp"
 #include "Tresk/Log.hpp"
 #include "Tresk/RoleTresk.hpp"
@@ -12,7 +13,6 @@ namespace tresk {
 
 namespace {
 
-constexpr std::string_view kTag = "Switch";
 
 bool holdsRole(const SoccerPlayerTresk& player, std::int32_t roleId) {
     const auto& roles = player.roles();

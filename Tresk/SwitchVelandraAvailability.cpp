@@ -16,6 +16,7 @@
 #include <array>
 #include <limits>
 
+#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/AvailableCombination.hpp"
 #include "Tresk/ErrorCodes.hpp"
 #include "Tresk/Failure.hpp"
@@ -29,19 +30,11 @@ namespace tresk {
 
 namespace {
 
-constexpr std::string_view kTag = "Switch";
-constexpr std::int32_t kGoalkeeperId = 6;
 constexpr std::string_view kMissingRoleFailureKind = "InvalidCombinationFailure";
 
 using Benchwarmers = std::vector<SwitchBenchwarmersOutput::AvailableBenchwarmer>;
 using CodeLists = std::vector<std::vector<std::string>>;
 
-bool holdsRoleId(const SoccerPlayerTresk& player, std::int32_t roleId) {
-    const auto& roles = player.roles();
-    return std::find(roles.begin(), roles.end(), roleId) != roles.end();
-}
-
-bool isGoalkeeper(const SoccerPlayerTresk& player) { return holdsRoleId(player, kGoalkeeperId); }
 
 std::vector<std::string> roleCodes(const SoccerPlayerTresk& player) {
     std::vector<std::string> codes;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 
+#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/ErrorCodes.hpp"
 #include "Tresk/Log.hpp"
 #include "Tresk/SoccerPlayer.hpp"
@@ -20,18 +21,12 @@ namespace tresk {
 
 namespace {
 
-constexpr std::string_view kTag = "Switch";
-constexpr std::int32_t kGoalkeeperId = 6;
 constexpr int kPlaces = 11;
 
 using Output = std::array<std::int32_t, kPlaces>;
 using RoleMask = std::uint16_t;
 using PlayerMask = std::uint16_t;  // bit k: the k-th player in ascending identifier order
 
-bool isGoalkeeper(const SoccerPlayerTresk& player) {
-    const auto& roles = player.roles();
-    return std::find(roles.begin(), roles.end(), kGoalkeeperId) != roles.end();
-}
 
 RoleMask maskOf(const std::vector<RoleTresk>& roles) {
     RoleMask mask = 0;

@@ -2,7 +2,7 @@
 include(GenerateExportHeader)
 
 find_program(CCACHE_PROGRAM ccache)
-if(CCACHE_PROGRAM)
+if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
@@ -20,6 +20,20 @@ if(DROVO_SANITIZE)
   string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
   string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_C_FLAGS_DEBUG "${CMAKE_C_FLAGS_DEBUG}")
 endif()
+
+# Unity builds: a target's sources are compiled in batches, so the headers they
+# share are parsed once per batch instead of once per source. Every source still
+# compiles alone (-DDROVO_UNITY=OFF builds them one by one). Batches stay small
+# enough that touching one source recompiles a few seconds' worth of code.
+option(DROVO_UNITY "Compile each target's sources in batches" ON)
+set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
+set(DROVO_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
+
+function(drovo_unity target batch)
+  if(DROVO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
 
 # drovo_add_library(<name> SOURCES_DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [STATIC])
 # Builds a shared library from every .cpp under <dir>, with an export header
@@ -44,6 +58,7 @@ function(drovo_add_library name)
     ${CMAKE_SOURCE_DIR}
     ${CMAKE_BINARY_DIR}/exports)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  drovo_unity(${name} ${DROVO_UNITY_BATCH})
 endfunction()
 
 # drovo_add_test_area(<Area> DIR <tests dir> LIBS ...)
@@ -58,6 +73,7 @@ function(drovo_add_test_area area)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} drovo_test_support GTest::gmock GTest::gtest)
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  drovo_unity(${target} ${DROVO_UNITY_TEST_BATCH})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${area}

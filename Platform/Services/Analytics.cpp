@@ -7,11 +7,11 @@
 namespace services {
 
 namespace {
-std::mutex& sharedMutex() {
+std::mutex& analyticsMutex() {
     static std::mutex m;
     return m;
 }
-std::shared_ptr<Analytics>& sharedInstance() {
+std::shared_ptr<Analytics>& analyticsInstance() {
     static std::shared_ptr<Analytics> instance = std::make_shared<RecordingAnalytics>();
     return instance;
 }
@@ -20,13 +20,13 @@ std::shared_ptr<Analytics>& sharedInstance() {
 Analytics::~Analytics() = default;
 
 std::shared_ptr<Analytics> Analytics::shared() {
-    std::lock_guard lock(sharedMutex());
-    return sharedInstance();
+    std::lock_guard lock(analyticsMutex());
+    return analyticsInstance();
 }
 
 void Analytics::setShared(std::shared_ptr<Analytics> instance) {
-    std::lock_guard lock(sharedMutex());
-    sharedInstance() = instance ? std::move(instance) : std::make_shared<RecordingAnalytics>();
+    std::lock_guard lock(analyticsMutex());
+    analyticsInstance() = instance ? std::move(instance) : std::make_shared<RecordingAnalytics>();
 }
 
 } // namespace services

@@ -7,11 +7,11 @@
 namespace services {
 
 namespace {
-std::mutex& sharedMutex() {
+std::mutex& crashReportingMutex() {
     static std::mutex m;
     return m;
 }
-std::shared_ptr<CrashReporting>& sharedInstance() {
+std::shared_ptr<CrashReporting>& crashReportingInstance() {
     static std::shared_ptr<CrashReporting> instance = std::make_shared<RecordingCrashReporting>();
     return instance;
 }
@@ -20,13 +20,13 @@ std::shared_ptr<CrashReporting>& sharedInstance() {
 CrashReporting::~CrashReporting() = default;
 
 std::shared_ptr<CrashReporting> CrashReporting::shared() {
-    std::lock_guard lock(sharedMutex());
-    return sharedInstance();
+    std::lock_guard lock(crashReportingMutex());
+    return crashReportingInstance();
 }
 
 void CrashReporting::setShared(std::shared_ptr<CrashReporting> instance) {
-    std::lock_guard lock(sharedMutex());
-    sharedInstance() = instance ? std::move(instance) : std::make_shared<RecordingCrashReporting>();
+    std::lock_guard lock(crashReportingMutex());
+    crashReportingInstance() = instance ? std::move(instance) : std::make_shared<RecordingCrashReporting>();
 }
 
 } // namespace services

@@ -7,11 +7,11 @@
 namespace services {
 
 namespace {
-std::mutex& sharedMutex() {
+std::mutex& messagingMutex() {
     static std::mutex m;
     return m;
 }
-std::shared_ptr<Messaging>& sharedInstance() {
+std::shared_ptr<Messaging>& messagingInstance() {
     static std::shared_ptr<Messaging> instance = std::make_shared<RecordingMessaging>();
     return instance;
 }
@@ -20,13 +20,13 @@ std::shared_ptr<Messaging>& sharedInstance() {
 Messaging::~Messaging() = default;
 
 std::shared_ptr<Messaging> Messaging::shared() {
-    std::lock_guard lock(sharedMutex());
-    return sharedInstance();
+    std::lock_guard lock(messagingMutex());
+    return messagingInstance();
 }
 
 void Messaging::setShared(std::shared_ptr<Messaging> instance) {
-    std::lock_guard lock(sharedMutex());
-    sharedInstance() = instance ? std::move(instance) : std::make_shared<RecordingMessaging>();
+    std::lock_guard lock(messagingMutex());
+    messagingInstance() = instance ? std::move(instance) : std::make_shared<RecordingMessaging>();
 }
 
 } // namespace services

@@ -10,12 +10,12 @@
 namespace ui {
 
 namespace {
-struct Registry {
+struct ColorRegistry {
     std::mutex mutex;
     std::map<std::string, Color> colors;
 };
-Registry& registry() {
-    static Registry* r = new Registry;
+ColorRegistry& colorRegistry() {
+    static ColorRegistry* r = new ColorRegistry;
     return *r;
 }
 } // namespace
@@ -25,7 +25,7 @@ Color Color::hex(unsigned rgb, double alpha) {
 }
 
 std::optional<Color> Color::lookup(const std::string& name) {
-    auto& r = registry();
+    auto& r = colorRegistry();
     std::lock_guard lock(r.mutex);
     auto it = r.colors.find(name);
     if (it == r.colors.end()) return std::nullopt;
@@ -44,13 +44,13 @@ Color Color::named(const std::string& name) {
 }
 
 void Color::registerNamed(const std::string& name, RGBA light, std::optional<RGBA> dark) {
-    auto& r = registry();
+    auto& r = colorRegistry();
     std::lock_guard lock(r.mutex);
     r.colors.insert_or_assign(name, Color(light, dark.value_or(light), name));
 }
 
 void Color::removeAllNamed() {
-    auto& r = registry();
+    auto& r = colorRegistry();
     std::lock_guard lock(r.mutex);
     r.colors.clear();
 }

@@ -7,12 +7,12 @@
 namespace ui {
 
 namespace {
-struct Registry {
+struct FontRegistry {
     std::mutex mutex;
     std::map<std::string, FontWeight> fonts;
 };
-Registry& registry() {
-    static Registry* r = new Registry;
+FontRegistry& fontRegistry() {
+    static FontRegistry* r = new FontRegistry;
     return *r;
 }
 
@@ -36,7 +36,7 @@ constexpr double sizes[12][11] = {
 } // namespace
 
 std::optional<Font> Font::named(const std::string& name, double size) {
-    auto& r = registry();
+    auto& r = fontRegistry();
     std::lock_guard lock(r.mutex);
     auto it = r.fonts.find(name);
     if (it == r.fonts.end()) return std::nullopt;
@@ -44,13 +44,13 @@ std::optional<Font> Font::named(const std::string& name, double size) {
 }
 
 void Font::registerFont(const std::string& name, FontWeight weight) {
-    auto& r = registry();
+    auto& r = fontRegistry();
     std::lock_guard lock(r.mutex);
     r.fonts.insert_or_assign(name, weight);
 }
 
 void Font::removeAllRegistered() {
-    auto& r = registry();
+    auto& r = fontRegistry();
     std::lock_guard lock(r.mutex);
     r.fonts.clear();
 }

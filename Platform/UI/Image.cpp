@@ -7,7 +7,7 @@
 namespace ui {
 
 namespace {
-struct Registry {
+struct ImageRegistry {
     std::mutex mutex;
     std::map<std::string, std::pair<Size, double>> images;
     std::set<std::string> symbols;
@@ -16,9 +16,9 @@ const char* const builtInSymbols[] = {
     "magnifyingglass", "x.circle.fill", "plus", "trash", "lock", "xmark", "chevron.left", "chevron.right",
     "chevron.down", "chevron.up", "checkmark", "info.circle", "square.and.arrow.up", "ellipsis",
 };
-Registry& registry() {
-    static Registry* r = [] {
-        auto* reg = new Registry;
+ImageRegistry& imageRegistry() {
+    static ImageRegistry* r = [] {
+        auto* reg = new ImageRegistry;
         for (const char* s : builtInSymbols) reg->symbols.insert(s);
         return reg;
     }();
@@ -27,7 +27,7 @@ Registry& registry() {
 } // namespace
 
 std::shared_ptr<Image> Image::named(const std::string& name) {
-    auto& r = registry();
+    auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
     auto it = r.images.find(name);
     if (it == r.images.end()) return nullptr;
@@ -35,7 +35,7 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
 }
 
 std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
-    auto& r = registry();
+    auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
     if (!r.symbols.count(symbolName)) return nullptr;
     auto image = std::make_shared<Image>(symbolName, Size{24, 24}, 1, true);
@@ -44,19 +44,19 @@ std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
 }
 
 void Image::registerNamed(const std::string& name, Size size, double scale) {
-    auto& r = registry();
+    auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
     r.images.insert_or_assign(name, std::make_pair(size, scale));
 }
 
 void Image::registerSymbol(const std::string& symbolName) {
-    auto& r = registry();
+    auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
     r.symbols.insert(symbolName);
 }
 
 void Image::removeAllNamed() {
-    auto& r = registry();
+    auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
     r.images.clear();
 }

@@ -31,8 +31,8 @@ TEST_F(EndpointTest, MainServiceDefaults) {
     EXPECT_EQ(service.state(), 0);
     EXPECT_TRUE(service.shouldCacheDataResponse());
     EXPECT_TRUE(service.shouldRecordError(fnd::Error("x", 1)));
-    EXPECT_EQ(service.realmObject(ResponseWrapper<Team>{}), nullptr);
-    EXPECT_TRUE(service.realmObjects(ResponseWrapper<Team>{}).empty());
+    EXPECT_EQ(service.realmObject(ResponseWrapper<SampleTeam>{}), nullptr);
+    EXPECT_TRUE(service.realmObjects(ResponseWrapper<SampleTeam>{}).empty());
     EXPECT_FALSE(service.fallbackResponse());
     static_assert(std::is_void_v<TeamService::ErrorResponseType>);
 }
@@ -172,7 +172,7 @@ TEST(AsDictionary, OnlyObjectsGiveParameters) {
     EXPECT_TRUE(asDictionary(std::vector<std::int64_t>{1, 2}).empty());
     EXPECT_TRUE(asDictionary(std::int64_t{3}).empty());
     EXPECT_TRUE(asDictionary(std::string("x")).empty());
-    Team team{"t", {Player{1, "a", std::nullopt}}};
+    SampleTeam team{"t", {Player{1, "a", std::nullopt}}};
     auto map = asDictionary(team);
     ASSERT_TRUE(map.count("players"));
     const auto* players = map.at("players").asArray();

@@ -47,12 +47,12 @@ struct Player {
     bool operator==(const Player&) const = default;
 };
 
-struct Team {
+struct SampleTeam {
     std::string name;
     std::vector<Player> players;
     static auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("name", &Team::name), defaulted("players", &Team::players)};
+        return std::tuple{required("name", &SampleTeam::name), defaulted("players", &SampleTeam::players)};
     }
 };
 
@@ -90,7 +90,7 @@ struct SearchQuery {
 };
 
 // A main back-end endpoint that states only its path, method and response type.
-struct TeamService : DrovoService<TeamService, ResponseWrapper<Team>> {
+struct TeamService : DrovoService<TeamService, ResponseWrapper<SampleTeam>> {
     std::string path() const { return "v1_squadre/squadra"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 };
@@ -102,7 +102,7 @@ struct MarketService : MarketsService<MarketService, MarketRecord> {
 };
 
 // A main back-end endpoint whose answers are all set by the test.
-struct ConfigurableService : DrovoService<ConfigurableService, ResponseWrapper<Team>> {
+struct ConfigurableService : DrovoService<ConfigurableService, ResponseWrapper<SampleTeam>> {
     std::string path() const { return pathText; }
     std::string url() const { return urlText ? *urlText : DrovoService::url(); }
     http::HTTPMethod method() const { return httpMethod; }
@@ -120,7 +120,7 @@ struct ConfigurableService : DrovoService<ConfigurableService, ResponseWrapper<T
     double timeoutInterval() const { return timeout; }
     bool shouldCacheDataResponse() const { return caches; }
     bool shouldRecordError(const fnd::Error& error) const { return !declined || !declined(error); }
-    std::optional<ResponseWrapper<Team>> fallbackResponse() const { return fallback; }
+    std::optional<ResponseWrapper<SampleTeam>> fallbackResponse() const { return fallback; }
 
     std::string pathText = "v1_squadre/squadra";
     std::optional<std::string> urlText;
@@ -134,7 +134,7 @@ struct ConfigurableService : DrovoService<ConfigurableService, ResponseWrapper<T
     double timeout = 60;
     bool caches = true;
     std::function<bool(const fnd::Error&)> declined;
-    std::optional<ResponseWrapper<Team>> fallback;
+    std::optional<ResponseWrapper<SampleTeam>> fallback;
 };
 
 // A markets endpoint answering a list of records.

@@ -170,8 +170,8 @@ TEST_F(PipelineTest, ReplyWithoutBodyIsCode199) {
     http::DataResponse reply;
     reply.request = request;
     reply.response = http::HTTPURLResponse(request.urlString(), 200, {});
-    std::vector<fnd::Result<ResponseWrapper<Team>>> results;
-    service.handleResponse(reply, request, [&](fnd::Result<ResponseWrapper<Team>> r) { results.push_back(r); });
+    std::vector<fnd::Result<ResponseWrapper<SampleTeam>>> results;
+    service.handleResponse(reply, request, [&](fnd::Result<ResponseWrapper<SampleTeam>> r) { results.push_back(r); });
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].isFailure());
     EXPECT_EQ(results[0].error(), fnd::Error("Server Error", 199));
@@ -262,8 +262,8 @@ TEST_F(PipelineTest, NotUpdatedReplyIsAnsweredFromTheStore) {
     EXPECT_EQ(record->state(), 77) << "a reply that is not new is not stored";
 
     ConfigurableService withFallback;
-    withFallback.fallback = ResponseWrapper<Team>{};
-    withFallback.fallback->data = Team{"Fallback", {}};
+    withFallback.fallback = ResponseWrapper<SampleTeam>{};
+    withFallback.fallback->data = SampleTeam{"Fallback", {}};
     result = run(withFallback);
     ASSERT_TRUE(result && result->isSuccess());
     EXPECT_EQ(result->value().data->name, "Fallback");
@@ -398,7 +398,7 @@ TEST_F(PipelineTest, CompletionQueueIsTheCallersAndRunsOnceEach) {
     TeamService service;
     for (int i = 0; i < 2; ++i) {
         service.request(dispatch::Queue::global(dispatch::QoS::utility), queue,
-                        [&, i](fnd::Result<ResponseWrapper<Team>> r) {
+                        [&, i](fnd::Result<ResponseWrapper<SampleTeam>> r) {
                             EXPECT_TRUE(returned);
                             EXPECT_TRUE(queue->isCurrent());
                             EXPECT_TRUE(r.isSuccess());
@@ -416,7 +416,7 @@ TEST_F(PipelineTest, CompletionOutlivesItsCaller) {
     std::weak_ptr<int> watch = captured;
     bool ran = false;
     TeamService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                          [captured, &ran](fnd::Result<ResponseWrapper<Team>>) { ran = *captured == 7; });
+                          [captured, &ran](fnd::Result<ResponseWrapper<SampleTeam>>) { ran = *captured == 7; });
     captured.reset();
     EXPECT_FALSE(watch.expired());
     ASSERT_TRUE(pumpUntil([&] { return ran; }));
@@ -429,10 +429,10 @@ TEST_F(PipelineTest, ReactiveForms) {
     auto utility = dispatch::Queue::global(dispatch::QoS::utility);
     auto stream = TeamService().requestObservable(utility, dispatch::Queue::main());
     std::vector<std::string> events;
-    auto first = stream.subscribe([&](const ResponseWrapper<Team>& r) { events.push_back(r.data->name); },
+    auto first = stream.subscribe([&](const ResponseWrapper<SampleTeam>& r) { events.push_back(r.data->name); },
                                   [&](const fnd::Error&) { events.push_back("error"); },
                                   [&] { events.push_back("completed"); });
-    auto disposed = stream.subscribe([&](const ResponseWrapper<Team>&) { events.push_back("disposed got it"); });
+    auto disposed = stream.subscribe([&](const ResponseWrapper<SampleTeam>&) { events.push_back("disposed got it"); });
     disposed.dispose();
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && !events.empty(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -444,10 +444,10 @@ TEST_F(PipelineTest, ReactiveForms) {
     broken.urlText = "";
     std::vector<std::string> results;
     broken.requestObservable(utility, dispatch::Queue::main())
-        .subscribe([&](const ResponseWrapper<Team>&) { results.push_back("value"); },
+        .subscribe([&](const ResponseWrapper<SampleTeam>&) { results.push_back("value"); },
                    [&](const fnd::Error& e) { results.push_back("error " + e.domain()); });
     broken.requestResultObservable(utility, dispatch::Queue::main())
-        .subscribe([&](const fnd::Result<ResponseWrapper<Team>>& r) {
+        .subscribe([&](const fnd::Result<ResponseWrapper<SampleTeam>>& r) {
             results.push_back(r.isFailure() ? "failure " + r.error().domain() : "success");
         },
                    [&](const fnd::Error&) { results.push_back("error event"); }, [&] { results.push_back("completed"); });

@@ -92,7 +92,9 @@ protected:
         bool resultWithinTheCall = false;
     };
 
-    Outcome upload(const LogoService& service, const std::vector<NetworkFormData>& parts) {
+    // untilSent: also wait for the last progress report (1.0), which may come
+    // after the result on a loaded machine.
+    Outcome upload(const LogoService& service, const std::vector<NetworkFormData>& parts, bool untilSent = false) {
         Outcome outcome;
         auto progressQueue = dispatch::Queue::makeSerial("test.upload.progress");
         auto completionQueue = dispatch::Queue::main();
@@ -109,7 +111,10 @@ protected:
                 outcome.results.push_back(std::move(result));
             });
         returned = true;
-        EXPECT_TRUE(pumpUntil([&] { return !outcome.results.empty(); }));
+        EXPECT_TRUE(pumpUntil([&] {
+            return !outcome.results.empty() &&
+                   (!untilSent || (!outcome.progress.empty() && outcome.progress.back() == 1.0));
+        }));
         // Late progress reports and a second result, if any, would show up now.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         dispatch::TestMode::runUntilIdle();
@@ -154,7 +159,7 @@ TEST_F(UploadTest, FilePartsAndPayloadArriveAsSent) {
     std::vector<NetworkFormData> parts{{bytes(700'000, 7), "Logo", "Logo.png", "image/png"},
                                        {tricky, "Extra", "extra.bin", "application/octet-stream"}};
 
-    auto outcome = upload(service, parts);
+    auto outcome = upload(service, parts, true);
 
     ASSERT_EQ(outcome.results.size(), 1u) << "the completion runs once";
     EXPECT_FALSE(outcome.resultWithinTheCall);
@@ -196,7 +201,7 @@ TEST_F(UploadTest, FilePartsAndPayloadArriveAsSent) {
 TEST_F(UploadTest, WithoutABodyOnlyTheFilePartsAreSent) {
     auto& wire = answerRaw(logoReply);
     auto png = bytes(2'000, 1);
-    auto outcome = upload(LogoService{}, {{png, "Logo", "Logo.png", "image/png"}});
+    auto outcome = upload(LogoService{}, {{png, "Logo", "Logo.png", "image/png"}}, true);
     ASSERT_EQ(outcome.results.size(), 1u);
     EXPECT_TRUE(outcome.results[0].isSuccess());
     ASSERT_EQ(wire.requests().size(), 1u);
@@ -204,6 +209,7 @@ TEST_F(UploadTest, WithoutABodyOnlyTheFilePartsAreSent) {
     ASSERT_EQ(received.size(), 1u) << "no payload part";
     EXPECT_EQ(received[0].disposition, R"(form-data; name="Logo"; filename="Logo.png")");
     EXPECT_TRUE(received[0].data == text(png));
+    ASSERT_FALSE(outcome.progress.empty());
     EXPECT_DOUBLE_EQ(outcome.progress.back(), 1.0);
 }
 

@@ -13,26 +13,15 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
+#include "support/JsonValues.hpp"
 
 using namespace drovo;
+using drovo::test::json;
+using drovo::test::with;
+using drovo::test::without;
 
 namespace {
 
-fnd::Value json(std::string_view text) {
-    auto v = fnd::json::parse(text);
-    EXPECT_TRUE(v.isSuccess()) << text;
-    return v.isSuccess() ? v.value() : fnd::Value();
-}
-
-// The object with one key removed, or replaced by a value.
-fnd::Value without(fnd::Value v, const std::string& key) {
-    v.asObject()->erase(key);
-    return v;
-}
-fnd::Value with(fnd::Value v, const std::string& key, fnd::Value value) {
-    (*v.asObject())[key] = std::move(value);
-    return v;
-}
 
 const char* kTeam = R"({"id":7,"idu":3,"n":"Rossi FC","nu":"mario","l":"x.png","m":"m.png","ms":"","cal":"10;;20;x;-3;10",
   "cs":"5;;7","c":true,"st":"ok","cr":120,"d":"A","all":[{"id":345,"t":0,"nl":true,"n":"Anna"},{"id":346,"t":1,"nl":false,"n":"Bruno"}]})";

@@ -19,8 +19,12 @@
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
+#include "support/JsonValues.hpp"
 
 using namespace drovo;
+using drovo::test::json;
+using drovo::test::with;
+using drovo::test::without;
 
 namespace {
 
@@ -31,19 +35,6 @@ fnd::Value fixture(const std::string& name) {
     auto v = parseJson(text.str());
     EXPECT_TRUE(v.isSuccess()) << name;
     return v.isSuccess() ? v.value() : fnd::Value();
-}
-fnd::Value json(std::string_view text) {
-    auto v = parseJson(text);
-    EXPECT_TRUE(v.isSuccess()) << text;
-    return v.isSuccess() ? v.value() : fnd::Value();
-}
-fnd::Value without(fnd::Value v, const std::string& key) {
-    v.asObject()->erase(key);
-    return v;
-}
-fnd::Value with(fnd::Value v, const std::string& key, fnd::Value value) {
-    (*v.asObject())[key] = std::move(value);
-    return v;
 }
 const fnd::Value& member(const fnd::Value& v, const std::string& key) { return v.asObject()->at(key); }
 

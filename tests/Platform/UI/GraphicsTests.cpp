@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/FixtureFiles.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
@@ -12,10 +13,6 @@
 
 namespace {
 
-fnd::Data fixture(const std::string& name) {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/ui/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<int> rgba(const ui::Bitmap& b, int x, int y) {
     auto* p = b.at(x, y);
@@ -23,7 +20,7 @@ std::vector<int> rgba(const ui::Bitmap& b, int x, int y) {
 }
 
 TEST(ImageCodec, FixturesDecodeToTheirSizesAndPixels) {
-    auto png = ui::ImageCodec::image(fixture("sample-3x2.png"), 2);
+    auto png = ui::ImageCodec::image(drovo::test::fixtureBytes("ui/sample-3x2.png"), 2);
     ASSERT_TRUE(png.isSuccess()) << png.error().localizedDescription();
     EXPECT_EQ(png.value()->size(), (ui::Size{1.5, 1}));
     EXPECT_EQ(png.value()->scale(), 2);
@@ -33,7 +30,7 @@ TEST(ImageCodec, FixturesDecodeToTheirSizesAndPixels) {
     EXPECT_EQ(rgba(b, 1, 0), (std::vector<int>{0, 255, 0, 255}));
     EXPECT_EQ(rgba(b, 2, 1), (std::vector<int>{10, 20, 30, 128}));
 
-    auto gif = ui::ImageCodec::decodeFrames(fixture("two-frames-4x3.gif"));
+    auto gif = ui::ImageCodec::decodeFrames(drovo::test::fixtureBytes("ui/two-frames-4x3.gif"));
     ASSERT_TRUE(gif.isSuccess()) << gif.error().localizedDescription();
     ASSERT_EQ(gif.value().frames.size(), 2u);
     EXPECT_EQ(gif.value().frames[0].width, 4);
@@ -42,7 +39,7 @@ TEST(ImageCodec, FixturesDecodeToTheirSizesAndPixels) {
     EXPECT_EQ(rgba(gif.value().frames[0], 3, 2), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(rgba(gif.value().frames[1], 0, 0), (std::vector<int>{0, 255, 0, 255}));
     EXPECT_EQ(rgba(gif.value().frames[1], 3, 2), (std::vector<int>{0, 0, 255, 255}));
-    auto first = ui::ImageCodec::decode(fixture("two-frames-4x3.gif"));
+    auto first = ui::ImageCodec::decode(drovo::test::fixtureBytes("ui/two-frames-4x3.gif"));
     ASSERT_TRUE(first.isSuccess());
     EXPECT_EQ(first.value(), gif.value().frames[0]);
 
@@ -70,7 +67,7 @@ TEST(ImageCodec, CorruptAndUnknownDataGiveErrors) {
         fnd::Data bytes;
         long code;
     };
-    fnd::Data png = fixture("sample-3x2.png"), gif = fixture("two-frames-4x3.gif");
+    fnd::Data png = drovo::test::fixtureBytes("ui/sample-3x2.png"), gif = drovo::test::fixtureBytes("ui/two-frames-4x3.gif");
     ui::Bitmap b(2, 2);
     fnd::Data jpeg = ui::ImageCodec::encodeJPEG(b).value();
     fnd::Data badPng = png;
@@ -100,14 +97,14 @@ TEST(Graphics, DrawnBadgeMatchesTheReferencePicture) {
         g.setFillColor(ui::Color::hex(0x008000));
         g.fill({0, 3.5, 4, 0.5});
     });
-    auto reference = ui::ImageCodec::decode(fixture("badge-reference.png"));
+    auto reference = ui::ImageCodec::decode(drovo::test::fixtureBytes("ui/badge-reference.png"));
     ASSERT_TRUE(reference.isSuccess());
     EXPECT_EQ(*image->bitmap(), reference.value());
     EXPECT_EQ(image->size(), (ui::Size{4, 4}));
 }
 
 TEST(Graphics, PathsGradientsImagesAndText) {
-    auto sample = ui::ImageCodec::image(fixture("sample-3x2.png")).value();
+    auto sample = ui::ImageCodec::image(drovo::test::fixtureBytes("ui/sample-3x2.png")).value();
     auto image = ui::renderImage({30, 20}, 1, false, [&](ui::GraphicsContext& g) {
         g.saveState();
         g.beginPath();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/FixtureFiles.hpp"
 #include "Platform/UI/AnimatedImageView.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -15,16 +16,12 @@ using testing::ElementsAre;
 
 namespace {
 
-fnd::Data fixture(const std::string& name) {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/ui/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ReadyMade : public DispatchTestMode {};
 
 TEST_F(ReadyMade, AnimatedImagePlaysFramesWithTheirDelaysAndStopsAfterItsLoops) {
     auto view = std::make_shared<ui::AnimatedImageView>();
-    auto set = view->setImageData(fixture("two-frames-4x3.gif"), 2);
+    auto set = view->setImageData(drovo::test::fixtureBytes("ui/two-frames-4x3.gif"), 2);
     ASSERT_TRUE(set.isSuccess()) << set.error().localizedDescription();
     ASSERT_EQ(view->frameCount(), 2u);
     EXPECT_EQ(view->image->size(), (ui::Size{2, 1.5}));
@@ -53,7 +50,7 @@ TEST_F(ReadyMade, AnimatedImagePlaysFramesWithTheirDelaysAndStopsAfterItsLoops) 
     dispatch::TestMode::advance(5);
     EXPECT_EQ(view->currentFrameIndex(), 1u);
 
-    auto truncated = fixture("two-frames-4x3.gif");
+    auto truncated = drovo::test::fixtureBytes("ui/two-frames-4x3.gif");
     truncated.resize(truncated.size() / 2);
     EXPECT_TRUE(view->setImageData(truncated).isFailure());
     EXPECT_EQ(view->frameCount(), 2u); // what it showed stays
