@@ -7,6 +7,16 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
+# lld links the large sanitizer objects several times faster than the default linker.
+option(DROVO_LLD "Link with lld when it is installed" ON)
+find_program(DROVO_LLD_PROGRAM ld.lld)
+if(DROVO_LLD AND DROVO_LLD_PROGRAM)
+  add_link_options(-fuse-ld=lld)
+endif()
+# A program is not relinked when only a shared library it links changed: the
+# library is loaded at run time, so a change inside one library relinks only it.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
 add_compile_options(-Wall -Wextra)
 if(DROVO_WERROR)
   add_compile_options(-Werror)
@@ -27,7 +37,7 @@ endif()
 # enough that touching one source recompiles a few seconds' worth of code.
 option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
-set(DROVO_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
+set(DROVO_UNITY_TEST_BATCH 8 CACHE STRING "Sources per unity batch of a test program")
 
 function(drovo_unity target batch)
   if(DROVO_UNITY)
