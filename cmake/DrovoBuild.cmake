@@ -39,6 +39,12 @@ option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
 set(DROVO_UNITY_TEST_BATCH 8 CACHE STRING "Sources per unity batch of a test program")
 
+if(DROVO_UNITY)
+  # A batch includes its sources, so GCC takes each for a header and warns about
+  # the anonymous-namespace types that tests and sources rightly keep local.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 function(drovo_unity target batch)
   if(DROVO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
