@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Core/Helper/CheckUpdater.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Network/Services/CheckService.hpp"
 #include "Core/Network/Services/MiniCheckService.hpp"
@@ -22,8 +22,8 @@
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "NetworkTestSupport.hpp"
-#include "ReferenceRecords.hpp"
+#include "../Network/NetworkTestSupport.hpp"
+#include "../Network/ReferenceRecords.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

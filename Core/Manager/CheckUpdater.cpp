@@ -1,4 +1,4 @@
-#include "Core/Helper/CheckUpdater.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 
 #include <atomic>
 #include <filesystem>
