@@ -22,7 +22,18 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
-using namespace drovo;
+using drovo::ConfigurationValues;
+using drovo::PlayerRole;
+using drovo::RealmManager;
+using drovo::RLM_Calciatori;
+using drovo::RLM_Check;
+using drovo::RLM_Check_Data;
+using drovo::RLM_DrovoOpzioni;
+using drovo::RLM_DrovoOpzioni_OpzioniCalcolo;
+using drovo::RLM_DrovoOpzioni_OpzioniCalcolo_Fonte;
+using drovo::RLM_DrovoOpzioni_OpzioniRose;
+using drovo::RLM_Fantasquadre;
+using drovo::RLM_Login;
 
 namespace {
 
