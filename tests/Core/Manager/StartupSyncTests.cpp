@@ -25,9 +25,7 @@
 #include "../Network/NetworkTestSupport.hpp"
 #include "../Network/ReferenceRecords.hpp"
 
-using namespace drovo;
-using namespace drovo::test;
-
+namespace drovo::test {
 namespace {
 
 // A record from JSON text.
@@ -663,3 +661,4 @@ TEST_F(StartupDataSetsTest, AFailedAlwaysAskedListKeepsTheStoredOne) {
 }
 
 } // namespace
+} // namespace drovo::test
