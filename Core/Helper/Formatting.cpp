@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Platform/Foundation/Calendar.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/Locale.hpp"
 
@@ -35,6 +36,11 @@ std::optional<std::string> convertDate(const std::string& text, const std::strin
     formatter.setLocale(fnd::Locale::current());
     formatter.setTimeZone(toTimeZone);
     return formatter.string(*date);
+}
+
+std::string ageText(const fnd::Date& date) {
+    auto years = fnd::Calendar::current().years(date, fnd::Date::now());
+    return years ? std::to_string(*years) : std::string();
 }
 
 std::string digitsOnly(const std::string& text) {

@@ -25,6 +25,10 @@ CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::
 CORE_EXPORT std::optional<std::string> convertDate(const std::string& text, const std::string& fromFormat,
                                                    const std::string& toFormat, const fnd::TimeZone& toTimeZone,
                                                    const std::optional<fnd::TimeZone>& fromTimeZone = std::nullopt);
+// The whole years from the date to now on the device's calendar, in decimal
+// (0 within the first year, 0 or negative for a date to come); empty when the
+// calendar cannot count them.
+CORE_EXPORT std::string ageText(const fnd::Date& date);
 // Only the characters "0" to "9", in their order.
 CORE_EXPORT std::string digitsOnly(const std::string& text);
 // "#" and six lower-case hexadecimal digits; each component (0 to 1) times 255, fraction dropped.

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Core/Manager/ConfigurationKey.hpp"
-#include "Core/Scenes/Dashboard/DashboardTvShowModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardTwitchModel.hpp"
+#include "Core/Model/DashboardTvShowModel.hpp"
+#include "Core/Model/DashboardTwitchModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,16 +1,14 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 
 #include <cmath>
-#include <ctime>
-#include <tuple>
 
+#include "Core/Helper/Formatting.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Platform/Foundation/Date.hpp"
 
 namespace drovo {
 
@@ -82,40 +80,9 @@ std::string RLM_Calciatori::imageURL() const {
     return ConfigurationValues::shared().string(ConfigurationKey::campioncini) + "/" + img() + ".png?" + v();
 }
 
-namespace {
-using Civil = std::tuple<int, int, int, int, int, int>;
-std::optional<Civil> parseBirth(const std::string& text) {
-    int y, mo, d, h, mi, s;
-    char tail;
-    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
-        return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    return Civil{y, mo, d, h, mi, s};
-}
-Civil civilOf(double secondsSince1970) {
-    std::time_t t = static_cast<std::time_t>(std::floor(secondsSince1970));
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-std::string wholeYears(const Civil& birth, const Civil& now) {
-    int years = std::get<0>(now) - std::get<0>(birth);
-    auto rest = [](const Civil& c) { return std::tuple{std::get<1>(c), std::get<2>(c), std::get<3>(c), std::get<4>(c), std::get<5>(c)}; };
-    if (years > 0 && rest(now) < rest(birth)) --years;
-    if (years < 0 && rest(now) > rest(birth)) ++years;
-    return std::to_string(years);
-}
-} // namespace
-
 std::string RLM_Calciatori::ageText() const {
-    auto birth = parseBirth(d_n());
-    if (!birth) return {};
-    return wholeYears(*birth, civilOf(fnd::Date::now().timeIntervalSince1970()));
-}
-
-std::string ageText(double birthSecondsSince2001, double nowSecondsSince2001) {
-    constexpr double offset = fnd::Date::timeIntervalBetween1970AndReferenceDate;
-    return wholeYears(civilOf(birthSecondsSince2001 + offset), civilOf(nowSecondsSince2001 + offset));
+    auto birth = toDate(d_n(), dateFormatPattern(DateFormat::serverDateTime));
+    return birth ? drovo::ageText(*birth) : std::string();
 }
 
 std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::activePlayers(bool velandra,

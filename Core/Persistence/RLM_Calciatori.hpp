@@ -72,6 +72,8 @@ public:
     // XEV scaled to the current league's budget (1000 without options), halves toward zero, at least 1.
     std::int64_t price(bool velandra) const;
     std::string imageURL() const;
+    // `d_n` read in UTC, then the whole years to now on the device's calendar;
+    // empty when `d_n` is not a date.
     std::string ageText() const;
 
     // Listed players (ced 0) by r_f descending, quotation of the mode descending, then name.
@@ -86,8 +88,5 @@ public:
     static bool isOrderedBeforeByRolePosition(const RLM_Calciatori& a, const RLM_Calciatori& b,
                                               const std::map<PlayerRole, std::int64_t>& positions, bool velandra);
 };
-
-// Whole years from a date (seconds since 2001) to now, as text.
-CORE_EXPORT std::string ageText(double birthSecondsSince2001, double nowSecondsSince2001);
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 #include "Tresk/RoleTresk.hpp"
 #include "Tresk/TacticClassic.hpp"
 #include "Tresk/TacticVelandra.hpp"
+#include "VelandraReference.hpp"
 
 using namespace tresk;
 
@@ -101,9 +102,23 @@ TEST(TreskVelandraFormation, PositionsAndCombinationCounts) {
         total += ways;
     }
     EXPECT_EQ(total, 228u);
-    // Spot checks of the table cells.
-    const auto& s4231 = TacticVelandra(TacticVelandra::_4231).slots();
-    EXPECT_EQ(s4231[8], (TacticVelandra::Position{RoleTresk::VELANDRA_W, RoleTresk::VELANDRA_T}));
-    const auto& s4312 = TacticVelandra(TacticVelandra::_4312).slots();
-    EXPECT_EQ(s4312[9], (TacticVelandra::Position{RoleTresk::VELANDRA_T, RoleTresk::VELANDRA_A, RoleTresk::VELANDRA_PC}));
+}
+
+// Every cell of the engine's table against the table of the rules.
+TEST(TreskVelandraFormation, EveryPositionHoldsTheRolesOfTheRules) {
+    const auto entries = TacticVelandra::entries();
+    const auto& rows = treskref::formationRows();
+    ASSERT_EQ(entries.size(), rows.size());
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+        SCOPED_TRACE(rows[t].code);
+        EXPECT_EQ(entries[t].name(), rows[t].name);
+        EXPECT_EQ(entries[t].code(), rows[t].code);
+        const auto found = TacticVelandra::from(rows[t].code);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, entries[t]);
+        const auto& slots = entries[t].slots();
+        ASSERT_EQ(slots.size(), rows[t].cells.size());
+        for (std::size_t k = 0; k < slots.size(); ++k)
+            EXPECT_EQ(slots[k], treskref::cellRoles(rows[t].cells[k])) << "position " << k << ": " << rows[t].cells[k];
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "Tresk/Log.hpp"
 #include "Tresk/Switch.hpp"
+#include "Tresk/TacticVelandra.hpp"
 #include "Tresk/TreskSwitch.hpp"
 #include "VelandraReference.hpp"
 

@@ -1,22 +1,108 @@
 #pragma once
 // Brute-force references for the Velandra listing and build, written straight
 // from the rules (every combination materialised, every attempt on copies), to
-// check the engine's faster methods against.
+// check the engine's faster methods against. They read the formations from
+// their own table, written cell by cell from the rules, not from the engine's.
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Tresk/RoleTresk.hpp"
 #include "Tresk/SoccerPlayerTresk.hpp"
 #include "Tresk/SwitchBenchwarmersOutput.hpp"
 #include "Tresk/SwitchLineupOutput.hpp"
-#include "Tresk/TacticVelandra.hpp"
+
+namespace tresk {
+// Roles by name in test failure messages.
+inline void PrintTo(const RoleTresk& role, std::ostream* os) { *os << role.name(); }
+} // namespace tresk
 
 namespace treskref {
 
 using namespace tresk;
+
+// The eleven Velandra formations in table order: entry name, code and the
+// roles allowed in each of the ten outfield positions ("C" and "A" are the
+// Velandra entries of those codes).
+struct FormationRow {
+    const char* name;
+    const char* code;
+    std::array<const char*, 10> cells;
+};
+
+inline const std::array<FormationRow, 11>& formationRows() {
+    static const std::array<FormationRow, 11> rows{{
+        {"_343", "343", {"Dc, B", "Dc", "Dc", "E", "C", "M, C", "E", "W, A", "A, Pc", "W, A"}},
+        {"_3412", "3412", {"Dc, B", "Dc", "Dc", "E", "C", "M, C", "E", "T", "A, Pc", "A, Pc"}},
+        {"_3421", "3421", {"Dc, B", "Dc", "Dc", "E", "M, C", "M", "E, W", "T, A", "T", "A, Pc"}},
+        {"_352", "352", {"Dc, B", "Dc", "Dc", "E", "C", "M", "M, C", "E, W", "A, Pc", "A, Pc"}},
+        {"_3511", "3511", {"Dc, B", "Dc", "Dc", "E, W", "M", "C", "M", "E, W", "T, A", "A, Pc"}},
+        {"_433", "433", {"Ds", "Dc", "Dc", "Dd", "C", "M", "M, C", "W, A", "A, Pc", "W, A"}},
+        {"_4312", "4312", {"Ds", "Dc", "Dc", "Dd", "C", "M", "M, C", "T", "A, Pc", "T, A, Pc"}},
+        {"_442", "442", {"Ds", "Dc", "Dc", "Dd", "E", "C", "M, C", "E, W", "A, Pc", "A, Pc"}},
+        {"_4141", "4141", {"Ds", "Dc", "Dc", "Dd", "M", "W", "T", "C, T", "E, W", "A, Pc"}},
+        {"_4411", "4411", {"Ds", "Dc", "Dc", "Dd", "E, W", "C", "M", "E, W", "T, A", "A, Pc"}},
+        {"_4231", "4231", {"Ds", "Dc", "Dc", "Dd", "M, C", "M", "W, A", "T", "W, T", "A, Pc"}},
+    }};
+    return rows;
+}
+
+// The Velandra entry of a role code.
+inline RoleTresk velandraRole(std::string_view code) {
+    static const std::pair<std::string_view, RoleTresk::Entry> roles[] = {
+        {"Dc", RoleTresk::VELANDRA_DC}, {"B", RoleTresk::VELANDRA_B},  {"Ds", RoleTresk::VELANDRA_DS},
+        {"Dd", RoleTresk::VELANDRA_DD}, {"C", RoleTresk::VELANDRA_C},  {"M", RoleTresk::VELANDRA_M},
+        {"E", RoleTresk::VELANDRA_E},   {"A", RoleTresk::VELANDRA_A},  {"Pc", RoleTresk::VELANDRA_PC},
+        {"W", RoleTresk::VELANDRA_W},   {"T", RoleTresk::VELANDRA_T},
+    };
+    for (const auto& [c, entry] : roles)
+        if (c == code) return entry;
+    throw std::invalid_argument("no Velandra role " + std::string(code));
+}
+
+// One cell ("M, C") as its roles, in order.
+inline std::vector<RoleTresk> cellRoles(std::string_view cell) {
+    std::vector<RoleTresk> out;
+    while (!cell.empty()) {
+        const auto comma = cell.find(", ");
+        out.push_back(velandraRole(cell.substr(0, comma)));
+        cell = comma == std::string_view::npos ? std::string_view() : cell.substr(comma + 2);
+    }
+    return out;
+}
+
+struct Formation {
+    int index;
+    std::string code;
+    std::vector<std::vector<RoleTresk>> positions;
+};
+
+inline const std::vector<Formation>& formations() {
+    static const std::vector<Formation> all = [] {
+        std::vector<Formation> out;
+        for (std::size_t t = 0; t < formationRows().size(); ++t) {
+            const auto& row = formationRows()[t];
+            Formation f{static_cast<int>(t), row.code, {}};
+            for (const char* cell : row.cells) f.positions.push_back(cellRoles(cell));
+            out.push_back(std::move(f));
+        }
+        return out;
+    }();
+    return all;
+}
+
+// Exact code match, as the rules look formations up.
+inline const Formation* formation(std::string_view code) {
+    for (const auto& f : formations())
+        if (f.code == code) return &f;
+    return nullptr;
+}
 
 inline bool holds(const SoccerPlayerTresk& p, std::int32_t id) {
     return std::find(p.roles().begin(), p.roles().end(), id) != p.roles().end();
@@ -63,7 +149,7 @@ inline ListingResult listing(std::int32_t switchFromId, const std::string& tacti
     using B = SwitchBenchwarmersOutput::AvailableBenchwarmer;
     auto err = [](const char* c) { return ListingResult{SwitchBenchwarmersOutput(std::nullopt, c)}; };
     if (bench.empty()) return err("empty_benchwarmer_soccer_players");
-    auto tactic = TacticVelandra::from(tacticCode);
+    const Formation* tactic = formation(tacticCode);
     if (!tactic) return err("invalid_tactic");
     std::size_t i = 0;
     while (i < starters.size() && starters[i].id() != switchFromId) ++i;
@@ -74,7 +160,7 @@ inline ListingResult listing(std::int32_t switchFromId, const std::string& tacti
         std::vector<std::int32_t> allowed;
         if (i == 0) allowed = {6};
         else
-            for (auto r : tactic->slots()[i - 1]) allowed.push_back(r.id());
+            for (auto r : tactic->positions[i - 1]) allowed.push_back(r.id());
         for (const auto& p : bench) {
             bool ok = false;
             for (auto a : allowed) ok = ok || holds(p, a);
@@ -100,9 +186,9 @@ inline ListingResult listing(std::int32_t switchFromId, const std::string& tacti
     std::vector<Record> records;
     std::size_t failures = 0;
     std::vector<std::vector<std::vector<int>>> formationCombos;
-    for (auto t : TacticVelandra::entries()) {
+    for (const auto& t : formations()) {
         std::vector<std::vector<int>> positions;
-        for (const auto& pos : t.slots()) {
+        for (const auto& pos : t.positions) {
             std::vector<int> codes;
             for (auto r : pos) codes.push_back(codeNumber(r.code()));
             positions.push_back(codes);
@@ -110,7 +196,7 @@ inline ListingResult listing(std::int32_t switchFromId, const std::string& tacti
         formationCombos.push_back(product(positions));
     }
     for (const auto& sc : starting)
-        for (int t = 0; t < TacticVelandra::count; ++t)
+        for (int t = 0; t < static_cast<int>(formations().size()); ++t)
             for (const auto& fc : formationCombos[static_cast<std::size_t>(t)]) {
                 // Remove, for each code in order, its first occurrence still left (no copies needed).
                 unsigned used = 0;
@@ -135,15 +221,15 @@ inline ListingResult listing(std::int32_t switchFromId, const std::string& tacti
                 records.push_back({rest[0], t});
             }
     std::vector<int> freed;
-    for (auto r : tactic->slots()[i - 1]) freed.push_back(codeNumber(r.code()));
+    for (auto r : tactic->positions[i - 1]) freed.push_back(codeNumber(r.code()));
     std::stable_partition(records.begin(), records.end(), [&](const Record& r) {
-        return r.tactic == tactic->ordinal() && std::find(freed.begin(), freed.end(), r.missing) != freed.end();
+        return r.tactic == tactic->index && std::find(freed.begin(), freed.end(), r.missing) != freed.end();
     });
     for (const auto& p : bench) {
         const auto codes = codesOf(p);
         TacticSet set;
         for (const auto& r : records) {
-            std::string code(TacticVelandra::entries()[static_cast<std::size_t>(r.tactic)].code());
+            const std::string& code = formations()[static_cast<std::size_t>(r.tactic)].code;
             if (set.contains(code)) continue;
             if (std::find(codes.begin(), codes.end(), r.missing) != codes.end()) set.insert(code);
         }
@@ -199,7 +285,8 @@ inline SwitchLineupOutput build(std::int32_t switchFromId, const SoccerPlayerTre
     std::vector<std::int32_t> ids;
     for (const auto& p : replaced) ids.push_back(p.id());
     if (!change) return SwitchLineupOutput(ids);
-    auto ti = TacticVelandra::from(in), to = TacticVelandra::from(out);
+    const Formation* ti = formation(in);
+    const Formation* to = formation(out);
     if (!ti || !to) return err("invalid_tactic");
     if (holds(starters[j], 6)) return SwitchLineupOutput(ids);
     auto entries = [](const SoccerPlayerTresk& p) {
@@ -208,14 +295,14 @@ inline SwitchLineupOutput build(std::int32_t switchFromId, const SoccerPlayerTre
             if (auto e = RoleTresk::from(id)) r.push_back(*e);
         return r;
     };
-    if (*ti == *to) {
+    if (ti == to) {
         if (j == 0) return err("invalid_starting_soccer_players");
-        const auto& pos = to->slots()[j - 1];
+        const auto& pos = to->positions[j - 1];
         for (auto r : entries(switchTo))
             if (std::find(pos.begin(), pos.end(), r) != pos.end()) return SwitchLineupOutput(ids);
     }
     std::vector<std::vector<RoleTresk>> positions{{RoleTresk::VELANDRA_GOALKEEPER}};
-    for (const auto& pos : to->slots()) positions.push_back(pos);
+    for (const auto& pos : to->positions) positions.push_back(pos);
     std::vector<Player> players;
     for (const auto& p : replaced) players.push_back({p.id(), entries(p)});
     std::stable_sort(players.begin(), players.end(), [](const Player& a, const Player& b) { return a.id < b.id; });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iterator>
 #include <thread>
 
 #include "Core/Manager/ConfigurationValues.hpp"
@@ -207,14 +208,82 @@ TEST_F(ConfigurationValuesTest, TvShowCard) {
     EXPECT_EQ(values.twitchCardModel(), std::nullopt);
 }
 
-TEST(ConfigurationKeys, RawValuesRoundTrip) {
-    for (int i = 0; i < drovo::configurationKeyCount; ++i) {
-        auto key = static_cast<ConfigurationKey>(i);
-        EXPECT_EQ(drovo::configurationKeyFromRaw(drovo::toRaw(key)), key) << i;
+// Every case in declaration order with its entry code, as the server configuration names them.
+TEST(ConfigurationKeys, EveryCaseHasItsEntryCode) {
+    using K = ConfigurationKey;
+    struct Case {
+        int position;
+        ConfigurationKey key;
+        const char* raw;
+    };
+    const Case cases[] = {
+        {0, K::campioncini, "campioncini"},
+        {1, K::citiesURL, "province"},
+        {2, K::championshipsURL, "campionati"},
+        {3, K::classicStatsURL, "statistiche_classic"},
+        {4, K::formationCheck, "check_formazione"},
+        {5, K::hostBaseURLV2, "host_v2"},
+        {6, K::hostBaseURL, "host"},
+        {7, K::hostLive, "host_live"},
+        {8, K::intersistialFrequency, "interstitial_frequency"},
+        {9, K::velandraStatsURL, "statistiche_velandra"},
+        {10, K::newsURL, "articoli"},
+        {11, K::probableFormationsURL, "ps_probabili_formazioni"},
+        {12, K::resourcesBaseURL, "risorse"},
+        {13, K::splashFrequency, "splash"},
+        {14, K::sponsorURL, "sponsor"},
+        {15, K::statisticsSeason, "stagione_statistiche"},
+        {16, K::supportPageURL, "fb_supporto_drovo"},
+        {17, K::teamsURL, "ps_squadre"},
+        {18, K::website, "sito_web"},
+        {19, K::drovoAppIdentifier, "drovo_appstore_identifier"},
+        {20, K::travimontAppIdentifier, "travimont_appstore_identifier"},
+        {21, K::brindavelloAppIdentifier, "brindavello_appstore_identifier"},
+        {22, K::ralvedoAppIdentifier, "ralvedo_appstore_identifier"},
+        {23, K::skyVideoHost, "sky_video_ios"},
+        {24, K::feedVideoURL, "video_sky"},
+        {25, K::videoCategoriesURL, "categorie_video"},
+        {26, K::whatsappSupport, "wa_supporto_drovo"},
+        {27, K::featurePopupURL, "featureIntroductionUrl"},
+        {28, K::featurePopupVersion, "featureIntroductionVersion"},
+        {29, K::featurePopupAppVersion, "featureIntroductionMinAppVersionIos"},
+        {30, K::isFeaturePopupActive, "featureIntroductionActive"},
+        {31, K::shirtBaseUrl, "url_maglia"},
+        {32, K::teamLogoBaseUrl, "url_logo_squadra"},
+        {33, K::leagueLogoBaseUrl, "url_logo_lega"},
+        {34, K::shirtPurchase, "abilita_carrello"},
+        {35, K::tvShowCard, "card_bottom"},
+        {36, K::privacy, "privacy"},
+        {37, K::terms, "termini"},
+        {38, K::sponsorCheck, "check_sponsor"},
+        {39, K::web, "web"},
+        {40, K::setLineupSwitchInfoURL, "lineup_switch_guide_link"},
+        {41, K::cacheLive, "cacheLive"},
+        {42, K::vostrelinMenu, "show_vostrelin"},
+        {43, K::sectionsSponsor, "sections_sponsor"},
+        {44, K::marketsHiddenReleasesGuide, "hddfa_mrk_guide_url"},
+        {45, K::marketsSealedBidGuide, "sbid_mrk_guide_url"},
+        {46, K::marketsSmartAuctionGuide, "auct_mrk_guide_url"},
+        {47, K::marketsStandardGuide, "std_mrk_guide_url"},
+        {48, K::marketsTradesGuide, "trd_mrk_guide_url"},
+        {49, K::marketsQuotationGuide, "quot_mrk_guide_url"},
+        {50, K::maintenanceMode, "maintenance_mode"},
+        {51, K::microservicesHost, "host_microservices"},
+        {52, K::sectionSponsorURL, "section_sponsors_url"},
+        {53, K::rosterImport, "import_rose"},
+        {54, K::probableLivePromo, "promo_probable_live"},
+        {55, K::medical, "ps_indisponibili"},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(drovo::configurationKeyCount));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(static_cast<int>(c.key), c.position);
+        EXPECT_EQ(drovo::toRaw(c.key), c.raw);
+        EXPECT_EQ(drovo::configurationKeyFromRaw(c.raw), c.key);
     }
-    EXPECT_EQ(drovo::toRaw(ConfigurationKey::intersistialFrequency), "interstitial_frequency");
-    EXPECT_EQ(drovo::toRaw(ConfigurationKey::medical), "ps_indisponibili");
-    EXPECT_EQ(drovo::configurationKeyFromRaw("Host"), std::nullopt);
+    // Codes are exact: another letter case or a blank is no key.
+    for (const char* code : {"Host", "host ", "", "PROVINCE", "maintenanceMode"})
+        EXPECT_EQ(drovo::configurationKeyFromRaw(code), std::nullopt) << code;
 }
 
 TEST(ConfigurationValuesThreads, ReadersOnOtherThreadsSeeWholeChecks) {

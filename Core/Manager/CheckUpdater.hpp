@@ -58,7 +58,8 @@ public:
     // member is a step that is not part of this build. A step emits once when
     // it is done or fails; a failure never stops the others. A failed players,
     // statistics, timer or video-categories step keeps the previous stamp in
-    // the stored stamps, so the next synchronisation asks for it again.
+    // the stored stamps, so the next synchronisation asks for it again; so does
+    // a failed data set of a downloaded check (the `check` stamp).
     struct Steps {
         // Clears the current-league context with the per-device markers.
         std::function<void()> clearLeagueContext;
@@ -117,6 +118,8 @@ public:
                                                               std::shared_ptr<RLM_Check> current);
 
 private:
+    // downloadCheck() for the synchronisation: emits the codes of the data sets that failed.
+    static rx::Observable<std::set<std::string>> downloadCheckAndResources();
     rx::Observable<std::shared_ptr<RLM_Update>> synchronise(std::shared_ptr<RLM_Update> current);
     static void deleteStoredPlayerImages();
 

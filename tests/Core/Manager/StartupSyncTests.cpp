@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Core/Helper/CheckUpdater.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Network/Services/CheckService.hpp"
 #include "Core/Network/Services/MiniCheckService.hpp"
@@ -22,12 +22,10 @@
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "NetworkTestSupport.hpp"
-#include "ReferenceRecords.hpp"
+#include "../Network/NetworkTestSupport.hpp"
+#include "../Network/ReferenceRecords.hpp"
 
-using namespace drovo;
-using namespace drovo::test;
-
+namespace drovo::test {
 namespace {
 
 // A record from JSON text.
@@ -137,6 +135,19 @@ protected:
         for (auto& r : server.requests()) out.push_back(r.path);
         std::sort(out.begin(), out.end());
         return out;
+    }
+
+    // The primary keys of the stored objects of a class, in storage order
+    // (texts written quoted).
+    static std::vector<std::string> storedKeys(const std::string& className) {
+        std::vector<std::string> keys;
+        auto realm = RealmManager::shared().realm();
+        if (!realm) return keys;
+        auto all = realm->objects(className);
+        const auto* schema = all.objectSchema();
+        if (!schema || !schema->primaryKeyIndex()) return keys;
+        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
+        return keys;
     }
 
     // Every data set stored as the synchronisation's other steps would leave it.
@@ -256,6 +267,67 @@ TEST_F(StartupSyncTest, FailedDataSetIsAskedForAtTheNextCheck) {
     EXPECT_EQ(requestsTo("/data/sponsor.json"), 2u);
     EXPECT_EQ(RLM_Check::stored()->resource("province")->version(), 2);
 }
+
+// A data set that fails with a new check keeps the previous check stamp, so
+// the next start with the same server stamps downloads the check again and,
+// with it, the failed set (complete local data would otherwise skip the check).
+struct FailedSetCase {
+    std::string code;
+    std::string className;
+    std::string secondReply;
+    std::vector<std::string> secondKeys;
+};
+
+void PrintTo(const FailedSetCase& c, std::ostream* os) { *os << c.code; }
+
+class FailedDataSetTest : public StartupSyncTest, public ::testing::WithParamInterface<FailedSetCase> {};
+
+TEST_P(FailedDataSetTest, IsAskedForAgainAtTheNextStartWithTheSameStamps) {
+    const auto& c = GetParam();
+    const std::string route = "/data/" + c.code + ".json";
+    CheckUpdater updater;
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    storeReferenceData();
+    ASSERT_TRUE(RLM_Check::storedDataIsComplete());
+    const auto keysBefore = storedKeys(c.className);
+
+    stamps("chk2");
+    check(2, 2, 2);
+    server.route(route, Route(500, {}, "", "text/plain"));
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess()) << "a failed data set does not fail the synchronisation";
+    EXPECT_EQ(storedKeys(c.className), keysBefore);
+    EXPECT_EQ(RLM_Check::stored()->resource(c.code)->version(), 1);
+    EXPECT_EQ(RLM_Update::stored()->check(), "chk1") << "the previous check stamp is kept";
+
+    // The same server stamps: the check again, and the failed set with it.
+    server.route(route, Route(200, {}, c.secondReply, "application/json"));
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/check.json"), 3u);
+    for (const char* code : {"campionati", "province", "sponsor"})
+        EXPECT_EQ(requestsTo(std::string("/data/") + code + ".json"), code == c.code ? 3u : 2u) << code;
+    EXPECT_EQ(storedKeys(c.className), c.secondKeys);
+    EXPECT_EQ(RLM_Check::stored()->resource(c.code)->version(), 2);
+    EXPECT_EQ(RLM_Update::stored()->check(), "chk2");
+
+    // Settled: the next start applies the stored check.
+    dispatch::TestMode::advance(20);
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    EXPECT_EQ(requestsTo("/check.json"), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataSets, FailedDataSetTest,
+    ::testing::Values(
+        FailedSetCase{"campionati", RLM_Campionati::className,
+                      R"([{"id_camp":2,"camp":"Serie B","nazione":"IT","sigla":"SB","logo":"b.png"}])", {"2"}},
+        FailedSetCase{"province", RLM_Province::className, R"([{"Key":"MI","Value":"Milano"}])", {"\"MI\""}},
+        FailedSetCase{"sponsor", RLM_Sponsor::className,
+                      R"([{"id":5,"nome":"Beta","descrizione":"","img":"b.png","colore_barra":"ff0000",)"
+                      R"("colore_barra_back":"00ff00","colore_back":"0000ff","versione":1,"msgVersione":"","risorse":[]}])",
+                      {"5"}}),
+    [](const ::testing::TestParamInfo<FailedSetCase>& info) { return info.param.code; });
 
 TEST_F(StartupSyncTest, FailedCheckFailsAndKeepsTheStoredState) {
     server.route("/check.json", Route(200, {}, R"({"update_version":[],"configuration":[]})", "application/json"));
@@ -412,19 +484,6 @@ protected:
 
     void serve(const ListCase& c, const std::string& body) {
         server.route(c.route, Route(200, {}, body, "application/json"));
-    }
-
-    // The primary keys of the stored objects of a class, in storage order
-    // (texts written quoted).
-    static std::vector<std::string> storedKeys(const std::string& className) {
-        std::vector<std::string> keys;
-        auto realm = RealmManager::shared().realm();
-        if (!realm) return keys;
-        auto all = realm->objects(className);
-        const auto* schema = all.objectSchema();
-        if (!schema || !schema->primaryKeyIndex()) return keys;
-        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
-        return keys;
     }
 
     // The next synchronisation, past the 15 seconds; the requests counted from
@@ -602,3 +661,4 @@ TEST_F(StartupDataSetsTest, AFailedAlwaysAskedListKeepsTheStoredOne) {
 }
 
 } // namespace
+} // namespace drovo::test

@@ -1,4 +1,4 @@
-#include "Core/Helper/CheckUpdater.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 
 #include <atomic>
 #include <filesystem>
@@ -210,15 +210,22 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
     }
     if (previous && previous->seasonId() != current->seasonId() && steps.clearLeagueContext) steps.clearLeagueContext();
 
+    // A data set of the check that failed keeps the previous check stamp: with
+    // an unchanged stamp and complete data the check (and the failed set with
+    // it) would not be asked for again until the server's stamp moves.
+    auto checkFailed = std::make_shared<std::atomic<bool>>(false);
     rx::Observable<bool> checkStep = rx::Observable<bool>::just(true);
     auto storedCheck = RLM_Check::stored();
     if (RLM_Check::storedDataIsComplete() && previous && previous->check() == current->check() && storedCheck) {
         ConfigurationValues::shared().update(*storedCheck);
     } else {
-        checkStep = downloadCheck();
+        checkStep = downloadCheckAndResources().map([checkFailed](const std::set<std::string>& failed) {
+            if (!failed.empty()) checkFailed->store(true);
+            return true;
+        });
     }
 
-    return checkStep.take(1).flatMap([current, previous, steps](bool) {
+    return checkStep.take(1).flatMap([current, previous, steps, checkFailed](bool) {
         auto decisions = StampDecisions::make(*current, previous.get());
         if (decisions.clearPlayerImages) {
             if (steps.cleanImageCache) steps.cleanImageCache();
@@ -258,7 +265,7 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
         if (steps.clubs) refresh.push_back(settled(steps.clubs(current->seasonIdValue()), alwaysAsked));
 
         return allSettled(std::move(refresh))
-            .map([current, previous, playersFailed, timerFailed, videoCategoriesFailed](const rx::Void&) {
+            .map([current, previous, playersFailed, timerFailed, videoCategoriesFailed, checkFailed](const rx::Void&) {
                 if (auto realm = RealmManager::shared().realm()) {
                     auto copy = current->detachedCopy();
                     // Without previous stamps the empty text stands for "never received".
@@ -268,6 +275,7 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
                     keep(&RLM_Update::calciatori, *playersFailed);
                     keep(&RLM_Update::timer, *timerFailed);
                     keep(&RLM_Update::videoCategories, *videoCategoriesFailed);
+                    keep(&RLM_Update::check, *checkFailed);
                     RealmManager::writeTransaction(*realm,
                                                    [&](odb::Database& db) { return RealmManager::save(db, copy); });
                 }
@@ -321,6 +329,10 @@ rx::Observable<CheckUpdater::SettledResources> CheckUpdater::downloadResources(s
 }
 
 rx::Observable<bool> CheckUpdater::downloadCheck() {
+    return downloadCheckAndResources().map([](const std::set<std::string>&) { return true; });
+}
+
+rx::Observable<std::set<std::string>> CheckUpdater::downloadCheckAndResources() {
     return CheckService()
         .requestObservable(processingQueue(), completionQueue())
         .take(1)
@@ -330,7 +342,7 @@ rx::Observable<bool> CheckUpdater::downloadCheck() {
             auto [previous, current] = RLM_Check::pairWithStoredCheck(check);
             return downloadResources(previous, current).map([previous = previous](const SettledResources& settled) {
                 RLM_Check::storeCheck(*settled.check, previous.get(), settled.failed);
-                return true;
+                return settled.failed;
             });
         });
 }
