@@ -194,10 +194,11 @@ void DataRequest::reportProgress(std::uint64_t sent, std::uint64_t total) {
 }
 
 void DataRequest::postProgress(double fraction) {
-    auto self = weak_from_this();
-    state_->progressQueue->async([self, fraction] {
-        auto me = self.lock();
-        if (!me) return;
+    // The report keeps the request alive until it has run: the last one (1.0)
+    // is posted just before the reply, and the request may lose its other
+    // owners as soon as the reply is handed over.
+    auto me = shared_from_this();
+    state_->progressQueue->async([me, fraction] {
         ProgressHandler handler;
         {
             std::lock_guard inner(me->state_->mutex);

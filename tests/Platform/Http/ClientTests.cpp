@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -409,6 +412,42 @@ TEST(HttpClient, ProgressHandlerRegisteredAfterTheUploadStillHearsTheEnd) {
     upload->uploadProgress([&](double f) { progress.push_back(f); });
     ASSERT_TRUE(httptest::runMainUntil([&] { return !progress.empty(); }));
     EXPECT_EQ(progress, std::vector<double>{1.0});
+}
+
+TEST(HttpClient, ProgressStillArrivesWhenNobodyHoldsTheRequestAnyMore) {
+    RawHttpServer server([](const RecordedRequest&, int socket) {
+        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    });
+    http::MultipartFormData form("B");
+    form.append(http::Bytes(2000, 1), "Logo", "Logo.png", "image/png");
+    auto request = requestFor(server.url("/up"));
+    request.setHTTPMethod(http::HTTPMethod::post);
+
+    // The progress queue is held busy until the reply has been handed over and
+    // the caller has let go of the request, as a loaded machine may do.
+    auto progressQueue = dispatch::Queue::makeSerial("test.progress.held");
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    progressQueue->async([released] { released.wait(); });
+    std::mutex mutex;
+    std::vector<double> progress;
+    std::optional<DataResponse> reply;
+    Client::shared()
+        .upload(form, request)
+        ->uploadProgress(
+            [&](double f) {
+                std::lock_guard lock(mutex);
+                progress.push_back(f);
+            },
+            progressQueue)
+        ->response(dispatch::Queue::main(), [&](const DataResponse& r) { reply = r; });
+    ASSERT_TRUE(httptest::runMainUntil([&] { return reply.has_value(); }));
+    EXPECT_FALSE(reply->error);
+    release.set_value();
+    ASSERT_TRUE(httptest::runMainUntil([&] {
+        std::lock_guard lock(mutex);
+        return !progress.empty() && progress.back() == 1.0;
+    })) << "the last report was dropped with the request";
 }
 
 TEST(MultipartFormData, NamesCannotBreakOutOfTheirHeaderField) {
