@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/DownloadableImageViewReactive.hpp"
-#include "Pictoran/Pictor.hpp"
-#include "Pictoran/PictorBinder.hpp"
+#include "Pictoran/Pictoran.hpp"
 #include "PictoranTestSupport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
