@@ -67,6 +67,18 @@ std::shared_ptr<Image> Image::withRenderingMode(ImageRenderingMode mode) const {
     return copy;
 }
 
+std::shared_ptr<Image> Image::resizable(EdgeInsets capInsets, ImageResizingMode resizingMode) const {
+    auto copy = std::make_shared<Image>(*this);
+    copy->resizable_ = true;
+    copy->capInsets_ = capInsets;
+    copy->resizingMode_ = resizingMode;
+    return copy;
+}
+
+std::shared_ptr<Image> Image::renderingMode(std::optional<ImageRenderingMode> mode) const {
+    return withRenderingMode(mode.value_or(ImageRenderingMode::automatic));
+}
+
 std::shared_ptr<Image> Image::withTintColor(const Color& color) const {
     auto copy = std::make_shared<Image>(*this);
     copy->tint_ = color;

@@ -4,6 +4,7 @@
 // application fills (its asset catalogue); symbols from the system's set,
 // which tests and the application may extend.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/UI/Color.hpp"
@@ -15,6 +16,8 @@ namespace ui {
 struct Bitmap;
 
 enum class ImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+// How a resizable image fills the area between its caps.
+enum class ImageResizingMode { tile, stretch };
 
 class UI_EXPORT Image {
 public:
@@ -44,6 +47,15 @@ public:
     std::shared_ptr<Image> withRenderingMode(ImageRenderingMode mode) const;
     std::shared_ptr<Image> withTintColor(const Color& color) const;
 
+    // Declarative-style modifiers: a copy that stretches (or tiles) inside the
+    // cap insets, and a copy with a rendering mode (none: automatic).
+    std::shared_ptr<Image> resizable(EdgeInsets capInsets = {},
+                                     ImageResizingMode resizingMode = ImageResizingMode::stretch) const;
+    std::shared_ptr<Image> renderingMode(std::optional<ImageRenderingMode> mode) const;
+    bool isResizable() const { return resizable_; }
+    const EdgeInsets& capInsets() const { return capInsets_; }
+    ImageResizingMode resizingMode() const { return resizingMode_; }
+
 private:
     std::string name_;
     Size size_;
@@ -52,6 +64,9 @@ private:
     ImageRenderingMode renderingMode_ = ImageRenderingMode::automatic;
     std::optional<Color> tint_;
     std::shared_ptr<const Bitmap> bitmap_;
+    bool resizable_ = false;
+    EdgeInsets capInsets_;
+    ImageResizingMode resizingMode_ = ImageResizingMode::stretch;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

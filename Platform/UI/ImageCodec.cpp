@@ -83,6 +83,25 @@ bool decodeJPEGInto(const fnd::Data& bytes, Bitmap& bitmap, JpegError& error) {
     return true;
 }
 
+// Kept free of objects with destructors: longjmp may leave it.
+bool readJPEGHeader(const fnd::Data& bytes, ImageDimensions& size, JpegError& error) {
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegFail;
+    error.manager.emit_message = jpegQuiet;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    size.width = static_cast<long>(info.image_width);
+    size.height = static_cast<long>(info.image_height);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 fnd::Result<Bitmap> decodeJPEG(const fnd::Data& bytes) {
     Bitmap bitmap;
     JpegError error{};
@@ -168,6 +187,41 @@ std::optional<ImageFormat> ImageCodec::sniff(const fnd::Data& b) {
     if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return ImageFormat::jpeg;
     if (b.size() >= 6 && (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0)) return ImageFormat::gif;
     return std::nullopt;
+}
+
+fnd::Result<ImageDimensions> ImageCodec::dimensions(const fnd::Data& bytes) {
+    auto format = sniff(bytes);
+    if (!format) return codecError(unknownFormat, "the data is not a PNG, JPEG or GIF image");
+    switch (*format) {
+    case ImageFormat::png: {
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+            return codecError(corruptData, std::string("PNG data could not be read: ") + image.message);
+        ImageDimensions size{static_cast<long>(image.width), static_cast<long>(image.height)};
+        png_image_free(&image);
+        return size;
+    }
+    case ImageFormat::jpeg: {
+        ImageDimensions size;
+        JpegError error{};
+        if (!readJPEGHeader(bytes, size, error))
+            return codecError(corruptData, std::string("JPEG header is corrupt: ") + error.message);
+        return size;
+    }
+    case ImageFormat::gif: {
+        GifSource source{&bytes};
+        int status = 0;
+        GifFileType* gif = DGifOpen(&source, gifRead, &status);
+        if (!gif) return codecError(corruptData, std::string("GIF data could not be opened: ") + GifErrorString(status));
+        ImageDimensions size{gif->SWidth, gif->SHeight};
+        int closeStatus = 0;
+        DGifCloseFile(gif, &closeStatus);
+        return size;
+    }
+    }
+    return codecError(unknownFormat, "unknown image format");
 }
 
 fnd::Result<Bitmap> ImageCodec::decode(const fnd::Data& bytes) {

@@ -15,6 +15,12 @@ namespace ui {
 
 enum class ImageFormat { png, jpeg, gif };
 
+// Pixel size of an image file as its header announces it.
+struct ImageDimensions {
+    long width = 0, height = 0;
+    bool operator==(const ImageDimensions&) const = default;
+};
+
 // The frames of an animated image with each frame's delay in seconds.
 struct AnimatedFrames {
     std::vector<Bitmap> frames;
@@ -32,6 +38,9 @@ public:
     static constexpr long unknownFormat = 1, corruptData = 2, encodingFailed = 3;
 
     static std::optional<ImageFormat> sniff(const fnd::Data& bytes);
+    // Reads only the header (a GIF's logical screen), never the pixels, so a
+    // caller can refuse an image too large to decode before allocating it.
+    static fnd::Result<ImageDimensions> dimensions(const fnd::Data& bytes);
     // The first frame of a GIF.
     static fnd::Result<Bitmap> decode(const fnd::Data& bytes);
     // An image of the pixels at the given scale (points = pixels / scale).

@@ -88,6 +88,44 @@ TEST(ImageCodec, CorruptAndUnknownDataGiveErrors) {
     }
 }
 
+TEST(ImageCodec, DimensionsComeFromTheHeaderAlone) {
+    EXPECT_EQ(ui::ImageCodec::dimensions(fixture("sample-3x2.png")).value(), (ui::ImageDimensions{3, 2}));
+    EXPECT_EQ(ui::ImageCodec::dimensions(fixture("two-frames-4x3.gif")).value(), (ui::ImageDimensions{4, 3}));
+    fnd::Data jpeg = ui::ImageCodec::encodeJPEG(ui::Bitmap(5, 4)).value();
+    EXPECT_EQ(ui::ImageCodec::dimensions(jpeg).value(), (ui::ImageDimensions{5, 4}));
+
+    // A header announcing 50,000 x 60,000 pixels is read without decoding them.
+    for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
+        jpeg[i + 5] = 60000 >> 8, jpeg[i + 6] = 60000 & 0xFF;
+        jpeg[i + 7] = 50000 >> 8, jpeg[i + 8] = 50000 & 0xFF;
+        break;
+    }
+    EXPECT_EQ(ui::ImageCodec::dimensions(jpeg).value(), (ui::ImageDimensions{50000, 60000}));
+    EXPECT_TRUE(ui::ImageCodec::decode(jpeg).isFailure());
+
+    fnd::Data text{'h', 'e', 'l', 'l', 'o', '!', '!', '!'};
+    EXPECT_EQ(ui::ImageCodec::dimensions(text).error().code(), ui::ImageCodec::unknownFormat);
+    fnd::Data png = fixture("sample-3x2.png");
+    EXPECT_EQ(ui::ImageCodec::dimensions(fnd::Data(png.begin(), png.begin() + 12)).error().code(),
+              ui::ImageCodec::corruptData);
+}
+
+TEST(Image, ResizableAndRenderingModeMakeChangedCopies) {
+    auto plain = std::make_shared<ui::Image>("crest", ui::Size{10, 10});
+    auto stretched = plain->resizable({1, 2, 3, 4});
+    EXPECT_TRUE(stretched->isResizable());
+    EXPECT_EQ(stretched->capInsets(), (ui::EdgeInsets{1, 2, 3, 4}));
+    EXPECT_EQ(stretched->resizingMode(), ui::ImageResizingMode::stretch);
+    EXPECT_EQ(plain->resizable({}, ui::ImageResizingMode::tile)->resizingMode(), ui::ImageResizingMode::tile);
+    EXPECT_FALSE(plain->isResizable());
+    auto templated = stretched->renderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    EXPECT_EQ(templated->renderingMode(), ui::ImageRenderingMode::alwaysTemplate);
+    EXPECT_TRUE(templated->isResizable());
+    EXPECT_EQ(templated->renderingMode(std::nullopt)->renderingMode(), ui::ImageRenderingMode::automatic);
+    EXPECT_EQ(plain->renderingMode(), ui::ImageRenderingMode::automatic);
+}
+
 TEST(Graphics, DrawnBadgeMatchesTheReferencePicture) {
     auto image = ui::renderImage({4, 4}, 2, true, [](ui::GraphicsContext& g) {
         g.setFillColor(ui::Color(0, 0, 1));
