@@ -10,13 +10,13 @@ namespace {
 
 using drovo::test::ServiceTest;
 using services::TrackingAuthorizationStatus;
-using Status = TrackingAuthorizationStatus;
+using TrackingStatus = TrackingAuthorizationStatus;
 
 struct TrackingProbe {
-    std::vector<Status> answers;
+    std::vector<TrackingStatus> answers;
     bool offMain = true;
     services::TrackingAuthorization::Completion completion() {
-        return [this](Status s) {
+        return [this](TrackingStatus s) {
             offMain = offMain && !dispatch::Queue::main()->isCurrent();
             answers.push_back(s);
         };
@@ -26,14 +26,14 @@ struct TrackingProbe {
 class Tracking : public ServiceTest {};
 
 TEST_F(Tracking, ADecidedStatusIsAnsweredWithoutAPrompt) {
-    for (Status decided : {Status::restricted, Status::denied, Status::authorized}) {
+    for (TrackingStatus decided : {TrackingStatus::restricted, TrackingStatus::denied, TrackingStatus::authorized}) {
         services::RecordingTrackingAuthorization tracking;
         tracking.setStatus(decided);
         TrackingProbe probe;
         tracking.requestAuthorization(probe.completion());
         EXPECT_TRUE(probe.answers.empty()) << "never inline";
         drain();
-        EXPECT_EQ(probe.answers, std::vector<Status>{decided});
+        EXPECT_EQ(probe.answers, std::vector<TrackingStatus>{decided});
         EXPECT_TRUE(probe.offMain);
         EXPECT_EQ(tracking.promptCount(), 0u);
         EXPECT_FALSE(tracking.isPromptShowing());
@@ -48,19 +48,19 @@ TEST_F(Tracking, ARequestWhileNotDeterminedWaitsForThePersonsAnswer) {
     drain();
     EXPECT_TRUE(first.answers.empty() && second.answers.empty()) << "held until the person answers";
     EXPECT_EQ(tracking.promptCount(), 1u) << "one prompt for both requests";
-    EXPECT_FALSE(tracking.answerPrompt(Status::notDetermined)) << "not an answer";
+    EXPECT_FALSE(tracking.answerPrompt(TrackingStatus::notDetermined)) << "not an answer";
 
-    EXPECT_TRUE(tracking.answerPrompt(Status::denied));
-    EXPECT_EQ(tracking.status(), Status::denied) << "the answer becomes the status";
+    EXPECT_TRUE(tracking.answerPrompt(TrackingStatus::denied));
+    EXPECT_EQ(tracking.status(), TrackingStatus::denied) << "the answer becomes the status";
     drain();
-    EXPECT_EQ(first.answers, std::vector<Status>{Status::denied});
-    EXPECT_EQ(second.answers, std::vector<Status>{Status::denied});
+    EXPECT_EQ(first.answers, std::vector<TrackingStatus>{TrackingStatus::denied});
+    EXPECT_EQ(second.answers, std::vector<TrackingStatus>{TrackingStatus::denied});
     EXPECT_TRUE(first.offMain && second.offMain);
-    EXPECT_FALSE(tracking.answerPrompt(Status::authorized)) << "no prompt is showing";
+    EXPECT_FALSE(tracking.answerPrompt(TrackingStatus::authorized)) << "no prompt is showing";
 
     tracking.requestAuthorization(later.completion());
     drain();
-    EXPECT_EQ(later.answers, std::vector<Status>{Status::denied});
+    EXPECT_EQ(later.answers, std::vector<TrackingStatus>{TrackingStatus::denied});
     EXPECT_EQ(tracking.promptCount(), 1u);
     EXPECT_EQ(tracking.requestCount(), 3u);
 }
@@ -69,12 +69,12 @@ TEST_F(Tracking, TheAdvertisingIdentifierIsZeroUnlessTrackingIsAuthorised) {
     auto tracking = std::make_shared<services::RecordingTrackingAuthorization>();
     auto own = fnd::UUID::fromString("E621E1F8-C36C-495A-93FC-0C247A3E6E5F").value();
     services::RecordingAdvertisingIdentifier identifier(tracking, own);
-    for (Status s : {Status::notDetermined, Status::restricted, Status::denied}) {
+    for (TrackingStatus s : {TrackingStatus::notDetermined, TrackingStatus::restricted, TrackingStatus::denied}) {
         tracking->setStatus(s);
         EXPECT_EQ(identifier.advertisingIdentifier().uuidString(), "00000000-0000-0000-0000-000000000000");
         EXPECT_FALSE(identifier.isAdvertisingTrackingEnabled());
     }
-    tracking->setStatus(Status::authorized);
+    tracking->setStatus(TrackingStatus::authorized);
     EXPECT_EQ(identifier.advertisingIdentifier(), own);
     EXPECT_TRUE(identifier.isAdvertisingTrackingEnabled());
 }
@@ -84,7 +84,7 @@ TEST_F(Tracking, WithoutItsOwnAuthorisationTheIdentifierReadsTheProcessWideOne) 
     services::TrackingAuthorization::setShared(tracking);
     services::RecordingAdvertisingIdentifier identifier;
     EXPECT_EQ(identifier.advertisingIdentifier(), services::AdvertisingIdentifier::zero());
-    tracking->setStatus(Status::authorized);
+    tracking->setStatus(TrackingStatus::authorized);
     EXPECT_NE(identifier.advertisingIdentifier(), services::AdvertisingIdentifier::zero());
     services::TrackingAuthorization::setShared(nullptr);
     EXPECT_EQ(identifier.advertisingIdentifier(), services::AdvertisingIdentifier::zero());
@@ -93,11 +93,11 @@ TEST_F(Tracking, WithoutItsOwnAuthorisationTheIdentifierReadsTheProcessWideOne) 
 TEST_F(Tracking, TheProgramBindingsAreRestrictedAndZero) {
     services::LogFileTrackingAuthorization tracking(logFile());
     services::LogFileAdvertisingIdentifier identifier(logFile());
-    EXPECT_EQ(tracking.status(), Status::restricted);
+    EXPECT_EQ(tracking.status(), TrackingStatus::restricted);
     TrackingProbe probe;
     tracking.requestAuthorization(probe.completion());
     drain();
-    EXPECT_EQ(probe.answers, std::vector<Status>{Status::restricted});
+    EXPECT_EQ(probe.answers, std::vector<TrackingStatus>{TrackingStatus::restricted});
     EXPECT_TRUE(probe.offMain);
     EXPECT_EQ(identifier.advertisingIdentifier(), services::AdvertisingIdentifier::zero());
     EXPECT_FALSE(identifier.isAdvertisingTrackingEnabled());

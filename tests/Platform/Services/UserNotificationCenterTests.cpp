@@ -10,7 +10,7 @@ namespace {
 using drovo::test::ServiceTest;
 using services::NotificationAuthorizationStatus;
 using services::RecordingUserNotificationCenter;
-using Status = NotificationAuthorizationStatus;
+using NotificationStatus = NotificationAuthorizationStatus;
 
 struct NotificationDelegate : services::UserNotificationCenterDelegate {
     unsigned options = services::presentationAlert | services::presentationSound;
@@ -95,7 +95,7 @@ TEST_F(UserNotifications, TheDelegateChoosesHowAForegroundNotificationShowsOnce)
 }
 
 TEST_F(UserNotifications, SettingsCarryTheStatusWhenAnsweredOffMain) {
-    std::vector<Status> seen;
+    std::vector<NotificationStatus> seen;
     bool offMain = true;
     auto record = [&](const services::NotificationSettings& s) {
         offMain = offMain && !dispatch::Queue::main()->isCurrent();
@@ -103,11 +103,11 @@ TEST_F(UserNotifications, SettingsCarryTheStatusWhenAnsweredOffMain) {
     };
     center->getNotificationSettings(record);
     drain();
-    center->setAuthorizationStatus(Status::denied);
+    center->setAuthorizationStatus(NotificationStatus::denied);
     center->getNotificationSettings(record);
     EXPECT_EQ(seen.size(), 1u);
     drain();
-    EXPECT_EQ(seen, (std::vector<Status>{Status::notDetermined, Status::denied}));
+    EXPECT_EQ(seen, (std::vector<NotificationStatus>{NotificationStatus::notDetermined, NotificationStatus::denied}));
     EXPECT_TRUE(offMain);
 }
 
@@ -115,11 +115,11 @@ TEST_F(UserNotifications, ThePromptsAnswerBecomesTheStatus) {
     struct Case {
         std::optional<RecordingUserNotificationCenter::AuthorizationAnswer> answer;
         std::string expected;
-        Status after;
+        NotificationStatus after;
     };
-    for (const auto& c : std::vector<Case>{{RecordingUserNotificationCenter::AuthorizationAnswer{true, {}}, "granted", Status::authorized},
-                                           {RecordingUserNotificationCenter::AuthorizationAnswer{false, {}}, "refused", Status::denied},
-                                           {RecordingUserNotificationCenter::AuthorizationAnswer{false, fnd::Error("UN", 1)}, "refused+error", Status::notDetermined}}) {
+    for (const auto& c : std::vector<Case>{{RecordingUserNotificationCenter::AuthorizationAnswer{true, {}}, "granted", NotificationStatus::authorized},
+                                           {RecordingUserNotificationCenter::AuthorizationAnswer{false, {}}, "refused", NotificationStatus::denied},
+                                           {RecordingUserNotificationCenter::AuthorizationAnswer{false, fnd::Error("UN", 1)}, "refused+error", NotificationStatus::notDetermined}}) {
         auto fresh = std::make_shared<RecordingUserNotificationCenter>();
         AuthorizationProbe probe;
         fresh->requestAuthorization(services::authorizationAlert | services::authorizationSound, probe.completion());
@@ -142,9 +142,9 @@ TEST_F(UserNotifications, ADecidedStatusOrAScriptAnswersWithoutHolding) {
     center->scriptAuthorization(std::nullopt);
     drain();
     EXPECT_EQ(probe.answers, std::vector<std::string>{"granted"});
-    EXPECT_EQ(center->authorizationStatus(), Status::authorized);
+    EXPECT_EQ(center->authorizationStatus(), NotificationStatus::authorized);
 
-    center->setAuthorizationStatus(Status::denied);
+    center->setAuthorizationStatus(NotificationStatus::denied);
     center->requestAuthorization(services::authorizationAlert, probe.completion());
     drain();
     EXPECT_EQ(probe.answers, (std::vector<std::string>{"granted", "refused"}));
@@ -154,12 +154,12 @@ TEST_F(UserNotifications, ADecidedStatusOrAScriptAnswersWithoutHolding) {
 
 TEST_F(UserNotifications, TheProgramBindingIsUndecidedAndNotAvailable) {
     services::LogFileUserNotificationCenter binding(logFile());
-    std::optional<Status> status;
+    std::optional<NotificationStatus> status;
     binding.getNotificationSettings([&](const services::NotificationSettings& s) { status = s.authorizationStatus; });
     AuthorizationProbe probe;
     binding.requestAuthorization(services::authorizationAlert, probe.completion());
     drain();
-    EXPECT_EQ(status, Status::notDetermined);
+    EXPECT_EQ(status, NotificationStatus::notDetermined);
     EXPECT_EQ(probe.answers, std::vector<std::string>{"refused+error"});
     EXPECT_TRUE(probe.offMain);
     EXPECT_EQ(logLines().size(), 2u);

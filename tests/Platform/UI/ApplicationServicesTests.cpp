@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Receiver : ui::RemoteNotificationReceiver {
+struct RemoteNotificationProbe : ui::RemoteNotificationReceiver {
     std::vector<std::string> heard;
     void didRegisterForRemoteNotifications(const fnd::Data& token) override {
         heard.push_back("token " + std::to_string(token.size()));
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ApplicationServices, TheSystemsAnswersReachTheReceiverOnLaterTurns) {
-    auto receiver = std::make_shared<Receiver>();
+    auto receiver = std::make_shared<RemoteNotificationProbe>();
     app.setRemoteNotificationReceiver(receiver);
     app.registerForRemoteNotifications();
     EXPECT_TRUE(app.isRegisteredForRemoteNotifications);
@@ -43,7 +43,7 @@ TEST_F(ApplicationServices, TheSystemsAnswersReachTheReceiverOnLaterTurns) {
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(receiver->heard, (std::vector<std::string>{"token 32", "failure 3010", R"(notification {"type":"5"})"}));
 
-    std::weak_ptr<Receiver> weak = receiver;
+    std::weak_ptr<RemoteNotificationProbe> weak = receiver;
     app.deliverDeviceToken(fnd::Data(1, 1));
     receiver.reset();
     dispatch::TestMode::runUntilIdle();
