@@ -11,4 +11,8 @@ fnd::Error ServiceError::cannotPresent(const std::string& what) {
     return fnd::Error(domain, cannotPresentCode, {{fnd::Error::localizedDescriptionKey, what + " cannot be presented."}});
 }
 
+fnd::Error ServiceError::noFill() {
+    return fnd::Error(domain, noFillCode, {{fnd::Error::localizedDescriptionKey, "No ad to show."}});
+}
+
 } // namespace services
