@@ -2,6 +2,9 @@
 // driven as the advertising manager and the banner slot use them.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "Platform/Services/BannerView.hpp"
 #include "Platform/Services/LogFileAdServer.hpp"
 #include "Platform/Services/LogFileEnrichingBidder.hpp"
@@ -280,6 +283,25 @@ TEST_F(Advertising, TheSecondBidderEnrichesARequestWithTheScriptedKeys) {
     EXPECT_EQ(request.customTargeting,
               (std::map<std::string, std::string>{{"user_id", "bidder"}, {"favourite_team", ""}, {"bid_price", "0.50"}}));
     EXPECT_EQ(bidder.enrichmentCount(), 1u);
+}
+
+class BidderThreads : public drovo::test::DispatchRealThreads {};
+
+TEST_F(BidderThreads, BothBiddersAnswerFromAnotherThread) {
+    services::RecordingSlotBidder first;
+    services::RecordingEnrichingBidder second;
+    first.scriptBids("slot", services::SlotBidResult::success(std::nullopt));
+    second.scriptDemand(bannerUnit, std::map<std::string, std::string>{{"k", "v"}});
+    std::promise<std::thread::id> firstThread, secondThread;
+    first.loadBids({*first.makeInterstitialSlot("slot")},
+                   [&](const services::SlotBidResult&) { firstThread.set_value(std::this_thread::get_id()); });
+    second.fetchDemand({services::DemandAdUnit::Kind::banner, bannerUnit, std::nullopt},
+                       [&](const std::optional<services::DemandBid>&) { secondThread.set_value(std::this_thread::get_id()); });
+    auto a = firstThread.get_future(), b = secondThread.get_future();
+    ASSERT_EQ(a.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(b.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(a.get(), std::this_thread::get_id());
+    EXPECT_NE(b.get(), std::this_thread::get_id());
 }
 
 TEST_F(Advertising, TheProgramBindingsFillNothing) {

@@ -56,9 +56,8 @@ protected:
 };
 
 TEST_F(Consent, CompletingTheFormWritesTheValuesSetAndRemovesTheOneSetToNone) {
-    defaults.set(ConsentKeys::gdprApplies, fnd::Value(0));
     consent->setFormRequired(true);
-    consent->setConsentValues({std::string(80, '1'), std::string("2~3234.1~dv.33"), std::string("CPXxRfAPXxRfAAfKABENB"), std::nullopt});
+    consent->setConsentValues({std::string(80, '1'), std::string("2~3234.1~dv.33"), std::string("CPXxRfAPXxRfAAfKABENB"), 1});
     consent->loadAndPresentIfRequired(screen, note("form"));
     dispatch::TestMode::advance(1);
     ASSERT_TRUE(consent->form());
@@ -74,12 +73,24 @@ TEST_F(Consent, CompletingTheFormWritesTheValuesSetAndRemovesTheOneSetToNone) {
     EXPECT_EQ(defaults.string(ConsentKeys::vendorConsents), std::string(80, '1'));
     EXPECT_EQ(defaults.string(ConsentKeys::additionalConsent), std::optional<std::string>("2~3234.1~dv.33"));
     EXPECT_EQ(defaults.string(ConsentKeys::tcString), std::optional<std::string>("CPXxRfAPXxRfAAfKABENB"));
-    EXPECT_FALSE(defaults.hasValue(ConsentKeys::gdprApplies)) << "set to none: removed";
+    EXPECT_EQ(defaults.integer(ConsentKeys::gdprApplies), std::optional<std::int64_t>(1)) << "a number";
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    // The person changes the choices: the string now set to none goes.
+    consent->setConsentValues({std::string(80, '0'), std::nullopt, std::string("CPXxRfAPXxRfAAfKABENB"), 1});
+    consent->presentPrivacyOptionsForm(screen, note("privacy"));
+    dispatch::TestMode::advance(1);
+    consent->completeForm();
+    dispatch::TestMode::advance(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"form", "privacy"}));
+    EXPECT_EQ(defaults.string(ConsentKeys::vendorConsents), std::string(80, '0'));
+    EXPECT_FALSE(defaults.hasValue(ConsentKeys::additionalConsent)) << "set to none: removed";
+    EXPECT_TRUE(defaults.hasValue(ConsentKeys::tcString));
+    EXPECT_TRUE(defaults.hasValue(ConsentKeys::gdprApplies));
 }
 
-TEST_F(Consent, TheNumberOfGdprAppliesIsStoredAsANumber) {
-    consent->setConsentValues({std::nullopt, std::nullopt, std::nullopt, 1});
+TEST_F(Consent, ThePrivacyOptionsFormClosesByItsButton) {
+    consent->setConsentValues({std::nullopt, std::nullopt, std::nullopt, 0});
     consent->presentPrivacyOptionsForm(screen, note("privacy"));
     dispatch::TestMode::advance(1);
     EXPECT_EQ(consent->formKind(), RecordingConsentManagement::FormKind::privacyOptions);
@@ -87,7 +98,7 @@ TEST_F(Consent, TheNumberOfGdprAppliesIsStoredAsANumber) {
     EXPECT_TRUE(driver.tap(services::PlaceholderScreenController::closeButtonIdentifier)) << "the person closes it";
     dispatch::TestMode::advance(1);
     EXPECT_EQ(answers, std::vector<std::string>{"privacy"});
-    EXPECT_EQ(defaults.integer(ConsentKeys::gdprApplies), std::optional<std::int64_t>(1));
+    EXPECT_EQ(defaults.integer(ConsentKeys::gdprApplies), std::optional<std::int64_t>(0));
 }
 
 TEST_F(Consent, AFormEndingInAnErrorStoresNothing) {
