@@ -13,8 +13,7 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Services/LogFile.hpp"
-#include "Platform/Services/LogFileAnalytics.hpp"
-#include "Platform/Services/LogFileCrashReporting.hpp"
+#include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
@@ -32,16 +31,16 @@ bool preparePrivateFolder(const std::filesystem::path& folder, std::string& erro
     return true;
 }
 
-// Crash reporting and analytics never leave the device: what they would carry
-// goes to Logs/drovo.log in the data folder.
+// Vendor services never leave the device: what crash reporting, analytics,
+// messaging, links, ads, consent, tracking, notifications and chat would
+// carry goes to Logs/drovo.log in the data folder.
 void installServiceStandIns() {
     auto file = services::LogFile::open(services::LogFile::defaultPath());
     if (file.isFailure()) {
         std::fprintf(stderr, "drovo: %s\n", file.error().localizedDescription().c_str());
         return;
     }
-    services::CrashReporting::setShared(std::make_shared<services::LogFileCrashReporting>(file.value()));
-    services::Analytics::setShared(std::make_shared<services::LogFileAnalytics>(file.value()));
+    services::LogFileBindings::install(file.value());
     drovo::Logger::receiveFoundationLines();
 }
 

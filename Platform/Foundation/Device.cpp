@@ -15,6 +15,7 @@ struct Device::Impl {
     mutable std::mutex mutex;
     InterfaceIdiom idiom = InterfaceIdiom::phone;
     double scale = 3.0;
+    bool onMac = false;
     mutable std::optional<UUID> identifier;
 };
 
@@ -61,6 +62,16 @@ double Device::screenScale() const {
 void Device::setScreenScale(double scale) {
     std::lock_guard lock(impl_->mutex);
     if (scale > 0) impl_->scale = scale;
+}
+
+bool Device::isiOSAppOnMac() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->onMac;
+}
+
+void Device::setiOSAppOnMac(bool onMac) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->onMac = onMac;
 }
 
 UUID Device::identifierForVendor() const {

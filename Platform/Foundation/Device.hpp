@@ -2,7 +2,8 @@
 // The device the program runs on: system name and version (from the host),
 // model and interface idiom (a phone unless set otherwise), screen scale, and
 // the identifier for the vendor: a random identifier made on first use and
-// kept in a private file of the data folder, the same across restarts.
+// kept in a private file of the data folder, the same across restarts; and
+// whether the phone application runs on a Mac (false unless set).
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     void setInterfaceIdiom(InterfaceIdiom idiom);
     double screenScale() const;
     void setScreenScale(double scale);
+    bool isiOSAppOnMac() const;
+    void setiOSAppOnMac(bool onMac);
 
     // Made and saved on first use; an unreadable file is replaced by a new
     // identifier (with a log line).

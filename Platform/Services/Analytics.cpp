@@ -1,32 +1,21 @@
 #include "Platform/Services/Analytics.hpp"
 
-#include <mutex>
-
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 
 namespace services {
 
 namespace {
-std::mutex& analyticsMutex() {
-    static std::mutex m;
-    return m;
-}
-std::shared_ptr<Analytics>& analyticsInstance() {
-    static std::shared_ptr<Analytics> instance = std::make_shared<RecordingAnalytics>();
-    return instance;
+fnd::SharedInstance<Analytics>& analyticsInstance() {
+    static fnd::SharedInstance<Analytics> slot([]() -> std::shared_ptr<Analytics> { return std::make_shared<RecordingAnalytics>(); });
+    return slot;
 }
 } // namespace
 
 Analytics::~Analytics() = default;
 
-std::shared_ptr<Analytics> Analytics::shared() {
-    std::lock_guard lock(analyticsMutex());
-    return analyticsInstance();
-}
+std::shared_ptr<Analytics> Analytics::shared() { return analyticsInstance().get(); }
 
-void Analytics::setShared(std::shared_ptr<Analytics> instance) {
-    std::lock_guard lock(analyticsMutex());
-    analyticsInstance() = instance ? std::move(instance) : std::make_shared<RecordingAnalytics>();
-}
+void Analytics::setShared(std::shared_ptr<Analytics> instance) { analyticsInstance().set(std::move(instance)); }
 
 } // namespace services

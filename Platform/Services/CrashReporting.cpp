@@ -1,32 +1,21 @@
 #include "Platform/Services/CrashReporting.hpp"
 
-#include <mutex>
-
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Services/RecordingCrashReporting.hpp"
 
 namespace services {
 
 namespace {
-std::mutex& crashReportingMutex() {
-    static std::mutex m;
-    return m;
-}
-std::shared_ptr<CrashReporting>& crashReportingInstance() {
-    static std::shared_ptr<CrashReporting> instance = std::make_shared<RecordingCrashReporting>();
-    return instance;
+fnd::SharedInstance<CrashReporting>& crashReportingInstance() {
+    static fnd::SharedInstance<CrashReporting> slot([]() -> std::shared_ptr<CrashReporting> { return std::make_shared<RecordingCrashReporting>(); });
+    return slot;
 }
 } // namespace
 
 CrashReporting::~CrashReporting() = default;
 
-std::shared_ptr<CrashReporting> CrashReporting::shared() {
-    std::lock_guard lock(crashReportingMutex());
-    return crashReportingInstance();
-}
+std::shared_ptr<CrashReporting> CrashReporting::shared() { return crashReportingInstance().get(); }
 
-void CrashReporting::setShared(std::shared_ptr<CrashReporting> instance) {
-    std::lock_guard lock(crashReportingMutex());
-    crashReportingInstance() = instance ? std::move(instance) : std::make_shared<RecordingCrashReporting>();
-}
+void CrashReporting::setShared(std::shared_ptr<CrashReporting> instance) { crashReportingInstance().set(std::move(instance)); }
 
 } // namespace services

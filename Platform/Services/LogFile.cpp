@@ -53,6 +53,31 @@ fnd::Result<std::shared_ptr<LogFile>> LogFile::open(const std::filesystem::path&
 
 LogFile::~LogFile() { ::close(fd_); }
 
+std::string LogFile::masked(std::string_view secret) {
+    if (secret.empty()) return "(empty)";
+    std::string out = secret.size() >= 12 ? std::string(secret.substr(0, 4)) : std::string();
+    out += "****";
+    return out;
+}
+
+std::string LogFile::masked(const fnd::Data& secret) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(secret.size() * 2);
+    for (auto byte : secret) {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 0x0f];
+    }
+    return masked(hex);
+}
+
+std::string LogFile::maskedURL(const fnd::URL& url) {
+    std::string text = url.absoluteString();
+    auto cut = text.find_first_of("?#");
+    if (cut == std::string::npos) return text;
+    return text.substr(0, cut) + (text[cut] == '?' ? "?****" : "#****");
+}
+
 void LogFile::write(std::string_view text) {
     std::string line = timestamp();
     line += ' ';

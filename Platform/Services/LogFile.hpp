@@ -7,7 +7,9 @@
 #include <mutex>
 #include <string_view>
 
+#include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Result.hpp"
+#include "Platform/Foundation/URL.hpp"
 #include "ServicesExport.hpp"
 
 namespace services {
@@ -26,6 +28,14 @@ public:
     // Line breaks inside the text are written as "\n" so one call stays one line.
     void write(std::string_view text);
     const std::filesystem::path& path() const { return path_; }
+
+    // What a log line may show of a secret (a token, a key): its first four
+    // characters when it is long enough to keep most of it hidden, else none.
+    static std::string masked(std::string_view secret);
+    // The same for token bytes, as lower-case hexadecimal.
+    static std::string masked(const fnd::Data& secret);
+    // A URL without its query and fragment (links carry codes and tokens there).
+    static std::string maskedURL(const fnd::URL& url);
 
 private:
     LogFile(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}

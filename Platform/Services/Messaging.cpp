@@ -1,32 +1,22 @@
 #include "Platform/Services/Messaging.hpp"
 
-#include <mutex>
-
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Services/RecordingMessaging.hpp"
 
 namespace services {
 
 namespace {
-std::mutex& messagingMutex() {
-    static std::mutex m;
-    return m;
-}
-std::shared_ptr<Messaging>& messagingInstance() {
-    static std::shared_ptr<Messaging> instance = std::make_shared<RecordingMessaging>();
-    return instance;
+fnd::SharedInstance<Messaging>& messagingInstance() {
+    static fnd::SharedInstance<Messaging> slot([]() -> std::shared_ptr<Messaging> { return std::make_shared<RecordingMessaging>(); });
+    return slot;
 }
 } // namespace
 
+MessagingDelegate::~MessagingDelegate() = default;
 Messaging::~Messaging() = default;
 
-std::shared_ptr<Messaging> Messaging::shared() {
-    std::lock_guard lock(messagingMutex());
-    return messagingInstance();
-}
+std::shared_ptr<Messaging> Messaging::shared() { return messagingInstance().get(); }
 
-void Messaging::setShared(std::shared_ptr<Messaging> instance) {
-    std::lock_guard lock(messagingMutex());
-    messagingInstance() = instance ? std::move(instance) : std::make_shared<RecordingMessaging>();
-}
+void Messaging::setShared(std::shared_ptr<Messaging> instance) { messagingInstance().set(std::move(instance)); }
 
 } // namespace services

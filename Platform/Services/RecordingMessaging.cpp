@@ -1,5 +1,7 @@
 #include "Platform/Services/RecordingMessaging.hpp"
 
+#include "Platform/Dispatch/Dispatch.hpp"
+
 namespace services {
 
 void RecordingMessaging::subscribe(const std::string& topic, Completion completion) {
@@ -8,6 +10,43 @@ void RecordingMessaging::subscribe(const std::string& topic, Completion completi
 
 void RecordingMessaging::unsubscribe(const std::string& topic, Completion completion) {
     record(Kind::unsubscribe, topic, std::move(completion));
+}
+
+void RecordingMessaging::setDelegate(std::weak_ptr<MessagingDelegate> delegate) {
+    std::lock_guard lock(mutex_);
+    delegate_ = std::move(delegate);
+}
+
+std::optional<std::string> RecordingMessaging::registrationToken() const {
+    std::lock_guard lock(mutex_);
+    return registrationToken_;
+}
+
+void RecordingMessaging::setDeviceToken(const fnd::Data& token, DeviceTokenType type) {
+    std::lock_guard lock(mutex_);
+    deviceToken_ = DeviceToken{token, type};
+}
+
+std::optional<DeviceToken> RecordingMessaging::deviceToken() const {
+    std::lock_guard lock(mutex_);
+    return deviceToken_;
+}
+
+void RecordingMessaging::receiveRegistrationToken(std::optional<std::string> token) {
+    {
+        std::lock_guard lock(mutex_);
+        registrationToken_ = token;
+    }
+    auto self = weak_from_this().lock();
+    if (!self) return;
+    dispatch::Queue::main()->async([self, token = std::move(token)] {
+        std::shared_ptr<MessagingDelegate> delegate;
+        {
+            std::lock_guard lock(self->mutex_);
+            delegate = self->delegate_.lock();
+        }
+        if (delegate) delegate->didReceiveRegistrationToken(*self, token);
+    });
 }
 
 void RecordingMessaging::record(Kind kind, const std::string& topic, Completion completion) {

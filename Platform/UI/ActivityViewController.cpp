@@ -1,5 +1,7 @@
 #include "Platform/UI/ActivityViewController.hpp"
 
+#include <algorithm>
+
 namespace ui {
 
 void Activity::activityDidFinish(bool completed) {
@@ -17,10 +19,19 @@ void ActivityViewController::complete(std::optional<std::string> activityType, b
     if (auto h = completionWithItemsHandler) h(std::move(activityType), completed, {}, std::nullopt);
 }
 
+std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities() const {
+    std::vector<std::shared_ptr<Activity>> offered;
+    for (const auto& a : activities_) {
+        auto type = a->activityType();
+        bool excluded = std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) != excludedActivityTypes.end();
+        if (!excluded && a->canPerform(items_)) offered.push_back(a);
+    }
+    return offered;
+}
+
 bool ActivityViewController::performActivity(const std::string& activityType) {
-    for (auto& a : activities_) {
+    for (auto& a : offeredActivities()) {
         if (a->activityType() != activityType) continue;
-        if (!a->canPerform(items_)) return false;
         std::weak_ptr<ViewController> weak = weak_from_this();
         a->finished_ = [weak, activityType](bool completed) {
             if (auto self = std::static_pointer_cast<ActivityViewController>(weak.lock())) self->complete(activityType, completed);

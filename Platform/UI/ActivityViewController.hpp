@@ -1,7 +1,9 @@
 #pragma once
 // The share sheet: the items and the application's own activities are kept;
-// a test completes it (a system activity or cancel) or performs one of the
-// application's activities, and the completion handler runs as on the platform.
+// it offers those of the application's activities that can perform the items
+// and are not excluded. A test completes it (a system activity or cancel) or
+// performs one of the offered activities, and the completion handler runs as
+// on the platform.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,12 +20,17 @@ namespace ui {
 
 using ActivityItem = std::variant<std::string, fnd::URL, ImagePtr>;
 
+// Where the sheet shows an activity: among the actions, or among the
+// applications it shares to.
+enum class ActivityCategory { action, share };
+
 class UI_EXPORT Activity {
 public:
     virtual ~Activity() = default;
     virtual std::string activityType() const = 0;
     virtual std::optional<std::string> activityTitle() const { return std::nullopt; }
     virtual ImagePtr activityImage() const { return nullptr; }
+    virtual ActivityCategory activityCategory() const { return ActivityCategory::action; }
     virtual bool canPerform(const std::vector<ActivityItem>& items) const { (void)items; return true; }
     virtual void prepare(const std::vector<ActivityItem>& items) { (void)items; }
     // Call activityDidFinish when done.
@@ -49,9 +56,10 @@ public:
 
     // The sheet closes after a system activity (or cancel, with none and false).
     void complete(std::optional<std::string> activityType, bool completed);
-    // Runs one of the application's activities (prepare, perform); the sheet
-    // closes when it finishes. False when there is none of that type or it
-    // cannot perform the items.
+    // The application's activities the sheet shows, in their order.
+    std::vector<std::shared_ptr<Activity>> offeredActivities() const;
+    // Runs one of the offered activities (prepare, perform); the sheet closes
+    // when it finishes. False when none of that type is offered.
     bool performActivity(const std::string& activityType);
 
 private:

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace ui {
+
+RemoteNotificationReceiver::~RemoteNotificationReceiver() = default;
 
 Application& Application::shared() {
     static auto* app = new Application;
@@ -29,7 +32,38 @@ bool Application::canOpenURL(const fnd::URL& url) const {
     if (!scheme) return false;
     std::string s = *scheme;
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (s == "app-settings") return settingsOpenable_;
     return s == "http" || s == "https" || openable_.count(s) > 0;
+}
+
+void Application::registerForRemoteNotifications() {
+    isRegisteredForRemoteNotifications = true;
+    ++registrations_;
+}
+
+namespace {
+// Runs `tell` with the receiver installed when the main-queue turn comes.
+void deliverToReceiver(Application& app, std::function<void(RemoteNotificationReceiver&)> tell) {
+    dispatch::Queue::main()->async([&app, tell = std::move(tell)] {
+        if (auto receiver = app.remoteNotificationReceiver()) tell(*receiver);
+    });
+}
+} // namespace
+
+void Application::deliverDeviceToken(fnd::Data token) {
+    deliverToReceiver(*this, [token = std::move(token)](RemoteNotificationReceiver& r) { r.didRegisterForRemoteNotifications(token); });
+}
+
+void Application::deliverRegistrationFailure(fnd::Error error) {
+    deliverToReceiver(*this, [error = std::move(error)](RemoteNotificationReceiver& r) {
+        r.didFailToRegisterForRemoteNotifications(error);
+    });
+}
+
+void Application::deliverRemoteNotification(fnd::Value::Object userInfo) {
+    deliverToReceiver(*this, [userInfo = std::move(userInfo)](RemoteNotificationReceiver& r) {
+        r.didReceiveRemoteNotification(userInfo);
+    });
 }
 
 Application::BackgroundTaskIdentifier Application::beginBackgroundTask(const std::string& name, std::function<void()> handler) {
@@ -139,6 +173,9 @@ void Application::reset() {
     applicationIconBadgeNumber = 0;
     isIdleTimerDisabled = false;
     isRegisteredForRemoteNotifications = false;
+    settingsOpenable_ = true;
+    registrations_ = 0;
+    receiver_.reset();
     orientation_ = DeviceOrientation::portrait;
 }
 

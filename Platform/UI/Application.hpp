@@ -1,8 +1,10 @@
 #pragma once
 // The application object: windows and the key window, URLs opened (recorded)
-// and the schemes that can be opened (an allow-list), background tasks, the
-// badge number, the application state with its notifications, keyboard
-// notifications that tests post, and device orientation settable by tests.
+// and the schemes that can be opened (an allow-list, plus the application's
+// settings page), background tasks, the badge number, the application state
+// with its notifications, remote-notification registration with the
+// system's answers that tests deliver, keyboard notifications that tests
+// post, and device orientation settable by tests.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/UI/Geometry.hpp"
@@ -48,8 +52,21 @@ struct KeyboardInfo {
     double animationDuration = 0.25;
 };
 
+// Hears the system's answers to the remote-notification registration and the
+// notifications that arrive in the background (the application delegate).
+class UI_EXPORT RemoteNotificationReceiver {
+public:
+    virtual ~RemoteNotificationReceiver();
+    virtual void didRegisterForRemoteNotifications(const fnd::Data& deviceToken) = 0;
+    virtual void didFailToRegisterForRemoteNotifications(const fnd::Error& error) = 0;
+    virtual void didReceiveRemoteNotification(const fnd::Value::Object& userInfo) = 0;
+};
+
 class UI_EXPORT Application {
 public:
+    // The application's own page in the system settings.
+    static constexpr const char* openSettingsURLString = "app-settings:";
+
     using BackgroundTaskIdentifier = int;
     static constexpr BackgroundTaskIdentifier invalidBackgroundTask = 0;
 
@@ -64,9 +81,11 @@ public:
     // Recorded; the completion gets whether the URL could be opened.
     void open(const fnd::URL& url, std::function<void(bool)> completion = {});
     const std::vector<fnd::URL>& openedURLs() const { return opened_; }
-    // True for schemes on the allow-list (http and https are always openable).
+    // True for schemes on the allow-list (http and https are always openable),
+    // and for the settings page unless a test made it unopenable.
     bool canOpenURL(const fnd::URL& url) const;
     void setOpenableSchemes(std::set<std::string> schemes) { openable_ = std::move(schemes); }
+    void setSettingsURLOpenable(bool openable) { settingsOpenable_ = openable; }
 
     // -- Background tasks --
     BackgroundTaskIdentifier beginBackgroundTask(const std::string& name, std::function<void()> expirationHandler);
@@ -87,7 +106,21 @@ public:
     int applicationIconBadgeNumber = 0;
     bool isIdleTimerDisabled = false;
     bool isRegisteredForRemoteNotifications = false;
-    void registerForRemoteNotifications() { isRegisteredForRemoteNotifications = true; }
+
+    // -- Remote notifications --
+    // Recorded; the system answers through the receiver (tests deliver it).
+    void registerForRemoteNotifications();
+    int remoteNotificationRegistrations() const { return registrations_; }
+    // Held weakly.
+    void setRemoteNotificationReceiver(std::weak_ptr<RemoteNotificationReceiver> receiver) {
+        receiver_ = std::move(receiver);
+    }
+    std::shared_ptr<RemoteNotificationReceiver> remoteNotificationReceiver() const { return receiver_.lock(); }
+    // As the system: each reaches the receiver installed then, on a later
+    // turn of the main queue.
+    void deliverDeviceToken(fnd::Data token);
+    void deliverRegistrationFailure(fnd::Error error);
+    void deliverRemoteNotification(fnd::Value::Object userInfo);
 
     // -- Keyboard (tests post these as the system would) --
     void postKeyboardWillShow(const KeyboardInfo& info);
@@ -110,6 +143,9 @@ private:
     std::weak_ptr<Window> key_;
     std::vector<fnd::URL> opened_;
     std::set<std::string> openable_;
+    bool settingsOpenable_ = true;
+    int registrations_ = 0;
+    std::weak_ptr<RemoteNotificationReceiver> receiver_;
     std::map<BackgroundTaskIdentifier, std::pair<std::string, std::function<void()>>> tasks_;
     BackgroundTaskIdentifier nextTask_ = 1;
     ApplicationState state_ = ApplicationState::active;

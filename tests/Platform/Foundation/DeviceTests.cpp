@@ -45,4 +45,7 @@ TEST(Device, SystemModelIdiomAndScale) {
     EXPECT_EQ(device.screenScale(), 2.0);
     device.setScreenScale(0); // not a scale
     EXPECT_EQ(device.screenScale(), 2.0);
+    EXPECT_FALSE(device.isiOSAppOnMac());
+    device.setiOSAppOnMac(true);
+    EXPECT_TRUE(device.isiOSAppOnMac());
 }

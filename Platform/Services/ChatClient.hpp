@@ -1,0 +1,62 @@
+#pragma once
+// The chat service's client at the depth start-up and logout use it:
+// initialisation, connection of a user (which opens the web socket), the
+// current user, the device push token waiting to be registered, push-token
+// registration and removal, disconnection (which ends the user's session)
+// and closing the web socket alone (which keeps the user). Completions come
+// on the client's own queue, on a later turn.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Error.hpp"
+#include "ServicesExport.hpp"
+
+namespace services {
+
+enum class PushTokenRegistrationStatus { success = 0, pending = 1, error = 2 };
+// "success", "pending" or "error".
+SERVICES_EXPORT const char* toString(PushTokenRegistrationStatus status);
+
+struct ChatInitParams {
+    std::string applicationId;
+    bool isLocalCachingEnabled = false;
+    int logLevel = 0;
+    std::optional<std::string> appVersion;
+};
+
+struct ChatUser {
+    std::string userId;
+    bool operator==(const ChatUser&) const = default;
+};
+
+class SERVICES_EXPORT ChatClient {
+public:
+    using Completion = std::function<void(const std::optional<fnd::Error>& error)>;
+    using ConnectCompletion = std::function<void(const std::optional<ChatUser>& user, const std::optional<fnd::Error>& error)>;
+    using RegistrationCompletion =
+        std::function<void(PushTokenRegistrationStatus status, const std::optional<fnd::Error>& error)>;
+
+    virtual ~ChatClient();
+
+    virtual void initialize(const ChatInitParams& params, Completion completion) = 0;
+    virtual void connect(const std::string& userId, const std::optional<std::string>& accessToken,
+                         ConnectCompletion completion) = 0;
+    virtual std::optional<ChatUser> currentUser() const = 0;
+    // A device token given while no user was connected, kept until registered.
+    virtual std::optional<fnd::Data> pendingPushToken() const = 0;
+    // `unique`: the only token of the user (other devices lose theirs).
+    virtual void registerDevicePushToken(const fnd::Data& token, bool unique, RegistrationCompletion completion) = 0;
+    virtual void unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) = 0;
+    virtual void disconnect(std::function<void()> completion) = 0;
+    virtual void disconnectWebSocket(std::function<void()> completion) = 0;
+
+    // Safe from any thread.
+    static std::shared_ptr<ChatClient> shared();
+    // Installs the process-wide instance; null restores a fresh recording one.
+    static void setShared(std::shared_ptr<ChatClient> instance);
+};
+
+} // namespace services

@@ -1,0 +1,60 @@
+#include "Platform/Services/LogFileChatClient.hpp"
+
+#include "Platform/Services/ServiceError.hpp"
+
+namespace services {
+
+LogFileChatClient::LogFileChatClient(std::shared_ptr<LogFile> file)
+    : file_(std::move(file)), queue_(dispatch::Queue::makeSerial("services.chat")) {}
+
+void LogFileChatClient::initialize(const ChatInitParams& params, Completion completion) {
+    file_->write("chat: initialised, application " + LogFile::masked(params.applicationId) + ", local caching " +
+                 (params.isLocalCachingEnabled ? "on" : "off") + ", log level " + std::to_string(params.logLevel));
+    if (completion) queue_->async([completion = std::move(completion)] { completion(std::nullopt); });
+}
+
+void LogFileChatClient::connect(const std::string& userId, const std::optional<std::string>& accessToken,
+                                ConnectCompletion completion) {
+    file_->write("chat: connect user " + userId + " with token " + (accessToken ? LogFile::masked(*accessToken) : "none") +
+                 " (not available)");
+    if (completion)
+        queue_->async([completion = std::move(completion)] {
+            completion(std::nullopt, ServiceError::notAvailable("Chat"));
+        });
+}
+
+std::optional<fnd::Data> LogFileChatClient::pendingPushToken() const {
+    std::lock_guard lock(mutex_);
+    return pendingToken_;
+}
+
+void LogFileChatClient::registerDevicePushToken(const fnd::Data& token, bool unique, RegistrationCompletion completion) {
+    file_->write("chat: push token " + LogFile::masked(token) + (unique ? " (unique)" : "") +
+                 " kept pending, no user connected");
+    {
+        std::lock_guard lock(mutex_);
+        pendingToken_ = token;
+    }
+    if (completion)
+        queue_->async([completion = std::move(completion)] {
+            completion(PushTokenRegistrationStatus::pending, std::nullopt);
+        });
+}
+
+void LogFileChatClient::unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) {
+    file_->write("chat: unregister push token " + (token ? LogFile::masked(*token) : std::string("none")) +
+                 " (not available)");
+    if (completion) queue_->async([completion = std::move(completion)] { completion(ServiceError::notAvailable("Chat")); });
+}
+
+void LogFileChatClient::disconnect(std::function<void()> completion) {
+    file_->write("chat: disconnect");
+    if (completion) queue_->async(std::move(completion));
+}
+
+void LogFileChatClient::disconnectWebSocket(std::function<void()> completion) {
+    file_->write("chat: web socket closed");
+    if (completion) queue_->async(std::move(completion));
+}
+
+} // namespace services

@@ -1,0 +1,38 @@
+#include "Platform/Services/LogFileDynamicLinks.hpp"
+
+#include "Platform/Services/ServiceError.hpp"
+
+namespace services {
+
+LogFileDynamicLinks::LogFileDynamicLinks(std::shared_ptr<LogFile> file)
+    : file_(std::move(file)), queue_(dispatch::Queue::makeSerial("services.dynamic-links")) {}
+
+std::optional<DynamicLink> LogFileDynamicLinks::dynamicLinkFromUniversalLink(const fnd::URL& url) const {
+    file_->write("dynamic links: universal link not recognised: " + LogFile::maskedURL(url));
+    return std::nullopt;
+}
+
+bool LogFileDynamicLinks::matchesShortLinkFormat(const fnd::URL& url) const {
+    file_->write("dynamic links: not a short link: " + LogFile::maskedURL(url));
+    return false;
+}
+
+bool LogFileDynamicLinks::shouldHandleCustomSchemeLink(const fnd::URL& url) const {
+    file_->write("dynamic links: custom-scheme link not recognised: " + LogFile::maskedURL(url));
+    return false;
+}
+
+std::optional<DynamicLink> LogFileDynamicLinks::dynamicLinkFromCustomSchemeURL(const fnd::URL& url) const {
+    file_->write("dynamic links: no deep link in " + LogFile::maskedURL(url));
+    return std::nullopt;
+}
+
+void LogFileDynamicLinks::resolveShortLink(const fnd::URL& url, Resolution completion) {
+    file_->write("dynamic links: short link not resolved (not available): " + LogFile::maskedURL(url));
+    if (!completion) return;
+    queue_->async([completion = std::move(completion)] {
+        completion(std::nullopt, ServiceError::notAvailable("Dynamic links"));
+    });
+}
+
+} // namespace services
