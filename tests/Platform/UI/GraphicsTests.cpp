@@ -89,8 +89,8 @@ TEST(ImageCodec, CorruptAndUnknownDataGiveErrors) {
 }
 
 TEST(ImageCodec, DimensionsComeFromTheHeaderAlone) {
-    EXPECT_EQ(ui::ImageCodec::dimensions(fixture("sample-3x2.png")).value(), (ui::ImageDimensions{3, 2}));
-    EXPECT_EQ(ui::ImageCodec::dimensions(fixture("two-frames-4x3.gif")).value(), (ui::ImageDimensions{4, 3}));
+    EXPECT_EQ(ui::ImageCodec::dimensions(drovo::test::fixtureBytes("ui/sample-3x2.png")).value(), (ui::ImageDimensions{3, 2}));
+    EXPECT_EQ(ui::ImageCodec::dimensions(drovo::test::fixtureBytes("ui/two-frames-4x3.gif")).value(), (ui::ImageDimensions{4, 3}));
     fnd::Data jpeg = ui::ImageCodec::encodeJPEG(ui::Bitmap(5, 4)).value();
     EXPECT_EQ(ui::ImageCodec::dimensions(jpeg).value(), (ui::ImageDimensions{5, 4}));
 
@@ -106,7 +106,7 @@ TEST(ImageCodec, DimensionsComeFromTheHeaderAlone) {
 
     fnd::Data text{'h', 'e', 'l', 'l', 'o', '!', '!', '!'};
     EXPECT_EQ(ui::ImageCodec::dimensions(text).error().code(), ui::ImageCodec::unknownFormat);
-    fnd::Data png = fixture("sample-3x2.png");
+    fnd::Data png = drovo::test::fixtureBytes("ui/sample-3x2.png");
     EXPECT_EQ(ui::ImageCodec::dimensions(fnd::Data(png.begin(), png.begin() + 12)).error().code(),
               ui::ImageCodec::corruptData);
 }
