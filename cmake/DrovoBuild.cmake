@@ -88,7 +88,15 @@ function(drovo_add_test_area area)
   set(target test_${area})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} drovo_test_support GTest::gmock GTest::gtest)
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  # One precompiled GoogleTest for every test program: the first area makes it,
+  # the others reuse it (same flags; their own definitions don't reach it).
+  get_property(pch_owner GLOBAL PROPERTY DROVO_TEST_PCH_OWNER)
+  if(pch_owner)
+    target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    set_property(GLOBAL PROPERTY DROVO_TEST_PCH_OWNER ${target})
+  endif()
   drovo_unity(${target} ${DROVO_UNITY_TEST_BATCH})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
