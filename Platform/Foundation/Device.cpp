@@ -41,6 +41,12 @@ std::string Device::systemVersion() const {
     return u.release;
 }
 
+std::string Device::unameMachine() const {
+    struct utsname u;
+    if (::uname(&u) != 0) return {};
+    return std::string(u.machine, sizeof u.machine);
+}
+
 std::string Device::model() const { return interfaceIdiom() == InterfaceIdiom::pad ? "iPad" : "iPhone"; }
 
 Device::InterfaceIdiom Device::interfaceIdiom() const {

@@ -9,6 +9,8 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
     // The content view is added lazily (shared_from_this is not ready in a constructor).
 }
 
+TableViewCell::TableViewCell(FromNib nib, Rect frame) : View(nib, frame), contentView_(std::make_shared<View>()) {}
+
 std::string TableViewCell::className() const { return shortTypeName(typeid(*this)); }
 
 namespace {
@@ -75,6 +77,8 @@ std::vector<std::string> TableViewCell::stateFlags() const {
 }
 
 TableViewHeaderFooterView::TableViewHeaderFooterView() : contentView_(std::make_shared<View>()) {}
+TableViewHeaderFooterView::TableViewHeaderFooterView(FromNib nib, Rect frame)
+    : View(nib, frame), contentView_(std::make_shared<View>()) {}
 
 std::string TableViewHeaderFooterView::className() const { return shortTypeName(typeid(*this)); }
 

@@ -30,6 +30,7 @@ std::weak_ptr<View>& firstResponderSlot() {
 
 View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
 View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
+View::View(FromNib, Rect frame) : View(frame) { fromNib_ = true; }
 View::~View() = default;
 
 std::string View::className() const { return shortTypeName(typeid(*this)); }
@@ -187,6 +188,7 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     Window* oldWindow = view->window().get();
     Window* newWindow = window().get();
     if (auto w = dynamic_cast<Window*>(this)) newWindow = w;
+    TraitCollection traitsBefore = view->traitCollection();
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
     if (auto old = view->superview()) {
@@ -198,6 +200,9 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
     view->didMoveToSuperview();
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, true);
+    // Entering a window whose traits differ from the ones it had.
+    if (oldWindow != newWindow && newWindow && !(view->traitCollection() == traitsBefore))
+        view->traitsDidChangeRecursively(traitsBefore);
     didAddSubview(view.get());
     needsLayout_ = true;
 }
@@ -238,14 +243,9 @@ void View::removeFromSuperview() {
 }
 
 void View::notifyWindowChange(Window* newWindow, bool did) {
-    TraitCollection before = traitCollection();
     if (did) didMoveToWindow();
     else willMoveToWindow(newWindow);
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->notifyWindowChange(newWindow, did);
-    if (did && newWindow) {
-        TraitCollection after = traitCollection();
-        if (!(after == before)) traitCollectionDidChange(before);
-    }
 }
 
 bool View::isDescendant(const View* of) const {
@@ -269,11 +269,18 @@ std::shared_ptr<Window> View::window() const {
 
 void View::layoutIfNeeded() { layoutRecursively(); }
 
+void View::displayIfNeeded() {
+    if (!needsDisplay_) return;
+    needsDisplay_ = false;
+    draw(bounds());
+}
+
 void View::layoutRecursively() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
     }
+    displayIfNeeded();
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->layoutRecursively();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "Platform/Foundation/Device.hpp"
@@ -45,4 +48,15 @@ TEST(Device, SystemModelIdiomAndScale) {
     EXPECT_EQ(device.screenScale(), 2.0);
     device.setScreenScale(0); // not a scale
     EXPECT_EQ(device.screenScale(), 2.0);
+}
+
+TEST(Device, UnameMachineFieldKeepsItsWholeWidth) {
+    drovo::test::TempDir dir;
+    Device device(dir.path() / "id");
+    struct utsname u;
+    ASSERT_EQ(::uname(&u), 0);
+    auto machine = device.unameMachine();
+    ASSERT_EQ(machine.size(), sizeof u.machine);
+    EXPECT_EQ(std::string(machine.c_str()), std::string(u.machine)); // the name, then zero bytes
+    EXPECT_GT(std::strlen(u.machine), 0u);
 }
