@@ -262,9 +262,12 @@ std::shared_ptr<View> View::viewWithTag(int t) {
 }
 
 std::shared_ptr<Window> View::window() const {
-    std::shared_ptr<const View> v = shared_from_this();
-    while (auto parent = v->superview()) v = parent;
-    return std::dynamic_pointer_cast<Window>(std::const_pointer_cast<View>(v));
+    // Raw walk: also callable from a constructor, before any owner exists.
+    std::shared_ptr<View> root;
+    for (auto parent = superview_.lock(); parent; parent = parent->superview_.lock()) root = parent;
+    if (root) return std::dynamic_pointer_cast<Window>(root);
+    if (!dynamic_cast<const Window*>(this)) return nullptr;
+    return std::static_pointer_cast<Window>(std::const_pointer_cast<View>(shared_from_this()));
 }
 
 void View::layoutIfNeeded() { layoutRecursively(); }
