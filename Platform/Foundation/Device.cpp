@@ -41,7 +41,7 @@ std::string Device::systemVersion() const {
     return u.release;
 }
 
-std::string Device::unameMachine() const {
+std::string Device::unameMachine() {
     struct utsname u;
     if (::uname(&u) != 0) return {};
     return std::string(u.machine, sizeof u.machine);

@@ -27,7 +27,7 @@ public:
     std::string systemVersion() const;
     // The machine field of the system's uname information as stored: its
     // whole width, zero bytes included (empty when uname fails).
-    std::string unameMachine() const;
+    static std::string unameMachine();
     // "iPhone" or "iPad", after the interface idiom.
     std::string model() const;
 

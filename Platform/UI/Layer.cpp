@@ -34,7 +34,13 @@ std::vector<std::string> Layer::animationKeys() const {
 void Layer::removeFromSuperlayer() {
     if (!superlayer_) return;
     auto& list = superlayer_->sublayers_;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& l) { return l.get() == this; }), list.end());
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& l) { return l.get() == this; });
+    // The list may hold the last reference: this layer lives until the end of the call.
+    std::shared_ptr<Layer> keep;
+    if (it != list.end()) {
+        keep = *it;
+        list.erase(it);
+    }
     superlayer_ = nullptr;
 }
 

@@ -31,7 +31,11 @@ std::weak_ptr<View>& firstResponderSlot() {
 View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
 View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
 View::View(FromNib, Rect frame) : View(frame) { fromNib_ = true; }
-View::~View() = default;
+View::~View() {
+    for (auto& sub : subviews_) sub->superview_ = nullptr;
+}
+
+std::shared_ptr<View> View::superview() const { return superview_ ? superview_->weak_from_this().lock() : nullptr; }
 
 std::string View::className() const { return shortTypeName(typeid(*this)); }
 
@@ -65,10 +69,10 @@ void View::setTransform(AffineTransform t) {
 Point View::convertToWindow(Point p) const {
     const View* v = this;
     while (v) {
-        auto parent = v->superview_.lock();
+        const View* parent = v->superview_;
         if (!parent) break;
         p = {p.x + v->frame_.origin.x - parent->boundsOrigin_.x, p.y + v->frame_.origin.y - parent->boundsOrigin_.y};
-        v = parent.get();
+        v = parent;
     }
     return p;
 }
@@ -99,7 +103,7 @@ void View::setBackgroundColor(std::optional<Color> c) {
 }
 
 Color View::tintColor() const {
-    for (const View* v = this; v; v = v->superview_.lock().get())
+    for (const View* v = this; v; v = v->superview_)
         if (v->tintColor_) return *v->tintColor_;
     return Color::systemBlue();
 }
@@ -107,7 +111,7 @@ Color View::tintColor() const {
 void View::setTintColor(std::optional<Color> c) { tintColor_ = std::move(c); }
 
 bool View::isEffectivelyVisible() const {
-    for (auto v = shared_from_this(); v; v = v->superview())
+    for (const View* v = this; v; v = v->superview_)
         if (v->hidden_ || v->alpha_ < 0.01) return false;
     return true;
 }
@@ -176,7 +180,7 @@ void View::addSubview(std::shared_ptr<View> view) { insertSubview(std::move(view
 
 void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     if (!view || view.get() == this) return;
-    if (view->superview().get() == this) {
+    if (view->superview_ == this) {
         auto it = std::find(subviews_.begin(), subviews_.end(), view);
         std::size_t at = static_cast<std::size_t>(it - subviews_.begin());
         subviews_.erase(it);
@@ -191,12 +195,12 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     TraitCollection traitsBefore = view->traitCollection();
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
-    if (auto old = view->superview()) {
+    if (View* old = view->superview_) {
         old->willRemoveSubview(view.get());
         auto& list = old->subviews_;
         list.erase(std::find(list.begin(), list.end(), view));
     }
-    view->superview_ = weak_from_this();
+    view->superview_ = this;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
     view->didMoveToSuperview();
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, true);
@@ -218,15 +222,15 @@ void View::insertSubviewBelow(std::shared_ptr<View> view, const std::shared_ptr<
 }
 
 void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
-    if (view && view->superview().get() == this) insertSubview(view, subviews_.size());
+    if (view && view->superview_ == this) insertSubview(view, subviews_.size());
 }
 
 void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
-    if (view && view->superview().get() == this) insertSubview(view, 0);
+    if (view && view->superview_ == this) insertSubview(view, 0);
 }
 
 void View::removeFromSuperview() {
-    auto parent = superview();
+    View* parent = superview_;
     if (!parent) return;
     auto self = shared_from_this(); // the parent's reference goes away below
     Window* oldWindow = window().get();
@@ -236,7 +240,7 @@ void View::removeFromSuperview() {
     parent->willRemoveSubview(this);
     auto& list = parent->subviews_;
     list.erase(std::find(list.begin(), list.end(), self));
-    superview_.reset();
+    superview_ = nullptr;
     didMoveToSuperview();
     if (oldWindow) notifyWindowChange(nullptr, true);
     parent->needsLayout_ = true;
@@ -249,7 +253,7 @@ void View::notifyWindowChange(Window* newWindow, bool did) {
 }
 
 bool View::isDescendant(const View* of) const {
-    for (const View* v = this; v; v = v->superview_.lock().get())
+    for (const View* v = this; v; v = v->superview_)
         if (v == of) return true;
     return false;
 }
@@ -263,11 +267,10 @@ std::shared_ptr<View> View::viewWithTag(int t) {
 
 std::shared_ptr<Window> View::window() const {
     // Raw walk: also callable from a constructor, before any owner exists.
-    std::shared_ptr<View> root;
-    for (auto parent = superview_.lock(); parent; parent = parent->superview_.lock()) root = parent;
-    if (root) return std::dynamic_pointer_cast<Window>(root);
-    if (!dynamic_cast<const Window*>(this)) return nullptr;
-    return std::static_pointer_cast<Window>(std::const_pointer_cast<View>(shared_from_this()));
+    const View* root = this;
+    while (root->superview_) root = root->superview_;
+    if (!dynamic_cast<const Window*>(root)) return nullptr;
+    return std::static_pointer_cast<Window>(std::const_pointer_cast<View>(root->weak_from_this().lock()));
 }
 
 void View::layoutIfNeeded() { layoutRecursively(); }
@@ -347,7 +350,7 @@ std::vector<LayoutConstraintPtr> View::constraintsAffecting(const View* view, La
 TraitCollection View::traitCollection() const {
     TraitCollection traits;
     if (auto w = window()) traits = w->windowTraits();
-    for (const View* v = this; v; v = v->superview_.lock().get()) {
+    for (const View* v = this; v; v = v->superview_) {
         UserInterfaceStyle style = v->overrideUserInterfaceStyle;
         if (style == UserInterfaceStyle::unspecified)
             if (auto vc = v->owningController_.lock()) style = vc->overrideUserInterfaceStyle;

@@ -137,7 +137,8 @@ public:
     bool isAccessibilityElement = false;
 
     // -- Hierarchy --
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    // Null while the superview is not yet owned (a view filling itself in its constructor).
+    std::shared_ptr<View> superview() const;
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
     void addSubview(std::shared_ptr<View> view);
     void insertSubview(std::shared_ptr<View> view, std::size_t index);
@@ -271,7 +272,9 @@ private:
     std::optional<Color> backgroundColor_;
     std::optional<Color> tintColor_;
     std::unique_ptr<Layer> layer_;
-    std::weak_ptr<View> superview_;
+    // Raw: the superview owns this view and clears it when it goes, and it
+    // is set even while the superview is being constructed.
+    View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     std::vector<std::shared_ptr<GestureRecognizer>> gestures_;
     std::vector<LayoutConstraintPtr> constraints_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Core/View/Components/ReusableSeparatorView.hpp"
+#include "Core/View/Components/SelectorReusableView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
@@ -36,6 +38,12 @@ void registerKitImages() {
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }
 
+// Each layout lives with the class it builds.
+void registerKitLayouts() {
+    SelectorReusableView::registerLayout();
+    ReusableSeparatorView::registerLayout();
+}
+
 void registerKitFonts() {
     ui::Font::registerFont("Lato-Black", ui::FontWeight::black);
     ui::Font::registerFont("Lato-Bold", ui::FontWeight::bold);
@@ -48,6 +56,7 @@ void registerUIKitResources() {
     registerKitColors();
     registerKitImages();
     registerKitFonts();
+    registerKitLayouts();
 }
 
 } // namespace drovo

@@ -51,11 +51,9 @@ TEST(Device, SystemModelIdiomAndScale) {
 }
 
 TEST(Device, UnameMachineFieldKeepsItsWholeWidth) {
-    drovo::test::TempDir dir;
-    Device device(dir.path() / "id");
     struct utsname u;
     ASSERT_EQ(::uname(&u), 0);
-    auto machine = device.unameMachine();
+    auto machine = Device::unameMachine();
     ASSERT_EQ(machine.size(), sizeof u.machine);
     EXPECT_EQ(std::string(machine.c_str()), std::string(u.machine)); // the name, then zero bytes
     EXPECT_GT(std::strlen(u.machine), 0u);

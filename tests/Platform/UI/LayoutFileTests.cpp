@@ -35,6 +35,16 @@ public:
     void draw(ui::Rect rect) override { drawn.push_back(rect); }
 };
 
+// Fills itself in its constructor, as views that load their layout do.
+class SelfFilling : public ui::View {
+public:
+    SelfFilling() {
+        content = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
+        addSubview(content);
+    }
+    std::shared_ptr<ui::View> content;
+};
+
 class MenuButton : public ui::Button {
 public:
     using ui::Button::Button;
@@ -116,6 +126,21 @@ TEST_F(LayoutFiles, HeaderAndSupplementaryNibsDequeueTheirLayout) {
     EXPECT_EQ(collection.dequeueReusableSupplementaryView("other", "Badge_kind", {0, 0}), nullptr);
 }
 
+TEST(ViewTreeInConstructors, SubviewsAddedInAConstructorKnowTheirSuperviewOnceItIsOwned) {
+    auto view = std::make_shared<SelfFilling>();
+    auto content = view->content;
+    EXPECT_EQ(content->superview(), view);
+    EXPECT_TRUE(content->isDescendant(view.get()));
+    auto window = std::make_shared<ui::Window>();
+    window->addSubview(view);
+    EXPECT_EQ(content->window(), window);
+    view->content.reset();
+    view.reset();
+    window.reset(); // the tree goes: the content that outlives it has no superview
+    EXPECT_EQ(content->superview(), nullptr);
+    EXPECT_EQ(content->window(), nullptr);
+}
+
 TEST(Drawing, DrawRunsAtTheDisplayPassAfterSetNeedsDisplayOnly) {
     auto canvas = std::make_shared<Canvas>(ui::Rect{5, 5, 40, 30});
     canvas->layoutIfNeeded(); // a new view draws once
@@ -192,4 +217,14 @@ TEST(ContextMenu, ButtonHearsTheMenuShowAndEndOnce) {
     EXPECT_EQ(button->heard.size(), 2u);
 }
 
+} // namespace
+
+namespace {
+TEST(Layers, ALayerRemovedByItsOnlyOwnerLeavesSafely) {
+    ui::Layer host;
+    host.addSublayer(std::make_shared<ui::Layer>());
+    host.addSublayer(std::make_shared<ui::Layer>());
+    host.sublayers().front()->removeFromSuperlayer();
+    EXPECT_EQ(host.sublayers().size(), 1u);
+}
 } // namespace
