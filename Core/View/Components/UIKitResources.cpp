@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Core/View/Components/FormDropDown.hpp"
+#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Platform/UI/Color.hpp"
@@ -41,6 +44,9 @@ void registerKitImages() {
 // Each layout lives with the class it builds.
 void registerKitLayouts() {
     SelectorReusableView::registerLayout();
+    FormTextField::registerLayout();
+    FormIconTextField::registerLayout();
+    FormDropDown::registerLayout();
     ReusableSeparatorView::registerLayout();
 }
 
