@@ -5,8 +5,10 @@
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/HorizontalPlayerRolesView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
+#include "Core/View/Components/SingleRoleView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
@@ -47,6 +49,8 @@ void registerKitLayouts() {
     FormTextField::registerLayout();
     FormIconTextField::registerLayout();
     FormDropDown::registerLayout();
+    SingleRoleView::registerLayout();
+    HorizontalPlayerRolesView::registerLayout();
     ReusableSeparatorView::registerLayout();
 }
 
