@@ -4,6 +4,7 @@
 
 #include "Platform/UI/BezierPath.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LineCap.hpp"
 
 namespace ui {
 
@@ -13,6 +14,7 @@ public:
     std::optional<Color> fillColor;
     std::optional<Color> strokeColor;
     double lineWidth = 1;
+    LineCap lineCap = LineCap::butt;
     std::vector<double> lineDashPattern;
     double strokeStart = 0, strokeEnd = 1;
 };

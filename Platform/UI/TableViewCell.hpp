@@ -1,5 +1,5 @@
 #pragma once
-// A table cell: a content view with the standard labels and image, selection
+// A table cell: a content view (its first subview) with the standard labels and image, selection
 // and highlight state, accessory and editing state. Reused cells are told
 // through prepareForReuse before they come back from dequeue.
 #include <memory>

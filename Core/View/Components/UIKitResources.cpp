@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "Core/View/Components/DividerCell.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
 #include "Core/View/Components/HorizontalPlayerRolesView.hpp"
+#include "Core/View/Components/NoDataView.hpp"
+#include "Core/View/Components/PercentualView.hpp"
+#include "Core/View/Components/RatingView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
@@ -51,6 +57,12 @@ void registerKitLayouts() {
     FormDropDown::registerLayout();
     SingleRoleView::registerLayout();
     HorizontalPlayerRolesView::registerLayout();
+    GenericBlueMatchHeaderView::registerLayout();
+    DividerCell::registerLayout();
+    RatingView::registerLayout();
+    PercentualView::registerLayout();
+    EmptyTableView::registerLayout();
+    NoDataView::registerLayout();
     ReusableSeparatorView::registerLayout();
 }
 

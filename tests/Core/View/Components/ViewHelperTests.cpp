@@ -64,7 +64,8 @@ TEST_F(ViewHelpers, LayoutContentFillsItsOwnerWithOutletsConnected) {
     // A header keeps its background; a layout the owner does not fit loads nothing.
     auto header = std::make_shared<BadgeHeader>();
     EXPECT_EQ(header->backgroundColor(), ui::Color::red());
-    EXPECT_TRUE(header->subviews().empty());
+    ASSERT_EQ(header->subviews().size(), 1u); // its content view only
+    EXPECT_EQ(header->subviews()[0], header->contentView());
     ui::View plain;
     loadXIBContent(plain, "Missing");
     EXPECT_TRUE(plain.subviews().empty());
