@@ -15,7 +15,7 @@ ui::AttributedString& appendLatoRun(ui::AttributedString& text, const std::strin
 }
 
 // The code point starting at `at` and its length in bytes (a broken byte counts as one character).
-std::pair<char32_t, std::size_t> decodeUtf8At(const std::string& s, std::size_t at) {
+std::pair<char32_t, std::size_t> decodeTrimmedUtf8At(const std::string& s, std::size_t at) {
     auto byte = static_cast<unsigned char>(s[at]);
     std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 1;
     if (at + length > s.size()) return {byte, 1};
@@ -29,10 +29,10 @@ std::pair<char32_t, std::size_t> decodeUtf8At(const std::string& s, std::size_t 
 }
 
 // The start of the last code point.
-std::size_t lastUtf8Start(const std::string& s) {
+std::size_t lastTrimmedUtf8Start(const std::string& s) {
     std::size_t at = s.size() - 1;
     while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80 && s.size() - at < 4) --at;
-    return decodeUtf8At(s, at).second == s.size() - at ? at : s.size() - 1;
+    return decodeTrimmedUtf8At(s, at).second == s.size() - at ? at : s.size() - 1;
 }
 
 // Removes bytes [location, location + length), moving and cutting the runs.
@@ -75,13 +75,13 @@ bool isWhitespaceOrNewline(char32_t c) {
 
 ui::AttributedString& trimmingCharacters(ui::AttributedString& text, const CharacterSet& set) {
     while (!text.string.empty()) {
-        auto [c, length] = decodeUtf8At(text.string, 0);
+        auto [c, length] = decodeTrimmedUtf8At(text.string, 0);
         if (!set(c)) break;
         eraseAttributedBytes(text, 0, length);
     }
     while (!text.string.empty()) {
-        std::size_t start = lastUtf8Start(text.string);
-        if (!set(decodeUtf8At(text.string, start).first)) break;
+        std::size_t start = lastTrimmedUtf8Start(text.string);
+        if (!set(decodeTrimmedUtf8At(text.string, start).first)) break;
         eraseAttributedBytes(text, start, text.string.size() - start);
     }
     return text;

@@ -17,11 +17,11 @@ ButtonStyle roundedLabelLargeStyle(std::map<ControlState, ButtonStateStyle> stat
 }
 
 // Normal only: the disabled state keeps the normal look.
-ButtonStyle singleStateStyle(const char* background, const char* title) {
+ButtonStyle singleStateButtonStyle(const char* background, const char* title) {
     return roundedLabelLargeStyle({{ControlState::normal(), buttonStateStyle(assetColor(background), assetColor(title), ShadowStyle::none())}});
 }
 
-ButtonStyle primaryStyle(const ShadowStyle& shadow) {
+ButtonStyle primaryButtonStyle(const ShadowStyle& shadow) {
     auto primary = assetColor("primary");
     auto onPrimary = assetColor("onPrimary");
     return roundedLabelLargeStyle({{ControlState::normal(), buttonStateStyle(primary, onPrimary, shadow)},
@@ -35,12 +35,12 @@ const ButtonStyle& ButtonStyle::standard() {
 }
 
 const ButtonStyle& ButtonStyle::primaryLarge() {
-    static const ButtonStyle style = primaryStyle(ShadowStyle::none());
+    static const ButtonStyle style = primaryButtonStyle(ShadowStyle::none());
     return style;
 }
 
 const ButtonStyle& ButtonStyle::primaryLargeWithShadow() {
-    static const ButtonStyle style = primaryStyle(buttonDropShadow());
+    static const ButtonStyle style = primaryButtonStyle(buttonDropShadow());
     return style;
 }
 
@@ -55,22 +55,22 @@ const ButtonStyle& ButtonStyle::surfaceLarge() {
 }
 
 const ButtonStyle& ButtonStyle::surfaceTwoLarge() {
-    static const ButtonStyle style = singleStateStyle("surface2", "onSurface");
+    static const ButtonStyle style = singleStateButtonStyle("surface2", "onSurface");
     return style;
 }
 
 const ButtonStyle& ButtonStyle::popupSecondary() {
-    static const ButtonStyle style = singleStateStyle("surface2", "onSurface");
+    static const ButtonStyle style = singleStateButtonStyle("surface2", "onSurface");
     return style;
 }
 
 const ButtonStyle& ButtonStyle::popupPrimary() {
-    static const ButtonStyle style = singleStateStyle("primary", "onPrimary");
+    static const ButtonStyle style = singleStateButtonStyle("primary", "onPrimary");
     return style;
 }
 
 const ButtonStyle& ButtonStyle::popupError() {
-    static const ButtonStyle style = singleStateStyle("error", "onPrimary");
+    static const ButtonStyle style = singleStateButtonStyle("error", "onPrimary");
     return style;
 }
 

@@ -9,7 +9,7 @@ namespace drovo {
 
 namespace {
 // Code points of a UTF-8 text (a broken byte counts as one).
-std::size_t codePointCount(const std::string& text) {
+std::size_t hexTextCodePointCount(const std::string& text) {
     std::size_t count = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
@@ -25,7 +25,7 @@ std::string trimmedUpperHexText(std::string_view hex) {
     return out;
 }
 
-int hexDigitValue(char c) {
+int hexColorDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
@@ -34,10 +34,10 @@ int hexDigitValue(char c) {
 // The scanner's reading: an optional "0X" prefix, then the leading hex digits.
 std::uint32_t scanLeadingHex(const std::string& text) {
     std::size_t at = 0;
-    if (text.size() > 2 && text[0] == '0' && text[1] == 'X' && hexDigitValue(text[2]) >= 0) at = 2;
+    if (text.size() > 2 && text[0] == '0' && text[1] == 'X' && hexColorDigitValue(text[2]) >= 0) at = 2;
     std::uint32_t value = 0;
     for (; at < text.size(); ++at) {
-        int digit = hexDigitValue(text[at]);
+        int digit = hexColorDigitValue(text[at]);
         if (digit < 0) break;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
@@ -48,7 +48,7 @@ std::uint32_t scanLeadingHex(const std::string& text) {
 ui::Color colorFromHex(std::string_view hex, double alpha) {
     std::string text = trimmedUpperHexText(hex);
     if (!text.empty() && text.front() == '#') text.erase(0, 1);
-    if (codePointCount(text) != 6) text = "FFFFFF";
+    if (hexTextCodePointCount(text) != 6) text = "FFFFFF";
     std::uint32_t value = scanLeadingHex(text);
     return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, alpha};
 }

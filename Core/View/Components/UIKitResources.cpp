@@ -22,7 +22,7 @@
 namespace drovo {
 
 namespace {
-ui::RGBA paletteColor(unsigned rgb) {
+ui::RGBA kitPaletteColor(unsigned rgb) {
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
 }
 
@@ -37,7 +37,7 @@ void registerKitColors() {
         {"greenAppleTwo", {0x4CB944, 0x7ED67A}},
     };
     for (const auto& [name, variants] : colors)
-        ui::Color::registerNamed(name, paletteColor(variants.first), paletteColor(variants.second));
+        ui::Color::registerNamed(name, kitPaletteColor(variants.first), kitPaletteColor(variants.second));
 }
 
 void registerKitImages() {

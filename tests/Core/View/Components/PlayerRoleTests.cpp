@@ -15,10 +15,10 @@
 namespace drovo {
 namespace {
 
-using R = PlayerRole;
+using Role = PlayerRole;
 
-const std::vector<R> allRoles{R::P, R::Por, R::D, R::Ds, R::Dc, R::Dd, R::B, R::C, R::Cs,
-                              R::Cc, R::Cd, R::M, R::E, R::A, R::W, R::Pc, R::T};
+const std::vector<Role> allRoles{Role::P, Role::Por, Role::D, Role::Ds, Role::Dc, Role::Dd, Role::B, Role::C, Role::Cs,
+                              Role::Cc, Role::Cd, Role::M, Role::E, Role::A, Role::W, Role::Pc, Role::T};
 
 class PlayerRoles : public test::UIKitTest {
 protected:
@@ -35,93 +35,93 @@ TEST_F(PlayerRoles, CodesRoundTripAsTextAndJsonAndNothingElseParses) {
         auto json = fnd::json::encode(role);
         ASSERT_TRUE(json.isSuccess());
         EXPECT_EQ(json.value(), "\"" + toRaw(role) + "\"");
-        auto back = fnd::json::decode<R>(json.value());
+        auto back = fnd::json::decode<Role>(json.value());
         ASSERT_TRUE(back.isSuccess());
         EXPECT_EQ(back.value(), role);
     }
     for (const char* text : {"POR", "Por ", " Por", "", "por", "X"}) {
         EXPECT_EQ(playerRoleFromRaw(text), std::nullopt) << text;
     }
-    auto bad = fnd::json::decode<R>("\"POR\"");
+    auto bad = fnd::json::decode<Role>("\"POR\"");
     ASSERT_TRUE(bad.isFailure());
     EXPECT_EQ(bad.error().code(), 4864); // data corrupted
-    EXPECT_TRUE(fnd::json::decode<R>("7").isFailure());
-    EXPECT_THAT(playerRoleList("Por;XX;Dc;;C"), testing::ElementsAre(R::Por, R::Dc, R::C));
+    EXPECT_TRUE(fnd::json::decode<Role>("7").isFailure());
+    EXPECT_THAT(playerRoleList("Por;XX;Dc;;C"), testing::ElementsAre(Role::Por, Role::Dc, Role::C));
 }
 
 TEST_F(PlayerRoles, NamesNumbersAndListsFollowTheTable) {
-    EXPECT_EQ(displayName(R::Ds), "Difesore Sinistro");
-    EXPECT_EQ(displayName(R::A), "Attacante");
-    EXPECT_EQ(displayName(R::Dc), std::nullopt);
-    EXPECT_EQ(displayName(R::Cc), std::nullopt);
-    EXPECT_EQ(displayName(R::Por), "Portiere");
+    EXPECT_EQ(displayName(Role::Ds), "Difesore Sinistro");
+    EXPECT_EQ(displayName(Role::A), "Attacante");
+    EXPECT_EQ(displayName(Role::Dc), std::nullopt);
+    EXPECT_EQ(displayName(Role::Cc), std::nullopt);
+    EXPECT_EQ(displayName(Role::Por), "Portiere");
 
     auto& league = LeagueInfo::shared();
-    EXPECT_EQ(league.roleIdentifier(R::C), 3);
-    EXPECT_EQ(league.roleIdentifier(R::A), 4);
+    EXPECT_EQ(league.roleIdentifier(Role::C), 3);
+    EXPECT_EQ(league.roleIdentifier(Role::A), 4);
     std::vector<int> classic;
     for (auto role : allRoles) classic.push_back(league.roleIdentifier(role));
     league.setLeagueType(LeagueType::velandra); // read at each call
-    EXPECT_EQ(league.roleIdentifier(R::C), 12);
-    EXPECT_EQ(league.roleIdentifier(R::A), 15);
+    EXPECT_EQ(league.roleIdentifier(Role::C), 12);
+    EXPECT_EQ(league.roleIdentifier(Role::A), 15);
     for (std::size_t i = 0; i < allRoles.size(); ++i)
-        if (allRoles[i] != R::C && allRoles[i] != R::A) {
+        if (allRoles[i] != Role::C && allRoles[i] != Role::A) {
             EXPECT_EQ(league.roleIdentifier(allRoles[i]), classic[i]) << toRaw(allRoles[i]);
         }
-    EXPECT_EQ(roleIdentifier(R::Cs, LeagueType::velandra), 101);
-    EXPECT_EQ(roleIdentifier(R::Cd, LeagueType::classic), 103);
+    EXPECT_EQ(roleIdentifier(Role::Cs, LeagueType::velandra), 101);
+    EXPECT_EQ(roleIdentifier(Role::Cd, LeagueType::classic), 103);
 
-    EXPECT_THAT(classicRoles(), testing::ElementsAre(R::P, R::D, R::C, R::A));
-    EXPECT_THAT(velandraRoles(), testing::ElementsAre(R::Por, R::Dc, R::B, R::Dd, R::Ds, R::E, R::M, R::C, R::W, R::T, R::A, R::Pc));
-    for (auto role : {R::Cs, R::Cc, R::Cd}) {
+    EXPECT_THAT(classicRoles(), testing::ElementsAre(Role::P, Role::D, Role::C, Role::A));
+    EXPECT_THAT(velandraRoles(), testing::ElementsAre(Role::Por, Role::Dc, Role::B, Role::Dd, Role::Ds, Role::E, Role::M, Role::C, Role::W, Role::T, Role::A, Role::Pc));
+    for (auto role : {Role::Cs, Role::Cc, Role::Cd}) {
         EXPECT_EQ(velandraOrder().count(role), 0u);
         EXPECT_THAT(velandraRoles(), testing::Not(testing::Contains(role)));
     }
-    EXPECT_LT(velandraOrder().at(R::T), velandraOrder().at(R::W));
-    std::vector<R> sorted = velandraRoles();
-    std::sort(sorted.begin(), sorted.end(), [](R a, R b) { return velandraOrder().at(a) < velandraOrder().at(b); });
-    EXPECT_THAT(sorted, testing::ElementsAre(R::Por, R::Dc, R::B, R::Dd, R::Ds, R::E, R::M, R::C, R::T, R::W, R::A, R::Pc));
+    EXPECT_LT(velandraOrder().at(Role::T), velandraOrder().at(Role::W));
+    std::vector<Role> sorted = velandraRoles();
+    std::sort(sorted.begin(), sorted.end(), [](Role a, Role b) { return velandraOrder().at(a) < velandraOrder().at(b); });
+    EXPECT_THAT(sorted, testing::ElementsAre(Role::Por, Role::Dc, Role::B, Role::Dd, Role::Ds, Role::E, Role::M, Role::C, Role::T, Role::W, Role::A, Role::Pc));
 }
 
 TEST_F(PlayerRoles, SharedRolesAndTheSpokenDescription) {
     struct Case {
-        std::vector<R> a, b;
+        std::vector<Role> a, b;
         bool shares;
     };
-    for (const auto& c : {Case{{R::Dc, R::Dd}, {R::Dd}, true}, Case{{R::P}, {R::Por}, false}, Case{{}, {R::P}, false},
-                          Case{{}, {}, false}, Case{{R::W, R::T}, {R::A, R::T}, true}})
+    for (const auto& c : {Case{{Role::Dc, Role::Dd}, {Role::Dd}, true}, Case{{Role::P}, {Role::Por}, false}, Case{{}, {Role::P}, false},
+                          Case{{}, {}, false}, Case{{Role::W, Role::T}, {Role::A, Role::T}, true}})
         EXPECT_EQ(sharesRole(c.a, c.b), c.shares);
-    EXPECT_EQ(accessibleDescription({R::P, R::D}), "Portiere.Difensore.");
-    EXPECT_EQ(accessibleDescription({R::Dc, R::E}), ".Esterno.");
+    EXPECT_EQ(accessibleDescription({Role::P, Role::D}), "Portiere.Difensore.");
+    EXPECT_EQ(accessibleDescription({Role::Dc, Role::E}), ".Esterno.");
     EXPECT_EQ(accessibleDescription({}), "");
 }
 
 TEST_F(PlayerRoles, BadgeColoursAndTheDefendersStayLightInDarkMode) {
-    EXPECT_EQ(color(R::P), ui::Color(248 / 255.0, 171 / 255.0, 17 / 255.0));
-    EXPECT_EQ(color(R::M).light(), (ui::RGBA{17 / 255.0, 105 / 255.0, 247 / 255.0, 1}));
-    EXPECT_EQ(color(R::Pc), color(R::A));
-    EXPECT_EQ(color(R::W), ui::Color(188 / 255.0, 55 / 255.0, 1));
-    auto green = color(R::B);
+    EXPECT_EQ(color(Role::P), ui::Color(248 / 255.0, 171 / 255.0, 17 / 255.0));
+    EXPECT_EQ(color(Role::M).light(), (ui::RGBA{17 / 255.0, 105 / 255.0, 247 / 255.0, 1}));
+    EXPECT_EQ(color(Role::Pc), color(Role::A));
+    EXPECT_EQ(color(Role::W), ui::Color(188 / 255.0, 55 / 255.0, 1));
+    auto green = color(Role::B);
     EXPECT_EQ(green.resolved(ui::UserInterfaceStyle::dark), ui::Color::named("greenAppleTwo").light());
     EXPECT_NE(ui::Color::named("greenAppleTwo").dark(), ui::Color::named("greenAppleTwo").light());
-    CircleViewViewModel badge(R::Ds);
+    CircleViewViewModel badge(Role::Ds);
     EXPECT_EQ(badge.text, "Ds");
-    EXPECT_EQ(badge.backgroundColor, color(R::Ds));
+    EXPECT_EQ(badge.backgroundColor, color(Role::Ds));
 }
 
 TEST_F(PlayerRoles, TintedBadgeShowsTheColourAtTwentyPercentBehindColouredText) {
     auto badge = show(std::make_shared<SingleRoleView>(ui::Rect{0, 0, 18, 18}));
     auto label = badge->label.lock();
     label->topInset = label->leftInset = 3;
-    badge->configure(R::A, true);
+    badge->configure(Role::A, true);
     auto red = ui::Color(242 / 255.0, 26 / 255.0, 60 / 255.0);
     EXPECT_EQ(badge->container.lock()->backgroundColor(), red.withAlpha(0.2));
     EXPECT_EQ(label->textColor, red);
     EXPECT_EQ(label->text(), "A");
     EXPECT_EQ(label->topInset, 0);
     EXPECT_TRUE(label->needsDisplay());
-    badge->configure(R::Por, false);
-    EXPECT_EQ(badge->container.lock()->backgroundColor(), color(R::Por));
+    badge->configure(Role::Por, false);
+    EXPECT_EQ(badge->container.lock()->backgroundColor(), color(Role::Por));
     EXPECT_EQ(label->textColor, ui::Color::white());
     EXPECT_EQ(badge->intrinsicContentSize(), (ui::Size{18, 18}));
 }
