@@ -12,6 +12,7 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
 
     installServiceStandIns();
     applyStoredCheck();
+    drovo::registerUIKitResources();
 
     struct sigaction action {};
     action.sa_handler = onStopSignal;

@@ -42,6 +42,12 @@ std::string Device::systemVersion() const {
     return u.release;
 }
 
+std::string Device::unameMachine() {
+    struct utsname u;
+    if (::uname(&u) != 0) return {};
+    return std::string(u.machine, sizeof u.machine);
+}
+
 std::string Device::model() const { return interfaceIdiom() == InterfaceIdiom::pad ? "iPad" : "iPhone"; }
 
 Device::InterfaceIdiom Device::interfaceIdiom() const {

@@ -26,6 +26,9 @@ public:
 
     std::string systemName() const;
     std::string systemVersion() const;
+    // The machine field of the system's uname information as stored: its
+    // whole width, zero bytes included (empty when uname fails).
+    static std::string unameMachine();
     // "iPhone" or "iPad", after the interface idiom.
     std::string model() const;
 

@@ -8,6 +8,12 @@ Button::Button(ButtonType type) : type_(type) {
     if (type == ButtonType::system) titleColors_[controlStateNormal] = Color::systemBlue();
 }
 
+Button::Button(FromNib nib, Rect frame, ButtonType type) : Control(nib, frame), type_(type) {
+    accessibilityTraits = accessibilityTraitButton;
+    isAccessibilityElement = true;
+    if (type == ButtonType::system) titleColors_[controlStateNormal] = Color::systemBlue();
+}
+
 template <class M>
 auto Button::lookup(const M& map, unsigned state) -> typename M::mapped_type {
     auto it = map.find(state);
@@ -70,6 +76,21 @@ void Button::refresh() {
 void Button::setEnabled(bool e) { Control::setEnabled(e); refresh(); }
 void Button::setSelected(bool s) { Control::setSelected(s); refresh(); }
 void Button::setHighlighted(bool h) { Control::setHighlighted(h); refresh(); }
+
+bool Button::showContextMenu() {
+    if (contextMenuVisible_ || !isTouchable()) return false;
+    auto self = shared_from_this();
+    contextMenuWillDisplay();
+    contextMenuVisible_ = true;
+    return true;
+}
+
+void Button::dismissContextMenu() {
+    if (!contextMenuVisible_) return;
+    auto self = shared_from_this();
+    contextMenuWillEnd();
+    contextMenuVisible_ = false;
+}
 
 std::vector<std::string> Button::visibleTexts() const {
     std::vector<std::string> out;

@@ -15,6 +15,7 @@ class UI_EXPORT Button : public Control {
 public:
     explicit Button(ButtonType type = ButtonType::custom);
     explicit Button(Rect frame, ButtonType type = ButtonType::custom) : Button(type) { setFrame(frame); }
+    explicit Button(FromNib nib, Rect frame = {}, ButtonType type = ButtonType::custom);
     ButtonType buttonType() const { return type_; }
 
     void setTitle(std::optional<std::string> title, unsigned state = controlStateNormal);
@@ -45,6 +46,19 @@ public:
     void setHighlighted(bool h) override;
     std::vector<std::string> visibleTexts() const override;
 
+    // -- Context menu --
+    // A person's long press shows the button's context menu (nothing when
+    // the button cannot be touched or shows it already); it ends when they
+    // pick an entry or dismiss it. Subclasses hear both moments.
+    bool showContextMenu();
+    void dismissContextMenu();
+    bool isContextMenuVisible() const { return contextMenuVisible_; }
+
+protected:
+    // Before the menu shows, and before it goes away.
+    virtual void contextMenuWillDisplay() {}
+    virtual void contextMenuWillEnd() {}
+
 private:
     void refresh();
     template <class M>
@@ -57,6 +71,7 @@ private:
     std::map<unsigned, ImagePtr> images_, backgroundImages_;
     std::shared_ptr<Label> titleLabel_;
     std::shared_ptr<ImageView> imageView_;
+    bool contextMenuVisible_ = false;
 };
 
 } // namespace ui

@@ -118,6 +118,10 @@ public:
     void registerSupplementaryClass(const std::string& kind, const std::string& identifier) {
         supplementaries_.registerClass<V>(kind + "/" + identifier);
     }
+    // The nib's root view must be a reusable view.
+    void registerSupplementaryNib(const std::string& kind, const std::string& nibName, const std::string& identifier) {
+        supplementaries_.registerNib(nibName, kind + "/" + identifier);
+    }
     std::shared_ptr<CollectionViewCell> dequeueReusableCell(const std::string& identifier, IndexPath p);
     template <class Cell>
     std::shared_ptr<Cell> dequeue(const std::string& identifier, IndexPath p) {

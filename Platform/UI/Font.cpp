@@ -68,6 +68,13 @@ Font Font::scaled(TextStyle style, ContentSizeCategory category) const {
     return withSize(size_ * factor);
 }
 
+Font Font::rescaled(ContentSizeCategory category) const {
+    if (!scalingStyle_) return *this;
+    Font out = *this;
+    out.size_ = baseSize() * preferredSize(*scalingStyle_, category) / preferredSize(*scalingStyle_, ContentSizeCategory::large);
+    return out;
+}
+
 std::string Font::description() const {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%s %g w%d", name_.c_str(), size_, static_cast<int>(weight_));

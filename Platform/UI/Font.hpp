@@ -34,6 +34,14 @@ public:
     static Font preferred(TextStyle style, ContentSizeCategory category = ContentSizeCategory::large);
     // This font scaled as the style scales from the default category to `category`.
     Font scaled(TextStyle style, ContentSizeCategory category) const;
+    // A font made by FontMetrics remembers its style and base size, so a
+    // label or title that adjusts to the content size can scale it again
+    // (see rescaled); other fonts have no scaling style.
+    const std::optional<TextStyle>& scalingStyle() const { return scalingStyle_; }
+    double baseSize() const { return baseSize_ > 0 ? baseSize_ : size_; }
+    // For a category: the base size scaled by the scaling style; a font
+    // without one is returned unchanged.
+    Font rescaled(ContentSizeCategory category) const;
 
     const std::string& name() const { return name_; }
     double pointSize() const { return size_; }
@@ -45,9 +53,12 @@ public:
     bool operator==(const Font&) const = default;
 
 private:
+    friend class FontMetrics;
     std::string name_;
     double size_;
     FontWeight weight_;
+    std::optional<TextStyle> scalingStyle_;
+    double baseSize_ = 0;
 };
 
 } // namespace ui

@@ -13,10 +13,10 @@
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/LineCap.hpp"
 
 namespace ui {
 
-enum class LineCap { butt, round, square };
 enum class LineJoin { miter, round, bevel };
 enum class BlendMode { normal, multiply, sourceIn, sourceAtop, destinationIn, copy, clear };
 

@@ -21,6 +21,17 @@ void Label::setAttributedText(std::optional<AttributedString> text) {
     setNeedsLayout();
 }
 
+void Label::traitCollectionDidChange(const TraitCollection& previous) {
+    View::traitCollectionDidChange(previous);
+    if (!adjustsFontForContentSizeCategory || !font.scalingStyle()) return;
+    auto category = traitCollection().preferredContentSizeCategory;
+    font = font.rescaled(category);
+    if (attributedText_)
+        for (auto& run : attributedText_->runs)
+            if (run.attributes.font && run.attributes.font->scalingStyle()) run.attributes.font = run.attributes.font->rescaled(category);
+    setNeedsLayout();
+}
+
 Size Label::intrinsicContentSize() const {
     // An estimate (no text engine): average glyph width of half the point size.
     if (!text_ || text_->empty()) return {0, 0};

@@ -26,11 +26,14 @@ public:
     LineBreakMode lineBreakMode = LineBreakMode::byTruncatingTail;
     bool adjustsFontSizeToFitWidth = false;
     double minimumScaleFactor = 0;
+    // With a font from FontMetrics, the label scales it again whenever its
+    // content-size category changes (see Font::rescaled).
     bool adjustsFontForContentSizeCategory = false;
     bool isHighlighted = false;
     bool isEnabled = true;
 
     Size intrinsicContentSize() const override;
+    void traitCollectionDidChange(const TraitCollection& previous) override;
     std::vector<std::string> visibleTexts() const override;
     std::vector<std::string> stateFlags() const override;
 

@@ -18,10 +18,29 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(std::min(index, sublayers_.size())), std::move(layer));
 }
 
+void Layer::addTransition(LayerTransition transition, const std::string& key) { transitions_.insert_or_assign(key, std::move(transition)); }
+
+const LayerTransition* Layer::transition(const std::string& key) const {
+    auto it = transitions_.find(key);
+    return it == transitions_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Layer::animationKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : transitions_) keys.push_back(entry.first);
+    return keys;
+}
+
 void Layer::removeFromSuperlayer() {
     if (!superlayer_) return;
     auto& list = superlayer_->sublayers_;
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& l) { return l.get() == this; }), list.end());
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& l) { return l.get() == this; });
+    // The list may hold the last reference: this layer lives until the end of the call.
+    std::shared_ptr<Layer> keep;
+    if (it != list.end()) {
+        keep = *it;
+        list.erase(it);
+    }
     superlayer_ = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
+#include <vector>
+
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -29,7 +31,18 @@ std::shared_ptr<View> LayoutBuilderRegistry::instantiateNib(const std::string& n
         if (it == nibs_.end()) return nullptr;
         builder = it->second;
     }
-    return builder(owner); // outside the lock: builders load nested nibs
+    auto root = builder(owner); // outside the lock: builders load nested nibs
+    if (root) awakeFromNibRecursively(*root);
+    return root;
+}
+
+void LayoutBuilderRegistry::awakeFromNibRecursively(View& view) {
+    // Views of a nested layout were woken when that layout finished loading.
+    if (view.fromNib_ && !view.awoken_) {
+        view.awoken_ = true;
+        view.awakeFromNib();
+    }
+    for (auto& sub : std::vector<std::shared_ptr<View>>(view.subviews())) awakeFromNibRecursively(*sub);
 }
 
 void LayoutBuilderRegistry::registerScene(const std::string& storyboard, const std::string& identifier, SceneFactory factory,

@@ -16,6 +16,8 @@ namespace ui {
 class View;
 class ViewController;
 
+// Views a builder makes with the `fromNib` constructor get awakeFromNib()
+// once the builder has returned (their outlets connected), in tree order.
 // Who loads a nib: at most one of the two is set.
 struct NibOwner {
     ViewController* controller = nullptr;
@@ -44,6 +46,7 @@ public:
     }
     bool hasNib(const std::string& name) const;
     // Null when nothing is registered under the name or the owner does not fit.
+    // Wakes the views made from the layout (see above).
     std::shared_ptr<View> instantiateNib(const std::string& name, NibOwner owner = {}) const;
 
     void registerScene(const std::string& storyboard, const std::string& identifier, SceneFactory factory,
@@ -61,6 +64,7 @@ public:
     void removeAll();
 
 private:
+    static void awakeFromNibRecursively(View& view);
     void logMismatch(const std::string& storyboard, const std::string& identifier) const;
     mutable std::mutex mutex_;
     std::map<std::string, NibBuilder> nibs_;

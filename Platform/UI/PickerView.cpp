@@ -41,7 +41,9 @@ bool PickerView::pick(int row, int component) {
     if (!isUserInteractionEnabled() || !isEffectivelyVisible()) return false;
     if (row < 0 || row >= numberOfRows(component)) return false;
     selectRow(row, component);
+    auto self = shared_from_this();
     if (auto d = delegate.lock()) d->didSelectRow(*this, row, component);
+    itemSelected_.accept({row, component});
     return true;
 }
 

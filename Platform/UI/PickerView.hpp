@@ -1,16 +1,25 @@
 #pragma once
 // A value picker with components and rows, asking its weak data source and
-// delegate as the platform does.
+// delegate as the platform does. A person's pick is also reported on
+// itemSelected, whoever the delegate is (titles may come from a binding, see
+// PickerItemTitles.hpp).
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
 
 class PickerView;
+
+struct PickerSelection {
+    int row = 0, component = 0;
+    bool operator==(const PickerSelection&) const = default;
+};
 
 class UI_EXPORT PickerViewDataSource {
 public:
@@ -39,13 +48,15 @@ public:
     void selectRow(int row, int component, bool animated = false);
     void reloadAllComponents();
     std::optional<std::string> title(int row, int component) const;
-    // A person's pick: selects and tells the delegate.
+    // A person's pick: selects, tells the delegate, then itemSelected.
     bool pick(int row, int component);
+    rx::Observable<PickerSelection> itemSelected() const { return itemSelected_.asObservable(); }
 
     std::vector<std::string> visibleTexts() const override;
 
 private:
     mutable std::vector<int> selected_;
+    rx::PublishRelay<PickerSelection> itemSelected_;
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@ class UI_EXPORT SegmentedControl : public Control {
 public:
     static constexpr int noSegment = -1;
     SegmentedControl() = default;
+    explicit SegmentedControl(FromNib nib, Rect frame = {}) : Control(nib, frame) {}
     explicit SegmentedControl(std::vector<std::string> titles);
 
     std::size_t numberOfSegments() const { return segments_.size(); }

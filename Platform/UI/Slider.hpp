@@ -16,6 +16,11 @@ public:
     bool isContinuous = true;
     std::optional<Color> minimumTrackTintColor, maximumTrackTintColor, thumbTintColor;
     ImagePtr thumbImage;
+    // Where the track lies in the given bounds: the width less 2 points each
+    // side, 4 points high, centred vertically. Subclasses reshape it.
+    virtual Rect trackRect(Rect forBounds) const {
+        return {forBounds.minX() + 2, forBounds.midY() - 2, forBounds.width() - 4, 4};
+    }
     bool slide(double to) {
         if (!isTouchable()) return false;
         setValue(to);

@@ -93,6 +93,10 @@ public:
     }
     template <class V>
     void registerHeaderFooterClass(const std::string& identifier) { headerFooters_.registerClass<V>(identifier); }
+    // The nib's root view must be a header/footer view.
+    void registerHeaderFooterNib(const std::string& nibName, const std::string& identifier) {
+        headerFooters_.registerNib(nibName, identifier);
+    }
     // A waiting cell of that identifier (after prepareForReuse) or a new one;
     // null, with a log line, when nothing is registered under the identifier.
     std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& identifier);

@@ -6,19 +6,16 @@ TableViewCell::TableViewCell() : TableViewCell(TableViewCellStyle::defaultStyle)
 
 TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
     : style_(style), reuseIdentifier_(std::move(reuseIdentifier)), contentView_(std::make_shared<View>()) {
-    // The content view is added lazily (shared_from_this is not ready in a constructor).
+    addSubview(contentView_);
+}
+
+TableViewCell::TableViewCell(FromNib nib, Rect frame) : View(nib, frame), contentView_(std::make_shared<View>()) {
+    addSubview(contentView_);
 }
 
 std::string TableViewCell::className() const { return shortTypeName(typeid(*this)); }
 
-namespace {
-void ensureContent(View& cell, const std::shared_ptr<View>& content) {
-    if (!content->superview()) cell.addSubview(content);
-}
-} // namespace
-
 const std::shared_ptr<Label>& TableViewCell::textLabel() {
-    ensureContent(*this, contentView_);
     if (!textLabel_) {
         textLabel_ = std::make_shared<Label>();
         contentView_->addSubview(textLabel_);
@@ -27,7 +24,6 @@ const std::shared_ptr<Label>& TableViewCell::textLabel() {
 }
 
 const std::shared_ptr<Label>& TableViewCell::detailTextLabel() {
-    ensureContent(*this, contentView_);
     if (!detailTextLabel_) {
         detailTextLabel_ = std::make_shared<Label>();
         detailTextLabel_->font = Font::system(style_ == TableViewCellStyle::subtitle ? 12 : 17);
@@ -37,7 +33,6 @@ const std::shared_ptr<Label>& TableViewCell::detailTextLabel() {
 }
 
 const std::shared_ptr<ImageView>& TableViewCell::imageView() {
-    ensureContent(*this, contentView_);
     if (!imageView_) {
         imageView_ = std::make_shared<ImageView>();
         contentView_->insertSubview(imageView_, 0);
@@ -74,12 +69,15 @@ std::vector<std::string> TableViewCell::stateFlags() const {
     return flags;
 }
 
-TableViewHeaderFooterView::TableViewHeaderFooterView() : contentView_(std::make_shared<View>()) {}
+TableViewHeaderFooterView::TableViewHeaderFooterView() : contentView_(std::make_shared<View>()) { addSubview(contentView_); }
+TableViewHeaderFooterView::TableViewHeaderFooterView(FromNib nib, Rect frame)
+    : View(nib, frame), contentView_(std::make_shared<View>()) {
+    addSubview(contentView_);
+}
 
 std::string TableViewHeaderFooterView::className() const { return shortTypeName(typeid(*this)); }
 
 const std::shared_ptr<Label>& TableViewHeaderFooterView::textLabel() {
-    if (!contentView_->superview()) addSubview(contentView_);
     if (!textLabel_) {
         textLabel_ = std::make_shared<Label>();
         contentView_->addSubview(textLabel_);

@@ -1,5 +1,5 @@
 #pragma once
-// A table cell: a content view with the standard labels and image, selection
+// A table cell: a content view (its first subview) with the standard labels and image, selection
 // and highlight state, accessory and editing state. Reused cells are told
 // through prepareForReuse before they come back from dequeue.
 #include <memory>
@@ -19,6 +19,7 @@ class UI_EXPORT TableViewCell : public View {
 public:
     TableViewCell();
     explicit TableViewCell(TableViewCellStyle style, std::string reuseIdentifier = {});
+    explicit TableViewCell(FromNib, Rect frame = {});
 
     std::string className() const override;
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
@@ -67,6 +68,7 @@ private:
 class UI_EXPORT TableViewHeaderFooterView : public View {
 public:
     TableViewHeaderFooterView();
+    explicit TableViewHeaderFooterView(FromNib, Rect frame = {});
     std::string className() const override;
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     const std::shared_ptr<View>& contentView() const { return contentView_; }

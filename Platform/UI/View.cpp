@@ -30,7 +30,12 @@ std::weak_ptr<View>& firstResponderSlot() {
 
 View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
 View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
-View::~View() = default;
+View::View(FromNib, Rect frame) : View(frame) { fromNib_ = true; }
+View::~View() {
+    for (auto& sub : subviews_) sub->superview_ = nullptr;
+}
+
+std::shared_ptr<View> View::superview() const { return superview_ ? superview_->weak_from_this().lock() : nullptr; }
 
 std::string View::className() const { return shortTypeName(typeid(*this)); }
 
@@ -64,10 +69,10 @@ void View::setTransform(AffineTransform t) {
 Point View::convertToWindow(Point p) const {
     const View* v = this;
     while (v) {
-        auto parent = v->superview_.lock();
+        const View* parent = v->superview_;
         if (!parent) break;
         p = {p.x + v->frame_.origin.x - parent->boundsOrigin_.x, p.y + v->frame_.origin.y - parent->boundsOrigin_.y};
-        v = parent.get();
+        v = parent;
     }
     return p;
 }
@@ -98,7 +103,7 @@ void View::setBackgroundColor(std::optional<Color> c) {
 }
 
 Color View::tintColor() const {
-    for (const View* v = this; v; v = v->superview_.lock().get())
+    for (const View* v = this; v; v = v->superview_)
         if (v->tintColor_) return *v->tintColor_;
     return Color::systemBlue();
 }
@@ -106,7 +111,7 @@ Color View::tintColor() const {
 void View::setTintColor(std::optional<Color> c) { tintColor_ = std::move(c); }
 
 bool View::isEffectivelyVisible() const {
-    for (auto v = shared_from_this(); v; v = v->superview())
+    for (const View* v = this; v; v = v->superview_)
         if (v->hidden_ || v->alpha_ < 0.01) return false;
     return true;
 }
@@ -175,7 +180,7 @@ void View::addSubview(std::shared_ptr<View> view) { insertSubview(std::move(view
 
 void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     if (!view || view.get() == this) return;
-    if (view->superview().get() == this) {
+    if (view->superview_ == this) {
         auto it = std::find(subviews_.begin(), subviews_.end(), view);
         std::size_t at = static_cast<std::size_t>(it - subviews_.begin());
         subviews_.erase(it);
@@ -187,17 +192,21 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
     Window* oldWindow = view->window().get();
     Window* newWindow = window().get();
     if (auto w = dynamic_cast<Window*>(this)) newWindow = w;
+    TraitCollection traitsBefore = view->traitCollection();
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, false);
-    if (auto old = view->superview()) {
+    if (View* old = view->superview_) {
         old->willRemoveSubview(view.get());
         auto& list = old->subviews_;
         list.erase(std::find(list.begin(), list.end(), view));
     }
-    view->superview_ = weak_from_this();
+    view->superview_ = this;
     subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
     view->didMoveToSuperview();
     if (oldWindow != newWindow) view->notifyWindowChange(newWindow, true);
+    // Entering a window whose traits differ from the ones it had.
+    if (oldWindow != newWindow && newWindow && !(view->traitCollection() == traitsBefore))
+        view->traitsDidChangeRecursively(traitsBefore);
     didAddSubview(view.get());
     needsLayout_ = true;
 }
@@ -213,15 +222,15 @@ void View::insertSubviewBelow(std::shared_ptr<View> view, const std::shared_ptr<
 }
 
 void View::bringSubviewToFront(const std::shared_ptr<View>& view) {
-    if (view && view->superview().get() == this) insertSubview(view, subviews_.size());
+    if (view && view->superview_ == this) insertSubview(view, subviews_.size());
 }
 
 void View::sendSubviewToBack(const std::shared_ptr<View>& view) {
-    if (view && view->superview().get() == this) insertSubview(view, 0);
+    if (view && view->superview_ == this) insertSubview(view, 0);
 }
 
 void View::removeFromSuperview() {
-    auto parent = superview();
+    View* parent = superview_;
     if (!parent) return;
     auto self = shared_from_this(); // the parent's reference goes away below
     Window* oldWindow = window().get();
@@ -231,25 +240,20 @@ void View::removeFromSuperview() {
     parent->willRemoveSubview(this);
     auto& list = parent->subviews_;
     list.erase(std::find(list.begin(), list.end(), self));
-    superview_.reset();
+    superview_ = nullptr;
     didMoveToSuperview();
     if (oldWindow) notifyWindowChange(nullptr, true);
     parent->needsLayout_ = true;
 }
 
 void View::notifyWindowChange(Window* newWindow, bool did) {
-    TraitCollection before = traitCollection();
     if (did) didMoveToWindow();
     else willMoveToWindow(newWindow);
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->notifyWindowChange(newWindow, did);
-    if (did && newWindow) {
-        TraitCollection after = traitCollection();
-        if (!(after == before)) traitCollectionDidChange(before);
-    }
 }
 
 bool View::isDescendant(const View* of) const {
-    for (const View* v = this; v; v = v->superview_.lock().get())
+    for (const View* v = this; v; v = v->superview_)
         if (v == of) return true;
     return false;
 }
@@ -262,18 +266,27 @@ std::shared_ptr<View> View::viewWithTag(int t) {
 }
 
 std::shared_ptr<Window> View::window() const {
-    std::shared_ptr<const View> v = shared_from_this();
-    while (auto parent = v->superview()) v = parent;
-    return std::dynamic_pointer_cast<Window>(std::const_pointer_cast<View>(v));
+    // Raw walk: also callable from a constructor, before any owner exists.
+    const View* root = this;
+    while (root->superview_) root = root->superview_;
+    if (!dynamic_cast<const Window*>(root)) return nullptr;
+    return std::static_pointer_cast<Window>(std::const_pointer_cast<View>(root->weak_from_this().lock()));
 }
 
 void View::layoutIfNeeded() { layoutRecursively(); }
+
+void View::displayIfNeeded() {
+    if (!needsDisplay_) return;
+    needsDisplay_ = false;
+    draw(bounds());
+}
 
 void View::layoutRecursively() {
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
     }
+    displayIfNeeded();
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->layoutRecursively();
 }
 
@@ -337,7 +350,7 @@ std::vector<LayoutConstraintPtr> View::constraintsAffecting(const View* view, La
 TraitCollection View::traitCollection() const {
     TraitCollection traits;
     if (auto w = window()) traits = w->windowTraits();
-    for (const View* v = this; v; v = v->superview_.lock().get()) {
+    for (const View* v = this; v; v = v->superview_) {
         UserInterfaceStyle style = v->overrideUserInterfaceStyle;
         if (style == UserInterfaceStyle::unspecified)
             if (auto vc = v->owningController_.lock()) style = vc->overrideUserInterfaceStyle;

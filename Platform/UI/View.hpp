@@ -35,6 +35,13 @@ enum AccessibilityTraits : unsigned {
     accessibilityTraitAdjustable = 128,
 };
 
+// Marks construction from a layout file (the platform's decoder initialiser):
+// such a view gets awakeFromNib() once its layout's outlets are connected.
+struct FromNib {
+    explicit FromNib() = default;
+};
+inline constexpr FromNib fromNib{};
+
 enum class ContentMode { scaleToFill, scaleAspectFit, scaleAspectFill, center, top, bottom, left, right };
 
 enum AnimationOptions : unsigned {
@@ -55,6 +62,9 @@ class UI_EXPORT View : public std::enable_shared_from_this<View> {
 public:
     View();
     explicit View(Rect frame);
+    // Made by a layout builder (see LayoutBuilderRegistry): awakeFromNib()
+    // follows once the builder has connected the outlets.
+    explicit View(FromNib, Rect frame = {});
     virtual ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
@@ -127,7 +137,8 @@ public:
     bool isAccessibilityElement = false;
 
     // -- Hierarchy --
-    std::shared_ptr<View> superview() const { return superview_.lock(); }
+    // Null while the superview is not yet owned (a view filling itself in its constructor).
+    std::shared_ptr<View> superview() const;
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
     void addSubview(std::shared_ptr<View> view);
     void insertSubview(std::shared_ptr<View> view, std::size_t index);
@@ -150,6 +161,12 @@ public:
     virtual void didAddSubview(View* subview) { (void)subview; }
     virtual void willRemoveSubview(View* subview) { (void)subview; }
 
+    // -- Layout files --
+    bool isFromNib() const { return fromNib_; }
+    // Once per view made from a layout file, after the builder returned;
+    // never for views made in code. Subclasses call the base first.
+    virtual void awakeFromNib() {}
+
     // -- Layout --
     virtual void layoutSubviews() {}
     void setNeedsLayout() { needsLayout_ = true; }
@@ -159,7 +176,13 @@ public:
     virtual Size intrinsicContentSize() const { return {-1, -1}; }
     virtual Size sizeThatFits(Size size) const;
     void sizeToFit();
-    void setNeedsDisplay() { ++displayCount_; }
+    // Drawing: draw(bounds) runs at the next display pass after
+    // setNeedsDisplay (a new view needs one). layoutIfNeeded runs the pass
+    // for the views it lays out; displayIfNeeded for this view alone.
+    virtual void draw(Rect rect) { (void)rect; }
+    void setNeedsDisplay() { ++displayCount_; needsDisplay_ = true; }
+    bool needsDisplay() const { return needsDisplay_; }
+    void displayIfNeeded();
     int displayRequests() const { return displayCount_; }
     bool translatesAutoresizingMaskIntoConstraints = true;
     EdgeInsets layoutMargins{8, 8, 8, 8};
@@ -234,6 +257,7 @@ private:
     friend class ViewController;
     friend class Layer;
     friend struct AnimationRegistry;
+    friend class LayoutBuilderRegistry;
     LayoutAnchor anchor(LayoutAttribute a) { return LayoutAnchor(weak_from_this(), a); }
     void moveTo(View* newSuperview);
     void notifyWindowChange(Window* newWindow, bool did);
@@ -248,13 +272,18 @@ private:
     std::optional<Color> backgroundColor_;
     std::optional<Color> tintColor_;
     std::unique_ptr<Layer> layer_;
-    std::weak_ptr<View> superview_;
+    // Raw: the superview owns this view and clears it when it goes, and it
+    // is set even while the superview is being constructed.
+    View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     std::vector<std::shared_ptr<GestureRecognizer>> gestures_;
     std::vector<LayoutConstraintPtr> constraints_;
     std::optional<EdgeInsets> safeAreaInsets_;
     std::weak_ptr<ViewController> owningController_;
     bool needsLayout_ = true;
+    bool needsDisplay_ = true;
+    bool fromNib_ = false;
+    bool awoken_ = false;
     int displayCount_ = 0;
 };
 

@@ -115,6 +115,7 @@ bool View::isInsideAnimation() { return AnimationRegistry::current() != nullptr;
 std::size_t View::runningAnimationCount() const { return AnimationRegistry::count(this); }
 
 void Layer::removeAllAnimations() {
+    transitions_.clear();
     if (owner_) AnimationRegistry::removeAll(owner_);
 }
 

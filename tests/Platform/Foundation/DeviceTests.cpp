@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "Platform/Foundation/Device.hpp"
@@ -48,4 +51,13 @@ TEST(Device, SystemModelIdiomAndScale) {
     EXPECT_FALSE(device.isiOSAppOnMac());
     device.setiOSAppOnMac(true);
     EXPECT_TRUE(device.isiOSAppOnMac());
+}
+
+TEST(Device, UnameMachineFieldKeepsItsWholeWidth) {
+    struct utsname u;
+    ASSERT_EQ(::uname(&u), 0);
+    auto machine = Device::unameMachine();
+    ASSERT_EQ(machine.size(), sizeof u.machine);
+    EXPECT_EQ(std::string(machine.c_str()), std::string(u.machine)); // the name, then zero bytes
+    EXPECT_GT(std::strlen(u.machine), 0u);
 }

@@ -1,0 +1,29 @@
+#include "Core/View/Components/AzulSegmentedControl.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+
+namespace drovo {
+
+AzulSegmentedControl::AzulSegmentedControl(std::vector<std::string> items) : ui::SegmentedControl(std::move(items)) { setUpAzulLook(); }
+AzulSegmentedControl::AzulSegmentedControl(ui::FromNib nib, ui::Rect frame) : ui::SegmentedControl(nib, frame) { setUpAzulLook(); }
+
+void AzulSegmentedControl::setUpAzulLook() {
+    selectedSegmentTintColor = assetColor("azul");
+    setTintColor(assetColor("iceBlueTwo"));
+    ui::TextAttributes normal;
+    normal.font = latoFont(LatoFace::semiBold, 14);
+    normal.foregroundColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
+    ui::TextAttributes selected;
+    selected.font = normal.font;
+    selected.foregroundColor = ui::Color::white();
+    titleAttributes_[ui::controlStateNormal] = normal;
+    titleAttributes_[ui::controlStateSelected] = selected;
+}
+
+ui::TextAttributes AzulSegmentedControl::titleTextAttributes(unsigned state) const {
+    auto it = titleAttributes_.find(state);
+    return it == titleAttributes_.end() ? ui::TextAttributes{} : it->second;
+}
+
+} // namespace drovo

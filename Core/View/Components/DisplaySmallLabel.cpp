@@ -1,0 +1,9 @@
+#include "Core/View/Components/DisplaySmallLabel.hpp"
+
+namespace drovo {
+
+DisplaySmallLabel::DisplaySmallLabel(ui::Rect frame) : Label(TextStyle::displaySmall(), frame) {}
+
+DisplaySmallLabel::DisplaySmallLabel(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) { applyTextStyle(TextStyle::displaySmall()); }
+
+} // namespace drovo

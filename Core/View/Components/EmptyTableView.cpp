@@ -1,0 +1,42 @@
+#include "Core/View/Components/EmptyTableView.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/Binder.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+EmptyTableView::EmptyTableView(ui::Rect frame) : ui::View(frame) { loadXIBContent(*this); }
+EmptyTableView::EmptyTableView(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) { loadXIBContent(*this); }
+
+void EmptyTableView::awakeFromNib() {
+    ui::View::awakeFromNib();
+    setNeedsLayout();
+    layoutIfNeeded();
+}
+
+void EmptyTableView::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<EmptyTableView>("EmptyTableView", [](EmptyTableView& owner) {
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 200});
+        auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 80, 342, 40});
+        message->font = latoFont(LatoFace::medium, 15);
+        message->textColor = ui::Color(143 / 255.0, 156 / 255.0, 179 / 255.0);
+        message->textAlignment = ui::TextAlignment::center;
+        message->numberOfLines = 0;
+        message->accessibilityIdentifier = "EmptyTableView.message";
+        root->addSubview(message);
+        owner.label = message;
+        return root;
+    });
+}
+
+rx::Binder<std::pair<bool, std::optional<std::string>>> emptyState(const std::shared_ptr<EmptyTableView>& view) {
+    return {view, [](EmptyTableView& v, const std::pair<bool, std::optional<std::string>>& state) {
+                v.setHidden(!state.first);
+                if (auto message = v.label.lock()) message->setText(state.second.value_or(""));
+            }};
+}
+
+} // namespace drovo

@@ -1,0 +1,33 @@
+#include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+GenericBlueMatchHeaderView::GenericBlueMatchHeaderView() { loadXIBContent(*this); }
+GenericBlueMatchHeaderView::GenericBlueMatchHeaderView(ui::FromNib nib, ui::Rect frame) : ui::TableViewHeaderFooterView(nib, frame) {}
+
+void GenericBlueMatchHeaderView::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<GenericBlueMatchHeaderView>(
+        "GenericBlueMatchHeaderView", [](GenericBlueMatchHeaderView& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 32});
+            root->setBackgroundColor(assetColor("azul"));
+            auto makeText = [&root](double x, ui::TextAlignment alignment) {
+                auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{x, 0, 122, 32});
+                label->font = latoFont(LatoFace::bold, 13);
+                label->textColor = ui::Color::white();
+                label->textAlignment = alignment;
+                root->addSubview(label);
+                return label;
+            };
+            owner.leftLabel = makeText(12, ui::TextAlignment::left);
+            owner.centerLabel = makeText(134, ui::TextAlignment::center);
+            owner.rightLabel = makeText(256, ui::TextAlignment::right);
+            return root;
+        });
+}
+
+} // namespace drovo

@@ -1,0 +1,25 @@
+#include "Core/View/Components/NoDataView.hpp"
+
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+NoDataView::NoDataView(ui::Rect frame) : ui::View(frame) { loadXIBContent(*this); }
+NoDataView::NoDataView(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) { loadXIBContent(*this); }
+
+void NoDataView::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<NoDataView>("NoDataView", [](NoDataView&) {
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 120});
+        auto notice = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 40, 342, 40});
+        notice->font = latoFont(LatoFace::bold, 15);
+        notice->textAlignment = ui::TextAlignment::center;
+        notice->setText("Nessun dato disponibile");
+        root->addSubview(notice);
+        return root;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,9 @@
+#include "Core/View/Components/PrimaryLargeLoaderWithShadowButton.hpp"
+
+namespace drovo {
+
+PrimaryLargeLoaderWithShadowButton::PrimaryLargeLoaderWithShadowButton(ui::FromNib nib, ui::Rect frame) : LoaderButton(nib, frame) {
+    setStyle(ButtonStyle::primaryLargeWithShadow());
+}
+
+} // namespace drovo

@@ -1,0 +1,7 @@
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+
+namespace drovo {
+
+PrimaryLargeWithShadowButton::PrimaryLargeWithShadowButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) { setStyle(ButtonStyle::primaryLargeWithShadow()); }
+
+} // namespace drovo

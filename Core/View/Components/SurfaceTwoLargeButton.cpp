@@ -1,0 +1,7 @@
+#include "Core/View/Components/SurfaceTwoLargeButton.hpp"
+
+namespace drovo {
+
+SurfaceTwoLargeButton::SurfaceTwoLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) { setStyle(ButtonStyle::surfaceTwoLarge()); }
+
+} // namespace drovo

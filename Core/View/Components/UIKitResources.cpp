@@ -1,0 +1,84 @@
+#include "Core/View/Components/UIKitResources.hpp"
+
+#include <utility>
+
+#include "Core/View/Components/DividerCell.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/FormDropDown.hpp"
+#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
+#include "Core/View/Components/HorizontalPlayerRolesView.hpp"
+#include "Core/View/Components/NoDataView.hpp"
+#include "Core/View/Components/PercentualView.hpp"
+#include "Core/View/Components/RatingView.hpp"
+#include "Core/View/Components/ReusableSeparatorView.hpp"
+#include "Core/View/Components/SelectorReusableView.hpp"
+#include "Core/View/Components/SingleRoleView.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace drovo {
+
+namespace {
+ui::RGBA kitPaletteColor(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
+}
+
+void registerKitColors() {
+    // name, light, dark
+    const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
+        {"primary", {0x1169F7, 0x5C9BFF}},      {"onPrimary", {0xFFFFFF, 0x00285F}},
+        {"surface", {0xFFFFFF, 0x1B1E24}},      {"surface2", {0xF1F4F9, 0x262A31}},
+        {"onSurface", {0x1B1E24, 0xE6E8EC}},    {"onSurfaceVariant", {0x5A6478, 0xB5BDCC}},
+        {"onBackground", {0x1B1E24, 0xE6E8EC}}, {"error", {0xF25746, 0xFF8A7D}},
+        {"azul", {0x1169F7, 0x5C9BFF}},         {"iceBlueTwo", {0xE4EBF5, 0x2E3440}},
+        {"greenAppleTwo", {0x4CB944, 0x7ED67A}},
+    };
+    for (const auto& [name, variants] : colors)
+        ui::Color::registerNamed(name, kitPaletteColor(variants.first), kitPaletteColor(variants.second));
+}
+
+void registerKitImages() {
+    const std::pair<const char*, ui::Size> images[] = {
+        {"password_icon", {23, 19}},        {"password_visible_icon", {23, 19}}, {"textfield.error_info.icon", {23, 19}},
+        {"Form.Success.Icon", {20, 20}},    {"Form.Error.Icon", {20, 20}},       {"Chiudi", {24, 24}},
+        {"sort_arrow_ascending", {8, 12}},  {"sort_arrow_descending", {8, 12}},  {"chevron_down", {12, 8}},
+    };
+    for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
+}
+
+// Each layout lives with the class it builds.
+void registerKitLayouts() {
+    SelectorReusableView::registerLayout();
+    FormTextField::registerLayout();
+    FormIconTextField::registerLayout();
+    FormDropDown::registerLayout();
+    SingleRoleView::registerLayout();
+    HorizontalPlayerRolesView::registerLayout();
+    GenericBlueMatchHeaderView::registerLayout();
+    DividerCell::registerLayout();
+    RatingView::registerLayout();
+    PercentualView::registerLayout();
+    EmptyTableView::registerLayout();
+    NoDataView::registerLayout();
+    ReusableSeparatorView::registerLayout();
+}
+
+void registerKitFonts() {
+    ui::Font::registerFont("Lato-Black", ui::FontWeight::black);
+    ui::Font::registerFont("Lato-Bold", ui::FontWeight::bold);
+    ui::Font::registerFont("Lato-SemiBold", ui::FontWeight::semibold);
+    ui::Font::registerFont("Lato-Medium", ui::FontWeight::medium);
+}
+} // namespace
+
+void registerUIKitResources() {
+    registerKitColors();
+    registerKitImages();
+    registerKitFonts();
+    registerKitLayouts();
+}
+
+} // namespace drovo

@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers on views that screens of every feature call: content from
+// the layout file named after a view's class, pinning subviews, shadows,
+// partial corner rounding, the fade transition, snapshots and the template
+// rendering of image views. No state.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+class ImageView;
+}
+
+namespace drovo {
+
+// The view's content from its layout file (the one named after its class
+// unless `nib` is given), loaded with the view as owner so the outlets are
+// connected: the view's background becomes clear (not for table headers and
+// footers), the layout's view gets the identifier "XIBView" and fills the
+// view. Nothing more when the layout yields no view.
+CORE_EXPORT void loadXIBContent(ui::View& view, const std::optional<std::string>& nib = std::nullopt);
+
+// Adds the subview filling the view edge to edge ("H:|[view]|", "V:|[view]|";
+// its frame is the view's bounds, constraints are kept as data).
+CORE_EXPORT void addFullSizeSubview(ui::View& view, std::shared_ptr<ui::View> subview);
+// Adds the subview with its edges the insets away from the view's edges.
+CORE_EXPORT void addPinnedSubview(ui::View& view, std::shared_ptr<ui::View> subview, ui::EdgeInsets insets = {});
+
+// Shadow colour, offset, radius and opacity of the layer; the shadow path and
+// masking stay as they are.
+CORE_EXPORT void applyShadow(ui::View& view, const ui::Color& color, double radius, double opacity, ui::Size offset);
+// Rounds only the given corners (ui::CornerMask flags).
+CORE_EXPORT void roundCorners(ui::View& view, unsigned corners, double radius);
+// The next change of the view's content cross-fades over `duration` seconds.
+CORE_EXPORT void fadeTransition(ui::View& view, double duration);
+// The view drawn at the main screen's scale, after moving its frame to the
+// origin (where it stays); none for a view without size.
+CORE_EXPORT ui::ImagePtr snapshotImage(ui::View& view);
+
+// Whether the image view's image renders as a template (false without one);
+// setting true makes it one, false changes nothing.
+CORE_EXPORT bool renderingTemplateMode(const ui::ImageView& view);
+CORE_EXPORT void setRenderingTemplateMode(ui::ImageView& view, bool on);
+
+// A gradient layer from left to right behind everything else (replacing one
+// such gradient already at the bottom), the view's size and corner radius.
+CORE_EXPORT void applyHorizontalGradient(ui::View& view, const std::vector<ui::Color>& colors);
+
+} // namespace drovo
