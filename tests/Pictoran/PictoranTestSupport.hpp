@@ -22,6 +22,8 @@
 
 namespace pictorantest {
 
+using drovo::test::pumpUntil;
+
 // A picture of one colour, so a test can tell which one a view shows.
 inline ui::Bitmap solidBitmap(int width, int height, ui::RGBA colour) {
     ui::Bitmap bitmap(width, height);
@@ -76,18 +78,6 @@ public:
     std::vector<Delivery> deliveries;
 };
 
-// Drains the lanes of the deterministic dispatch mode until done() holds or
-// the real-time limit passes (the loopback server and the transfer engine
-// run on their own threads).
-inline bool pumpUntil(const std::function<bool()>& done, double seconds = 20) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        dispatch::TestMode::runUntilIdle();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-}
 
 // A downloader on a private cache folder, a loopback server and a recorder,
 // on the deterministic dispatch mode.

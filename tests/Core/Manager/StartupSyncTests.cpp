@@ -137,18 +137,6 @@ protected:
         return out;
     }
 
-    // The primary keys of the stored objects of a class, in storage order
-    // (texts written quoted).
-    static std::vector<std::string> storedKeys(const std::string& className) {
-        std::vector<std::string> keys;
-        auto realm = RealmManager::shared().realm();
-        if (!realm) return keys;
-        auto all = realm->objects(className);
-        const auto* schema = all.objectSchema();
-        if (!schema || !schema->primaryKeyIndex()) return keys;
-        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
-        return keys;
-    }
 
     // Every data set stored as the synchronisation's other steps would leave it.
     static void storeReferenceData() {

@@ -117,17 +117,6 @@ protected:
         ConfigurationValues::shared().update(check);
     }
 
-    // The primary keys of the stored objects of a class, in storage order.
-    static std::vector<std::string> storedKeys(const std::string& className) {
-        std::vector<std::string> keys;
-        auto realm = RealmManager::shared().realm();
-        if (!realm) return keys;
-        auto all = realm->objects(className);
-        const auto* schema = all.objectSchema();
-        if (!schema || !schema->primaryKeyIndex()) return keys;
-        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
-        return keys;
-    }
 
     static std::vector<std::string> keysOf(std::vector<odb::PropertyValue> values) {
         std::vector<std::string> keys;

@@ -26,6 +26,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "support/DispatchTestMode.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/RecordingServices.hpp"
 #include "support/TempDir.hpp"
@@ -210,15 +211,21 @@ protected:
         return realm->object<ServiceStateObject>(odb::PropertyValue(url));
     }
 
-    // Drains the lanes until the condition holds (the HTTP client answers from its own thread).
     static bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            dispatch::TestMode::runUntilIdle();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return test::pumpUntil(done, seconds);
+    }
+
+    // The primary keys of the stored objects of a class, in storage order
+    // (texts written quoted).
+    static std::vector<std::string> storedKeys(const std::string& className) {
+        std::vector<std::string> keys;
+        auto realm = RealmManager::shared().realm();
+        if (!realm) return keys;
+        auto all = realm->objects(className);
+        const auto* schema = all.objectSchema();
+        if (!schema || !schema->primaryKeyIndex()) return keys;
+        for (const auto& object : all.toVector()) keys.push_back(object->get(*schema->primaryKeyIndex()).description());
+        return keys;
     }
 
     // Runs the service and waits for its one result; also checks that it came
