@@ -1,24 +1,27 @@
 #include "Platform/Foundation/JsonParser.hpp"
 
-#include <simdjson.h>
+// GCC 12 at -O2 and above reports moves of a freshly made Value (a std::variant) into a
+// Result as "may be used uninitialized"; a known false positive of that compiler.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Platform/Foundation/JsonDocument.hpp"
 #include "Platform/Foundation/JsonError.hpp"
+#include "Platform/Foundation/JsonReferenceReader.hpp"
 
-// Two parsers, one behaviour. Text is read by simdjson, which validates the whole
-// document (UTF-8 included) before the value is built from its tape. Whatever simdjson
-// refuses goes through the reference reader (nlohmann's event parser), which decides:
-// it writes today's error, with its byte position, or accepts the few texts it is more
-// lenient about than simdjson (a byte order mark, integers beyond 64 bits, which become
-// doubles). So the errors and the strictness are those of the reference reader, and its
-// cost is paid only for text that is not plain JSON.
+// The reference reader: nlohmann's event parser building a Value. Text is read by simdjson
+// first (JsonDocument.cpp); whatever simdjson refuses comes here, and this reader decides:
+// it writes the error, with its byte position, or accepts the few texts it is more lenient
+// about than simdjson (a byte order mark, integers beyond 64 bits, which become doubles).
+// So the errors and the strictness are this reader's, and its cost is paid only for text
+// that is not plain JSON.
 
 namespace fnd::json {
 
@@ -131,7 +134,12 @@ Error trailingNulError(std::string_view text, std::size_t nul) {
                       ": syntax error while parsing value - unexpected NUL byte; expected end of input (byte " + at + ")");
 }
 
+} // namespace
+
+namespace detail {
+
 Result<Value> parseWithReference(std::string_view text) {
+    if (text.empty()) return parseError("the data is empty");
     JsonParserReferenceBuilder builder;
     bool ok = false;
     try {
@@ -150,124 +158,12 @@ Result<Value> parseWithReference(std::string_view text) {
     return std::move(builder.root);
 }
 
-// ---- the fast reader
-
-// Documents up to this size are read by a parser kept per thread, whose buffers
-// (several times the text's size) are then reused; larger ones get a parser of their own.
-constexpr std::size_t jsonParserKeptCapacity = 2u << 20;
-
-simdjson::dom::parser& jsonParserForThread() {
-    thread_local simdjson::dom::parser parser;
-    return parser;
-}
-
-// One member of an object being built: its key, its value in the document and its place
-// among the object's members.
-struct JsonParserMember {
-    std::string_view key;
-    simdjson::dom::element value;
-    std::size_t order;
-};
-
-// Byte order, as std::string compares, but inline: keys are short and many, and a call
-// to memcmp per comparison costs more than the comparison.
-inline int jsonParserKeyCompare(std::string_view a, std::string_view b) {
-    std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Builds Values from the document's tape. An object's members are sorted first, so the
-// map receives them in its own order and each insertion is one comparison at the end.
-class JsonParserTapeReader {
-public:
-    // The value of `e`; `ok` turns false when the nesting is deeper than allowed (the
-    // reference reader then writes the error).
-    Value build(simdjson::dom::element e, std::size_t depth, bool& ok) {
-        using T = simdjson::dom::element_type;
-        switch (e.type()) {
-        case T::ARRAY: {
-            if (depth >= maxDepth) return ok = false, Value();
-            simdjson::dom::array a = e.get_array().value_unsafe();
-            Value out{Value::Array{}};
-            auto& items = *out.asArray();
-            items.reserve(a.size());  // the tape's count saturates, emplace_back goes on
-            for (simdjson::dom::element item : a) {
-                items.emplace_back(build(item, depth + 1, ok));
-                if (!ok) break;
-            }
-            return out;
-        }
-        case T::OBJECT: {
-            if (depth >= maxDepth) return ok = false, Value();
-            simdjson::dom::object o = e.get_object().value_unsafe();
-            const std::size_t first = scratch_.size();
-            for (simdjson::dom::key_value_pair member : o)
-                scratch_.push_back({member.key, member.value, scratch_.size() - first});
-            auto begin = scratch_.begin() + static_cast<std::ptrdiff_t>(first);
-            std::sort(begin, scratch_.end(), [](const JsonParserMember& a, const JsonParserMember& b) {
-                int c = jsonParserKeyCompare(a.key, b.key);
-                return c != 0 ? c < 0 : a.order < b.order;
-            });
-            Value out{Value::Object{}};
-            auto& members = *out.asObject();
-            // Members are read by index: deeper objects push onto the same scratch stack.
-            const std::size_t last = scratch_.size();
-            for (std::size_t i = first; i < last && ok; ++i) {
-                // A key given twice keeps its last value.
-                if (i + 1 < last && jsonParserKeyCompare(scratch_[i + 1].key, scratch_[i].key) == 0) continue;
-                const JsonParserMember member = scratch_[i];  // the stack may move while the value is built
-                members.emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(member.key),
-                                     std::forward_as_tuple(build(member.value, depth + 1, ok)));
-            }
-            scratch_.resize(first);
-            return out;
-        }
-        case T::INT64: return Value(static_cast<long long>(e.get_int64().value_unsafe()));
-        case T::UINT64: return Value(static_cast<double>(e.get_uint64().value_unsafe()));
-        case T::DOUBLE: return Value(e.get_double().value_unsafe());
-        case T::STRING: return Value(std::string(e.get_string().value_unsafe()));
-        case T::BOOL: return Value(e.get_bool().value_unsafe());
-        case T::NULL_VALUE: return Value();
-        }
-        ok = false;
-        return Value();
-    }
-
-private:
-    std::vector<JsonParserMember> scratch_;
-};
-
-// The value, or none when the text needs the reference reader's verdict.
-std::optional<Value> parseFast(std::string_view text) {
-    // A raw NUL byte is never part of JSON; simdjson would take one after a number for padding.
-    if (std::memchr(text.data(), 0, text.size())) return std::nullopt;
-    std::unique_ptr<simdjson::dom::parser> own;
-    simdjson::dom::parser* parser = &jsonParserForThread();
-    if (text.size() > jsonParserKeptCapacity) {
-        own = std::make_unique<simdjson::dom::parser>();
-        parser = own.get();
-    }
-    simdjson::dom::element root;
-    if (parser->parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return std::nullopt;
-    JsonParserTapeReader reader;
-    bool ok = true;
-    Value out = reader.build(root, 0, ok);
-    if (!ok) return std::nullopt;
-    return out;
-}
-
-} // namespace
+} // namespace detail
 
 Result<Value> parse(std::string_view text) {
-    if (text.empty()) return parseError("the data is empty");
-    try {
-        if (auto fast = parseFast(text)) return std::move(*fast);
-    } catch (const std::exception&) {
-        // Allocation failure while building: the reference reader answers (or fails) below.
-    }
-    return parseWithReference(text);
+    auto document = Document::parse(text);
+    if (document.isFailure()) return document.error();
+    return document.value().takeValue();
 }
 
 } // namespace fnd::json
