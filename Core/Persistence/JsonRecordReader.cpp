@@ -97,7 +97,7 @@ bool readByType(odb::PropertyType type, Node v, const Node::Scalar& s, odb::Prop
 
 // A JSON array straight into the stored list form, one pass, no intermediate
 // vector; an element's error names its index.
-bool readValuesOneByOne(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd::json::Decoder& d) {
+bool recordReaderValuesOneByOne(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd::json::Decoder& d) {
     odb::PropertyValue::List items;
     items.reserve(v.size());
     auto elements = v.elements();
@@ -122,7 +122,7 @@ bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd:
     const Node::Kind direct = element == odb::PropertyType::integer ? Node::Kind::integer
                               : element == odb::PropertyType::real  ? Node::Kind::real
                                                                     : Node::Kind::null;
-    if (direct == Node::Kind::null) return readValuesOneByOne(element, v, out, d);
+    if (direct == Node::Kind::null) return recordReaderValuesOneByOne(element, v, out, d);
     odb::PropertyValue::List items;
     items.reserve(v.size());
     auto elements = v.elements();
@@ -136,7 +136,7 @@ bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd:
             } else if (direct == Node::Kind::real && x.kind == Node::Kind::integer) {
                 items.emplace_back(static_cast<double>(x.integer));  // as the coder reads it
             } else {
-                return readValuesOneByOne(element, v, out, d);
+                return recordReaderValuesOneByOne(element, v, out, d);
             }
         }
     }
@@ -144,12 +144,12 @@ bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd:
     return true;
 }
 
-bool readProperty(const odb::Property& p, Node v, odb::PropertyValue& out, fnd::json::Decoder& d) {
+bool recordReaderProperty(const odb::Property& p, Node v, odb::PropertyValue& out, fnd::json::Decoder& d) {
     if (p.type == odb::PropertyType::valueList) return readValues(p.elementType, v, out, d);
     return readByType(p.type, v, v.scalar(), out, d);
 }
 
-bool isPlainField(const odb::Property& p, std::initializer_list<std::string_view> except) {
+bool recordReaderIsPlainField(const odb::Property& p, std::initializer_list<std::string_view> except) {
     if (!odb::isPlain(p.type) && p.type != odb::PropertyType::valueList) return false;
     return std::find(except.begin(), except.end(), std::string_view(p.name)) == except.end();
 }
@@ -192,10 +192,10 @@ bool JsonRecordReader::plainFieldsInTextOrder(odb::Object& object, std::initiali
     Node value;
     for (std::size_t position = 0; members.next(key, value); ++position) {
         auto index = positions.indexOf(schema, position, key);
-        if (!index || !isPlainField(properties[*index], except)) continue;
+        if (!index || !recordReaderIsPlainField(properties[*index], except)) continue;
         odb::PropertyValue read;
         CodingPathGuard guard(d_.path(), key);
-        if (value.isNull() || !readProperty(properties[*index], value, read, d_)) {
+        if (value.isNull() || !recordReaderProperty(properties[*index], value, read, d_)) {
             d_.clearError();
             return false;
         }
@@ -203,7 +203,7 @@ bool JsonRecordReader::plainFieldsInTextOrder(odb::Object& object, std::initiali
         seen |= std::uint64_t{1} << *index;
     }
     for (std::size_t i = 0; i < properties.size(); ++i)
-        if (!(seen & (std::uint64_t{1} << i)) && isPlainField(properties[i], except)) return false;
+        if (!(seen & (std::uint64_t{1} << i)) && recordReaderIsPlainField(properties[i], except)) return false;
     return true;
 }
 
@@ -215,9 +215,9 @@ JsonRecordReader& JsonRecordReader::plainFields(odb::Object& object, std::initia
     const auto& properties = object.objectSchema().properties();
     for (std::size_t i = 0; i < properties.size() && ok_; ++i) {
         const auto& p = properties[i];
-        if (!isPlainField(p, except)) continue;
+        if (!recordReaderIsPlainField(p, except)) continue;
         odb::PropertyValue value;
-        readRequired(p.name, [&](Node v) { return readProperty(p, v, value, d_); });
+        readRequired(p.name, [&](Node v) { return recordReaderProperty(p, v, value, d_); });
         if (ok_) object.set(i, std::move(value));
     }
     return *this;

@@ -27,7 +27,7 @@ namespace fnd::json {
 
 namespace {
 
-Error parseError(std::string detail) {
+Error jsonParserError(std::string detail) {
     Error::UserInfo info;
     info.emplace(Error::localizedDescriptionKey,
                  "The data couldn\u2019t be read because it isn\u2019t valid JSON: " + detail + ".");
@@ -122,7 +122,7 @@ private:
 // as the whole document. Anywhere else a raw NUL is already refused (a control character
 // in a string, or no token at all), so a NUL still present after a successful read
 // stands after the top-level value.
-Error trailingNulError(std::string_view text, std::size_t nul) {
+Error jsonParserTrailingNulError(std::string_view text, std::size_t nul) {
     std::size_t line = 1, lineStart = 0;
     for (std::size_t i = 0; i < nul; ++i)
         if (text[i] == '\n') {
@@ -130,7 +130,7 @@ Error trailingNulError(std::string_view text, std::size_t nul) {
             lineStart = i + 1;
         }
     std::string at = std::to_string(nul + 1);
-    return parseError("parse error at line " + std::to_string(line) + ", column " + std::to_string(nul + 1 - lineStart) +
+    return jsonParserError("parse error at line " + std::to_string(line) + ", column " + std::to_string(nul + 1 - lineStart) +
                       ": syntax error while parsing value - unexpected NUL byte; expected end of input (byte " + at + ")");
 }
 
@@ -139,7 +139,7 @@ Error trailingNulError(std::string_view text, std::size_t nul) {
 namespace detail {
 
 Result<Value> parseWithReference(std::string_view text) {
-    if (text.empty()) return parseError("the data is empty");
+    if (text.empty()) return jsonParserError("the data is empty");
     JsonParserReferenceBuilder builder;
     bool ok = false;
     try {
@@ -147,14 +147,14 @@ Result<Value> parseWithReference(std::string_view text) {
     } catch (const std::exception& e) {
         // The SAX parser reports errors through parse_error; this is only a last guard
         // (allocation failure and the like) so nothing escapes the library.
-        return parseError(e.what());
+        return jsonParserError(e.what());
     }
     if (!ok) {
-        if (builder.failedHere_) return parseError(builder.message_);
-        return parseError(builder.message_ + " (byte " + std::to_string(builder.position_) + ")");
+        if (builder.failedHere_) return jsonParserError(builder.message_);
+        return jsonParserError(builder.message_ + " (byte " + std::to_string(builder.position_) + ")");
     }
     if (const void* nul = std::memchr(text.data(), 0, text.size()))
-        return trailingNulError(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
+        return jsonParserTrailingNulError(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
     return std::move(builder.root);
 }
 

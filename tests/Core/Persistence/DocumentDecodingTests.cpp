@@ -18,17 +18,17 @@ using namespace drovo;
 namespace {
 
 // Every stored property with its type, links and lists of objects followed.
-std::string storedForm(const odb::Object& o) {
+std::string documentDecodingStoredForm(const odb::Object& o) {
     std::string out = o.objectSchema().name() + "{";
     const auto& properties = o.objectSchema().properties();
     for (std::size_t i = 0; i < properties.size(); ++i) {
         auto v = o.get(i);
         out += properties[i].name + ":" + std::to_string(v.storage().index()) + "=";
-        if (auto linked = v.asObject()) out += storedForm(*linked);
+        if (auto linked = v.asObject()) out += documentDecodingStoredForm(*linked);
         else if (auto* list = v.asList()) {
             out += "[";
             for (const auto& e : *list) {
-                if (auto element = e.asObject()) out += storedForm(*element);
+                if (auto element = e.asObject()) out += documentDecodingStoredForm(*element);
                 else out += std::to_string(e.storage().index()) + ":" + e.description();
                 out += ",";
             }
@@ -49,11 +49,11 @@ struct DocumentDecodingOutcome {
 };
 
 template <typename C>
-DocumentDecodingOutcome outcomeOf(const fnd::Result<std::vector<std::shared_ptr<C>>>& r) {
+DocumentDecodingOutcome documentDecodingOutcomeOf(const fnd::Result<std::vector<std::shared_ptr<C>>>& r) {
     DocumentDecodingOutcome o;
     o.ok = r.isSuccess();
     if (o.ok)
-        for (const auto& object : r.value()) o.objects.push_back(storedForm(*object));
+        for (const auto& object : r.value()) o.objects.push_back(documentDecodingStoredForm(*object));
     else {
         o.code = r.error().code();
         o.description = r.error().localizedDescription();
@@ -62,12 +62,12 @@ DocumentDecodingOutcome outcomeOf(const fnd::Result<std::vector<std::shared_ptr<
 }
 
 template <typename C>
-void expectSameRoads(const std::string& text, bool decodes) {
+void documentDecodingSameRoads(const std::string& text, bool decodes) {
     SCOPED_TRACE(text.substr(0, 160));
     auto value = parseJson(text);
     ASSERT_TRUE(value.isSuccess());
-    auto fromValue = outcomeOf<C>(decodeRecords<C>(value.value()));
-    auto fromDocument = outcomeOf<C>(decodeRecords<C>(std::string_view(text)));
+    auto fromValue = documentDecodingOutcomeOf<C>(decodeRecords<C>(value.value()));
+    auto fromDocument = documentDecodingOutcomeOf<C>(decodeRecords<C>(std::string_view(text)));
     EXPECT_EQ(fromDocument.ok, decodes) << fromDocument.description;
     EXPECT_EQ(fromDocument.ok, fromValue.ok);
     EXPECT_EQ(fromDocument.objects, fromValue.objects);
@@ -75,7 +75,7 @@ void expectSameRoads(const std::string& text, bool decodes) {
     EXPECT_EQ(fromDocument.description, fromValue.description);
 }
 
-std::string statisticsRecord(const std::string& id, const std::string& rest = "") {
+std::string documentDecodingStatistics(const std::string& id, const std::string& rest = "") {
     std::string s = R"({"id":)" + id;
     for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"})
         s += std::string(",\"") + key + "\":[1,2,3]";
@@ -85,27 +85,27 @@ std::string statisticsRecord(const std::string& id, const std::string& rest = ""
 } // namespace
 
 TEST(DocumentDecoding, PlainRecordsInAnyKeyOrderDecodeAsFromTheirValue) {
-    const std::string good = statisticsRecord("1");
+    const std::string good = documentDecodingStatistics("1");
     const std::pair<std::string, bool> statistics[] = {
-        {"[" + good + "," + statisticsRecord("2", R"(,"extra":{"x":[1]})") + "]", true},
+        {"[" + good + "," + documentDecodingStatistics("2", R"(,"extra":{"x":[1]})") + "]", true},
         // keys in another order than the class declares them, a real list of integers and fractions
         {R"([{"assi":[0],"ass":[1],"rigf":[],"rigs":[],"rigp":[],"golf":[],"gols":[],"esp":[],"amm":[],"m":[-0.5,2],)"
          R"("b":[1],"f":[6.5],"v":[6,7.25],"q":[],"g":[1],"p":[2.0],"id":9}])",
          true},
         // a key given twice: the last counts, whether the first was good or bad
-        {"[" + statisticsRecord("\"x\"", R"(,"id":3)") + "]", true},
-        {"[" + statisticsRecord("3", R"(,"p":[1,"2"])") + "]", false},
+        {"[" + documentDecodingStatistics("\"x\"", R"(,"id":3)") + "]", true},
+        {"[" + documentDecodingStatistics("3", R"(,"p":[1,"2"])") + "]", false},
         // the first failure in declaration order is the error, wherever it stands in the text
         {R"([{"assi":"no","id":1}])", false},
-        {"[" + statisticsRecord("1", R"(,"v":[6,true],"g":null)") + "]", false},
-        {"[" + good + "," + statisticsRecord("2", R"(,"q":[1,1.5])") + "]", false},
-        {"[" + statisticsRecord("1.0") + "]", true},
-        {"[" + statisticsRecord("null") + "]", false},
+        {"[" + documentDecodingStatistics("1", R"(,"v":[6,true],"g":null)") + "]", false},
+        {"[" + good + "," + documentDecodingStatistics("2", R"(,"q":[1,1.5])") + "]", false},
+        {"[" + documentDecodingStatistics("1.0") + "]", true},
+        {"[" + documentDecodingStatistics("null") + "]", false},
         {"[" + good + ",[]]", false},
         {"{}", false},
         {"[]", true},
     };
-    for (const auto& [text, decodes] : statistics) expectSameRoads<RLM_CalciatoriStatisticheClassic>(text, decodes);
+    for (const auto& [text, decodes] : statistics) documentDecodingSameRoads<RLM_CalciatoriStatisticheClassic>(text, decodes);
 
     const std::string player =
         R"({"id":1,"n":"Rossi","n_c":"Mario Rossi","id_s":2,"s":"Roma","sigla":"ROM","camp":"ITA","id_camp":1,)"
@@ -120,7 +120,7 @@ TEST(DocumentDecoding, PlainRecordsInAnyKeyOrderDecodeAsFromTheirValue) {
         {"[" + player + R"(,"n":7,"id":"x"})" + "]", false},
         {R"([{"id":1,"n":"Rossi"}])", false},
     };
-    for (const auto& [text, decodes] : players) expectSameRoads<RLM_Calciatori>(text, decodes);
+    for (const auto& [text, decodes] : players) documentDecodingSameRoads<RLM_Calciatori>(text, decodes);
 
     // Some keys read by plainFields, some by their own steps.
     const std::pair<std::string, bool> timers[] = {
@@ -130,7 +130,7 @@ TEST(DocumentDecoding, PlainRecordsInAnyKeyOrderDecodeAsFromTheirValue) {
          true},
         {R"([{"t_data_turno_fine_live":1500,"t_data_turno":"x","t_data":1}])", false},
     };
-    for (const auto& [text, decodes] : timers) expectSameRoads<RLM_Timer>(text, decodes);
+    for (const auto& [text, decodes] : timers) documentDecodingSameRoads<RLM_Timer>(text, decodes);
 }
 
 TEST(DocumentDecoding, NestedRecordsDecodeAsFromTheirValue) {
@@ -142,13 +142,13 @@ TEST(DocumentDecoding, NestedRecordsDecodeAsFromTheirValue) {
         R"({"id":1,"idl":12,"n":"C","el":false,"t":1,"g":0,"ngr":0,"gi":1,"gf":38,"v":"","oc":"","opt":"","vnp":["3","1"],)"
         R"("p":10,"po":0,"fca":false,"pt":0,"tp":0,"fc":0,"fcf":0,"fcd":false,"ir":false,"cale":{"id":1,"cinc":[)" +
         day + R"(]},"ng":38,"tc":1,"gh":false,"mingh":0,"maxgh":0})";
-    expectSameRoads<RLM_CompetizioniDettaglio>("[" + competition + "]", true);
+    documentDecodingSameRoads<RLM_CompetizioniDettaglio>("[" + competition + "]", true);
     std::string badMatch = competition;
     badMatch.replace(badMatch.find(R"("pa":72.5)"), 9, R"("pa":"72")");
-    expectSameRoads<RLM_CompetizioniDettaglio>("[" + badMatch + "]", false);
+    documentDecodingSameRoads<RLM_CompetizioniDettaglio>("[" + badMatch + "]", false);
     std::string noCalendar = competition;
     noCalendar.replace(noCalendar.find(R"("cale":)"), 7, R"("calx":)");
-    expectSameRoads<RLM_CompetizioniDettaglio>("[" + noCalendar + "]", false);
+    documentDecodingSameRoads<RLM_CompetizioniDettaglio>("[" + noCalendar + "]", false);
 
     // Teams of a league, with the league handed to their coaches.
     const std::string teams =
@@ -160,6 +160,6 @@ TEST(DocumentDecoding, NestedRecordsDecodeAsFromTheirValue) {
     auto fromDocument = RLM_Fantasquadre::decodeList(document.value().root(), 12);
     ASSERT_TRUE(fromValue.isSuccess() && fromDocument.isSuccess());
     ASSERT_EQ(fromDocument.value().size(), 1u);
-    EXPECT_EQ(storedForm(*fromDocument.value()[0]), storedForm(*fromValue.value()[0]));
+    EXPECT_EQ(documentDecodingStoredForm(*fromDocument.value()[0]), documentDecodingStoredForm(*fromValue.value()[0]));
     EXPECT_EQ(fromDocument.value()[0]->all()[0]->pk(), "12_5");
 }

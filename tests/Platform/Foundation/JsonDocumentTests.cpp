@@ -81,7 +81,7 @@ struct DocumentTestOutcome {
 };
 
 template <class T>
-DocumentTestOutcome outcomeOf(const fnd::Result<T>& r) {
+DocumentTestOutcome documentTestOutcomeOf(const fnd::Result<T>& r) {
     DocumentTestOutcome o;
     o.ok = r.isSuccess();
     if (o.ok) {
@@ -96,12 +96,12 @@ DocumentTestOutcome outcomeOf(const fnd::Result<T>& r) {
 }
 
 template <class T>
-void expectSameRoads(const std::string& text, const json::ReaderOptions& options) {
+void documentTestSameRoads(const std::string& text, const json::ReaderOptions& options) {
     SCOPED_TRACE(text);
     auto parsed = json::parse(text);
     ASSERT_TRUE(parsed.isSuccess()) << parsed.error().localizedDescription();
-    auto fromValue = outcomeOf(json::decodeValue<T>(parsed.value(), options));
-    auto fromDocument = outcomeOf(json::decode<T>(text, options));
+    auto fromValue = documentTestOutcomeOf(json::decodeValue<T>(parsed.value(), options));
+    auto fromDocument = documentTestOutcomeOf(json::decode<T>(text, options));
     EXPECT_EQ(fromDocument.ok, fromValue.ok);
     EXPECT_EQ(fromDocument.record, fromValue.record);
     EXPECT_EQ(fromDocument.code, fromValue.code);
@@ -144,17 +144,17 @@ TEST(JsonDocument, DecodingFromTheDocumentMatchesDecodingTheValue) {
         "null",
     };
     for (const auto& text : texts) {
-        expectSameRoads<DocumentTestPlayer>(text, json::ReaderOptions::strict());
-        expectSameRoads<DocumentTestPlayer>(text, json::ReaderOptions::lenient());
-        expectSameRoads<DocumentTestPlayer>(text, json::ReaderOptions::rejectingUnknownKeys());
-        expectSameRoads<std::optional<DocumentTestPlayer>>(text, json::ReaderOptions::strict());
-        expectSameRoads<std::vector<DocumentTestPlayer>>("[" + text + "]", json::ReaderOptions::strict());
-        expectSameRoads<std::map<std::string, DocumentTestPlayer>>(R"({"b": )" + text + R"(, "a": )" + whole + "}",
+        documentTestSameRoads<DocumentTestPlayer>(text, json::ReaderOptions::strict());
+        documentTestSameRoads<DocumentTestPlayer>(text, json::ReaderOptions::lenient());
+        documentTestSameRoads<DocumentTestPlayer>(text, json::ReaderOptions::rejectingUnknownKeys());
+        documentTestSameRoads<std::optional<DocumentTestPlayer>>(text, json::ReaderOptions::strict());
+        documentTestSameRoads<std::vector<DocumentTestPlayer>>("[" + text + "]", json::ReaderOptions::strict());
+        documentTestSameRoads<std::map<std::string, DocumentTestPlayer>>(R"({"b": )" + text + R"(, "a": )" + whole + "}",
                                                                    json::ReaderOptions::strict());
     }
     // Several unknown keys: the first in byte order is named, as a Value's members come.
     const std::string unknown = R"({"zeta": 1, "id": 1, "name": "A", "role": "P", "beta": 2, "Alpha": 3})";
-    expectSameRoads<DocumentTestPlayer>(unknown, json::ReaderOptions::rejectingUnknownKeys());
+    documentTestSameRoads<DocumentTestPlayer>(unknown, json::ReaderOptions::rejectingUnknownKeys());
     auto r = json::decode<DocumentTestPlayer>(unknown, json::ReaderOptions::rejectingUnknownKeys());
     ASSERT_TRUE(r.isFailure());
     EXPECT_EQ(r.error().userInfo().at(json::codingPathKey), Value("Alpha"));
