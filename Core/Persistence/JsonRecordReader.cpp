@@ -158,20 +158,30 @@ bool recordReaderIsPlainField(const odb::Property& p, std::initializer_list<std:
 namespace {
 // The property of each member position of the last object read on this thread: the
 // records of one list come with their keys in the same order, so the lookup by name is
-// mostly one comparison with the key met at the same place before.
+// mostly one comparison, with the name of the property found at the same place before
+// (which also proves the guess right, whatever schema it was made for).
 struct JsonRecordReaderKeyPositions {
+    struct Guess {
+        std::optional<std::size_t> index;
+        std::string unknownKey;  // the key, when no property has its name
+    };
     const odb::ObjectSchema* schema = nullptr;
-    std::vector<std::pair<std::string, std::optional<std::size_t>>> byPosition;
+    std::vector<Guess> byPosition;
 
     std::optional<std::size_t> indexOf(const odb::ObjectSchema& s, std::size_t position, std::string_view key) {
         if (schema != &s) {
             schema = &s;
             byPosition.clear();
         }
-        if (position < byPosition.size() && byPosition[position].first == key) return byPosition[position].second;
+        const auto& properties = s.properties();
+        if (position < byPosition.size()) {
+            const Guess& g = byPosition[position];
+            if (g.index ? *g.index < properties.size() && properties[*g.index].name == key : g.unknownKey == key)
+                return g.index;
+        }
         auto index = s.indexOf(key);
         if (position >= byPosition.size()) byPosition.resize(position + 1);
-        byPosition[position] = {std::string(key), index};
+        byPosition[position] = {index, index ? std::string() : std::string(key)};
         return index;
     }
 };
