@@ -1,11 +1,17 @@
 // A realistic league: about 600 players with statistics, 10 teams, 3
 // competitions with a 38-matchday calendar each. Measures decoding and
-// storing it, and reading the players back sorted.
+// storing it, and reading the players back sorted, next to two floors: a bare
+// parse of the same bytes that touches every value, and a plain insert of the
+// rows the store writes.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <variant>
+#include <vector>
 
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
@@ -123,6 +129,162 @@ void BM_DecodeLeague(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeLeague)->Unit(benchmark::kMillisecond);
+
+// Floor of BM_DecodeLeague: simdjson reads the same texts and every value is visited.
+std::size_t touchEveryValue(simdjson::dom::element e) {
+    using T = simdjson::dom::element_type;
+    switch (e.type()) {
+    case T::ARRAY: {
+        std::size_t n = 0;
+        simdjson::dom::array items = e.get_array().value_unsafe();
+        for (auto item : items) n += touchEveryValue(item);
+        return n;
+    }
+    case T::OBJECT: {
+        std::size_t n = 0;
+        simdjson::dom::object members = e.get_object().value_unsafe();
+        for (auto member : members) n += member.key.size() + touchEveryValue(member.value);
+        return n;
+    }
+    case T::INT64: return static_cast<std::size_t>(e.get_int64().value_unsafe());
+    case T::UINT64: return static_cast<std::size_t>(e.get_uint64().value_unsafe());
+    case T::DOUBLE: return static_cast<std::size_t>(e.get_double().value_unsafe());
+    case T::STRING: return e.get_string().value_unsafe().size();
+    case T::BOOL: return e.get_bool().value_unsafe() ? 1 : 0;
+    case T::NULL_VALUE: return 0;
+    }
+    return 0;
+}
+
+void BM_BareParseLeague(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        std::size_t n = 0;
+        for (const std::string* text : {&league().players, &league().statistics}) {
+            simdjson::dom::element root;
+            if (parser.parse(text->data(), text->size(), true).get(root) != simdjson::SUCCESS) {
+                state.SkipWithError("parse failed");
+                return;
+            }
+            n += touchEveryValue(root);
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_BareParseLeague)->Unit(benchmark::kMillisecond);
+
+// The rows BM_DecodeAndStoreLeague leaves in the file, table by table, as SQLite gives them
+// back, with the statements that made the tables and their indexes.
+struct StoredRows {
+    using Cell = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+    struct Table {
+        std::string insert;  // every column but the row id, which SQLite assigns as in the store
+        std::vector<std::vector<Cell>> rows;
+    };
+    std::vector<std::string> schema;
+    std::vector<Table> tables;
+};
+
+const StoredRows& storedRows() {
+    static const StoredRows rows = [] {
+        StoredRows out;
+        useFreshFolder();
+        decodeAndStore();
+        auto path = fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        auto each = [&](const std::string& sql, auto&& row) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) row(st);
+            sqlite3_finalize(st);
+        };
+        std::vector<std::string> names;
+        each("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY type DESC",
+             [&](sqlite3_stmt* st) {
+                 out.schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+                 std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                 if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "table" && name.rfind("_odb_", 0) != 0)
+                     names.push_back(name);
+             });
+        for (const auto& name : names) {
+            StoredRows::Table table;
+            std::string quoted = "\"" + name + "\"", columns, marks;
+            std::vector<int> kept;
+            each("SELECT * FROM " + quoted + " ORDER BY rowid", [&](sqlite3_stmt* st) {
+                if (kept.empty() && columns.empty())
+                    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                        std::string column = sqlite3_column_name(st, c);
+                        if (column == "_id") continue;
+                        kept.push_back(c);
+                        columns += (columns.empty() ? "\"" : ", \"") + column + "\"";
+                        marks += marks.empty() ? "?" : ", ?";
+                    }
+                std::vector<StoredRows::Cell> row;
+                for (int c : kept) {
+                    switch (sqlite3_column_type(st, c)) {
+                    case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(st, c))); break;
+                    case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(st, c)); break;
+                    case SQLITE_NULL: row.emplace_back(nullptr); break;
+                    default: row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)))); break;
+                    }
+                }
+                table.rows.push_back(std::move(row));
+            });
+            if (table.rows.empty()) continue;
+            table.insert = "INSERT INTO " + quoted + " (" + columns + ") VALUES (" + marks + ")";
+            out.tables.push_back(std::move(table));
+        }
+        sqlite3_close(db);
+        return out;
+    }();
+    return rows;
+}
+
+// Floor of the store's part of BM_DecodeAndStoreLeague: the same rows into a fresh file
+// with the same tables and indexes, one prepared statement per table, one transaction.
+void BM_PlainInsertLeague(benchmark::State& state) {
+    const StoredRows& stored = storedRows();
+    std::size_t rows = 0;
+    for (const auto& t : stored.tables) rows += t.rows.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        useFreshFolder();
+        auto path = fnd::FileManager::defaultManager().documentsDirectory() / "plain.sqlite";
+        std::filesystem::create_directories(path.parent_path());
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto& sql : stored.schema) sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const auto& table : stored.tables) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, table.insert.c_str(), -1, &st, nullptr);
+            for (const auto& row : table.rows) {
+                for (std::size_t c = 0; c < row.size(); ++c) {
+                    int i = static_cast<int>(c + 1);
+                    if (auto* n = std::get_if<std::int64_t>(&row[c])) sqlite3_bind_int64(st, i, *n);
+                    else if (auto* d = std::get_if<double>(&row[c])) sqlite3_bind_double(st, i, *d);
+                    else if (auto* t = std::get_if<std::string>(&row[c]))
+                        sqlite3_bind_text(st, i, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+                    else sqlite3_bind_null(st, i);
+                }
+                if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError("insert failed");
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_PlainInsertLeague)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_DecodeAndStoreLeague(benchmark::State& state) {
     for (auto _ : state) {

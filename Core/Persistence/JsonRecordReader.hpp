@@ -1,12 +1,13 @@
 #pragma once
 // Decoding of stored classes from the server's JSON, straight from the parsed
-// value into the object's members: one call per key, in the order the
-// payload is read. A reader stops at the first missing, null or mistyped
+// document (or a Value: both are nodes) into the object's members: one call per
+// key, in the order the payload is read. A reader stops at the first missing, null or mistyped
 // required key; the decoder then holds the error with the key path, and the
 // caller drops the half-built object, so a payload is stored whole or not at
 // all. Include this only in source files.
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonCoder.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/Foundation/JsonDocument.hpp"
+#include "Platform/Foundation/JsonNode.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
 namespace drovo {
@@ -21,12 +24,12 @@ namespace drovo {
 class CORE_EXPORT JsonRecordReader {
 public:
     // Fails at once (type mismatch) when the value is not an object.
-    JsonRecordReader(const fnd::Value& value, fnd::json::Decoder& decoder);
+    JsonRecordReader(fnd::json::Node value, fnd::json::Decoder& decoder);
 
     bool ok() const { return ok_; }
     fnd::json::Decoder& decoder() { return d_; }
-    // The value under a key, or null when absent.
-    const fnd::Value* find(std::string_view key) const;
+    // The value under a key, or none when absent.
+    std::optional<fnd::json::Node> find(std::string_view key) const;
 
     // Every plain and value-list property of the object's class, in
     // declaration order, each under its own name and required, except the named ones.
@@ -37,7 +40,7 @@ public:
     JsonRecordReader& req(odb::Field<T>& field, std::string_view key) {
         if (!ok_) return *this;
         T value{};
-        if (!readRequired(key, [&](const fnd::Value& v) { return fnd::json::Coder<T>::decode(v, value, d_); })) return *this;
+        if (!readRequired(key, [&](fnd::json::Node v) { return fnd::json::decodeNode<T>(v, value, d_); })) return *this;
         field.set(std::move(value));
         return *this;
     }
@@ -47,7 +50,7 @@ public:
         if (!ok_) return *this;
         T value{};
         bool present = false;
-        if (!readOptional(key, present, [&](const fnd::Value& v) { return fnd::json::Coder<T>::decode(v, value, d_); }))
+        if (!readOptional(key, present, [&](fnd::json::Node v) { return fnd::json::decodeNode<T>(v, value, d_); }))
             return *this;
         if (present) field.set(std::move(value));
         return *this;
@@ -57,7 +60,7 @@ public:
         if (!ok_) return *this;
         std::vector<T> items;
         bool present = true;
-        auto decode = [&](const fnd::Value& v) { return fnd::json::Coder<std::vector<T>>::decode(v, items, d_); };
+        auto decode = [&](fnd::json::Node v) { return fnd::json::decodeNode<std::vector<T>>(v, items, d_); };
         if (!(required ? readRequired(key, decode) : readOptional(key, present, decode))) return *this;
         if (present) field.set(items);
         return *this;
@@ -68,7 +71,7 @@ public:
         if (!ok_) return *this;
         std::shared_ptr<C> child;
         bool present = true;
-        auto decode = [&](const fnd::Value& v) { return (child = C::decodeJson(v, d_)) != nullptr; };
+        auto decode = [&](fnd::json::Node v) { return (child = C::decodeJson(v, d_)) != nullptr; };
         if (!(required ? readRequired(key, decode) : readOptional(key, present, decode))) return *this;
         if (!present) return *this;
         if constexpr (!std::is_same_v<Adjust, std::nullptr_t>) adjust(*child);
@@ -81,8 +84,8 @@ public:
         if (!ok_) return *this;
         std::vector<std::shared_ptr<C>> children;
         bool present = true;
-        auto decode = [&](const fnd::Value& v) {
-            return decodeArray(v, [&](const fnd::Value& e) {
+        auto decode = [&](fnd::json::Node v) {
+            return decodeArray(v, [&](fnd::json::Node e) {
                 auto child = C::decodeJson(e, d_);
                 if (!child) return false;
                 if constexpr (!std::is_same_v<Adjust, std::nullptr_t>) adjust(*child);
@@ -96,10 +99,10 @@ public:
     }
 
     // A custom step under a key: `decode(value)` reads it and answers false with the decoder's error.
-    JsonRecordReader& custom(std::string_view key, bool required, const std::function<bool(const fnd::Value&)>& decode);
+    JsonRecordReader& custom(std::string_view key, bool required, const std::function<bool(fnd::json::Node)>& decode);
 
     // Walks an array, reporting each element under its index.
-    bool decodeArray(const fnd::Value& value, const std::function<bool(const fnd::Value&)>& element);
+    bool decodeArray(fnd::json::Node value, const std::function<bool(fnd::json::Node)>& element);
 
 private:
     // Templates, not std::function: they run once per member of every record,
@@ -108,7 +111,7 @@ private:
     bool readRequired(std::string_view key, Decode&& decode) {
         if (!ok_) return false;
         fnd::json::CodingPathGuard guard(d_.path(), key);
-        const fnd::Value* v = requiredValue(key);
+        const std::optional<fnd::json::Node> v = requiredValue(key);
         if (!v) return false;
         return ok_ = decode(*v);
     }
@@ -116,36 +119,41 @@ private:
     bool readOptional(std::string_view key, bool& present, Decode&& decode) {
         if (!ok_) return false;
         fnd::json::CodingPathGuard guard(d_.path(), key);
-        const fnd::Value* v = find(key);
+        const std::optional<fnd::json::Node> v = find(key);
         present = v && !v->isNull();
         if (!present) return true;
         return ok_ = decode(*v);
     }
     // The value under a key; missing or null sets the decoder's error (the key is on the path).
-    const fnd::Value* requiredValue(std::string_view key);
+    std::optional<fnd::json::Node> requiredValue(std::string_view key);
+    // plainFields in the text's order, one pass over the members; false (the decoder
+    // clean) when the payload needs the reading in declaration order for its error.
+    bool plainFieldsInTextOrder(odb::Object& object, std::initializer_list<std::string_view> except);
 
-    const fnd::Value::Object* object_ = nullptr;
+    fnd::json::Node object_;
     fnd::json::Decoder& d_;
     bool ok_ = true;
 };
 
-// Entry points: one record, or a JSON array of records, from a parsed value or from text.
+// Entry points: one record, or a JSON array of records, from a parsed value (or
+// document node) or from text, which is decoded straight from its document.
 template <typename C>
-fnd::Result<std::shared_ptr<C>> decodeRecord(const fnd::Value& value) {
+fnd::Result<std::shared_ptr<C>> decodeRecord(fnd::json::Node value) {
     fnd::json::Decoder d;
     auto record = C::decodeJson(value, d);
     if (!record) return d.takeError();
     return record;
 }
 
-CORE_EXPORT bool decodeRecordArray(const fnd::Value& value, fnd::json::Decoder& d,
-                                   const std::function<bool(const fnd::Value&)>& element);
+CORE_EXPORT bool decodeRecordArray(fnd::json::Node value, fnd::json::Decoder& d,
+                                   const std::function<bool(fnd::json::Node)>& element);
 
 template <typename C>
-fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(const fnd::Value& value) {
+fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(fnd::json::Node value) {
     fnd::json::Decoder d;
     std::vector<std::shared_ptr<C>> out;
-    bool ok = decodeRecordArray(value, d, [&](const fnd::Value& e) {
+    out.reserve(value.size());
+    bool ok = decodeRecordArray(value, d, [&](fnd::json::Node e) {
         auto record = C::decodeJson(e, d);
         if (!record) return false;
         out.push_back(std::move(record));
@@ -156,18 +164,20 @@ fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(const fnd::Value& val
 }
 
 CORE_EXPORT fnd::Result<fnd::Value> parseJson(std::string_view text);
+// The same errors as parseJson; the document's nodes are read in place.
+CORE_EXPORT fnd::Result<fnd::json::Document> parseJsonDocument(std::string_view text);
 
 template <typename C>
 fnd::Result<std::shared_ptr<C>> decodeRecord(std::string_view text) {
-    auto parsed = parseJson(text);
+    auto parsed = parseJsonDocument(text);
     if (parsed.isFailure()) return parsed.error();
-    return decodeRecord<C>(parsed.value());
+    return decodeRecord<C>(parsed.value().root());
 }
 template <typename C>
 fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(std::string_view text) {
-    auto parsed = parseJson(text);
+    auto parsed = parseJsonDocument(text);
     if (parsed.isFailure()) return parsed.error();
-    return decodeRecords<C>(parsed.value());
+    return decodeRecords<C>(parsed.value().root());
 }
 
 } // namespace drovo
@@ -175,9 +185,9 @@ fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(std::string_view text
 // Stored classes travel inside envelopes and lists as shared pointers.
 namespace fnd::json {
 template <typename C>
-    requires requires(const Value& v, Decoder& d) { C::decodeJson(v, d); }
+    requires requires(Node v, Decoder& d) { C::decodeJson(v, d); }
 struct Coder<std::shared_ptr<C>> {
-    static bool decode(const Value& v, std::shared_ptr<C>& out, Decoder& d) {
+    static bool decode(Node v, std::shared_ptr<C>& out, Decoder& d) {
         out = C::decodeJson(v, d);
         return out != nullptr;
     }

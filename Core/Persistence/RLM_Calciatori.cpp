@@ -12,7 +12,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Calciatori> RLM_Calciatori::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Calciatori> RLM_Calciatori::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Calciatori>();
     JsonRecordReader(json, d).plainFields(*o, {"ruolo"});
     return d.failed() ? nullptr : o;

@@ -16,7 +16,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -61,7 +61,7 @@ public:
     odb::Int pgvA{this, "pgvA"};
     odb::Int pgvI{this, "pgvI"};
 
-    static std::shared_ptr<RLM_Calciatori> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Calciatori> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const RLM_Calciatori& record, fnd::json::Encoder& encoder);
 
     std::vector<PlayerRole> roles(bool velandra) const;

@@ -6,7 +6,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -31,7 +31,7 @@ public:
     odb::ValueList<std::int64_t> ass{this, "ass"};
     odb::ValueList<std::int64_t> assi{this, "assi"};
 
-    static std::shared_ptr<RLM_CalciatoriStatisticheVelandra> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_CalciatoriStatisticheVelandra> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -6,7 +6,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Calendario> RLM_Calendario::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Calendario> RLM_Calendario::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Calendario>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").list(o->calendario_incontri, "cinc");

@@ -9,7 +9,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -22,7 +22,7 @@ public:
     odb::List<RLM_Calendario_Incontri> calendario_incontri{this, "calendario_incontri"};
     odb::Inverse<RLM_CompetizioniDettaglio> competitionLinkingObject{this, "competitionLinkingObject", "calendario"};
 
-    static std::shared_ptr<RLM_Calendario> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Calendario> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static std::shared_ptr<RLM_Calendario> forCompetition(std::int64_t id);
 };
 

@@ -10,7 +10,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -27,7 +27,7 @@ public:
     odb::Inverse<RLM_Calendario> calendarContainerLinkingObject{this, "calendarContainerLinkingObject",
                                                                 "calendario_incontri"};
 
-    static std::shared_ptr<RLM_Calendario_Incontri> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Calendario_Incontri> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
     std::string title() const;
     std::shared_ptr<RLM_Calendario_Incontri_Incontri> match(std::int64_t teamId) const;

@@ -10,7 +10,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Calendario_Incontri_Incontri> RLM_Calendario_Incontri_Incontri::decodeJson(const fnd::Value& json,
+std::shared_ptr<RLM_Calendario_Incontri_Incontri> RLM_Calendario_Incontri_Incontri::decodeJson(fnd::json::Node json,
                                                                                               fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Calendario_Incontri_Incontri>();
     JsonRecordReader r(json, d);

@@ -13,7 +13,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -46,7 +46,7 @@ public:
         std::optional<std::string> supplementary;
     };
 
-    static std::shared_ptr<RLM_Calendario_Incontri_Incontri> decodeJson(const fnd::Value& json,
+    static std::shared_ptr<RLM_Calendario_Incontri_Incontri> decodeJson(fnd::json::Node json,
                                                                         fnd::json::Decoder& decoder);
 
     std::pair<MatchTeamState, MatchTeamState> placeholderSides() const;

@@ -6,7 +6,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -19,7 +19,7 @@ public:
     odb::Text sigla{this, "sigla"};
     odb::Text logo{this, "logo"};
 
-    static std::shared_ptr<RLM_Campionati> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Campionati> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const RLM_Campionati& record, fnd::json::Encoder& encoder);
 };
 

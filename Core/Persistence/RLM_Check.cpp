@@ -18,9 +18,9 @@ namespace {
 // check), then cut to this platform's entries in their order.
 template <typename C>
 void readEntries(JsonRecordReader& reader, odb::List<C>& field, std::string_view key) {
-    reader.custom(key, true, [&](const fnd::Value& value) {
+    reader.custom(key, true, [&](fnd::json::Node value) {
         std::vector<std::shared_ptr<C>> all;
-        bool ok = reader.decodeArray(value, [&](const fnd::Value& element) {
+        bool ok = reader.decodeArray(value, [&](fnd::json::Node element) {
             auto entry = C::decodeJson(element, reader.decoder());
             if (!entry) return false;
             all.push_back(std::move(entry));
@@ -46,7 +46,7 @@ std::shared_ptr<RLM_Check_Data> copyOf(const RLM_Check_Data& entry) {
 
 } // namespace
 
-std::shared_ptr<RLM_Check> RLM_Check::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Check> RLM_Check::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Check>();
     JsonRecordReader reader(json, d);
     readEntries(reader, o->update_version, "update_version");

@@ -16,7 +16,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; }
+namespace fnd::json { class Decoder; class Node; }
 
 namespace drovo {
 
@@ -34,7 +34,7 @@ public:
     // The whole body of the check endpoint (no envelope): "update_version",
     // "configuration" and "resources", each a required list decoded whole,
     // then cut to this platform's entries. `id` is always 0.
-    static std::shared_ptr<RLM_Check> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Check> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
     // The stored check (the first stored record); none without a handle or a check.
     static std::shared_ptr<RLM_Check> stored(std::optional<odb::Database> realm = std::nullopt);

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Check_Update> RLM_Check_Update::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Check_Update> RLM_Check_Update::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Check_Update>();
     JsonRecordReader(json, d).plainFields(*o);
     return d.failed() ? nullptr : o;

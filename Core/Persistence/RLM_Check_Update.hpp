@@ -6,7 +6,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; }
+namespace fnd::json { class Decoder; class Node; }
 
 namespace drovo {
 
@@ -25,7 +25,7 @@ public:
     odb::Text platform{this, "platform"};
 
     // Every key required; `mandatory` must be a boolean.
-    static std::shared_ptr<RLM_Check_Update> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Check_Update> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -11,7 +11,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Competizioni> RLM_Competizioni::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Competizioni> RLM_Competizioni::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Competizioni>();
     JsonRecordReader r(json, d);
     r.plainFields(*o).list(o->squadre, "squadre");

@@ -12,7 +12,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -35,7 +35,7 @@ public:
     std::string title() const { return nome(); }
     std::string identifier() const { return std::to_string(id()); }
 
-    static std::shared_ptr<RLM_Competizioni> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Competizioni> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     // 0 stands for the current login's league or competition; a deleted competition gives none.
     static std::shared_ptr<RLM_Competizioni> find(std::int64_t leagueId, std::int64_t competitionId,
                                                   std::optional<odb::Database> realm = std::nullopt);

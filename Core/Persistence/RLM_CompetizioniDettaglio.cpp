@@ -8,7 +8,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::decodeJson(const fnd::Value& json,
+std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::decodeJson(fnd::json::Node json,
                                                                                 fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_CompetizioniDettaglio>();
     JsonRecordReader r(json, d);

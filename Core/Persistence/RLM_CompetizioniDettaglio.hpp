@@ -11,7 +11,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -52,7 +52,7 @@ public:
     odb::Double min_ghost{this, "min_ghost"};
     odb::Double max_ghost{this, "max_ghost"};
 
-    static std::shared_ptr<RLM_CompetizioniDettaglio> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_CompetizioniDettaglio> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     // 0 stands for the current login's competition; deleted competitions are found too.
     static std::shared_ptr<RLM_CompetizioniDettaglio> find(std::int64_t id,
                                                            std::optional<odb::Database> realm = std::nullopt);

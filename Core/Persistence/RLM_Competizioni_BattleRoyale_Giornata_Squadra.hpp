@@ -7,7 +7,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -21,7 +21,7 @@ public:
     odb::Int losses{this, "losses"};
     odb::Int points{this, "points"};
 
-    static std::shared_ptr<RLM_Competizioni_BattleRoyale_Giornata_Squadra> decodeJson(const fnd::Value& json,
+    static std::shared_ptr<RLM_Competizioni_BattleRoyale_Giornata_Squadra> decodeJson(fnd::json::Node json,
                                                                                       fnd::json::Decoder& decoder);
 };
 

@@ -7,7 +7,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -29,7 +29,7 @@ public:
     odb::Int v{this, "v"};
     odb::Int g{this, "g"};
 
-    static std::shared_ptr<RLM_Competizioni_Squadre> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Competizioni_Squadre> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

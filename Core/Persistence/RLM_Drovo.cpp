@@ -6,13 +6,13 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Drovo> RLM_Drovo::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Drovo> RLM_Drovo::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Drovo>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->nome, "nome").req(o->alias, "alias").req(o->ordine, "ordine");
     r.req(o->ordine_comp, "ordine_comp").req(o->visibile, "visibile").req(o->link, "link").req(o->logo, "logo");
     r.req(o->token, "token").req(o->id_squadra, "id_squadra");
-    r.custom("tipo_lega", true, [&](const fnd::Value& v) {
+    r.custom("tipo_lega", true, [&](fnd::json::Node v) {
         std::int64_t raw = 0;
         if (!fnd::json::Coder<std::int64_t>::decode(v, raw, d)) return false;
         if (!leagueKindFromRaw(raw)) return d.invalidRawValue(v);

@@ -11,7 +11,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 #include "Core/Model/LeagueKind.hpp"
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 namespace drovo {
 
 class CORE_EXPORT RLM_Drovo : public odb::Model<RLM_Drovo> {
@@ -34,7 +34,7 @@ public:
 
     LeagueKind leagueKind() const { return leagueKindFromRaw(kind()).value_or(LeagueKind::standard); }
 
-    static std::shared_ptr<RLM_Drovo> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Drovo> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static std::shared_ptr<RLM_Drovo> find(std::int64_t id, std::optional<odb::Database> realm = std::nullopt);
     // The entry of the current login's league.
     static std::shared_ptr<RLM_Drovo> current(std::optional<odb::Database> realm = std::nullopt);

@@ -6,7 +6,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoOpzioni> RLM_DrovoOpzioni::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_DrovoOpzioni> RLM_DrovoOpzioni::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni>();
     JsonRecordReader r(json, d);
     r.req(o->id_lega, "id_lega").link(o->opzioni_formazioni, "opzioni_formazioni", true);

@@ -12,7 +12,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -26,7 +26,7 @@ public:
     // "<player id>|<role code>" entries separated by ";".
     odb::Text opzioni_ruoli_custom{this, "opzioni_ruoli_custom"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static std::shared_ptr<RLM_DrovoOpzioni> current(std::optional<odb::Database> realm = std::nullopt);
     static std::shared_ptr<RLM_DrovoOpzioni> find(std::int64_t leagueId, std::optional<odb::Database> realm = std::nullopt);
 };

@@ -14,7 +14,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -30,7 +30,7 @@ public:
     odb::Link<RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino> sconfitta_tavolino{this, "sconfitta_tavolino"};
     odb::Link<RLM_DrovoOpzioni_OpzioniCalcolo_Modificatori> modificatori{this, "modificatori"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

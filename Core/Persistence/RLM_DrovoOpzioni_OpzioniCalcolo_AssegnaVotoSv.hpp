@@ -8,7 +8,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -19,7 +19,7 @@ public:
     odb::Bool attivo{this, "attivo"};
     odb::Double ammonito{this, "ammonito"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_AssegnaVotoSv> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_AssegnaVotoSv> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -8,7 +8,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -20,7 +20,7 @@ public:
     odb::Int fonte_voti{this, "fonte_voti"};
     odb::Int fonte_ammo_espu{this, "fonte_ammo_espu"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Fonte> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Fonte> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -8,7 +8,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -19,7 +19,7 @@ public:
     odb::Int default_goal{this, "default_goal"};
     odb::Double default_punti{this, "default_punti"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -8,7 +8,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -21,7 +21,7 @@ public:
     odb::Double autogol{this, "autogol"};
     odb::ValueList<std::int64_t> formula_uno{this, "formula_uno"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Soglie> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Soglie> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

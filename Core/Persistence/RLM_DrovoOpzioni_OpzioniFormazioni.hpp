@@ -8,7 +8,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -30,7 +30,7 @@ public:
     // 2 standard switch, 3 formation change, else none.
     odb::Int switchTypeRaw{this, "switchTypeRaw"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniFormazioni> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniFormazioni> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

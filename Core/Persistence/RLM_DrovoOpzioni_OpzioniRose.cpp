@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose> RLM_DrovoOpzioni_OpzioniRose::decodeJson(const fnd::Value& json,
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose> RLM_DrovoOpzioni_OpzioniRose::decodeJson(fnd::json::Node json,
                                                                                       fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniRose>();
     JsonRecordReader r(json, d);

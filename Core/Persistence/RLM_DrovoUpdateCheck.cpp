@@ -10,7 +10,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoUpdateCheck>();
     JsonRecordReader(json, d).plainFields(*o);
     return d.failed() ? nullptr : o;

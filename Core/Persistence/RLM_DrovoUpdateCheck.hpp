@@ -12,7 +12,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; }
+namespace fnd::json { class Decoder; class Node; }
 
 namespace drovo {
 
@@ -26,7 +26,7 @@ public:
     odb::Double mercato{this, "mercato"};
 
     // Every key required, under the field's own name.
-    static std::shared_ptr<RLM_DrovoUpdateCheck> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoUpdateCheck> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
     static std::shared_ptr<RLM_DrovoUpdateCheck> find(std::int64_t leagueId,
                                                       std::optional<odb::Database> realm = std::nullopt);

@@ -8,7 +8,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::decodeJson(const fnd::Value& json, fnd::json::Decoder& d,
+std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::decodeJson(fnd::json::Node json, fnd::json::Decoder& d,
                                                                std::int64_t leagueId) {
     auto o = std::make_shared<RLM_Fantasquadre>();
     JsonRecordReader r(json, d);
@@ -22,11 +22,11 @@ std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::decodeJson(const fnd::Value&
     return r.ok() ? o : nullptr;
 }
 
-fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> RLM_Fantasquadre::decodeList(const fnd::Value& json,
+fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> RLM_Fantasquadre::decodeList(fnd::json::Node json,
                                                                                          std::int64_t leagueId) {
     fnd::json::Decoder d;
     std::vector<std::shared_ptr<RLM_Fantasquadre>> out;
-    bool ok = decodeRecordArray(json, d, [&](const fnd::Value& e) {
+    bool ok = decodeRecordArray(json, d, [&](fnd::json::Node e) {
         auto team = decodeJson(e, d, leagueId);
         if (!team) return false;
         out.push_back(std::move(team));

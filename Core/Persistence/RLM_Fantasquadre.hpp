@@ -15,7 +15,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -53,9 +53,9 @@ public:
 
     // A team of the list requested for leagueId: the league comes with the
     // request, so lists of different leagues decoding at once never mix.
-    static std::shared_ptr<RLM_Fantasquadre> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder,
+    static std::shared_ptr<RLM_Fantasquadre> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder,
                                                         std::int64_t leagueId);
-    static fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> decodeList(const fnd::Value& json,
+    static fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> decodeList(fnd::json::Node json,
                                                                                   std::int64_t leagueId);
 
     static std::shared_ptr<RLM_Fantasquadre> find(std::int64_t id, std::optional<odb::Database> realm = std::nullopt);

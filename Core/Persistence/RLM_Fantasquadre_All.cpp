@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Fantasquadre_All> RLM_Fantasquadre_All::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Fantasquadre_All> RLM_Fantasquadre_All::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Fantasquadre_All>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->tipo, "t").req(o->nota_legale, "nl").req(o->nome, "n");

@@ -7,7 +7,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -21,7 +21,7 @@ public:
     odb::Bool nota_legale{this, "nota_legale"};
     odb::Text nome{this, "nome"};
 
-    static std::shared_ptr<RLM_Fantasquadre_All> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Fantasquadre_All> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Fantasquadre_Anagrafiche> RLM_Fantasquadre_Anagrafiche::decodeJson(const fnd::Value& json,
+std::shared_ptr<RLM_Fantasquadre_Anagrafiche> RLM_Fantasquadre_Anagrafiche::decodeJson(fnd::json::Node json,
                                                                                        fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Fantasquadre_Anagrafiche>();
     JsonRecordReader(json, d).plainFields(*o);

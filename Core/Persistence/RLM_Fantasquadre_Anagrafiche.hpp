@@ -7,7 +7,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -18,7 +18,7 @@ public:
     odb::Text nome{this, "nome"};
     odb::Text cognome{this, "cognome"};
 
-    static std::shared_ptr<RLM_Fantasquadre_Anagrafiche> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Fantasquadre_Anagrafiche> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Fantasquadre_Meta> RLM_Fantasquadre_Meta::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Fantasquadre_Meta> RLM_Fantasquadre_Meta::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Fantasquadre_Meta>();
     JsonRecordReader r(json, d);
     r.req(o->forma, "forma").req(o->motivo, "motivo").req(o->simbolo, "simbolo").req(o->sponsor, "sponsor");

@@ -7,7 +7,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -24,7 +24,7 @@ public:
     odb::ValueList<std::string> colori{this, "colori"};
     odb::ValueList<std::string> badge{this, "badge"};
 
-    static std::shared_ptr<RLM_Fantasquadre_Meta> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Fantasquadre_Meta> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     // The form the shirt and logo editors send back.
     static void encodeJson(const RLM_Fantasquadre_Meta& record, fnd::json::Encoder& encoder);
 };

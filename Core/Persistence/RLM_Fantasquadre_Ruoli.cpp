@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Fantasquadre_Ruoli> RLM_Fantasquadre_Ruoli::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Fantasquadre_Ruoli> RLM_Fantasquadre_Ruoli::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Fantasquadre_Ruoli>();
     JsonRecordReader(json, d).plainFields(*o);
     return d.failed() ? nullptr : o;

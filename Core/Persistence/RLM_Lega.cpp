@@ -11,7 +11,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Lega> RLM_Lega::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Lega> RLM_Lega::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Lega>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->nome, "nome").req(o->anno_fondazione, "anno_fondazione").req(o->alias, "alias");

@@ -17,7 +17,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -40,7 +40,7 @@ public:
     odb::List<RLM_Competizioni> competizioni{this, "competizioni"};
     odb::List<RLM_Lega_Market> markets{this, "markets"};
 
-    static std::shared_ptr<RLM_Lega> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Lega> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static std::shared_ptr<RLM_Lega> current(std::optional<odb::Database> realm = std::nullopt);
 
     League league() const;

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Lega_Admins> RLM_Lega_Admins::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Lega_Admins> RLM_Lega_Admins::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Lega_Admins>();
     JsonRecordReader(json, d).plainFields(*o, {"pk", "id_lega"});
     return d.failed() ? nullptr : o;

@@ -8,7 +8,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -22,7 +22,7 @@ public:
     odb::Int tipo{this, "tipo"};
     odb::Text nome{this, "nome"};
 
-    static std::shared_ptr<RLM_Lega_Admins> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Lega_Admins> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     // Whether the user is listed among the administrators of the stored profile of any of the leagues.
     static bool isAdministratorOfAnyLeague(const class RLM_Utenti& user, const std::vector<std::shared_ptr<class RLM_Drovo>>& leagues);
 };

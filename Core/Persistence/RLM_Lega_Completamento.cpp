@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Lega_Completamento> RLM_Lega_Completamento::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Lega_Completamento> RLM_Lega_Completamento::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Lega_Completamento>();
     JsonRecordReader(json, d).plainFields(*o, {"id_lega"});
     return d.failed() ? nullptr : o;

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Lega_Market> RLM_Lega_Market::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Lega_Market> RLM_Lega_Market::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Lega_Market>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->startingDate, "di").req(o->endingDate, "df");

@@ -7,7 +7,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -23,7 +23,7 @@ public:
     odb::Text division{this, "division"};
     odb::ValueList<std::int64_t> managers{this, "managers"};
 
-    static std::shared_ptr<RLM_Lega_Market> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Lega_Market> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Province> RLM_Province::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Province> RLM_Province::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Province>();
     JsonRecordReader r(json, d);
     r.req(o->key, "Key").req(o->value, "Value");

@@ -10,7 +10,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 namespace drovo {
 
 class CORE_EXPORT RLM_Province : public odb::Model<RLM_Province> {
@@ -23,7 +23,7 @@ public:
     std::string title() const { return value(); }
     std::string identifier() const { return key(); }
 
-    static std::shared_ptr<RLM_Province> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Province> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const RLM_Province& record, fnd::json::Encoder& encoder);
 };
 

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Sponsor> RLM_Sponsor::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Sponsor> RLM_Sponsor::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Sponsor>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->nome, "nome").req(o->descrizione, "descrizione").req(o->img, "img");

@@ -5,7 +5,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -24,7 +24,7 @@ public:
     odb::Text messaggio{this, "messaggio"};
     odb::List<RLM_SponsorRisorsa> risorse{this, "risorse"};
 
-    static std::shared_ptr<RLM_Sponsor> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Sponsor> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const RLM_Sponsor& record, fnd::json::Encoder& encoder);
 };
 

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_SponsorRisorsa> RLM_SponsorRisorsa::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_SponsorRisorsa> RLM_SponsorRisorsa::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_SponsorRisorsa>();
     JsonRecordReader(json, d).plainFields(*o);
     return d.failed() ? nullptr : o;

@@ -4,7 +4,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -15,7 +15,7 @@ public:
     odb::Text img{this, "img"};
     odb::Text thumb{this, "thumb"};
 
-    static std::shared_ptr<RLM_SponsorRisorsa> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_SponsorRisorsa> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const RLM_SponsorRisorsa& record, fnd::json::Encoder& encoder);
 };
 

@@ -6,7 +6,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Squadre> RLM_Squadre::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Squadre> RLM_Squadre::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Squadre>();
     JsonRecordReader(json, d).plainFields(*o);
     return d.failed() ? nullptr : o;

@@ -7,7 +7,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
@@ -30,7 +30,7 @@ public:
     std::string title() const { return s(); }
     std::string identifier() const { return std::to_string(id_s()); }
 
-    static std::shared_ptr<RLM_Squadre> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Squadre> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static std::shared_ptr<RLM_Squadre> fromDTO(const TeamDTO& dto);
     // The first stored club with that abbreviation, on a handle of its own.
     static std::shared_ptr<RLM_Squadre> club(const std::string& abbreviation);

@@ -11,14 +11,14 @@ namespace {
 
 // Milliseconds (any JSON number) to whole seconds, toward zero.
 bool readMilliseconds(JsonRecordReader& reader, odb::Int& field, std::string_view key) {
-    reader.custom(key, true, [&](const fnd::Value& v) {
+    reader.custom(key, true, [&](fnd::json::Node v) {
         auto& d = reader.decoder();
-        if (auto whole = v.isInteger() ? v.asInteger() : std::nullopt) {
-            field = *whole / 1000;
+        if (v.kind() == fnd::json::Node::Kind::integer) {
+            field = v.integer() / 1000;
             return true;
         }
-        if (!v.isDouble()) return d.typeMismatch("a number", v);
-        double seconds = std::trunc(*v.asDouble() / 1000.0);
+        if (v.kind() != fnd::json::Node::Kind::real) return d.typeMismatch("a number", v);
+        double seconds = std::trunc(v.real() / 1000.0);
         const double limit = std::ldexp(1.0, 63);
         if (!std::isfinite(seconds) || seconds < -limit || seconds >= limit)
             return d.numberDoesNotFit("a 64-bit integer of seconds", v);
@@ -30,7 +30,7 @@ bool readMilliseconds(JsonRecordReader& reader, odb::Int& field, std::string_vie
 
 } // namespace
 
-std::shared_ptr<RLM_Timer> RLM_Timer::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Timer> RLM_Timer::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Timer>();
     JsonRecordReader reader(json, d);
     reader.plainFields(*o, {"t_data_turno_fine_live", "t_data_turno", "t_data"});

@@ -11,7 +11,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; }
+namespace fnd::json { class Decoder; class Node; }
 
 namespace drovo {
 
@@ -41,7 +41,7 @@ public:
     // Every key required under its own name. The millisecond times are
     // divided by 1000 toward zero; a quotient that is not finite or leaves the
     // 64-bit range fails the record.
-    static std::shared_ptr<RLM_Timer> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Timer> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
     // The stored timer with the highest season; none without a handle or timers.
     static std::shared_ptr<RLM_Timer> latest(std::optional<odb::Database> realm = std::nullopt);

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t requiredStamps = 6;
 } // namespace
 
-std::shared_ptr<RLM_Update> RLM_Update::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Update> RLM_Update::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     std::vector<std::string> texts;
     if (!fnd::json::Coder<std::vector<std::string>>::decode(json, texts, d)) return nullptr;
     if (texts.size() < requiredStamps) {

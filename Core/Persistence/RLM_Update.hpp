@@ -11,7 +11,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; }
+namespace fnd::json { class Decoder; class Node; }
 
 namespace drovo {
 
@@ -31,7 +31,7 @@ public:
     // The stamps endpoint's body: a JSON array of texts read by position; the
     // first six are required, the seventh and eighth optional, any further
     // ignored. A shorter array, or an element that is not a text, fails.
-    static std::shared_ptr<RLM_Update> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Update> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
     // `seasonId` as a whole decimal number (optional sign, digits only, 64 bits); 0 otherwise.
     std::int64_t seasonIdValue() const;

@@ -6,7 +6,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Utenti> RLM_Utenti::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Utenti> RLM_Utenti::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Utenti>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->username, "username").req(o->email, "email").req(o->confermato, "confermato");

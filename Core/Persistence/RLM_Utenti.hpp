@@ -12,7 +12,7 @@
 #include "Platform/ObjectStore/Model.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 namespace drovo {
 
 class CORE_EXPORT RLM_Utenti : public odb::Model<RLM_Utenti> {
@@ -35,7 +35,7 @@ public:
     odb::Text sendbirdToken{this, "sendbirdToken"};
     odb::List<RLM_Drovo> drovo{this, "drovo"};
 
-    static std::shared_ptr<RLM_Utenti> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Utenti> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static std::shared_ptr<RLM_Utenti> current(std::optional<odb::Database> realm = std::nullopt);
     // The current user's league entries in list order; only the visible ones unless includeHidden.
     static std::vector<std::shared_ptr<RLM_Drovo>> currentUserLeagues(bool includeHidden,

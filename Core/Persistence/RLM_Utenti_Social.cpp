@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Utenti_Social> RLM_Utenti_Social::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Utenti_Social> RLM_Utenti_Social::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Utenti_Social>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->username, "username").req(o->provider, "provider").req(o->picture, "picture");

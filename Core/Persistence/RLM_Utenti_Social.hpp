@@ -10,7 +10,7 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 namespace drovo {
 
 class CORE_EXPORT RLM_Utenti_Social : public odb::Model<RLM_Utenti_Social> {
@@ -21,7 +21,7 @@ public:
     odb::Text username{this, "username"};
     odb::Text picture{this, "picture"};
 
-    static std::shared_ptr<RLM_Utenti_Social> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Utenti_Social> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

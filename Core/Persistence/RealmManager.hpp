@@ -49,13 +49,11 @@ public:
     // replacing every property of a stored object with the same primary key,
     // inserting it otherwise.
     static fnd::VoidResult save(odb::Database& realm, const odb::ObjectPtr& object);
+    // Many objects in order, as save(object) each (the first failure stops);
+    // the store reuses its statements across them.
     template <typename T>
     static fnd::VoidResult saveAll(odb::Database& realm, const std::vector<std::shared_ptr<T>>& objects) {
-        for (const auto& object : objects) {
-            auto saved = save(realm, object);
-            if (saved.isFailure()) return saved;
-        }
-        return fnd::Unit{};
+        return realm.add(objects, odb::UpdatePolicy::all);
     }
 
     // The sink of failed database writes: one log line with the error's

@@ -22,12 +22,11 @@ fnd::VoidResult RealmReplace::replaceAll(odb::Database& realm, const std::string
     }
     auto removed = realm.removeAll(className);
     if (removed.isFailure()) return removed;
-    for (const auto& object : objects) {
-        if (!object) continue;
-        auto saved = RealmManager::save(realm, object);
-        if (saved.isFailure()) return saved;
-    }
-    return fnd::Unit{};
+    std::vector<odb::ObjectPtr> present;
+    present.reserve(objects.size());
+    for (const auto& object : objects)
+        if (object) present.push_back(object);
+    return realm.addAll(present, odb::UpdatePolicy::all);
 }
 
 void RealmReplace::replaceStored(const std::vector<odb::ObjectPtr>& objects) {

@@ -4,7 +4,7 @@
 
 namespace drovo {
 
-std::shared_ptr<VideoCategoryObject> VideoCategoryObject::decodeJson(const fnd::Value& json, fnd::json::Decoder& d) {
+std::shared_ptr<VideoCategoryObject> VideoCategoryObject::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<VideoCategoryObject>();
     JsonRecordReader r(json, d);
     r.req(o->id, "categoryId");

@@ -7,7 +7,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json { class Decoder; class Encoder; class Node; }
 namespace drovo {
 
 class CORE_EXPORT VideoCategoryObject : public odb::Model<VideoCategoryObject> {
@@ -16,7 +16,7 @@ public:
     // The server's category identifier ("categoryId").
     odb::Int id{this, "id", 0, odb::primaryKey};
 
-    static std::shared_ptr<VideoCategoryObject> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<VideoCategoryObject> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const VideoCategoryObject& record, fnd::json::Encoder& encoder);
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 // How one C++ type travels as JSON: `Coder<T>` with
 //
-//     static bool decode(const Value& v, T& out, Decoder& d);   // false: d holds the error
+//     static bool decode(Node v, T& out, Decoder& d);   // false: d holds the error
 //     static void encode(const T& x, Encoder& e);
+//
+// A node (JsonNode.hpp) is a Value or a value inside a parsed document, so one decode
+// serves both. A coder may take `const Value&` instead: called with a node of a document,
+// it gets that value built as a Value first (`decodeNode` does the choosing).
 //
 // Given here for bool, every integer width (range-checked), float and double, std::string,
 // fnd::Value (any JSON), std::optional, std::vector, std::map with text keys, enumerations
@@ -27,6 +31,7 @@
 #include "Platform/Foundation/CodingPath.hpp"
 #include "Platform/Foundation/JsonDecoder.hpp"
 #include "Platform/Foundation/JsonEncoder.hpp"
+#include "Platform/Foundation/JsonNode.hpp"
 #include "Platform/Foundation/Value.hpp"
 
 namespace fnd::json {
@@ -40,13 +45,25 @@ concept Codable = requires(const Value& v, T& out, const T& in, Decoder& d, Enco
     Coder<T>::encode(in, e);
 };
 
+// Decodes through T's coder, whichever form of value it takes.
+template <class T>
+bool decodeNode(Node v, T& out, Decoder& d) {
+    if constexpr (requires { Coder<T>::decode(v, out, d); }) {
+        return Coder<T>::decode(v, out, d);
+    } else {
+        if (const Value* value = v.value()) return Coder<T>::decode(*value, out, d);
+        const Value built = v.toValue();
+        return Coder<T>::decode(built, out, d);
+    }
+}
+
 // ---- booleans, numbers, texts, any JSON
 
 template <>
 struct Coder<bool> {
-    static bool decode(const Value& v, bool& out, Decoder& d) {
-        if (auto b = std::get_if<bool>(&v.storage())) {
-            out = *b;
+    static bool decode(Node v, bool& out, Decoder& d) {
+        if (v.kind() == Node::Kind::boolean) {
+            out = v.boolean();
             return true;
         }
         return d.typeMismatch("a boolean", v);
@@ -75,10 +92,11 @@ const char* integerName() {
 template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
 struct Coder<I> {
-    static bool decode(const Value& v, I& out, Decoder& d) {
+    static bool decode(Node v, I& out, Decoder& d) {
         using L = std::numeric_limits<I>;
-        if (auto p = std::get_if<std::int64_t>(&v.storage())) {
-            std::int64_t i = *p;
+        const Node::Kind kind = v.kind();
+        if (kind == Node::Kind::integer) {
+            std::int64_t i = v.integer();
             if constexpr (std::is_signed_v<I>) {
                 if (i < static_cast<std::int64_t>(L::min()) || i > static_cast<std::int64_t>(L::max()))
                     return d.numberDoesNotFit(detail::integerName<I>(), v);
@@ -89,8 +107,8 @@ struct Coder<I> {
             out = static_cast<I>(i);
             return true;
         }
-        if (auto p = std::get_if<double>(&v.storage())) {
-            double x = *p;
+        if (kind == Node::Kind::real) {
+            double x = v.real();
             // Bounds are powers of two, exact in a double: [-2^digits, 2^digits).
             const double upper = std::ldexp(1.0, L::digits);
             const double lower = std::is_signed_v<I> ? -upper : 0.0;
@@ -110,10 +128,11 @@ struct Coder<I> {
 template <class F>
     requires std::is_floating_point_v<F>
 struct Coder<F> {
-    static bool decode(const Value& v, F& out, Decoder& d) {
+    static bool decode(Node v, F& out, Decoder& d) {
         double x;
-        if (auto p = std::get_if<double>(&v.storage())) x = *p;
-        else if (auto q = std::get_if<std::int64_t>(&v.storage())) x = static_cast<double>(*q);
+        const Node::Kind kind = v.kind();
+        if (kind == Node::Kind::real) x = v.real();
+        else if (kind == Node::Kind::integer) x = static_cast<double>(v.integer());
         else return d.typeMismatch("a number", v);
         if constexpr (sizeof(F) < sizeof(double)) {
             if (std::fabs(x) > static_cast<double>(std::numeric_limits<F>::max()))
@@ -138,9 +157,9 @@ struct Coder<F> {
 
 template <>
 struct Coder<std::string> {
-    static bool decode(const Value& v, std::string& out, Decoder& d) {
-        if (auto s = v.asString()) {
-            out = *s;
+    static bool decode(Node v, std::string& out, Decoder& d) {
+        if (v.kind() == Node::Kind::text) {
+            out = v.text();
             return true;
         }
         return d.typeMismatch("a text", v);
@@ -151,8 +170,8 @@ struct Coder<std::string> {
 // Any JSON, kept as it came (null included).
 template <>
 struct Coder<Value> {
-    static bool decode(const Value& v, Value& out, Decoder&) {
-        out = v;
+    static bool decode(Node v, Value& out, Decoder&) {
+        out = v.toValue();
         return true;
     }
     static void encode(const Value& x, Encoder& e) { e.writeValue(x); }
@@ -163,13 +182,13 @@ struct Coder<Value> {
 // Null or absent is none.
 template <class X>
 struct Coder<std::optional<X>> {
-    static bool decode(const Value& v, std::optional<X>& out, Decoder& d) {
+    static bool decode(Node v, std::optional<X>& out, Decoder& d) {
         if (v.isNull()) {
             out.reset();
             return true;
         }
         out.emplace();
-        return Coder<X>::decode(v, *out, d);
+        return decodeNode<X>(v, *out, d);
     }
     static void encode(const std::optional<X>& x, Encoder& e) {
         if (x) Coder<X>::encode(*x, e);
@@ -179,20 +198,21 @@ struct Coder<std::optional<X>> {
 
 template <class X, class A>
 struct Coder<std::vector<X, A>> {
-    static bool decode(const Value& v, std::vector<X, A>& out, Decoder& d) {
-        const auto* a = v.asArray();
-        if (!a) return d.typeMismatch("an array", v);
+    static bool decode(Node v, std::vector<X, A>& out, Decoder& d) {
+        if (!v.isArray()) return d.typeMismatch("an array", v);
         out.clear();
-        out.reserve(a->size());
-        for (std::size_t i = 0; i < a->size(); ++i) {
+        out.reserve(v.size());
+        auto elements = v.elements();
+        Node e;
+        for (std::size_t i = 0; elements.next(e); ++i) {
             CodingPathGuard g(d.path(), i);
             if constexpr (std::is_same_v<X, bool>) {
                 bool b = false;
-                if (!Coder<bool>::decode((*a)[i], b, d)) return false;
+                if (!Coder<bool>::decode(e, b, d)) return false;
                 out.push_back(b);
             } else {
                 out.emplace_back();
-                if (!Coder<X>::decode((*a)[i], out.back(), d)) return false;
+                if (!decodeNode<X>(e, out.back(), d)) return false;
             }
         }
         return true;
@@ -209,13 +229,18 @@ struct Coder<std::vector<X, A>> {
 
 template <class X, class C, class A>
 struct Coder<std::map<std::string, X, C, A>> {
-    static bool decode(const Value& v, std::map<std::string, X, C, A>& out, Decoder& d) {
-        const auto* o = v.asObject();
-        if (!o) return d.typeMismatch("an object", v);
+    static bool decode(Node v, std::map<std::string, X, C, A>& out, Decoder& d) {
+        if (!v.isObject()) return d.typeMismatch("an object", v);
+        // Members are decoded in key order, a key given twice once (its last value): the
+        // order of a Value's members, so a document fails at the same member.
+        if (!v.value()) {
+            const Value built = v.toValue();
+            return decode(Node(built), out, d);
+        }
         out.clear();
-        for (const auto& [k, e] : *o) {
+        for (const auto& [k, e] : *v.value()->asObject()) {
             CodingPathGuard g(d.path(), std::string_view(k));
-            if (!Coder<X>::decode(e, out[k], d)) return false;
+            if (!decodeNode<X>(e, out[k], d)) return false;
         }
         return true;
     }
@@ -250,7 +275,7 @@ template <class E>
     requires RawRepresentable<E>
 struct Coder<E> {
     using Raw = std::decay_t<decltype(toRaw(std::declval<E>()))>;
-    static bool decode(const Value& v, E& out, Decoder& d) {
+    static bool decode(Node v, E& out, Decoder& d) {
         Raw raw{};
         if (!Coder<Raw>::decode(v, raw, d)) return false;
         if (!fromRaw(raw, out)) return d.invalidRawValue(v);
@@ -294,10 +319,11 @@ concept DateCodable = requires(const D& date) {
 template <class D>
     requires DateCodable<D>
 struct Coder<D> {
-    static bool decode(const Value& v, D& out, Decoder& d) {
+    static bool decode(Node v, D& out, Decoder& d) {
         double x;
-        if (auto p = std::get_if<double>(&v.storage())) x = *p;
-        else if (auto q = std::get_if<std::int64_t>(&v.storage())) x = static_cast<double>(*q);
+        const Node::Kind kind = v.kind();
+        if (kind == Node::Kind::real) x = v.real();
+        else if (kind == Node::Kind::integer) x = static_cast<double>(v.integer());
         else return d.typeMismatch("a date (a number)", v);
         if (d.dateStrategy() == DateStrategy::millisecondsSince1970) x = x / 1000.0 - secondsFrom1970To2001;
         out = DateCoding<D>::fromSecondsSince2001(x);

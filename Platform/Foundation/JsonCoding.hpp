@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Platform/Foundation/JsonDocument.hpp"
 #include "Platform/Foundation/JsonError.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
@@ -22,19 +23,20 @@ namespace fnd::json {
 // ---- decoding
 
 template <Codable T>
-Result<T> decodeValue(const Value& value, const ReaderOptions& options = {}) {
+Result<T> decodeValue(Node value, const ReaderOptions& options = {}) {
     Decoder d(options);
     T out{};
-    if (!Coder<T>::decode(value, out, d)) return d.takeError();
+    if (!decodeNode<T>(value, out, d)) return d.takeError();
     return out;
 }
 
-// Parses `text` (any top-level value) and decodes it. Text that is not JSON fails with 4864.
+// Parses `text` (any top-level value) and decodes it straight from the parsed document.
+// Text that is not JSON fails with 4864.
 template <Codable T>
 Result<T> decode(std::string_view text, const ReaderOptions& options = {}) {
-    auto parsed = parse(text);
+    auto parsed = Document::parse(text);
     if (parsed.isFailure()) return decodingErrorFromParse(parsed.error());
-    return decodeValue<T>(parsed.value(), options);
+    return decodeValue<T>(parsed.value().root(), options);
 }
 
 // ---- encoding

@@ -4,12 +4,16 @@
 
 namespace fnd::json {
 
-const char* Decoder::kindName(const Value& v) {
-    if (v.isNull()) return "null";
-    if (v.isBool()) return "a boolean";
-    if (v.isNumber()) return "a number";
-    if (v.isString()) return "a text";
-    if (v.isArray()) return "an array";
+const char* Decoder::kindName(Node v) {
+    switch (v.kind()) {
+    case Node::Kind::null: return "null";
+    case Node::Kind::boolean: return "a boolean";
+    case Node::Kind::integer:
+    case Node::Kind::real: return "a number";
+    case Node::Kind::text: return "a text";
+    case Node::Kind::array: return "an array";
+    case Node::Kind::object: break;
+    }
     return "an object";
 }
 
@@ -27,7 +31,7 @@ bool Decoder::valueNotFound() {
     return fail(decodingNotFoundCode, "Null found for the required value " + describePath(path_.text()) + ".");
 }
 
-bool Decoder::typeMismatch(std::string_view expected, const Value& found) {
+bool Decoder::typeMismatch(std::string_view expected, Node found) {
     // Null where a value is required is a missing value, not a mistyped one.
     if (found.isNull()) return valueNotFound();
     std::string m = "Expected ";
@@ -40,16 +44,16 @@ bool Decoder::typeMismatch(std::string_view expected, const Value& found) {
     return fail(decodingCorruptCode, std::move(m));
 }
 
-bool Decoder::numberDoesNotFit(std::string_view target, const Value& found) {
-    std::string m = "The number " + found.dump() + ' ' + describePath(path_.text()) + " does not fit in ";
+bool Decoder::numberDoesNotFit(std::string_view target, Node found) {
+    std::string m = "The number " + found.toValue().dump() + ' ' + describePath(path_.text()) + " does not fit in ";
     m += target;
     m += '.';
     return fail(decodingCorruptCode, std::move(m));
 }
 
-bool Decoder::invalidRawValue(const Value& found) {
+bool Decoder::invalidRawValue(Node found) {
     return fail(decodingCorruptCode,
-                "The value " + found.dump() + ' ' + describePath(path_.text()) + " is not one of the known cases.");
+                "The value " + found.toValue().dump() + ' ' + describePath(path_.text()) + " is not one of the known cases.");
 }
 
 bool Decoder::unknownKey(std::string_view key) {

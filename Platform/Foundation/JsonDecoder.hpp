@@ -9,6 +9,7 @@
 #include "FoundationExport.hpp"
 #include "Platform/Foundation/CodingPath.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/JsonNode.hpp"
 #include "Platform/Foundation/JsonOptions.hpp"
 #include "Platform/Foundation/Value.hpp"
 
@@ -31,9 +32,9 @@ public:
     bool keyNotFound();
     bool valueNotFound();
     // `expected` reads as "an integer", "a text", "an object" ...
-    bool typeMismatch(std::string_view expected, const Value& found);
-    bool numberDoesNotFit(std::string_view target, const Value& found);
-    bool invalidRawValue(const Value& found);
+    bool typeMismatch(std::string_view expected, Node found);
+    bool numberDoesNotFit(std::string_view target, Node found);
+    bool invalidRawValue(Node found);
     bool unknownKey(std::string_view key);
     bool dataCorrupted(std::string_view message);
 
@@ -43,7 +44,7 @@ public:
     void clearError() { error_.reset(); }
 
     // "null", "a boolean", "a number", "a text", "an array", "an object".
-    static const char* kindName(const Value& v);
+    static const char* kindName(Node v);
 
 private:
     bool fail(long code, std::string message);

@@ -29,7 +29,7 @@
 //   transient  part of the description (equality, printing, enumeration) but not of the JSON.
 // Modifiers: `.dates(strategy)` codes the field's dates (also inside lists and optionals) with
 // that strategy; `.with(coder)` codes the field's value (X for an optional field) with a coder
-// object offering `bool decode(const Value&, X&, Decoder&) const` and
+// object offering `bool decode(Node, X&, Decoder&) const` (or one taking `const Value&`) and
 // `void encode(const X&, Encoder&) const`.
 //
 // A record that needs a last step after its fields are read (filtering a list, handing its
@@ -96,9 +96,16 @@ struct Field {
     const M& get(const T& record) const { return record.*member; }
     M& get(T& record) const { return record.*member; }
 
-    bool decodeCoded(const Value& v, Coded& out, Decoder& d) const {
-        if constexpr (std::is_same_v<C, DefaultCoder>) return Coder<Coded>::decode(v, out, d);
-        else return coder.decode(v, out, d);
+    bool decodeCoded(Node v, Coded& out, Decoder& d) const {
+        if constexpr (std::is_same_v<C, DefaultCoder>) {
+            return decodeNode<Coded>(v, out, d);
+        } else if constexpr (requires { coder.decode(v, out, d); }) {
+            return coder.decode(v, out, d);
+        } else {
+            if (const Value* value = v.value()) return coder.decode(*value, out, d);
+            const Value built = v.toValue();
+            return coder.decode(built, out, d);
+        }
     }
     void encodeCoded(const Coded& x, Encoder& e) const {
         if constexpr (std::is_same_v<C, DefaultCoder>) Coder<Coded>::encode(x, e);
@@ -187,13 +194,12 @@ private:
 };
 
 template <class F, class T>
-bool decodeField(const F& f, const Value::Object& object, T& out, Decoder& d, std::size_t& seen) {
+bool decodeField(const F& f, Node object, T& out, Decoder& d, std::size_t& seen) {
     using M = typename F::Member;
     if constexpr (F::presence == Presence::transient) {
         return true;
     } else {
-        auto it = object.find(f.key);
-        const Value* v = it == object.end() ? nullptr : &it->second;
+        const std::optional<Node> v = object.find(f.key);
         if (v) ++seen;
         CodingPathGuard guard(d.path(), std::string_view(f.key));
         DateScope<Decoder> dates(d, f.dateStrategy);
@@ -260,20 +266,28 @@ bool declaresKey(const F& f, std::string_view key) {
 
 template <Described T>
 struct Coder<T> {
-    static bool decode(const Value& v, T& out, Decoder& d) {
-        const auto* object = v.asObject();
-        if (!object) return d.typeMismatch("an object", v);
+    static bool decode(Node v, T& out, Decoder& d) {
+        if (!v.isObject()) return d.typeMismatch("an object", v);
         std::size_t seen = 0;
         bool ok = std::apply(
-            [&](const auto&... fs) { return (detail::decodeField(fs, *object, out, d, seen) && ...); },
+            [&](const auto&... fs) { return (detail::decodeField(fs, v, out, d, seen) && ...); },
             fieldsOf<T>());
         if (!ok) return false;
-        if (d.options().rejectUnknownKeys && seen != object->size()) {
-            for (const auto& [k, e] : *object) {
+        if (d.options().rejectUnknownKeys && seen != v.size()) {
+            // The first unknown key in byte order: a Value's members come in that order.
+            auto members = v.members();
+            std::string_view k, unknown;
+            bool found = false;
+            Node e;
+            while (members.next(k, e)) {
                 bool known = std::apply([&](const auto&... fs) { return (detail::declaresKey(fs, k) || ...); },
                                         fieldsOf<T>());
-                if (!known) return d.unknownKey(k);
+                if (!known && (!found || k < unknown)) {
+                    unknown = k;
+                    found = true;
+                }
             }
+            if (found) return d.unknownKey(unknown);
         }
         if constexpr (requires(T& t) { t.didDecode(); }) out.didDecode();
         return true;

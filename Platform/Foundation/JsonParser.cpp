@@ -1,18 +1,44 @@
 #include "Platform/Foundation/JsonParser.hpp"
 
+// GCC 12 at -O2 and above reports moves of a freshly made Value (a std::variant) into a
+// Result as "may be used uninitialized"; a known false positive of that compiler.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Platform/Foundation/JsonDocument.hpp"
 #include "Platform/Foundation/JsonError.hpp"
+#include "Platform/Foundation/JsonReferenceReader.hpp"
+
+// The reference reader: nlohmann's event parser building a Value. Text is read by simdjson
+// first (JsonDocument.cpp); whatever simdjson refuses comes here, and this reader decides:
+// it writes the error, with its byte position, or accepts the few texts it is more lenient
+// about than simdjson (a byte order mark, integers beyond 64 bits, which become doubles).
+// So the errors and the strictness are this reader's, and its cost is paid only for text
+// that is not plain JSON.
 
 namespace fnd::json {
 
 namespace {
 
+Error jsonParserError(std::string detail) {
+    Error::UserInfo info;
+    info.emplace(Error::localizedDescriptionKey,
+                 "The data couldn\u2019t be read because it isn\u2019t valid JSON: " + detail + ".");
+    info.emplace(debugDescriptionKey, std::move(detail));
+    return Error(errorDomain, parseCorruptCode, std::move(info));
+}
+
+// ---- the reference reader
+
 // Builds the Value while nlohmann's lexer reads the text: no intermediate document.
-class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
+class JsonParserReferenceBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
     bool null() override { return put(Value()); }
     bool boolean(bool b) override { return put(Value(b)); }
@@ -92,32 +118,52 @@ private:
     std::string key_;
 };
 
-Error parseError(std::string detail) {
-    Error::UserInfo info;
-    info.emplace(Error::localizedDescriptionKey,
-                 "The data couldn\u2019t be read because it isn\u2019t valid JSON: " + detail + ".");
-    info.emplace(debugDescriptionKey, std::move(detail));
-    return Error(errorDomain, parseCorruptCode, std::move(info));
+// nlohmann takes a NUL byte for the end of the input, so the text before it would pass
+// as the whole document. Anywhere else a raw NUL is already refused (a control character
+// in a string, or no token at all), so a NUL still present after a successful read
+// stands after the top-level value.
+Error jsonParserTrailingNulError(std::string_view text, std::size_t nul) {
+    std::size_t line = 1, lineStart = 0;
+    for (std::size_t i = 0; i < nul; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    std::string at = std::to_string(nul + 1);
+    return jsonParserError("parse error at line " + std::to_string(line) + ", column " + std::to_string(nul + 1 - lineStart) +
+                      ": syntax error while parsing value - unexpected NUL byte; expected end of input (byte " + at + ")");
 }
 
 } // namespace
 
-Result<Value> parse(std::string_view text) {
-    if (text.empty()) return parseError("the data is empty");
-    ValueBuilder builder;
+namespace detail {
+
+Result<Value> parseWithReference(std::string_view text) {
+    if (text.empty()) return jsonParserError("the data is empty");
+    JsonParserReferenceBuilder builder;
     bool ok = false;
     try {
         ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     } catch (const std::exception& e) {
         // The SAX parser reports errors through parse_error; this is only a last guard
         // (allocation failure and the like) so nothing escapes the library.
-        return parseError(e.what());
+        return jsonParserError(e.what());
     }
     if (!ok) {
-        if (builder.failedHere_) return parseError(builder.message_);
-        return parseError(builder.message_ + " (byte " + std::to_string(builder.position_) + ")");
+        if (builder.failedHere_) return jsonParserError(builder.message_);
+        return jsonParserError(builder.message_ + " (byte " + std::to_string(builder.position_) + ")");
     }
+    if (const void* nul = std::memchr(text.data(), 0, text.size()))
+        return jsonParserTrailingNulError(text, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
     return std::move(builder.root);
+}
+
+} // namespace detail
+
+Result<Value> parse(std::string_view text) {
+    auto document = Document::parse(text);
+    if (document.isFailure()) return document.error();
+    return document.value().takeValue();
 }
 
 } // namespace fnd::json

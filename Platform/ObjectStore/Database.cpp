@@ -43,6 +43,10 @@ fnd::VoidResult Database::add(const ObjectPtr& object, UpdatePolicy policy) {
     return fnd::Unit{};
 }
 
+fnd::VoidResult Database::addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {
+    return impl_->addObjects(objects, policy);
+}
+
 fnd::VoidResult Database::remove(const ObjectPtr& object) {
     if (!object) return fnd::Unit{};
     if (auto r = impl_->requireWrite(); !r) return r;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ObjectStoreExport.hpp"
@@ -62,13 +63,14 @@ public:
     // inserted anew, and the objects they replace in a link or list remain
     // stored (orphans).
     fnd::VoidResult add(const ObjectPtr& object, UpdatePolicy policy = UpdatePolicy::all);
+    // Many objects, in order, each as add(object) would; the first failure stops
+    // (the objects before it stay added). The statements of their classes are
+    // prepared once and reused for every row.
+    fnd::VoidResult addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy = UpdatePolicy::all);
     template <typename T>
     fnd::VoidResult add(const std::vector<std::shared_ptr<T>>& objects, UpdatePolicy policy = UpdatePolicy::all) {
-        for (const auto& o : objects) {
-            auto r = add(o, policy);
-            if (!r) return r;
-        }
-        return fnd::Unit{};
+        if constexpr (std::is_same_v<T, Object>) return addAll(objects, policy);
+        else return addAll(std::vector<ObjectPtr>(objects.begin(), objects.end()), policy);
     }
 
     fnd::VoidResult remove(const ObjectPtr& object);

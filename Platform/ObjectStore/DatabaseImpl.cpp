@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,50 @@ std::map<std::string, std::shared_ptr<DatabaseImpl>>& threadCache() {
     return cache;
 }
 
+} // namespace
+
+// ---- prepared writes per class -------------------------------------------
+
+// Value lists are inserted this many rows per statement at most (and in the
+// powers of two below it for the rest), so a list costs a few steps, not one per element.
+constexpr std::size_t odbListRowsPerInsertShift = 5;
+
+struct DatabaseImpl::ClassWrites {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* byKey = nullptr;
+    struct ListWrites {
+        sqlite3_stmt* clear = nullptr;
+        // rows[k] inserts 2^k rows.
+        std::array<sqlite3_stmt*, odbListRowsPerInsertShift + 1> rows{};
+    };
+    std::vector<ListWrites> lists;  // by property index
+};
+
+DatabaseImpl::ClassWrites& DatabaseImpl::classWrites(const ObjectSchema& schema) {
+    auto& writes = classWrites_[&schema];
+    if (!writes) {
+        writes = std::make_unique<ClassWrites>();
+        writes->lists.resize(schema.properties().size());
+    }
+    return *writes;
+}
+
+void DatabaseImpl::forgetClassStatements() {
+    classWrites_.clear();
+    sqlTexts_.clear();
+}
+
+namespace {
+// INSERT of `count` rows of a list: ?1 the owner, ?2 the first position, then the values.
+std::string odbListInsertText(const std::string& table, std::size_t count) {
+    std::string sql = "INSERT INTO " + table + " (owner, pos, value) VALUES ";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) sql += ", ";
+        sql += "(?1, ?2 + " + std::to_string(i) + ", ?" + std::to_string(i + 3) + ")";
+    }
+    return sql;
+}
 } // namespace
 
 const ObjectSchema* DatabaseImpl::schemaFor(std::string_view className) const {
@@ -486,6 +531,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         impl->inWrite = true;  // the migration function writes through the handle
         auto applied = applySchema(*impl, *v, !metaNow);
         impl->inWrite = false;
+        impl->forgetClassStatements();  // some were of the classes the migration read
         impl->pending = ChangeSet{};
         if (!applied) return fail(applied.error());
         if (sqlite3_exec(impl->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(impl->sqliteError("Commit"));
@@ -629,7 +675,9 @@ std::vector<std::int64_t> DatabaseImpl::inverseRows(std::int64_t row, const Prop
 std::optional<std::int64_t> DatabaseImpl::rowForPrimaryKey(const ObjectSchema& schema, const PropertyValue& key) {
     const Property* pk = schema.primaryKey();
     if (!pk) return std::nullopt;
-    auto st = prepare(sqlFor(schema, Sql::byKey));
+    auto& writes = classWrites(schema);
+    if (!writes.byKey) writes.byKey = prepare(sqlFor(schema, Sql::byKey)).raw();
+    Statement st(db, writes.byKey);
     st.bind(1, key, pk->type);
     if (st.step()) return st.columnInt(0);
     return std::nullopt;
@@ -723,47 +771,58 @@ fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const Property
 }
 
 fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& p,
-                                            const PropertyValue& value, AddContext* context) {
-    {
-        auto del = prepare("DELETE FROM " + listTable(schema.name(), p.name) + " WHERE owner = ?");
+                                            const PropertyValue& value, AddContext* context, bool fresh) {
+    auto& writes = classWrites(schema).lists[static_cast<std::size_t>(&p - schema.properties().data())];
+    const std::string table = listTable(schema.name(), p.name);
+    if (!fresh) {
+        if (!writes.clear) writes.clear = prepare("DELETE FROM " + table + " WHERE owner = ?").raw();
+        Statement del(db, writes.clear);
         del.bindInt(1, row);
         del.step();
         if (del.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
     }
     const auto* items = value.asList();
     if (!items) return fnd::Unit{};
-    std::string sql = "INSERT INTO " + listTable(schema.name(), p.name) + " (owner, pos, value) VALUES (?, ?, ?)";
+    auto rowsStatement = [&](std::size_t shift) {
+        if (!writes.rows[shift]) writes.rows[shift] = prepare(odbListInsertText(table, std::size_t{1} << shift)).raw();
+        return Statement(db, writes.rows[shift]);
+    };
+    if (p.type != PropertyType::objectList) {
+        // Plain values: several rows per statement.
+        std::size_t done = 0;
+        while (done < items->size()) {
+            std::size_t shift = odbListRowsPerInsertShift;
+            while ((std::size_t{1} << shift) > items->size() - done) --shift;
+            const std::size_t count = std::size_t{1} << shift;
+            auto st = rowsStatement(shift);
+            st.bindInt(1, row);
+            st.bindInt(2, static_cast<std::int64_t>(done));
+            for (std::size_t i = 0; i < count; ++i) st.bind(static_cast<int>(i + 3), (*items)[done + i], p.elementType);
+            st.step();
+            if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+            done += count;
+        }
+        return fnd::Unit{};
+    }
     std::int64_t pos = 0;
     for (const auto& item : *items) {
-        if (p.type == PropertyType::objectList) {
-            auto target = linkTarget(item, p.objectClass, context);
-            if (!target) return target.error();
-            if (!target.value()) {
-                auto o = item.asObject();
-                if (!o) continue;  // a null entry is skipped
-                if (context) context->fixups.push_back({&schema, row, &p, pos, o.get()});
-                auto st = prepare(sql);
-                st.bindInt(1, row);
-                st.bindInt(2, pos++);
-                st.bindInt(3, 0);
-                st.step();
-                if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
-                continue;
-            }
-            auto st = prepare(sql);
-            st.bindInt(1, row);
-            st.bindInt(2, pos++);
-            st.bindInt(3, *target.value());
-            st.step();
-            if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+        auto target = linkTarget(item, p.objectClass, context);
+        if (!target) return target.error();
+        std::int64_t targetRow = 0;
+        if (target.value()) {
+            targetRow = *target.value();
         } else {
-            auto st = prepare(sql);
-            st.bindInt(1, row);
-            st.bindInt(2, pos++);
-            st.bind(3, item, p.elementType);
-            st.step();
-            if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
+            auto o = item.asObject();
+            if (!o) continue;  // a null entry is skipped
+            // An object still being written: its row is filled in once it has one.
+            if (context) context->fixups.push_back({&schema, row, &p, pos, o.get()});
         }
+        auto st = rowsStatement(0);
+        st.bindInt(1, row);
+        st.bindInt(2, pos++);
+        st.bindInt(3, targetRow);
+        st.step();
+        if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
     }
     return fnd::Unit{};
 }
@@ -818,6 +877,15 @@ fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy p
     return r;
 }
 
+fnd::VoidResult DatabaseImpl::addObjects(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {
+    if (auto r = requireWrite(); !r) return r;
+    for (const auto& object : objects) {
+        if (!object) return makeError(ErrorCode::wrongObject, "No object to add");
+        if (auto r = addObject(*object, policy); !r) return r.error();
+    }
+    return fnd::Unit{};
+}
+
 fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy policy, AddContext& context) {
     const ObjectSchema& schema = object.objectSchema();
     auto* known = schemaFor(schema.name());
@@ -830,19 +898,16 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
 
     // Links first, so the row is written once; a link back to an object still
     // being written is completed afterwards.
-    std::vector<PropertyValue> columns(props.size());
+    std::vector<PropertyValue> columns;  // the rows of link columns, by property index
     std::vector<std::pair<const Property*, const Object*>> pendingLinks;
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Property& p = props[i];
-        if (!p.isColumn()) continue;
-        if (p.type == PropertyType::link) {
-            auto target = linkTarget(values[i], p.objectClass, &context);
-            if (!target) return target.error();
-            if (target.value()) columns[i] = PropertyValue(static_cast<long long>(*target.value()));
-            else if (auto o = values[i].asObject()) pendingLinks.emplace_back(&p, o.get());
-        } else {
-            columns[i] = values[i];
-        }
+        if (p.type != PropertyType::link) continue;
+        if (columns.empty()) columns.resize(props.size());
+        auto target = linkTarget(values[i], p.objectClass, &context);
+        if (!target) return target.error();
+        if (target.value()) columns[i] = PropertyValue(static_cast<long long>(*target.value()));
+        else if (auto o = values[i].asObject()) pendingLinks.emplace_back(&p, o.get());
     }
 
     std::optional<std::int64_t> existing;
@@ -853,14 +918,20 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
                                                          values[*pk].description() + " is already stored");
     }
     std::int64_t row = 0;
+    auto& writes = classWrites(schema);
+    // Plain columns are bound from the object's own values; links from their rows.
+    auto column = [&](std::size_t i) -> const PropertyValue& {
+        return props[i].type == PropertyType::link ? columns[i] : values[i];
+    };
     if (existing) {
         row = *existing;
         const std::string& sql = sqlFor(schema, Sql::update);
         if (!sql.empty()) {
-            auto st = prepare(sql);
+            if (!writes.update) writes.update = prepare(sql).raw();
+            Statement st(db, writes.update);
             int n = 1;
             for (std::size_t i = 0; i < props.size(); ++i)
-                if (props[i].isColumn() && !props[i].primaryKey) st.bind(n++, columns[i], props[i].type);
+                if (props[i].isColumn() && !props[i].primaryKey) st.bind(n++, column(i), props[i].type);
             st.bindInt(n, row);
             st.step();
             if (st.failed()) return sqliteError("Replacing a " + schema.name());
@@ -870,10 +941,11 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         for (const auto& p : props)
             if (p.type != PropertyType::inverse) changed.insert(p.name);
     } else {
-        auto st = prepare(sqlFor(schema, Sql::insert));
+        if (!writes.insert) writes.insert = prepare(sqlFor(schema, Sql::insert)).raw();
+        Statement st(db, writes.insert);
         int n = 1;
         for (std::size_t i = 0; i < props.size(); ++i)
-            if (props[i].isColumn()) st.bind(n++, columns[i], props[i].type);
+            if (props[i].isColumn()) st.bind(n++, column(i), props[i].type);
         st.step();
         if (st.failed()) return sqliteError("Adding a " + schema.name());
         row = sqlite3_last_insert_rowid(db);
@@ -886,7 +958,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Property& p = props[i];
         if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
-            if (auto r = writeListRows(schema, row, p, values[i], &context); !r) return r.error();
+            if (auto r = writeListRows(schema, row, p, values[i], &context, !existing); !r) return r.error();
     }
     context.added.push_back(std::const_pointer_cast<Object>(object.shared_from_this()));
     context.addedRows.push_back(row);
@@ -1029,6 +1101,22 @@ fnd::Result<PropertyValue> normalise(const Property& p, PropertyValue v) {
                     return makeError(ErrorCode::wrongObject, "List " + p.name + " holds objects of class " + p.objectClass);
             }
             return v;
+        }
+        // A list whose elements all hold the element type (as decoded lists do) is
+        // taken as it is: one type test per element.
+        if (p.type == PropertyType::valueList) {
+            auto holdsElementType = [&](const PropertyValue& e) {
+                switch (p.elementType) {
+                case PropertyType::flag: return e.isBool();
+                case PropertyType::integer: return e.isInteger();
+                case PropertyType::real: return e.isDouble();
+                case PropertyType::text: return e.isString();
+                case PropertyType::date: return e.isDate();
+                case PropertyType::bytes: return e.isBytes();
+                default: return false;
+                }
+            };
+            if (std::all_of(list->begin(), list->end(), holdsElementType)) return v;
         }
         // Elements are checked where they are; a set keeps the first of equal values.
         std::size_t kept = 0;

@@ -177,16 +177,31 @@ public:
     fnd::Result<std::optional<std::int64_t>> linkTarget(const PropertyValue& value, const std::string& targetClass,
                                                         AddContext* context);
 
+    // Adds unmanaged objects one after the other (as addObject each), with the
+    // class's prepared statements reused across them.
+    fnd::VoidResult addObjects(const std::vector<ObjectPtr>& objects, UpdatePolicy policy);
+
 private:
+    // `fresh`: the owner row was inserted just now, so it has no list rows yet
+    // (row ids are never reused), and none are deleted first.
     fnd::VoidResult writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& property,
-                                  const PropertyValue& value, AddContext* context);
+                                  const PropertyValue& value, AddContext* context, bool fresh = false);
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
     std::unordered_map<std::string, sqlite3_stmt*> fetchStatements_;
     std::unordered_map<std::string, std::shared_ptr<ColumnProfile>> profiles_;
 
+    // The statements of one class's writes, looked up by class rather than by
+    // their texts: a bulk add uses them for every row. They belong to statements_.
+    struct ClassWrites;
+    ClassWrites& classWrites(const ObjectSchema& schema);
+    std::unordered_map<const ObjectSchema*, std::unique_ptr<ClassWrites>> classWrites_;
+
 public:
+    // Forgets what was prepared per class (the classes of a migration go when it ends).
+    void forgetClassStatements();
+
     // Statement texts per class, built once.
     enum class Sql { readRow, insert, update, byKey, count };
     const std::string& sqlFor(const ObjectSchema& schema, Sql kind);

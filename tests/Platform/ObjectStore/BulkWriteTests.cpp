@@ -1,0 +1,193 @@
+// Adding many objects at once: value lists of every length written several rows per
+// statement and read back as they were, replacements by key leaving only the new rows,
+// rows written one by one (as the store wrote them before) read and replaced the same.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Fixtures.hpp"
+
+using namespace odbtest;
+
+namespace {
+
+class BulkScores : public odb::Model<BulkScores> {
+public:
+    static constexpr const char* className = "BulkScores";
+    odb::Int id{this, "id", 0, odb::primaryKey};
+    odb::ValueList<std::int64_t> counts{this, "counts"};
+    odb::ValueList<double> marks{this, "marks"};
+    odb::ValueList<std::string> notes{this, "notes"};
+    odb::ValueSet<std::int64_t> days{this, "days"};
+    odb::List<Admin> referees{this, "referees"};
+};
+
+odb::Configuration bulkConfiguration(const std::filesystem::path& file) {
+    odb::Configuration c;
+    c.path = file;
+    c.schemaVersion = 1;
+    c.classes = {&Tag::schema(), &Admin::schema(), &League::schema(), &BulkScores::schema()};
+    return c;
+}
+
+std::vector<std::int64_t> bulkCounts(std::size_t n, std::int64_t seed) {
+    std::vector<std::int64_t> out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(seed * 1000 - static_cast<std::int64_t>(i * i) + (i == 5 ? (1LL << 62) : 0));
+    return out;
+}
+std::vector<double> bulkMarks(std::size_t n) {
+    std::vector<double> out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(i % 3 == 0 ? 0.1 * static_cast<double>(i) : std::nextafter(6.0, 7.0) - static_cast<double>(i));
+    return out;
+}
+std::vector<std::string> bulkNotes(std::size_t n) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(i % 4 == 0 ? std::string() : "nota " + std::to_string(i) + " 'citata'");
+    return out;
+}
+
+std::shared_ptr<BulkScores> bulkRecord(std::int64_t id, std::size_t n) {
+    auto s = std::make_shared<BulkScores>();
+    s->id = id;
+    s->counts.set(bulkCounts(n, id));
+    s->marks.set(bulkMarks(n));
+    s->notes.set(bulkNotes(n));
+    s->days.set({3, 1, 3, 2, 1});
+    return s;
+}
+
+class BulkWriteTest : public ::testing::Test {
+protected:
+    std::filesystem::path file() const { return dir.path() / "bulk.db"; }
+    odb::Database open() {
+        auto r = odb::Database::open(bulkConfiguration(file()));
+        EXPECT_TRUE(r.isSuccess()) << (r.isFailure() ? r.error().localizedDescription() : "");
+        return r.value();
+    }
+    std::string query(const std::string& sql) {
+        sqlite3* db = nullptr;
+        std::string out;
+        if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_exec(db, sql.c_str(), [](void* o, int n, char** v, char**) {
+                for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
+                return 0;
+            }, &out, nullptr);
+        }
+        sqlite3_close(db);
+        return out;
+    }
+    // The rows of a record's list: their count, first and last position.
+    std::string listRows(const std::string& list, std::int64_t id) {
+        return query("SELECT count(*), min(pos), max(pos) FROM \"BulkScores." + list +
+                     "\" WHERE owner = (SELECT _id FROM BulkScores WHERE id = " + std::to_string(id) + ")");
+    }
+    drovo::test::TempDir dir;
+};
+
+} // namespace
+
+TEST_F(BulkWriteTest, ListsOfEveryLengthKeepTheirValuesAndOrder) {
+    const std::size_t lengths[] = {0, 1, 2, 3, 7, 31, 32, 33, 63, 64, 65, 100};
+    std::vector<std::shared_ptr<BulkScores>> records;
+    for (std::size_t i = 0; i < std::size(lengths); ++i) records.push_back(bulkRecord(static_cast<std::int64_t>(i + 1), lengths[i]));
+    auto db = open();
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(records)); }));
+    for (const auto& r : records) EXPECT_TRUE(r->isManaged());
+
+    for (std::size_t i = 0; i < std::size(lengths); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        const auto id = static_cast<std::int64_t>(i + 1);
+        auto stored = db.object<BulkScores>(id);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->counts(), bulkCounts(lengths[i], id));
+        EXPECT_EQ(stored->marks(), bulkMarks(lengths[i]));  // bit for bit
+        EXPECT_EQ(stored->notes(), bulkNotes(lengths[i]));
+        EXPECT_EQ(stored->days(), (std::vector<std::int64_t>{3, 1, 2}));
+        const std::string expected = lengths[i] ? std::to_string(lengths[i]) + "|0|" + std::to_string(lengths[i] - 1) : "0|-|-";
+        EXPECT_EQ(listRows("counts", id), expected);
+    }
+}
+
+TEST_F(BulkWriteTest, RowsWrittenOneByOneReadTheSameAndBulkReplacementsLeaveOnlyTheNewRows) {
+    // A file whose lists were written a row per statement, as the store did before.
+    {
+        auto db = open();
+        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector<std::shared_ptr<BulkScores>>{bulkRecord(1, 0), bulkRecord(2, 0)})); }));
+    }
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        for (int owner : {1, 2})  // the rows of records 1 and 2
+            for (int pos = 0; pos < 40; ++pos) {
+                std::string sql = "INSERT INTO \"BulkScores.counts\" (owner, pos, value) VALUES (" + std::to_string(owner) + ", " +
+                                  std::to_string(pos) + ", " + std::to_string(owner * 100 + pos) + ")";
+                ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+                sql = "INSERT INTO \"BulkScores.marks\" (owner, pos, value) VALUES (" + std::to_string(owner) + ", " +
+                      std::to_string(pos) + ", " + std::to_string(pos) + ".5)";
+                ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+        ASSERT_EQ(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    auto db = open();
+    auto old = db.object<BulkScores>(2);
+    ASSERT_TRUE(old);
+    ASSERT_EQ(old->counts.size(), 40u);
+    EXPECT_EQ(old->counts()[39], 239);
+    EXPECT_EQ(old->marks()[3], 3.5);
+
+    // Replaced by key with a shorter, a longer and no list, next to a new record.
+    std::vector<std::shared_ptr<BulkScores>> next{bulkRecord(1, 3), bulkRecord(2, 70), bulkRecord(3, 33)};
+    next[0]->marks.set({});
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(next)); }));
+    EXPECT_EQ(db.objects<BulkScores>().size(), 3u);
+    EXPECT_EQ(db.object<BulkScores>(1)->counts(), bulkCounts(3, 1));
+    EXPECT_TRUE(db.object<BulkScores>(1)->marks().empty());
+    EXPECT_EQ(db.object<BulkScores>(2)->counts(), bulkCounts(70, 2));
+    EXPECT_EQ(db.object<BulkScores>(2)->marks(), bulkMarks(70));
+    EXPECT_EQ(listRows("counts", 1), "3|0|2");
+    EXPECT_EQ(listRows("marks", 1), "0|-|-");
+    EXPECT_EQ(listRows("counts", 2), "70|0|69");
+    EXPECT_EQ(listRows("marks", 2), "70|0|69");
+    EXPECT_EQ(listRows("counts", 3), "33|0|32");
+}
+
+TEST_F(BulkWriteTest, ObjectsAreAddedInOrderAndTheFirstFailureStops) {
+    auto db = open();
+    // Two records sharing one referee: it is stored once, as adding them one by one would.
+    auto referee = makeAdmin(7, "Arbitro");
+    auto a = bulkRecord(1, 2), b = bulkRecord(2, 2);
+    a->referees.set({referee});
+    b->referees.set({referee, makeAdmin(8, "Guardalinee")});
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector<std::shared_ptr<BulkScores>>{a, b})); }));
+    EXPECT_EQ(db.objects<Admin>().size(), 2u);
+    ASSERT_EQ(db.object<BulkScores>(2)->referees.size(), 2u);
+    EXPECT_EQ(db.object<BulkScores>(2)->referees[0]->nome(), "Arbitro");
+
+    // The second object is frozen: the first is added, the third never is.
+    auto frozen = db.object<BulkScores>(1)->frozenCopy();
+    auto first = bulkRecord(10, 1), third = bulkRecord(12, 1);
+    fnd::VoidResult result = fnd::Unit{};
+    ASSERT_TRUE(db.write([&] { result = db.addAll({first, frozen, third}); }));
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error().code(), static_cast<long>(odb::ErrorCode::wrongObject));
+    EXPECT_TRUE(db.object<BulkScores>(10));
+    EXPECT_FALSE(db.object<BulkScores>(12));
+    EXPECT_FALSE(third->isManaged());
+
+    // A key already stored under the "error" policy fails; outside a transaction nothing is written.
+    ASSERT_TRUE(db.write([&] { result = db.addAll({bulkRecord(20, 1), bulkRecord(10, 1)}, odb::UpdatePolicy::error); }));
+    EXPECT_TRUE(result.isFailure());
+    EXPECT_TRUE(db.object<BulkScores>(20));
+    auto outside = db.addAll({bulkRecord(30, 1)});
+    ASSERT_TRUE(outside.isFailure());
+    EXPECT_EQ(outside.error().code(), static_cast<long>(odb::ErrorCode::notInWriteTransaction));
+    EXPECT_FALSE(db.object<BulkScores>(30));
+    ASSERT_TRUE(db.write([&] { result = db.addAll({nullptr}); }));
+    EXPECT_TRUE(result.isFailure());
+}
