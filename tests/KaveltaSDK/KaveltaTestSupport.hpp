@@ -142,12 +142,10 @@ inline std::string textArgument(const ScriptCall& call, std::size_t index) {
 }
 
 // Loopback hosts, settings pointing at them, fresh shared instances, and an
-// application, cookie store and website data store at launch state, on the
-// deterministic dispatch mode.
-class KaveltaTest : public drovo::test::DispatchTestMode {
+// application, cookie store and website data store at launch state.
+class KaveltaHosts {
 protected:
-    void SetUp() override {
-        DispatchTestMode::SetUp();
+    void setUpHosts() {
         auto settings = std::make_shared<kavelta::KaveltaSettings>(kavelta::KaveltaSettings::defaults());
         settings->webUrlProd = quizWebHost();
         settings->webUrlDev = quizWebHostDev();
@@ -167,13 +165,10 @@ protected:
         // Unscripted, the feeds are missing files: no quiz.
     }
 
-    void TearDown() override {
-        dispatch::TestMode::runUntilIdle();
+    void tearDownHosts() {
         resetKaveltaSharedInstances();
-        dispatch::TestMode::runUntilIdle();
         kavelta::KaveltaSettings::setShared(nullptr);
         clearKaveltaDefaults();
-        DispatchTestMode::TearDown();
     }
 
     std::vector<drovo::test::RecordedRequest> contentRequests(const std::string& path) const {
@@ -194,6 +189,49 @@ protected:
 
     drovo::test::LoopbackServer content;
     drovo::test::LoopbackServer api;
+};
+
+} // namespace kaveltatest
+
+namespace kaveltatest {
+
+// The hosts on the deterministic dispatch mode.
+class KaveltaTest : public drovo::test::DispatchTestMode, public KaveltaHosts {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        setUpHosts();
+    }
+    void TearDown() override {
+        dispatch::TestMode::runUntilIdle();
+        tearDownHosts();
+        dispatch::TestMode::runUntilIdle();
+        DispatchTestMode::TearDown();
+    }
+};
+
+// The hosts with real threads: the main queue runs on the test thread while
+// it waits (runMainUntil), answers arrive on the session's own thread.
+class KaveltaThreadsTest : public drovo::test::DispatchRealThreads, public KaveltaHosts {
+protected:
+    void SetUp() override {
+        DispatchRealThreads::SetUp();
+        setUpHosts();
+    }
+    void TearDown() override {
+        runMainUntil([] { return false; }, 0.1);
+        tearDownHosts();
+        runMainUntil([] { return false; }, 0.05);
+    }
+    static bool runMainUntil(const std::function<bool()>& done, double seconds = 20) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            dispatch::Queue::main()->asyncAfter(0.002, [] { dispatch::RunLoop::stop(); });
+            dispatch::RunLoop::runMain();
+        }
+        return true;
+    }
 };
 
 } // namespace kaveltatest
