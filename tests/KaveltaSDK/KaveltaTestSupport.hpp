@@ -24,15 +24,20 @@
 #include "KaveltaSDK/KaveltaUserAuthCallback.hpp"
 #include "KaveltaSDK/KaveltaUserInfo.hpp"
 #include "KaveltaSDK/LocalStrategyManager.hpp"
+#include "KaveltaSDK/MainController.hpp"
+#include "KaveltaSDK/MainView.hpp"
 #include "KaveltaSDK/NetworkManager.hpp"
 #include "KaveltaSDK/PolicyManager.hpp"
 #include "KaveltaSDK/PollingManager.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/LoopbackServer.hpp"
+#include "support/ui/WebViewDriver.hpp"
 
 namespace kaveltatest {
 
@@ -232,6 +237,74 @@ protected:
         }
         return true;
     }
+};
+
+} // namespace kaveltatest
+
+
+namespace kaveltatest {
+
+// The host on screen: a window with a root screen that presents the quiz
+// full screen, with the vertical cover transition, as the side menu does.
+class HostScreen {
+public:
+    HostScreen() : window_(std::make_shared<ui::Window>()), root_(std::make_shared<ui::ViewController>()) {
+        window_->setRootViewController(root_);
+        window_->makeKeyAndVisible();
+    }
+    void present(const std::shared_ptr<ui::ViewController>& quiz) {
+        quiz->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+        quiz->modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
+        root_->present(quiz, true);
+        dispatch::TestMode::advance(1);
+    }
+    const std::shared_ptr<ui::ViewController>& root() const { return root_; }
+    std::shared_ptr<ui::ViewController> presented() const { return root_->presentedViewController(); }
+
+private:
+    std::shared_ptr<ui::Window> window_;
+    std::shared_ptr<ui::ViewController> root_;
+};
+
+// An initialised facade whose embedded view shows the quiz page, with the
+// statuses that reach the host and the host's answerer.
+class QuizPageTest : public KaveltaTest {
+protected:
+    void SetUp() override {
+        KaveltaTest::SetUp();
+        host = std::make_shared<RecordingHost>();
+        kavelta::KaveltaSDK::shared()->initialize(std::optional<std::string>("host-key"),
+                                                  [this](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); }, host);
+        embedded = kavelta::KaveltaSDK::shared()->getMainView();
+        page = std::make_unique<drovo::test::WebViewDriver>(embedded->webView());
+        page->navigateAll();
+    }
+    void TearDown() override {
+        page.reset();
+        embedded.reset();
+        KaveltaTest::TearDown();
+    }
+    // The page posts {"message": payload} under the name.
+    bool post(const std::string& name, fnd::Value::Object payload = {}) {
+        return page->postMessage(name, fnd::Value::Object{{"message", fnd::Value(std::move(payload))}});
+    }
+    // The user is logged in with this profile and token.
+    void signIn(const std::string& profileJson, const std::string& token = "tok.en.value") {
+        auto info = kavelta::AuthManager::shared()->userInfo();
+        kavelta::UserInfo::Fields fields;
+        fields.state = kavelta::UserInfo::State::loggedIn;
+        fields.authType = kavelta::Auth::AuthType::AUTH_WITH_JWT;
+        fields.token = token;
+        fields.profile = kavelta::User::fromJSON(profileJson).value();
+        info->set(fields);
+        kavelta::KaveltaSDK::shared()->setUserState(info);
+    }
+    void knowQuiz(const std::string& json) { kavelta::PollingManager::shared()->setLastQuizEntityReceived(quizEntity(json)); }
+
+    std::shared_ptr<RecordingHost> host;
+    std::vector<kavelta::QuizStatusEntityPtr> statuses;
+    std::shared_ptr<kavelta::MainView> embedded;
+    std::unique_ptr<drovo::test::WebViewDriver> page;
 };
 
 } // namespace kaveltatest
