@@ -4,6 +4,7 @@
 
 #include "KaveltaSDK/ColorHex.hpp"
 #include "KaveltaSDK/FloatingButton.hpp"
+#include "KaveltaSDK/LoggingMessageHandler.hpp"
 #include "KaveltaSDK/MessageHandlers.hpp"
 #include "KaveltaSDK/NativePayload.hpp"
 #include "KaveltaTestSupport.hpp"
@@ -281,6 +282,26 @@ TEST_F(Bridge, TheFullScreenQuizIsClosedColouredAndRenewedByItsPage) {
     EXPECT_FALSE(screen.presented());
     EXPECT_FALSE(KaveltaSDK::shared()->isRunningFullscreen());
     EXPECT_FALSE(KaveltaSDK::shared()->controller());
+
+    // A message the bridge cannot handle closes the screen too.
+    auto again = std::dynamic_pointer_cast<kavelta::MainController>(KaveltaSDK::shared()->getController());
+    screen.present(again);
+    auto status = CommunicationManager::shared()->buildStatusEntityFromReceivedEvent(nullptr, "legacyHandler", Payload{});
+    dispatch::TestMode::advance(1);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->status, QuizStatusType::Error);
+    EXPECT_FALSE(screen.presented());
+}
+
+TEST_F(Bridge, TheLoggingHandlerPrintsWhatThePagePosts) {
+    auto logging = std::make_shared<kavelta::LoggingMessageHandler>();
+    ui::WebViewConfiguration configuration;
+    configuration.userContentController->addScriptMessageHandler(logging, "debug");
+    auto webView = std::make_shared<ui::WebView>(ui::Rect{}, configuration);
+    testing::internal::CaptureStdout();
+    drovo::test::WebViewDriver(webView).postMessage("debug", Payload{{"step", 3}});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"step\":3}\n");
+    configuration.userContentController->removeAllScriptMessageHandlers();
 }
 
 TEST_F(Bridge, TheEmbeddedPageAsksForARenewalAndReportsItsUser) {
