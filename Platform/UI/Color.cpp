@@ -24,6 +24,17 @@ Color Color::hex(unsigned rgb, double alpha) {
     return Color(((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
 }
 
+Color Color::grey(double white, double alpha) {
+    Color c(white, white, white, alpha);
+    c.space_ = ColorSpaceModel::monochrome;
+    return c;
+}
+
+std::vector<double> Color::components() const {
+    if (space_ == ColorSpaceModel::monochrome) return {light_.red, light_.alpha};
+    return {light_.red, light_.green, light_.blue, light_.alpha};
+}
+
 std::optional<Color> Color::lookup(const std::string& name) {
     auto& r = colorRegistry();
     std::lock_guard lock(r.mutex);

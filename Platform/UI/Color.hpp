@@ -3,8 +3,14 @@
 // resolved against the interface style. Named colours come from one process-wide
 // registry filled by the application at start-up; asking for a name nobody
 // registered is a programming error (see named()).
+//
+// A colour remembers its colour space as the platform does: white, black and
+// grey(white, alpha) are grey colours of two components (white level, alpha);
+// every other colour is RGB with four. Equality is by value: grey(1) equals
+// Color(1, 1, 1).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/TraitCollection.hpp"
 #include "UIExport.hpp"
@@ -16,6 +22,8 @@ struct RGBA {
     bool operator==(const RGBA&) const = default;
 };
 
+enum class ColorSpaceModel { monochrome, rgb };
+
 class UI_EXPORT Color {
 public:
     Color() = default; // clear
@@ -25,8 +33,10 @@ public:
 
     // 0xRRGGBB
     static Color hex(unsigned rgb, double alpha = 1);
-    static Color white() { return {1, 1, 1}; }
-    static Color black() { return {0, 0, 0}; }
+    // A grey colour: the white level and alpha are its two components.
+    static Color grey(double white, double alpha = 1);
+    static Color white() { return grey(1); }
+    static Color black() { return grey(0); }
     static Color clear() { return Color(RGBA{0, 0, 0, 0}); }
     static Color red() { return {1, 0, 0}; }
     static Color systemBlue() { return hex(0x007AFF); }
@@ -50,12 +60,23 @@ public:
     Color withAlpha(double alpha) const;
     std::string description() const;
 
-    bool operator==(const Color&) const = default;
+    ColorSpaceModel colorSpaceModel() const { return space_; }
+    // 2 for grey colours, 4 for RGB ones.
+    int numberOfComponents() const { return space_ == ColorSpaceModel::monochrome ? 2 : 4; }
+    // The light variant's components in the colour's own space: {white, alpha}
+    // or {red, green, blue, alpha}.
+    std::vector<double> components() const;
+
+    // By value, whatever the colour space.
+    bool operator==(const Color& other) const {
+        return light_ == other.light_ && dark_ == other.dark_ && name_ == other.name_;
+    }
 
 private:
     RGBA light_{0, 0, 0, 0};
     RGBA dark_{0, 0, 0, 0};
     std::string name_;
+    ColorSpaceModel space_ = ColorSpaceModel::rgb;
 };
 
 } // namespace ui

@@ -178,11 +178,14 @@ bool WebView::answerNextScript(JavaScriptAnswer answer) {
     return true;
 }
 
-void WebView::postScriptMessage(const std::string& name, fnd::Value body, std::function<void(bool)> delivered) {
-    later([name, body = std::move(body), delivered = std::move(delivered)](WebView& self) {
+void WebView::postScriptMessage(const std::string& name, fnd::Value body, std::function<void(bool)> delivered,
+                                std::optional<FrameInfo> frame) {
+    later([name, body = std::move(body), delivered = std::move(delivered), frame = std::move(frame)](WebView& self) {
         auto controller = self.configuration_.userContentController;
         std::weak_ptr<View> weak = self.weak_from_this();
-        bool taken = controller && controller->deliver(ScriptMessage{name, body, std::static_pointer_cast<WebView>(weak.lock())});
+        FrameInfo from = frame ? *frame : FrameInfo{true, self.url_};
+        bool taken = controller &&
+                     controller->deliver(ScriptMessage{name, body, std::static_pointer_cast<WebView>(weak.lock()), from});
         if (delivered) delivered(taken);
     });
 }

@@ -107,11 +107,6 @@ struct URLCredential {
     std::optional<std::string> password;
 };
 
-struct FrameInfo {
-    bool isMainFrame = true;
-    std::optional<fnd::URL> url;
-};
-
 class WebView;
 
 class UI_EXPORT NavigationDelegate {
@@ -206,7 +201,9 @@ public:
     bool runNextNavigation(NavigationOutcome outcome = {});
     // The page's script posts a message: it reaches the handler registered
     // under the name on a later main-queue turn; `delivered` tells whether one took it.
-    void postScriptMessage(const std::string& name, fnd::Value body, std::function<void(bool delivered)> delivered = {});
+    // The message comes from the main frame showing the current URL unless a frame is given.
+    void postScriptMessage(const std::string& name, fnd::Value body, std::function<void(bool delivered)> delivered = {},
+                           std::optional<FrameInfo> frame = std::nullopt);
     // The page shows an alert; `acknowledged` runs when the person has seen it.
     void showAlertPanel(const std::string& message, std::function<void()> acknowledged = {});
     // The server asks for authentication; `answered` gets the application's choice.

@@ -3,9 +3,11 @@
 // page's script messages (handlers by name, held until removed), the page
 // preferences (content scripts allowed or not) and the website data store.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "UIExport.hpp"
 
@@ -15,11 +17,20 @@ class WebView;
 class WebsiteDataStore;
 class UserContentController;
 
-// A message the page's script posted to a named handler.
+// The frame a script ran in: the main frame or one embedded in the page,
+// with the address of its document (whose scheme, host and port are its origin).
+struct FrameInfo {
+    bool isMainFrame = true;
+    std::optional<fnd::URL> url;
+};
+
+// A message the page's script posted to a named handler, from the frame it
+// posted in.
 struct ScriptMessage {
     std::string name;
     fnd::Value body;
     std::weak_ptr<WebView> webView;
+    FrameInfo frameInfo;
 };
 
 class UI_EXPORT ScriptMessageHandler {

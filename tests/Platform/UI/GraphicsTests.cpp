@@ -126,6 +126,17 @@ TEST(Image, ResizableAndRenderingModeMakeChangedCopies) {
     EXPECT_EQ(plain->renderingMode(), ui::ImageRenderingMode::automatic);
 }
 
+TEST(Color, GreyColoursKeepTwoComponentsAndCompareByValue) {
+    EXPECT_EQ(ui::Color::white().colorSpaceModel(), ui::ColorSpaceModel::monochrome);
+    EXPECT_EQ(ui::Color::white().numberOfComponents(), 2);
+    EXPECT_EQ(ui::Color::grey(0.5, 0.25).components(), (std::vector<double>{0.5, 0.25}));
+    EXPECT_EQ(ui::Color::black().withAlpha(0.5).numberOfComponents(), 2);
+    EXPECT_EQ(ui::Color::red().numberOfComponents(), 4);
+    EXPECT_EQ(ui::Color::hex(0x336699).components().size(), 4u);
+    EXPECT_EQ(ui::Color::white(), ui::Color(1, 1, 1)) << "equal by value whatever the space";
+    EXPECT_NE(ui::Color::grey(0.5), ui::Color::grey(0.5, 0.4));
+}
+
 TEST(Graphics, DrawnBadgeMatchesTheReferencePicture) {
     auto image = ui::renderImage({4, 4}, 2, true, [](ui::GraphicsContext& g) {
         g.setFillColor(ui::Color(0, 0, 1));

@@ -54,8 +54,11 @@ struct PageJournal : ui::NavigationDelegate, ui::WebUIDelegate {
 
 struct QuizHandler : ui::ScriptMessageHandler {
     std::vector<std::string> received;
+    std::vector<std::string> frames;
     void userContentControllerDidReceive(ui::UserContentController&, const ui::ScriptMessage& m) override {
         received.push_back(m.name + " " + m.body.dump());
+        frames.push_back((m.frameInfo.isMainFrame ? "main " : "embedded ") +
+                         (m.frameInfo.url ? m.frameInfo.url->absoluteString() : std::string("none")));
         EXPECT_FALSE(m.webView.expired());
     }
 };
@@ -184,6 +187,13 @@ TEST_F(WebViewTest, ScriptMessagesReachOnlyRegisteredHandlers) {
     EXPECT_TRUE(driver.postMessage("updateHeight", fnd::Value::Object{{"message", fnd::Value::Object{{"height", 120}}}}));
     EXPECT_FALSE(driver.postMessage("unknownHandler", fnd::Value::Object{}));
     EXPECT_EQ(weakHandler.lock()->received, std::vector<std::string>{R"(updateHeight {"message":{"height":120}})"});
+    quiz->load(ui::WebRequest(*fnd::URL::fromString("https://quiz.example.com/play")));
+    driver.navigate();
+    EXPECT_TRUE(driver.postMessage("updateHeight", fnd::Value::Object{}));
+    EXPECT_TRUE(driver.postMessageFromFrame("updateHeight", fnd::Value::Object{}, "https://ads.example.net/frame"));
+    EXPECT_EQ(weakHandler.lock()->frames, (std::vector<std::string>{"main none", "main https://quiz.example.com/play",
+                                                                    "embedded https://ads.example.net/frame"}))
+        << "each message tells the frame it came from";
 
     quiz->configuration().userContentController->removeAllScriptMessageHandlers();
     EXPECT_TRUE(weakHandler.expired()) << "released with its registrations";

@@ -64,6 +64,19 @@ bool WebViewDriver::postMessage(const std::string& name, fnd::Value body) {
     return taken;
 }
 
+bool WebViewDriver::postMessageFromFrame(const std::string& name, fnd::Value body, const std::string& frameURL) {
+    auto url = fnd::URL::fromString(frameURL);
+    if (!url) {
+        ADD_FAILURE() << "not a URL: " << frameURL;
+        return false;
+    }
+    bool taken = false;
+    webView_->postScriptMessage(name, std::move(body), [&](bool delivered) { taken = delivered; },
+                                ui::FrameInfo{false, *url});
+    drainWebViewTurns();
+    return taken;
+}
+
 bool WebViewDriver::alert(const std::string& message) {
     bool acknowledged = false;
     webView_->showAlertPanel(message, [&] { acknowledged = true; });

@@ -29,8 +29,11 @@ public:
     // The person taps a link of the page.
     std::optional<State> tapLink(const std::string& url);
 
-    // The page's script posts a message; true when a handler took it.
+    // The page's script posts a message (from the main frame showing the
+    // current URL); true when a handler took it.
     bool postMessage(const std::string& name, fnd::Value body);
+    // The same from a frame showing `frameURL` (an embedded frame of another site).
+    bool postMessageFromFrame(const std::string& name, fnd::Value body, const std::string& frameURL);
     // The page shows an alert; true when the application acknowledged it.
     bool alert(const std::string& message);
 

@@ -1,0 +1,7 @@
+#pragma once
+// The deployments of the quiz service.
+namespace kavelta {
+
+enum class Environment { dev, prod };
+
+} // namespace kavelta

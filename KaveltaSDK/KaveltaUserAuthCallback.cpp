@@ -1,0 +1,7 @@
+#include "KaveltaSDK/KaveltaUserAuthCallback.hpp"
+
+namespace kavelta {
+
+KaveltaUserAuthCallback::~KaveltaUserAuthCallback() = default;
+
+} // namespace kavelta

@@ -1,0 +1,7 @@
+#include "KaveltaSDK/KaveltaUserInfo.hpp"
+
+namespace kavelta {
+
+KaveltaUserInfo::~KaveltaUserInfo() = default;
+
+} // namespace kavelta

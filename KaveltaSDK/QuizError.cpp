@@ -1,0 +1,7 @@
+#include "KaveltaSDK/QuizError.hpp"
+
+namespace kavelta {
+
+QuizError::~QuizError() = default;
+
+} // namespace kavelta
