@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -13,6 +11,7 @@
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Sellovrin/Host/FileAttributes.hpp"
 #include "Sellovrin/SellovrinFileDownloadManager.hpp"
+#include "Sellovrin/SellovrinParser.hpp"
 #include "Sellovrin/SellovrinUtils.hpp"
 
 namespace sellovrin {
@@ -126,12 +125,11 @@ bool SellovrinMediaManager::isMediaAvailable(const std::string& fileName, const 
     auto directory = getMediaDirectoryPath();
     if (!directory) return false;
     auto path = *directory + "/" + fileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    fnd::Data bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
+    auto bytes = SellovrinParser::readWholeFile(path);
+    if (!bytes) return false;
     host::FileAttributes::stampAccess(path);
-    if (MD5FromData(bytes) == md5sum) return true;
+    // The whole file's digest (zero bytes included).
+    if (mediaHex(fnd::Digest::md5(std::string_view(*bytes))) == md5sum) return true;
     std::error_code ec;
     std::filesystem::remove(path, ec);
     return false;

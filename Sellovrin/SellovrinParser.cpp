@@ -1,8 +1,7 @@
 #include "Sellovrin/SellovrinParser.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -61,12 +60,10 @@ bool SellovrinParser::parseMedia(const std::string& fileName, SellovrinClipData&
                                  std::vector<SellovrinByteRange>& frameLocations) {
     auto path = clipDirectoryPath(fileName);
     if (!path) return false;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    auto bytes = SellovrinParser::readWholeFile(*path);
+    if (!bytes) return false;
     host::FileAttributes::stampAccess(*path);
-    return parseBytes(bytes, fileName, clipData, frameLocations);
+    return parseBytes(*bytes, fileName, clipData, frameLocations);
 }
 
 bool SellovrinParser::parseBytes(std::string_view bytes, const std::string& fileName, SellovrinClipData& clipData,
@@ -150,6 +147,21 @@ bool SellovrinParser::parseBytes(std::string_view bytes, const std::string& file
         offset = static_cast<std::size_t>(payload + length);
     }
     return frames == clipData.numberOfFrames;
+}
+
+std::optional<std::string> SellovrinParser::readWholeFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    struct stat st {};
+    if (fstat(fileno(file), &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
 }
 
 SellovrinParser::FileHandle SellovrinParser::getMediaFileDescriptorFromClipData(const SellovrinClipData& clipData) {

@@ -30,6 +30,8 @@ public:
                            std::vector<SellovrinByteRange>& frameLocations);
     static FileHandle getMediaFileDescriptorFromClipData(const SellovrinClipData& clipData);
     static std::optional<fnd::Data> readDataInRange(SellovrinByteRange range, const FileHandle& handle);
+    // The whole file, or none when it cannot be read.
+    static std::optional<std::string> readWholeFile(const std::string& path);
 };
 
 } // namespace sellovrin

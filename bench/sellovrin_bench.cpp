@@ -6,7 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <random>
 
 #include "Platform/Foundation/Base64.hpp"
@@ -68,9 +68,13 @@ void BM_PlainReadOfClip(benchmark::State& state) {
     auto path = sellovrin::SellovrinMediaManager::getMediaDirectoryPath().value() + "/" + benchClipName();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bytes = data.size();
+        // One read of the whole file into a buffer of its size.
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::fseek(file, 0, SEEK_END);
+        std::string data(static_cast<std::size_t>(std::ftell(file)), '\0');
+        std::rewind(file);
+        bytes = std::fread(data.data(), 1, data.size(), file);
+        std::fclose(file);
         benchmark::DoNotOptimize(data.data());
     }
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
