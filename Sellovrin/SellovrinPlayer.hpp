@@ -20,7 +20,11 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Sellovrin/Host/SpriteView.hpp"
 #include "Sellovrin/SellovrinClipData.hpp"
-#include "Sellovrin/SellovrinCompanions.hpp"
+#include "Sellovrin/SellovrinAudioPlayer.hpp"
+#include "Sellovrin/SellovrinCallToActionButton.hpp"
+#include "Sellovrin/SellovrinScene.hpp"
+#include "Sellovrin/SellovrinSpriteNode.hpp"
+#include "Sellovrin/SellovrinTexture.hpp"
 #include "Sellovrin/SellovrinParser.hpp"
 #include "SellovrinExport.hpp"
 

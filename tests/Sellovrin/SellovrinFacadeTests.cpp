@@ -84,6 +84,7 @@ protected:
         serveChain();
         serveMedia(fortyFrames());
         facade->requestAdWithTags({base() + "/vast/w1?c=[timestamp]"});
+        EXPECT_FALSE(facade->playAd()); // nothing prepared yet
         ASSERT_TRUE(waitForOutcome());
         ASSERT_EQ(host->events, std::vector<std::string>{"ready"});
     }
@@ -129,6 +130,17 @@ TEST_F(SellovrinFacade, TwoTagsAnsweringNonVASTFailExactlyOnce) {
     EXPECT_EQ(host->errors[1].code(), 801);
     EXPECT_EQ(host->description(1), "No ad available");
     EXPECT_FALSE(facade->isRequestInProgress());
+}
+
+TEST_F(SellovrinFacade, RequestLeftByTheBackgroundStillDeliversItsOutcome) {
+    serve("/vast/a", vastFixture("not_vast.xml", {}));
+    facade->requestAdWithTags({base() + "/vast/a"});
+    ui::Application::shared().setApplicationState(ui::ApplicationState::background);
+    EXPECT_TRUE(host->events.empty());
+    EXPECT_FALSE(facade->isRequestInProgress());
+    ui::Application::shared().setApplicationState(ui::ApplicationState::active);
+    ASSERT_TRUE(waitForOutcome());
+    EXPECT_EQ(host->description(0), "No ad available");
 }
 
 TEST_F(SellovrinFacade, WrapperChainToAVerifiedClipPlaysWithItsTrackingOnTheWire) {

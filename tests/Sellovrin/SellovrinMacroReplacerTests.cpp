@@ -19,7 +19,7 @@ namespace {
 
 using sellovrin::SellovrinMacroReplacer;
 
-std::string replaced(const std::string& text) { return SellovrinMacroReplacer::replaceMacros(text).value(); }
+std::string macroReplaced(const std::string& text) { return SellovrinMacroReplacer::replaceMacros(text).value(); }
 
 class SellovrinMacros : public SellovrinTest {
 protected:
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SellovrinMacros, RandomPlaceholdersDrawPerPlaceholderNotPerOccurrence) {
-    auto text = replaced("a=[timestamp]&b=[timestamp]&c=%%KLMZRANDOM%%&d=%%CACHEBUSTER%%");
+    auto text = macroReplaced("a=[timestamp]&b=[timestamp]&c=%%KLMZRANDOM%%&d=%%CACHEBUSTER%%");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(text, m, std::regex(R"(a=(\d+)&b=(\d+)&c=(\d+)&d=(\d+))"))) << text;
     EXPECT_EQ(m[1], m[2]);
@@ -44,20 +44,20 @@ TEST_F(SellovrinMacros, RandomPlaceholdersDrawPerPlaceholderNotPerOccurrence) {
     // Drawn separately: equal only by a 1 in 2^32 chance, so try a few times.
     bool differed = false;
     for (int i = 0; i < 5 && !differed; ++i) {
-        auto again = replaced("%%KLMZRANDOM%%|%%CACHEBUSTER%%");
+        auto again = macroReplaced("%%KLMZRANDOM%%|%%CACHEBUSTER%%");
         differed = again.substr(0, again.find('|')) != again.substr(again.find('|') + 1);
     }
     EXPECT_TRUE(differed);
     // A time would be 10 digits starting 17...; the value is not one per call.
-    EXPECT_NE(replaced("[timestamp]"), replaced("[timestamp]"));
+    EXPECT_NE(macroReplaced("[timestamp]"), macroReplaced("[timestamp]"));
 }
 
 TEST_F(SellovrinMacros, DeviceValuesAreEscapedAndPlaceholdersCaseSensitive) {
     sellovrin::host::DeviceInfo::setModel("iPhone Pro");
     sellovrin::host::DeviceInfo::setSystemVersion("17.2");
-    EXPECT_EQ(replaced("m=%%KLMZDEVMOD%%&v=%%KLMZDEVSYSVER%%&n=%%KLMZDEVSYSNAME%%&f=%%KLMZDEVMAN%%&s=%%KLMZSDKVER%%&p=%%KLMZPLSERV%%"),
+    EXPECT_EQ(macroReplaced("m=%%KLMZDEVMOD%%&v=%%KLMZDEVSYSVER%%&n=%%KLMZDEVSYSNAME%%&f=%%KLMZDEVMAN%%&s=%%KLMZSDKVER%%&p=%%KLMZPLSERV%%"),
               "m=iPhone%20Pro&v=17.2&n=iOS&f=Apple&s=9.0.3&p=0");
-    EXPECT_EQ(replaced("%%klmzdevmod%%"), "%%klmzdevmod%%");
+    EXPECT_EQ(macroReplaced("%%klmzdevmod%%"), "%%klmzdevmod%%");
     EXPECT_FALSE(SellovrinMacroReplacer::replaceMacros(std::nullopt));
 }
 
@@ -68,20 +68,20 @@ TEST_F(SellovrinMacros, AdvertisingIdentifierFollowsTrackingAndSystemVersion) {
     services::AdvertisingIdentifier::setShared(
         std::make_shared<services::RecordingAdvertisingIdentifier>(authorization, identifier));
     sellovrin::host::DeviceInfo::setSystemVersion("10.3");
-    EXPECT_EQ(replaced("%%KLMZADVID%%|%%KLMZISLAT%%"), "12345678-ABCD-4EF0-8123-456789ABCDEF|0");
+    EXPECT_EQ(macroReplaced("%%KLMZADVID%%|%%KLMZISLAT%%"), "12345678-ABCD-4EF0-8123-456789ABCDEF|0");
     sellovrin::host::DeviceInfo::setSystemVersion("5.1.1");
-    EXPECT_EQ(replaced("%%KLMZADVID%%"), "00000000-0000-0000-0000-000000000000");
+    EXPECT_EQ(macroReplaced("%%KLMZADVID%%"), "00000000-0000-0000-0000-000000000000");
     authorization->setStatus(services::TrackingAuthorizationStatus::denied);
     sellovrin::host::DeviceInfo::setSystemVersion("17.0");
-    EXPECT_EQ(replaced("%%KLMZADVID%%|%%KLMZISLAT%%"), "00000000-0000-0000-0000-000000000000|1");
+    EXPECT_EQ(macroReplaced("%%KLMZADVID%%|%%KLMZISLAT%%"), "00000000-0000-0000-0000-000000000000|1");
 }
 
 TEST_F(SellovrinMacros, ConsentPlaceholders) {
     auto& defaults = fnd::UserDefaults::standard();
-    EXPECT_EQ(replaced("g=${GDPR}&c=${GDPR_CONSENT_755}"), "g=&c=");
+    EXPECT_EQ(macroReplaced("g=${GDPR}&c=${GDPR_CONSENT_755}"), "g=&c=");
     defaults.set("IABTCF_gdprApplies", fnd::Value(1));
     defaults.set("IABTCF_TCString", fnd::Value("CO a+b"));
-    EXPECT_EQ(replaced("g=${GDPR}&c=${GDPR_CONSENT_755}&l=${gdpr_consent_755}&x=${gdpr}&o=${GDPR_CONSENT_1}"),
+    EXPECT_EQ(macroReplaced("g=${GDPR}&c=${GDPR_CONSENT_755}&l=${gdpr_consent_755}&x=${gdpr}&o=${GDPR_CONSENT_1}"),
               "g=1&c=CO%20a+b&l=CO%20a+b&x=${gdpr}&o=CO%20a+b");
 }
 

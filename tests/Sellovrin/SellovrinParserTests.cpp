@@ -12,14 +12,14 @@ using sellovrin::SellovrinByteRange;
 using sellovrin::SellovrinClipData;
 using sellovrin::SellovrinParser;
 
-struct Parsed {
+struct ParsedClip {
     bool ok = false;
     SellovrinClipData clip;
     std::vector<SellovrinByteRange> frames;
 };
 
-Parsed parse(const std::string& bytes) {
-    Parsed p;
+ParsedClip parseClip(const std::string& bytes) {
+    ParsedClip p;
     p.ok = SellovrinParser::parseBytes(bytes, "clip.brumavel", p.clip, p.frames);
     return p;
 }
@@ -34,7 +34,7 @@ TEST(SellovrinClipFormat, HeaderFramesAndAudioAreIndexed) {
                             {"type":1,"x":0,"y":0,"width":1,"height":1,"action_id":"kind"},
                             {"type":0,"x":0,"y":0,"width":null,"height":1,"action_id":"nowidth"}])";
     auto bytes = clipBytes(spec);
-    auto p = parse(bytes);
+    auto p = parseClip(bytes);
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.clip.frameWidth, 9);
     EXPECT_EQ(p.clip.fps, 20);
@@ -110,7 +110,7 @@ TEST(SellovrinClipFormat, Table) {
         {"empty body, 0 frames", with([](ClipSpec& s) { s.frames = 0; }), true, 0},
     };
     for (const auto& c : cases) {
-        auto p = parse(c.bytes);
+        auto p = parseClip(c.bytes);
         EXPECT_EQ(p.ok, c.ok) << c.name;
         if (c.ok) {
             EXPECT_EQ(p.frames.size(), c.frames) << c.name;
@@ -119,7 +119,7 @@ TEST(SellovrinClipFormat, Table) {
     // "has_audio" true without an audio chunk: no audio range.
     ClipSpec silent;
     silent.hasAudio = true;
-    EXPECT_FALSE(parse(clipBytes(silent)).clip.audioFileRange);
+    EXPECT_FALSE(parseClip(clipBytes(silent)).clip.audioFileRange);
 }
 
 class SellovrinClipFile : public SellovrinTest {};

@@ -30,9 +30,9 @@ std::string downloadBody() {
 
 // Answers the first request with half the body and a dropped connection,
 // later ones with the rest when asked for a range of the same version.
-class ResumingServer {
+class ResumingDownloadServer {
 public:
-    explicit ResumingServer(bool dropFirst = true)
+    explicit ResumingDownloadServer(bool dropFirst = true)
         : body(downloadBody()), server([this, dropFirst](const drovo::test::RecordedRequest& request, int socket) {
               int n = ++count;
               auto range = request.header("Range");
@@ -60,7 +60,7 @@ public:
     drovo::test::RawHttpServer server;
 };
 
-class Recorder : public DownloadSessionDelegate {
+class DownloadRecorder : public DownloadSessionDelegate {
 public:
     void didFinishDownloading(DownloadSession&, DownloadTask&, const std::filesystem::path& location) override {
         std::ifstream in(location, std::ios::binary);
@@ -109,8 +109,8 @@ public:
 class SellovrinDownloadSession : public drovo::test::DispatchRealThreads {};
 
 TEST_F(SellovrinDownloadSession, BrokenTransferContinuesFromItsResumeData) {
-    ResumingServer server;
-    auto recorder = std::make_shared<Recorder>();
+    ResumingDownloadServer server;
+    auto recorder = std::make_shared<DownloadRecorder>();
     auto session = DownloadSession::make("app|clip|download_session", recorder, dispatch::Queue::makeSerial("test.downloads"));
     session->downloadTask(*fnd::URL::fromString(server.server.url("/clip")))->resume();
     ASSERT_TRUE(recorder->waitFor([&] { return recorder->finished.size() == 1 && recorder->completions.size() == 2; }));
@@ -138,7 +138,7 @@ TEST_F(SellovrinDownloadSession, CancelGivesTheCancelledErrorAndInvalidationFoll
         drovo::test::RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     });
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<DownloadRecorder>();
     auto session = DownloadSession::make("cancel", recorder, dispatch::Queue::makeSerial("test.downloads"));
     auto task = session->downloadTask(*fnd::URL::fromString(slow.url("/clip")));
     task->resume();
@@ -154,7 +154,7 @@ TEST_F(SellovrinDownloadSession, CancelGivesTheCancelledErrorAndInvalidationFoll
 }
 
 TEST_F(SellovrinDownloadSession, SessionWithoutTasksBecomesInvalidAtOnceAndResumeDataIsChecked) {
-    auto recorder = std::make_shared<Recorder>();
+    auto recorder = std::make_shared<DownloadRecorder>();
     auto session = DownloadSession::make("empty", recorder, dispatch::Queue::makeSerial("test.downloads"));
     EXPECT_FALSE(session->downloadTask(fnd::Value("not resume data")));
     EXPECT_FALSE(session->downloadTask(fnd::Value(fnd::Value::Object{{"url", "http://h/"}})));

@@ -1,12 +1,6 @@
-#include "Sellovrin/SellovrinCompanions.hpp"
-
-#include "Sellovrin/SellovrinPlayer.hpp"
+#include "Sellovrin/SellovrinAudioPlayer.hpp"
 
 namespace sellovrin {
-
-void SellovrinScene::update(double currentTime) {
-    if (auto player = std::dynamic_pointer_cast<SellovrinPlayer>(view())) player->updateFromScene(currentTime);
-}
 
 void SellovrinAudioPlayer::playSample(const fnd::Data& bytes) {
     std::lock_guard lock(mutex_);
