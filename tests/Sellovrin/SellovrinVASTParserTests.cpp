@@ -2,6 +2,7 @@
 // served by the loopback server.
 #include <gtest/gtest.h>
 
+#include "Sellovrin/SellovrinUserAgentInfo.hpp"
 #include "Sellovrin/SellovrinVASTParser.hpp"
 #include "Sellovrin/SellovrinXPath.hpp"
 #include "SellovrinTestSupport.hpp"
@@ -169,7 +170,8 @@ TEST_F(SellovrinVASTChain, WrapperWrapperInlineGathersEveryDocument) {
     EXPECT_NE(second.query.find("x=a%253Db"), std::string::npos) << second.query;
     EXPECT_EQ(second.query.find("[timestamp]"), std::string::npos);
     // Every request carries the library's user agent.
-    for (const auto& r : hits("/vast/")) EXPECT_NE(r.header("User-Agent").find("Mozilla/5.0"), std::string::npos);
+    ASSERT_FALSE(sellovrin::SellovrinUserAgentInfo::userAgent().empty());
+    for (const auto& r : hits("/vast/")) EXPECT_EQ(r.header("User-Agent"), sellovrin::SellovrinUserAgentInfo::userAgent());
 }
 
 TEST_F(SellovrinVASTChain, FirstTagFailingGivesTheSecondTagsAdOnly) {
