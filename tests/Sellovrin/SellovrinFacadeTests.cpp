@@ -287,6 +287,50 @@ TEST_F(SellovrinFacade, TapWithALandingPageTracksTheClickAndPresentsTheBrowser) 
     EXPECT_FALSE(facade->landingController());
 }
 
+TEST_F(SellovrinFacade, MuteTapsAreTrackedAndReportedEachTime) {
+    auto spec = fortyFrames();
+    spec.hasAudio = true;
+    spec.audio = waveSound();
+    serveChain();
+    serveMedia(spec);
+    facade->requestAdWithTags({base() + "/vast/w1"});
+    ASSERT_TRUE(waitForOutcome());
+    ASSERT_TRUE(facade->playAd());
+    dispatch::TestMode::runUntilIdle();
+    advanceBy(0.3);
+    drovo::test::UIDriver driver(window);
+    ASSERT_TRUE(driver.tap(sellovrin::SellovrinPlayer::muteButtonIdentifier));
+    ASSERT_TRUE(driver.tap(sellovrin::SellovrinPlayer::muteButtonIdentifier));
+    ASSERT_TRUE(driver.tap(sellovrin::SellovrinPlayer::muteButtonIdentifier));
+    EXPECT_EQ(std::count(host->events.begin(), host->events.end(), "muted"), 2);
+    EXPECT_EQ(std::count(host->events.begin(), host->events.end(), "unmuted"), 1);
+    ASSERT_TRUE(waitForHits("/track/mute", 2));
+    ASSERT_TRUE(waitForHits("/track/unmute", 1));
+    playToCompletion();
+}
+
+TEST_F(SellovrinFacade, PausedTooLongInAnOrientationWithoutClipEndsTheAdAndReleasesTheAudioSession) {
+    serveChain();
+    serveMedia(fortyFrames(), 3,
+               ",\"show_mute_button\":true,\"is_initially_muted\":0,\"pause_on_unsupported_rotation\":1,"
+               "\"pause_on_unsupported_rotation_timeout_in_secs\":2,\"app_interaction_enabled\":null");
+    facade->requestAdWithTags({base() + "/vast/w1"});
+    ASSERT_TRUE(waitForOutcome());
+    sellovrin::host::AudioSession::shared().setOtherAudioPlaying(true);
+    ASSERT_TRUE(facade->playAd());
+    dispatch::TestMode::runUntilIdle();
+    advanceBy(0.2);
+    sellovrin::host::Screen::setInterfaceOrientation(sellovrin::host::Screen::landscapeRight);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(facade->player()->clipStatus(), sellovrin::SellovrinPlayer::paused);
+    for (int i = 0; i < 10 && host->events.back() != "timeout"; ++i) dispatch::TestMode::advance(0.5);
+    EXPECT_EQ(host->events.back(), "timeout");
+    EXPECT_FALSE(facade->player());
+    EXPECT_FALSE(facade->isRequestInProgress());
+    EXPECT_EQ(sellovrin::host::AudioSession::shared().deactivationsNotifyingOthers(), 1);
+    sellovrin::host::Screen::setInterfaceOrientation(sellovrin::host::Screen::portrait);
+}
+
 TEST_F(SellovrinFacade, TapOnAnAreaWhoseEntryHasNoLandingPageDoesNothing) {
     // "info" has an extension entry without a click-through.
     auto spec = fortyFrames();
