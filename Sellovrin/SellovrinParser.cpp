@@ -1,0 +1,192 @@
+#include "Sellovrin/SellovrinParser.hpp"
+
+#include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/Base64.hpp"
+#include "Platform/Foundation/JsonParser.hpp"
+#include "Sellovrin/Host/FileAttributes.hpp"
+#include "Sellovrin/SellovrinMediaManager.hpp"
+
+namespace sellovrin {
+namespace {
+
+const fnd::Value* clipField(const fnd::Value::Object& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &it->second;
+}
+
+double clipNumber(const fnd::Value::Object& object, const char* key) {
+    auto* v = clipField(object, key);
+    if (!v) return 0;
+    if (auto d = v->asDouble()) return *d;
+    if (auto b = v->asBool()) return *b ? 1 : 0;
+    if (auto* s = v->asString()) return std::atof(s->c_str());
+    return 0;
+}
+
+std::int64_t clipInteger(const fnd::Value::Object& object, const char* key) {
+    auto* v = clipField(object, key);
+    if (!v) return 0;
+    if (auto i = v->asInteger()) return *i;
+    double d = clipNumber(object, key);
+    return std::isfinite(d) ? static_cast<std::int64_t>(d) : 0;
+}
+
+bool clipBool(const fnd::Value::Object& object, const char* key) { return clipNumber(object, key) != 0; }
+
+std::optional<std::string> clipString(const fnd::Value::Object& object, const char* key) {
+    auto* v = clipField(object, key);
+    if (!v || !v->asString()) return std::nullopt;
+    return *v->asString();
+}
+
+bool clipIsNull(const fnd::Value::Object& object, const char* key) {
+    auto* v = clipField(object, key);
+    return v && v->isNull();
+}
+
+std::optional<std::string> clipDirectoryPath(const std::string& fileName) {
+    auto directory = SellovrinMediaManager::getMediaDirectoryPath();
+    if (!directory) return std::nullopt;
+    return *directory + "/" + fileName;
+}
+
+} // namespace
+
+bool SellovrinParser::parseMedia(const std::string& fileName, SellovrinClipData& clipData,
+                                 std::vector<SellovrinByteRange>& frameLocations) {
+    auto path = clipDirectoryPath(fileName);
+    if (!path) return false;
+    auto bytes = SellovrinParser::readWholeFile(*path);
+    if (!bytes) return false;
+    host::FileAttributes::stampAccess(*path);
+    return parseBytes(*bytes, fileName, clipData, frameLocations);
+}
+
+bool SellovrinParser::parseBytes(std::string_view bytes, const std::string& fileName, SellovrinClipData& clipData,
+                                 std::vector<SellovrinByteRange>& frameLocations) {
+    auto separator = bytes.find(';');
+    if (separator == std::string_view::npos) return false;
+    auto headerBytes = fnd::Base64::decode(bytes.substr(0, separator), fnd::Base64::Alphabet::standard, true);
+    if (!headerBytes || headerBytes->empty()) return false;
+    auto parsed = fnd::json::parse(std::string_view(reinterpret_cast<const char*>(headerBytes->data()), headerBytes->size()));
+    if (!parsed || !parsed.value().asObject()) return false;
+    const auto& header = *parsed.value().asObject();
+
+    clipData.version = clipString(header, "version");
+    clipData.mediaFileName = fileName;
+    clipData.frameWidth = clipInteger(header, "frame_width");
+    clipData.frameHeight = clipInteger(header, "frame_height");
+    clipData.numberOfFrames = clipInteger(header, "number_of_frames");
+    clipData.orientation = clipString(header, "orientation");
+    clipData.fps = clipInteger(header, "fps");
+    clipData.hasAudio = clipBool(header, "has_audio");
+    clipData.duration = static_cast<double>(static_cast<float>(clipNumber(header, "duration")));
+    clipData.boundaryFrame = clipString(header, "boundary_frame");
+    clipData.boundaryAudio = clipString(header, "boundary_audio");
+    // The player divides by these: a clip without them cannot play.
+    if (clipData.fps <= 0 || clipData.frameWidth <= 0 || clipData.frameHeight <= 0) return false;
+
+    std::vector<std::shared_ptr<SellovrinCallToAction>> actions;
+    if (auto* list = clipField(header, "call_to_action"); list && list->asArray()) {
+        for (const auto& item : *list->asArray()) {
+            const auto* entry = item.asObject();
+            if (!entry) continue;
+            if (clipIsNull(*entry, "type") || clipInteger(*entry, "type") != 0) continue;
+            if (clipIsNull(*entry, "x") || clipIsNull(*entry, "y") || clipIsNull(*entry, "width") ||
+                clipIsNull(*entry, "height"))
+                continue;
+            auto action = std::make_shared<SellovrinCallToAction>();
+            action->position = ui::Rect(static_cast<double>(clipInteger(*entry, "x")),
+                                        static_cast<double>(clipInteger(*entry, "y")),
+                                        static_cast<double>(clipInteger(*entry, "width")),
+                                        static_cast<double>(clipInteger(*entry, "height")));
+            action->startTime = clipNumber(*entry, "start_time");
+            action->endTime = clipNumber(*entry, "end_time");
+            action->actionId = clipString(*entry, "action_id").value_or("");
+            actions.push_back(std::move(action));
+        }
+    }
+    if (!actions.empty()) clipData.callToAction = std::move(actions);
+
+    const std::string frameMarker = clipData.boundaryFrame.value_or("");
+    const std::string audioMarker = clipData.boundaryAudio.value_or("");
+    frameLocations.clear();
+    std::int64_t frames = 0;
+    std::size_t offset = separator + 1;
+    while (offset < bytes.size()) {
+        auto rest = bytes.substr(offset);
+        bool isFrame = !frameMarker.empty() && rest.starts_with(frameMarker);
+        bool isAudio = !isFrame && !audioMarker.empty() && rest.starts_with(audioMarker);
+        if (!isFrame && !isAudio) return false;
+        std::size_t markerLength = isFrame ? frameMarker.size() : audioMarker.size();
+        auto semicolon = rest.find(';');
+        if (semicolon == std::string_view::npos || semicolon <= markerLength) return false;
+        auto lengthText = rest.substr(markerLength, semicolon - markerLength);
+        std::uint64_t length = 0;
+        for (char c : lengthText) {
+            if (c < '0' || c > '9') return false;
+            length = length * 10 + static_cast<std::uint64_t>(c - '0');
+            if (length > maximumChunkLength) return false;
+        }
+        if (length == 0) return false;
+        std::uint64_t payload = offset + semicolon + 1;
+        if (payload + length > bytes.size()) return false;
+        if (isFrame) {
+            frameLocations.push_back({payload, length});
+            ++frames;
+        } else if (clipData.hasAudio) {
+            clipData.audioFileRange = SellovrinByteRange{payload, length};
+        } else {
+            clipData.audioFileRange.reset();
+            break;
+        }
+        offset = static_cast<std::size_t>(payload + length);
+    }
+    return frames == clipData.numberOfFrames;
+}
+
+std::optional<std::string> SellovrinParser::readWholeFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    struct stat st {};
+    if (fstat(fileno(file), &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+SellovrinParser::FileHandle SellovrinParser::getMediaFileDescriptorFromClipData(const SellovrinClipData& clipData) {
+    auto path = clipDirectoryPath(clipData.mediaFileName);
+    if (!path) return nullptr;
+    host::FileAttributes::setModificationDate(*path, dispatch::Clock::now());
+    std::FILE* file = std::fopen(path->c_str(), "rb");
+    if (!file) return nullptr;
+    host::FileAttributes::stampAccess(*path);
+    return FileHandle(file, [](std::FILE* f) { std::fclose(f); });
+}
+
+std::optional<fnd::Data> SellovrinParser::readDataInRange(SellovrinByteRange range, const FileHandle& handle) {
+    if (!handle) return std::nullopt;
+    if (range.length > maximumChunkLength) return std::nullopt;
+    // Positioned reads: the player's loader and its sound read one handle.
+    fnd::Data data(static_cast<std::size_t>(range.length));
+    std::size_t done = 0;
+    while (done < data.size()) {
+        auto n = pread(fileno(handle.get()), data.data() + done, data.size() - done,
+                       static_cast<off_t>(range.location + done));
+        if (n <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(n);
+    }
+    return data;
+}
+
+} // namespace sellovrin

@@ -1,0 +1,148 @@
+// The clip file format: header, frame and audio chunks, call-to-action
+// areas, and positioned reads.
+#include <gtest/gtest.h>
+
+#include "Sellovrin/SellovrinParser.hpp"
+#include "SellovrinTestSupport.hpp"
+
+namespace sellovrintest {
+namespace {
+
+using sellovrin::SellovrinByteRange;
+using sellovrin::SellovrinClipData;
+using sellovrin::SellovrinParser;
+
+struct ParsedClip {
+    bool ok = false;
+    SellovrinClipData clip;
+    std::vector<SellovrinByteRange> frames;
+};
+
+ParsedClip parseClip(const std::string& bytes) {
+    ParsedClip p;
+    p.ok = SellovrinParser::parseBytes(bytes, "clip.brumavel", p.clip, p.frames);
+    return p;
+}
+
+TEST(SellovrinClipFormat, HeaderFramesAndAudioAreIndexed) {
+    ClipSpec spec;
+    spec.frames = 3;
+    spec.hasAudio = true;
+    spec.audio = waveSound();
+    spec.callToAction = R"([{"type":0,"x":1,"y":2,"width":3,"height":4,"action_id":"buy","start_time":0.5,"end_time":1.5},
+                            {"x":0,"y":0,"width":9,"height":9,"action_id":"all"},
+                            {"type":1,"x":0,"y":0,"width":1,"height":1,"action_id":"kind"},
+                            {"type":0,"x":0,"y":0,"width":null,"height":1,"action_id":"nowidth"}])";
+    auto bytes = clipBytes(spec);
+    auto p = parseClip(bytes);
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.clip.frameWidth, 9);
+    EXPECT_EQ(p.clip.fps, 20);
+    EXPECT_EQ(p.clip.mediaFileName, "clip.brumavel");
+    EXPECT_FLOAT_EQ(static_cast<float>(p.clip.duration), 0.2f);
+    ASSERT_EQ(p.frames.size(), 3u);
+    // Each range holds exactly one PNG.
+    for (const auto& r : p.frames)
+        EXPECT_TRUE(ui::ImageCodec::decode(toData(bytes.substr(r.location, r.length))).isSuccess());
+    ASSERT_TRUE(p.clip.audioFileRange);
+    EXPECT_EQ(bytes.substr(p.clip.audioFileRange->location, p.clip.audioFileRange->length), spec.audio);
+    ASSERT_TRUE(p.clip.callToAction);
+    ASSERT_EQ(p.clip.callToAction->size(), 2u);
+    EXPECT_EQ((*p.clip.callToAction)[0]->actionId, "buy");
+    EXPECT_EQ((*p.clip.callToAction)[0]->position, ui::Rect(1, 2, 3, 4));
+    EXPECT_EQ((*p.clip.callToAction)[0]->endTime, 1.5);
+    EXPECT_EQ((*p.clip.callToAction)[1]->actionId, "all");
+}
+
+TEST(SellovrinClipFormat, Table) {
+    auto with = [](auto change) {
+        ClipSpec spec;
+        change(spec);
+        return clipBytes(spec);
+    };
+    auto headerWithBreaks = [] {
+        ClipSpec spec;
+        auto header = fnd::Base64::encode(std::string_view(clipHeaderJSON(spec)));
+        std::string broken;
+        for (std::size_t i = 0; i < header.size(); ++i) broken += header[i] + std::string(i % 10 == 9 ? "\r\n" : "");
+        std::string file = broken + ";";
+        for (int i = 0; i < spec.frames; ++i) file += chunk(spec.boundaryFrame, framePNG(9, 16, i));
+        return file;
+    };
+    auto semicolonPayload = [] {
+        ClipSpec spec;
+        spec.frames = 2;
+        std::string file = fnd::Base64::encode(std::string_view(clipHeaderJSON(spec))) + ";";
+        file += chunk(spec.boundaryFrame, "a;b;--frame--12;c");
+        file += chunk(spec.boundaryFrame, ";;;");
+        return file;
+    };
+    auto chunkLength = [](const std::string& lengthText, const std::string& payload) {
+        ClipSpec spec;
+        spec.frames = 1;
+        return fnd::Base64::encode(std::string_view(clipHeaderJSON(spec))) + ";" + spec.boundaryFrame + lengthText +
+               ";" + payload;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool ok;
+        std::size_t frames;
+    } cases[] = {
+        {"header with line breaks", headerWithBreaks(), true, 4},
+        {"3 chunks, 2 announced", with([](ClipSpec& s) { s.frames = 3; s.headerFrames = 2; }), false, 0},
+        {"3 chunks, 4 announced", with([](ClipSpec& s) { s.frames = 3; s.headerFrames = 4; }), false, 0},
+        {"length 0", chunkLength("0", ""), false, 0},
+        {"length not a number", chunkLength("1x", "ab"), false, 0},
+        {"length past the end", chunkLength("10", "abc"), false, 0},
+        {"length above the limit", chunkLength("16777217", "abc"), false, 0},
+        {"\";\" and the marker inside payloads", semicolonPayload(), true, 2},
+        {"no audio, audio chunk last", with([](ClipSpec& s) { s.audio = waveSound(); }), true, 4},
+        {"no audio, audio chunk first", with([](ClipSpec& s) { s.audio = waveSound(); s.audioFirst = true; }), false, 0},
+        {"no audio, audio first, no frames announced",
+         with([](ClipSpec& s) { s.audio = waveSound(); s.audioFirst = true; s.headerFrames = 0; }), true, 0},
+        {"audio announced but absent", with([](ClipSpec& s) { s.hasAudio = true; }), true, 4},
+        {"fps 0", with([](ClipSpec& s) { s.fps = 0; }), false, 0},
+        {"frame width 0", with([](ClipSpec& s) { s.width = 0; s.frames = 0; }), false, 0},
+        {"unknown chunk", with([](ClipSpec& s) { s.boundaryAudio = "--x--"; }) + "junk", false, 0},
+        {"no separator", "eyJhIjoxfQ==", false, 0},
+        {"header not JSON", fnd::Base64::encode(std::string_view("not json")) + ";", false, 0},
+        {"empty body, 0 frames", with([](ClipSpec& s) { s.frames = 0; }), true, 0},
+    };
+    for (const auto& c : cases) {
+        auto p = parseClip(c.bytes);
+        EXPECT_EQ(p.ok, c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(p.frames.size(), c.frames) << c.name;
+        }
+    }
+    // "has_audio" true without an audio chunk: no audio range.
+    ClipSpec silent;
+    silent.hasAudio = true;
+    EXPECT_FALSE(parseClip(clipBytes(silent)).clip.audioFileRange);
+}
+
+class SellovrinClipFile : public SellovrinTest {};
+
+TEST_F(SellovrinClipFile, ParsesFromTheCacheAndReadsRanges) {
+    ClipSpec spec;
+    auto bytes = clipBytes(spec);
+    auto name = cacheClip("http://h/clip", bytes);
+    SellovrinClipData clip;
+    std::vector<SellovrinByteRange> frames;
+    ASSERT_TRUE(SellovrinParser::parseMedia(name, clip, frames));
+    auto handle = SellovrinParser::getMediaFileDescriptorFromClipData(clip);
+    ASSERT_TRUE(handle);
+    auto frame = SellovrinParser::readDataInRange(frames[1], handle);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(std::string(frame->begin(), frame->end()), bytes.substr(frames[1].location, frames[1].length));
+    EXPECT_FALSE(SellovrinParser::readDataInRange({bytes.size() - 2, 10}, handle));
+    EXPECT_FALSE(SellovrinParser::readDataInRange(frames[0], nullptr));
+    SellovrinClipData missing;
+    EXPECT_FALSE(SellovrinParser::parseMedia("missing.brumavel", missing, frames));
+    missing.mediaFileName = "missing.brumavel";
+    EXPECT_FALSE(SellovrinParser::getMediaFileDescriptorFromClipData(missing));
+}
+
+} // namespace
+} // namespace sellovrintest

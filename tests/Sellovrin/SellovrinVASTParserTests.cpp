@@ -1,0 +1,208 @@
+// The VAST documents of an ad, read one by one and along a wrapper chain
+// served by the loopback server.
+#include <gtest/gtest.h>
+
+#include "Sellovrin/SellovrinUserAgentInfo.hpp"
+#include "Sellovrin/SellovrinVASTParser.hpp"
+#include "Sellovrin/SellovrinXPath.hpp"
+#include "SellovrinTestSupport.hpp"
+
+namespace sellovrintest {
+namespace {
+
+using sellovrin::SellovrinVASTCreativeEndpoint;
+using sellovrin::SellovrinVASTObject;
+using sellovrin::SellovrinVASTParser;
+
+struct ParseOutcome {
+    bool ok = false;
+    SellovrinVASTObject object;
+    SellovrinVASTCreativeEndpoint endpoint;
+    std::optional<std::string> wrapperUri;
+};
+
+ParseOutcome parseDocument(const std::string& body, const std::string& from = "http://127.0.0.1/vast?iu=/1234/unit") {
+    ParseOutcome outcome;
+    outcome.ok = SellovrinVASTParser::parseXML(toData(body), *fnd::URL::fromString(from), outcome.object,
+                                               outcome.endpoint, outcome.wrapperUri);
+    return outcome;
+}
+
+TEST(SellovrinVASTDocument, InlineAdGivesEveryTrackedPart) {
+    auto outcome = parseDocument(vastFixture("inline.xml", {{"BASE", "http://127.0.0.1:9"}}));
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_FALSE(outcome.wrapperUri);
+    const auto& ad = outcome.object;
+    // The CDATA impression keeps its spaces; plain text is trimmed.
+    ASSERT_EQ(ad.impressions.size(), 2u);
+    EXPECT_EQ(ad.impressions[0], " http://127.0.0.1:9/track/impression/spaced ");
+    EXPECT_EQ(ad.impressions[1], "http://127.0.0.1:9/track/impression/inline?cb=[timestamp]");
+    EXPECT_EQ(ad.errors, std::vector<std::string>{"http://127.0.0.1:9/track/error?code=[ERRORCODE]"});
+    for (const char* event : {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete", "mute", "unmute"})
+        EXPECT_EQ(ad.trackingEvents.at(event), std::vector<std::string>{std::string("http://127.0.0.1:9/track/") + event})
+            << event;
+    // Offset before event: skipped.
+    EXPECT_EQ(ad.trackingEvents.count("progress"), 0u);
+    EXPECT_EQ(ad.clickThrough, "https://landing.example.org/ad");
+    EXPECT_EQ(ad.clickTrackings, std::vector<std::string>{"http://127.0.0.1:9/track/click"});
+    ASSERT_EQ(ad.mediaFiles.size(), 2u);
+    EXPECT_EQ(ad.mediaFiles[0].url, "http://127.0.0.1:9/manifest/portrait.json");
+    EXPECT_EQ(ad.mediaFiles[0].aspectRatioFactor, 56);
+    EXPECT_EQ(ad.mediaFiles[1].height, 1080); // "1080px"
+    EXPECT_EQ(ad.mediaFiles[1].aspectRatioFactor, 178);
+    ASSERT_EQ(ad.extensionActionClicks.size(), 2u);
+    EXPECT_EQ(ad.extensionActionClicks.at("buy").clickThrough, "https://landing.example.org/buy");
+    EXPECT_EQ(ad.extensionActionClicks.at("buy").clickTrackings.size(), 2u);
+    EXPECT_FALSE(ad.extensionActionClicks.at("info").clickThrough);
+    EXPECT_EQ(outcome.endpoint.domain, "127.0.0.1");
+    EXPECT_EQ(outcome.endpoint.networkId, "1234");
+}
+
+TEST(SellovrinVASTDocument, DocumentsThatDoNotParse) {
+    for (const char* name : {"not_vast.xml", "no_version.xml", "comment_cdata.xml", "default_namespace.xml",
+                             "two_wrappers.xml"}) {
+        EXPECT_FALSE(parseDocument(vastFixture(name, {})).ok) << name;
+    }
+    EXPECT_FALSE(parseDocument("not xml at all <<<").ok);
+    // A media file without attributes, and a wrapper URI without text.
+    EXPECT_FALSE(parseDocument("<VAST version=\"3\"><Ad><InLine><Creatives><Creative><Linear><MediaFiles>"
+                               "<MediaFile>http://x/</MediaFile></MediaFiles></Linear></Creative></Creatives>"
+                               "</InLine></Ad></VAST>")
+                     .ok);
+    EXPECT_FALSE(parseDocument("<VAST version=\"3\"><Ad><Wrapper><VASTAdTagURI></VASTAdTagURI></Wrapper></Ad></VAST>").ok);
+}
+
+TEST(SellovrinVASTDocument, WrapperGivesItsURIAndMediaWithoutHeightHasFactorZero) {
+    auto wrapper = parseDocument(vastFixture("wrapper.xml", {{"BASE", "http://h"}, {"NAME", "w1"}, {"NEXT", " http://next/tag "}}));
+    ASSERT_TRUE(wrapper.ok);
+    EXPECT_EQ(wrapper.wrapperUri, " http://next/tag ");
+    EXPECT_EQ(wrapper.object.impressions, std::vector<std::string>{"http://h/track/impression/w1"});
+
+    auto flat = parseDocument("<VAST version=\"3\"><Ad><InLine><Creatives><Creative><Linear><MediaFiles>"
+                              "<MediaFile width=\"640\" height=\"0\">http://m/</MediaFile></MediaFiles></Linear>"
+                              "</Creative></Creatives></InLine></Ad></VAST>");
+    ASSERT_TRUE(flat.ok);
+    EXPECT_EQ(flat.object.mediaFiles.at(0).aspectRatioFactor, 0);
+}
+
+TEST(SellovrinVASTDocument, NetworkCodeFromTheIuParameter) {
+    struct Case {
+        const char* url;
+        std::optional<std::string> code;
+    } cases[] = {
+        {"http://h/a?iu=/1234/unit", "1234"},
+        {"http://h/a?sz=1x1&iu=/1234/unit/x", "1234"},
+        {"http://h/a?iu=1234", std::nullopt},
+        {"http://h/a?iu=/1234", std::nullopt},
+        {"http://h/a?iu=1234&iu=/5678/u", "5678"},
+        {"http://h/a?iu%3D/1234/u", std::nullopt},
+        {"http://h/a", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SellovrinVASTParser::extractNetworkIdFromTag(*fnd::URL::fromString(c.url)), c.code) << c.url;
+}
+
+TEST(SellovrinVASTDocument, NodeDictionariesKeepAttributesAndChildren) {
+    auto nodes = sellovrin::SellovrinPerformXMLXPathQuery(toData("<a x=\" 1 \" y=\"\"><b>t</b> tail </a>"), "//a");
+    ASSERT_TRUE(nodes);
+    ASSERT_EQ(nodes->size(), 1u);
+    const auto& a = *(*nodes)[0].asObject();
+    EXPECT_EQ(*a.at("nodeName").asString(), "a");
+    EXPECT_EQ(*a.at("nodeContent").asString(), "tail");
+    const auto& attributes = *a.at("nodeAttributeArray").asArray();
+    ASSERT_EQ(attributes.size(), 2u);
+    EXPECT_EQ(*attributes[0].asObject()->at("nodeContent").asString(), "1");
+    EXPECT_EQ(*attributes[1].asObject()->at("nodeContent").asString(), "");
+    EXPECT_EQ(a.at("nodeChildArray").asArray()->size(), 1u);
+    EXPECT_FALSE(sellovrin::SellovrinPerformXMLXPathQuery(toData("<a>"), "//a"));
+    EXPECT_TRUE(sellovrin::SellovrinPerformHTMLXPathQuery(toData("<p>hi"), "//p"));
+}
+
+class SellovrinVASTChain : public SellovrinTest {
+protected:
+    struct Outcome {
+        int completions = 0;
+        int failures = 0;
+        std::shared_ptr<SellovrinVASTObject> object;
+        SellovrinVASTCreativeEndpoint endpoint;
+    };
+    Outcome traverse(std::vector<std::string> tags) {
+        Outcome outcome;
+        auto parser = SellovrinVASTParser::initWithTags(std::move(tags));
+        parser->performTraverse(
+            [&](std::shared_ptr<SellovrinVASTObject> object, SellovrinVASTCreativeEndpoint endpoint) {
+                EXPECT_TRUE(dispatch::Queue::main()->isCurrent());
+                ++outcome.completions;
+                outcome.object = object;
+                outcome.endpoint = endpoint;
+            },
+            [&] { ++outcome.failures; });
+        parser.reset(); // the traversal keeps what it needs
+        EXPECT_TRUE(pumpUntil([&] { return outcome.completions + outcome.failures > 0; }));
+        dispatch::TestMode::runUntilIdle();
+        return outcome;
+    }
+    void serve(const std::string& path, const std::string& body) {
+        server.route(path, drovo::test::Route{200, {}, body, "application/xml"});
+    }
+    void serveChain() {
+        serve("/vast/w1", vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w1"},
+                                                      {"NEXT", base() + "/vast/w2?c=[timestamp]&x=a%3Db"}}));
+        serve("/vast/w2", vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w2"},
+                                                      {"NEXT", base() + "/vast/inline?iu=/1234/unit"}}));
+        serve("/vast/inline", vastFixture("inline.xml", {{"BASE", base()}}));
+    }
+};
+
+TEST_F(SellovrinVASTChain, WrapperWrapperInlineGathersEveryDocument) {
+    serveChain();
+    auto outcome = traverse({base() + "/vast/w1?corr=[timestamp]"});
+    ASSERT_EQ(outcome.completions, 1);
+    ASSERT_EQ(outcome.object->tags.size(), 3u);
+    EXPECT_EQ(outcome.object->impressions.at(0), base() + "/track/impression/w1");
+    EXPECT_EQ(outcome.object->impressions.at(1), base() + "/track/impression/w2");
+    EXPECT_EQ(outcome.object->impressions.size(), 4u);
+    EXPECT_EQ(outcome.object->trackingEvents.at("start").size(), 3u);
+    EXPECT_EQ(outcome.endpoint.networkId, "1234");
+    // The wrapper URI is escaped whole: its %3D goes out as %253D, its
+    // placeholder as a number.
+    auto second = hits("/vast/w2").at(0);
+    EXPECT_NE(second.query.find("x=a%253Db"), std::string::npos) << second.query;
+    EXPECT_EQ(second.query.find("[timestamp]"), std::string::npos);
+    // Every request carries the library's user agent.
+    ASSERT_FALSE(sellovrin::SellovrinUserAgentInfo::userAgent().empty());
+    for (const auto& r : hits("/vast/")) EXPECT_EQ(r.header("User-Agent"), sellovrin::SellovrinUserAgentInfo::userAgent());
+}
+
+TEST_F(SellovrinVASTChain, FirstTagFailingGivesTheSecondTagsAdOnly) {
+    serve("/vast/bad", vastFixture("not_vast.xml", {}));
+    serve("/vast/inline", vastFixture("inline.xml", {{"BASE", base()}}));
+    auto outcome = traverse({base() + "/vast/bad", base() + "/vast/inline?iu=/1234/u"});
+    ASSERT_EQ(outcome.completions, 1);
+    ASSERT_EQ(outcome.object->tags.size(), 1u);
+    EXPECT_EQ(outcome.object->tags[0].path(), "/vast/inline");
+}
+
+TEST_F(SellovrinVASTChain, BothTagsFailingFailOnceAfterTheSecond) {
+    serve("/vast/bad", vastFixture("not_vast.xml", {}));
+    auto outcome = traverse({base() + "/vast/bad", base() + "/vast/bad"});
+    EXPECT_EQ(outcome.completions, 0);
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(hits("/vast/bad").size(), 2u);
+}
+
+TEST_F(SellovrinVASTChain, SelfWrapperStopsAfterFiveWrappers) {
+    serve("/vast/self", vastFixture("self_wrapper.xml", {{"BASE", base()}}));
+    auto outcome = traverse({base() + "/vast/self"});
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_EQ(hits("/vast/self").size(), 6u);
+}
+
+TEST_F(SellovrinVASTChain, TagThatFormsNoURLOrGetsNoAnswerFails) {
+    server.stop();
+    auto outcome = traverse({"not a url", "http://127.0.0.1:1/vast"});
+    EXPECT_EQ(outcome.failures, 1);
+}
+
+} // namespace
+} // namespace sellovrintest
