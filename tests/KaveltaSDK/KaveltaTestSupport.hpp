@@ -70,13 +70,7 @@ inline void clearKaveltaDefaults() {
 // Drains the deterministic lanes until done() holds or the real-time limit
 // passes (the loopback servers and the transfer engine run on their own threads).
 inline bool kaveltaPumpUntil(const std::function<bool()>& done, double seconds = 20) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        dispatch::TestMode::runUntilIdle();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return drovo::test::pumpUntil(done, seconds);
 }
 
 // Lets in-flight transfers end: a short real-time pump that expects nothing.

@@ -147,7 +147,12 @@ TEST_F(SchedulePolling, TheTimerTicksEverySixtySecondsAndTwoStartsLeaveOneTimer)
     EXPECT_EQ(events.size(), 1u) << "one timer, one tick";
     answered();
     dispatch::TestMode::advance(60);
-    EXPECT_EQ(events.size(), 3u) << "the answer's hide, then the next tick";
+    // The first answer's hide, the next tick's, then (whenever the loopback
+    // server answers, possibly already within the advance) the second answer's.
+    ASSERT_TRUE(kaveltaPumpUntil([&] { return events.size() >= 4u; }));
+    answered();
+    kaveltaSettle(0.05);
+    EXPECT_EQ(events.size(), 4u) << "two ticks and their two answers, no third tick";
 
     poller()->setInterval(30);
     dispatch::TestMode::runUntilIdle();
