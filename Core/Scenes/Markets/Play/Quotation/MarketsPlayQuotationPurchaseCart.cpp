@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Platform/Rx/Combine.hpp"
 
 namespace drovo {
 
@@ -33,6 +34,22 @@ MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
 
 bool MarketsPlayQuotationPurchaseCart::isPurchaseEnabled(bool selectionIsEmpty, const MarketsPlaySummaryFlags& flags) {
     return !selectionIsEmpty && !flags.hasCreditError && !flags.hasPlayersCountError && !flags.hasPlayersError;
+}
+
+rx::Observable<MarketsPlayRosterCounts>
+MarketsPlayQuotationPurchaseCart::rosterCounts(const rx::Observable<MarketsPlayRosterCounts>& fromItem,
+                                               const rx::Observable<MarketsPlayRosterCounts>& fromRoster) {
+    return rx::merge(fromItem, fromRoster);
+}
+
+rx::Observable<MarketsPlaySummaryLiveModel>
+MarketsPlayQuotationPurchaseCart::liveSummary(const rx::Observable<MarketsPlayRosterCounts>& roster,
+                                              const rx::Observable<Selection>& selection, PerRole selectedPerRole) {
+    return rx::combineLatest(roster, selection)
+        .map([selectedPerRole = std::move(selectedPerRole)](const std::tuple<MarketsPlayRosterCounts, Selection>& latest) {
+            const auto& [counts, chosen] = latest;
+            return liveSummary(counts, chosen, selectedPerRole ? selectedPerRole(chosen) : std::vector<std::int64_t>{});
+        });
 }
 
 std::vector<MarketsPlayGenericFreeAgent>

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
@@ -54,6 +55,17 @@ public:
                                                    const std::vector<MarketsPlayGenericFreeAgent>& selection,
                                                    const std::vector<std::int64_t>& selectedPerRole);
     static bool isPurchaseEnabled(bool selectionIsEmpty, const MarketsPlaySummaryFlags& flags);
+
+    using Selection = std::vector<MarketsPlayGenericFreeAgent>;
+    using PerRole = std::function<std::vector<std::int64_t>(const Selection&)>;
+    // The roster before the cart: the market item's counts, then the roster
+    // state's once it is loaded (the two merged).
+    static rx::Observable<MarketsPlayRosterCounts> rosterCounts(const rx::Observable<MarketsPlayRosterCounts>& fromItem,
+                                                                const rx::Observable<MarketsPlayRosterCounts>& fromRoster);
+    // The live summary from the latest roster counts and selection.
+    static rx::Observable<MarketsPlaySummaryLiveModel> liveSummary(const rx::Observable<MarketsPlayRosterCounts>& roster,
+                                                                   const rx::Observable<Selection>& selection,
+                                                                   PerRole selectedPerRole);
     // The selection in ascending order of name.
     static std::vector<MarketsPlayGenericFreeAgent> cartOrder(std::vector<MarketsPlayGenericFreeAgent> selection);
     // "Il carrello è vuoto" over "markets_placeholder_cart" for no rows, hidden otherwise.

@@ -5,6 +5,8 @@
 
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "support/ShellTest.hpp"
 
 namespace drovo::test {
@@ -31,6 +33,26 @@ TEST(MarketsPlayCarts, TheLiveSummaryAddsTheSelectionToTheRoster) {
     EXPECT_EQ(summary.playersInRoster, 19);
     EXPECT_EQ(Cart::liveSummary(roster, {}, {}).creditsSpent, 0);
     EXPECT_EQ(Cart::elementwiseSum({1, 2, 3, 4, 5}, {1, 1, 1, 1}), (std::vector<std::int64_t>{2, 3, 4, 5}));
+}
+
+TEST(MarketsPlayCarts, TheSummaryFollowsTheRosterStateOnceLoadedAndEverySelection) {
+    rx::BehaviorRelay<MarketsPlayRosterCounts> fromItem(MarketsPlayRosterCounts{10, {1, 2, 3, 4}});
+    rx::PublishRelay<MarketsPlayRosterCounts> fromRoster;
+    rx::BehaviorRelay<std::vector<MarketsPlayGenericFreeAgent>> selection(std::vector<MarketsPlayGenericFreeAgent>{});
+    std::vector<MarketsPlaySummaryLiveModel> summaries;
+    auto perRole = [](const std::vector<MarketsPlayGenericFreeAgent>& chosen) {
+        return std::vector<std::int64_t>{static_cast<std::int64_t>(chosen.size()), 0, 0, 0};
+    };
+    auto subscription =
+        Cart::liveSummary(Cart::rosterCounts(fromItem.asObservable(), fromRoster.asObservable()), selection.asObservable(), perRole)
+            .subscribe([&](const MarketsPlaySummaryLiveModel& s) { summaries.push_back(s); });
+    selection.accept({cartPlayer(1, "Rossi", 12)});
+    fromRoster.accept(MarketsPlayRosterCounts{12, {2, 2, 3, 5}});
+    ASSERT_EQ(summaries.size(), 3u);
+    EXPECT_EQ(summaries[0], (MarketsPlaySummaryLiveModel{0, 10, {1, 2, 3, 4}}));
+    EXPECT_EQ(summaries[1], (MarketsPlaySummaryLiveModel{12, 11, {2, 2, 3, 4}}));
+    EXPECT_EQ(summaries[2], (MarketsPlaySummaryLiveModel{12, 13, {3, 2, 3, 5}}));
+    subscription.dispose();
 }
 
 TEST(MarketsPlayCarts, PurchaseNeedsASelectionAndNoErrorFlag) {
