@@ -18,4 +18,6 @@ std::optional<std::string> ApplicationKeys::buildNumber() { return infoPlistStri
 
 std::string ApplicationKeys::shortVersionString() { return appVersion().value_or(""); }
 
+std::string ApplicationKeys::buildVersionString() { return buildNumber().value_or(""); }
+
 } // namespace drovo

@@ -21,6 +21,8 @@ public:
     static std::optional<std::string> buildNumber();
     // The short version, "" when missing: what the server's required version is compared with.
     static std::string shortVersionString();
+    // The build number, "" when missing.
+    static std::string buildVersionString();
 };
 
 } // namespace drovo

@@ -24,6 +24,7 @@
 #include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -142,6 +143,7 @@ CheckUpdater& CheckUpdater::shared() {
 
 CheckUpdater::Steps CheckUpdater::defaultSteps() {
     Steps steps;
+    steps.cleanImageCache = [] { pictoran::ImageDownloader::shared()->cleanCache(); };
     steps.videoCategories = [](bool stampChanged) {
         return rx::Observable<rx::Void>::deferred([stampChanged] {
             if (!stampChanged && videoCategoriesStored()) return rx::Observable<rx::Void>::just(rx::Void{});

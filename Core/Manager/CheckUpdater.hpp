@@ -79,8 +79,8 @@ public:
     static CheckUpdater& shared();
     // The application's downloads: players, both statistics files, section
     // sponsors, clubs and video categories, each through its own service (which
-    // stores its list). The league-context reset and the image cache are left
-    // to their owners.
+    // stores its list), and the shared image downloader's cache. The
+    // league-context reset is left to its owner.
     static Steps defaultSteps();
     explicit CheckUpdater(Steps steps = {});
 

@@ -38,4 +38,6 @@ void FirebaseAnalyticsManager::logScreenView(const std::optional<std::string>& n
                                                                {services::Analytics::screenClassParameter, screenClass}});
 }
 
+void FirebaseAnalyticsManager::logEvent(AnalyticsEvent event) { logEvent(analyticsEventLoggedName(event)); }
+
 } // namespace drovo

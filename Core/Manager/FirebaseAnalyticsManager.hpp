@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Model/AnalyticsEvent.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
 
@@ -18,6 +19,8 @@ public:
     static FirebaseAnalyticsManager& shared();
 
     void logEvent(const std::string& name, const std::optional<fnd::Value::Object>& parameters = std::nullopt);
+    // "event_" followed by the event's name, without parameters.
+    void logEvent(AnalyticsEvent event);
     // Nothing when the name is absent.
     void logScreenView(const std::optional<std::string>& name, const std::string& screenClass);
 

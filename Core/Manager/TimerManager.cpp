@@ -91,6 +91,29 @@ std::optional<fnd::Date> TimerManager::serverNow() const {
     return date->addingTimeInterval(deviceUptime() - *uptime);
 }
 
+namespace {
+
+// The current league's closing margin in minutes: 0 without a login, an
+// options record or its line-up group.
+std::int64_t timerClosingMinutes(const odb::Database& realm) {
+    if (auto options = RLM_DrovoOpzioni::current(realm))
+        if (auto lineUp = options->opzioni_formazioni()) return lineUp->chiusura();
+    return 0;
+}
+
+// The line-up deadline less the closing margin.
+fnd::Date timerDeadlineWithClosing(fnd::Date serverDate, const RLM_Timer& timer, std::int64_t closingMinutes) {
+    return serverDate.addingTimeInterval(timer.termine_inserimento() / 1000.0)
+        .addingTimeInterval(-60.0 * static_cast<double>(closingMinutes));
+}
+
+std::optional<fnd::Date> timerLiveEnd(const RLM_Timer& timer) {
+    fnd::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
+    return formatter.date(timer.data_fine_turno());
+}
+
+} // namespace
+
 std::optional<ServerDates> TimerManager::serverDates() const {
     auto realm = RealmManager::shared().realm();
     if (!realm) return std::nullopt;
@@ -99,16 +122,49 @@ std::optional<ServerDates> TimerManager::serverDates() const {
     auto date = serverDate();
     auto now = serverNow();
     if (!date || !now) return std::nullopt;
-    std::int64_t closingMinutes = 0;
-    if (auto options = RLM_DrovoOpzioni::current(realm))
-        if (auto lineUp = options->opzioni_formazioni()) closingMinutes = lineUp->chiusura();
     ServerDates dates;
     dates.deviceDate = *now;
     dates.deployEndDate = date->addingTimeInterval(timer->termine_inserimento() / 1000.0);
-    dates.deployEndDateWithClosing = dates.deployEndDate.addingTimeInterval(-60.0 * static_cast<double>(closingMinutes));
-    fnd::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-    dates.liveEndDate = formatter.date(timer->data_fine_turno());
+    dates.deployEndDateWithClosing = timerDeadlineWithClosing(*date, *timer, timerClosingMinutes(*realm));
+    dates.liveEndDate = timerLiveEnd(*timer);
     return dates;
 }
+
+MatchdayPhase TimerManager::matchdayPhase() const {
+    MatchdayPhase phase;
+    auto dates = serverDates();
+    if (!dates) return phase;
+    phase.deployEnded = dates->deployEndDate - dates->deviceDate <= 0;
+    phase.deployClosed = dates->deployEndDateWithClosing - dates->deviceDate <= 0;
+    phase.liveEnded = dates->liveEndDate && *dates->liveEndDate - dates->deviceDate <= 0;
+    return phase;
+}
+
+bool TimerManager::isLiveEnded() const {
+    auto dates = serverDates();
+    return dates && dates->liveEndDate && !(*dates->liveEndDate > dates->deviceDate);
+}
+
+std::optional<TimerDate> TimerManager::timerDate(fnd::Date until, double fullScaleHours, double warningHours) const {
+    auto now = serverNow();
+    if (!now) return std::nullopt;
+    const double remaining = until - *now;
+    if (!std::isfinite(remaining)) return std::nullopt;
+    return TimerDate::make(remaining, fullScaleHours, warningHours);
+}
+
+std::optional<TimerDate> TimerManager::deadlineTimer(double warningHours) const {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto timer = RLM_Timer::latest(realm);
+    if (!timer) return std::nullopt;
+    auto date = serverDate();
+    if (!date) return std::nullopt;
+    return timerDate(timerDeadlineWithClosing(*date, *timer, timerClosingMinutes(*realm)), deadlineFullScaleHours,
+                     warningHours);
+}
+
+std::optional<TimerDate> TimerManager::deadlineTimer() const { return deadlineTimer(deadlineWarningHours); }
+std::optional<TimerDate> TimerManager::setLineupDeadlineTimer() const { return deadlineTimer(setLineupWarningHours); }
 
 } // namespace drovo

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 
+#include "Core/Manager/MatchdayPhase.hpp"
+#include "Core/Manager/TimerDate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 
@@ -61,8 +63,27 @@ public:
     // None without a stored timer or while the server time is unknown.
     std::optional<ServerDates> serverDates() const;
 
+    // All false without server dates. A deadline equal to now has passed.
+    MatchdayPhase matchdayPhase() const;
+    // The live phase's end is known and not after the server's now.
+    bool isLiveEnded() const;
+
+    // The countdown from the server's now to the target; none while the
+    // server time is unknown.
+    std::optional<TimerDate> timerDate(fnd::Date until, double fullScaleHours, double warningHours) const;
+    // To the line-up deadline less the league's closing margin, full scale
+    // 36 hours; warning under 2 hours (`deadlineTimer`) or 15 minutes (the
+    // line-up screen's). None without a stored timer or server date.
+    std::optional<TimerDate> deadlineTimer() const;
+    std::optional<TimerDate> setLineupDeadlineTimer() const;
+
+    static constexpr double deadlineFullScaleHours = 36;
+    static constexpr double deadlineWarningHours = 2;
+    static constexpr double setLineupWarningHours = 0.25;
+
 private:
     TimerManager() = default;
+    std::optional<TimerDate> deadlineTimer(double warningHours) const;
 
     mutable std::mutex mutex_;
     std::optional<fnd::Date> serverDate_;

@@ -5,6 +5,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/StoredDataClearing.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo {
@@ -83,9 +84,7 @@ void UserSessionManager::logout() {
     Logger::log("User Did Logout");
     auto& manager = RealmManager::shared();
     if (auto realm = manager.realm()) {
-        manager.deleteAll<RLM_Login>(realm);
-        manager.deleteAll<RLM_Utenti>(realm);
-        manager.deleteAll<RLM_Utenti_Social>(realm);
+        manager.deleteAll(logoutClassNames(), realm);
     }
     auto& defaults = fnd::UserDefaults::standard();
     for (const char* key : pushPreferenceKeys) defaults.set(key, fnd::Value(false));

@@ -148,4 +148,13 @@ bool RLM_Calciatori::isOrderedBeforeByRolePosition(const RLM_Calciatori& a, cons
     return pa->second < pb->second;
 }
 
+void RLM_Calciatori::setRole(const std::string& role, std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return;
+    RealmManager::updateFields(*realm, [&] {
+        auto set = ruolo.set(role);
+        if (set.isFailure()) RealmManager::logError(set.error());
+    });
+}
+
 } // namespace drovo

@@ -62,6 +62,9 @@ public:
     odb::Int pgvI{this, "pgvI"};
 
     static std::shared_ptr<RLM_Calciatori> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    // Sets `ruolo` in the field-update form on the given handle or a new one
+    // (none can be opened: nothing).
+    void setRole(const std::string& role, std::optional<odb::Database> realm = std::nullopt);
     static void encodeJson(const RLM_Calciatori& record, fnd::json::Encoder& encoder);
 
     std::vector<PlayerRole> roles(bool velandra) const;

@@ -65,4 +65,13 @@ bool RLM_DrovoUpdateCheck::storeWithData(std::int64_t leagueId, Data data, doubl
     return stored;
 }
 
+void RLM_DrovoUpdateCheck::setProfileStamp(double stamp, std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return;
+    RealmManager::updateFields(*realm, [&] {
+        auto set = profilo.set(stamp);
+        if (set.isFailure()) RealmManager::logError(set.error());
+    });
+}
+
 } // namespace drovo

@@ -36,6 +36,10 @@ public:
     static std::shared_ptr<RLM_DrovoUpdateCheck> forLeague(std::int64_t leagueId,
                                                            std::optional<odb::Database> realm = std::nullopt);
 
+    // Sets `profilo` in the field-update form on the given handle or a new
+    // one (none can be opened: nothing), after the league profile was refreshed.
+    void setProfileStamp(double stamp, std::optional<odb::Database> realm = std::nullopt);
+
     // The league data a version stands for.
     enum class Data { profile, rosters, options };
 

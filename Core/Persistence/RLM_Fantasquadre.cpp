@@ -4,6 +4,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 
 namespace drovo {
@@ -41,6 +42,14 @@ std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::find(std::int64_t id, std::o
     if (!realm) return nullptr;
     auto found = realm->objects<RLM_Fantasquadre>().filter("id = %@", {id});
     return found.isSuccess() ? found.value().first() : nullptr;
+}
+
+std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::current(std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return nullptr;
+    auto login = RLM_Login::current(realm);
+    if (!login) return nullptr;
+    return find(login->id_squadra(), realm);
 }
 
 std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std::int64_t leagueId,

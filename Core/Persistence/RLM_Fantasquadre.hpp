@@ -59,6 +59,9 @@ public:
                                                                                   std::int64_t leagueId);
 
     static std::shared_ptr<RLM_Fantasquadre> find(std::int64_t id, std::optional<odb::Database> realm = std::nullopt);
+    // The user's own team: the one of the stored login's `id_squadra`; none
+    // without a database, a login or that team.
+    static std::shared_ptr<RLM_Fantasquadre> current(std::optional<odb::Database> realm = std::nullopt);
     // The league's teams sorted by name (the member `all` holds the coaches, hence the name).
     static std::vector<std::shared_ptr<RLM_Fantasquadre>> allInLeague(std::int64_t leagueId,
                                                                      std::optional<odb::Database> realm = std::nullopt);

@@ -51,6 +51,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_Anagrafiche.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/ReviewLogObject.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
@@ -122,6 +123,7 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &OpponentNotificationObject::schema(),
         &VideoCategoryObject::schema(),
         &SectionsSponsorObject::schema(),
+        &ReviewLogObject::schema(),
     };
 }
 
@@ -198,20 +200,23 @@ void RealmManager::writeTransaction(odb::Database& realm, const std::function<fn
 }
 
 void RealmManager::updateFields(odb::Database& realm, const std::function<void()>& change) {
-    if (!realm.isInWriteTransaction()) {
-        auto began = realm.beginWrite();
-        if (began.isFailure()) {
-            logError(began.error());
-            return;
-        }
+    if (realm.isInWriteTransaction()) {
+        // The caller's transaction: the change joins it, and only the caller
+        // decides whether it is kept.
+        change();
+        return;
+    }
+    auto began = realm.beginWrite();
+    if (began.isFailure()) {
+        logError(began.error());
+        return;
     }
     change();
-    if (realm.isInWriteTransaction()) {
-        auto committed = realm.commitWrite({});
-        if (committed.isFailure()) {
-            if (realm.isInWriteTransaction()) realm.cancelWrite();
-            logError(committed.error());
-        }
+    if (!realm.isInWriteTransaction()) return;
+    auto committed = realm.commitWrite({});
+    if (committed.isFailure()) {
+        if (realm.isInWriteTransaction()) realm.cancelWrite();
+        logError(committed.error());
     }
 }
 
@@ -223,20 +228,44 @@ void RealmManager::saveObject(const odb::ObjectPtr& object) const {
     writeTransaction(*handle, [&](odb::Database& db) { return save(db, object); });
 }
 
+namespace {
+
+bool realmHasClass(const odb::Database& realm, const std::string& className) {
+    for (const auto* schema : realm.configuration().classes)
+        if (schema && schema->name() == className) return true;
+    return false;
+}
+
+} // namespace
+
 void RealmManager::deleteAll(const std::string& className, std::optional<odb::Database> realm) const {
     if (!realm) realm = this->realm();
-    if (!realm) return;
+    if (!realm || !realmHasClass(*realm, className)) return;
     fnd::VoidResult removed = fnd::Unit{};
     updateFields(*realm, [&] { removed = realm->removeAll(className); });
     if (removed.isFailure()) logError(removed.error());
 }
 
-void RealmManager::deleteObject(const odb::ObjectPtr& object) const {
+void RealmManager::deleteAll(const std::vector<std::string>& classNames, std::optional<odb::Database> realm) const {
+    if (!realm) realm = this->realm();
+    if (!realm) return;
+    for (const auto& className : classNames) deleteAll(className, realm);
+}
+
+void RealmManager::deleteObject(const odb::ObjectPtr& object, std::optional<odb::Database> realm) const {
     if (!object) return;
-    auto handle = realm();
-    if (!handle) return;
+    if (!realm) realm = this->realm();
+    if (!realm) return;
     fnd::VoidResult removed = fnd::Unit{};
-    updateFields(*handle, [&] { removed = handle->remove(object); });
+    updateFields(*realm, [&] { removed = realm->remove(object); });
+    if (removed.isFailure()) logError(removed.error());
+}
+
+void RealmManager::deleteObjects(const odb::Results& objects, std::optional<odb::Database> realm) const {
+    if (!realm) realm = this->realm();
+    if (!realm) return;
+    fnd::VoidResult removed = fnd::Unit{};
+    updateFields(*realm, [&] { removed = realm->remove(objects); });
     if (removed.isFailure()) logError(removed.error());
 }
 

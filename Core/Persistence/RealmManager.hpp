@@ -63,8 +63,10 @@ public:
     // Save form: one write transaction whose body is `body`, committed with
     // every observer notified; a failure cancels it and goes to logError.
     static void writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body);
-    // Field-update form: begins a write transaction unless one is open, runs
-    // the change, commits if a transaction is open; a failed commit goes to logError.
+    // Field-update form: runs the change inside the caller's open write
+    // transaction, which stays the caller's to commit or cancel; otherwise in
+    // a transaction of its own, committed at once (a failed commit goes to
+    // logError and leaves the last committed state).
     static void updateFields(odb::Database& realm, const std::function<void()>& change);
 
     // Saves a detached copy of the object in a write transaction of its own
@@ -72,14 +74,20 @@ public:
     void saveDetachedCopyOf(const odb::Object& object) const;
     // The same with the object itself (unmanaged), without the copy.
     void saveObject(const odb::ObjectPtr& object) const;
-    // Deletes every stored object of the class in the field-update form.
+    // Deletes every stored object of the class in the field-update form, on
+    // the given handle or a new one (none can be opened: nothing). A class
+    // that is not in the schema deletes nothing.
     void deleteAll(const std::string& className, std::optional<odb::Database> realm = std::nullopt) const;
     template <typename T>
     void deleteAll(std::optional<odb::Database> realm = std::nullopt) const {
         deleteAll(T::className, std::move(realm));
     }
-    // Deletes one stored object in the field-update form, on its own handle.
-    void deleteObject(const odb::ObjectPtr& object) const;
+    // Empties the classes in their order, each in the field-update form.
+    void deleteAll(const std::vector<std::string>& classNames, std::optional<odb::Database> realm = std::nullopt) const;
+    // Deletes one stored object, or every object of the results, in the
+    // field-update form on the given handle or a new one.
+    void deleteObject(const odb::ObjectPtr& object, std::optional<odb::Database> realm = std::nullopt) const;
+    void deleteObjects(const odb::Results& objects, std::optional<odb::Database> realm = std::nullopt) const;
 
     // Empties the league-specific role (`ruolo`) of every stored player, each
     // player in a write transaction of its own, so a failed commit for one

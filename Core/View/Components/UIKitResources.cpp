@@ -15,6 +15,7 @@
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/View/Components/TimerView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
@@ -64,6 +65,7 @@ void registerKitLayouts() {
     EmptyTableView::registerLayout();
     NoDataView::registerLayout();
     ReusableSeparatorView::registerLayout();
+    TimerView::registerLayout();
 }
 
 void registerKitFonts() {

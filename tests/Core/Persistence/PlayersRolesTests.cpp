@@ -93,12 +93,13 @@ TEST_F(PlayersRolesTest, AFailedCommitForOnePlayerDoesNotStopTheOthers) {
     EXPECT_EQ(storedRoles()[1], "");
 }
 
-TEST_F(PlayersRolesTest, InsideAnOpenTransactionTheClearingCommitsIt) {
+TEST_F(PlayersRolesTest, InsideAnOpenTransactionTheClearingJoinsIt) {
     storePlayers({{1, "Dc"}, {2, "Ds"}});
     auto realm = RealmManager::shared().realm();
     ASSERT_TRUE(realm->beginWrite());
     RealmManager::shared().clearPlayersRoles();
-    EXPECT_FALSE(realm->isInWriteTransaction());
+    EXPECT_TRUE(realm->isInWriteTransaction()) << "the caller's transaction stays the caller's";
+    ASSERT_TRUE(realm->commitWrite());
     EXPECT_EQ(storedRoles(), (std::map<std::int64_t, std::string>{{1, ""}, {2, ""}}));
 }
 

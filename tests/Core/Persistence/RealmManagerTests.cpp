@@ -252,11 +252,12 @@ TEST_F(RealmManagerTest, DeleteHelpers) {
     manager.deleteAll<RLM_Sponsor>();
     EXPECT_TRUE(realm->objects<RLM_Sponsor>().empty());
 
-    // Inside an open transaction the helper commits it, as the field-update form does.
+    // Inside an open transaction the helper joins it: the caller commits.
     manager.saveObject(sponsor(9, "S", ""));
     ASSERT_TRUE(realm->beginWrite());
     manager.deleteAll<RLM_Sponsor>(realm);
-    EXPECT_FALSE(realm->isInWriteTransaction());
+    EXPECT_TRUE(realm->isInWriteTransaction());
+    ASSERT_TRUE(realm->commitWrite());
     EXPECT_TRUE(realm->objects<RLM_Sponsor>().empty());
     EXPECT_TRUE(crash->errors().empty());
 }

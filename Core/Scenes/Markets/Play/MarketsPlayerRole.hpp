@@ -8,7 +8,12 @@
 
 namespace drovo {
 
-enum class MarketsPlayerRole { Portiere, Difensore, Centrocampista, Attaccante, Por, MOV };
+// The classic roles, the Velandra goalkeeper and outfield group the markets'
+// summaries count by, then the coach and the Velandra roles of the role chips.
+enum class MarketsPlayerRole {
+    Portiere, Difensore, Centrocampista, Attaccante, Por, MOV,
+    Allenatore, Dd, Ds, Dc, E, M, C, T, W, A, Pc, B,
+};
 
 // Localised role names, built anew at every call (the localisation table may
 // change). A role without an entry is absent.

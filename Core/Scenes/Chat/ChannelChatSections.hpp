@@ -1,0 +1,104 @@
+#pragma once
+// The conversation's sections: the loaded messages grouped by calendar day
+// (days ascending, messages in the order received), a row per message by its
+// kind, author names only for others' messages in league channels, and one
+// unread-count row in the whole conversation, before the first received
+// message of another author (never in a verified channel).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Core/Scenes/Chat/ChatMediaMessages.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+
+namespace drovo {
+
+class ChatAudioMessageCellPlayerViewModel;
+
+enum class ChatMessageStatus { read, received, sent, pending, unknown };
+enum class ChatChannelType { league, user, verified };
+
+struct ChatTextMessage {
+    std::string text;
+};
+
+// A message kind the conversation shows as an empty row.
+struct ChatOtherMessage {};
+
+struct ChatMessage {
+    std::int64_t id = 0;
+    fnd::Date date;
+    std::string authorId;
+    std::string authorName;
+    bool isFromUser = false;
+    ChatMessageStatus messageStatus = ChatMessageStatus::unknown;
+    std::variant<ChatTextMessage, ChatImageMessage, ChatAudioMessage, ChatOtherMessage> model;
+};
+
+struct ChatBaseMessageCellViewModel {
+    std::int64_t id = 0;
+    std::string messageDate;
+    bool isFromUser = false;
+    std::string authorName;
+    bool authorNameIsVisible = false;
+    ChatMessageStatus messageStatus = ChatMessageStatus::unknown;
+    bool operator==(const ChatBaseMessageCellViewModel&) const = default;
+};
+
+struct ChatTextMessageCellViewModel {
+    ChatBaseMessageCellViewModel baseViewModel;
+    std::string messageText;
+};
+
+struct ChatImageMessageCellViewModel {
+    ChatBaseMessageCellViewModel baseViewModel;
+    std::string messageText;
+    std::string imageURL;
+    std::string previewURL;
+    std::optional<services::ChatSize> thumbSize;
+};
+
+class ChatAudioMessageCellViewModel {
+public:
+    ChatBaseMessageCellViewModel baseViewModel;
+    std::shared_ptr<ChatAudioMessageCellPlayerViewModel> audioPlayerViewModel;
+};
+
+struct ChatItem {
+    enum class Kind { emptyCell, textMessage, imageMessage, audioMessage, numberOfMessagesUnread };
+    Kind kind = Kind::emptyCell;
+    ChatBaseMessageCellViewModel emptyCell;
+    std::optional<ChatTextMessageCellViewModel> textMessage;
+    std::optional<ChatImageMessageCellViewModel> imageMessage;
+    std::shared_ptr<ChatAudioMessageCellViewModel> audioMessage;
+    std::int64_t numberOfMessages = 0;
+};
+
+struct ChannelChatSection {
+    // The day key, "yyyy-MM-dd".
+    std::string header;
+    std::vector<ChatItem> items;
+};
+
+class CORE_EXPORT ChannelChatSections {
+public:
+    ChannelChatSections() = delete;
+
+    // The audio row's player model from the address and the duration in
+    // milliseconds (the conversation's shared player goes with the builder).
+    using AudioPlayerBuilder =
+        std::function<std::shared_ptr<ChatAudioMessageCellPlayerViewModel>(const std::optional<fnd::URL>& url, double duration)>;
+
+    static std::vector<ChannelChatSection> chatSections(const std::vector<ChatMessage>& messages,
+                                                        const AudioPlayerBuilder& audioPlayer,
+                                                        ChatChannelType channelType);
+    // "HH:mm" today, "ieri" yesterday, "dd/MM/yy" before, in the device's zone.
+    static std::string messageTimeText(fnd::Date date, fnd::Date now);
+};
+
+} // namespace drovo

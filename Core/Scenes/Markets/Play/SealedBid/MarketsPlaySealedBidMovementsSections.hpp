@@ -1,0 +1,124 @@
+#pragma once
+// The sections of the sealed-bid movements list: the market's movements by
+// round, newest round first, and while searching, flat lists of matching
+// teams or players. Movement rows and player views are built by the
+// sealed-bid and market-play builders the list hands in.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Model/PlayerRole.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace drovo {
+
+class MarketsPlayMovementCellViewModel;
+class MarketsPlayPlayerViewModel;
+class MarketsPlaySealedBidMovement;
+
+struct MarketsCreateSealedBidRound {
+    std::string id;
+    fnd::Date startDate;
+    fnd::Date endDate;
+    std::set<PlayerRole> roles;
+};
+
+struct MarketsTeam {
+    std::int64_t id = 0;
+    std::string name;
+    std::string managerName;
+    std::string logoURL;
+    bool isRosterComplete = false;
+};
+
+struct MarketsPlayer {
+    std::int64_t id = 0;
+    std::string name;
+    std::int64_t age = 0;
+    std::int64_t teamId = 0;
+    std::string teamName;
+    std::string teamAbbreviation;
+};
+
+struct MarketsPlayTeamsSearchCellViewModel {
+    std::int64_t teamId = 0;
+    std::string logoURL;
+    std::string teamName;
+    std::string managerName;
+    bool operator==(const MarketsPlayTeamsSearchCellViewModel&) const = default;
+};
+
+// The young-player badge of a market's age limit.
+struct MarketsPlayUnderViewModel {
+    std::int64_t ageLimit = 0;
+    bool operator==(const MarketsPlayUnderViewModel&) const = default;
+};
+
+struct MarketsPlayPlayersSearchCellViewModel {
+    std::int64_t playerId = 0;
+    std::shared_ptr<const MarketsPlayPlayerViewModel> playerViewModel;
+    std::string playerName;
+    std::string teamAbbreviation;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+};
+
+// One row of the movement lists; exactly one member is set, as `kind` says.
+struct MarketsPlayMovementsListCellType {
+    enum class Kind { movement, team, player };
+    Kind kind = Kind::movement;
+    std::shared_ptr<const MarketsPlayMovementCellViewModel> movement;
+    std::optional<MarketsPlayTeamsSearchCellViewModel> team;
+    std::optional<MarketsPlayPlayersSearchCellViewModel> player;
+};
+
+// A round's section has a title and date texts; a search section has none.
+struct MarketsPlayMovementsListSection {
+    std::string title;
+    std::string startDate;
+    std::string endDate;
+    std::vector<MarketsPlayMovementsListCellType> items;
+};
+
+// The confirmation before a movement is deleted: its texts (the left button confirms).
+struct MarketsPlaySealedBidDeleteConfirmation {
+    std::string title;
+    std::string description;
+    std::string confirmButtonTitle;
+    std::string cancelButtonTitle;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidMovementsSections {
+public:
+    MarketsPlaySealedBidMovementsSections() = delete;
+
+    using Movement = std::shared_ptr<const MarketsPlaySealedBidMovement>;
+    using MovementCellBuilder =
+        std::function<std::shared_ptr<const MarketsPlayMovementCellViewModel>(const Movement& movement)>;
+    using PlayerViewModelBuilder =
+        std::function<std::shared_ptr<const MarketsPlayPlayerViewModel>(const MarketsPlayer& player, ui::Color background)>;
+
+    // "Tornata " and the round's number with at least two digits.
+    static std::string roundTitle(std::size_t number);
+    // Rounds by start date, latest first, numbered from the total down to 1;
+    // dates as "dd MMM - HH:mm" in the device's zone.
+    static std::vector<MarketsPlayMovementsListSection>
+    roundSections(std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
+                  const MovementCellBuilder& buildMovement);
+    // One section of the teams in order; none for no teams.
+    static std::vector<MarketsPlayMovementsListSection> teamSearchSections(const std::vector<MarketsTeam>& teams);
+    // One section of the players in order, with the badge for players at most
+    // the market's age limit; none for no players.
+    static std::vector<MarketsPlayMovementsListSection>
+    playerSearchSections(const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> underAgeLimit,
+                         const PlayerViewModelBuilder& buildPlayerViewModel);
+    static MarketsPlaySealedBidDeleteConfirmation deleteConfirmation();
+};
+
+} // namespace drovo

@@ -1,0 +1,93 @@
+// The sealed-bid movements list's sections: rounds newest first, numbered
+// from the total, dates in the device's zone; team and player search sections.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "support/ShellTest.hpp"
+
+namespace drovo::test {
+namespace {
+
+using Sections = MarketsPlaySealedBidMovementsSections;
+
+// 2024-03-<day> 20:00:00 UTC.
+fnd::Date marchEvening(int day) { return fnd::Date::fromTimeIntervalSince1970(1709251200.0 + (day - 1) * 86'400.0 + 72'000); }
+
+MarketsCreateSealedBidRound sealedRound(const std::string& id, int startDay) {
+    return {id, marchEvening(startDay), marchEvening(startDay + 2), {}};
+}
+
+class SealedBidSectionsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+    }
+    void TearDown() override {
+        fnd::TimeZone::setCurrent(std::nullopt);
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(SealedBidSectionsTest, RoundsAreNewestFirstNumberedFromTheTotalInTheDevicesZone) {
+    int built = 0;
+    auto buildMovement = [&](const Sections::Movement&) {
+        ++built;
+        return std::shared_ptr<const MarketsPlayMovementCellViewModel>();
+    };
+    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Sections::Movement>>> rounds = {
+        {sealedRound("a", 1), {nullptr}}, {sealedRound("c", 15), {nullptr, nullptr}}, {sealedRound("b", 8), {}}};
+    auto sections = Sections::roundSections(rounds, buildMovement);
+    ASSERT_EQ(sections.size(), 3u);
+    EXPECT_EQ(sections[0].title, "Tornata 03");
+    EXPECT_EQ(sections[1].title, "Tornata 02");
+    EXPECT_EQ(sections[2].title, "Tornata 01");
+    EXPECT_EQ(sections[0].items.size(), 2u) << "the round of 15 March";
+    EXPECT_EQ(built, 3);
+    // 20:00 UTC is 21:00 in Rome in winter; month names in English.
+    EXPECT_EQ(sections[0].startDate, "15 Mar - 21:00");
+    EXPECT_EQ(sections[0].endDate, "17 Mar - 21:00");
+
+    EXPECT_TRUE(Sections::roundSections({}, buildMovement).empty());
+}
+
+TEST_F(SealedBidSectionsTest, TwelveRoundsNumberTheNinthLatestFour) {
+    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Sections::Movement>>> rounds;
+    for (int i = 0; i < 12; ++i) rounds.push_back({sealedRound(std::to_string(i), 1 + i), {}});
+    auto sections = Sections::roundSections(rounds, nullptr);
+    EXPECT_EQ(sections[0].title, "Tornata 12");
+    EXPECT_EQ(sections[8].title, "Tornata 04");
+    EXPECT_EQ(sections[11].title, "Tornata 01");
+}
+
+TEST_F(SealedBidSectionsTest, SearchSectionsListTeamsAndPlayersWithTheYoungPlayerBadge) {
+    EXPECT_TRUE(Sections::teamSearchSections({}).empty());
+    auto teams = Sections::teamSearchSections({{4, "Leoni", "Mario", "https://x/l.png", false}, {5, "Tigri", "Anna", "", true}});
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_TRUE(teams[0].title.empty() && teams[0].startDate.empty());
+    ASSERT_EQ(teams[0].items.size(), 2u);
+    EXPECT_EQ(*teams[0].items[1].team, (MarketsPlayTeamsSearchCellViewModel{5, "", "Tigri", "Anna"}));
+
+    std::vector<ui::Color> backgrounds;
+    auto buildPlayer = [&](const MarketsPlayer&, ui::Color background) {
+        backgrounds.push_back(background);
+        return std::shared_ptr<const MarketsPlayPlayerViewModel>();
+    };
+    std::vector<MarketsPlayer> players = {{1, "Giovane", 21, 0, "", "ROM"}, {2, "Adulto", 22, 0, "", "LAZ"}};
+    auto limited = Sections::playerSearchSections(players, 21, buildPlayer);
+    ASSERT_EQ(limited[0].items.size(), 2u);
+    EXPECT_EQ(limited[0].items[0].player->underViewModel, (MarketsPlayUnderViewModel{21}));
+    EXPECT_FALSE(limited[0].items[1].player->underViewModel);
+    EXPECT_EQ(limited[0].items[1].player->teamAbbreviation, "LAZ");
+    EXPECT_EQ(backgrounds.at(0), assetColor("onSurface").withAlpha(0.05));
+    auto unlimited = Sections::playerSearchSections(players, std::nullopt, buildPlayer);
+    EXPECT_FALSE(unlimited[0].items[0].player->underViewModel);
+    EXPECT_TRUE(Sections::playerSearchSections({}, 21, buildPlayer).empty());
+
+    EXPECT_EQ(Sections::deleteConfirmation().title, "Sei sicuro di voler eliminare questa asta?");
+}
+
+} // namespace
+} // namespace drovo::test
