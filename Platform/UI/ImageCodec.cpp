@@ -303,9 +303,11 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
         const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
         if (!map) return gifCorrupt("a frame has no colour table");
 
+        // A frame may lie partly or wholly outside the screen.
         GifArea area = gifClippedArea(d, width, height);
         const std::size_t rowBytes = static_cast<std::size_t>(area.right - area.left) * 4;
-        bool restore = control.DisposalMode == DISPOSE_PREVIOUS && !firstOnly;
+        const bool onScreen = rowBytes > 0 && area.bottom > area.top;
+        bool restore = control.DisposalMode == DISPOSE_PREVIOUS && !firstOnly && onScreen;
         if (restore) {
             covered.resize(rowBytes * static_cast<std::size_t>(area.bottom - area.top));
             for (int y = area.top; y < area.bottom; ++y)
@@ -320,7 +322,7 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
             continue;
         }
         result.frames.push_back(canvas);
-        if (control.DisposalMode == DISPOSE_BACKGROUND) {
+        if (control.DisposalMode == DISPOSE_BACKGROUND && onScreen) {
             for (int y = area.top; y < area.bottom; ++y) std::memset(canvas.at(area.left, y), 0, rowBytes);
         } else if (restore) {
             for (int y = area.top; y < area.bottom; ++y)

@@ -299,6 +299,13 @@ TEST(ImageCodecBudget, GifFramesComposeWithInterlacingAndEveryDisposal) {
     EXPECT_EQ((std::vector{budgetRgba(f[2], 0, 0), budgetRgba(f[2], 1, 0)}), (std::vector{budgetColour(0), budgetColour(2)}));
     EXPECT_EQ((std::vector{budgetRgba(f[3], 0, 0), budgetRgba(f[3], 1, 0)}), (std::vector{budgetColour(3), clear}));
 
+    // A frame beside the screen paints nothing and restores nothing.
+    BudgetGifFrame beside{5, 0, 1, 1, 3, false, {1}};
+    auto outside = ui::ImageCodec::decodeFrames(budgetGif(2, 1, {base, beside, beside}));
+    ASSERT_TRUE(outside.isSuccess()) << outside.error().localizedDescription();
+    ASSERT_EQ(outside.value().frames.size(), 3u);
+    EXPECT_EQ(outside.value().frames[2], f[0]);
+
     // Only the first frame is decoded for a still picture; the rest need only be well formed.
     auto first = ui::ImageCodec::decode(budgetGif(2, 1, {base, previous, background, last}));
     ASSERT_TRUE(first.isSuccess());
