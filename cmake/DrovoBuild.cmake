@@ -39,10 +39,20 @@ option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
 set(DROVO_UNITY_TEST_BATCH 8 CACHE STRING "Sources per unity batch of a test program")
 
-if(DROVO_UNITY)
+if(DROVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A batch includes its sources, so GCC takes each for a header and warns about
   # the anonymous-namespace types that tests and sources rightly keep local.
   add_compile_options(-Wno-subobject-linkage)
+endif()
+
+if(DROVO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "DROVO_FUZZ needs clang (libFuzzer); scripts/fuzz configures it")
+  endif()
+  # Coverage feedback from every library the targets reach; libFuzzer itself
+  # is linked into the fuzz programs only. Optimised a little: a fuzzer's
+  # worth is its executions per second.
+  add_compile_options(-fsanitize=fuzzer-no-link -O1)
 endif()
 
 function(drovo_unity target batch)

@@ -20,6 +20,13 @@ bool validScheme(std::string_view s) {
     return true;
 }
 
+// The characters of an IP literal between brackets.
+bool validIPLiteral(std::string_view s) {
+    for (char c : s)
+        if (!isHex(c) && c != ':' && c != '.') return false;
+    return true;
+}
+
 // True when every character is allowed in the part or is part of a %XX escape.
 bool validEncoded(std::string_view s, Allowed set) {
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -112,8 +119,7 @@ std::optional<URLComponents> URLComponents::fromString(std::string_view text) {
             auto close = authority.find(']');
             if (close == std::string_view::npos) return std::nullopt;
             host = authority.substr(1, close - 1);
-            for (char ch : host)
-                if (!isHex(ch) && ch != ':' && ch != '.') return std::nullopt;
+            if (!validIPLiteral(host)) return std::nullopt;
             auto after = authority.substr(close + 1);
             if (!after.empty()) {
                 if (after[0] != ':') return std::nullopt;
@@ -127,7 +133,9 @@ std::optional<URLComponents> URLComponents::fromString(std::string_view text) {
                 port = authority.substr(pc + 1);
                 hasPort = true;
             }
-            if (host.find_first_of("[]") != std::string_view::npos) return std::nullopt;
+            // A colon belongs only in a bracketed IP literal: "//x:y:" would be
+            // written back as "//[x:y]", which is not a URL.
+            if (host.find_first_of("[]:") != std::string_view::npos) return std::nullopt;
             if (!validEncoded(host, Allowed::host)) return std::nullopt;
         }
         c.host_ = std::string(host);
@@ -165,6 +173,7 @@ std::optional<std::string> URLComponents::string() const {
         }
         if (host_) {
             bool literal = host_->find(':') != std::string::npos;
+            if (literal && !validIPLiteral(*host_)) return std::nullopt;
             out += literal ? "[" + *host_ + "]" : *host_;
         }
         if (port_) out += ":" + std::to_string(*port_);

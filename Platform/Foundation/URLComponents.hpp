@@ -17,13 +17,15 @@ class FOUNDATION_EXPORT URLComponents {
 public:
     URLComponents() = default;
     // None when the text is not a URL reference: empty, a bad scheme or port,
-    // characters a URL cannot hold (space, non-ASCII, quotes, braces, ...) or
-    // a "%" not followed by two hexadecimal digits.
+    // characters a URL cannot hold (space, non-ASCII, quotes, braces, ...), a
+    // ":" in a host outside the brackets of an IP literal, or a "%" not
+    // followed by two hexadecimal digits.
     static std::optional<URLComponents> fromString(std::string_view text);
     static URLComponents fromURL(const URL& url);
 
     // The URL text; none when the parts cannot form one (a path not starting
-    // with "/" next to a host, or starting with "//" without one).
+    // with "/" next to a host, or starting with "//" without one, a host with
+    // a ":" that is not an IP literal).
     std::optional<std::string> string() const;
     std::optional<URL> url() const;
 

@@ -4,6 +4,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <mutex>
+#include <string>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -17,16 +20,42 @@ fnd::Error codecError(long code, const std::string& message) {
     return fnd::Error(ImageCodec::errorDomain, code, {{fnd::Error::localizedDescriptionKey, fnd::Value(message)}});
 }
 
-fnd::Result<Bitmap> decodePNG(const fnd::Data& bytes) {
+std::mutex& codecLimitsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+ImageDecodeLimits& codecLimitsSlot() {
+    static ImageDecodeLimits limits;
+    return limits;
+}
+
+ImageDecodeLimits currentCodecLimits() {
+    std::lock_guard lock(codecLimitsMutex());
+    return codecLimitsSlot();
+}
+
+// Whether a picture of this size may be decoded as one frame.
+bool codecFrameFits(std::int64_t width, std::int64_t height, const ImageDecodeLimits& limits) {
+    return width > 0 && height > 0 && width <= limits.maxPixelsPerSide && height <= limits.maxPixelsPerSide &&
+           width * height <= limits.maxPixelsPerFrame;
+}
+
+std::string codecSizeMessage(const char* format, std::int64_t width, std::int64_t height) {
+    return std::string(format) + " size " + std::to_string(width) + " x " + std::to_string(height) +
+           " is out of range";
+}
+
+fnd::Result<Bitmap> decodePNG(const fnd::Data& bytes, const ImageDecodeLimits& limits) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return codecError(ImageCodec::corruptData, std::string("PNG data could not be read: ") + image.message);
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    if (!codecFrameFits(image.width, image.height, limits)) {
         png_image_free(&image);
-        return codecError(ImageCodec::corruptData, "PNG size is out of range");
+        return codecError(ImageCodec::corruptData, codecSizeMessage("PNG", image.width, image.height));
     }
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
@@ -51,8 +80,17 @@ void jpegFail(j_common_ptr info) {
 
 void jpegQuiet(j_common_ptr, int) {}
 
+// What libjpeg may claim for a frame within the budget: a progressive or
+// multi-scan file keeps every coefficient of the image (two bytes each, at
+// most three components, each at most the image's size rounded up to whole
+// blocks), plus its working buffers. Past that it fails instead of allocating.
+long jpegMemoryLimit(const ImageDecodeLimits& limits) {
+    std::int64_t bytes = limits.maxPixelsPerFrame * 8 + 32 * 1024 * 1024;
+    return static_cast<long>(std::min<std::int64_t>(bytes, std::numeric_limits<long>::max()));
+}
+
 // Kept free of objects with destructors: longjmp may leave it.
-bool decodeJPEGInto(const fnd::Data& bytes, Bitmap& bitmap, JpegError& error) {
+bool decodeJPEGInto(const fnd::Data& bytes, Bitmap& bitmap, JpegError& error, const ImageDecodeLimits& limits) {
     jpeg_decompress_struct info;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jpegFail;
@@ -64,13 +102,17 @@ bool decodeJPEGInto(const fnd::Data& bytes, Bitmap& bitmap, JpegError& error) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&info);
-    if (info.output_width > 16384 || info.output_height > 16384) {
-        std::snprintf(error.message, sizeof error.message, "JPEG size is out of range");
+    // Before jpeg_start_decompress: a progressive file claims its whole
+    // coefficient buffer there.
+    if (!codecFrameFits(info.image_width, info.image_height, limits)) {
+        std::snprintf(error.message, sizeof error.message, "JPEG size %u x %u is out of range", info.image_width,
+                      info.image_height);
         jpeg_destroy_decompress(&info);
         return false;
     }
+    info.mem->max_memory_to_use = jpegMemoryLimit(limits);
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
     bitmap.width = static_cast<int>(info.output_width);
     bitmap.height = static_cast<int>(info.output_height);
     bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4, 0);
@@ -102,10 +144,10 @@ bool readJPEGHeader(const fnd::Data& bytes, ImageDimensions& size, JpegError& er
     return true;
 }
 
-fnd::Result<Bitmap> decodeJPEG(const fnd::Data& bytes) {
+fnd::Result<Bitmap> decodeJPEG(const fnd::Data& bytes, const ImageDecodeLimits& limits) {
     Bitmap bitmap;
     JpegError error{};
-    if (!decodeJPEGInto(bytes, bitmap, error))
+    if (!decodeJPEGInto(bytes, bitmap, error, limits))
         return codecError(ImageCodec::corruptData, std::string("JPEG data is corrupt: ") + error.message);
     return bitmap;
 }
@@ -124,54 +166,171 @@ int gifRead(GifFileType* gif, GifByteType* out, int length) {
     return static_cast<int>(n);
 }
 
-fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly) {
-    GifSource source{&bytes};
+// giflib has no text for some of its failures (and none for "no error").
+std::string gifErrorText(int code) {
+    const char* text = GifErrorString(code);
+    return text ? std::string(text) : "error " + std::to_string(code);
+}
+
+fnd::Error gifCorrupt(const std::string& message) {
+    return codecError(ImageCodec::corruptData, "GIF data is corrupt: " + message);
+}
+
+using GifHandle = std::unique_ptr<GifFileType, void (*)(GifFileType*)>;
+
+void closeGif(GifFileType* gif) {
+    int status = 0;
+    DGifCloseFile(gif, &status);
+}
+
+fnd::Result<GifHandle> openGif(GifSource& source) {
     int status = 0;
     GifFileType* gif = DGifOpen(&source, gifRead, &status);
-    if (!gif) return codecError(ImageCodec::corruptData, std::string("GIF data could not be opened: ") + GifErrorString(status));
-    std::unique_ptr<GifFileType, void (*)(GifFileType*)> guard(gif, [](GifFileType* g) {
-        int e = 0;
-        DGifCloseFile(g, &e);
-    });
-    if (DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1)
-        return codecError(ImageCodec::corruptData, std::string("GIF data is corrupt: ") + GifErrorString(gif->Error));
-    int width = gif->SWidth, height = gif->SHeight;
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        return codecError(ImageCodec::corruptData, "GIF size is out of range");
-    AnimatedFrames result;
-    Bitmap canvas(width, height);
-    for (int i = 0; i < gif->ImageCount; ++i) {
-        const SavedImage& frame = gif->SavedImages[i];
-        GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        DGifSavedExtensionToGCB(gif, i, &control);
-        const ColorMapObject* map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-        if (!map) return codecError(ImageCodec::corruptData, "GIF frame has no colour table");
-        Bitmap before = canvas;
-        const auto& d = frame.ImageDesc;
-        for (int y = 0; y < d.Height; ++y) {
-            for (int x = 0; x < d.Width; ++x) {
-                int cx = d.Left + x, cy = d.Top + y;
-                if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
-                int index = frame.RasterBits[static_cast<std::size_t>(y) * static_cast<std::size_t>(d.Width) + static_cast<std::size_t>(x)];
-                if (index == control.TransparentColor || index >= map->ColorCount) continue;
-                auto* p = canvas.at(cx, cy);
-                p[0] = map->Colors[index].Red;
-                p[1] = map->Colors[index].Green;
-                p[2] = map->Colors[index].Blue;
-                p[3] = 255;
+    if (!gif) return codecError(ImageCodec::corruptData, "GIF data could not be opened: " + gifErrorText(status));
+    return GifHandle(gif, closeGif);
+}
+
+// One frame's rectangle clipped to the canvas.
+struct GifArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+GifArea gifClippedArea(const GifImageDesc& d, int width, int height) {
+    GifArea a;
+    a.left = std::clamp(d.Left, 0, width);
+    a.top = std::clamp(d.Top, 0, height);
+    a.right = std::clamp(d.Left + d.Width, a.left, width);
+    a.bottom = std::clamp(d.Top + d.Height, a.top, height);
+    return a;
+}
+
+// Reads the frame's rows (in interlaced order when it is interlaced) and
+// paints its opaque pixels onto the canvas.
+bool gifPaintFrame(GifFileType* gif, Bitmap& canvas, const ColorMapObject& map, int transparent) {
+    const GifImageDesc& d = gif->Image;
+    std::vector<GifPixelType> line(static_cast<std::size_t>(d.Width));
+    auto paintRow = [&](int y) {
+        int cy = d.Top + y;
+        if (cy < 0 || cy >= canvas.height) return;
+        for (int x = 0; x < d.Width; ++x) {
+            int cx = d.Left + x;
+            if (cx < 0 || cx >= canvas.width) continue;
+            int index = line[static_cast<std::size_t>(x)];
+            if (index == transparent || index >= map.ColorCount) continue;
+            auto* p = canvas.at(cx, cy);
+            p[0] = map.Colors[index].Red;
+            p[1] = map.Colors[index].Green;
+            p[2] = map.Colors[index].Blue;
+            p[3] = 255;
+        }
+    };
+    if (d.Interlace) {
+        static constexpr int passStart[] = {0, 4, 2, 1}, passStep[] = {8, 8, 4, 2};
+        for (int pass = 0; pass < 4; ++pass) {
+            for (int y = passStart[pass]; y < d.Height; y += passStep[pass]) {
+                if (DGifGetLine(gif, line.data(), d.Width) == GIF_ERROR) return false;
+                paintRow(y);
             }
         }
-        result.frames.push_back(canvas);
-        // Viewers show frames without a delay at a tenth of a second.
-        result.delays.push_back(control.DelayTime > 1 ? control.DelayTime / 100.0 : 0.1);
-        if (firstOnly) break;
-        if (control.DisposalMode == DISPOSE_BACKGROUND) {
-            for (int y = std::max(0, d.Top); y < std::min(height, d.Top + d.Height); ++y)
-                for (int x = std::max(0, d.Left); x < std::min(width, d.Left + d.Width); ++x) std::memset(canvas.at(x, y), 0, 4);
-        } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
-            canvas = before;
+    } else {
+        for (int y = 0; y < d.Height; ++y) {
+            if (DGifGetLine(gif, line.data(), d.Width) == GIF_ERROR) return false;
+            paintRow(y);
         }
     }
+    return true;
+}
+
+// A frame not shown (after the first, when only the first is asked for):
+// its compressed blocks are read past without decoding them.
+bool gifSkipFrame(GifFileType* gif) {
+    int codeSize = 0;
+    GifByteType* block = nullptr;
+    if (DGifGetCode(gif, &codeSize, &block) == GIF_ERROR) return false;
+    while (block)
+        if (DGifGetCodeNext(gif, &block) == GIF_ERROR) return false;
+    return true;
+}
+
+// Frames are composed on one canvas, as a viewer shows them; only a frame
+// disposed to "previous" keeps a copy of what its rectangle covered.
+fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, const ImageDecodeLimits& limits) {
+    GifSource source{&bytes};
+    auto opened = openGif(source);
+    if (opened.isFailure()) return opened.error();
+    GifFileType* gif = opened.value().get();
+    int width = gif->SWidth, height = gif->SHeight;
+    if (!codecFrameFits(width, height, limits)) return codecError(ImageCodec::corruptData, codecSizeMessage("GIF", width, height));
+    const std::int64_t screenPixels = static_cast<std::int64_t>(width) * height;
+
+    AnimatedFrames result;
+    Bitmap canvas(width, height);
+    std::int64_t spent = 0;
+    const GraphicsControlBlock noControl{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+    GraphicsControlBlock control = noControl;
+    std::vector<std::uint8_t> covered; // the rectangle under a frame disposed to "previous"
+    for (;;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &type) == GIF_ERROR) return gifCorrupt(gifErrorText(gif->Error));
+        if (type == TERMINATE_RECORD_TYPE) break;
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return gifCorrupt(gifErrorText(gif->Error));
+            if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+                DGifExtensionToGCB(block[0], block + 1, &control) == GIF_ERROR)
+                return gifCorrupt("bad graphics control block");
+            while (block)
+                if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return gifCorrupt(gifErrorText(gif->Error));
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE) return gifCorrupt("unexpected record");
+        if (DGifGetImageDesc(gif) == GIF_ERROR) return gifCorrupt(gifErrorText(gif->Error));
+        if (firstOnly && !result.frames.empty()) {
+            // Later frames are checked for their structure only.
+            if (!gifSkipFrame(gif)) return gifCorrupt(gifErrorText(gif->Error));
+            control = noControl;
+            continue;
+        }
+        const GifImageDesc& d = gif->Image;
+        if (!codecFrameFits(d.Width, d.Height, limits))
+            return gifCorrupt("frame size " + std::to_string(d.Width) + " x " + std::to_string(d.Height) +
+                              " is out of range");
+        spent += std::max(screenPixels, static_cast<std::int64_t>(d.Width) * d.Height);
+        if (!firstOnly && spent > limits.maxPixelsPerAnimation)
+            return gifCorrupt("the animation's frames are more than " + std::to_string(limits.maxPixelsPerAnimation) +
+                              " pixels");
+        const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+        if (!map) return gifCorrupt("a frame has no colour table");
+
+        // A frame may lie partly or wholly outside the screen.
+        GifArea area = gifClippedArea(d, width, height);
+        const std::size_t rowBytes = static_cast<std::size_t>(area.right - area.left) * 4;
+        const bool onScreen = rowBytes > 0 && area.bottom > area.top;
+        bool restore = control.DisposalMode == DISPOSE_PREVIOUS && !firstOnly && onScreen;
+        if (restore) {
+            covered.resize(rowBytes * static_cast<std::size_t>(area.bottom - area.top));
+            for (int y = area.top; y < area.bottom; ++y)
+                std::memcpy(covered.data() + rowBytes * static_cast<std::size_t>(y - area.top), canvas.at(area.left, y), rowBytes);
+        }
+        if (!gifPaintFrame(gif, canvas, *map, control.TransparentColor)) return gifCorrupt(gifErrorText(gif->Error));
+        // Viewers show frames without a delay at a tenth of a second.
+        result.delays.push_back(control.DelayTime > 1 ? control.DelayTime / 100.0 : 0.1);
+        if (firstOnly) {
+            result.frames.push_back(std::move(canvas));
+            control = noControl;
+            continue;
+        }
+        result.frames.push_back(canvas);
+        if (control.DisposalMode == DISPOSE_BACKGROUND && onScreen) {
+            for (int y = area.top; y < area.bottom; ++y) std::memset(canvas.at(area.left, y), 0, rowBytes);
+        } else if (restore) {
+            for (int y = area.top; y < area.bottom; ++y)
+                std::memcpy(canvas.at(area.left, y), covered.data() + rowBytes * static_cast<std::size_t>(y - area.top), rowBytes);
+        }
+        control = noControl;
+    }
+    if (result.frames.empty()) return gifCorrupt("no image");
     return result;
 }
 
@@ -181,6 +340,13 @@ void pngWrite(png_structp png, png_bytep data, png_size_t length) {
 }
 
 } // namespace
+
+ImageDecodeLimits ImageCodec::limits() { return currentCodecLimits(); }
+
+void ImageCodec::setLimits(const ImageDecodeLimits& limits) {
+    std::lock_guard lock(codecLimitsMutex());
+    codecLimitsSlot() = limits;
+}
 
 std::optional<ImageFormat> ImageCodec::sniff(const fnd::Data& b) {
     if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return ImageFormat::png;
@@ -212,13 +378,9 @@ fnd::Result<ImageDimensions> ImageCodec::dimensions(const fnd::Data& bytes) {
     }
     case ImageFormat::gif: {
         GifSource source{&bytes};
-        int status = 0;
-        GifFileType* gif = DGifOpen(&source, gifRead, &status);
-        if (!gif) return codecError(corruptData, std::string("GIF data could not be opened: ") + GifErrorString(status));
-        ImageDimensions size{gif->SWidth, gif->SHeight};
-        int closeStatus = 0;
-        DGifCloseFile(gif, &closeStatus);
-        return size;
+        auto gif = openGif(source);
+        if (gif.isFailure()) return gif.error();
+        return ImageDimensions{gif.value()->SWidth, gif.value()->SHeight};
     }
     }
     return codecError(unknownFormat, "unknown image format");
@@ -228,10 +390,10 @@ fnd::Result<Bitmap> ImageCodec::decode(const fnd::Data& bytes) {
     auto format = sniff(bytes);
     if (!format) return codecError(unknownFormat, "the data is not a PNG, JPEG or GIF image");
     switch (*format) {
-    case ImageFormat::png: return decodePNG(bytes);
-    case ImageFormat::jpeg: return decodeJPEG(bytes);
+    case ImageFormat::png: return decodePNG(bytes, currentCodecLimits());
+    case ImageFormat::jpeg: return decodeJPEG(bytes, currentCodecLimits());
     case ImageFormat::gif: {
-        auto frames = decodeGIF(bytes, true);
+        auto frames = decodeGIF(bytes, true, currentCodecLimits());
         if (frames.isFailure()) return frames.error();
         return std::move(frames.value().frames.front());
     }
@@ -247,7 +409,7 @@ fnd::Result<ImagePtr> ImageCodec::image(const fnd::Data& bytes, double scale) {
 
 fnd::Result<AnimatedFrames> ImageCodec::decodeFrames(const fnd::Data& bytes) {
     auto format = sniff(bytes);
-    if (format == ImageFormat::gif) return decodeGIF(bytes, false);
+    if (format == ImageFormat::gif) return decodeGIF(bytes, false, currentCodecLimits());
     auto single = decode(bytes);
     if (single.isFailure()) return single.error();
     AnimatedFrames result;

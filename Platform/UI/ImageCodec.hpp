@@ -1,8 +1,9 @@
 #pragma once
 // Image files to pixels and back: PNG, JPEG and GIF decoding (the format is
 // recognised from the bytes), PNG encoding. Failures are errors of the
-// "UI.ImageCodec" domain: 1 unknown format, 2 corrupt or truncated data,
-// 3 encoding failed.
+// "UI.ImageCodec" domain: 1 unknown format, 2 corrupt or truncated data
+// (an image over the decoding budget among them), 3 encoding failed.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct ImageDimensions {
     bool operator==(const ImageDimensions&) const = default;
 };
 
+// What decoding one image may cost, checked against its header (and each
+// GIF frame's descriptor) before any pixel memory is claimed, so a small
+// hostile file cannot make the process allocate gigabytes. The defaults fit
+// the largest pictures the application shows.
+struct ImageDecodeLimits {
+    long maxPixelsPerSide = 16384;
+    std::int64_t maxPixelsPerFrame = 4096 * 4096;
+    // All frames of an animation together: each frame is a full picture of
+    // the logical screen (or its own rectangle, when that is larger).
+    std::int64_t maxPixelsPerAnimation = 64 * 1024 * 1024;
+    bool operator==(const ImageDecodeLimits&) const = default;
+};
+
 // The frames of an animated image with each frame's delay in seconds.
 struct AnimatedFrames {
     std::vector<Bitmap> frames;
@@ -36,6 +50,10 @@ class UI_EXPORT ImageCodec {
 public:
     static constexpr const char* errorDomain = "UI.ImageCodec";
     static constexpr long unknownFormat = 1, corruptData = 2, encodingFailed = 3;
+
+    // The budget every decoding in the process follows; safe from any thread.
+    static ImageDecodeLimits limits();
+    static void setLimits(const ImageDecodeLimits& limits);
 
     static std::optional<ImageFormat> sniff(const fnd::Data& bytes);
     // Reads only the header (a GIF's logical screen), never the pixels, so a

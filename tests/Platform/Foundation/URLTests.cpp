@@ -70,6 +70,9 @@ TEST(URL, RejectsTextsThatAreNotURLs) {
                          "https://host/{x}",
                          "https://host/a\"b",
                          "https://[::1/",
+                         "//x:y:",
+                         "https://x:1:80/",
+                         "https://[x:y]/",
                          "https://host/#a#b",
                          "https://host/?a|b",
                          "https://host/\\"};
@@ -144,6 +147,13 @@ TEST(URLComponents, RefusesPartsThatCannotFormAURL) {
     URLComponents noHost;
     noHost.setPath("//double");
     EXPECT_FALSE(noHost.string());
+    // A host with a colon is written as an IP literal, which "x:y" is not.
+    URLComponents colon;
+    colon.setScheme(std::string("https"));
+    colon.setHost(std::string("x:y"));
+    EXPECT_FALSE(colon.string());
+    colon.setHost(std::string("fe80::1"));
+    EXPECT_EQ(colon.string(), "https://[fe80::1]");
     EXPECT_FALSE(c.setScheme(std::string("1x")));
     EXPECT_FALSE(c.setPort(70000));
     EXPECT_FALSE(c.setPercentEncodedQuery(std::string("a b")));
