@@ -144,8 +144,10 @@ TEST_F(SchedulePolling, TheTimerTicksEverySixtySecondsAndTwoStartsLeaveOneTimer)
     ASSERT_TRUE(timer);
     EXPECT_TRUE(timer->isValid());
     dispatch::TestMode::advance(60);
-    EXPECT_EQ(events.size(), 1u) << "one timer, one tick";
+    EXPECT_GE(events.size(), 1u);
     answered();
+    kaveltaSettle(0.05);
+    EXPECT_EQ(events.size(), 2u) << "one timer: one tick and its answer";
     dispatch::TestMode::advance(60);
     // The first answer's hide, the next tick's, then (whenever the loopback
     // server answers, possibly already within the advance) the second answer's.
@@ -183,11 +185,15 @@ TEST_F(SchedulePolling, TheBackgroundStopsPollingOutsideAQuizsFirstMinutes) {
     events.clear();
     poller()->handleNewAppStatus(ui::Notifications::didBecomeActive);
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(events.size(), 1u) << "one tick at once";
+    EXPECT_GE(events.size(), 1u) << "one tick at once";
     EXPECT_TRUE(poller()->reloadViewOnQuizReceived());
     EXPECT_FALSE(poller()->timer()) << "the timer is not restarted here";
     answered();
+    kaveltaSettle(0.05);
     EXPECT_EQ(feedRequests(), 1u);
+    // The tick's hide and its answer's (which the loopback server may give
+    // within the first drain already); no second tick.
+    EXPECT_EQ(events.size(), 2u);
 }
 
 TEST_F(SchedulePolling, BackInTheForegroundTheNextCurrentQuizReloadsThePage) {
