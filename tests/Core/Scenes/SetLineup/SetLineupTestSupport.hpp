@@ -62,6 +62,13 @@ struct LineupLeagueOptions {
     bool hasLineupOptions = true;
 };
 
+// A classic league with a numbered bench of seven.
+inline LineupLeagueOptions numberedBench() {
+    LineupLeagueOptions o;
+    o.totalePanchinari = 7;
+    return o;
+}
+
 inline std::shared_ptr<RLM_DrovoOpzioni_OpzioniFormazioni> lineupOptionsRecord(const LineupLeagueOptions& o,
                                                                                 std::int64_t leagueId = 9) {
     auto lineup = std::make_shared<RLM_DrovoOpzioni_OpzioniFormazioni>();
