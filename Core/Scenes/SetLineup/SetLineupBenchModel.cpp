@@ -54,6 +54,18 @@ SetLineupBenchModel::~SetLineupBenchModel() = default;
 
 std::vector<FormationPlayer> SetLineupBenchModel::allPlayers() const { return playersInSlotOrder(); }
 
+void SetLineupBenchModel::visitPlayers(const std::function<void(const FormationPlayer&)>& visit) const {
+    if (isOrdered_) {
+        orderedPlayers_.read([&](const std::map<int, FormationPlayer>& bench) {
+            for (const auto& [slot, player] : bench) visit(player);
+        });
+        return;
+    }
+    players_.read([&](const std::vector<FormationPlayer>& list) {
+        for (const auto& player : list) visit(player);
+    });
+}
+
 std::optional<int> SetLineupBenchModel::slotOfPlayer(const FormationPlayer& player) const {
     if (isOrdered_) {
         return orderedPlayers_.read([&](const std::map<int, FormationPlayer>& bench) -> std::optional<int> {

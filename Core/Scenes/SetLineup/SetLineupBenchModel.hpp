@@ -11,6 +11,7 @@
 // editor's section builder reads them off the main thread; each change of
 // several slots is made in one locked step.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,9 @@ public:
     // ---- operations
     // Free list in list order; numbered bench in slot order.
     virtual std::vector<FormationPlayer> allPlayers() const;
+    // The same players in the same order, each handed over under the store's
+    // lock instead of copied (keep `visit` short).
+    void visitPlayers(const std::function<void(const FormationPlayer&)>& visit) const;
     virtual std::optional<int> slotOfPlayer(const FormationPlayer& player) const;
     // Numbered: the slot holds the player (replacing its occupant). Free list:
     // inserted before the entry at that index, appended at or past the end.

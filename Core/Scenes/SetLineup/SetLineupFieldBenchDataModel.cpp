@@ -109,6 +109,10 @@ SetLineupFieldBenchDataModel::~SetLineupFieldBenchDataModel() = default;
 
 const std::shared_ptr<SetLineupBenchModel>& SetLineupFieldBenchDataModel::bench() const { return impl_->bench; }
 std::map<int, FormationPlayer> SetLineupFieldBenchDataModel::field() const { return impl_->field.load(); }
+void SetLineupFieldBenchDataModel::visitField(
+    const std::function<void(const std::map<int, FormationPlayer>&)>& visit) const {
+    impl_->field.read(visit);
+}
 const std::string& SetLineupFieldBenchDataModel::module() const { return impl_->module; }
 std::int64_t SetLineupFieldBenchDataModel::competitionId() const { return impl_->competitionId; }
 std::int64_t SetLineupFieldBenchDataModel::teamId() const { return impl_->teamId; }

@@ -11,6 +11,7 @@
 // locks (the editor's section builder reads them off the main thread); the
 // other state is the main thread's.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     const std::shared_ptr<SetLineupBenchModel>& bench() const;
     // Slot to player (a copy).
     std::map<int, FormationPlayer> field() const;
+    // The same map handed over under its lock instead of copied (keep `visit` short).
+    void visitField(const std::function<void(const std::map<int, FormationPlayer>&)>& visit) const;
     const std::string& module() const;
     std::int64_t competitionId() const;
     std::int64_t teamId() const;

@@ -27,12 +27,14 @@ std::optional<std::int32_t> switchEngineId(std::int64_t id) {
     return static_cast<std::int32_t>(id);
 }
 
-std::optional<tresk::SoccerPlayerTresk> switchEnginePlayer(const FormationPlayer& player, const LeagueInfo& league) {
+// The player's roles by the switch engine's numbers in the league's game mode
+// (the one `LeagueInfo::roleIdentifier` reads), read once per call.
+std::optional<tresk::SoccerPlayerTresk> switchEnginePlayer(const FormationPlayer& player, LeagueType leagueType) {
     auto id = switchEngineId(player.id);
     if (!id) return std::nullopt;
     std::vector<std::int32_t> roles;
     roles.reserve(player.roles.size());
-    for (PlayerRole role : player.roles) roles.push_back(league.roleIdentifier(role));
+    for (PlayerRole role : player.roles) roles.push_back(roleIdentifier(role, leagueType));
     return tresk::SoccerPlayerTresk(*id, std::move(roles));
 }
 
@@ -43,15 +45,21 @@ std::vector<std::string> availableTacticsOfLeague() {
 }
 
 // Whether a starter already stands in a slot that takes none of his roles.
-bool startsWithMalus(const std::map<int, FormationPlayer>& field, const std::string& module) {
-    const auto positions = formationPositions(module);
-    for (const auto& [slot, player] : field) {
-        if (slot < 0 || slot > 10) continue;
-        // A slot the module lacks tells nothing about a malus.
-        if (static_cast<std::size_t>(slot) >= positions.size()) continue;
-        if (!sharesRole(positions[static_cast<std::size_t>(slot)].roles, player.roles)) return true;
-    }
-    return false;
+bool startsWithMalus(const SetLineupFieldBenchDataModel& model) {
+    const auto positions = formationPositions(model.module());
+    bool malus = false;
+    model.visitField([&](const std::map<int, FormationPlayer>& field) {
+        for (const auto& [slot, player] : field) {
+            if (slot < 0 || slot > 10) continue;
+            // A slot the module lacks tells nothing about a malus.
+            if (static_cast<std::size_t>(slot) >= positions.size()) continue;
+            if (!sharesRole(positions[static_cast<std::size_t>(slot)].roles, player.roles)) {
+                malus = true;
+                return;
+            }
+        }
+    });
+    return malus;
 }
 
 } // namespace
@@ -67,23 +75,30 @@ AvailabilityState availableSwitchPlayers(const SetLineupFieldBenchDataModel& mod
     const std::string& module = model.module();
     if (module == "-") return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
 
-    const LeagueInfo& league = LeagueInfo::shared();
-    const bool velandra = league.leagueType() == LeagueType::velandra;
+    const LeagueType leagueType = LeagueInfo::shared().leagueType();
+    const bool velandra = leagueType == LeagueType::velandra;
     std::vector<tresk::SoccerPlayerTresk> bench;
-    for (const auto& player : model.bench()->allPlayers())
-        if (auto engined = switchEnginePlayer(player, league)) bench.push_back(std::move(*engined));
+    model.bench()->visitPlayers([&](const FormationPlayer& player) {
+        if (auto engined = switchEnginePlayer(player, leagueType)) bench.push_back(std::move(*engined));
+    });
 
     tresk::SwitchBenchwarmersOutput answer;
-    std::map<int, FormationPlayer> field;
     if (velandra) {
-        field = model.field();
         std::vector<tresk::SoccerPlayerTresk> starters;
-        for (const auto& [slot, player] : field) {
-            if (slot < 0 || slot > 10) continue;
-            auto engined = switchEnginePlayer(player, league);
-            if (!engined) return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
-            starters.push_back(std::move(*engined));
-        }
+        bool crosses = true;
+        model.visitField([&](const std::map<int, FormationPlayer>& field) {
+            starters.reserve(field.size());
+            for (const auto& [slot, player] : field) {
+                if (slot < 0 || slot > 10) continue;
+                auto engined = switchEnginePlayer(player, leagueType);
+                if (!engined) {
+                    crosses = false;
+                    return;
+                }
+                starters.push_back(std::move(*engined));
+            }
+        });
+        if (!crosses) return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
         // With a slot empty the engine would read every later starter in the
         // wrong position.
         if (starters.size() < 11) return AvailabilityState::empty(AvailabilityEmpty::noStarters);
@@ -91,7 +106,8 @@ AvailabilityState availableSwitchPlayers(const SetLineupFieldBenchDataModel& mod
         if (!switchFromId) return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
         answer = engine.velandraBenchwarmers(*switchFromId, module, starters, bench, isChangeTacticEnabled);
     } else {
-        const std::int32_t selectedRoleId = outgoing->roles.empty() ? 0 : league.roleIdentifier(outgoing->roles.front());
+        const std::int32_t selectedRoleId =
+            outgoing->roles.empty() ? 0 : roleIdentifier(outgoing->roles.front(), leagueType);
         answer = engine.classicBenchwarmers(selectedRoleId, module, availableTacticsOfLeague(), bench,
                                             isChangeTacticEnabled);
     }
@@ -99,7 +115,7 @@ AvailabilityState availableSwitchPlayers(const SetLineupFieldBenchDataModel& mod
     if (answer.data() && !answer.data()->empty()) return AvailabilityState::full(*answer.data());
     if (answer.errorCode() == tresk::ERROR_CODE_INVALID_STARTING_SOCCER_PLAYERS)
         return AvailabilityState::empty(AvailabilityEmpty::noStarters);
-    if (velandra && startsWithMalus(field, module))
+    if (velandra && startsWithMalus(model))
         return AvailabilityState::empty(AvailabilityEmpty::noFormationWithoutMalus);
     return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
 }
