@@ -36,6 +36,8 @@ struct FormationPlayer {
     std::string version;
 
     bool operator==(const FormationPlayer&) const = default;
+    // Lists and collections tell players apart by their identifier.
+    std::int64_t identity() const { return id; }
 };
 
 } // namespace drovo

@@ -197,11 +197,11 @@ std::optional<int> SetLineupFieldBenchDataModel::fieldSlot(const FormationPlayer
 // ---- edits
 
 void SetLineupFieldBenchDataModel::placeOnField(const FormationPlayer& player, ui::IndexPath indexPath) {
+    impl_->bench->removePlayer(player);
     impl_->field.modify([&](LineupField& field) {
         std::erase_if(field, [&](const auto& entry) { return entry.second.id == player.id; });
+        field[indexPath.row()] = player;
     });
-    impl_->bench->removePlayer(player);
-    impl_->field.modify([&](LineupField& field) { field[indexPath.row()] = player; });
 }
 
 void SetLineupFieldBenchDataModel::placeOnBench(const FormationPlayer& player, ui::IndexPath indexPath) {

@@ -103,6 +103,18 @@ TEST_F(LineupEndpointsTest, TheLineupLoadDecodesItsPlayers) {
     EXPECT_EQ(info->switchFormation, "442");
     EXPECT_TRUE(info->shouldSaveForAll);
     EXPECT_EQ(info->lastUpdate, "2024-01-01 10:00");
+
+    // Written back, the payload reads the same; without a saved line-up "formazione" is left out.
+    const auto& payload = **saved->value().data;
+    auto text = encodeRecord(payload);
+    ASSERT_TRUE(text.isSuccess());
+    auto again = fnd::json::decode<ResponseWrapper<std::shared_ptr<CurrentFormation>>>(
+        R"({"success":true,"data":)" + text.value() + "}");
+    ASSERT_TRUE(again.isSuccess());
+    EXPECT_EQ((*again.value().data)->players, payload.players);
+    EXPECT_EQ(*(*again.value().data)->info, *payload.info);
+    EXPECT_EQ(encodeRecord(CurrentFormation(payload.players, nullptr)).value().find("formazione"), std::string::npos);
+    EXPECT_EQ(payload.players[0].identity(), 123);
 }
 
 TEST_F(LineupEndpointsTest, RoleTextsAndTheTeamFlag) {
@@ -285,6 +297,7 @@ TEST_F(LineupEndpointsTest, UncalculatedMatchdaysAndTheAdministratorsStatusList)
 }
 
 TEST_F(LineupEndpointsTest, SaveRepliesNeedTheirCompetitionList) {
+    EXPECT_EQ(fnd::json::encode(SavedFormationTeam{7, true}).value(), R"({"success":true,"id_comp":7})");
     auto body = SaveFormationRequest::make(saveInput()).value();
     server.route("/v1_legaFormazioni/salva",
                  Route(200, {}, R"({"success":true,"update":true,"data":{"ids":[]}})", "application/json"));
