@@ -71,6 +71,11 @@ public:
     http::CachePolicy cachePolicy() const { return http::CachePolicy::useProtocolCachePolicy; }
     double state() const { return 0; }
     bool shouldCacheDataResponse() const { return true; }
+    // False for endpoints that change data on the server (saves): their
+    // requests carry no stored "state", their replies are never stored, and a
+    // reply saying nothing changed is delivered as it came, never replaced by
+    // a stored body.
+    bool usesStoredReplies() const { return true; }
     double timeoutInterval() const { return 60; }
     bool shouldRecordError(const fnd::Error&) const { return true; }
     // Stored objects written when a reply is new: one object, or else a list.
@@ -116,7 +121,7 @@ public:
             auto encoded = NetworkPipeline::encodeQuery(request, asDictionary(*query));
             if (encoded.isFailure()) return encoded.error();
         }
-        NetworkPipeline::setState(request, s.state());
+        if (s.usesStoredReplies()) NetworkPipeline::setState(request, s.state());
         request.setCachePolicy(s.cachePolicy());
         request.setHTTPMethod(s.method());
         request.setTimeoutInterval(s.timeoutInterval());
@@ -198,7 +203,8 @@ public:
         }
         s.storeResponse(response);
         completion(std::move(response));
-        if (s.shouldCacheDataResponse()) cacheDataResponse(request, *reply.data, reply.response);
+        if (s.shouldCacheDataResponse() && s.usesStoredReplies())
+            cacheDataResponse(request, *reply.data, reply.response);
     }
 
     // The failure path for an error of the client (or a reply without body).
@@ -278,6 +284,7 @@ private:
     // when it still decodes, else the reply itself.
     Response substitute(Response fresh, const http::URLRequest& request) const {
         if (auto fallback = self().fallbackResponse()) return std::move(*fallback);
+        if (!self().usesStoredReplies()) return fresh;
         auto stored = NetworkPipeline::storedBody(request);
         if (!stored) return fresh;
         auto decoded = decodeBody(*stored);

@@ -36,6 +36,13 @@ public:
         return lock_.withLock([&]() -> decltype(auto) { return std::forward<Change>(change)(value_); });
     }
 
+    // A look at the value under the lock, without copying it: `inspect`
+    // receives it by const reference and its result is answered.
+    template <typename Inspect>
+    decltype(auto) read(Inspect&& inspect) const {
+        return lock_.withLock([&]() -> decltype(auto) { return std::forward<Inspect>(inspect)(std::as_const(value_)); });
+    }
+
 private:
     mutable Lock lock_;
     T value_{};

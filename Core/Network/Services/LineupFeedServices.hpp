@@ -9,14 +9,13 @@
 
 #include "Core/Network/JsonObjectRecord.hpp"
 #include "Core/Network/NetworkService.hpp"
+#include "Core/Network/Services/UnavailableLineups.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
 // One club's probable line-up.
 using ProbableLineups = JsonObjectRecord<struct ProbableLineupsTag>;
-// One club's players in doubt, suspended, unavailable or warned.
-using UnavailableLineups = JsonObjectRecord<struct UnavailableLineupsTag>;
 
 class CORE_EXPORT ProbableLineupsService : public NetworkService<ProbableLineupsService, std::vector<ProbableLineups>> {
 public:

@@ -46,6 +46,7 @@ void registerKitImages() {
         {"password_icon", {23, 19}},        {"password_visible_icon", {23, 19}}, {"textfield.error_info.icon", {23, 19}},
         {"Form.Success.Icon", {20, 20}},    {"Form.Error.Icon", {20, 20}},       {"Chiudi", {24, 24}},
         {"sort_arrow_ascending", {8, 12}},  {"sort_arrow_descending", {8, 12}},  {"chevron_down", {12, 8}},
+        {"set_lineup_field_injured_icon", {14, 14}}, {"set_lineup_banned_icon", {10, 14}},
     };
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }

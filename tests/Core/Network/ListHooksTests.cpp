@@ -343,7 +343,7 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
         {"probable line-ups", "/probable/12.json", runner(probable), "[]", "Errore nella ricezione dei dati", 404,
          R"([{"teamId":1}])"},
         {"unavailable players", "/medical/24/12.json", runner(unavailable), "[]", "Errore nella ricezione dei dati", 404,
-         R"([{"teamId":1,"doubts":[]}])"},
+         R"([{"teamId":1,"teamName":"Club","teamLogo":"c.png","teamLogoDark":"c-d.png","doubts":[]}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,6 +49,9 @@ TEST(Atomic, ModifyIsOneReadModifyWriteStep) {
     value.store(value.load() + 1);
     EXPECT_EQ(value.modify([](int& v) { return v *= 2; }), 10);
     EXPECT_EQ(value.load(), 10);
+    const auto& readOnly = value;
+    EXPECT_EQ(readOnly.read([](const int& v) { return v + 1; }), 11);
+    EXPECT_EQ(value.load(), 10);
 }
 
 TEST(Once, RunsTheBodyExactlyOnceAndLaterCallersSeeItsEffect) {
