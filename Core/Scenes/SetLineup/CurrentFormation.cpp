@@ -22,7 +22,7 @@ struct CurrentFormationWire {
 };
 } // namespace
 
-std::shared_ptr<CurrentFormation> CurrentFormation::decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder) {
+std::shared_ptr<CurrentFormation> CurrentFormation::decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder) {
     CurrentFormationWire wire;
     if (!fnd::json::Coder<CurrentFormationWire>::decode(json, wire, decoder)) return nullptr;
     std::shared_ptr<const FormationInfo> info;

@@ -13,6 +13,7 @@
 namespace fnd::json {
 class Decoder;
 class Encoder;
+class Node;
 } // namespace fnd::json
 
 namespace drovo {
@@ -30,7 +31,7 @@ public:
     std::shared_ptr<const FormationInfo> info;
 
     // Null when the payload does not decode (the decoder holds the error).
-    static std::shared_ptr<CurrentFormation> decodeJson(const fnd::Value& json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<CurrentFormation> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     static void encodeJson(const CurrentFormation& formation, fnd::json::Encoder& encoder);
 };
 

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/Model/FormationPlayerStatus.hpp"
 #include "Core/Model/PlayerRole.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
-
-enum class FormationPlayerStatus { noInfo, isPlaying, injured, banned, notCalled };
 
 // A player as the rule reads him.
 struct SetLineupAvailabilityPlayer {
