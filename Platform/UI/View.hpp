@@ -219,6 +219,17 @@ public:
     // The background colour resolved against the traits.
     std::optional<RGBA> resolvedBackgroundColor() const;
 
+    // -- Observation (the platform's key-value observation of bounds and safe area) --
+    using BoundsObserver = std::function<void(Rect)>;
+    using InsetsObserver = std::function<void(EdgeInsets)>;
+    // Called after each change of the bounds (origin or size).
+    std::size_t observeBounds(BoundsObserver observer);
+    // Called at a layout pass of this view (layoutIfNeeded on it or an
+    // ancestor) when its safe-area insets differ from the last ones seen; the
+    // first are those at the time of the call.
+    std::size_t observeSafeAreaInsets(InsetsObserver observer);
+    void removeObserver(std::size_t token);
+
     // -- Inspection --
     // The texts a person reads on this view itself (not its subviews).
     virtual std::vector<std::string> visibleTexts() const { return {}; }
@@ -245,6 +256,9 @@ public:
     // Inside an animations block with a duration (for tests of what animates).
     static bool isInsideAnimation();
     std::size_t runningAnimationCount() const;
+    // An animation without animationAllowUserInteraction is changing this
+    // view or an ancestor (during its delay too): touches pass it by.
+    bool isAnimatingWithoutInteraction() const;
 
 protected:
     // Setters of animatable properties call this so the running animation
@@ -262,6 +276,9 @@ private:
     void moveTo(View* newSuperview);
     void notifyWindowChange(Window* newWindow, bool did);
     void layoutRecursively();
+    void boundsDidChange(Rect previous);
+    void reportSafeAreaInsets();
+    struct Observers;
 
     Rect frame_;
     Point boundsOrigin_;
@@ -285,6 +302,7 @@ private:
     bool fromNib_ = false;
     bool awoken_ = false;
     int displayCount_ = 0;
+    std::unique_ptr<Observers> observers_;
 };
 
 using ViewPtr = std::shared_ptr<View>;
