@@ -202,6 +202,13 @@ public:
     LayoutAnchor heightAnchor() { return anchor(LayoutAttribute::height); }
     LayoutAnchor centerXAnchor() { return anchor(LayoutAttribute::centerX); }
     LayoutAnchor centerYAnchor() { return anchor(LayoutAttribute::centerY); }
+    // The anchors of the safe-area layout guide (the bounds less safeAreaInsets()).
+    LayoutAnchor safeAreaTopAnchor() { return {weak_from_this(), LayoutAttribute::top, true}; }
+    LayoutAnchor safeAreaBottomAnchor() { return {weak_from_this(), LayoutAttribute::bottom, true}; }
+    LayoutAnchor safeAreaLeadingAnchor() { return {weak_from_this(), LayoutAttribute::leading, true}; }
+    LayoutAnchor safeAreaTrailingAnchor() { return {weak_from_this(), LayoutAttribute::trailing, true}; }
+    LayoutAnchor safeAreaCenterXAnchor() { return {weak_from_this(), LayoutAttribute::centerX, true}; }
+    LayoutAnchor safeAreaCenterYAnchor() { return {weak_from_this(), LayoutAttribute::centerY, true}; }
     const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
     void addConstraint(LayoutConstraintPtr c);
     void removeConstraint(const LayoutConstraintPtr& c);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/DividerCell.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
@@ -9,12 +10,14 @@
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
 #include "Core/View/Components/HorizontalPlayerRolesView.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/View/Components/PercentualView.hpp"
 #include "Core/View/Components/RatingView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
+#include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
@@ -45,6 +48,8 @@ void registerKitImages() {
         {"password_icon", {23, 19}},        {"password_visible_icon", {23, 19}}, {"textfield.error_info.icon", {23, 19}},
         {"Form.Success.Icon", {20, 20}},    {"Form.Error.Icon", {20, 20}},       {"Chiudi", {24, 24}},
         {"sort_arrow_ascending", {8, 12}},  {"sort_arrow_descending", {8, 12}},  {"chevron_down", {12, 8}},
+        {"markets_toast_success_icon", {24, 24}}, {"markets_toast_error_icon", {24, 24}}, {"Ok", {24, 24}},
+        {"Info", {24, 24}},
     };
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }
@@ -64,6 +69,13 @@ void registerKitLayouts() {
     EmptyTableView::registerLayout();
     NoDataView::registerLayout();
     ReusableSeparatorView::registerLayout();
+    LegacyToastView::registerLayout();
+    ActivityIndicatorView::registerLayout();
+}
+
+// The loading overlay's looping animation.
+void registerKitAnimations() {
+    ui::VectorAnimation::registerNamed(ActivityIndicatorView::animationName, R"({"fr":30,"ip":0,"op":60,"w":80,"h":80})");
 }
 
 void registerKitFonts() {
@@ -79,6 +91,7 @@ void registerUIKitResources() {
     registerKitImages();
     registerKitFonts();
     registerKitLayouts();
+    registerKitAnimations();
 }
 
 } // namespace drovo
