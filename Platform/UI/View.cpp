@@ -355,8 +355,15 @@ EdgeInsets View::safeAreaInsets() const {
         EdgeInsets p = parent->safeAreaInsets();
         Rect f = frame_;
         Rect pb = parent->bounds();
-        result = {std::max(0.0, p.top - (f.minY() - pb.minY())), std::max(0.0, p.left - (f.minX() - pb.minX())),
-                  std::max(0.0, p.bottom - (pb.maxY() - f.maxY())), std::max(0.0, p.right - (pb.maxX() - f.maxX()))};
+        // How much of the parent's unsafe band on each side (inside the
+        // parent's bounds) the view covers: nothing where the parent has none.
+        auto overlap = [](double from, double to, double bandFrom, double bandTo) {
+            return std::max(0.0, std::min(to, bandTo) - std::max(from, bandFrom));
+        };
+        result = {overlap(f.minY(), f.maxY(), pb.minY(), pb.minY() + p.top),
+                  overlap(f.minX(), f.maxX(), pb.minX(), pb.minX() + p.left),
+                  overlap(f.minY(), f.maxY(), pb.maxY() - p.bottom, pb.maxY()),
+                  overlap(f.minX(), f.maxX(), pb.maxX() - p.right, pb.maxX())};
     }
     if (additionalSafeAreaInsets) {
         result.top += additionalSafeAreaInsets->top;

@@ -9,6 +9,7 @@
 #include "Core/View/Components/ShadowStyle.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -89,7 +90,9 @@ std::shared_ptr<ui::View> defaultToastHost() {
     auto window = ui::Application::shared().keyWindow();
     auto root = window ? window->rootViewController() : nullptr;
     if (!root) return nullptr;
-    if (auto presented = root->presentedViewController()) return presented->view();
+    // A sheet only covers part of the screen: the toast goes behind it, on the root.
+    auto presented = root->presentedViewController();
+    if (presented && !std::dynamic_pointer_cast<BottomSheetController>(presented)) return presented->view();
     return root->view();
 }
 

@@ -17,6 +17,7 @@
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
@@ -49,7 +50,7 @@ void registerKitImages() {
         {"Form.Success.Icon", {20, 20}},    {"Form.Error.Icon", {20, 20}},       {"Chiudi", {24, 24}},
         {"sort_arrow_ascending", {8, 12}},  {"sort_arrow_descending", {8, 12}},  {"chevron_down", {12, 8}},
         {"markets_toast_success_icon", {24, 24}}, {"markets_toast_error_icon", {24, 24}}, {"Ok", {24, 24}},
-        {"Info", {24, 24}},
+        {"Info", {24, 24}},                 {"FrecciaBack", {12, 20}},           {"black_back_arrow", {12, 20}},
     };
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }
@@ -71,6 +72,7 @@ void registerKitLayouts() {
     ReusableSeparatorView::registerLayout();
     LegacyToastView::registerLayout();
     ActivityIndicatorView::registerLayout();
+    BottomSheetController::registerLayout();
 }
 
 // The loading overlay's looping animation.
