@@ -9,10 +9,13 @@
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/GenericPopupController.hpp"
 #include "Core/View/Components/HorizontalPlayerRolesView.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/View/Components/PercentualView.hpp"
+#include "Core/View/Components/PopupChooseController.hpp"
 #include "Core/View/Components/RatingView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
@@ -73,6 +76,9 @@ void registerKitLayouts() {
     LegacyToastView::registerLayout();
     ActivityIndicatorView::registerLayout();
     BottomSheetController::registerLayout();
+    GenericConfirmPopupController::registerLayout();
+    GenericPopupController::registerLayout();
+    PopupChooseController::registerLayout();
 }
 
 // The loading overlay's looping animation.
