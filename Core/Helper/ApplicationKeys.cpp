@@ -18,4 +18,8 @@ std::optional<std::string> ApplicationKeys::buildNumber() { return infoPlistStri
 
 std::string ApplicationKeys::shortVersionString() { return appVersion().value_or(""); }
 
+std::string ApplicationKeys::bundleName() { return infoPlistString(fnd::InfoKey::bundleName).value_or(""); }
+
+std::string ApplicationKeys::appStoreHost() { return infoPlistString(appStoreHostKey).value_or(""); }
+
 } // namespace drovo

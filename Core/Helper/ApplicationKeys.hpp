@@ -21,6 +21,11 @@ public:
     static std::optional<std::string> buildNumber();
     // The short version, "" when missing: what the server's required version is compared with.
     static std::string shortVersionString();
+    // The application's name ("CFBundleName"), "" when missing or not a text.
+    static std::string bundleName();
+    // The host of the store application's links ("APP_STORE_HOST"), "" when not configured.
+    static constexpr const char* appStoreHostKey = "APP_STORE_HOST";
+    static std::string appStoreHost();
 };
 
 } // namespace drovo

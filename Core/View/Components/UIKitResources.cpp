@@ -20,6 +20,7 @@
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/View/Components/WarningController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
@@ -54,6 +55,7 @@ void registerKitImages() {
         {"sort_arrow_ascending", {8, 12}},  {"sort_arrow_descending", {8, 12}},  {"chevron_down", {12, 8}},
         {"markets_toast_success_icon", {24, 24}}, {"markets_toast_error_icon", {24, 24}}, {"Ok", {24, 24}},
         {"Info", {24, 24}},                 {"FrecciaBack", {12, 20}},           {"black_back_arrow", {12, 20}},
+        {"bell_icon", {24, 24}},
     };
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }
@@ -79,6 +81,7 @@ void registerKitLayouts() {
     GenericConfirmPopupController::registerLayout();
     GenericPopupController::registerLayout();
     PopupChooseController::registerLayout();
+    WarningController::registerLayout();
 }
 
 // The loading overlay's looping animation.
