@@ -16,6 +16,8 @@
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/View/Components/PercentualView.hpp"
 #include "Core/View/Components/PopupChooseController.hpp"
+#include "Core/View/Components/PopupNewFeatureCell.hpp"
+#include "Core/View/Components/PopupNewFeatureController.hpp"
 #include "Core/View/Components/RatingView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
@@ -82,6 +84,8 @@ void registerKitLayouts() {
     GenericPopupController::registerLayout();
     PopupChooseController::registerLayout();
     WarningController::registerLayout();
+    PopupNewFeatureController::registerLayout();
+    PopupNewFeatureCell::registerLayout();
 }
 
 // The loading overlay's looping animation.
