@@ -15,6 +15,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Services/RecordingCrashReporting.hpp"
 #include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "support/LoopbackServer.hpp"
 
