@@ -87,24 +87,24 @@ function(drovo_add_library name)
   drovo_unity(${name} ${DROVO_UNITY_BATCH})
 endfunction()
 
-# drovo_add_test_area(<Area> [DIR <tests dir>] [FILES <test sources>...] LIBS ...)
+# drovo_add_test_area(<Area> [DIR <tests dir>...] [FILES <test sources>...] LIBS ...)
 # One GoogleTest program per area, labelled with the area so `ctest -L <Area>` runs it.
 # DIR takes every source under the folder; FILES names sources one by one, for an
 # area whose tests sit in folders another area globs (they mirror the source tree).
 # A file named by FILES belongs to that area alone: areas declared after it skip it,
 # so such areas are declared first.
 function(drovo_add_test_area area)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIR;LIBS;FILES" ${ARGN})
   get_property(claimed GLOBAL PROPERTY DROVO_TEST_CLAIMED_FILES)
   set(srcs)
-  if(ARG_DIR)
-    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  foreach(dir IN LISTS ARG_DIR)
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     foreach(src IN LISTS dir_srcs)
       if(NOT src IN_LIST claimed)
         list(APPEND srcs ${src})
       endif()
     endforeach()
-  endif()
+  endforeach()
   foreach(src IN LISTS ARG_FILES)
     get_filename_component(src ${src} ABSOLUTE)
     list(APPEND srcs ${src})

@@ -20,4 +20,8 @@ std::string ApplicationKeys::shortVersionString() { return appVersion().value_or
 
 std::string ApplicationKeys::buildVersionString() { return buildNumber().value_or(""); }
 
+std::string ApplicationKeys::bundleName() { return infoPlistString(fnd::InfoKey::bundleName).value_or(""); }
+
+std::string ApplicationKeys::appStoreHost() { return infoPlistString(appStoreHostKey).value_or(""); }
+
 } // namespace drovo

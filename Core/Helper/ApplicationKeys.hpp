@@ -23,6 +23,11 @@ public:
     static std::string shortVersionString();
     // The build number, "" when missing.
     static std::string buildVersionString();
+    // The application's name ("CFBundleName"), "" when missing or not a text.
+    static std::string bundleName();
+    // The host of the store application's links ("APP_STORE_HOST"), "" when not configured.
+    static constexpr const char* appStoreHostKey = "APP_STORE_HOST";
+    static std::string appStoreHost();
 };
 
 } // namespace drovo

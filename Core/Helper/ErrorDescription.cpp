@@ -24,4 +24,8 @@ std::string errorDescription(const fnd::Error& error) {
     return out;
 }
 
+std::string errorToastText(const fnd::Error& error) {
+    return error.domain() == fnd::Error::urlErrorDomain ? error.localizedDescription() : error.domain();
+}
+
 } // namespace drovo

@@ -14,4 +14,9 @@ namespace drovo {
 
 CORE_EXPORT std::string errorDescription(const fnd::Error& error);
 
+// What a toast shows for an error: the system's localized description of a
+// transport error (URL-loading domain), else the domain, which carries the
+// server's message.
+CORE_EXPORT std::string errorToastText(const fnd::Error& error);
+
 } // namespace drovo

@@ -1,5 +1,7 @@
 #include "Core/Helper/Formatting.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "Platform/Foundation/Calendar.hpp"
@@ -60,6 +62,16 @@ std::string colorHexString(double red, double green, double blue) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "#%06lx", rgb);
     return buffer;
+}
+
+std::string doubleText(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string text(buffer, end);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
 }
 
 } // namespace drovo

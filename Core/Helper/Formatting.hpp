@@ -33,5 +33,9 @@ CORE_EXPORT std::string ageText(const fnd::Date& date);
 CORE_EXPORT std::string digitsOnly(const std::string& text);
 // "#" and six lower-case hexadecimal digits; each component (0 to 1) times 255, fraction dropped.
 CORE_EXPORT std::string colorHexString(double red, double green, double blue);
+// A double as the platform prints one by default: the shortest text that
+// reads back as the same value, with ".0" after a whole number ("446.0",
+// "412.5", "1e+16", "inf", "nan").
+CORE_EXPORT std::string doubleText(double value);
 
 } // namespace drovo

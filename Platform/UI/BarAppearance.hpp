@@ -1,5 +1,6 @@
 #pragma once
-// A bar's look as data: background, shadow line, title text attributes.
+// A bar's look as data: background, shadow line, title text attributes, the
+// back indicator and the back button's title look.
 #include <optional>
 
 #include "Platform/UI/AttributedString.hpp"
@@ -17,6 +18,15 @@ struct BarAppearance {
     TextAttributes titleTextAttributes;
     TextAttributes largeTitleTextAttributes;
     TextAttributes buttonTitleTextAttributes;
+    // The back arrow and the mask its transition uses (none: the system's).
+    ImagePtr backIndicatorImage;
+    ImagePtr backIndicatorTransitionMaskImage;
+    void setBackIndicatorImage(ImagePtr image, ImagePtr transitionMask) {
+        backIndicatorImage = std::move(image);
+        backIndicatorTransitionMaskImage = std::move(transitionMask);
+    }
+    // The back button's title in the normal state (a clear colour shows the arrow alone).
+    TextAttributes backButtonTitleTextAttributes;
 };
 
 } // namespace ui

@@ -38,7 +38,9 @@ unsigned Control::state() const {
     return s;
 }
 
-bool Control::isTouchable() const { return enabled_ && isUserInteractionEnabled() && isEffectivelyVisible(); }
+bool Control::isTouchable() const {
+    return enabled_ && isUserInteractionEnabled() && isEffectivelyVisible() && !isAnimatingWithoutInteraction();
+}
 
 bool Control::tap() {
     if (!isTouchable()) return false;

@@ -66,7 +66,8 @@ public:
     ContentHorizontalAlignment contentHorizontalAlignment = ContentHorizontalAlignment::center;
     ContentVerticalAlignment contentVerticalAlignment = ContentVerticalAlignment::center;
 
-    // Whether a person could touch it now: enabled, interactive and visible.
+    // Whether a person could touch it now: enabled, interactive, visible and
+    // not inside an animation that takes no touches.
     bool isTouchable() const;
     // A person's tap: touch down, then touch up inside (and the primary action).
     // Nothing happens when the control is not touchable.

@@ -6,7 +6,9 @@ namespace ui {
 
 bool GestureRecognizer::touchDown(Point p) {
     auto v = view();
-    if (!isEnabled || !v || !v->isUserInteractionEnabled() || !v->isEffectivelyVisible()) return false;
+    if (!isEnabled || !v || !v->isUserInteractionEnabled() || !v->isEffectivelyVisible() ||
+        v->isAnimatingWithoutInteraction())
+        return false;
     if (state_ != State::possible) state_ = State::possible; // a new touch starts a new recognition
     if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldReceiveTouch(*this, p)) return false;
     location_ = p;
@@ -14,7 +16,26 @@ bool GestureRecognizer::touchDown(Point p) {
     return true;
 }
 
+bool GestureRecognizer::waitsForFailure(GestureRecognizer& waiting, GestureRecognizer& other) {
+    if (&waiting == &other) return false;
+    if (waiting.shouldRequireFailureOf(other) || other.shouldBeRequiredToFailBy(waiting)) return true;
+    if (auto d = waiting.delegate.lock(); d && d->shouldRequireFailureOf(waiting, other)) return true;
+    if (auto d = other.delegate.lock(); d && d->shouldBeRequiredToFailBy(other, waiting)) return true;
+    return false;
+}
+
+bool GestureRecognizer::canRecognizeSimultaneously(GestureRecognizer& a, GestureRecognizer& b) {
+    if (auto d = a.delegate.lock(); d && d->shouldRecognizeSimultaneously(a, b)) return true;
+    if (auto d = b.delegate.lock(); d && d->shouldRecognizeSimultaneously(b, a)) return true;
+    return false;
+}
+
 bool GestureRecognizer::begin() {
+    if (!canBegin()) {
+        touching_ = false;
+        fail();
+        return false;
+    }
     if (auto d = delegate.lock(); d && !d->gestureRecognizerShouldBegin(*this)) {
         touching_ = false;
         fail();

@@ -22,6 +22,10 @@ public:
     virtual bool gestureRecognizerShouldReceiveTouch(GestureRecognizer&, Point) { return true; }
     virtual bool gestureRecognizerShouldBegin(GestureRecognizer&) { return true; }
     virtual bool shouldRecognizeSimultaneously(GestureRecognizer&, GestureRecognizer&) { return false; }
+    // Failure requirements: whether the recogniser waits until `other` has
+    // failed before it may begin, and whether `other` waits for it.
+    virtual bool shouldRequireFailureOf(GestureRecognizer&, GestureRecognizer& other) { (void)other; return false; }
+    virtual bool shouldBeRequiredToFailBy(GestureRecognizer&, GestureRecognizer& other) { (void)other; return false; }
 };
 
 class UI_EXPORT GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
@@ -48,7 +52,19 @@ public:
     // Cancels a gesture in progress (began/changed go to cancelled).
     void cancel();
 
+    // The recogniser's own answers to the failure-requirement questions
+    // (subclasses override; the delegate's are asked besides).
+    virtual bool shouldRequireFailureOf(GestureRecognizer& other) { (void)other; return false; }
+    virtual bool shouldBeRequiredToFailBy(GestureRecognizer& other) { (void)other; return false; }
+    // Whether `waiting` may begin only once `other` has failed: either one's
+    // own answer or its delegate's, asked from both sides.
+    static bool waitsForFailure(GestureRecognizer& waiting, GestureRecognizer& other);
+    // Whether the two may be recognised at once: either delegate says so.
+    static bool canRecognizeSimultaneously(GestureRecognizer& a, GestureRecognizer& b);
+
 protected:
+    // Whether the gesture can start at all (before the delegate is asked).
+    virtual bool canBegin() { return true; }
     // Asks shouldBegin; moves to began (or failed) and calls the actions.
     bool begin();
     void setState(State s);

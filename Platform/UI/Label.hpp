@@ -8,6 +8,9 @@
 
 namespace ui {
 
+// Where a shrunk text's baseline goes.
+enum class BaselineAdjustment { alignBaselines, alignCenters, none };
+
 class UI_EXPORT Label : public View {
 public:
     using View::View;
@@ -26,6 +29,7 @@ public:
     LineBreakMode lineBreakMode = LineBreakMode::byTruncatingTail;
     bool adjustsFontSizeToFitWidth = false;
     double minimumScaleFactor = 0;
+    BaselineAdjustment baselineAdjustment = BaselineAdjustment::alignBaselines;
     // With a font from FontMetrics, the label scales it again whenever its
     // content-size category changes (see Font::rescaled).
     bool adjustsFontForContentSizeCategory = false;

@@ -33,12 +33,21 @@ void LayoutConstraint::deactivate(const std::vector<LayoutConstraintPtr>& constr
 
 LayoutConstraintPtr LayoutAnchor::constraint(const LayoutAnchor& other, double constant, LayoutRelation relation,
                                              double multiplier) const {
-    return std::make_shared<LayoutConstraint>(view_, attribute_, relation, other.view_, other.attribute_, multiplier, constant);
+    auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, other.view_, other.attribute_, multiplier, constant);
+    c->firstSafeArea_ = safeArea_;
+    c->secondSafeArea_ = other.safeArea_;
+    return c;
 }
 
 LayoutConstraintPtr LayoutAnchor::constraintEqualToConstant(double constant) const {
-    return std::make_shared<LayoutConstraint>(view_, attribute_, LayoutRelation::equal, std::weak_ptr<View>{},
-                                              LayoutAttribute::none, 1, constant);
+    return constraintToConstant(constant, LayoutRelation::equal);
+}
+
+LayoutConstraintPtr LayoutAnchor::constraintToConstant(double constant, LayoutRelation relation) const {
+    auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, std::weak_ptr<View>{},
+                                                LayoutAttribute::none, 1, constant);
+    c->firstSafeArea_ = safeArea_;
+    return c;
 }
 
 } // namespace ui

@@ -36,6 +36,10 @@ public:
     LayoutRelation relation() const { return relation_; }
     double multiplier() const { return multiplier_; }
 
+    // Whether an item's anchor is one of its safe-area layout guide.
+    bool firstIsSafeArea() const { return firstSafeArea_; }
+    bool secondIsSafeArea() const { return secondSafeArea_; }
+
     double constant = 0;
     float priority = LayoutPriority::required;
     std::string identifier;
@@ -53,23 +57,36 @@ private:
     LayoutRelation relation_;
     double multiplier_;
     bool active_ = false;
+    bool firstSafeArea_ = false, secondSafeArea_ = false;
+    friend class LayoutAnchor;
 };
 
 class UI_EXPORT LayoutAnchor {
 public:
-    LayoutAnchor(std::weak_ptr<View> view, LayoutAttribute attribute) : view_(std::move(view)), attribute_(attribute) {}
+    // `safeArea`: the anchor of the view's safe-area layout guide.
+    LayoutAnchor(std::weak_ptr<View> view, LayoutAttribute attribute, bool safeArea = false)
+        : view_(std::move(view)), attribute_(attribute), safeArea_(safeArea) {}
 
     LayoutConstraintPtr constraint(const LayoutAnchor& other, double constant = 0, LayoutRelation relation = LayoutRelation::equal,
                                    double multiplier = 1) const;
     LayoutConstraintPtr constraintEqualTo(const LayoutAnchor& other, double constant = 0) const { return constraint(other, constant); }
     // Dimension anchors only.
     LayoutConstraintPtr constraintEqualToConstant(double constant) const;
+    LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation) const;
+    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const {
+        return constraintToConstant(constant, LayoutRelation::lessThanOrEqual);
+    }
+    LayoutConstraintPtr constraintGreaterThanOrEqualToConstant(double constant) const {
+        return constraintToConstant(constant, LayoutRelation::greaterThanOrEqual);
+    }
 
     LayoutAttribute attribute() const { return attribute_; }
+    bool isSafeArea() const { return safeArea_; }
 
 private:
     std::weak_ptr<View> view_;
     LayoutAttribute attribute_;
+    bool safeArea_ = false;
 };
 
 } // namespace ui

@@ -17,9 +17,11 @@ public:
     std::shared_ptr<NavigationItem> topItem() const { return items.empty() ? nullptr : items.back(); }
     std::shared_ptr<NavigationItem> backItem() const { return items.size() < 2 ? nullptr : items[items.size() - 2]; }
     BarAppearance standardAppearance;
-    std::optional<BarAppearance> scrollEdgeAppearance, compactAppearance;
+    std::optional<BarAppearance> scrollEdgeAppearance, compactAppearance, compactScrollEdgeAppearance;
     std::optional<Color> barTintColor;
     TextAttributes titleTextAttributes;
+    TextAttributes largeTitleTextAttributes;
+    ImagePtr shadowImage;
     bool isTranslucent = true;
     bool prefersLargeTitles = false;
     ImagePtr backIndicatorImage;

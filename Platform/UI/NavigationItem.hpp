@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/BarAppearance.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 
 namespace ui {
@@ -26,6 +27,8 @@ public:
     LargeTitleDisplayMode largeTitleDisplayMode = LargeTitleDisplayMode::automatic;
     bool hidesSearchBarWhenScrolling = true;
     std::shared_ptr<SearchController> searchController;
+    // The bar's look while this item is on top, per bar state (none: the bar's own).
+    std::optional<BarAppearance> standardAppearance, compactAppearance, scrollEdgeAppearance, compactScrollEdgeAppearance;
 
     BarButtonItemPtr leftBarButtonItem() const { return leftBarButtonItems.empty() ? nullptr : leftBarButtonItems.front(); }
     BarButtonItemPtr rightBarButtonItem() const { return rightBarButtonItems.empty() ? nullptr : rightBarButtonItems.front(); }

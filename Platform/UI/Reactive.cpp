@@ -89,6 +89,58 @@ rx::Observable<Size> contentSize(const std::shared_ptr<ScrollView>& scrollView) 
     });
 }
 
+namespace {
+// A stream of a view's observed value: the current one (when asked), then
+// every change the view reports; the observer goes with the subscription.
+template <class T, class V, class Read, class Observe, class Remove>
+rx::Observable<T> reactiveObservedValue(const std::shared_ptr<V>& view, bool startWithCurrent, Read read, Observe observe,
+                                Remove remove) {
+    std::weak_ptr<V> weak = view;
+    return rx::Observable<T>::create([=](const rx::Observer<T>& observer) {
+        auto token = std::make_shared<std::size_t>(0);
+        onMain([=] {
+            auto v = weak.lock();
+            if (!v) return observer.onCompleted();
+            if (startWithCurrent) observer.onNext(read(*v));
+            *token = observe(*v, observer);
+        });
+        return rx::Disposable::create([weak, token, remove] {
+            onMain([weak, token, remove] {
+                if (auto v = weak.lock(); v && *token) remove(*v, *token);
+            });
+        });
+    });
+}
+} // namespace
+
+rx::Observable<Point> contentOffset(const std::shared_ptr<ScrollView>& scrollView) {
+    return reactiveObservedValue<Point>(
+        scrollView, true, [](ScrollView& s) { return s.contentOffset(); },
+        [](ScrollView& s, const rx::Observer<Point>& o) { return s.observeContentOffset([o](Point p) { o.onNext(p); }); },
+        [](ScrollView& s, std::size_t t) { s.removeContentOffsetObserver(t); });
+}
+
+rx::Observable<rx::Void> didScroll(const std::shared_ptr<ScrollView>& scrollView) {
+    return reactiveObservedValue<rx::Void>(
+        scrollView, false, [](ScrollView&) { return rx::Void{}; },
+        [](ScrollView& s, const rx::Observer<rx::Void>& o) { return s.observeContentOffset([o](Point) { o.onNext({}); }); },
+        [](ScrollView& s, std::size_t t) { s.removeContentOffsetObserver(t); });
+}
+
+rx::Observable<Rect> bounds(const std::shared_ptr<View>& view) {
+    return reactiveObservedValue<Rect>(
+        view, true, [](View& v) { return v.bounds(); },
+        [](View& v, const rx::Observer<Rect>& o) { return v.observeBounds([o](Rect r) { o.onNext(r); }); },
+        [](View& v, std::size_t t) { v.removeObserver(t); });
+}
+
+rx::Observable<EdgeInsets> safeAreaInsets(const std::shared_ptr<View>& view) {
+    return reactiveObservedValue<EdgeInsets>(
+        view, true, [](View& v) { return v.safeAreaInsets(); },
+        [](View& v, const rx::Observer<EdgeInsets>& o) { return v.observeSafeAreaInsets([o](EdgeInsets i) { o.onNext(i); }); },
+        [](View& v, std::size_t t) { v.removeObserver(t); });
+}
+
 rx::Observable<std::optional<std::string>> text(const std::shared_ptr<SearchBar>& searchBar) {
     std::weak_ptr<SearchBar> weak = searchBar;
     return rx::Observable<std::optional<std::string>>::create([weak](const rx::Observer<std::optional<std::string>>& observer) {

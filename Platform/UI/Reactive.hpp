@@ -44,6 +44,15 @@ UI_EXPORT rx::Observable<bool> isOn(const std::shared_ptr<Switch>& control);
 UI_EXPORT rx::Observable<int> selectedSegmentIndex(const std::shared_ptr<SegmentedControl>& control);
 UI_EXPORT rx::Observable<double> value(const std::shared_ptr<Slider>& control);
 UI_EXPORT rx::Observable<Size> contentSize(const std::shared_ptr<ScrollView>& scrollView);
+// The content offset at subscription, then after every scroll. Any number of
+// subscribers share the scroll view's offset feed; its delegate stays its own.
+UI_EXPORT rx::Observable<Point> contentOffset(const std::shared_ptr<ScrollView>& scrollView);
+// Each scroll, without the offset at subscription.
+UI_EXPORT rx::Observable<rx::Void> didScroll(const std::shared_ptr<ScrollView>& scrollView);
+// The bounds at subscription, then after each change.
+UI_EXPORT rx::Observable<Rect> bounds(const std::shared_ptr<View>& view);
+// The safe-area insets at subscription, then each change a layout pass finds.
+UI_EXPORT rx::Observable<EdgeInsets> safeAreaInsets(const std::shared_ptr<View>& view);
 // The current state, then every change.
 UI_EXPORT rx::Observable<ApplicationState> applicationState();
 // Notifications of the application's life as events.

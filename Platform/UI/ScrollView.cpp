@@ -3,9 +3,26 @@
 #include <algorithm>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 
 namespace ui {
+
+namespace {
+// The scroll view's own pan: it begins only over content that can scroll.
+class ScrollViewPanRecognizer : public PanGestureRecognizer {
+protected:
+    bool canBegin() override {
+        auto owner = std::dynamic_pointer_cast<ScrollView>(view());
+        if (!owner || !owner->isScrollEnabled) return false;
+        Size content = owner->contentSize(), size = owner->bounds().size;
+        return content.height > size.height || content.width > size.width || owner->alwaysBounceVertical ||
+               owner->alwaysBounceHorizontal;
+    }
+};
+} // namespace
+
+ScrollView::~ScrollView() = default;
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
     bool changed = offset != contentOffset();
@@ -97,6 +114,56 @@ void ScrollView::setRefreshControl(const std::shared_ptr<RefreshControl>& contro
     if (control && control->superview().get() != this) addSubview(control);
 }
 
+const std::shared_ptr<PanGestureRecognizer>& ScrollView::panGestureRecognizer() {
+    if (!pan_) {
+        pan_ = std::make_shared<ScrollViewPanRecognizer>();
+        pan_->addTarget([](GestureRecognizer& g) {
+            if (auto owner = std::dynamic_pointer_cast<ScrollView>(g.view()))
+                owner->handlePan(static_cast<PanGestureRecognizer&>(g));
+        });
+        addGestureRecognizer(pan_);
+    }
+    return pan_;
+}
+
+void ScrollView::handlePan(PanGestureRecognizer& pan) {
+    auto self = shared_from_this();
+    switch (pan.state()) {
+    case GestureRecognizer::State::began:
+        panStartOffset_ = contentOffset();
+        dragging_ = true;
+        if (auto d = scrollDelegate.lock()) d->scrollViewWillBeginDragging(*this);
+        if (keyboardDismissOnDrag) endEditing(true);
+        [[fallthrough]];
+    case GestureRecognizer::State::changed: {
+        Point offset{panStartOffset_.x - pan.translation().x, panStartOffset_.y - pan.translation().y};
+        if (!bounces) {
+            Point max = maximumContentOffset();
+            EdgeInsets i = adjustedContentInset();
+            offset = {std::clamp(offset.x, -i.left, max.x), std::clamp(offset.y, -i.top, max.y)};
+        }
+        setContentOffset(offset);
+        break;
+    }
+    case GestureRecognizer::State::ended:
+    case GestureRecognizer::State::cancelled:
+        dragging_ = false;
+        if (auto d = scrollDelegate.lock()) d->scrollViewDidEndDragging(*this, false);
+        break;
+    default: break;
+    }
+}
+
+std::size_t ScrollView::observeContentOffset(OffsetObserver observer) {
+    std::size_t t = nextObserver_++;
+    offsetObservers_.emplace_back(t, std::move(observer));
+    return t;
+}
+
+void ScrollView::removeContentOffsetObserver(std::size_t token) {
+    std::erase_if(offsetObservers_, [token](const auto& e) { return e.first == token; });
+}
+
 std::size_t ScrollView::observeContentSize(Observer observer) {
     std::size_t t = nextObserver_++;
     sizeObservers_.emplace_back(t, std::move(observer));
@@ -111,6 +178,9 @@ void ScrollView::removeContentSizeObserver(std::size_t token) {
 
 void ScrollView::didScroll() {
     if (auto d = scrollDelegate.lock()) d->scrollViewDidScroll(*this);
+    if (offsetObservers_.empty()) return;
+    Point offset = contentOffset();
+    for (auto& [token, observer] : std::vector(offsetObservers_)) observer(offset);
 }
 
 } // namespace ui

@@ -11,6 +11,7 @@ namespace ui {
 
 class ScrollView;
 class RefreshControl;
+class PanGestureRecognizer;
 
 class UI_EXPORT ScrollViewDelegate {
 public:
@@ -31,7 +32,9 @@ enum class ContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, al
 class UI_EXPORT ScrollView : public View {
 public:
     using View::View;
+    ~ScrollView() override;
     using Observer = std::function<void(Size)>;
+    using OffsetObserver = std::function<void(Point)>;
 
     Point contentOffset() const { return bounds().origin; }
     // Animated: the offset applies at once, the end-of-animation message follows
@@ -73,6 +76,17 @@ public:
     // Called after each content size change (for observers of contentSize).
     std::size_t observeContentSize(Observer observer);
     void removeContentSizeObserver(std::size_t token);
+    // Called after every scroll (an offset change), besides the delegate:
+    // the feed that any number of reactive observers share.
+    std::size_t observeContentOffset(OffsetObserver observer);
+    void removeContentOffsetObserver(std::size_t token);
+
+    // The scroll view's own drag recogniser, attached on first use (PanTouch
+    // gives it the touches that land in the scroll view). It begins when
+    // scrolling is on and the content is larger than the bounds (or the view
+    // always bounces); moving it scrolls by the translation, clamped to the
+    // content unless bouncing is on.
+    const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer();
 
 protected:
     virtual void didScroll();
@@ -81,8 +95,12 @@ private:
     Size contentSize_;
     double zoomScale_ = 1;
     bool dragging_ = false;
+    void handlePan(PanGestureRecognizer& pan);
     std::vector<std::pair<std::size_t, Observer>> sizeObservers_;
+    std::vector<std::pair<std::size_t, OffsetObserver>> offsetObservers_;
     std::size_t nextObserver_ = 1;
+    std::shared_ptr<PanGestureRecognizer> pan_;
+    Point panStartOffset_;
     std::weak_ptr<RefreshControl> refreshControl_;
 };
 

@@ -21,6 +21,13 @@ std::string shortTypeName(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+struct View::Observers {
+    std::vector<std::pair<std::size_t, BoundsObserver>> bounds;
+    std::vector<std::pair<std::size_t, InsetsObserver>> insets;
+    EdgeInsets lastInsets;
+    std::size_t next = 1;
+};
+
 namespace {
 std::weak_ptr<View>& firstResponderSlot() {
     static std::weak_ptr<View> slot;
@@ -41,18 +48,58 @@ std::string View::className() const { return shortTypeName(typeid(*this)); }
 
 void View::setFrame(Rect frame) {
     noteAnimatableChange();
+    Rect before = bounds();
     if (frame.size != frame_.size) needsLayout_ = true;
     frame_ = frame;
     layer_->frame = frame;
+    if (observers_ && bounds() != before) boundsDidChange(before);
 }
 
 void View::setBounds(Rect bounds) {
     noteAnimatableChange();
+    Rect before = this->bounds();
     boundsOrigin_ = bounds.origin;
     Point c = center();
     if (bounds.size != frame_.size) needsLayout_ = true;
     frame_ = {c.x - bounds.size.width / 2, c.y - bounds.size.height / 2, bounds.size.width, bounds.size.height};
     layer_->frame = frame_;
+    if (observers_ && this->bounds() != before) boundsDidChange(before);
+}
+
+std::size_t View::observeBounds(BoundsObserver observer) {
+    if (!observers_) observers_ = std::make_unique<Observers>();
+    std::size_t token = observers_->next++;
+    observers_->bounds.emplace_back(token, std::move(observer));
+    return token;
+}
+
+std::size_t View::observeSafeAreaInsets(InsetsObserver observer) {
+    if (!observers_) observers_ = std::make_unique<Observers>();
+    if (observers_->insets.empty()) observers_->lastInsets = safeAreaInsets();
+    std::size_t token = observers_->next++;
+    observers_->insets.emplace_back(token, std::move(observer));
+    return token;
+}
+
+void View::removeObserver(std::size_t token) {
+    if (!observers_) return;
+    std::erase_if(observers_->bounds, [token](const auto& e) { return e.first == token; });
+    std::erase_if(observers_->insets, [token](const auto& e) { return e.first == token; });
+}
+
+void View::boundsDidChange(Rect) {
+    auto self = weak_from_this().lock(); // an observer may release the last owner
+    Rect now = bounds();
+    for (auto& [token, observer] : std::vector(observers_->bounds)) observer(now);
+}
+
+void View::reportSafeAreaInsets() {
+    if (!observers_ || observers_->insets.empty()) return;
+    EdgeInsets now = safeAreaInsets();
+    if (now == observers_->lastInsets) return;
+    observers_->lastInsets = now;
+    auto self = weak_from_this().lock();
+    for (auto& [token, observer] : std::vector(observers_->insets)) observer(now);
 }
 
 void View::setCenter(Point c) {
@@ -119,7 +166,7 @@ bool View::isEffectivelyVisible() const {
 bool View::pointInside(Point p) const { return bounds().contains(p); }
 
 std::shared_ptr<View> View::hitTest(Point p) {
-    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01) return nullptr;
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || isAnimatingWithoutInteraction()) return nullptr;
     if (!pointInside(p)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         auto& sub = *it;
@@ -282,6 +329,7 @@ void View::displayIfNeeded() {
 }
 
 void View::layoutRecursively() {
+    reportSafeAreaInsets();
     if (needsLayout_) {
         needsLayout_ = false;
         layoutSubviews();
@@ -307,8 +355,15 @@ EdgeInsets View::safeAreaInsets() const {
         EdgeInsets p = parent->safeAreaInsets();
         Rect f = frame_;
         Rect pb = parent->bounds();
-        result = {std::max(0.0, p.top - (f.minY() - pb.minY())), std::max(0.0, p.left - (f.minX() - pb.minX())),
-                  std::max(0.0, p.bottom - (pb.maxY() - f.maxY())), std::max(0.0, p.right - (pb.maxX() - f.maxX()))};
+        // How much of the parent's unsafe band on each side (inside the
+        // parent's bounds) the view covers: nothing where the parent has none.
+        auto overlap = [](double from, double to, double bandFrom, double bandTo) {
+            return std::max(0.0, std::min(to, bandTo) - std::max(from, bandFrom));
+        };
+        result = {overlap(f.minY(), f.maxY(), pb.minY(), pb.minY() + p.top),
+                  overlap(f.minX(), f.maxX(), pb.minX(), pb.minX() + p.left),
+                  overlap(f.minY(), f.maxY(), pb.maxY() - p.bottom, pb.maxY()),
+                  overlap(f.minX(), f.maxX(), pb.maxX() - p.right, pb.maxX())};
     }
     if (additionalSafeAreaInsets) {
         result.top += additionalSafeAreaInsets->top;

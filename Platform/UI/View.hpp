@@ -202,6 +202,13 @@ public:
     LayoutAnchor heightAnchor() { return anchor(LayoutAttribute::height); }
     LayoutAnchor centerXAnchor() { return anchor(LayoutAttribute::centerX); }
     LayoutAnchor centerYAnchor() { return anchor(LayoutAttribute::centerY); }
+    // The anchors of the safe-area layout guide (the bounds less safeAreaInsets()).
+    LayoutAnchor safeAreaTopAnchor() { return {weak_from_this(), LayoutAttribute::top, true}; }
+    LayoutAnchor safeAreaBottomAnchor() { return {weak_from_this(), LayoutAttribute::bottom, true}; }
+    LayoutAnchor safeAreaLeadingAnchor() { return {weak_from_this(), LayoutAttribute::leading, true}; }
+    LayoutAnchor safeAreaTrailingAnchor() { return {weak_from_this(), LayoutAttribute::trailing, true}; }
+    LayoutAnchor safeAreaCenterXAnchor() { return {weak_from_this(), LayoutAttribute::centerX, true}; }
+    LayoutAnchor safeAreaCenterYAnchor() { return {weak_from_this(), LayoutAttribute::centerY, true}; }
     const std::vector<LayoutConstraintPtr>& constraints() const { return constraints_; }
     void addConstraint(LayoutConstraintPtr c);
     void removeConstraint(const LayoutConstraintPtr& c);
@@ -218,6 +225,17 @@ public:
     virtual void traitCollectionDidChange(const TraitCollection& previous) { (void)previous; }
     // The background colour resolved against the traits.
     std::optional<RGBA> resolvedBackgroundColor() const;
+
+    // -- Observation (the platform's key-value observation of bounds and safe area) --
+    using BoundsObserver = std::function<void(Rect)>;
+    using InsetsObserver = std::function<void(EdgeInsets)>;
+    // Called after each change of the bounds (origin or size).
+    std::size_t observeBounds(BoundsObserver observer);
+    // Called at a layout pass of this view (layoutIfNeeded on it or an
+    // ancestor) when its safe-area insets differ from the last ones seen; the
+    // first are those at the time of the call.
+    std::size_t observeSafeAreaInsets(InsetsObserver observer);
+    void removeObserver(std::size_t token);
 
     // -- Inspection --
     // The texts a person reads on this view itself (not its subviews).
@@ -245,6 +263,9 @@ public:
     // Inside an animations block with a duration (for tests of what animates).
     static bool isInsideAnimation();
     std::size_t runningAnimationCount() const;
+    // An animation without animationAllowUserInteraction is changing this
+    // view or an ancestor (during its delay too): touches pass it by.
+    bool isAnimatingWithoutInteraction() const;
 
 protected:
     // Setters of animatable properties call this so the running animation
@@ -262,6 +283,9 @@ private:
     void moveTo(View* newSuperview);
     void notifyWindowChange(Window* newWindow, bool did);
     void layoutRecursively();
+    void boundsDidChange(Rect previous);
+    void reportSafeAreaInsets();
+    struct Observers;
 
     Rect frame_;
     Point boundsOrigin_;
@@ -285,6 +309,7 @@ private:
     bool fromNib_ = false;
     bool awoken_ = false;
     int displayCount_ = 0;
+    std::unique_ptr<Observers> observers_;
 };
 
 using ViewPtr = std::shared_ptr<View>;

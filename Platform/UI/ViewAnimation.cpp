@@ -16,6 +16,7 @@ struct AnimationRegistry {
         std::vector<std::weak_ptr<View>> views;
         std::set<const View*> touched;
         bool done = false;
+        bool interactive = false;
     };
     static std::vector<std::shared_ptr<Running>>& running() {
         static std::vector<std::shared_ptr<Running>> list;
@@ -45,6 +46,7 @@ struct AnimationRegistry {
                     View::Completion completion) {
         auto r = std::make_shared<Running>();
         r->completion = std::move(completion);
+        r->interactive = (options & animationAllowUserInteraction) != 0;
         bool animated = enabled() && (duration > 0 || delay > 0);
         auto previous = current();
         current() = animated ? r : nullptr;
@@ -72,6 +74,12 @@ struct AnimationRegistry {
             list.erase(std::remove(list.begin(), list.end(), r), list.end());
             dispatch::Queue::main()->async([r] { finish(r, false); });
         }
+    }
+
+    static bool blocksTouches(const View* view) {
+        for (auto& r : running())
+            if (!r->interactive && r->touched.count(view)) return true;
+        return false;
     }
 
     static std::size_t count(const View* view) {
@@ -113,6 +121,13 @@ bool View::areAnimationsEnabled() { return AnimationRegistry::enabled(); }
 void View::setAnimationsEnabled(bool enabled) { AnimationRegistry::enabled() = enabled; }
 bool View::isInsideAnimation() { return AnimationRegistry::current() != nullptr; }
 std::size_t View::runningAnimationCount() const { return AnimationRegistry::count(this); }
+
+bool View::isAnimatingWithoutInteraction() const {
+    if (AnimationRegistry::running().empty()) return false;
+    for (const View* v = this; v; v = v->superview_)
+        if (AnimationRegistry::blocksTouches(v)) return true;
+    return false;
+}
 
 void Layer::removeAllAnimations() {
     transitions_.clear();

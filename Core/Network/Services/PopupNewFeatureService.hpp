@@ -1,22 +1,20 @@
 #pragma once
-// The what's-new pages: GET on the configured address with the main
-// back-end's headers, the pages object without envelope. A document without
-// pages is a failure.
+// The what's-new pages: GET on the configured address (read when the request
+// is built) with the main back-end's headers, the pages object without
+// envelope, decoded page by page, so one bad page fails the whole document.
+// A document without pages is a failure.
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "Core/Model/PopupNewFeaturePage.hpp"
 #include "Core/Network/DrovoService.hpp"
-#include "Core/Network/JsonObjectRecord.hpp"
 #include "Core/Network/Services/ConfiguredAddress.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
-
-// One page of the what's-new popup.
-using PopupNewFeaturePage = JsonObjectRecord<struct PopupNewFeaturePageTag>;
 
 struct PopupNewFeatureResponse {
     static constexpr const char* noPagesDomain = "Nessuna Pagina Trovata";

@@ -1,6 +1,7 @@
 #include "Core/View/Components/FormTextField.hpp"
 
 #include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/UI/ControlProperty.hpp"
@@ -166,6 +167,11 @@ void FormTextField::setUpErrorButton() {
     auto button = errorButton();
     button->setFrame({0, 0, 23, 19});
     button->setImage(ui::Image::named("textfield.error_info.icon"), ui::controlStateNormal);
+    std::weak_ptr<FieldLink> weakLink = link_;
+    button->removeAllActions();
+    button->addAction(ui::touchUpInside, [weakLink](ui::Control&) {
+        if (auto link = weakLink.lock()) link->owner.showErrorMessage();
+    });
     field->rightView = button;
     field->rightViewMode = ui::TextFieldViewMode::always;
 }
@@ -175,6 +181,10 @@ void FormTextField::togglePassword() {
     if (!field) return;
     field->isSecureTextEntry = !field->isSecureTextEntry;
     passwordButton()->setSelected(!passwordButton()->isSelected());
+}
+
+void FormTextField::showErrorMessage() {
+    if (errorMessage_) ToastView::show(*errorMessage_, ToastView::ToastType::error);
 }
 
 void FormTextField::viewTapped() {

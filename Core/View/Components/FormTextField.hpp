@@ -79,6 +79,9 @@ public:
     virtual void setUpSecureEntry();
     virtual void setUpErrorButton();
     virtual void togglePassword();
+    // The error button's tap: the message in an error toast of the
+    // application's top container; nothing without a message.
+    virtual void showErrorMessage();
 
     // Emits when the person presses Return.
     rx::PublishRelay<rx::Void> editingDidEndRelay;

@@ -2,20 +2,30 @@
 
 #include <utility>
 
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/DividerCell.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/GenericPopupController.hpp"
 #include "Core/View/Components/HorizontalPlayerRolesView.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/View/Components/PercentualView.hpp"
+#include "Core/View/Components/PopupChooseController.hpp"
+#include "Core/View/Components/PopupNewFeatureCell.hpp"
+#include "Core/View/Components/PopupNewFeatureController.hpp"
 #include "Core/View/Components/RatingView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/View/Components/TimerView.hpp"
+#include "Core/View/Components/WarningController.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
@@ -47,6 +57,9 @@ void registerKitImages() {
         {"Form.Success.Icon", {20, 20}},    {"Form.Error.Icon", {20, 20}},       {"Chiudi", {24, 24}},
         {"sort_arrow_ascending", {8, 12}},  {"sort_arrow_descending", {8, 12}},  {"chevron_down", {12, 8}},
         {"set_lineup_field_injured_icon", {14, 14}}, {"set_lineup_banned_icon", {10, 14}},
+        {"markets_toast_success_icon", {24, 24}}, {"markets_toast_error_icon", {24, 24}}, {"Ok", {24, 24}},
+        {"Info", {24, 24}},                 {"FrecciaBack", {12, 20}},           {"black_back_arrow", {12, 20}},
+        {"bell_icon", {24, 24}},
     };
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }
@@ -67,6 +80,20 @@ void registerKitLayouts() {
     NoDataView::registerLayout();
     ReusableSeparatorView::registerLayout();
     TimerView::registerLayout();
+    LegacyToastView::registerLayout();
+    ActivityIndicatorView::registerLayout();
+    BottomSheetController::registerLayout();
+    GenericConfirmPopupController::registerLayout();
+    GenericPopupController::registerLayout();
+    PopupChooseController::registerLayout();
+    WarningController::registerLayout();
+    PopupNewFeatureController::registerLayout();
+    PopupNewFeatureCell::registerLayout();
+}
+
+// The loading overlay's looping animation.
+void registerKitAnimations() {
+    ui::VectorAnimation::registerNamed(ActivityIndicatorView::animationName, R"({"fr":30,"ip":0,"op":60,"w":80,"h":80})");
 }
 
 void registerKitFonts() {
@@ -82,6 +109,7 @@ void registerUIKitResources() {
     registerKitImages();
     registerKitFonts();
     registerKitLayouts();
+    registerKitAnimations();
 }
 
 } // namespace drovo

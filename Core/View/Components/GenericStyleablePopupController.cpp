@@ -1,0 +1,217 @@
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/Button.hpp"
+#include "Core/View/Components/Label.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/StyleApplication.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+constexpr double styleablePopupBandHeight = 48;
+constexpr double styleablePopupButtonWidth = 140;
+constexpr double styleablePopupButtonHeight = 40;
+constexpr double styleablePopupSpacerWidth = 32;
+
+ui::LayoutConstraintPtr withPriority(ui::LayoutConstraintPtr constraint, float priority) {
+    constraint->priority = priority;
+    return constraint;
+}
+
+// The height a label's text takes at a width (the toolkit's estimate, wrapped).
+double styleablePopupTextHeight(const ui::Label& label, double width) {
+    ui::Size size = label.intrinsicContentSize();
+    if (size.height <= 0) return 0;
+    if (label.numberOfLines == 1 || width <= 0) return size.height;
+    return std::max(1.0, std::ceil(size.width / width)) * size.height;
+}
+} // namespace
+
+GenericStyleablePopupController::GenericStyleablePopupController(std::shared_ptr<PopupViewModel> model)
+    : container(std::make_shared<ui::View>()),
+      titleBackground(std::make_shared<ui::View>()),
+      titleLabel(std::make_shared<Label>(model->titleStyle, ui::Rect{})),
+      descriptionLabel(std::make_shared<Label>(model->descriptionStyle, ui::Rect{})),
+      viewModel(std::move(model)),
+      stackView(std::make_shared<ui::StackView>()) {
+    for (auto* label : {titleLabel.get(), descriptionLabel.get()}) {
+        label->adjustsFontForDynamicSize = true;
+        label->isRounded = false;
+    }
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+GenericStyleablePopupController::~GenericStyleablePopupController() = default;
+
+void GenericStyleablePopupController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color(0, 0, 0, 0.3));
+    setView(root);
+    buildTexts(*root);
+    buildButtons(*root);
+    buildBox(*root);
+    placeBox();
+}
+
+void GenericStyleablePopupController::buildTexts(ui::View&) {
+    container->accessibilityIdentifier = "popup.container";
+    titleLabel->accessibilityIdentifier = "popup.title";
+    descriptionLabel->accessibilityIdentifier = "popup.description";
+    titleLabel->textAlignment = ui::TextAlignment::center;
+    titleLabel->setAttributedText(viewModel->title);
+    titleLabel->textColor = assetColor("onSurfaceVariant");
+    container->addSubview(titleBackground);
+    titleBackground->addSubview(titleLabel);
+    titleBackground->setBackgroundColor(assetColor("surface2"));
+    ui::LayoutConstraint::activate({
+        titleBackground->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+        titleBackground->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+        titleBackground->topAnchor().constraintEqualTo(container->topAnchor()),
+        titleBackground->heightAnchor().constraintEqualToConstant(styleablePopupBandHeight),
+        titleLabel->centerXAnchor().constraintEqualTo(titleBackground->centerXAnchor()),
+        titleLabel->centerYAnchor().constraintEqualTo(titleBackground->centerYAnchor()),
+    });
+
+    descriptionLabel->textAlignment = ui::TextAlignment::center;
+    descriptionLabel->numberOfLines = 0;
+    descriptionLabel->setAttributedText(viewModel->description);
+    descriptionLabel->textColor = ui::Color::black();
+    stackView->axis = ui::StackView::Axis::vertical;
+    stackView->spacing = 8;
+    stackView->addArrangedSubview(descriptionLabel);
+    container->addSubview(stackView);
+    ui::LayoutConstraint::activate({
+        stackView->topAnchor().constraintEqualTo(titleBackground->bottomAnchor(), 16),
+        stackView->leadingAnchor().constraintEqualTo(container->leadingAnchor(), 16),
+        stackView->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -16),
+    });
+}
+
+void GenericStyleablePopupController::buildButtons(ui::View&) {
+    using Number = PopupViewModel::PopupButtonsNumber;
+    if (viewModel->numberOfButtons == Number::none) return;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    leftButton = std::make_shared<Button>(viewModel->leftButtonStyle, ui::Rect{});
+    leftButton->accessibilityIdentifier = "popup.left";
+    leftButton->setTitle(viewModel->leftButtonTitle, ui::controlStateNormal);
+    leftButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+        if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->leftButtonTapped();
+    });
+    leftButton->widthAnchor().constraintEqualToConstant(styleablePopupButtonWidth)->setActive(true);
+
+    buttonStack_ = std::make_shared<ui::StackView>();
+    buttonStack_->axis = ui::StackView::Axis::horizontal;
+    buttonStack_->distribution = ui::StackView::Distribution::fill;
+    buttonStack_->addArrangedSubview(leftButton);
+
+    if (viewModel->numberOfButtons == Number::two && viewModel->rightButtonStyle) {
+        spacer_ = std::make_shared<ui::View>();
+        spacer_->contentHuggingPriority[0] = 750;
+        spacer_->compressionResistancePriority[0] = 250;
+        spacer_->widthAnchor().constraintGreaterThanOrEqualToConstant(styleablePopupSpacerWidth)->setActive(true);
+        buttonStack_->addArrangedSubview(spacer_);
+        rightButton = std::make_shared<Button>(*viewModel->rightButtonStyle, ui::Rect{});
+        rightButton->accessibilityIdentifier = "popup.right";
+        rightButton->setTitle(viewModel->rightButtonTitle, ui::controlStateNormal);
+        rightButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->rightButtonTapped();
+        });
+        ui::LayoutConstraint::activate({
+            rightButton->heightAnchor().constraintEqualToConstant(styleablePopupButtonHeight),
+            rightButton->widthAnchor().constraintEqualTo(leftButton->widthAnchor()),
+        });
+        buttonStack_->addArrangedSubview(rightButton);
+    }
+    container->addSubview(buttonStack_);
+    ui::LayoutConstraint::activate({
+        buttonStack_->topAnchor().constraintEqualTo(stackView->bottomAnchor(), 16),
+        buttonStack_->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -16),
+        buttonStack_->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        buttonStack_->trailingAnchor().constraint(container->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        buttonStack_->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
+    });
+}
+
+void GenericStyleablePopupController::buildBox(ui::View& root) {
+    container->setBackgroundColor(viewModel->backgroundColor);
+    container->setClipsToBounds(true);
+    root.addSubview(container);
+    centerYConstraint = container->centerYAnchor().constraintEqualTo(root.centerYAnchor());
+    ui::LayoutConstraint::activate({
+        container->centerXAnchor().constraintEqualTo(root.centerXAnchor()),
+        centerYConstraint,
+        container->widthAnchor().constraintLessThanOrEqualToConstant(maximumWidth),
+        withPriority(container->leadingAnchor().constraintEqualTo(root.safeAreaLeadingAnchor(), 16), 750),
+        withPriority(container->trailingAnchor().constraintEqualTo(root.safeAreaTrailingAnchor(), -16), 750),
+    });
+    if (viewModel->numberOfButtons != PopupViewModel::PopupButtonsNumber::none) return;
+    root.setUserInteractionEnabled(true);
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+        if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->close();
+    });
+    root.addGestureRecognizer(tapGestureRecognizer);
+    titleLabel->heightAnchor().constraintEqualToConstant(titleLabel->intrinsicContentSize().height)->setActive(true);
+    container->bottomAnchor().constraintEqualTo(stackView->bottomAnchor(), 16)->setActive(true);
+}
+
+void GenericStyleablePopupController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    placeBox();
+}
+
+void GenericStyleablePopupController::placeBox() {
+    auto root = viewIfLoaded();
+    if (!root) return;
+    const ui::Rect bounds = root->bounds();
+    const ui::EdgeInsets safe = root->safeAreaInsets();
+    const double width = std::max(0.0, std::min(maximumWidth, bounds.width() - safe.left - safe.right - 32));
+    titleBackground->setFrame({0, 0, width, styleablePopupBandHeight});
+    ui::Size title = titleLabel->intrinsicContentSize();
+    titleLabel->setFrame({(width - title.width) / 2, (styleablePopupBandHeight - title.height) / 2, title.width, title.height});
+    const double textWidth = width - 32;
+    const double descriptionHeight = styleablePopupTextHeight(*descriptionLabel, textWidth);
+    stackView->setFrame({16, styleablePopupBandHeight + 16, textWidth, descriptionHeight});
+    descriptionLabel->setFrame({0, 0, textWidth, descriptionHeight});
+    double height = stackView->frame().maxY() + 16;
+    if (buttonStack_) {
+        const bool two = rightButton != nullptr;
+        const double stackWidth = two ? 2 * styleablePopupButtonWidth + styleablePopupSpacerWidth : styleablePopupButtonWidth;
+        buttonStack_->setFrame({(width - stackWidth) / 2, height, stackWidth, styleablePopupButtonHeight});
+        leftButton->setFrame({0, 0, styleablePopupButtonWidth, styleablePopupButtonHeight});
+        if (two) {
+            spacer_->setFrame({styleablePopupButtonWidth, 0, styleablePopupSpacerWidth, styleablePopupButtonHeight});
+            rightButton->setFrame({styleablePopupButtonWidth + styleablePopupSpacerWidth, 0, styleablePopupButtonWidth,
+                                   styleablePopupButtonHeight});
+        }
+        height = buttonStack_->frame().maxY() + 16;
+    }
+    container->setFrame({bounds.minX() + (bounds.width() - width) / 2, bounds.midY() - height / 2, width, height});
+    applyCornerRadiusStyle(*container, viewModel->cornerRadiusStyle);
+}
+
+void GenericStyleablePopupController::leftButtonTapped() {
+    auto model = viewModel;
+    dismiss(true, [model] {
+        if (model->leftCompletionBlock) model->leftCompletionBlock();
+    });
+}
+
+void GenericStyleablePopupController::rightButtonTapped() {
+    auto model = viewModel;
+    dismiss(true, [model] {
+        if (model->rightCompletionBlock) model->rightCompletionBlock();
+    });
+}
+
+void GenericStyleablePopupController::close() { dismiss(true); }
+
+} // namespace drovo
