@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "Fixtures.hpp"
 
@@ -99,15 +100,31 @@ TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
     EXPECT_EQ(back->get("nome"), odb::PropertyValue("Amici"));
     EXPECT_TRUE(back->get("nope").isNull());
 
-    // Writes need a transaction; wrong types are refused.
+    // Writes need a transaction; wrong types and a new primary key are refused,
+    // and the refusal fails the write it was part of.
     EXPECT_FALSE(back->nome.set("x"));
+    const std::vector<std::function<fnd::VoidResult()>> refusals = {
+        [&] { return back->set("nome", 5); },
+        [&] { return back->set("alias", odb::PropertyValue(true)); },
+        [&] { return back->set("id", 8); },
+    };
+    for (const auto& refusal : refusals) {
+        fnd::VoidResult refused = fnd::Unit{};
+        auto written = db.write([&] {
+            EXPECT_TRUE(back->set("nome", "Lost"));
+            refused = refusal();
+        });
+        ASSERT_TRUE(refused.isFailure());
+        EXPECT_EQ(refused.error().code(), static_cast<long>(odb::ErrorCode::wrongObject));
+        ASSERT_TRUE(written.isFailure());
+        EXPECT_EQ(written.error(), refused.error());
+        EXPECT_EQ(back->nome(), "Amici");
+    }
     ASSERT_TRUE(db.beginWrite());
     EXPECT_TRUE(db.isInWriteTransaction());
     EXPECT_TRUE(back->set("nome", "Nuovo"));
-    EXPECT_FALSE(back->set("nome", 5));
-    EXPECT_FALSE(back->set("alias", odb::PropertyValue(true)));
     EXPECT_TRUE(back->set("alias", nullptr));
-    EXPECT_FALSE(back->set("id", 8));  // primary keys do not change
+    EXPECT_TRUE(back->set("id", 7));  // the key it has is no change
     ASSERT_TRUE(db.commitWrite());
     EXPECT_EQ(db.object<League>(7)->nome(), "Nuovo");
     EXPECT_EQ(db.object<League>(7)->alias(), std::nullopt);
