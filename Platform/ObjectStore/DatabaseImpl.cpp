@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -415,6 +416,41 @@ std::optional<std::uint64_t> storedVersion(DatabaseImpl& d) {
     return std::nullopt;
 }
 
+// How long a connection waits for another one's lock.
+constexpr int odbBusyTimeoutMs = 30000;
+
+// Takes group and other access away from an existing folder or file of the
+// database (keeps the owner's). Only what the user owns, and never a shared
+// folder that others keep files in (sticky, as /tmp) or a link.
+void odbMakePrivate(const std::filesystem::path& path, bool folder) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
+    if (folder ? (!S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX) || path == path.root_path()) : !S_ISREG(st.st_mode))
+        return;
+    const mode_t keep = folder ? 0700 : 0600;
+    if ((st.st_mode & 07777 & ~keep) != 0) ::chmod(path.c_str(), st.st_mode & keep);
+}
+
+// Switching the file to WAL needs it to itself: a connection setting up the
+// same new file at the same moment is answered "database is locked" at once,
+// without the busy handler, so the switch is tried again within the busy time-out.
+fnd::VoidResult odbUseWal(DatabaseImpl& d) {
+    const char* sql = "PRAGMA journal_mode=WAL";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(odbBusyTimeoutMs);
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        char* msg = nullptr;
+        int rc = sqlite3_exec(d.db, sql, nullptr, nullptr, &msg);
+        std::string text = msg ? msg : "unknown error";
+        sqlite3_free(msg);
+        if (rc == SQLITE_OK) return fnd::Unit{};
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline)
+            return makeError(ErrorCode::sqlite, text + " (" + sql + ")");
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
 } // namespace
 
 fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuration& configuration) {
@@ -454,13 +490,17 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
             }
         }
 
-    // The folder and the file are private to the user.
+    // The folder and the file are private to the user; ones found open to
+    // others (left so by an older release, or copied in) are closed again.
     auto folder = path.parent_path();
     if (!std::filesystem::exists(folder, ec)) {
         std::filesystem::create_directories(folder, ec);
         if (ec) return makeError(ErrorCode::fileAccess, "Cannot create the folder " + folder.string() + ": " + ec.message());
         ::chmod(folder.c_str(), 0700);
+    } else {
+        odbMakePrivate(folder, true);
     }
+    for (const char* companion : {"", "-wal", "-shm"}) odbMakePrivate(path.string() + companion, false);
     bool fresh = !std::filesystem::exists(path, ec);
     if (fresh) {
         int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -478,7 +518,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
                                                       (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
         return e;
     }
-    sqlite3_busy_timeout(impl->db, 30000);
+    sqlite3_busy_timeout(impl->db, odbBusyTimeoutMs);
     sqlite3_extended_result_codes(impl->db, 0);
     impl->file = FileState::forPath(key);
 
@@ -505,7 +545,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
     }
     bool current = hasMeta && storedVersion(*impl) == configuration.schemaVersion && schemaIsCurrent(*impl);
     if (!current || fresh) {
-        if (auto r = impl->exec("PRAGMA journal_mode=WAL"); !r) return r.error();
+        if (auto r = odbUseWal(*impl); !r) return r.error();
     }
     impl->exec("PRAGMA synchronous=FULL");
     if (!current) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "Fixtures.hpp"
 
@@ -70,6 +71,42 @@ TEST_F(DatabaseTest, FileIsPrivateWalAndInspectable) {
     EXPECT_EQ(sqliteRows(file(), "SELECT id, nome, score, active FROM League"), std::vector<std::string>{"1|Serie|0.0|0"});
     auto tables = sqliteRows(file(), "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE 'League%' ORDER BY name");
     EXPECT_EQ(tables, (std::vector<std::string>{"League", "League.admins", "League.managers", "League.tags", "League.topics"}));
+}
+
+namespace {
+unsigned databaseTestMode(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+} // namespace
+
+TEST_F(DatabaseTest, AnExistingFolderAndFilesOpenToOthersAreMadePrivateOnOpen) {
+    // Handles stay open per thread: each opening here runs on a thread of its own.
+    std::thread([&] { ASSERT_TRUE(open().write([&] {})); }).join();
+    // A second connection keeps the WAL and its index in place.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM League", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::filesystem::path wal = file().string() + "-wal", shm = file().string() + "-shm";
+    ASSERT_TRUE(std::filesystem::exists(wal));
+    ASSERT_TRUE(std::filesystem::exists(shm));
+    ::chmod(file().parent_path().c_str(), 0755);
+    for (const auto& f : {file(), wal, shm}) ::chmod(f.c_str(), 0644);
+
+    std::thread([&] { open(); }).join();
+    EXPECT_EQ(databaseTestMode(file().parent_path()), 0700u);
+    EXPECT_EQ(databaseTestMode(file()), 0600u);
+    EXPECT_EQ(databaseTestMode(wal), 0600u);
+    EXPECT_EQ(databaseTestMode(shm), 0600u);
+    sqlite3_close(other);
+
+    // A folder that others keep files in too (sticky, as /tmp is) is not the database's to close.
+    auto shared = dir.path() / "shared";
+    std::filesystem::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    std::thread([&] { EXPECT_TRUE(odb::Database::open(configAt(shared / "in-shared.db")).isSuccess()); }).join();
+    EXPECT_EQ(databaseTestMode(shared), 01777u);
+    EXPECT_EQ(databaseTestMode(shared / "in-shared.db"), 0600u);
 }
 
 TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
