@@ -26,51 +26,65 @@ fnd::VoidResult Database::commitWrite(const std::vector<const NotificationToken*
 }
 
 fnd::VoidResult Database::write(const std::function<void()>& block) {
+    if (auto r = impl_->requireOwnerThread(); !r) return r;
     bool began = false;
     if (!impl_->inWrite) {
         if (auto r = impl_->beginWrite(); !r) return r;
         began = true;
     }
+    const auto serial = impl_->writeSerial;
     block();
-    if (began && impl_->inWrite) return impl_->commitWrite({});
-    return fnd::Unit{};
+    if (impl_->inWrite && impl_->writeSerial == serial) {
+        if (began) return impl_->commitWrite({});
+        // Joined: the outer transaction commits or rolls back.
+        if (impl_->writeFailure) return *impl_->writeFailure;
+        return fnd::Unit{};
+    }
+    // The block committed or cancelled the transaction itself.
+    return impl_->lastWriteOutcome();
 }
 
 fnd::VoidResult Database::add(const ObjectPtr& object, UpdatePolicy policy) {
-    if (!object) return detail::makeError(ErrorCode::wrongObject, "No object to add");
-    auto r = impl_->addObject(*object, policy);
-    if (!r) return r.error();
-    return fnd::Unit{};
+    return impl_->writeStep([&]() -> fnd::VoidResult {
+        if (!object) return detail::makeError(ErrorCode::wrongObject, "No object to add");
+        auto r = impl_->addObject(*object, policy);
+        if (!r) return r.error();
+        return fnd::Unit{};
+    });
 }
 
 fnd::VoidResult Database::addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {
-    return impl_->addObjects(objects, policy);
+    return impl_->writeStep([&] { return impl_->addObjects(objects, policy); });
 }
 
 fnd::VoidResult Database::remove(const ObjectPtr& object) {
     if (!object) return fnd::Unit{};
-    if (auto r = impl_->requireWrite(); !r) return r;
-    if (!object->isManaged() || detail::ObjectAccess::db(*object) != impl_)
-        return detail::makeError(ErrorCode::wrongObject, "Only objects of this handle can be removed");
-    return impl_->removeRow(object->objectSchema(), detail::ObjectAccess::row(*object));
+    return impl_->writeStep([&]() -> fnd::VoidResult {
+        if (!object->isManaged() || detail::ObjectAccess::db(*object) != impl_)
+            return detail::makeError(ErrorCode::wrongObject, "Only objects of this handle can be removed");
+        return impl_->removeRow(object->objectSchema(), detail::ObjectAccess::row(*object));
+    });
 }
 
 fnd::VoidResult Database::remove(const Results& results) {
-    if (auto r = impl_->requireWrite(); !r) return r;
-    if (results.isFrozen() || (results.state()->db && results.state()->db != impl_))
-        return detail::makeError(ErrorCode::wrongObject, "Only live results of this handle can be removed");
-    if (!results.state()->db) return fnd::Unit{};
-    detail::evaluate(*results.state());
-    auto rows = results.state()->block->rows();
-    for (auto row : rows)
-        if (auto r = impl_->removeRow(*results.state()->schema, row); !r) return r;
-    return fnd::Unit{};
+    return impl_->writeStep([&]() -> fnd::VoidResult {
+        if (results.isFrozen() || (results.state()->db && results.state()->db != impl_))
+            return detail::makeError(ErrorCode::wrongObject, "Only live results of this handle can be removed");
+        if (!results.state()->db) return fnd::Unit{};
+        detail::evaluate(*results.state());
+        auto rows = results.state()->block->rows();
+        for (auto row : rows)
+            if (auto r = impl_->removeRow(*results.state()->schema, row); !r) return r;
+        return fnd::Unit{};
+    });
 }
 
 fnd::VoidResult Database::removeAll(const std::string& className) {
-    auto* s = impl_->schemaFor(className);
-    if (!s) return detail::makeError(ErrorCode::wrongObject, "Unknown class " + className);
-    return impl_->removeAll(*s);
+    return impl_->writeStep([&]() -> fnd::VoidResult {
+        auto* s = impl_->schemaFor(className);
+        if (!s) return detail::makeError(ErrorCode::wrongObject, "Unknown class " + className);
+        return impl_->removeAll(*s);
+    });
 }
 
 Results Database::objects(const std::string& className) const {

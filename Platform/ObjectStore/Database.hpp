@@ -31,6 +31,7 @@ enum class ErrorCode : long {
     sqlite = 10,            // the storage engine failed (message has the details)
     injectedFailure = 11,   // fault injection for tests
     wrongThread = 12,       // a handle (or its object) used off the thread that opened it
+    writeCancelled = 13,    // the block of a write cancelled its transaction
 };
 
 enum class UpdatePolicy {
@@ -48,13 +49,21 @@ public:
     std::uint64_t schemaVersion() const;
 
     // Write transactions. Only one thread writes at a time; beginWrite waits.
+    // Every object-level write (add, addAll, remove, removeAll, setting a
+    // property of a stored object) is all or nothing. One that fails fails the
+    // transaction: it takes no more writes (they answer the same error) and its
+    // commit rolls it back to the last committed state, answering that error.
     bool isInWriteTransaction() const;
     fnd::VoidResult beginWrite();
     // Observers whose tokens are listed are not told of this commit.
     fnd::VoidResult commitWrite(const std::vector<const NotificationToken*>& withoutNotifying = {});
+    // Objects that were added in the transaction read as deleted afterwards.
     void cancelWrite();
     // Begins a transaction unless one is open, runs the block and commits the
-    // transaction it began; a failed commit leaves the last committed state.
+    // transaction it began. Answers the error of a step that failed in it (the
+    // transaction rolls back; a joined outer one rolls back at its commit), the
+    // error of a failed commit, or ErrorCode::writeCancelled when the block
+    // cancelled the transaction. Every failure leaves the last committed state.
     fnd::VoidResult write(const std::function<void()>& block);
 
     // Adds an unmanaged object (and the unmanaged objects it links to); the
@@ -63,9 +72,9 @@ public:
     // inserted anew, and the objects they replace in a link or list remain
     // stored (orphans).
     fnd::VoidResult add(const ObjectPtr& object, UpdatePolicy policy = UpdatePolicy::all);
-    // Many objects, in order, each as add(object) would; the first failure stops
-    // (the objects before it stay added). The statements of their classes are
-    // prepared once and reused for every row.
+    // Many objects, in order, each as add(object) would, as one write: the first
+    // failure stops it and none of them is added (all stay unmanaged). The
+    // statements of their classes are prepared once and reused for every row.
     fnd::VoidResult addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy = UpdatePolicy::all);
     template <typename T>
     fnd::VoidResult add(const std::vector<std::shared_ptr<T>>& objects, UpdatePolicy policy = UpdatePolicy::all) {

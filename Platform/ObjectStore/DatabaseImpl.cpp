@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -415,6 +416,41 @@ std::optional<std::uint64_t> storedVersion(DatabaseImpl& d) {
     return std::nullopt;
 }
 
+// How long a connection waits for another one's lock.
+constexpr int odbBusyTimeoutMs = 30000;
+
+// Takes group and other access away from an existing folder or file of the
+// database (keeps the owner's). Only what the user owns, and never a shared
+// folder that others keep files in (sticky, as /tmp) or a link.
+void odbMakePrivate(const std::filesystem::path& path, bool folder) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
+    if (folder ? (!S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX) || path == path.root_path()) : !S_ISREG(st.st_mode))
+        return;
+    const mode_t keep = folder ? 0700 : 0600;
+    if ((st.st_mode & 07777 & ~keep) != 0) ::chmod(path.c_str(), st.st_mode & keep);
+}
+
+// Switching the file to WAL needs it to itself: a connection setting up the
+// same new file at the same moment is answered "database is locked" at once,
+// without the busy handler, so the switch is tried again within the busy time-out.
+fnd::VoidResult odbUseWal(DatabaseImpl& d) {
+    const char* sql = "PRAGMA journal_mode=WAL";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(odbBusyTimeoutMs);
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        char* msg = nullptr;
+        int rc = sqlite3_exec(d.db, sql, nullptr, nullptr, &msg);
+        std::string text = msg ? msg : "unknown error";
+        sqlite3_free(msg);
+        if (rc == SQLITE_OK) return fnd::Unit{};
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline)
+            return makeError(ErrorCode::sqlite, text + " (" + sql + ")");
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+}
+
 } // namespace
 
 fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuration& configuration) {
@@ -454,13 +490,17 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
             }
         }
 
-    // The folder and the file are private to the user.
+    // The folder and the file are private to the user; ones found open to
+    // others (left so by an older release, or copied in) are closed again.
     auto folder = path.parent_path();
     if (!std::filesystem::exists(folder, ec)) {
         std::filesystem::create_directories(folder, ec);
         if (ec) return makeError(ErrorCode::fileAccess, "Cannot create the folder " + folder.string() + ": " + ec.message());
         ::chmod(folder.c_str(), 0700);
+    } else {
+        odbMakePrivate(folder, true);
     }
+    for (const char* companion : {"", "-wal", "-shm"}) odbMakePrivate(path.string() + companion, false);
     bool fresh = !std::filesystem::exists(path, ec);
     if (fresh) {
         int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -478,7 +518,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
                                                       (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
         return e;
     }
-    sqlite3_busy_timeout(impl->db, 30000);
+    sqlite3_busy_timeout(impl->db, odbBusyTimeoutMs);
     sqlite3_extended_result_codes(impl->db, 0);
     impl->file = FileState::forPath(key);
 
@@ -505,7 +545,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
     }
     bool current = hasMeta && storedVersion(*impl) == configuration.schemaVersion && schemaIsCurrent(*impl);
     if (!current || fresh) {
-        if (auto r = impl->exec("PRAGMA journal_mode=WAL"); !r) return r.error();
+        if (auto r = odbUseWal(*impl); !r) return r.error();
     }
     impl->exec("PRAGMA synchronous=FULL");
     if (!current) {
@@ -529,7 +569,9 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         if (!v) return fail(makeError(ErrorCode::corruptFile, "The database file has no schema version"));
         if (*v > configuration.schemaVersion) return fail(makeError(ErrorCode::newerSchema, "The database file is newer than this program"));
         impl->inWrite = true;  // the migration function writes through the handle
+        impl->migrating = true;
         auto applied = applySchema(*impl, *v, !metaNow);
+        impl->migrating = false;
         impl->inWrite = false;
         impl->forgetClassStatements();  // some were of the classes the migration read
         impl->pending = ChangeSet{};
@@ -565,37 +607,106 @@ fnd::VoidResult DatabaseImpl::beginWrite() {
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
     if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
     inWrite = true;
+    ++writeSerial;
+    writeFailure.reset();
+    addedInWrite_.clear();
     pending = ChangeSet{};
     ++localSeq;
     return fnd::Unit{};
 }
 
-void DatabaseImpl::cancelWrite() {
-    if (!inWrite || !onOwnerThread()) return;
-    exec("ROLLBACK");
+void DatabaseImpl::rollBack(bool cancelled, std::optional<fnd::Error> error) {
+    // Fails harmlessly when the engine has rolled the transaction back already.
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     inWrite = false;
     pending = ChangeSet{};
+    writeFailure.reset();
     ++localSeq;
+    lastWriteEnd = WriteEnd{writeSerial, cancelled, std::move(error)};
+    auto added = std::move(addedInWrite_);
+    addedInWrite_.clear();
+    for (auto& [weak, row] : added) {
+        auto object = weak.lock();
+        if (!object || ObjectAccess::db(*object).get() != this || ObjectAccess::row(*object) != row) continue;
+        if (!rowExists(object->objectSchema(), row)) ObjectAccess::invalidate(*object);
+    }
+}
+
+void DatabaseImpl::cancelWrite() {
+    if (!inWrite || !onOwnerThread()) return;
+    rollBack(true, std::nullopt);
 }
 
 fnd::VoidResult DatabaseImpl::commitWrite(const std::set<const Observer*>& skip) {
     if (auto r = requireOwnerThread(); !r) return r;
     if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "No write transaction is open");
+    if (writeFailure) {
+        auto e = *writeFailure;
+        rollBack(false, e);
+        return e;
+    }
     if (gFailNextCommit.exchange(false)) {
-        cancelWrite();
-        return makeError(ErrorCode::injectedFailure, "Commit failed (injected)");
+        auto e = makeError(ErrorCode::injectedFailure, "Commit failed (injected)");
+        rollBack(false, e);
+        return e;
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         auto e = sqliteError("Commit");
-        cancelWrite();
+        rollBack(false, e);
         return e;
     }
     inWrite = false;
+    addedInWrite_.clear();
+    lastWriteEnd = WriteEnd{writeSerial, false, std::nullopt};
     ChangeSet changes = std::move(pending);
     pending = ChangeSet{};
     file->version.fetch_add(1, std::memory_order_acq_rel);
     if (!changes.empty()) file->publish(changes, skip);
     return fnd::Unit{};
+}
+
+fnd::VoidResult DatabaseImpl::lastWriteOutcome() const {
+    if (lastWriteEnd.cancelled) return makeError(ErrorCode::writeCancelled, "The write transaction was cancelled");
+    if (lastWriteEnd.error) return *lastWriteEnd.error;
+    return fnd::Unit{};
+}
+
+fnd::Error DatabaseImpl::failWrite(fnd::Error error) {
+    if (inWrite && !migrating && !writeFailure) writeFailure = error;
+    return error;
+}
+
+fnd::VoidResult DatabaseImpl::beginStep() {
+    if (auto r = requireWrite(); !r) return r;
+    if (writeFailure) return *writeFailure;
+    // After some failures (a full disk, an I/O error) the engine rolls the whole
+    // transaction back by itself; writing on would commit statement by statement.
+    if (sqlite3_get_autocommit(db))
+        return failWrite(makeError(ErrorCode::sqlite, "The write transaction was rolled back by the storage engine"));
+    auto st = prepare("SAVEPOINT odb_step");
+    st.step();
+    if (st.failed() || !st.raw()) return failWrite(sqliteError("Beginning a write"));
+    return fnd::Unit{};
+}
+
+fnd::VoidResult DatabaseImpl::endStep(fnd::VoidResult outcome) {
+    if (outcome) {
+        auto st = prepare("RELEASE odb_step");
+        st.step();
+        if (st.failed() || !st.raw()) return failWrite(sqliteError("Ending a write"));
+        return outcome;
+    }
+    // Undo the step's statements; should that fail too, the transaction's own rollback undoes them.
+    {
+        auto st = prepare("ROLLBACK TO odb_step");
+        st.step();
+    }
+    {
+        auto st = prepare("RELEASE odb_step");
+        st.step();
+    }
+    ++localSeq;
+    return failWrite(outcome.error());
 }
 
 // ---- reading -------------------------------------------------------------
@@ -743,7 +854,7 @@ struct DatabaseImpl::AddContext {
 };
 
 fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const PropertyValue& value, const std::string& targetClass,
-                                                                   AddContext* context) {
+                                                                   AddContext& context) {
     auto o = value.asObject();
     if (!o) return std::optional<std::int64_t>();
     if (o->objectSchema().name() != targetClass)
@@ -755,23 +866,15 @@ fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const Property
         if (o->isInvalidated()) return makeError(ErrorCode::wrongObject, "The object has been deleted");
         return std::optional<std::int64_t>(ObjectAccess::row(*o));
     }
-    if (context) {
-        if (auto it = context->done.find(o.get()); it != context->done.end()) return std::optional<std::int64_t>(it->second);
-        if (context->inProgress.count(o.get())) return std::optional<std::int64_t>();  // fixed up once written
-        auto r = addObjectIn(*o, context->policy, *context);
-        if (!r) return r.error();
-        return std::optional<std::int64_t>(r.value());
-    }
-    AddContext local;
-    auto r = addObjectIn(*o, UpdatePolicy::all, local);
+    if (auto it = context.done.find(o.get()); it != context.done.end()) return std::optional<std::int64_t>(it->second);
+    if (context.inProgress.count(o.get())) return std::optional<std::int64_t>();  // fixed up once written
+    auto r = addObjectIn(*o, context.policy, context);
     if (!r) return r.error();
-    for (std::size_t i = 0; i < local.added.size(); ++i)
-        ObjectAccess::bindManaged(*local.added[i], shared_from_this(), local.addedRows[i]);
     return std::optional<std::int64_t>(r.value());
 }
 
 fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& p,
-                                            const PropertyValue& value, AddContext* context, bool fresh) {
+                                            const PropertyValue& value, AddContext& context, bool fresh) {
     auto& writes = classWrites(schema).lists[static_cast<std::size_t>(&p - schema.properties().data())];
     const std::string table = listTable(schema.name(), p.name);
     if (!fresh) {
@@ -815,7 +918,7 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
             auto o = item.asObject();
             if (!o) continue;  // a null entry is skipped
             // An object still being written: its row is filled in once it has one.
-            if (context) context->fixups.push_back({&schema, row, &p, pos, o.get()});
+            context.fixups.push_back({&schema, row, &p, pos, o.get()});
         }
         auto st = rowsStatement(0);
         st.bindInt(1, row);
@@ -833,10 +936,12 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
     ++localSeq;
     pending.classes.insert(schema.name());
     pending.modified[{schema.name(), row}].insert(p.name);
+    // Unmanaged objects the value reaches are added with it.
+    AddContext context;
     if (p.isColumn()) {
         PropertyValue stored = value;
         if (p.type == PropertyType::link) {
-            auto target = linkTarget(value, p.objectClass, nullptr);
+            auto target = linkTarget(value, p.objectClass, context);
             if (!target) return target.error();
             stored = target.value() ? PropertyValue(static_cast<long long>(*target.value())) : PropertyValue();
         }
@@ -845,22 +950,15 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
         st.bindInt(2, row);
         st.step();
         if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
-        return fnd::Unit{};
+    } else if (auto r = writeListRows(schema, row, p, value, context); !r) {
+        return r;
     }
-    return writeListRows(schema, row, p, value, nullptr);
+    if (auto r = applyFixups(context); !r) return r;
+    bindAdded(context);
+    return fnd::Unit{};
 }
 
-fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy policy) {
-    if (auto r = requireWrite(); !r) return r.error();
-    if (object.isFrozen()) return makeError(ErrorCode::wrongObject, "A frozen object cannot be added; thaw it first");
-    if (object.isManaged()) {
-        if (ObjectAccess::db(object).get() != this) return makeError(ErrorCode::wrongObject, "The object belongs to another database handle");
-        return ObjectAccess::row(object);
-    }
-    AddContext context;
-    context.policy = policy;
-    auto r = addObjectIn(object, policy, context);
-    if (!r) return r;
+fnd::VoidResult DatabaseImpl::applyFixups(AddContext& context) {
     for (const auto& f : context.fixups) {
         auto it = context.done.find(f.target);
         if (it == context.done.end()) continue;
@@ -872,17 +970,53 @@ fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy p
         st.step();
         if (st.failed()) return sqliteError("Linking objects");
     }
-    for (std::size_t i = 0; i < context.added.size(); ++i)
+    context.fixups.clear();
+    return fnd::Unit{};
+}
+
+void DatabaseImpl::bindAdded(AddContext& context) {
+    for (std::size_t i = 0; i < context.added.size(); ++i) {
         ObjectAccess::bindManaged(*context.added[i], shared_from_this(), context.addedRows[i]);
+        addedInWrite_.emplace_back(context.added[i], context.addedRows[i]);
+    }
+    context.added.clear();
+    context.addedRows.clear();
+}
+
+fnd::Result<std::int64_t> DatabaseImpl::addWithin(Object& object, AddContext& context) {
+    if (object.isFrozen()) return makeError(ErrorCode::wrongObject, "A frozen object cannot be added; thaw it first");
+    if (object.isManaged()) {
+        if (ObjectAccess::db(object).get() != this) return makeError(ErrorCode::wrongObject, "The object belongs to another database handle");
+        return ObjectAccess::row(object);
+    }
+    // Written already by this bulk add (listed twice, or reached through an earlier object).
+    if (auto it = context.done.find(&object); it != context.done.end()) return it->second;
+    auto r = addObjectIn(object, context.policy, context);
+    if (!r) return r;
+    if (auto f = applyFixups(context); !f) return f.error();
+    return r;
+}
+
+fnd::Result<std::int64_t> DatabaseImpl::addObject(Object& object, UpdatePolicy policy) {
+    if (auto r = requireWrite(); !r) return r.error();
+    AddContext context;
+    context.policy = policy;
+    auto r = addWithin(object, context);
+    if (r) bindAdded(context);
     return r;
 }
 
 fnd::VoidResult DatabaseImpl::addObjects(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {
     if (auto r = requireWrite(); !r) return r;
+    // One memo for all of them: an object an earlier one reached is written once,
+    // as it would be had the earlier one been added (and made managed) alone.
+    AddContext context;
+    context.policy = policy;
     for (const auto& object : objects) {
         if (!object) return makeError(ErrorCode::wrongObject, "No object to add");
-        if (auto r = addObject(*object, policy); !r) return r.error();
+        if (auto r = addWithin(*object, context); !r) return r.error();
     }
+    bindAdded(context);
     return fnd::Unit{};
 }
 
@@ -904,7 +1038,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         const Property& p = props[i];
         if (p.type != PropertyType::link) continue;
         if (columns.empty()) columns.resize(props.size());
-        auto target = linkTarget(values[i], p.objectClass, &context);
+        auto target = linkTarget(values[i], p.objectClass, context);
         if (!target) return target.error();
         if (target.value()) columns[i] = PropertyValue(static_cast<long long>(*target.value()));
         else if (auto o = values[i].asObject()) pendingLinks.emplace_back(&p, o.get());
@@ -958,7 +1092,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Property& p = props[i];
         if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
-            if (auto r = writeListRows(schema, row, p, values[i], &context, !existing); !r) return r.error();
+            if (auto r = writeListRows(schema, row, p, values[i], context, !existing); !r) return r.error();
     }
     context.added.push_back(std::const_pointer_cast<Object>(object.shared_from_this()));
     context.addedRows.push_back(row);

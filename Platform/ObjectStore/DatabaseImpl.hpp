@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -126,6 +127,35 @@ public:
     std::uint64_t localSeq = 0;
     ChangeSet pending;
 
+    // The first step that failed in the open write transaction: the transaction
+    // can only roll back now, and takes no more writes.
+    std::optional<fnd::Error> writeFailure;
+    // Counts the transactions begun on this connection; how the last one ended
+    // tells Database::write a block that committed from one that cancelled.
+    std::uint64_t writeSerial = 0;
+    struct WriteEnd {
+        std::uint64_t serial = 0;
+        bool cancelled = false;
+        std::optional<fnd::Error> error;  // none: committed
+    };
+    WriteEnd lastWriteEnd;
+    // While the opening migrates, a failed step is answered and rolled back
+    // alone: it does not fail the migration.
+    bool migrating = false;
+
+    // One object-level write (an add, a removal, setting a property): its
+    // statements run inside a savepoint, all or none. A failure rolls them back
+    // and fails the open transaction. The body answers a VoidResult.
+    template <typename Body>
+    fnd::VoidResult writeStep(Body&& body) {
+        if (auto r = beginStep(); !r) return r;
+        return endStep(body());
+    }
+    fnd::VoidResult beginStep();
+    fnd::VoidResult endStep(fnd::VoidResult outcome);
+    // Fails the open transaction (the first failure is the one it answers).
+    fnd::Error failWrite(fnd::Error error);
+
     std::uint64_t stamp() const { return file->version.load(std::memory_order_acquire) + localSeq; }
 
     // Handles are bound to the thread that opened them. Writes off that thread
@@ -151,9 +181,13 @@ public:
     fnd::Error sqliteError(const std::string& what) const;
 
     fnd::VoidResult beginWrite();
+    // A transaction with a failed step rolls back and answers that step's error.
     fnd::VoidResult commitWrite(const std::set<const Observer*>& skip);
     void cancelWrite();
     fnd::VoidResult requireWrite() const;
+    // How the last transaction ended, for Database::write: success when it
+    // committed, the cancellation, or the error it rolled back with.
+    fnd::VoidResult lastWriteOutcome() const;
 
     // Reads the column properties of a row; false when the row is gone.
     bool readRow(const ObjectSchema& schema, std::int64_t row, std::vector<PropertyValue>& out);
@@ -175,17 +209,29 @@ public:
     // Turns a value into the stored form of a link: the target's row (adding it when unmanaged).
     struct AddContext;
     fnd::Result<std::optional<std::int64_t>> linkTarget(const PropertyValue& value, const std::string& targetClass,
-                                                        AddContext* context);
+                                                        AddContext& context);
 
     // Adds unmanaged objects one after the other (as addObject each), with the
-    // class's prepared statements reused across them.
+    // class's prepared statements reused across them. The objects become managed
+    // only once all of them are written.
     fnd::VoidResult addObjects(const std::vector<ObjectPtr>& objects, UpdatePolicy policy);
 
 private:
+    // Writes an object with the context's memo of what is written already; binds nothing.
+    fnd::Result<std::int64_t> addWithin(Object& object, AddContext& context);
+    // Links written before their target had a row.
+    fnd::VoidResult applyFixups(AddContext& context);
+    // The objects a write made managed, once every statement of it succeeded.
+    void bindAdded(AddContext& context);
+    // Ends the open transaction without committing it.
+    void rollBack(bool cancelled, std::optional<fnd::Error> error);
+    // Objects made managed in the open transaction, with their rows: those whose
+    // rows a rollback takes away read as deleted (their row ids are handed out again).
+    std::vector<std::pair<std::weak_ptr<Object>, std::int64_t>> addedInWrite_;
     // `fresh`: the owner row was inserted just now, so it has no list rows yet
     // (row ids are never reused), and none are deleted first.
     fnd::VoidResult writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& property,
-                                  const PropertyValue& value, AddContext* context, bool fresh = false);
+                                  const PropertyValue& value, AddContext& context, bool fresh = false);
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
@@ -224,6 +270,8 @@ struct ObjectAccess {
     static std::int64_t row(const Object& o) { return o.row_; }
     static const std::shared_ptr<DatabaseImpl>& db(const Object& o) { return o.db_; }
     static void setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row);
+    // The object's row went with a rolled-back transaction: it reads as deleted from now on.
+    static void invalidate(Object& o);
 };
 
 // The rows a frozen object can reach, read once: links hold the target's row,

@@ -196,23 +196,28 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
     if (index >= schema_->properties().size()) return makeError(ErrorCode::wrongObject, "No such property");
     const Property& p = schema_->properties()[index];
     if (frozen_) return makeError(ErrorCode::wrongObject, "Cannot modify a frozen object");
-    if (p.type == PropertyType::inverse) return makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only");
-    auto normalised = detail::normalise(p, std::move(value));
-    if (!normalised) return normalised.error();
+    auto normalised = p.type == PropertyType::inverse
+                          ? fnd::Result<PropertyValue>(makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only"))
+                          : detail::normalise(p, std::move(value));
     if (!db_) {
+        if (!normalised) return normalised.error();
         initValues();
         values_[index] = std::move(normalised).value();
         return fnd::Unit{};
     }
-    if (auto r = db_->requireWrite(); !r) return r;
-    if (isInvalidated()) return makeError(ErrorCode::wrongObject, "Object has been deleted or invalidated");
-    if (p.primaryKey) {
-        if (get(index) == normalised.value()) return fnd::Unit{};
-        return makeError(ErrorCode::wrongObject, "Primary key of a stored " + schema_->name() + " cannot be changed");
-    }
-    auto r = db_->setProperty(*schema_, row_, index, normalised.value());
-    cacheValid_ = false;
-    return r;
+    if (auto r = db_->requireWrite(); !r) return normalised ? r : normalised.error();
+    // A stored object's change is a write of its transaction: refused, it fails the transaction.
+    return db_->writeStep([&]() -> fnd::VoidResult {
+        if (!normalised) return normalised.error();
+        if (isInvalidated()) return makeError(ErrorCode::wrongObject, "Object has been deleted or invalidated");
+        if (p.primaryKey) {
+            if (get(index) == normalised.value()) return fnd::Unit{};
+            return makeError(ErrorCode::wrongObject, "Primary key of a stored " + schema_->name() + " cannot be changed");
+        }
+        auto r = db_->setProperty(*schema_, row_, index, normalised.value());
+        cacheValid_ = false;
+        return r;
+    });
 }
 
 ObjectPtr Object::detached() const {
@@ -359,6 +364,13 @@ void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std:
     o.cacheStamp_ = block ? block->stamp() : 0;
     o.block_ = std::move(block);
     o.blockPosition_ = position;
+}
+
+void ObjectAccess::invalidate(Object& o) {
+    o.row_ = 0;  // row ids start at 1
+    o.cacheValid_ = false;
+    o.block_.reset();
+    o.blockPosition_ = 0;
 }
 
 void ObjectAccess::setFrozen(Object& o, std::shared_ptr<const FrozenSnapshot> snap, std::int64_t row) {

@@ -169,25 +169,32 @@ TEST_F(BulkWriteTest, ObjectsAreAddedInOrderAndTheFirstFailureStops) {
     ASSERT_EQ(db.object<BulkScores>(2)->referees.size(), 2u);
     EXPECT_EQ(db.object<BulkScores>(2)->referees[0]->nome(), "Arbitro");
 
-    // The second object is frozen: the first is added, the third never is.
+    // The second object is frozen: the add stops there, and nothing of it is kept.
     auto frozen = db.object<BulkScores>(1)->frozenCopy();
     auto first = bulkRecord(10, 1), third = bulkRecord(12, 1);
     fnd::VoidResult result = fnd::Unit{};
-    ASSERT_TRUE(db.write([&] { result = db.addAll({first, frozen, third}); }));
+    auto written = db.write([&] { result = db.addAll({first, frozen, third}); });
     ASSERT_TRUE(result.isFailure());
     EXPECT_EQ(result.error().code(), static_cast<long>(odb::ErrorCode::wrongObject));
-    EXPECT_TRUE(db.object<BulkScores>(10));
+    EXPECT_EQ(written.error(), result.error());
+    EXPECT_FALSE(db.object<BulkScores>(10));
     EXPECT_FALSE(db.object<BulkScores>(12));
+    EXPECT_FALSE(first->isManaged());
     EXPECT_FALSE(third->isManaged());
 
     // A key already stored under the "error" policy fails; outside a transaction nothing is written.
-    ASSERT_TRUE(db.write([&] { result = db.addAll({bulkRecord(20, 1), bulkRecord(10, 1)}, odb::UpdatePolicy::error); }));
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(first)); }));
+    EXPECT_TRUE(db.write([&] { result = db.addAll({bulkRecord(20, 1), bulkRecord(10, 1)}, odb::UpdatePolicy::error); }).isFailure());
     EXPECT_TRUE(result.isFailure());
-    EXPECT_TRUE(db.object<BulkScores>(20));
+    EXPECT_FALSE(db.object<BulkScores>(20));
     auto outside = db.addAll({bulkRecord(30, 1)});
     ASSERT_TRUE(outside.isFailure());
     EXPECT_EQ(outside.error().code(), static_cast<long>(odb::ErrorCode::notInWriteTransaction));
     EXPECT_FALSE(db.object<BulkScores>(30));
-    ASSERT_TRUE(db.write([&] { result = db.addAll({nullptr}); }));
+    EXPECT_TRUE(db.write([&] { result = db.addAll({nullptr}); }).isFailure());
     EXPECT_TRUE(result.isFailure());
+    // One object listed twice is written once, even of a class without a key.
+    auto twice = std::make_shared<Tag>();
+    ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector{twice, twice})); }));
+    EXPECT_EQ(db.objects<Tag>().size(), 1u);
 }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "Fixtures.hpp"
 
@@ -71,6 +73,42 @@ TEST_F(DatabaseTest, FileIsPrivateWalAndInspectable) {
     EXPECT_EQ(tables, (std::vector<std::string>{"League", "League.admins", "League.managers", "League.tags", "League.topics"}));
 }
 
+namespace {
+unsigned databaseTestMode(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+} // namespace
+
+TEST_F(DatabaseTest, AnExistingFolderAndFilesOpenToOthersAreMadePrivateOnOpen) {
+    // Handles stay open per thread: each opening here runs on a thread of its own.
+    std::thread([&] { ASSERT_TRUE(open().write([&] {})); }).join();
+    // A second connection keeps the WAL and its index in place.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM League", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::filesystem::path wal = file().string() + "-wal", shm = file().string() + "-shm";
+    ASSERT_TRUE(std::filesystem::exists(wal));
+    ASSERT_TRUE(std::filesystem::exists(shm));
+    ::chmod(file().parent_path().c_str(), 0755);
+    for (const auto& f : {file(), wal, shm}) ::chmod(f.c_str(), 0644);
+
+    std::thread([&] { open(); }).join();
+    EXPECT_EQ(databaseTestMode(file().parent_path()), 0700u);
+    EXPECT_EQ(databaseTestMode(file()), 0600u);
+    EXPECT_EQ(databaseTestMode(wal), 0600u);
+    EXPECT_EQ(databaseTestMode(shm), 0600u);
+    sqlite3_close(other);
+
+    // A folder that others keep files in too (sticky, as /tmp is) is not the database's to close.
+    auto shared = dir.path() / "shared";
+    std::filesystem::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    std::thread([&] { EXPECT_TRUE(odb::Database::open(configAt(shared / "in-shared.db")).isSuccess()); }).join();
+    EXPECT_EQ(databaseTestMode(shared), 01777u);
+    EXPECT_EQ(databaseTestMode(shared / "in-shared.db"), 0600u);
+}
+
 TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
     auto db = open();
     auto l = makeLeague(7, "Amici");
@@ -99,15 +137,31 @@ TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
     EXPECT_EQ(back->get("nome"), odb::PropertyValue("Amici"));
     EXPECT_TRUE(back->get("nope").isNull());
 
-    // Writes need a transaction; wrong types are refused.
+    // Writes need a transaction; wrong types and a new primary key are refused,
+    // and the refusal fails the write it was part of.
     EXPECT_FALSE(back->nome.set("x"));
+    const std::vector<std::function<fnd::VoidResult()>> refusals = {
+        [&] { return back->set("nome", 5); },
+        [&] { return back->set("alias", odb::PropertyValue(true)); },
+        [&] { return back->set("id", 8); },
+    };
+    for (const auto& refusal : refusals) {
+        fnd::VoidResult refused = fnd::Unit{};
+        auto written = db.write([&] {
+            EXPECT_TRUE(back->set("nome", "Lost"));
+            refused = refusal();
+        });
+        ASSERT_TRUE(refused.isFailure());
+        EXPECT_EQ(refused.error().code(), static_cast<long>(odb::ErrorCode::wrongObject));
+        ASSERT_TRUE(written.isFailure());
+        EXPECT_EQ(written.error(), refused.error());
+        EXPECT_EQ(back->nome(), "Amici");
+    }
     ASSERT_TRUE(db.beginWrite());
     EXPECT_TRUE(db.isInWriteTransaction());
     EXPECT_TRUE(back->set("nome", "Nuovo"));
-    EXPECT_FALSE(back->set("nome", 5));
-    EXPECT_FALSE(back->set("alias", odb::PropertyValue(true)));
     EXPECT_TRUE(back->set("alias", nullptr));
-    EXPECT_FALSE(back->set("id", 8));  // primary keys do not change
+    EXPECT_TRUE(back->set("id", 7));  // the key it has is no change
     ASSERT_TRUE(db.commitWrite());
     EXPECT_EQ(db.object<League>(7)->nome(), "Nuovo");
     EXPECT_EQ(db.object<League>(7)->alias(), std::nullopt);

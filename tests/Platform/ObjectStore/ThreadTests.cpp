@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
+#include <string>
+#include <thread>
 
 #include "Fixtures.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -77,6 +80,34 @@ TEST(ThreadTest, HandleUsedOnAnotherThreadIsRefused) {
     EXPECT_EQ(codes, (std::vector<long>{wrongThread, wrongThread, wrongThread, 0}));
     EXPECT_EQ(db.objects<League>().size(), 2u);
     EXPECT_EQ(league->nome(), "mine");
+}
+
+// Two threads opening a new file at the same moment both get a handle: the
+// one that finds the other setting the file up waits, as it waits for a writer.
+TEST(ThreadTest, TwoThreadsOpeningANewFileAtOnceBothSucceed) {
+    drovo::test::TempDir dir;
+    constexpr int rounds = 300;
+    int failures = 0;
+    std::string firstFailure;
+    for (int round = 0; round < rounds; ++round) {
+        auto config = configAt(dir.path() / ("race" + std::to_string(round) + ".db"));
+        std::latch start(2);
+        std::string errors[2];
+        auto opener = [&](int side) {
+            start.arrive_and_wait();
+            auto db = odb::Database::open(config);
+            if (db.isFailure()) errors[side] = db.error().localizedDescription();
+        };
+        std::thread a(opener, 0), b(opener, 1);
+        a.join();
+        b.join();
+        for (const auto& e : errors)
+            if (!e.empty()) {
+                ++failures;
+                if (firstFailure.empty()) firstFailure = e;
+            }
+    }
+    EXPECT_EQ(failures, 0) << firstFailure;
 }
 
 #if !defined(NDEBUG) && !defined(__SANITIZE_THREAD__)
