@@ -50,7 +50,7 @@ fnd::VoidResult Database::add(const ObjectPtr& object, UpdatePolicy policy) {
         auto r = impl_->addObject(*object, policy);
         if (!r) return r.error();
         return fnd::Unit{};
-    });
+    }, !object || detail::DatabaseImpl::writesOneRow(object->objectSchema()));
 }
 
 fnd::VoidResult Database::addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {

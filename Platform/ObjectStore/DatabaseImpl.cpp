@@ -676,20 +676,34 @@ fnd::Error DatabaseImpl::failWrite(fnd::Error error) {
     return error;
 }
 
-fnd::VoidResult DatabaseImpl::beginStep() {
+bool DatabaseImpl::writesOneRow(const ObjectSchema& schema) {
+    for (const auto& p : schema.properties())
+        if (p.type == PropertyType::link || p.type == PropertyType::objectList || p.type == PropertyType::valueList ||
+            p.type == PropertyType::valueSet)
+            return false;
+    return true;
+}
+
+fnd::VoidResult DatabaseImpl::beginStep(bool oneStatement) {
     if (auto r = requireWrite(); !r) return r;
     if (writeFailure) return *writeFailure;
     // After some failures (a full disk, an I/O error) the engine rolls the whole
     // transaction back by itself; writing on would commit statement by statement.
     if (sqlite3_get_autocommit(db))
         return failWrite(makeError(ErrorCode::sqlite, "The write transaction was rolled back by the storage engine"));
+    if (oneStatement) return fnd::Unit{};
     auto st = prepare("SAVEPOINT odb_step");
     st.step();
     if (st.failed() || !st.raw()) return failWrite(sqliteError("Beginning a write"));
     return fnd::Unit{};
 }
 
-fnd::VoidResult DatabaseImpl::endStep(fnd::VoidResult outcome) {
+fnd::VoidResult DatabaseImpl::endStep(fnd::VoidResult outcome, bool oneStatement) {
+    if (oneStatement) {
+        if (outcome) return outcome;
+        ++localSeq;
+        return failWrite(outcome.error());
+    }
     if (outcome) {
         auto st = prepare("RELEASE odb_step");
         st.step();

@@ -145,14 +145,18 @@ public:
 
     // One object-level write (an add, a removal, setting a property): its
     // statements run inside a savepoint, all or none. A failure rolls them back
-    // and fails the open transaction. The body answers a VoidResult.
+    // and fails the open transaction. The body answers a VoidResult. A write of
+    // one statement (`oneStatement`) needs no savepoint: SQLite undoes a failed
+    // statement by itself, and a savepoint costs as much as a small write.
     template <typename Body>
-    fnd::VoidResult writeStep(Body&& body) {
-        if (auto r = beginStep(); !r) return r;
-        return endStep(body());
+    fnd::VoidResult writeStep(Body&& body, bool oneStatement = false) {
+        if (auto r = beginStep(oneStatement); !r) return r;
+        return endStep(body(), oneStatement);
     }
-    fnd::VoidResult beginStep();
-    fnd::VoidResult endStep(fnd::VoidResult outcome);
+    fnd::VoidResult beginStep(bool oneStatement);
+    fnd::VoidResult endStep(fnd::VoidResult outcome, bool oneStatement);
+    // Adding an object of the class writes its row and nothing else (no links, no lists).
+    static bool writesOneRow(const ObjectSchema& schema);
     // Fails the open transaction (the first failure is the one it answers).
     fnd::Error failWrite(fnd::Error error);
 

@@ -217,7 +217,7 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
         auto r = db_->setProperty(*schema_, row_, index, normalised.value());
         cacheValid_ = false;
         return r;
-    });
+    }, p.isColumn() && p.type != PropertyType::link);
 }
 
 ObjectPtr Object::detached() const {

@@ -135,6 +135,14 @@ const std::vector<FailingStep>& failingSteps() {
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "topics", "INSERT", "League.topics"); },
          [](odb::Database& db) { return db.object<League>(1)->topics.set({"x", "y", "z"}); },
          odb::ErrorCode::sqlite},
+        {"add of an object that is one row",
+         [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "tag", "INSERT", "Tag"); },
+         [](odb::Database& db) { return db.add(std::make_shared<Tag>()); },
+         odb::ErrorCode::sqlite},
+        {"plain field set refused by the file",
+         [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "nome", "UPDATE OF \"nome\"", "League", "NEW.nome = 'Refused'"); },
+         [](odb::Database& db) { return db.object<League>(1)->nome.set("Refused"); },
+         odb::ErrorCode::sqlite},
         {"add of a frozen object",
          [](const auto&) {},
          [](odb::Database& db) { return db.add(db.object<League>(1)->frozenCopy()); },
@@ -171,7 +179,7 @@ TEST_F(WriteFailureTest, AFailedStepLeavesTheLastCommittedStateAndWriteAnswersIt
         EXPECT_EQ(db.object<League>(1)->nome(), "Committed");
         EXPECT_EQ(db.object<League>(1)->admins.size(), 2u);
         EXPECT_EQ(db.object<Admin>(50), nullptr);
-        for (const char* trigger : {"half", "admin", "third", "keep", "topics"}) drovo::test::allowOnDatabaseFile(file(), trigger);
+        for (const char* trigger : {"half", "admin", "third", "keep", "topics", "tag", "nome"}) drovo::test::allowOnDatabaseFile(file(), trigger);
         ASSERT_TRUE(db.write([&] { ASSERT_TRUE(c.code != odb::ErrorCode::sqlite || c.step(db)); }));
         ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.removeAll<League>()); ASSERT_TRUE(db.removeAll<Admin>()); ASSERT_TRUE(db.removeAll<Tag>()); }));
         SetUp();
