@@ -54,22 +54,22 @@ protected:
         server.route(path, drovo::test::Route{200, {}, body, type});
     }
     // The portrait manifest with its clip on the server.
-    void serveMedia(const ClipSpec& spec, int wait = 3, const std::string& settings = "") {
-        clip = clipBytes(spec);
+    void serveMedia(const ClipShape& shape, int wait = 3, const std::string& settings = "") {
+        clip = clipBytes(shape);
         serve("/clips/portrait", clip, "application/octet-stream");
         serve("/manifest/portrait.json",
               manifestJSON({{"portrait", base() + "/clips/portrait", md5Hex(clip)}}, wait, true, settings),
               "application/json");
     }
-    static ClipSpec fortyFrames() {
-        ClipSpec spec;
-        spec.frames = 40;
-        spec.fps = 20;
-        spec.duration = 2.0;
-        spec.callToAction =
+    static ClipShape fortyFrames() {
+        ClipShape shape;
+        shape.frames = 40;
+        shape.fps = 20;
+        shape.duration = 2.0;
+        shape.callToAction =
             R"([{"type":0,"x":0,"y":0,"width":9,"height":8,"action_id":"buy","start_time":0,"end_time":2},
                 {"type":0,"x":0,"y":8,"width":9,"height":8,"action_id":"none","start_time":0,"end_time":2}])";
-        return spec;
+        return shape;
     }
     bool waitForOutcome(std::size_t events = 1) {
         return pumpUntil([&] {
@@ -288,11 +288,11 @@ TEST_F(SellovrinFacade, TapWithALandingPageTracksTheClickAndPresentsTheBrowser) 
 }
 
 TEST_F(SellovrinFacade, MuteTapsAreTrackedAndReportedEachTime) {
-    auto spec = fortyFrames();
-    spec.hasAudio = true;
-    spec.audio = waveSound();
+    auto shape = fortyFrames();
+    shape.hasAudio = true;
+    shape.audio = waveSound();
     serveChain();
-    serveMedia(spec);
+    serveMedia(shape);
     facade->requestAdWithTags({base() + "/vast/w1"});
     ASSERT_TRUE(waitForOutcome());
     ASSERT_TRUE(facade->playAd());
@@ -333,10 +333,10 @@ TEST_F(SellovrinFacade, PausedTooLongInAnOrientationWithoutClipEndsTheAdAndRelea
 
 TEST_F(SellovrinFacade, TapOnAnAreaWhoseEntryHasNoLandingPageDoesNothing) {
     // "info" has an extension entry without a click-through.
-    auto spec = fortyFrames();
-    spec.callToAction = R"([{"type":0,"x":0,"y":0,"width":9,"height":16,"action_id":"info","start_time":0,"end_time":2}])";
+    auto shape = fortyFrames();
+    shape.callToAction = R"([{"type":0,"x":0,"y":0,"width":9,"height":16,"action_id":"info","start_time":0,"end_time":2}])";
     serveChain();
-    serveMedia(spec);
+    serveMedia(shape);
     facade->requestAdWithTags({base() + "/vast/w1"});
     ASSERT_TRUE(waitForOutcome());
     ASSERT_TRUE(facade->playAd());

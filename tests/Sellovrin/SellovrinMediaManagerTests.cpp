@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(SellovrinMedia, CachedClipsGiveTheAmendedManifestAtOnce) {
-    ClipSpec spec;
-    auto bytes = clipBytes(spec);
+    ClipShape shape;
+    auto bytes = clipBytes(shape);
     auto name = cacheClip(clipURL("p"), bytes);
     server.route("/manifest", {200, {}, manifestJSON({{"portrait", clipURL("p"), md5Hex(bytes)}}), "application/json"});
     auto result = check("/manifest");
@@ -92,8 +92,8 @@ TEST_F(SellovrinMedia, ValidationTable) {
 }
 
 TEST_F(SellovrinMedia, ClipArrivingInTheWindowIsFoundAtTheThirdPass) {
-    ClipSpec spec;
-    auto bytes = clipBytes(spec);
+    ClipShape shape;
+    auto bytes = clipBytes(shape);
     // The server cannot deliver the clip: the test puts it in place itself,
     // 1.5 seconds into the window, as a download finishing then would.
     server.route("/manifest", {200, {}, manifestJSON({{"portrait", clipURL("late"), md5Hex(bytes)}}, 3),
@@ -124,8 +124,8 @@ TEST_F(SellovrinMedia, ClipNeverArrivingGivesNotYetAfterTheWindow) {
 }
 
 TEST_F(SellovrinMedia, WithoutAWindowAMissingClipStartsDownloadingAndALaterCheckFindsIt) {
-    ClipSpec spec;
-    auto bytes = clipBytes(spec);
+    ClipShape shape;
+    auto bytes = clipBytes(shape);
     server.route("/clips/now", {200, {}, bytes, "application/octet-stream"});
     server.route("/manifest", {200, {}, manifestJSON({{"portrait", clipURL("now"), md5Hex(bytes)}}), "application/json"});
     auto first = check("/manifest");

@@ -25,15 +25,15 @@ ParsedClip parseClip(const std::string& bytes) {
 }
 
 TEST(SellovrinClipFormat, HeaderFramesAndAudioAreIndexed) {
-    ClipSpec spec;
-    spec.frames = 3;
-    spec.hasAudio = true;
-    spec.audio = waveSound();
-    spec.callToAction = R"([{"type":0,"x":1,"y":2,"width":3,"height":4,"action_id":"buy","start_time":0.5,"end_time":1.5},
+    ClipShape shape;
+    shape.frames = 3;
+    shape.hasAudio = true;
+    shape.audio = waveSound();
+    shape.callToAction = R"([{"type":0,"x":1,"y":2,"width":3,"height":4,"action_id":"buy","start_time":0.5,"end_time":1.5},
                             {"x":0,"y":0,"width":9,"height":9,"action_id":"all"},
                             {"type":1,"x":0,"y":0,"width":1,"height":1,"action_id":"kind"},
                             {"type":0,"x":0,"y":0,"width":null,"height":1,"action_id":"nowidth"}])";
-    auto bytes = clipBytes(spec);
+    auto bytes = clipBytes(shape);
     auto p = parseClip(bytes);
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.clip.frameWidth, 9);
@@ -45,7 +45,7 @@ TEST(SellovrinClipFormat, HeaderFramesAndAudioAreIndexed) {
     for (const auto& r : p.frames)
         EXPECT_TRUE(ui::ImageCodec::decode(toData(bytes.substr(r.location, r.length))).isSuccess());
     ASSERT_TRUE(p.clip.audioFileRange);
-    EXPECT_EQ(bytes.substr(p.clip.audioFileRange->location, p.clip.audioFileRange->length), spec.audio);
+    EXPECT_EQ(bytes.substr(p.clip.audioFileRange->location, p.clip.audioFileRange->length), shape.audio);
     ASSERT_TRUE(p.clip.callToAction);
     ASSERT_EQ(p.clip.callToAction->size(), 2u);
     EXPECT_EQ((*p.clip.callToAction)[0]->actionId, "buy");
@@ -56,31 +56,31 @@ TEST(SellovrinClipFormat, HeaderFramesAndAudioAreIndexed) {
 
 TEST(SellovrinClipFormat, Table) {
     auto with = [](auto change) {
-        ClipSpec spec;
-        change(spec);
-        return clipBytes(spec);
+        ClipShape shape;
+        change(shape);
+        return clipBytes(shape);
     };
     auto headerWithBreaks = [] {
-        ClipSpec spec;
-        auto header = fnd::Base64::encode(std::string_view(clipHeaderJSON(spec)));
+        ClipShape shape;
+        auto header = fnd::Base64::encode(std::string_view(clipHeaderJSON(shape)));
         std::string broken;
         for (std::size_t i = 0; i < header.size(); ++i) broken += header[i] + std::string(i % 10 == 9 ? "\r\n" : "");
         std::string file = broken + ";";
-        for (int i = 0; i < spec.frames; ++i) file += chunk(spec.boundaryFrame, framePNG(9, 16, i));
+        for (int i = 0; i < shape.frames; ++i) file += chunk(shape.boundaryFrame, framePNG(9, 16, i));
         return file;
     };
     auto semicolonPayload = [] {
-        ClipSpec spec;
-        spec.frames = 2;
-        std::string file = fnd::Base64::encode(std::string_view(clipHeaderJSON(spec))) + ";";
-        file += chunk(spec.boundaryFrame, "a;b;--frame--12;c");
-        file += chunk(spec.boundaryFrame, ";;;");
+        ClipShape shape;
+        shape.frames = 2;
+        std::string file = fnd::Base64::encode(std::string_view(clipHeaderJSON(shape))) + ";";
+        file += chunk(shape.boundaryFrame, "a;b;--frame--12;c");
+        file += chunk(shape.boundaryFrame, ";;;");
         return file;
     };
     auto chunkLength = [](const std::string& lengthText, const std::string& payload) {
-        ClipSpec spec;
-        spec.frames = 1;
-        return fnd::Base64::encode(std::string_view(clipHeaderJSON(spec))) + ";" + spec.boundaryFrame + lengthText +
+        ClipShape shape;
+        shape.frames = 1;
+        return fnd::Base64::encode(std::string_view(clipHeaderJSON(shape))) + ";" + shape.boundaryFrame + lengthText +
                ";" + payload;
     };
     struct Case {
@@ -90,24 +90,24 @@ TEST(SellovrinClipFormat, Table) {
         std::size_t frames;
     } cases[] = {
         {"header with line breaks", headerWithBreaks(), true, 4},
-        {"3 chunks, 2 announced", with([](ClipSpec& s) { s.frames = 3; s.headerFrames = 2; }), false, 0},
-        {"3 chunks, 4 announced", with([](ClipSpec& s) { s.frames = 3; s.headerFrames = 4; }), false, 0},
+        {"3 chunks, 2 announced", with([](ClipShape& s) { s.frames = 3; s.headerFrames = 2; }), false, 0},
+        {"3 chunks, 4 announced", with([](ClipShape& s) { s.frames = 3; s.headerFrames = 4; }), false, 0},
         {"length 0", chunkLength("0", ""), false, 0},
         {"length not a number", chunkLength("1x", "ab"), false, 0},
         {"length past the end", chunkLength("10", "abc"), false, 0},
         {"length above the limit", chunkLength("16777217", "abc"), false, 0},
         {"\";\" and the marker inside payloads", semicolonPayload(), true, 2},
-        {"no audio, audio chunk last", with([](ClipSpec& s) { s.audio = waveSound(); }), true, 4},
-        {"no audio, audio chunk first", with([](ClipSpec& s) { s.audio = waveSound(); s.audioFirst = true; }), false, 0},
+        {"no audio, audio chunk last", with([](ClipShape& s) { s.audio = waveSound(); }), true, 4},
+        {"no audio, audio chunk first", with([](ClipShape& s) { s.audio = waveSound(); s.audioFirst = true; }), false, 0},
         {"no audio, audio first, no frames announced",
-         with([](ClipSpec& s) { s.audio = waveSound(); s.audioFirst = true; s.headerFrames = 0; }), true, 0},
-        {"audio announced but absent", with([](ClipSpec& s) { s.hasAudio = true; }), true, 4},
-        {"fps 0", with([](ClipSpec& s) { s.fps = 0; }), false, 0},
-        {"frame width 0", with([](ClipSpec& s) { s.width = 0; s.frames = 0; }), false, 0},
-        {"unknown chunk", with([](ClipSpec& s) { s.boundaryAudio = "--x--"; }) + "junk", false, 0},
+         with([](ClipShape& s) { s.audio = waveSound(); s.audioFirst = true; s.headerFrames = 0; }), true, 0},
+        {"audio announced but absent", with([](ClipShape& s) { s.hasAudio = true; }), true, 4},
+        {"fps 0", with([](ClipShape& s) { s.fps = 0; }), false, 0},
+        {"frame width 0", with([](ClipShape& s) { s.width = 0; s.frames = 0; }), false, 0},
+        {"unknown chunk", with([](ClipShape& s) { s.boundaryAudio = "--x--"; }) + "junk", false, 0},
         {"no separator", "eyJhIjoxfQ==", false, 0},
         {"header not JSON", fnd::Base64::encode(std::string_view("not json")) + ";", false, 0},
-        {"empty body, 0 frames", with([](ClipSpec& s) { s.frames = 0; }), true, 0},
+        {"empty body, 0 frames", with([](ClipShape& s) { s.frames = 0; }), true, 0},
     };
     for (const auto& c : cases) {
         auto p = parseClip(c.bytes);
@@ -117,7 +117,7 @@ TEST(SellovrinClipFormat, Table) {
         }
     }
     // "has_audio" true without an audio chunk: no audio range.
-    ClipSpec silent;
+    ClipShape silent;
     silent.hasAudio = true;
     EXPECT_FALSE(parseClip(clipBytes(silent)).clip.audioFileRange);
 }
@@ -125,8 +125,8 @@ TEST(SellovrinClipFormat, Table) {
 class SellovrinClipFile : public SellovrinTest {};
 
 TEST_F(SellovrinClipFile, ParsesFromTheCacheAndReadsRanges) {
-    ClipSpec spec;
-    auto bytes = clipBytes(spec);
+    ClipShape shape;
+    auto bytes = clipBytes(shape);
     auto name = cacheClip("http://h/clip", bytes);
     SellovrinClipData clip;
     std::vector<SellovrinByteRange> frames;

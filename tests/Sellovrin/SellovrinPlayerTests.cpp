@@ -22,7 +22,7 @@ protected:
         SellovrinTest::TearDown();
     }
     // A manifest whose clips are in the cache already.
-    fnd::Value manifestFor(const std::optional<ClipSpec>& portrait, const std::optional<ClipSpec>& landscape) {
+    fnd::Value manifestFor(const std::optional<ClipShape>& portrait, const std::optional<ClipShape>& landscape) {
         fnd::Value::Object files;
         if (portrait) files["portrait"] = fnd::Value::Object{{"unique_media_filename", cacheClip("http://h/p", clipBytes(*portrait))}};
         if (landscape)
@@ -40,12 +40,12 @@ protected:
         dispatch::TestMode::runUntilIdle();
         return done && !failed;
     }
-    static ClipSpec forty() {
-        ClipSpec spec;
-        spec.frames = 40;
-        spec.fps = 20;
-        spec.duration = 2.0;
-        return spec;
+    static ClipShape forty() {
+        ClipShape shape;
+        shape.frames = 40;
+        shape.fps = 20;
+        shape.duration = 2.0;
+        return shape;
     }
     std::size_t actionFrames(const std::shared_ptr<sellovrin::SellovrinSpriteNode>& sprite) const {
         auto action = sprite ? sprite->action() : nullptr;
@@ -168,9 +168,9 @@ TEST_F(SellovrinOverlay, HiddenMuteButtonIsNotTouchedAndTouchesPassWithAppIntera
 }
 
 TEST_F(SellovrinOverlay, CallToActionAreasShowInTheirWindowAndIgnoreASecondTapWithinASecond) {
-    auto spec = forty();
-    spec.callToAction = R"([{"type":0,"x":1,"y":2,"width":4,"height":4,"action_id":"buy","start_time":0.5,"end_time":1.0}])";
-    ASSERT_TRUE(setUp(manifestFor(spec, std::nullopt)));
+    auto shape = forty();
+    shape.callToAction = R"([{"type":0,"x":1,"y":2,"width":4,"height":4,"action_id":"buy","start_time":0.5,"end_time":1.0}])";
+    ASSERT_TRUE(setUp(manifestFor(shape, std::nullopt)));
     auto buttons = player->callToActionButtons(true);
     ASSERT_EQ(buttons.size(), 1u);
     // 9 by 16 frames on a 360 point wide screen: scale 40.

@@ -78,7 +78,7 @@ inline std::string waveSound() {
     return wav;
 }
 
-struct ClipSpec {
+struct ClipShape {
     int frames = 4;
     int fps = 20;
     double duration = 0.2;
@@ -94,14 +94,14 @@ struct ClipSpec {
     std::string headerExtra;    // more header keys, e.g. ,"fps":0
 };
 
-inline std::string clipHeaderJSON(const ClipSpec& spec) {
-    return "{\"version\":\"1.0\",\"frame_width\":" + std::to_string(spec.width) +
-           ",\"frame_height\":" + std::to_string(spec.height) +
-           ",\"number_of_frames\":" + std::to_string(spec.headerFrames >= 0 ? spec.headerFrames : spec.frames) +
-           ",\"orientation\":\"portrait\",\"fps\":" + std::to_string(spec.fps) +
-           ",\"has_audio\":" + (spec.hasAudio ? "true" : "false") + ",\"duration\":" + std::to_string(spec.duration) +
-           ",\"boundary_frame\":\"" + spec.boundaryFrame + "\",\"boundary_audio\":\"" + spec.boundaryAudio +
-           "\",\"call_to_action\":" + spec.callToAction + spec.headerExtra + "}";
+inline std::string clipHeaderJSON(const ClipShape& shape) {
+    return "{\"version\":\"1.0\",\"frame_width\":" + std::to_string(shape.width) +
+           ",\"frame_height\":" + std::to_string(shape.height) +
+           ",\"number_of_frames\":" + std::to_string(shape.headerFrames >= 0 ? shape.headerFrames : shape.frames) +
+           ",\"orientation\":\"portrait\",\"fps\":" + std::to_string(shape.fps) +
+           ",\"has_audio\":" + (shape.hasAudio ? "true" : "false") + ",\"duration\":" + std::to_string(shape.duration) +
+           ",\"boundary_frame\":\"" + shape.boundaryFrame + "\",\"boundary_audio\":\"" + shape.boundaryAudio +
+           "\",\"call_to_action\":" + shape.callToAction + shape.headerExtra + "}";
 }
 
 inline std::string chunk(const std::string& marker, const std::string& payload) {
@@ -110,13 +110,13 @@ inline std::string chunk(const std::string& marker, const std::string& payload) 
 
 // The bytes of a clip file: frames of increasing shade, the audio chunk
 // first or last.
-inline std::string clipBytes(const ClipSpec& spec) {
-    auto header = clipHeaderJSON(spec);
+inline std::string clipBytes(const ClipShape& shape) {
+    auto header = clipHeaderJSON(shape);
     std::string file = fnd::Base64::encode(std::string_view(header)) + ";";
-    std::string audioChunk = spec.audio.empty() ? std::string() : chunk(spec.boundaryAudio, spec.audio);
-    if (spec.audioFirst) file += audioChunk;
-    for (int i = 0; i < spec.frames; ++i) file += chunk(spec.boundaryFrame, framePNG(spec.width, spec.height, 10 + i % 200));
-    if (!spec.audioFirst) file += audioChunk;
+    std::string audioChunk = shape.audio.empty() ? std::string() : chunk(shape.boundaryAudio, shape.audio);
+    if (shape.audioFirst) file += audioChunk;
+    for (int i = 0; i < shape.frames; ++i) file += chunk(shape.boundaryFrame, framePNG(shape.width, shape.height, 10 + i % 200));
+    if (!shape.audioFirst) file += audioChunk;
     return file;
 }
 
