@@ -96,11 +96,26 @@ const League& league() {
     return l;
 }
 
+// Each run gets an empty data folder; the one before it is removed, and the last
+// one at exit, so repeated runs leave nothing behind in the temporary folder.
+struct BenchFolders {
+    std::filesystem::path current;
+    int run = 0;
+    ~BenchFolders() {
+        std::error_code ignored;
+        if (!current.empty()) std::filesystem::remove_all(current, ignored);
+    }
+};
+
 void useFreshFolder() {
-    static int run = 0;
-    auto dir = std::filesystem::temp_directory_path() / ("league_bench_" + std::to_string(getpid()) + "_" + std::to_string(run++));
+    static BenchFolders folders;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("league_bench_" + std::to_string(getpid()) + "_" + std::to_string(folders.run++));
     std::filesystem::create_directories(dir);
     fnd::FileManager::defaultManager().setDataFolder(dir);
+    std::error_code ignored;
+    if (!folders.current.empty()) std::filesystem::remove_all(folders.current, ignored);
+    folders.current = dir;
 }
 
 void decodeAndStore() {

@@ -32,9 +32,18 @@ public:
     odb::Bool b1{this, "b1"}, b2{this, "b2"}, b3{this, "b3"}, b4{this, "b4"};
 };
 
+// One folder per run, removed at exit so repeated runs leave nothing behind.
+struct OdbBenchFolder {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("odb-bench-" + std::to_string(::getpid()));
+    ~OdbBenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
 std::filesystem::path folder() {
-    static auto dir = std::filesystem::temp_directory_path() / ("odb-bench-" + std::to_string(::getpid()));
-    return dir;
+    static OdbBenchFolder f;
+    return f.dir;
 }
 
 odb::Configuration config() {
