@@ -45,11 +45,8 @@ void FirebaseMessagingManager::linkTopic(const std::string& topic, const std::st
     if (!realm) return;
     auto stored = realm->object<NotificationTopicObject>(odb::PropertyValue(topic));
     auto live = recordId.empty() ? nullptr : realm->object<OpponentNotificationObject>(odb::PropertyValue(recordId));
-    RealmManager::updateFields(*realm, [&] {
-        if (!live || !stored) return;
-        auto inserted = live->insertTopic(stored);
-        if (inserted.isFailure()) RealmManager::logError(inserted.error());
-    });
+    if (!live || !stored) return;
+    RealmManager::updateFieldsChecked(*realm, [&] { return live->insertTopic(stored); });
 }
 
 void FirebaseMessagingManager::subscriptionAnswered(const std::string& topic, const std::string& recordId,

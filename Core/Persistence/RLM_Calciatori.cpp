@@ -151,10 +151,7 @@ bool RLM_Calciatori::isOrderedBeforeByRolePosition(const RLM_Calciatori& a, cons
 void RLM_Calciatori::setRole(const std::string& role, std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return;
-    RealmManager::updateFields(*realm, [&] {
-        auto set = ruolo.set(role);
-        if (set.isFailure()) RealmManager::logError(set.error());
-    });
+    RealmManager::updateFieldsChecked(*realm, [&] { return ruolo.set(role); });
 }
 
 } // namespace drovo

@@ -68,10 +68,7 @@ bool RLM_DrovoUpdateCheck::storeWithData(std::int64_t leagueId, Data data, doubl
 void RLM_DrovoUpdateCheck::setProfileStamp(double stamp, std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return;
-    RealmManager::updateFields(*realm, [&] {
-        auto set = profilo.set(stamp);
-        if (set.isFailure()) RealmManager::logError(set.error());
-    });
+    RealmManager::updateFieldsChecked(*realm, [&] { return profilo.set(stamp); });
 }
 
 } // namespace drovo

@@ -175,13 +175,37 @@ fnd::VoidResult RealmManager::save(odb::Database& realm, const odb::ObjectPtr& o
     return realm.add(object, odb::UpdatePolicy::all);
 }
 
+namespace {
+
+// The failure of a step that a helper logged inside a caller's transaction on
+// this thread (handles are per thread): that transaction's commit answers it again.
+std::optional<fnd::Error>& realmManagerLoggedJoinedStep() {
+    thread_local std::optional<fnd::Error> logged;
+    return logged;
+}
+
+// A transaction of a RealmManager form starts with nothing logged.
+fnd::VoidResult realmManagerBeginWrite(odb::Database& realm) {
+    realmManagerLoggedJoinedStep().reset();
+    return realm.beginWrite();
+}
+
+} // namespace
+
 void RealmManager::logError(const fnd::Error& error) {
     Logger::log(errorDescription(error));
     Logger::recordError(error);
 }
 
+void RealmManager::logCommitError(const fnd::Error& error) {
+    auto& logged = realmManagerLoggedJoinedStep();
+    const bool already = logged && *logged == error;
+    logged.reset();
+    if (!already) logError(error);
+}
+
 void RealmManager::writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body) {
-    auto began = realm.beginWrite();
+    auto began = realmManagerBeginWrite(realm);
     if (began.isFailure()) {
         logError(began.error());
         return;
@@ -189,13 +213,13 @@ void RealmManager::writeTransaction(odb::Database& realm, const std::function<fn
     auto done = body(realm);
     if (done.isFailure()) {
         realm.cancelWrite();
-        logError(done.error());
+        logCommitError(done.error());
         return;
     }
     auto committed = realm.commitWrite({});
     if (committed.isFailure()) {
         if (realm.isInWriteTransaction()) realm.cancelWrite();
-        logError(committed.error());
+        logCommitError(committed.error());
     }
 }
 
@@ -206,7 +230,7 @@ void RealmManager::updateFields(odb::Database& realm, const std::function<void()
         change();
         return;
     }
-    auto began = realm.beginWrite();
+    auto began = realmManagerBeginWrite(realm);
     if (began.isFailure()) {
         logError(began.error());
         return;
@@ -216,7 +240,36 @@ void RealmManager::updateFields(odb::Database& realm, const std::function<void()
     auto committed = realm.commitWrite({});
     if (committed.isFailure()) {
         if (realm.isInWriteTransaction()) realm.cancelWrite();
-        logError(committed.error());
+        logCommitError(committed.error());
+    }
+}
+
+void RealmManager::updateFieldsChecked(odb::Database& realm, const std::function<fnd::VoidResult()>& change) {
+    if (realm.isInWriteTransaction()) {
+        auto changed = change();
+        if (changed.isFailure()) {
+            logError(changed.error());
+            realmManagerLoggedJoinedStep() = changed.error();
+        }
+        return;
+    }
+    auto began = realmManagerBeginWrite(realm);
+    if (began.isFailure()) {
+        logError(began.error());
+        return;
+    }
+    auto changed = change();
+    if (changed.isFailure()) {
+        // The transaction takes no more writes: rolled back, logged here only.
+        if (realm.isInWriteTransaction()) realm.cancelWrite();
+        logError(changed.error());
+        return;
+    }
+    if (!realm.isInWriteTransaction()) return;
+    auto committed = realm.commitWrite({});
+    if (committed.isFailure()) {
+        if (realm.isInWriteTransaction()) realm.cancelWrite();
+        logCommitError(committed.error());
     }
 }
 
@@ -241,9 +294,7 @@ bool realmHasClass(const odb::Database& realm, const std::string& className) {
 void RealmManager::deleteAll(const std::string& className, std::optional<odb::Database> realm) const {
     if (!realm) realm = this->realm();
     if (!realm || !realmHasClass(*realm, className)) return;
-    fnd::VoidResult removed = fnd::Unit{};
-    updateFields(*realm, [&] { removed = realm->removeAll(className); });
-    if (removed.isFailure()) logError(removed.error());
+    updateFieldsChecked(*realm, [&] { return realm->removeAll(className); });
 }
 
 void RealmManager::deleteAll(const std::vector<std::string>& classNames, std::optional<odb::Database> realm) const {
@@ -256,17 +307,13 @@ void RealmManager::deleteObject(const odb::ObjectPtr& object, std::optional<odb:
     if (!object) return;
     if (!realm) realm = this->realm();
     if (!realm) return;
-    fnd::VoidResult removed = fnd::Unit{};
-    updateFields(*realm, [&] { removed = realm->remove(object); });
-    if (removed.isFailure()) logError(removed.error());
+    updateFieldsChecked(*realm, [&] { return realm->remove(object); });
 }
 
 void RealmManager::deleteObjects(const odb::Results& objects, std::optional<odb::Database> realm) const {
     if (!realm) realm = this->realm();
     if (!realm) return;
-    fnd::VoidResult removed = fnd::Unit{};
-    updateFields(*realm, [&] { removed = realm->remove(objects); });
-    if (removed.isFailure()) logError(removed.error());
+    updateFieldsChecked(*realm, [&] { return realm->remove(objects); });
 }
 
 void RealmManager::clearPlayersRoles() const {

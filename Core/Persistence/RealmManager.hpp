@@ -68,6 +68,15 @@ public:
     // a transaction of its own, committed at once (a failed commit goes to
     // logError and leaves the last committed state).
     static void updateFields(odb::Database& realm, const std::function<void()>& change);
+    // The field-update form for a change that answers its outcome (the
+    // helpers below). A failed change goes to logError once: its own
+    // transaction is rolled back without a commit, which would answer the same
+    // error again; a joined one is left failed for the caller, and the commit
+    // of a RealmManager form does not log that error a second time.
+    static void updateFieldsChecked(odb::Database& realm, const std::function<fnd::VoidResult()>& change);
+    // The sink of a failed commit: logError, except for the error of a step
+    // that a helper joined to the transaction has logged already.
+    static void logCommitError(const fnd::Error& error);
 
     // Saves a detached copy of the object in a write transaction of its own
     // on a new handle (no handle: nothing).

@@ -5,16 +5,24 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Core/Manager/FirebaseMessagingManager.hpp"
+#include "Core/Persistence/NotificationTopicObject.hpp"
+#include "Core/Persistence/OpponentNotificationObject.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_SponsorRisorsa.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/ObjectStore/ObjectStore.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Services/Messaging.hpp"
 #include "support/DatabaseFaults.hpp"
 
 using namespace drovo;
@@ -185,4 +193,101 @@ TEST_F(RealmWriteFailureTest, AUserUpdateWhoseLastFieldIsRefusedKeepsTheStoredLo
     drovo::test::allowOnDatabaseFile(databaseFile(), "refuse");
     EXPECT_TRUE(RLM_Login::updateUser("luigi", "token-2", "chat-2"));
     EXPECT_EQ(RLM_Login::current()->usertoken(), "token-2");
+}
+
+namespace {
+
+// The failure sink's lines that carry the refused statement's error.
+std::size_t refusedLines(const std::vector<std::string>& lines) {
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(drovo::test::refusedWriteMessage) != std::string::npos;
+    }));
+}
+
+// One helper made to fail by the file: the trigger that refuses it and the call.
+struct RealmRefusedHelper {
+    const char* name;
+    const char* event;
+    const char* table;
+    std::function<void(std::optional<odb::Database>)> call;
+};
+
+} // namespace
+
+TEST_F(RealmWriteFailureTest, EachHelpersFailureIsLoggedOnceAloneAndInsideACallersWrite) {
+    auto& manager = RealmManager::shared();
+    auto player = std::make_shared<RLM_Calciatori>();
+    player->id = 10;
+    player->ruolo = "D";
+    auto stamps = std::make_shared<RLM_DrovoUpdateCheck>();
+    stamps->id_lega = 7;
+    auto topic = std::make_shared<NotificationTopicObject>();
+    topic->identifier = "opponent_1";
+    topic->date = fnd::Date::now();
+    auto record = OpponentNotificationObject::create();
+    for (const auto& object : std::vector<odb::ObjectPtr>{player, stamps, topic, record}) manager.saveObject(object);
+    const std::string recordId = record->_id();
+    ASSERT_TRUE(crash->errors().empty());
+
+    const std::vector<RealmRefusedHelper> helpers = {
+        {"deleteAll", "DELETE", "RLM_Sponsor", [&](auto realm) { manager.deleteAll<RLM_Sponsor>(realm); }},
+        {"deleteObject", "DELETE", "RLM_Sponsor",
+         [&](auto realm) { manager.deleteObject(manager.realm()->object<RLM_Sponsor>(2), realm); }},
+        {"deleteObjects", "DELETE", "RLM_Sponsor",
+         [&](auto realm) { manager.deleteObjects(manager.realm()->objects<RLM_Sponsor>().untyped(), realm); }},
+        {"setRole", "UPDATE", "RLM_Calciatori",
+         [&](auto realm) { manager.realm()->object<RLM_Calciatori>(std::int64_t{10})->setRole("A", realm); }},
+        {"setProfileStamp", "UPDATE", "RLM_DrovoUpdateCheck",
+         [&](auto realm) { manager.realm()->object<RLM_DrovoUpdateCheck>(std::int64_t{7})->setProfileStamp(5, realm); }},
+        // A topic confirmed a moment ago is only linked to the record.
+        {"linkTopic", "INSERT", "OpponentNotificationObject.topics",
+         [&](auto) {
+             auto live = manager.realm()->object<OpponentNotificationObject>(odb::PropertyValue(recordId));
+             std::optional<std::optional<fnd::Error>> outcome;
+             FirebaseMessagingManager::shared().subscribe("opponent_1", live->frozenCopy(),
+                                                          [&](std::optional<fnd::Error> error) { outcome = error; });
+             ASSERT_TRUE(outcome);
+             EXPECT_FALSE(*outcome) << "a failed link is logged, not reported";
+         }},
+    };
+    struct Caller {
+        const char* name;
+        std::function<void(const RealmRefusedHelper&)> run;
+    };
+    const std::vector<Caller> callers = {
+        {"alone", [](const RealmRefusedHelper& h) { h.call(std::nullopt); }},
+        {"inside the field-update form",
+         [](const RealmRefusedHelper& h) {
+             auto realm = RealmManager::shared().realm();
+             RealmManager::updateFields(*realm, [&] { h.call(realm); });
+         }},
+        {"inside the save form",
+         [](const RealmRefusedHelper& h) {
+             auto realm = RealmManager::shared().realm();
+             RealmManager::writeTransaction(*realm, [&](odb::Database&) -> fnd::VoidResult {
+                 h.call(realm);
+                 return fnd::Unit{};
+             });
+         }},
+        {"inside a plain write, which answers the error",
+         [](const RealmRefusedHelper& h) {
+             auto realm = RealmManager::shared().realm();
+             EXPECT_TRUE(realm->write([&] { h.call(realm); }).isFailure());
+         }},
+    };
+    for (const auto& caller : callers)
+        for (const auto& helper : helpers) {
+            SCOPED_TRACE(std::string(helper.name) + " " + caller.name);
+            drovo::test::refuseOnDatabaseFile(databaseFile(), "refuse", helper.event, helper.table);
+            crash->clear();
+            caller.run(helper);
+            EXPECT_EQ(crash->errors().size(), 1u) << "one crash report";
+            EXPECT_EQ(refusedLines(crash->lines()), 1u) << "one log line";
+            expectStepErrorLogged();
+            EXPECT_EQ(contents(), committed);
+            EXPECT_EQ(manager.realm()->object<RLM_Calciatori>(std::int64_t{10})->ruolo(), "D");
+            EXPECT_EQ(manager.realm()->object<RLM_DrovoUpdateCheck>(std::int64_t{7})->profilo(), 0);
+            EXPECT_TRUE(manager.realm()->object<OpponentNotificationObject>(odb::PropertyValue(recordId))->topics.get().empty());
+            drovo::test::allowOnDatabaseFile(databaseFile(), "refuse");
+        }
 }
