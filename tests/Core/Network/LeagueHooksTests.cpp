@@ -3,7 +3,6 @@
 // whether its body is cached, what a "nothing changed" reply answers, and the
 // league versions, written only together with the data they stand for.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
+#include "support/DatabaseFaults.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -137,23 +137,16 @@ protected:
 
     // Every write of the class's rows fails inside the database, as a full
     // disk would make it, while other classes still write.
-    void failWritesOf(const std::string& table) {
-        execOnFile("CREATE TRIGGER refuse_insert BEFORE INSERT ON \"" + table +
-                   "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
-                   "CREATE TRIGGER refuse_update BEFORE UPDATE ON \"" + table +
-                   "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;");
+    static std::filesystem::path databaseFile() {
+        return fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName;
     }
-    void allowWrites() { execOnFile("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"); }
-    void execOnFile(const std::string& sql) {
-        auto file = fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName;
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        sqlite3_busy_timeout(db, 2000);
-        char* message = nullptr;
-        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-        EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
+    void failWritesOf(const std::string& table) {
+        refuseOnDatabaseFile(databaseFile(), "refuse_insert", "INSERT", table);
+        refuseOnDatabaseFile(databaseFile(), "refuse_update", "UPDATE", table);
+    }
+    void allowWrites() {
+        allowOnDatabaseFile(databaseFile(), "refuse_insert");
+        allowOnDatabaseFile(databaseFile(), "refuse_update");
     }
 };
 

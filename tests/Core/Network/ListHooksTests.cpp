@@ -2,8 +2,6 @@
 // error rules of their own, against a loopback server and a real database.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +27,7 @@
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
+#include "support/DatabaseFaults.hpp"
 
 namespace drovo::test {
 namespace {
@@ -127,17 +126,8 @@ protected:
     // Every later insert into the class's table fails, as a full disk would
     // make it; reads and removals still work.
     static void failInsertsInto(const std::string& table) {
-        auto path = (fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName).string();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        std::string sql = "CREATE TRIGGER refuse_" + table + " BEFORE INSERT ON \"" + table +
-                          "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
-        char* message = nullptr;
-        int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-        std::string text = message ? message : "";
-        sqlite3_free(message);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << text;
+        refuseOnDatabaseFile(fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName,
+                             "refuse_" + table, "INSERT", table);
     }
 };
 
