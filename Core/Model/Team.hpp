@@ -14,6 +14,7 @@ struct Team {
     std::string logoURL;
     std::vector<std::int64_t> coachesId;
     std::string division;
+    bool operator==(const Team&) const = default;
 };
 
 } // namespace drovo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 
 namespace drovo {
@@ -71,6 +72,56 @@ MarketsPlayCartToast MarketsPlayQuotationPurchaseCart::successToast() {
 MarketsPlayCartToast MarketsPlayQuotationPurchaseCart::errorToast(
     const fnd::Error& error, const std::function<std::string(const fnd::Error&)>& marketsText) {
     return {MarketsPlayCartToast::Kind::marketsError, marketsText ? marketsText(error) : error.localizedDescription()};
+}
+
+MarketsPlayRosterCounts MarketsPlayQuotationPurchaseCart::rosterCounts(const MarketsPlayQuotationItem& item) {
+    return {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
+}
+
+std::optional<std::int64_t> MarketsPlayQuotationPurchaseCart::underAgeLimit(const MarketsPlayQuotationItem& item) {
+    if (!item.rosterOptions.underOptions) return std::nullopt;
+    return item.rosterOptions.underOptions->age;
+}
+
+rx::Observable<MarketsPlayQuotationItem>
+MarketsPlayQuotationPurchaseCart::purchasedItems(const rx::Observable<PurchaseResult>& results) {
+    return results.compactMap([](const PurchaseResult& result) -> std::optional<MarketsPlayQuotationItem> {
+        if (const auto* item = result.valueIf()) return *item;
+        return std::nullopt;
+    });
+}
+
+rx::Observable<fnd::Error> MarketsPlayQuotationPurchaseCart::purchaseErrors(const rx::Observable<PurchaseResult>& results) {
+    return results.compactMap([](const PurchaseResult& result) -> std::optional<fnd::Error> {
+        if (const auto* error = result.errorIf()) return *error;
+        return std::nullopt;
+    });
+}
+
+rx::Observable<bool> MarketsPlayQuotationPurchaseCart::showActivityIndicator(const rx::Observable<rx::Void>& purchaseTaps,
+                                                                             const rx::Observable<PurchaseResult>& results) {
+    return rx::merge(purchaseTaps.map([](const rx::Void&) { return true; }),
+                     results.map([](const PurchaseResult&) { return false; }));
+}
+
+rx::Observable<MarketsPlayCartToast> MarketsPlayQuotationPurchaseCart::toastMessage(const rx::Observable<PurchaseResult>& results,
+                                                                                    MarketsText marketsText) {
+    return rx::merge(purchasedItems(results).map([](const MarketsPlayQuotationItem&) { return successToast(); }),
+                     purchaseErrors(results).map([marketsText = std::move(marketsText)](const fnd::Error& error) {
+                         return errorToast(error, marketsText);
+                     }));
+}
+
+rx::Disposable MarketsPlayQuotationPurchaseCart::applyPurchases(const rx::Observable<PurchaseResult>& results,
+                                                               const rx::BehaviorRelay<MarketsPlayQuotationItem>& itemRelay,
+                                                               const rx::BehaviorRelay<Selection>& selectedPlayers,
+                                                               std::function<void()> refreshTeams) {
+    return purchasedItems(results).subscribe(
+        [itemRelay, selectedPlayers, refreshTeams = std::move(refreshTeams)](const MarketsPlayQuotationItem& item) {
+            itemRelay.accept(item);
+            selectedPlayers.accept(Selection{});
+            if (refreshTeams) refreshTeams();
+        });
 }
 
 } // namespace drovo

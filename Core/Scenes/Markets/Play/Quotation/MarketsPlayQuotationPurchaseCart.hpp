@@ -1,8 +1,9 @@
 #pragma once
 // The derived values of the quotation market's purchase cart: totals of the
 // selection, the live summary, when purchasing is allowed, the cart's rows
-// and its empty state, and the toast of a purchase's result. The cart's view
-// model feeds them from its streams.
+// and its empty state, and what a purchase's result does (the loading
+// overlay, the toast, the new item, the emptied selection, the teams'
+// refresh). The cart's view model feeds them from its streams.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,9 +13,15 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
+
+namespace rx {
+struct Void;
+}
 
 namespace drovo {
 
@@ -74,6 +81,32 @@ public:
     static MarketsPlayCartToast successToast();
     static MarketsPlayCartToast errorToast(const fnd::Error& error,
                                            const std::function<std::string(const fnd::Error&)>& marketsText);
+
+    // The roster before the cart as the market item gives it.
+    static MarketsPlayRosterCounts rosterCounts(const MarketsPlayQuotationItem& item);
+    // The age limit of the rows' young-player badge; none without an under-age rule.
+    static std::optional<std::int64_t> underAgeLimit(const MarketsPlayQuotationItem& item);
+
+    // A purchase's result: the market item after it, or the failure.
+    using PurchaseResult = fnd::Result<MarketsPlayQuotationItem>;
+    using MarketsText = std::function<std::string(const fnd::Error&)>;
+    // The two cases apart: each stream gives nothing for the other case.
+    static rx::Observable<MarketsPlayQuotationItem> purchasedItems(const rx::Observable<PurchaseResult>& results);
+    static rx::Observable<fnd::Error> purchaseErrors(const rx::Observable<PurchaseResult>& results);
+    // The loading overlay: shown at every tap of the purchase button, hidden at every result.
+    static rx::Observable<bool> showActivityIndicator(const rx::Observable<rx::Void>& purchaseTaps,
+                                                      const rx::Observable<PurchaseResult>& results);
+    // The success toast for a success, the markets error toast for a failure.
+    static rx::Observable<MarketsPlayCartToast> toastMessage(const rx::Observable<PurchaseResult>& results,
+                                                             MarketsText marketsText);
+    // After each success, in this order: the new item into `itemRelay`, an
+    // empty selection, the league's stored teams refreshed (a request whose
+    // outcome nobody reads). A failure changes nothing. Dispose of the result
+    // (the view model's dispose bag) to stop.
+    static rx::Disposable applyPurchases(const rx::Observable<PurchaseResult>& results,
+                                         const rx::BehaviorRelay<MarketsPlayQuotationItem>& itemRelay,
+                                         const rx::BehaviorRelay<Selection>& selectedPlayers,
+                                         std::function<void()> refreshTeams);
 };
 
 } // namespace drovo

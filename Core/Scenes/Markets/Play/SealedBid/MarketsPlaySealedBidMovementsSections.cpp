@@ -6,6 +6,9 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 
@@ -74,10 +77,17 @@ std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSectio
     return {std::move(section)};
 }
 
-MarketsPlaySealedBidDeleteConfirmation MarketsPlaySealedBidMovementsSections::deleteConfirmation() {
-    return {"Sei sicuro di voler eliminare questa asta?",
-            "Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
-            localizedString("popup.button_confirm"), localizedString("popup.button_cancel")};
+std::shared_ptr<PopupViewModel>
+MarketsPlaySealedBidMovementsSections::deleteConfirmation(const rx::PublishRelay<rx::Void>& confirmed) {
+    PopupDoubleActionConfiguration configuration{
+        PopupStyle::standard(),
+        ui::AttributedString("Sei sicuro di voler eliminare questa asta?"),
+        ui::AttributedString("Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa."),
+        localizedString("popup.button_confirm"),
+        localizedString("popup.button_cancel"),
+        [confirmed] { confirmed.accept(rx::Void{}); },
+        nullptr};
+    return std::make_shared<PopupViewModel>(configuration);
 }
 
 } // namespace drovo

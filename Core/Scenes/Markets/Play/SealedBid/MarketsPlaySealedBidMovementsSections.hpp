@@ -15,6 +15,7 @@
 #include "Core/Model/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -22,6 +23,7 @@ namespace drovo {
 class MarketsPlayMovementCellViewModel;
 class MarketsPlayPlayerViewModel;
 class MarketsPlaySealedBidMovement;
+class PopupViewModel;
 
 struct MarketsCreateSealedBidRound {
     std::string id;
@@ -86,14 +88,6 @@ struct MarketsPlayMovementsListSection {
     std::vector<MarketsPlayMovementsListCellType> items;
 };
 
-// The confirmation before a movement is deleted: its texts (the left button confirms).
-struct MarketsPlaySealedBidDeleteConfirmation {
-    std::string title;
-    std::string description;
-    std::string confirmButtonTitle;
-    std::string cancelButtonTitle;
-};
-
 class CORE_EXPORT MarketsPlaySealedBidMovementsSections {
 public:
     MarketsPlaySealedBidMovementsSections() = delete;
@@ -118,7 +112,10 @@ public:
     static std::vector<MarketsPlayMovementsListSection>
     playerSearchSections(const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> underAgeLimit,
                          const PlayerViewModelBuilder& buildPlayerViewModel);
-    static MarketsPlaySealedBidDeleteConfirmation deleteConfirmation();
+    // The popup that asks before a movement is deleted, in the standard style:
+    // the left button confirms and sends on `confirmed` (the list then
+    // deletes), the right one only closes it.
+    static std::shared_ptr<PopupViewModel> deleteConfirmation(const rx::PublishRelay<rx::Void>& confirmed);
 };
 
 } // namespace drovo

@@ -1,11 +1,13 @@
 // The purchase cart of the quotation market and the release cart of the
 // standard market: totals, the live summary, when the button is enabled,
-// row order, empty state and toasts.
+// row order, empty state, toasts and what a purchase's result does.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "support/ShellTest.hpp"
 
@@ -81,6 +83,97 @@ TEST_F(MarketsPlayCartsTest, TheCartsRowsAreByNameAndAnEmptyCartSaysSo) {
     auto failed = Cart::errorToast(fnd::Error("Crediti insufficienti", 1),
                                    [](const fnd::Error& e) { return "Mercato: " + e.domain(); });
     EXPECT_EQ(failed, (MarketsPlayCartToast{MarketsPlayCartToast::Kind::marketsError, "Mercato: Crediti insufficienti"}));
+}
+
+MarketsPlayQuotationItem quotationItem(std::int64_t credits, std::int64_t inRoster) {
+    MarketsPlayQuotationItem item;
+    item.remainingCredits = credits;
+    item.rosterOptions.playersInRoster = inRoster;
+    item.rosterOptions.playersPerRole = {2, 5, 5, 3};
+    return item;
+}
+
+// A cart's purchase streams over relays standing in for the button and the request.
+class MarketsPlayPurchaseResultTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        bag.insert(Cart::showActivityIndicator(taps.asObservable(), results.asObservable())
+                       .subscribe([this](const bool& shown) { overlay.push_back(shown); }));
+        bag.insert(Cart::toastMessage(results.asObservable(),
+                                      [](const fnd::Error& e) { return "Errore " + std::to_string(e.code()); })
+                       .subscribe([this](const MarketsPlayCartToast& toast) { toasts.push_back(toast); }));
+        bag.insert(itemRelay.asObservable().subscribe(
+            [this](const MarketsPlayQuotationItem& item) { events.push_back("item " + std::to_string(item.remainingCredits)); }));
+        bag.insert(selection.asObservable().subscribe(
+            [this](const Cart::Selection& chosen) { events.push_back("selection " + std::to_string(chosen.size())); }));
+        bag.insert(Cart::applyPurchases(results.asObservable(), itemRelay, selection, [this] { events.push_back("refresh"); }));
+        events.clear();
+    }
+    // The person taps the button and the request answers.
+    void purchase(Cart::PurchaseResult result) {
+        taps.accept(rx::Void{});
+        results.accept(std::move(result));
+    }
+
+    rx::PublishRelay<rx::Void> taps;
+    rx::PublishRelay<Cart::PurchaseResult> results;
+    rx::BehaviorRelay<MarketsPlayQuotationItem> itemRelay{quotationItem(100, 17)};
+    rx::BehaviorRelay<Cart::Selection> selection{Cart::Selection{cartPlayer(1, "Rossi", 12), cartPlayer(2, "Bianchi", 30)}};
+    std::vector<bool> overlay;
+    std::vector<MarketsPlayCartToast> toasts;
+    std::vector<std::string> events;
+    rx::DisposeBag bag;
+};
+
+TEST_F(MarketsPlayPurchaseResultTest, AFailedPurchaseShowsTheErrorToastAndKeepsTheCartForAnotherTry) {
+    purchase(fnd::Error("Mercato", 409));
+    EXPECT_EQ(overlay, (std::vector<bool>{true, false})) << "the overlay hides on the failure";
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], (MarketsPlayCartToast{MarketsPlayCartToast::Kind::marketsError, "Errore 409"}));
+    EXPECT_TRUE(events.empty()) << "no new item, the selection as it was, no refresh";
+    EXPECT_EQ(selection.value().size(), 2u);
+    EXPECT_EQ(itemRelay.value(), quotationItem(100, 17));
+
+    // The same cart sent again succeeds.
+    purchase(quotationItem(58, 19));
+    EXPECT_EQ(overlay, (std::vector<bool>{true, false, true, false}));
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[1].kind, MarketsPlayCartToast::Kind::marketsSuccess);
+    EXPECT_EQ(toasts[1].text, "markets.toast_success_message");
+}
+
+TEST_F(MarketsPlayPurchaseResultTest, ASuccessPublishesTheNewItemThenEmptiesTheCartThenRefreshesTheTeams) {
+    purchase(quotationItem(58, 19));
+    EXPECT_EQ(events, (std::vector<std::string>{"item 58", "selection 0", "refresh"}));
+    EXPECT_EQ(itemRelay.value(), quotationItem(58, 19));
+    EXPECT_TRUE(selection.value().empty());
+    // The emptied cart says so and cannot be bought.
+    EXPECT_EQ(Cart::emptyState(Cart::cartOrder(selection.value()).empty()).text, "Il carrello è vuoto");
+    EXPECT_FALSE(Cart::isPurchaseEnabled(selection.value().empty(), {}));
+
+    // Each stream of the split is silent for the other case.
+    std::vector<std::int64_t> items;
+    std::vector<long> errors;
+    rx::PublishRelay<Cart::PurchaseResult> more;
+    auto a = Cart::purchasedItems(more.asObservable()).subscribe([&](const MarketsPlayQuotationItem& i) {
+        items.push_back(i.remainingCredits);
+    });
+    auto b = Cart::purchaseErrors(more.asObservable()).subscribe([&](const fnd::Error& e) { errors.push_back(e.code()); });
+    more.accept(fnd::Error("Mercato", 1));
+    more.accept(quotationItem(7, 0));
+    EXPECT_EQ(items, (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(errors, (std::vector<long>{1}));
+    a.dispose();
+    b.dispose();
+}
+
+TEST(MarketsPlayCarts, TheItemGivesTheRosterCountsAndTheUnderAgeLimit) {
+    auto item = quotationItem(100, 17);
+    EXPECT_EQ(Cart::rosterCounts(item), (MarketsPlayRosterCounts{17, {2, 5, 5, 3}}));
+    EXPECT_FALSE(Cart::underAgeLimit(item));
+    item.rosterOptions.underOptions = MarketsPlayRosterUnderOptions{2, 21};
+    EXPECT_EQ(Cart::underAgeLimit(item), 21);
 }
 
 TEST(MarketsPlayCarts, TheReleaseCartKeepsEmptyValuesAndSkipsThem) {

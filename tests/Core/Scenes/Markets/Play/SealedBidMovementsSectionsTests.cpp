@@ -4,8 +4,17 @@
 
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/PopupStyle.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/ShellTest.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -85,8 +94,45 @@ TEST_F(SealedBidSectionsTest, SearchSectionsListTeamsAndPlayersWithTheYoungPlaye
     auto unlimited = Sections::playerSearchSections(players, std::nullopt, buildPlayer);
     EXPECT_FALSE(unlimited[0].items[0].player->underViewModel);
     EXPECT_TRUE(Sections::playerSearchSections({}, 21, buildPlayer).empty());
+}
 
-    EXPECT_EQ(Sections::deleteConfirmation().title, "Sei sicuro di voler eliminare questa asta?");
+TEST_F(SealedBidSectionsTest, TheDeleteConfirmationIsAStandardPopupWhoseLeftButtonAloneConfirms) {
+    rx::PublishRelay<rx::Void> confirmed;
+    int confirmations = 0;
+    auto subscription = confirmed.asObservable().subscribe([&](const rx::Void&) { ++confirmations; });
+    auto model = Sections::deleteConfirmation(confirmed);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->title.string, "Sei sicuro di voler eliminare questa asta?");
+    EXPECT_EQ(model->description.string,
+              "Se nell’asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.");
+    EXPECT_EQ(model->numberOfButtons, PopupViewModel::PopupButtonsNumber::two);
+    EXPECT_EQ(model->leftButtonTitle, "popup.button_confirm") << "the key stands in for a missing text";
+    EXPECT_EQ(model->rightButtonTitle, "popup.button_cancel");
+    EXPECT_EQ(model->backgroundColor, assetColor("surface"));
+    EXPECT_EQ(model->cornerRadiusStyle, CornerRadiusStyle::custom(10));
+    EXPECT_EQ(model->titleStyle, PopupStyle::standard().titleStyle);
+    EXPECT_EQ(model->leftButtonStyle, PopupStyle::standard().primaryButtonStyle);
+    EXPECT_EQ(model->rightButtonStyle, PopupStyle::standard().secondaryButtonStyle);
+
+    // Shown and tapped: cancel closes it and sends nothing, confirm sends once.
+    auto window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    auto presenter = std::make_shared<ui::ViewController>();
+    window->setRootViewController(presenter);
+    for (const auto& [button, expected] : {std::pair{"popup.right", 0}, std::pair{"popup.left", 1}}) {
+        SCOPED_TRACE(button);
+        auto popup = std::make_shared<GenericStyleablePopupController>(model);
+        presenter->present(popup, true);
+        dispatch::TestMode::advance(0.31);
+        ASSERT_EQ(presenter->presentedViewController(), popup);
+        ASSERT_TRUE(UIDriver(popup->view()).tap(button));
+        dispatch::TestMode::advance(0.31);
+        EXPECT_FALSE(presenter->presentedViewController());
+        EXPECT_EQ(confirmations, expected);
+    }
+    subscription.dispose();
+    window.reset();
+    ui::Application::shared().reset();
 }
 
 } // namespace
