@@ -13,6 +13,7 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     installServiceStandIns();
     applyStoredCheck();
     drovo::registerUIKitResources();
+    drovo::registerShellResources();
 
     struct sigaction action {};
     action.sa_handler = onStopSignal;

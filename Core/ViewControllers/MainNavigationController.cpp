@@ -73,6 +73,16 @@ bool MainNavigationController::shouldAutorotate() const {
     return ui::NavigationController::shouldAutorotate();
 }
 
+ui::InterfaceOrientation MainNavigationController::preferredInterfaceOrientationForPresentation() const {
+    auto visible = visibleViewController();
+    if (visible && visible->className() == fullScreenAdClassName) {
+        if (auto last = topViewController()) return last->preferredInterfaceOrientationForPresentation();
+        return ui::InterfaceOrientation::portrait;
+    }
+    if (auto top = topViewController()) return top->preferredInterfaceOrientationForPresentation();
+    return ui::NavigationController::preferredInterfaceOrientationForPresentation();
+}
+
 void MainNavigationController::didShow(ui::NavigationController&, ui::ViewController&, bool) {
     interactivePopGestureRecognizer()->isEnabled = viewControllers().size() > 1;
 }

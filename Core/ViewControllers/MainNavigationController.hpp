@@ -23,6 +23,12 @@ public:
     ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::lightContent; }
     unsigned supportedInterfaceOrientations() const override;
     bool shouldAutorotate() const override;
+    // The screen on top's; while the ad server's full-screen ad shows, the
+    // last screen of the stack's (the ad's orientation does not count).
+    ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
+
+    // The class name the ad server's library gives its full-screen ad screen.
+    static constexpr const char* fullScreenAdClassName = "InterstitialAdScreen";
 
     virtual void setupNavigationBarAppearance();
     // Standard, scroll-edge and compact; the bar is hidden and shown again so

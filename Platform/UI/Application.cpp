@@ -169,6 +169,7 @@ void Application::reset() {
     openable_.clear();
     tasks_.clear();
     state_ = ApplicationState::active;
+    statusBarOrientation_ = InterfaceOrientation::portrait;
     stateObservers_.clear();
     applicationIconBadgeNumber = 0;
     isIdleTimerDisabled = false;

@@ -18,6 +18,7 @@
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "UIExport.hpp"
 
 namespace ui {
@@ -130,6 +131,9 @@ public:
     // -- Device --
     DeviceOrientation deviceOrientation() const { return orientation_; }
     void setDeviceOrientation(DeviceOrientation o);
+    // The interface's orientation as the status bar shows it (portrait at launch).
+    InterfaceOrientation statusBarOrientation() const { return statusBarOrientation_; }
+    void setStatusBarOrientation(InterfaceOrientation o) { statusBarOrientation_ = o; }
 
     // Back to launch state (for tests): no windows, nothing recorded, active.
     void reset();
@@ -152,6 +156,7 @@ private:
     std::vector<std::pair<std::size_t, std::function<void(ApplicationState)>>> stateObservers_;
     std::size_t nextObserver_ = 1;
     DeviceOrientation orientation_ = DeviceOrientation::portrait;
+    InterfaceOrientation statusBarOrientation_ = InterfaceOrientation::portrait;
 };
 
 } // namespace ui

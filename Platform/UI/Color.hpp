@@ -40,6 +40,7 @@ public:
     static Color clear() { return Color(RGBA{0, 0, 0, 0}); }
     static Color red() { return {1, 0, 0}; }
     static Color systemBlue() { return hex(0x007AFF); }
+    static Color systemGray() { return hex(0x8E8E93); }
     static Color label() { return Color({0, 0, 0, 1}, {1, 1, 1, 1}, "label"); }
     static Color systemBackground() { return Color({1, 1, 1, 1}, {0, 0, 0, 1}, "systemBackground"); }
 

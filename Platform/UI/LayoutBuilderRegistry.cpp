@@ -48,6 +48,11 @@ void LayoutBuilderRegistry::awakeFromNibRecursively(View& view) {
 void LayoutBuilderRegistry::registerScene(const std::string& storyboard, const std::string& identifier, SceneFactory factory,
                                           bool initial) {
     std::lock_guard lock(mutex_);
+    // No factory: the scene is gone.
+    if (!factory) {
+        scenes_.erase(storyboard + "/" + identifier);
+        return;
+    }
     scenes_.insert_or_assign(storyboard + "/" + identifier, std::move(factory));
     if (initial) initial_[storyboard] = identifier;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -46,10 +47,32 @@ const std::shared_ptr<Toolbar>& NavigationController::toolbar() {
     return toolbar_;
 }
 
+namespace {
+// The stack's own delegate of its pop gesture: no pop from a screen that
+// hides its back button or shows its own left items.
+class NavigationPopGestureDelegate : public GestureRecognizerDelegate {
+public:
+    explicit NavigationPopGestureDelegate(std::weak_ptr<ViewController> navigation) : navigation_(std::move(navigation)) {}
+    bool gestureRecognizerShouldBegin(GestureRecognizer&) override {
+        auto navigation = std::static_pointer_cast<NavigationController>(navigation_.lock());
+        if (!navigation) return false;
+        auto top = navigation->topViewController();
+        if (!top || navigation->viewControllers().size() < 2) return false;
+        auto& item = top->navigationItem();
+        return !item.hidesBackButton && item.leftBarButtonItems.empty();
+    }
+
+private:
+    std::weak_ptr<ViewController> navigation_;
+};
+} // namespace
+
 const std::shared_ptr<ScreenEdgePanGestureRecognizer>& NavigationController::interactivePopGestureRecognizer() {
     if (!popGesture_) {
         popGesture_ = std::make_shared<ScreenEdgePanGestureRecognizer>();
         std::weak_ptr<ViewController> weak = weak_from_this();
+        popGestureDelegate_ = std::make_shared<NavigationPopGestureDelegate>(weak);
+        popGesture_->delegate = popGestureDelegate_;
         popGesture_->addTarget([weak](GestureRecognizer& g) {
             if (auto self = std::static_pointer_cast<NavigationController>(weak.lock())) self->handlePopGesture(g);
         });

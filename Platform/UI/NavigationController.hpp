@@ -60,8 +60,12 @@ public:
     void setNavigationBarHidden(bool hidden, bool animated);
     const std::shared_ptr<Toolbar>& toolbar();
     bool isToolbarHidden = true;
-    // The edge pan of the interactive pop (its delegate may be replaced).
+    // The edge pan of the interactive pop. Its delegate is at first the stack's
+    // own (defaultPopGestureDelegate()), which refuses a pop from a screen whose
+    // navigation item hides the back button or puts its own items on the left,
+    // as the platform's does; it may be replaced or removed.
     const std::shared_ptr<ScreenEdgePanGestureRecognizer>& interactivePopGestureRecognizer();
+    std::shared_ptr<GestureRecognizerDelegate> defaultPopGestureDelegate() const { return popGestureDelegate_; }
     bool isTransitioning() const { return transitioning_; }
 
     void loadView() override;
@@ -85,6 +89,7 @@ private:
     std::shared_ptr<NavigationBar> bar_;
     std::shared_ptr<Toolbar> toolbar_;
     std::shared_ptr<ScreenEdgePanGestureRecognizer> popGesture_;
+    std::shared_ptr<GestureRecognizerDelegate> popGestureDelegate_;
     std::shared_ptr<PercentDrivenInteractiveTransition> popInteraction_;
     bool barHidden_ = false;
     bool transitioning_ = false;

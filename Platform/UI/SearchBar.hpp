@@ -3,6 +3,7 @@
 // and a delegate told of editing, text changes, the search key and the
 // cancel button. Typing goes through its field (searchTextField()); setting
 // the text from the program tells nobody, as on the platform.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ public:
 };
 
 enum class SearchBarStyle { defaultStyle, prominent, minimal };
+enum class SearchBarIcon { search, clear, bookmark, resultsList };
 
 class UI_EXPORT SearchBar : public View {
 public:
@@ -48,7 +50,14 @@ public:
     std::weak_ptr<SearchBarDelegate> delegate;
     SearchBarStyle searchBarStyle = SearchBarStyle::defaultStyle;
     std::optional<Color> barTintColor;
+    bool isTranslucent = true;
     ImagePtr backgroundImage;
+    // The field's icons by state (none: the platform's own).
+    void setImage(ImagePtr image, SearchBarIcon icon, unsigned state) { icons_[{icon, state}] = std::move(image); }
+    ImagePtr image(SearchBarIcon icon, unsigned state) const {
+        auto found = icons_.find({icon, state});
+        return found == icons_.end() ? nullptr : found->second;
+    }
 
     bool showsCancelButton() const { return showsCancel_; }
     void setShowsCancelButton(bool shows, bool animated = false) { (void)animated; showsCancel_ = shows; }
@@ -82,6 +91,7 @@ private:
     std::shared_ptr<TextField> field_;
     std::shared_ptr<FieldDelegate> fieldDelegate_;
     bool showsCancel_ = false;
+    std::map<std::pair<SearchBarIcon, unsigned>, ImagePtr> icons_;
     rx::PublishRelay<std::string> textChanged_;
     rx::PublishRelay<rx::Void> searchClicked_, cancelClicked_;
 };

@@ -21,13 +21,18 @@ public:
 };
 
 std::shared_ptr<SearchController> SearchController::create(std::shared_ptr<ViewController> searchResultsController) {
-    std::shared_ptr<SearchController> c(new SearchController);
-    c->searchBar_ = std::make_shared<SearchBar>(Rect{0, 0, 320, 56});
-    c->results_ = std::move(searchResultsController);
-    c->barDelegate_ = std::make_shared<BarDelegate>();
-    c->barDelegate_->owner = c;
-    c->searchBar_->delegate = c->barDelegate_;
+    std::shared_ptr<SearchController> c(new SearchController(std::move(searchResultsController)));
+    c->connectSearchBar();
     return c;
+}
+
+SearchController::SearchController(std::shared_ptr<ViewController> searchResultsController)
+    : searchBar_(std::make_shared<SearchBar>(Rect{0, 0, 320, 56})), results_(std::move(searchResultsController)) {}
+
+void SearchController::connectSearchBar() {
+    barDelegate_ = std::make_shared<BarDelegate>();
+    barDelegate_->owner = std::static_pointer_cast<SearchController>(shared_from_this());
+    searchBar_->delegate = barDelegate_;
 }
 
 SearchController::~SearchController() = default;
@@ -40,6 +45,8 @@ void SearchController::setActive(bool active) {
         if (d) d->willPresentSearchController(*this);
         active_ = true;
         if (automaticallyShowsCancelButton) searchBar_->setShowsCancelButton(true);
+        // The platform redraws the placeholder in its grey.
+        searchBar_->searchTextField()->setPlaceholderTextColor(Color::systemGray());
         if (results_) {
             results_->view()->setHidden(false);
             if (results_->parent().get() != this) {

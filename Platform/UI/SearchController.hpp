@@ -48,6 +48,10 @@ public:
 
 protected:
     SearchController() = default;
+    // For subclasses: the bar and the results controller; connectSearchBar()
+    // follows once the controller is owned (its bar delegate holds it weakly).
+    explicit SearchController(std::shared_ptr<ViewController> searchResultsController);
+    void connectSearchBar();
 
 private:
     class BarDelegate;

@@ -25,6 +25,36 @@ std::optional<std::string> TextField::placeholder() const {
 void TextField::setPlaceholder(std::optional<std::string> p) {
     if (p) attributedPlaceholder_ = AttributedString(*p);
     else attributedPlaceholder_.reset();
+    if (placeholderLabel_) placeholderLabel_->setText(placeholder());
+}
+
+const std::shared_ptr<Label>& TextField::placeholderLabel() {
+    if (!placeholderLabel_) {
+        placeholderLabel_ = std::make_shared<Label>();
+        placeholderLabel_->textColor = Color::systemGray();
+    }
+    placeholderLabel_->setText(placeholder());
+    return placeholderLabel_;
+}
+
+std::shared_ptr<void> TextField::observePlaceholderTextColor(PlaceholderColorObserver observer) {
+    const std::size_t id = placeholderObservers_->next++;
+    placeholderObservers_->list.emplace_back(id, std::move(observer));
+    std::weak_ptr<PlaceholderObservers> weak = placeholderObservers_;
+    return std::shared_ptr<void>(nullptr, [weak, id](void*) {
+        if (auto observers = weak.lock())
+            std::erase_if(observers->list, [id](const auto& entry) { return entry.first == id; });
+    });
+}
+
+void TextField::setPlaceholderTextColor(const Color& color) {
+    placeholderLabel()->textColor = color;
+    // Observers may add or remove observers while they hear the change.
+    auto observers = placeholderObservers_->list;
+    for (auto& [id, observer] : observers) {
+        (void)id;
+        if (observer) observer(color);
+    }
 }
 
 bool TextField::isRightViewVisible() const {

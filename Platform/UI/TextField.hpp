@@ -4,7 +4,12 @@
 // first responder, editing changed per change, editing did end on exit for the
 // return key (the field then resigns when anything listens for that event),
 // editing did end when it resigns.
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Control.hpp"
@@ -53,6 +58,16 @@ public:
     const std::optional<AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
     void setAttributedPlaceholder(std::optional<AttributedString> p) { attributedPlaceholder_ = std::move(p); }
 
+    // The label that shows the placeholder (the platform's private one, read
+    // by key "placeholderLabel"): made on first use, showing the placeholder.
+    const std::shared_ptr<Label>& placeholderLabel();
+    // Key-value observation of that label's text colour: the observer hears
+    // every colour set through setPlaceholderTextColor, which the platform's
+    // own redraws use too (a search becoming active greys it). Keep the token.
+    using PlaceholderColorObserver = std::function<void(const Color&)>;
+    [[nodiscard]] std::shared_ptr<void> observePlaceholderTextColor(PlaceholderColorObserver observer);
+    void setPlaceholderTextColor(const Color& color);
+
     std::optional<Font> font;
     std::optional<Color> textColor;
     TextAlignment textAlignment = TextAlignment::natural;
@@ -95,6 +110,12 @@ private:
     std::string text_;
     std::optional<AttributedString> attributedText_;
     std::optional<AttributedString> attributedPlaceholder_;
+    struct PlaceholderObservers {
+        std::vector<std::pair<std::size_t, PlaceholderColorObserver>> list;
+        std::size_t next = 1;
+    };
+    std::shared_ptr<Label> placeholderLabel_;
+    std::shared_ptr<PlaceholderObservers> placeholderObservers_ = std::make_shared<PlaceholderObservers>();
 };
 
 } // namespace ui

@@ -49,6 +49,9 @@ enum InterfaceOrientationMask : unsigned {
     orientationAllButUpsideDown = orientationPortrait | orientationLandscape,
 };
 
+// The interface's orientation (a screen's preferred one for presentation, the status bar's).
+enum class InterfaceOrientation { unknown, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
+
 enum PopoverArrowDirection : unsigned { arrowUp = 1, arrowDown = 2, arrowLeft = 4, arrowRight = 8, arrowAny = 15 };
 
 // Where a popover (or an action sheet on a tablet) points.
@@ -154,6 +157,7 @@ public:
     TraitCollection traitCollection() const;
     virtual unsigned supportedInterfaceOrientations() const;
     virtual bool shouldAutorotate() const { return true; }
+    virtual InterfaceOrientation preferredInterfaceOrientationForPresentation() const { return InterfaceOrientation::portrait; }
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::defaultStyle; }
     virtual bool prefersStatusBarHidden() const { return false; }
     void setNeedsStatusBarAppearanceUpdate() { ++statusBarUpdates_; }

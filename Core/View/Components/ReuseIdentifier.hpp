@@ -8,9 +8,12 @@
 
 namespace drovo {
 
+// A class that states its name (`static constexpr const char* typeName`) is
+// known by it; others by their type's short name.
 template <class T>
 std::string reuseIdentifier() {
-    return ui::shortTypeName(typeid(T));
+    if constexpr (requires { T::typeName; }) return T::typeName;
+    else return ui::shortTypeName(typeid(T));
 }
 
 } // namespace drovo

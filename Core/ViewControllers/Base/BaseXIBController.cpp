@@ -7,7 +7,9 @@
 namespace drovo {
 
 BaseXIBController::BaseXIBController() = default;
+BaseXIBController::BaseXIBController(ClassName name) : BaseViewController(name) {}
 BaseXIBController::BaseXIBController(std::string nibName) : BaseViewController(std::move(nibName)) {}
+BaseXIBController::BaseXIBController(ClassName name, std::string nibName) : BaseViewController(name, std::move(nibName)) {}
 
 void BaseXIBController::loadView() {
     const std::string name = nibName().empty() ? className() : nibName();

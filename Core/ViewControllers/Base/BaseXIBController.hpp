@@ -1,7 +1,7 @@
 #pragma once
 // The base of screens whose layout is the layout file named after their class
-// (the concrete class's name, read when the view loads), with the target
-// actions layouts connect to buttons.
+// (the name the class states, else its dynamic type's read when the view
+// loads), with the target actions layouts connect to buttons.
 #include <string>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
@@ -11,6 +11,7 @@ namespace drovo {
 class CORE_EXPORT BaseXIBController : public BaseViewController {
 public:
     BaseXIBController();
+    explicit BaseXIBController(ClassName name);
 
     // The layout registered under the class name (or the one given at
     // construction), its outlets connected to this screen; a plain view when
@@ -27,6 +28,7 @@ public:
 protected:
     // A layout file of another name (a base class's layout shared by its subclasses).
     explicit BaseXIBController(std::string nibName);
+    BaseXIBController(ClassName name, std::string nibName);
 };
 
 } // namespace drovo

@@ -76,11 +76,19 @@ void RemoteAnimationView::configure(const RemoteLottieViewModel& model) {
     traitProvider = [weak, model](const ui::TraitCollection& traits) {
         auto self = std::static_pointer_cast<RemoteAnimationView>(weak.lock());
         if (!self) return;
-        const auto& url = traits.userInterfaceStyle == ui::UserInterfaceStyle::dark ? model.darkURL : model.lightURL;
-        // The load holds the view until it ends.
-        loadRemoteAnimation(url, [self](std::shared_ptr<const ui::VectorAnimation> animation) { self->show(std::move(animation)); });
+        self->load(traits.userInterfaceStyle == ui::UserInterfaceStyle::dark ? model.darkURL : model.lightURL);
     };
     traitProvider(traitCollection());
+}
+
+void RemoteAnimationView::load(const fnd::URL& url) {
+    const auto generation = ++loadGeneration_;
+    auto self = std::static_pointer_cast<RemoteAnimationView>(shared_from_this());
+    // The load holds the view until it ends; a superseded one shows nothing.
+    loadRemoteAnimation(url, [self, generation](std::shared_ptr<const ui::VectorAnimation> animation) {
+        if (generation != self->loadGeneration_) return;
+        self->show(std::move(animation));
+    });
 }
 
 void RemoteAnimationView::show(std::shared_ptr<const ui::VectorAnimation> animation) {

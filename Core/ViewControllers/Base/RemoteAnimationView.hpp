@@ -2,9 +2,10 @@
 // A view that plays a vector animation loaded from an address, the one for
 // its appearance (dark: the model's dark address, otherwise the light one),
 // loading the other one when the appearance changes. Loads go through one
-// process-wide session and animation cache; a load still running when the
-// view is configured again is not cancelled, and the last one to finish
-// wins. A failed load leaves the view without animation.
+// process-wide session and animation cache. The newest configuration and
+// appearance win: a load still running when the view is configured again or
+// changes appearance is not cancelled, but what it brings is dropped. A failed
+// load of the current address leaves the view without animation.
 #include <functional>
 #include <memory>
 
@@ -39,7 +40,10 @@ public:
     static void removeAllCachedAnimations();
 
 private:
+    // Starts the load of the address; only the latest one shows.
+    void load(const fnd::URL& url);
     void show(std::shared_ptr<const ui::VectorAnimation> animation);
+    unsigned long loadGeneration_ = 0;
 };
 
 } // namespace drovo

@@ -31,7 +31,10 @@ constexpr const char* bottomSheetLayoutName = "BottomSheetController";
 } // namespace
 
 BottomSheetController::BottomSheetController(std::shared_ptr<ui::ViewController> injected)
-    : BaseXIBController(bottomSheetLayoutName),
+    : BottomSheetController(ClassName("BottomSheetController"), std::move(injected)) {}
+
+BottomSheetController::BottomSheetController(ClassName name, std::shared_ptr<ui::ViewController> injected)
+    : BaseXIBController(name, bottomSheetLayoutName),
       transitionObject(std::make_shared<BottomSheetControllerTransitionManager>()),
       injectedController(std::move(injected)) {
     delegate = std::dynamic_pointer_cast<BottomSheetControllerDelegate>(injectedController);

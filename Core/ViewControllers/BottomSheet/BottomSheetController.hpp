@@ -75,6 +75,10 @@ public:
     // Its layout file, under "BottomSheetController".
     static void registerLayout();
 
+protected:
+    // A subclass states its own name (its layout stays "BottomSheetController").
+    BottomSheetController(ClassName name, std::shared_ptr<ui::ViewController> injectedController);
+
 private:
     std::shared_ptr<ui::ScrollView> innerScrollView() const;
     void relayout();

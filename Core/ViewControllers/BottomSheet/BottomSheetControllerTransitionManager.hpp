@@ -8,6 +8,7 @@
 // transition completes at once.
 #include <memory>
 
+#include "Core/ViewControllers/Base/TransitionMode.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Transitioning.hpp"
@@ -22,7 +23,7 @@ class CORE_EXPORT BottomSheetControllerTransitionManager
       public ui::AnimatedTransitioning,
       public std::enable_shared_from_this<BottomSheetControllerTransitionManager> {
 public:
-    enum class TransitionMode { present, dismiss };
+    using TransitionMode = drovo::TransitionMode;
 
     static constexpr double duration = 0.3;
     static constexpr double presentationDelay = 0.05;

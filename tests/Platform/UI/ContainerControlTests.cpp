@@ -3,6 +3,9 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Rx/PublishSubject.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/PageViewController.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -273,6 +276,52 @@ TEST_F(Containers, TabSwipingContainerAsksForEachPageOnceAndFollowsTapsAndSwipes
     EXPECT_TRUE(container->selectTab(1));
     EXPECT_THAT(indices, ElementsAre(0u, 0u, 1u, 0u, 1u));
     sub.dispose();
+}
+
+TEST_F(Containers, AnActiveSearchGreysItsPlaceholderAndObserversHearEveryColourTillTheirTokenGoes) {
+    auto search = ui::SearchController::create();
+    auto field = search->searchBar()->searchTextField();
+    search->searchBar()->setPlaceholder("Cerca");
+    EXPECT_EQ(field->placeholderLabel()->text(), "Cerca");
+    std::vector<ui::Color> heard;
+    auto token = field->observePlaceholderTextColor([&](const ui::Color& c) { heard.push_back(c); });
+    field->setPlaceholderTextColor(ui::Color::white());
+    search->setActive(true);
+    EXPECT_EQ(field->placeholderLabel()->textColor, ui::Color::systemGray());
+    EXPECT_THAT(heard, ElementsAre(ui::Color::white(), ui::Color::systemGray()));
+    token.reset();
+    field->setPlaceholderTextColor(ui::Color::red());
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(Containers, TheStacksOwnPopDelegateRefusesAScreenWithItsOwnLeftItemsUntilItIsRemoved) {
+    auto first = std::make_shared<ui::ViewController>();
+    auto second = std::make_shared<ui::ViewController>();
+    second->navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>());
+    auto nav = std::make_shared<ui::NavigationController>(first);
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    nav->pushViewController(second, false);
+    auto& edge = nav->interactivePopGestureRecognizer();
+    EXPECT_EQ(edge->delegate.lock(), nav->defaultPopGestureDelegate());
+    ASSERT_TRUE(edge->touchDown({2, 300}));
+    edge->move({40, 0});
+    edge->release({0, 0});
+    EXPECT_EQ(nav->topViewController(), second);
+    edge->delegate.reset();
+    ASSERT_TRUE(edge->touchDown({2, 300}));
+    edge->move({50, 0});
+    edge->move({300, 0});
+    edge->release({0, 0});
+    EXPECT_EQ(nav->topViewController(), first);
+}
+
+TEST_F(Containers, ASceneRegisteredWithoutAFactoryIsGone) {
+    auto& registry = ui::LayoutBuilderRegistry::shared();
+    registry.registerScene("Board", "Gone", [] { return std::make_shared<ui::ViewController>(); });
+    EXPECT_TRUE(registry.instantiateScene("Board", "Gone"));
+    registry.registerScene("Board", "Gone", nullptr);
+    EXPECT_FALSE(registry.instantiateScene("Board", "Gone"));
 }
 
 } // namespace

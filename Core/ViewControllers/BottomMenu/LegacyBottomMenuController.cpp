@@ -1,0 +1,180 @@
+#include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuControllerDelegate.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+namespace drovo {
+
+namespace {
+constexpr const char* legacyBottomMenuLayoutName = "General.BottomMenu";
+constexpr double legacyBottomMenuHeaderHeight = 56;
+
+ui::Color legacyBottomMenuDefaultColor() { return {29 / 255.0, 66 / 255.0, 124 / 255.0}; }
+} // namespace
+
+BottomMenuTableCell::BottomMenuTableCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, cellIdentifier) {
+    auto image = std::make_shared<ui::ImageView>(ui::Rect{20, 16, 24, 24});
+    image->accessibilityIdentifier = "bottomMenuCell.image";
+    image->contentMode = ui::ContentMode::scaleAspectFit;
+    auto title = std::make_shared<ui::Label>(ui::Rect{60, 16, 310, 24});
+    title->accessibilityIdentifier = "bottomMenuCell.title";
+    title->font = latoFont(LatoFace::medium, 15);
+    contentView()->addSubview(image);
+    contentView()->addSubview(title);
+    actionImageView = image;
+    titleLabel = title;
+}
+
+void BottomMenuTableCell::configure(const BottomMenuItemProtocol& item) {
+    const auto color = item.bottomMenuItemColor().value_or(legacyBottomMenuDefaultColor());
+    if (auto label = titleLabel.lock()) {
+        label->setText(item.bottomMenuItemTitle());
+        label->textColor = color;
+    }
+    if (auto imageView = actionImageView.lock()) {
+        auto image = item.bottomMenuItemImage();
+        imageView->image = image ? tinted(*image, color) : nullptr;
+    }
+}
+
+LegacyBottomMenuController::LegacyBottomMenuController()
+    : BaseViewController(ClassName("LegacyBottomMenuController"), legacyBottomMenuLayoutName) {}
+
+LegacyBottomMenuController::~LegacyBottomMenuController() = default;
+
+void LegacyBottomMenuController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        if (auto self = std::static_pointer_cast<LegacyBottomMenuController>(weak.lock()))
+            self->handleTapGesture(static_cast<ui::TapGestureRecognizer&>(recognizer));
+    });
+    tapGestureRecognizer->cancelsTouchesInView = false;
+    view()->addGestureRecognizer(tapGestureRecognizer);
+
+    if (auto gradient = std::dynamic_pointer_cast<GradientView>(view()))
+        gradient->setColors({ui::Color::clear(), ui::Color(0, 0, 0, 0.3), ui::Color(0, 0, 0, 0.7)});
+
+    if (auto label = tableTitleLabel.lock()) label->setText(tableTitle);
+    if (auto table = tableView.lock()) {
+        auto self = std::static_pointer_cast<LegacyBottomMenuController>(shared_from_this());
+        table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+        table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+        table->reloadData();
+        table->layoutIfNeeded();
+        if (auto height = tableViewHeightConstraint.lock()) height->constant = table->contentSize().height;
+    }
+    placeMenu();
+    view()->layoutIfNeeded();
+}
+
+void LegacyBottomMenuController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    placeMenu();
+}
+
+void LegacyBottomMenuController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    placeMenu();
+}
+
+void LegacyBottomMenuController::placeMenu() {
+    auto table = tableView.lock();
+    if (!table || !isViewLoaded()) return;
+    const auto bounds = view()->bounds();
+    const double bottom = bounds.height() - view()->safeAreaInsets().bottom;
+    double height = table->frame().height();
+    if (auto constraint = tableViewHeightConstraint.lock()) height = constraint->constant;
+    const double top = bottom - height;
+    table->setFrame({0, top, bounds.width(), height});
+    if (auto label = tableTitleLabel.lock()) label->setFrame({20, top - legacyBottomMenuHeaderHeight + 16, bounds.width() - 80, 24});
+    if (auto button = closeButton.lock()) button->setFrame({bounds.width() - 52, top - legacyBottomMenuHeaderHeight + 10, 36, 36});
+}
+
+void LegacyBottomMenuController::handleTapGesture(ui::TapGestureRecognizer& recognizer) {
+    auto table = tableView.lock();
+    if (table && table->frame().contains(recognizer.location())) return;
+    dismiss(true);
+}
+
+void LegacyBottomMenuController::closeButtonPressed() { dismiss(true); }
+
+int LegacyBottomMenuController::numberOfRows(ui::TableView&, int) { return static_cast<int>(dataModel.size()); }
+
+std::shared_ptr<ui::TableViewCell> LegacyBottomMenuController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    auto cell = table.dequeueReusableCell(BottomMenuTableCell::cellIdentifier, indexPath);
+    auto row = std::dynamic_pointer_cast<BottomMenuTableCell>(cell);
+    if (row && indexPath.item >= 0 && static_cast<std::size_t>(indexPath.item) < dataModel.size())
+        row->configure(*dataModel[static_cast<std::size_t>(indexPath.item)]);
+    return cell;
+}
+
+std::optional<double> LegacyBottomMenuController::heightForRow(ui::TableView&, ui::IndexPath) { return rowHeight; }
+
+void LegacyBottomMenuController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
+    if (indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= dataModel.size()) return;
+    const auto item = dataModel[static_cast<std::size_t>(indexPath.item)];
+    if (completion) {
+        dismiss(true, [done = completion, item] { done(item); });
+        return;
+    }
+    if (auto listener = delegate.lock()) listener->handleMenuItem(item, shared_from_this());
+}
+
+void LegacyBottomMenuController::registerLayout() {
+    auto& registry = ui::LayoutBuilderRegistry::shared();
+    registry.registerScene(storyboard, sceneIdentifier, [] { return std::make_shared<LegacyBottomMenuController>(); });
+    registry.registerNibFor<LegacyBottomMenuController>(legacyBottomMenuLayoutName, [](LegacyBottomMenuController& owner) {
+        std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+        auto root = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        root->accessibilityIdentifier = "BottomMenu.background";
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 844, 390, 0}, ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "BottomMenu.table";
+        table->setBackgroundColor(ui::Color::white());
+        table->bounces = false;
+        table->registerCellFactory(BottomMenuTableCell::cellIdentifier, [] { return std::make_shared<BottomMenuTableCell>(); });
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 804, 310, 24});
+        title->accessibilityIdentifier = "BottomMenu.title";
+        title->font = latoFont(LatoFace::semiBold, 16);
+        title->textColor = ui::Color::white();
+        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{338, 798, 36, 36});
+        close->accessibilityIdentifier = "BottomMenu.close";
+        close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
+        close->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto self = std::static_pointer_cast<LegacyBottomMenuController>(weak.lock())) self->closeButtonPressed();
+        });
+        root->addSubview(title);
+        root->addSubview(close);
+        root->addSubview(table);
+        auto height = table->heightAnchor().constraintEqualToConstant(0);
+        height->setActive(true);
+        owner.tableView = table;
+        owner.tableTitleLabel = title;
+        owner.closeButton = close;
+        owner.tableViewHeightConstraint = height;
+        return root;
+    });
+}
+
+void showLegacyBottomMenu(ui::ViewController& presenter, std::string title, BottomMenuItems items,
+                          std::function<void(const BottomMenuItemPtr&)> completion) {
+    auto menu = ui::LayoutBuilderRegistry::shared().instantiate<LegacyBottomMenuController>(
+        LegacyBottomMenuController::storyboard, LegacyBottomMenuController::sceneIdentifier);
+    if (!menu) return;
+    menu->completion = std::move(completion);
+    menu->tableTitle = std::move(title);
+    menu->dataModel = std::move(items);
+    menu->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    menu->modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
+    presenter.present(menu, true);
+}
+
+} // namespace drovo
