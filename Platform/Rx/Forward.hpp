@@ -6,6 +6,7 @@
 
 namespace rx {
 
+struct Void;
 template <class T>
 class Observable;
 template <class T>
