@@ -343,6 +343,26 @@ Size View::sizeThatFits(Size size) const {
     return {intrinsic.width >= 0 ? intrinsic.width : size.width, intrinsic.height >= 0 ? intrinsic.height : size.height};
 }
 
+Size View::systemLayoutSizeFitting(Size target) const {
+    Size intrinsic = intrinsicContentSize();
+    Size fitted{intrinsic.width >= 0 ? intrinsic.width : 0, intrinsic.height >= 0 ? intrinsic.height : 0};
+    if (intrinsic.width < 0 || intrinsic.height < 0) {
+        Size needed;
+        for (const auto& sub : subviews_) {
+            if (sub->isHidden()) continue;
+            Rect f = sub->frame();
+            Size own = sub->systemLayoutSizeFitting(layoutFittingCompressedSize);
+            double trailing = std::max(0.0, frame_.size.width - f.maxX());
+            double bottom = std::max(0.0, frame_.size.height - f.maxY());
+            needed.width = std::max(needed.width, f.minX() + own.width + trailing);
+            needed.height = std::max(needed.height, f.minY() + own.height + bottom);
+        }
+        if (intrinsic.width < 0) fitted.width = needed.width;
+        if (intrinsic.height < 0) fitted.height = needed.height;
+    }
+    return {std::max(fitted.width, target.width), std::max(fitted.height, target.height)};
+}
+
 void View::sizeToFit() {
     Size fit = sizeThatFits(frame_.size);
     setFrame({frame_.origin, fit});
