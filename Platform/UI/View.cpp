@@ -347,18 +347,27 @@ Size View::systemLayoutSizeFitting(Size target) const {
     Size intrinsic = intrinsicContentSize();
     Size fitted{intrinsic.width >= 0 ? intrinsic.width : 0, intrinsic.height >= 0 ? intrinsic.height : 0};
     if (intrinsic.width < 0 || intrinsic.height < 0) {
-        Size needed;
+        // The content's extent, each subview fitted at its origin, plus the
+        // padding the outermost subview leaves now to the trailing and bottom edges.
+        Size extent;
+        double right = 0, bottom = 0;
+        bool any = false;
         for (const auto& sub : subviews_) {
             if (sub->isHidden()) continue;
             Rect f = sub->frame();
             Size own = sub->systemLayoutSizeFitting(layoutFittingCompressedSize);
-            double trailing = std::max(0.0, frame_.size.width - f.maxX());
-            double bottom = std::max(0.0, frame_.size.height - f.maxY());
-            needed.width = std::max(needed.width, f.minX() + own.width + trailing);
-            needed.height = std::max(needed.height, f.minY() + own.height + bottom);
+            extent.width = std::max(extent.width, f.minX() + own.width);
+            extent.height = std::max(extent.height, f.minY() + own.height);
+            right = any ? std::max(right, f.maxX()) : f.maxX();
+            bottom = any ? std::max(bottom, f.maxY()) : f.maxY();
+            any = true;
         }
-        if (intrinsic.width < 0) fitted.width = needed.width;
-        if (intrinsic.height < 0) fitted.height = needed.height;
+        if (any) {
+            extent.width += std::max(0.0, frame_.size.width - right);
+            extent.height += std::max(0.0, frame_.size.height - bottom);
+        }
+        if (intrinsic.width < 0) fitted.width = extent.width;
+        if (intrinsic.height < 0) fitted.height = extent.height;
     }
     return {std::max(fitted.width, target.width), std::max(fitted.height, target.height)};
 }

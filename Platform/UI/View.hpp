@@ -178,8 +178,9 @@ public:
     void sizeToFit();
     // The size the content needs, as a layout file's fitting pass finds it
     // (no solver): the intrinsic size where the view has one; otherwise what
-    // its visible subviews need, each at its origin with its own fitting size
-    // plus the margin it leaves now to the trailing and bottom edges. Never
+    // its visible subviews need, each at its origin with its own fitting size,
+    // plus the padding the outermost of them leaves now to the trailing and
+    // bottom edges. Never
     // below `target` (layoutFittingCompressedSize asks for the smallest).
     Size systemLayoutSizeFitting(Size target) const;
     // Drawing: draw(bounds) runs at the next display pass after

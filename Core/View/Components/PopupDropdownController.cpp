@@ -84,7 +84,7 @@ void PopupDropdownController::viewDidLoad() {
     if (auto bar = bottomView.lock()) bar->setHidden(true);
     if (auto label = titleLabel.lock()) label->setText(headerTitle);
     view()->setNeedsLayout();
-    view()->layoutIfNeeded();
+    layoutViewIfNeeded();
 }
 
 void PopupDropdownController::placeCard() {
@@ -161,7 +161,7 @@ void PopupDropdownController::setEditingState(bool editing) {
     if (auto bar = bottomView.lock()) bar->setHidden(!editing);
     if (isViewLoaded()) {
         view()->setNeedsLayout();
-        view()->layoutIfNeeded();
+        layoutViewIfNeeded();
     }
 }
 
