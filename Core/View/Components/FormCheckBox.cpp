@@ -48,11 +48,11 @@ void FormCheckBox::registerLayout() {
         root->addSubview(label);
         auto height = label->heightAnchor().constraintEqualToConstant(24);
         height->setActive(true);
-        std::weak_ptr<CheckBoxButton> weakBox = box;
-        // The owner outlives its own content, so the raw reference is safe here.
-        FormCheckBox* self = &owner;
-        box->addAction(ui::touchUpInside, [self, weakBox](ui::Control&) {
-            if (auto b = weakBox.lock()) self->checkBoxPressed(*b);
+        // The action reaches the form the box sits in at the time of the tap.
+        box->addAction(ui::touchUpInside, [](ui::Control& control) {
+            auto& pressed = static_cast<CheckBoxButton&>(control);
+            for (auto view = pressed.superview(); view; view = view->superview())
+                if (auto form = std::dynamic_pointer_cast<FormCheckBox>(view)) return form->checkBoxPressed(pressed);
         });
         owner.descriptionLabel = label;
         owner.checkBox = box;
