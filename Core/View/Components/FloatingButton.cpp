@@ -33,8 +33,7 @@ void FloatingButton::setScrollView(const std::shared_ptr<ui::ScrollView>& scroll
     scrollView_ = scrollView;
     disposeBag = rx::DisposeBag();
     if (!scrollView) return;
-    auto self = std::static_pointer_cast<FloatingButton>(shared_from_this());
-    std::weak_ptr<FloatingButton> weak = self;
+    std::weak_ptr<FloatingButton> weak = std::static_pointer_cast<FloatingButton>(weak_from_this().lock());
     std::weak_ptr<ui::ScrollView> weakScroll = scrollView;
     ui::reactive::didScroll(scrollView)
         .subscribe([weak, weakScroll](const rx::Void&) {

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<ui::ScrollView> scrollView() const { return scrollView_.lock(); }
     // The button follows the list's scrolling through the shared scroll feed,
     // so the list's own delegate and other observers keep theirs.
+    // The button is owned (a shared_ptr) by then.
     void setScrollView(const std::shared_ptr<ui::ScrollView>& scrollView);
     // Applies the list's vertical offset (see the header comment).
     void scrollViewDidScroll(const ui::ScrollView& scrollView);
