@@ -110,6 +110,21 @@ TEST_F(DropdownPopups, TheCardDropsUnderTheTappedPointWithItsCaretAtTheTappedX) 
     EXPECT_EQ(band->layer().sublayers().front(), popup->triangleLayer());
 }
 
+TEST_F(DropdownPopups, APointOfAnInnerScreenIsReadInTheRootView) {
+    // A screen whose view sits 100 points down in the root screen's view.
+    auto inner = std::make_shared<ui::ViewController>();
+    screen->addChild(inner);
+    inner->view()->setFrame({0, 100, 390, 500});
+    screen->view()->addSubview(inner->view());
+    inner->didMoveToParent(screen.get());
+    PopupDropdownController::present(inner, {60, 50}, dropdownElements({{"Serie A", "1"}}), std::nullopt, false, "", {});
+    dispatch::TestMode::advance(0.31);
+    auto popup = std::dynamic_pointer_cast<PopupDropdownController>(screen->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->currentOffsetPoint, (ui::Point{60, 150}));
+    EXPECT_EQ(popup->topAnchorConstraint.lock()->constant, 150);
+}
+
 TEST_F(DropdownPopups, AGivenTitleReplacesTheDefaultAndAnEmptyListLeavesTheTitleAlone) {
     auto popup = presentPopup({}, std::nullopt, false, "SELEZIONA UNA STAGIONE");
     test::UIDriver driver(popup);
