@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace ui {
 
@@ -21,6 +22,18 @@ std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttrib
     for (auto& a : layoutAttributesForElements({-1e12, -1e12, 2e12, 2e12}))
         if (a.category == CollectionElementCategory::supplementaryView && a.representedElementKind == kind && a.indexPath == p) return a;
     return std::nullopt;
+}
+
+std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForDecorationView(const std::string& kind, IndexPath p) const {
+    (void)kind;
+    (void)p;
+    return std::nullopt;
+}
+
+void CollectionViewLayout::registerDecorationNib(const std::string& nibName, const std::string& kind) {
+    decorations_[kind] = [nibName] {
+        return std::dynamic_pointer_cast<CollectionReusableView>(LayoutBuilderRegistry::shared().instantiateNib(nibName));
+    };
 }
 
 void CollectionViewFlowLayout::prepare() {

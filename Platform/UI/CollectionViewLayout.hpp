@@ -44,6 +44,8 @@ public:
     virtual std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const = 0;
     virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForItem(IndexPath p) const;
     virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const std::string& kind, IndexPath p) const;
+    // None by default: a layout that places decoration views answers for them.
+    virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind, IndexPath p) const;
     virtual Point targetContentOffset(Point proposed, Point velocity) const { (void)velocity; return proposed; }
     void invalidateLayout() { invalid_ = true; }
     bool isInvalid() const { return invalid_; }
@@ -51,6 +53,9 @@ public:
     // Decoration views this layout places, made by the collection view.
     template <class V>
     void registerDecorationClass(const std::string& kind);
+    // Decoration views made from a layout file whose root is a reusable view
+    // (none is placed when it is missing or of another kind).
+    void registerDecorationNib(const std::string& nibName, const std::string& kind);
     const std::map<std::string, std::function<std::shared_ptr<CollectionReusableView>()>>& decorationFactories() const {
         return decorations_;
     }

@@ -52,6 +52,14 @@ bool Control::tap() {
     return true;
 }
 
+bool Control::endTouch(Point location) {
+    if (!isTouchable()) return false;
+    auto self = shared_from_this();
+    setHighlighted(false);
+    sendActions(pointInside(location) ? touchUpInside : touchUpOutside);
+    return true;
+}
+
 std::vector<std::string> Control::stateFlags() const {
     std::vector<std::string> flags;
     if (!enabled_) flags.push_back("disabled");

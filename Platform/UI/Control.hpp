@@ -72,6 +72,10 @@ public:
     // A person's tap: touch down, then touch up inside (and the primary action).
     // Nothing happens when the control is not touchable.
     virtual bool tap();
+    // A person's touch lifted at `location` (in the control's coordinates)
+    // after touching down on it: touch up inside when the point is inside,
+    // else touch up outside. False when the control is not touchable.
+    virtual bool endTouch(Point location);
 
     std::vector<std::string> stateFlags() const override;
 

@@ -65,6 +65,7 @@ public:
     virtual void willDisplayCell(TableView&, TableViewCell&, IndexPath) {}
     virtual void didEndDisplayingCell(TableView&, TableViewCell&, IndexPath) {}
     virtual TableViewCellEditingStyle editingStyleForRow(TableView&, IndexPath) { return TableViewCellEditingStyle::deleteStyle; }
+    virtual bool shouldIndentWhileEditingRow(TableView&, IndexPath) { return true; }
     virtual IndexPath targetIndexPathForMove(TableView&, IndexPath from, IndexPath proposed) { (void)from; return proposed; }
 };
 

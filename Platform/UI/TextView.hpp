@@ -37,6 +37,10 @@ public:
     bool isEditable = true;
     bool isSelectable = true;
     EdgeInsets textContainerInset{8, 0, 8, 0};
+    // The text container's inset of each line from its edges.
+    double lineFragmentPadding = 5;
+    // The attributes links of the attributed text show with (none: the tint).
+    std::optional<TextAttributes> linkTextAttributes;
     ReturnKeyType returnKeyType = ReturnKeyType::defaultKey;
     KeyboardType keyboardType = KeyboardType::defaultType;
     ViewPtr inputView, inputAccessoryView;

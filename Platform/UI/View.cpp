@@ -343,6 +343,35 @@ Size View::sizeThatFits(Size size) const {
     return {intrinsic.width >= 0 ? intrinsic.width : size.width, intrinsic.height >= 0 ? intrinsic.height : size.height};
 }
 
+Size View::systemLayoutSizeFitting(Size target) const {
+    Size intrinsic = intrinsicContentSize();
+    Size fitted{intrinsic.width >= 0 ? intrinsic.width : 0, intrinsic.height >= 0 ? intrinsic.height : 0};
+    if (intrinsic.width < 0 || intrinsic.height < 0) {
+        // The content's extent, each subview fitted at its origin, plus the
+        // padding the outermost subview leaves now to the trailing and bottom edges.
+        Size extent;
+        double right = 0, bottom = 0;
+        bool any = false;
+        for (const auto& sub : subviews_) {
+            if (sub->isHidden()) continue;
+            Rect f = sub->frame();
+            Size own = sub->systemLayoutSizeFitting(layoutFittingCompressedSize);
+            extent.width = std::max(extent.width, f.minX() + own.width);
+            extent.height = std::max(extent.height, f.minY() + own.height);
+            right = any ? std::max(right, f.maxX()) : f.maxX();
+            bottom = any ? std::max(bottom, f.maxY()) : f.maxY();
+            any = true;
+        }
+        if (any) {
+            extent.width += std::max(0.0, frame_.size.width - right);
+            extent.height += std::max(0.0, frame_.size.height - bottom);
+        }
+        if (intrinsic.width < 0) fitted.width = extent.width;
+        if (intrinsic.height < 0) fitted.height = extent.height;
+    }
+    return {std::max(fitted.width, target.width), std::max(fitted.height, target.height)};
+}
+
 void View::sizeToFit() {
     Size fit = sizeThatFits(frame_.size);
     setFrame({frame_.origin, fit});

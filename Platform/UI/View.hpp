@@ -176,6 +176,13 @@ public:
     virtual Size intrinsicContentSize() const { return {-1, -1}; }
     virtual Size sizeThatFits(Size size) const;
     void sizeToFit();
+    // The size the content needs, as a layout file's fitting pass finds it
+    // (no solver): the intrinsic size where the view has one; otherwise what
+    // its visible subviews need, each at its origin with its own fitting size,
+    // plus the padding the outermost of them leaves now to the trailing and
+    // bottom edges. Never
+    // below `target` (layoutFittingCompressedSize asks for the smallest).
+    Size systemLayoutSizeFitting(Size target) const;
     // Drawing: draw(bounds) runs at the next display pass after
     // setNeedsDisplay (a new view needs one). layoutIfNeeded runs the pass
     // for the views it lays out; displayIfNeeded for this view alone.
@@ -313,6 +320,8 @@ private:
 };
 
 using ViewPtr = std::shared_ptr<View>;
+
+inline constexpr Size layoutFittingCompressedSize{0, 0};
 
 // The short class name of any object's dynamic type (namespaces stripped).
 UI_EXPORT std::string shortTypeName(const std::type_info& type);

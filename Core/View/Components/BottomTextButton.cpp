@@ -53,13 +53,10 @@ void BottomTextButton::awakeFromNib() {
 }
 
 bool BottomTextButton::endTouch(ui::Point location) {
-    if (!isTouchable()) return false;
     auto self = shared_from_this();
-    setHighlighted(false);
-    bool inside = bounds().contains(location);
-    // The standard handling, then touch up inside wherever the touch ended (once).
-    sendActions(inside ? ui::touchUpInside : ui::touchUpOutside);
-    if (!inside) sendActions(ui::touchUpInside);
+    if (!ui::Control::endTouch(location)) return false;
+    // Touch up inside wherever the touch ended (once).
+    if (!pointInside(location)) sendActions(ui::touchUpInside);
     return true;
 }
 

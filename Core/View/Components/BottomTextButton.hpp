@@ -39,7 +39,7 @@ public:
     // A person's touch lifted at `location` (in the control's coordinates):
     // touch up inside when it is inside; outside, touch up outside and then
     // touch up inside as well.
-    bool endTouch(ui::Point location);
+    bool endTouch(ui::Point location) override;
 
 private:
     void setUpContent();

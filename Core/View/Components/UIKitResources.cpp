@@ -4,6 +4,10 @@
 
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/DividerCell.hpp"
+#include "Core/View/Components/DropDownController.hpp"
+#include "Core/View/Components/FloatingButton.hpp"
+#include "Core/View/Components/FormCheckBox.hpp"
+#include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
@@ -15,13 +19,18 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NoDataView.hpp"
 #include "Core/View/Components/PercentualView.hpp"
+#include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/View/Components/PopupChooseController.hpp"
 #include "Core/View/Components/PopupNewFeatureCell.hpp"
 #include "Core/View/Components/PopupNewFeatureController.hpp"
 #include "Core/View/Components/RatingView.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
+#include "Core/View/Components/RosterCompleteController.hpp"
+#include "Core/View/Components/SearchPlaceholderView.hpp"
 #include "Core/View/Components/SelectorReusableView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/View/Components/TermsView.hpp"
 #include "Core/View/Components/TimerView.hpp"
 #include "Core/View/Components/WarningController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
@@ -60,6 +69,8 @@ void registerKitImages() {
         {"markets_toast_success_icon", {24, 24}}, {"markets_toast_error_icon", {24, 24}}, {"Ok", {24, 24}},
         {"Info", {24, 24}},                 {"FrecciaBack", {12, 20}},           {"black_back_arrow", {12, 20}},
         {"bell_icon", {24, 24}},
+        {"selected_icon_light", {20, 20}}, {"selected_icon_dark", {20, 20}}, {"floating_button_import_icon", {24, 24}},
+        {"popup_dropdown_reorder_icon", {28, 28}}, {"lineup-set", {40, 40}}, {"roster-incomplete", {40, 40}},
     };
     for (const auto& [name, size] : images) ui::Image::registerNamed(name, size, 3);
 }
@@ -89,6 +100,15 @@ void registerKitLayouts() {
     WarningController::registerLayout();
     PopupNewFeatureController::registerLayout();
     PopupNewFeatureCell::registerLayout();
+    FormCheckBox::registerLayout();
+    FormRoundCheckBox::registerLayout();
+    FloatingButton::registerLayout();
+    PopupDropdownController::registerLayout();
+    DropDownController::registerLayout();
+    SearchPlaceholderView::registerLayout();
+    TermsView::registerLayout();
+    PlayerRolesView::registerLayout();
+    RosterCompleteController::registerLayout();
 }
 
 // The loading overlay's looping animation.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -83,6 +84,23 @@ bool UIDriver::tap(const std::string& identifierOrText) const {
         }
     ADD_FAILURE() << "no control \"" << identifierOrText << "\"\n" << dump();
     return false;
+}
+
+bool UIDriver::tapAt(ui::Point point) const {
+    auto hit = root_ ? root_->hitTest(point) : nullptr;
+    if (!hit) {
+        ADD_FAILURE() << "nothing to tap at (" << point.x << ", " << point.y << ")\n" << dump();
+        return false;
+    }
+    bool cancelled = false;
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
+        for (const auto& recognizer : std::vector<std::shared_ptr<ui::GestureRecognizer>>(v->gestureRecognizers()))
+            if (auto tap = std::dynamic_pointer_cast<ui::TapGestureRecognizer>(recognizer))
+                if (tap->tap(root_->convert(point, v.get())) && tap->cancelsTouchesInView) cancelled = true;
+    if (cancelled) return true;
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
+        if (auto control = std::dynamic_pointer_cast<ui::Control>(v)) return control->tap();
+    return true;
 }
 
 std::string UIDriver::text(const std::string& identifier) const {

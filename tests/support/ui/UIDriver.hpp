@@ -38,6 +38,11 @@ public:
     bool type(const std::string& identifier, const std::string& text) const;
     bool pressReturn(const std::string& identifier) const;
     bool tap(const std::string& identifierOrText) const;
+    // A person's tap at a point of the root view: the tap recognisers of the
+    // view hit there and of its ancestors take it, innermost first; then the
+    // nearest control gets it, unless a recogniser that cancels touches in
+    // its view recognised it. False (with a failure) when nothing is hit.
+    bool tapAt(ui::Point point) const;
     std::string text(const std::string& identifier) const;
 
     std::string dump() const;

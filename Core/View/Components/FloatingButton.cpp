@@ -1,0 +1,91 @@
+#include "Core/View/Components/FloatingButton.hpp"
+
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo {
+
+namespace {
+// The icon alone, and the scrolling over which the pill narrows to it.
+constexpr double floatingButtonIconWidth = 50;
+constexpr double floatingButtonShrinkDistance = 200;
+} // namespace
+
+FloatingButton::FloatingButton(ui::Rect frame) : ui::Control(frame) { setUp(); }
+FloatingButton::FloatingButton(ui::FromNib nib, ui::Rect frame) : ui::Control(nib, frame) { setUp(); }
+
+void FloatingButton::setUp() {
+    loadXIBContent(*this);
+    layoutIfNeeded();
+    maxWidth = fittingWidth();
+    applyShadow(*this, ui::Color::black(), 4, 0.5, {0, 0});
+}
+
+double FloatingButton::fittingWidth() const { return systemLayoutSizeFitting(ui::layoutFittingCompressedSize).width; }
+
+void FloatingButton::setScrollView(const std::shared_ptr<ui::ScrollView>& scrollView) {
+    scrollView_ = scrollView;
+    disposeBag = rx::DisposeBag();
+    if (!scrollView) return;
+    std::weak_ptr<FloatingButton> weak = std::static_pointer_cast<FloatingButton>(weak_from_this().lock());
+    std::weak_ptr<ui::ScrollView> weakScroll = scrollView;
+    ui::reactive::didScroll(scrollView)
+        .subscribe([weak, weakScroll](const rx::Void&) {
+            auto button = weak.lock();
+            auto list = weakScroll.lock();
+            if (button && list) button->scrollViewDidScroll(*list);
+        })
+        .disposed(disposeBag);
+}
+
+void FloatingButton::scrollViewDidScroll(const ui::ScrollView& scrollView) {
+    double y = scrollView.contentOffset().y;
+    if (y < 0 || y > floatingButtonShrinkDistance) return;
+    double remaining = 1 - y / floatingButtonShrinkDistance;
+    if (auto title = label.lock()) title->setAlpha(remaining);
+    if (auto width = widthConstraint.lock())
+        width->constant = floatingButtonIconWidth + (maxWidth - floatingButtonIconWidth) * remaining;
+}
+
+bool FloatingButton::endTouch(ui::Point location) {
+    auto self = shared_from_this();
+    if (!ui::Control::endTouch(location)) return false;
+    if (!pointInside(location)) sendActions(ui::touchUpInside);
+    return true;
+}
+
+void FloatingButton::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<FloatingButton>("FloatingButton", [](FloatingButton& owner) {
+        auto pill = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 200, 50});
+        pill->accessibilityIdentifier = "FloatingButton.container";
+        pill->setBackgroundColor(ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0));
+        pill->layer().cornerRadius = 25;
+        pill->setUserInteractionEnabled(false);
+        auto image = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{13, 13, 24, 24});
+        image->accessibilityIdentifier = "FloatingButton.icon";
+        image->image = ui::Image::named("floating_button_import_icon");
+        image->setTintColor(ui::Color::white());
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{45, 15, 139, 20});
+        title->accessibilityIdentifier = "FloatingButton.label";
+        title->font = latoFont(LatoFace::bold, 14);
+        title->textColor = ui::Color::white();
+        title->setText("Importa");
+        pill->addSubview(image);
+        pill->addSubview(title);
+        auto width = pill->widthAnchor().constraintEqualToConstant(200);
+        width->setActive(true);
+        owner.icon = image;
+        owner.label = title;
+        owner.container = pill;
+        owner.widthConstraint = width;
+        return pill;
+    });
+}
+
+} // namespace drovo

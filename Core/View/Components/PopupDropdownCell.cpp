@@ -1,0 +1,32 @@
+#include "Core/View/Components/PopupDropdownCell.hpp"
+
+#include "Core/View/Components/LatoFont.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+// The scene's prototype cell.
+PopupDropdownCell::PopupDropdownCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, reuseIdentifier) {
+    setFrame({0, 0, 358, 44});
+    contentView()->setFrame(bounds());
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 12, 290, 20});
+    title->accessibilityIdentifier = "PopupDropdownCell.title";
+    title->font = latoFont(LatoFace::bold, 14);
+    title->textColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    auto check = std::make_shared<ui::ImageView>(ui::Rect{318, 12, 20, 20});
+    check->accessibilityIdentifier = "PopupDropdownCell.check";
+    check->image = ui::Image::named("selected_icon_dark");
+    check->setHidden(true);
+    contentView()->addSubview(title);
+    contentView()->addSubview(check);
+    titleLabel = title;
+    isSelectedImage = check;
+}
+
+void PopupDropdownCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (auto check = isSelectedImage.lock()) check->setHidden(true);
+}
+
+} // namespace drovo

@@ -1,0 +1,255 @@
+#include "Core/View/Components/PopupDropdownController.hpp"
+
+#include <algorithm>
+
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/PopupDropdownCell.hpp"
+#include "Core/View/Components/PopupDropdownDelegate.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace drovo {
+
+namespace {
+constexpr const char* popupDropdownLayoutName = "General.PopupDropdown";
+// Geometry of the scene's card: the caret band, then the title bar, the list
+// and the bar of the reorder mode.
+constexpr double popupDropdownCardX = 16;
+constexpr double popupDropdownCardWidth = 358;
+constexpr double popupDropdownCaretBand = 5;
+constexpr double popupDropdownTitleBar = 41;
+constexpr double popupDropdownBottomBar = 50;
+} // namespace
+
+PopupDropdownController::PopupDropdownController()
+    : ui::ViewController(popupDropdownLayoutName), triangleLayer_(std::make_shared<ui::ShapeLayer>()) {}
+
+PopupDropdownController::~PopupDropdownController() = default;
+
+void PopupDropdownController::present(const std::shared_ptr<ui::ViewController>& presenter, ui::Point point,
+                                      std::vector<DropdownItemPtr> items, std::optional<std::string> selected, bool editable,
+                                      const std::string& title, Completion completion) {
+    if (!presenter) return;
+    auto popup = ui::LayoutBuilderRegistry::shared().instantiate<PopupDropdownController>(storyboard, sceneIdentifier);
+    if (!popup) return;
+    popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    popup->modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+    ui::Point anchor = point;
+    auto window = ui::Application::shared().keyWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    if (root && root->view()) anchor = presenter->view()->convert(point, root->view().get());
+    popup->delegate.reset();
+    popup->dataModel = std::move(items);
+    popup->currentOffsetPoint = anchor;
+    popup->selectedItemIdentifier = std::move(selected);
+    popup->isEditable = editable;
+    popup->completion = std::move(completion);
+    if (!title.empty()) popup->headerTitle = title;
+    presenter->present(popup, true);
+}
+
+void PopupDropdownController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    overrideUserInterfaceStyle = ui::UserInterfaceStyle::light;
+    auto self = std::static_pointer_cast<PopupDropdownController>(shared_from_this());
+    std::weak_ptr<PopupDropdownController> weak = self;
+    auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        if (auto popup = weak.lock()) popup->handleTapGesture(recognizer);
+    });
+    tap->cancelsTouchesInView = false;
+    view()->addGestureRecognizer(tap);
+    if (auto table = tableView.lock()) {
+        table->setDataSource(self);
+        table->setDelegate(self);
+        table->reloadData();
+        table->setTableFooterView(std::make_shared<ui::View>());
+        table->layoutIfNeeded();
+        if (auto height = tableHeight.lock()) height->constant = table->contentSize().height;
+    }
+    if (auto band = triangleContainerView.lock()) {
+        triangleLayer_->fillColor = ui::Color::white();
+        triangleLayer_->frame = band->bounds();
+        band->layer().insertSublayer(triangleLayer_, 0);
+    }
+    if (auto card = containerView.lock()) applyShadow(*card, ui::Color::black(), 5, 0.4, {0, 0});
+    if (auto top = topAnchorConstraint.lock()) top->constant = currentOffsetPoint.y;
+    if (auto button = reorderButton.lock()) button->setHidden(!isEditable);
+    if (auto bar = bottomView.lock()) bar->setHidden(true);
+    if (auto label = titleLabel.lock()) label->setText(headerTitle);
+    view()->setNeedsLayout();
+    layoutViewIfNeeded();
+}
+
+void PopupDropdownController::placeCard() {
+    auto card = containerView.lock();
+    auto table = tableView.lock();
+    if (!card || !table) return;
+    double top = 0, listHeight = table->frame().height();
+    if (auto c = topAnchorConstraint.lock()) top = c->constant;
+    if (auto c = tableHeight.lock()) listHeight = c->constant;
+    table->setFrame({0, popupDropdownCaretBand + popupDropdownTitleBar, popupDropdownCardWidth, listHeight});
+    double height = table->frame().maxY();
+    if (auto bar = bottomView.lock()) {
+        bar->setFrame({0, height, popupDropdownCardWidth, popupDropdownBottomBar});
+        if (!bar->isHidden()) height += popupDropdownBottomBar;
+    }
+    card->setFrame({popupDropdownCardX, top, popupDropdownCardWidth, height});
+}
+
+void PopupDropdownController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    placeCard();
+    auto band = triangleContainerView.lock();
+    if (!band) return;
+    double x = view()->convert(currentOffsetPoint, band.get()).x;
+    double bottom = band->bounds().maxY();
+    ui::BezierPath path;
+    path.move({x - 5, bottom});
+    path.addLine({x, bottom - 5});
+    path.addLine({x + 5, bottom});
+    path.close();
+    triangleLayer_->path = path;
+    triangleLayer_->frame = band->bounds();
+}
+
+int PopupDropdownController::numberOfRows(ui::TableView&, int section) {
+    return section == 0 ? static_cast<int>(shownItems().size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> PopupDropdownController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    auto cell = table.dequeue<PopupDropdownCell>(PopupDropdownCell::reuseIdentifier, indexPath);
+    const auto& items = shownItems();
+    if (!cell || indexPath.item < 0 || indexPath.item >= static_cast<int>(items.size())) return cell;
+    const auto& item = items[static_cast<std::size_t>(indexPath.item)];
+    if (auto label = cell->titleLabel.lock()) label->setText(item->title());
+    if (auto check = cell->isSelectedImage.lock())
+        check->setHidden(!(selectedItemIdentifier && *selectedItemIdentifier == item->identifier()));
+    return cell;
+}
+
+void PopupDropdownController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
+    if (indexPath.item < 0 || indexPath.item >= static_cast<int>(dataModel.size())) return;
+    auto item = dataModel[static_cast<std::size_t>(indexPath.item)];
+    auto self = shared_from_this();
+    if (completion) {
+        completion(item);
+        dismiss(true);
+    } else if (auto listener = delegate.lock()) {
+        listener->popupDropdown(*this, item);
+    }
+}
+
+void PopupDropdownController::moveRow(ui::TableView&, ui::IndexPath from, ui::IndexPath to) {
+    if (reorderDataModel.empty()) reorderDataModel = dataModel;
+    auto count = static_cast<int>(reorderDataModel.size());
+    if (from.item < 0 || from.item >= count || to.item < 0 || to.item >= count) return;
+    auto moved = reorderDataModel[static_cast<std::size_t>(from.item)];
+    reorderDataModel.erase(reorderDataModel.begin() + from.item);
+    reorderDataModel.insert(reorderDataModel.begin() + to.item, std::move(moved));
+}
+
+void PopupDropdownController::setEditingState(bool editing) {
+    editing_ = editing;
+    if (auto table = tableView.lock()) table->setEditing(editing, true);
+    if (auto bar = bottomView.lock()) bar->setHidden(!editing);
+    if (isViewLoaded()) {
+        view()->setNeedsLayout();
+        layoutViewIfNeeded();
+    }
+}
+
+void PopupDropdownController::reorderButtonPressed() { setEditingState(!editing_); }
+
+void PopupDropdownController::resetButtonPressed() {
+    reorderDataModel.clear();
+    if (auto table = tableView.lock()) table->reloadData();
+}
+
+void PopupDropdownController::saveButtonPessed() {
+    if (!reorderDataModel.empty()) dataModel = reorderDataModel;
+    reorderDataModel.clear();
+    auto self = shared_from_this();
+    if (auto listener = delegate.lock()) listener->popupDropdown(*this, dataModel);
+    setEditingState(false);
+}
+
+void PopupDropdownController::handleTapGesture(ui::GestureRecognizer& recognizer) {
+    auto card = containerView.lock();
+    if (card && card->frame().contains(recognizer.location())) return;
+    dismiss(true);
+}
+
+void PopupDropdownController::registerLayout() {
+    auto& registry = ui::LayoutBuilderRegistry::shared();
+    registry.registerScene(storyboard, sceneIdentifier, [] { return std::make_shared<PopupDropdownController>(); });
+    registry.registerNibFor<PopupDropdownController>(popupDropdownLayoutName, [](PopupDropdownController& owner) {
+        std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+        auto action = [weak](void (PopupDropdownController::*method)()) {
+            return [weak, method](ui::Control&) {
+                if (auto popup = std::static_pointer_cast<PopupDropdownController>(weak.lock())) ((*popup).*method)();
+            };
+        };
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color::clear());
+        auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{popupDropdownCardX, 0, popupDropdownCardWidth, 100});
+        card->accessibilityIdentifier = "PopupDropdown.card";
+        auto band = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownCaretBand});
+        band->accessibilityIdentifier = "PopupDropdown.caretBand";
+        band->setBackgroundColor(ui::Color::clear());
+        auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, popupDropdownTitleBar});
+        panel->setBackgroundColor(ui::Color::white());
+        panel->layer().cornerRadius = 8;
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 286, 20});
+        title->accessibilityIdentifier = "PopupDropdown.title";
+        title->font = latoFont(LatoFace::black, 12);
+        title->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
+        auto reorder = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{318, 6, 28, 28});
+        reorder->accessibilityIdentifier = "PopupDropdown.reorder";
+        reorder->setImage(ui::Image::named("popup_dropdown_reorder_icon"), ui::controlStateNormal);
+        reorder->addAction(ui::touchUpInside, action(&PopupDropdownController::reorderButtonPressed));
+        panel->addSubview(title);
+        panel->addSubview(reorder);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, popupDropdownCaretBand + popupDropdownTitleBar, popupDropdownCardWidth, 0},
+                                                     ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "PopupDropdown.table";
+        table->setBackgroundColor(ui::Color::white());
+        table->registerClass<PopupDropdownCell>(PopupDropdownCell::reuseIdentifier);
+        auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownBottomBar});
+        bar->accessibilityIdentifier = "PopupDropdown.bottomBar";
+        bar->setBackgroundColor(ui::Color::white());
+        auto reset = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{16, 8, 155, 34});
+        reset->accessibilityIdentifier = "PopupDropdown.reset";
+        reset->setTitle("Ripristina");
+        reset->addAction(ui::touchUpInside, action(&PopupDropdownController::resetButtonPressed));
+        auto save = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{187, 8, 155, 34});
+        save->accessibilityIdentifier = "PopupDropdown.save";
+        save->setTitle("Salva");
+        save->addAction(ui::touchUpInside, action(&PopupDropdownController::saveButtonPessed));
+        bar->addSubview(reset);
+        bar->addSubview(save);
+        for (ui::ViewPtr v : {ui::ViewPtr(band), ui::ViewPtr(panel), ui::ViewPtr(table), ui::ViewPtr(bar)}) card->addSubview(v);
+        root->addSubview(card);
+        auto top = card->topAnchor().constraint(root->topAnchor());
+        top->setActive(true);
+        auto height = table->heightAnchor().constraintEqualToConstant(0);
+        height->setActive(true);
+        owner.titleLabel = title;
+        owner.tableView = table;
+        owner.triangleContainerView = band;
+        owner.containerView = card;
+        owner.topAnchorConstraint = top;
+        owner.tableHeight = height;
+        owner.reorderButton = reorder;
+        owner.bottomView = bar;
+        return root;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,44 @@
+#include "Platform/Foundation/StringCharacters.hpp"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
+namespace fnd {
+
+std::size_t characterCount(std::string_view utf8) {
+    if (utf8.empty()) return 0;
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters) return static_cast<std::size_t>(text.countChar32());
+    characters->setText(text);
+    std::size_t count = 0;
+    for (int32_t at = characters->next(); at != icu::BreakIterator::DONE; at = characters->next()) ++count;
+    return count;
+}
+
+std::size_t utf16Length(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))).length());
+}
+
+std::optional<std::size_t> utf8Offset(std::string_view utf8, std::size_t utf16Offset) {
+    std::size_t units = 0;
+    int32_t at = 0;
+    const auto length = static_cast<int32_t>(utf8.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    while (units < utf16Offset) {
+        if (at >= length) return std::nullopt;
+        UChar32 c = 0;
+        U8_NEXT(bytes, at, length, c);
+        units += (c >= 0x10000) ? 2 : 1;
+    }
+    if (units != utf16Offset) return std::nullopt;
+    return static_cast<std::size_t>(at);
+}
+
+} // namespace fnd

@@ -1,0 +1,22 @@
+#pragma once
+// Counting and positions in UTF-8 text as the platform's strings see them:
+// characters as a person perceives them (extended grapheme clusters, so an
+// emoji or a letter with its accents is one) and UTF-16 code units (the
+// platform's ranges of attributed text).
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "FoundationExport.hpp"
+
+namespace fnd {
+
+// Characters as a person counts them; invalid UTF-8 counts by replacement characters.
+FOUNDATION_EXPORT std::size_t characterCount(std::string_view utf8);
+// The number of UTF-16 code units of the text.
+FOUNDATION_EXPORT std::size_t utf16Length(std::string_view utf8);
+// The byte offset of the text where `utf16Offset` code units have passed;
+// none when the offset lies past the end or inside a character's surrogate pair.
+FOUNDATION_EXPORT std::optional<std::size_t> utf8Offset(std::string_view utf8, std::size_t utf16Offset);
+
+} // namespace fnd
