@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Manager/CurrentOpponentNotificationScope.hpp"
@@ -513,7 +514,7 @@ void FirebaseMessagingManager::restoreServerTopicsIfNeeded() {
                     }
                 }
             } else {
-                Logger::log(result.error().localizedDescription());
+                Logger::log(errorDescription(result.error()));
             }
             if (!topics.empty()) {
                 if (auto realm = RealmManager::shared().realm()) {

@@ -58,6 +58,10 @@ public:
     std::string path() const { return "v1_notification/topics"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<NotificationInfoRequest> queryRequest() const { return query_; }
+    // It carries a credential (a registration token, a confirmation code):
+    // its reply is never kept by URL and no stored "state" goes with it.
+    bool usesStoredReplies() const { return false; }
+    bool shouldCacheDataResponse() const { return false; }
 
 private:
     std::optional<NotificationInfoRequest> query_;

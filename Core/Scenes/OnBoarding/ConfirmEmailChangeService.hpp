@@ -31,6 +31,10 @@ public:
     http::HTTPMethod method() const { return verb_; }
     std::optional<ConfirmEmailChangeRequest> request() const { return body_; }
     using DrovoService::request;
+    // It carries a credential (a registration token, a confirmation code):
+    // its reply is never kept by URL and no stored "state" goes with it.
+    bool usesStoredReplies() const { return false; }
+    bool shouldCacheDataResponse() const { return false; }
 
 private:
     http::HTTPMethod verb_;

@@ -34,6 +34,10 @@ public:
     http::HTTPMethod method() const { return http::HTTPMethod::post; }
     std::optional<ConfirmRegistrationRequest> request() const { return body_; }
     using DrovoService::request;
+    // It carries a credential (a registration token, a confirmation code):
+    // its reply is never kept by URL and no stored "state" goes with it.
+    bool usesStoredReplies() const { return false; }
+    bool shouldCacheDataResponse() const { return false; }
     // The confirmed user, after the session took it.
     std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const;
 

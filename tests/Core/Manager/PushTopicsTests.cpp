@@ -6,6 +6,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -396,7 +397,8 @@ TEST_F(TopicRestoreTest, WithoutTokenAReplyThatIsNoJSONStoresNothingYetTheRestor
 
 TEST_F(TopicRestoreTest, TheServersTopicsAreRecordedBeforeTheRefresh) {
     server.route("/v1_notification/topics",
-                 Route(200, {}, R"({"details":{"topics":[{"identifier":"ios_news","date":700000000}]}})", "application/json"));
+                 Route(200, {{"timestamp", "1700000000"}},
+                       R"({"details":{"topics":[{"identifier":"ios_news","date":700000000}]}})", "application/json"));
     messaging->receiveRegistrationToken(std::string("tok-1"));
     ASSERT_TRUE(pumpUntil([&] {
         dispatch::TestMode::advance(0.1);
@@ -404,6 +406,7 @@ TEST_F(TopicRestoreTest, TheServersTopicsAreRecordedBeforeTheRefresh) {
     }));
     EXPECT_EQ(server.requests()[0].query, "token=tok-1");
     EXPECT_TRUE(pushContains(storedTopicNames(), "ios_news"));
+    EXPECT_EQ(database().objects<ServiceStateObject>().size(), 0u) << "a reply for a token is never kept";
     EXPECT_TRUE(logged("Skip ios_news - Registrato meno di 30 secondi fa.") || pushContains(subscribed(), "ios_news"));
 }
 
