@@ -40,23 +40,23 @@ constexpr const char* messagingRealmLogFile = "Core/Manager/RealmManager";
 bool messagingStartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 // A recorded player topic: "ios_brinpush_" but not an opponent topic.
-bool isRecordedPlayerTopic(const std::string& identifier) {
+bool messagingIsRecordedPlayerTopic(const std::string& identifier) {
     return messagingStartsWith(identifier, messagingPlayerPrefix) && !messagingStartsWith(identifier, messagingOpponentPrefix);
 }
 
-std::string playerTopicName(std::int64_t seasonId, std::int64_t player) {
+std::string messagingPlayerTopicName(std::int64_t seasonId, std::int64_t player) {
     return messagingPlayerPrefix + std::to_string(seasonId) + "_" + std::to_string(player);
 }
 
 std::string messagingErrorText(const fnd::Error& error) { return error.localizedDescription(); }
 
-std::vector<std::shared_ptr<NotificationTopicObject>> recordedTopics() {
+std::vector<std::shared_ptr<NotificationTopicObject>> messagingRecordedTopics() {
     auto realm = RealmManager::shared().realm();
     if (!realm) return {};
     return realm->objects<NotificationTopicObject>().toVector();
 }
 
-std::int64_t storedSeasonId() {
+std::int64_t messagingStoredSeasonId() {
     auto timer = RLM_Timer::latest();
     return timer ? timer->id_stagione() : 0;
 }
@@ -185,7 +185,7 @@ void FirebaseMessagingManager::enableAllTopics() { setPushEnabled(true, {allTopi
 
 void FirebaseMessagingManager::unsubscribeAll() {
     setPushEnabled(false, {allTopics.begin(), allTopics.end()});
-    for (const auto& topic : recordedTopics()) unsubscribe(topic->identifier());
+    for (const auto& topic : messagingRecordedTopics()) unsubscribe(topic->identifier());
 }
 
 // -- Subscribing and unsubscribing --
@@ -301,15 +301,15 @@ void FirebaseMessagingManager::refreshSubscriptions() {
     if (isPushEnabled(Topic::user)) subscribe(userTopic);
     else unsubscribe(userTopic);
 
-    const auto stored = recordedTopics();
+    const auto stored = messagingRecordedTopics();
     std::vector<std::string> recordedPlayerTopics;
     std::set<std::int64_t> recordedPlayers;
     for (const auto& topic : stored) {
-        if (!isRecordedPlayerTopic(topic->identifier())) continue;
+        if (!messagingIsRecordedPlayerTopic(topic->identifier())) continue;
         recordedPlayerTopics.push_back(topic->identifier());
         if (auto player = playerId(*topic)) recordedPlayers.insert(*player);
     }
-    const std::int64_t seasonId = storedSeasonId();
+    const std::int64_t seasonId = messagingStoredSeasonId();
 
     if (isPushEnabled(Topic::live)) {
         std::set<std::int64_t> wanted;
@@ -322,8 +322,8 @@ void FirebaseMessagingManager::refreshSubscriptions() {
         }
         std::set<std::string> wantedNames;
         for (auto player : wanted) {
-            wantedNames.insert(playerTopicName(seasonId, player));
-            subscribe(playerTopicName(seasonId, player));
+            wantedNames.insert(messagingPlayerTopicName(seasonId, player));
+            subscribe(messagingPlayerTopicName(seasonId, player));
         }
         std::set<std::int64_t> toRemove;
         for (auto player : recordedPlayers)

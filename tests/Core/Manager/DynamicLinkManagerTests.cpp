@@ -166,6 +166,17 @@ TEST_F(DynamicLinkTest, RegistrationConfirmationDismissesTheWaitingScreenThenSay
     EXPECT_EQ(LegacyToastView::currentParentView(), root->view());
 }
 
+TEST_F(DynamicLinkTest, TheConfirmationMailScreenIsDismissedToo) {
+    server.route("/v1_utente/confermaregistrazione", Route(200, {}, R"({"success":true})", "application/json"));
+    present(std::make_shared<ConfirmationMailController>());
+    open("https://www.drovo.it/attiva-registrazione?" + linkParameterText(R"({"username":"u","code":"c"})"));
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::advance(0.05);
+        return !root->presentedViewController() && LegacyToastView::currentToast();
+    }));
+    EXPECT_EQ(legacyText(), "Utente confermato con successo");
+}
+
 TEST_F(DynamicLinkTest, RegistrationFailureShowsTheServersTextOverThePresentedScreen) {
     server.route("/v1_utente/confermaregistrazione",
                  Route(200, {}, R"({"success":false,"error_msgs":[{"id":"R1","descrizione":"Codice scaduto"}]})",

@@ -26,7 +26,7 @@ using namespace drovo::test;
 
 namespace {
 
-using Topic = FirebaseMessagingManager::Topic;
+using PushTopic = FirebaseMessagingManager::Topic;
 
 bool pushContains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -67,18 +67,18 @@ protected:
 };
 
 TEST_F(PushTopicsTest, TopicTableAndPreferences) {
-    EXPECT_EQ(FirebaseMessagingManager::rawValue(Topic::live), "ios_brinpush");
-    EXPECT_EQ(FirebaseMessagingManager::name(Topic::user), "user");
-    EXPECT_EQ(FirebaseMessagingManager::preferenceKey(Topic::live), "PSHFNT");
-    EXPECT_EQ(FirebaseMessagingManager::topicFromRaw("ios_news"), Topic::news);
+    EXPECT_EQ(FirebaseMessagingManager::rawValue(PushTopic::live), "ios_brinpush");
+    EXPECT_EQ(FirebaseMessagingManager::name(PushTopic::user), "user");
+    EXPECT_EQ(FirebaseMessagingManager::preferenceKey(PushTopic::live), "PSHFNT");
+    EXPECT_EQ(FirebaseMessagingManager::topicFromRaw("ios_news"), PushTopic::news);
     EXPECT_EQ(FirebaseMessagingManager::topicFromRaw("news"), std::nullopt);
-    EXPECT_FALSE(FirebaseMessagingManager::isPushEnabled(Topic::news)) << "never written reads off";
+    EXPECT_FALSE(FirebaseMessagingManager::isPushEnabled(PushTopic::news)) << "never written reads off";
     manager().enableAllTopics();
     for (auto topic : FirebaseMessagingManager::allTopics) EXPECT_TRUE(FirebaseMessagingManager::isPushEnabled(topic));
 }
 
 TEST_F(PushTopicsTest, PlayerTopicsFollowTheRostersAndGoByTheirRecordedNames) {
-    setPreference(Topic::live, true);
+    setPreference(PushTopic::live, true);
     storeSeason(2024);
     storeSeason(2023);
     storeUser({"10", "20;x"});
@@ -124,7 +124,7 @@ TEST_F(PushTopicsTest, PlayerTopicsFollowTheRostersAndGoByTheirRecordedNames) {
 }
 
 TEST_F(PushTopicsTest, FailuresAreOnlyLoggedAndSentAgainNextTime) {
-    setPreference(Topic::news, true);
+    setPreference(PushTopic::news, true);
     manager().refreshSubscriptions();
     ASSERT_TRUE(pushContains(subscribed(), "ios_news"));
     answerAll(fnd::Error("com.push", 3, {{fnd::Error::localizedDescriptionKey, "no network"}}));
@@ -168,7 +168,7 @@ TEST_F(PushTopicsTest, ProfileTopicsWithUserOnAndOff) {
     store(league);
     storeTopic("ios_sponsor_2023_4", fnd::Date::now() - 3600);
 
-    setPreference(Topic::user, true);
+    setPreference(PushTopic::user, true);
     manager().refreshSubscriptions();
     auto sent = subscribed();
     EXPECT_TRUE(pushContains(sent, "ios_user_7"));
@@ -179,7 +179,7 @@ TEST_F(PushTopicsTest, ProfileTopicsWithUserOnAndOff) {
     EXPECT_FALSE(pushContains(unsubscribed(), "ios_sponsor_2023_4"));
 
     answerAll();
-    setPreference(Topic::user, false);
+    setPreference(PushTopic::user, false);
     dispatch::TestMode::advance(60);
     manager().refreshSubscriptions();
     EXPECT_TRUE(pushContains(unsubscribed(), "ios_sponsor_2023_4"));
@@ -246,7 +246,7 @@ TEST_F(PushTopicsTest, LogoutGivesUpTheTopics) {
     manager().enableAllTopics();
     storeTopic("ios_news", fnd::Date::now());
     UserSessionManager::logout();
-    EXPECT_FALSE(FirebaseMessagingManager::isPushEnabled(Topic::live));
+    EXPECT_FALSE(FirebaseMessagingManager::isPushEnabled(PushTopic::live));
     EXPECT_EQ(unsubscribed(), std::vector<std::string>{"ios_news"});
 }
 
@@ -298,6 +298,18 @@ TEST_F(OpponentSyncTest, MissingTopicsAreSubscribedAndLinked) {
     EXPECT_TRUE(storedRecord("a1")->isSynchronized());
     EXPECT_TRUE(ui::Application::shared().runningBackgroundTasks().empty());
     subscription.dispose();
+}
+
+TEST_F(OpponentSyncTest, ASubscriptionOutlivingItsBackgroundTimeIsLogged) {
+    makeRecord("a1", 7, 2024, 12, {11}, true);
+    std::optional<bool> result;
+    sync("a1", result);
+    ui::Application::shared().expireBackgroundTasks();
+    EXPECT_TRUE(logged("**** Sottoscrizione su Firebase al topic ios_brinpush_vs_2024_12_11 cancellata in background"));
+    EXPECT_TRUE(ui::Application::shared().runningBackgroundTasks().empty());
+    answerAll();
+    EXPECT_EQ(result, true) << "the answer still counts";
+    EXPECT_EQ(linkedTopics("a1"), std::vector<std::string>{"ios_brinpush_vs_2024_12_11"});
 }
 
 TEST_F(OpponentSyncTest, AFailedStepFinishesFalse) {
