@@ -1,21 +1,14 @@
 #include "Core/Manager/UserSessionManager.hpp"
 
+#include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/StoredDataClearing.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo {
-
-namespace {
-
-// The push preferences that a logout turns off.
-constexpr const char* pushPreferenceKeys[] = {"PSHBRN", "PSHNWS", "user_push_enabled"};
-
-} // namespace
 
 UserSessionManager& UserSessionManager::shared() {
     static UserSessionManager* instance = new UserSessionManager();
@@ -86,8 +79,8 @@ void UserSessionManager::logout() {
     if (auto realm = manager.realm()) {
         manager.deleteAll(logoutClassNames(), realm);
     }
-    auto& defaults = fnd::UserDefaults::standard();
-    for (const char* key : pushPreferenceKeys) defaults.set(key, fnd::Value(false));
+    // The push preferences go off and every recorded topic is given up.
+    FirebaseMessagingManager::shared().unsubscribeAll();
     auto& session = shared();
     std::lock_guard lock(session.mutex_);
     session.identifier_ = 0;

@@ -34,7 +34,7 @@ public:
     // A session, a stored login and the stored user of that login.
     bool isLoggedIn() const;
     // Deletes the stored login and user, turns the push preferences off and
-    // empties the session.
+    // unsubscribes every recorded topic, and empties the session.
     static void logout();
 
 private:

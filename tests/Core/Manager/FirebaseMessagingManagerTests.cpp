@@ -13,6 +13,7 @@
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Services/RecordingMessaging.hpp"
+#include "Platform/UI/Application.hpp"
 #include "support/RecordingServices.hpp"
 #include "support/TempDir.hpp"
 
@@ -30,6 +31,13 @@ protected:
         dispatch::TestMode::enable();
         ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path()));
         services::Messaging::setShared(messaging);
+        ui::Application::shared().reset();
+    }
+    // The push service answers; the manager handles it on the main queue.
+    bool release(std::size_t index, std::optional<fnd::Error> error = std::nullopt) {
+        const bool released = messaging->release(index, error);
+        dispatch::TestMode::runUntilIdle();
+        return released;
     }
     void TearDown() override {
         services::Messaging::setShared(nullptr);
@@ -114,11 +122,11 @@ TEST_F(FirebaseMessagingManagerTest, RegistrationOf180SecondsAgoOrNeverIsSent) {
 
     // Answers in the other order.
     auto confirmedAt = fnd::Date::now();
-    ASSERT_TRUE(messaging->release(1));
+    ASSERT_TRUE(release(1));
     ASSERT_TRUE(never);
     EXPECT_FALSE(*never);
     EXPECT_FALSE(old);
-    ASSERT_TRUE(messaging->release(0));
+    ASSERT_TRUE(release(0));
     ASSERT_TRUE(old);
     EXPECT_FALSE(*old);
     auto linked = linkedTopics(record->_id());
@@ -136,7 +144,7 @@ TEST_F(FirebaseMessagingManagerTest, FailedSubscriptionIsReportedAndNothingStore
     auto record = storedRecord();
     Outcome outcome;
     subscribe(kTopic, record, outcome);
-    ASSERT_TRUE(messaging->release(0, fnd::Error("com.push", 7)));
+    ASSERT_TRUE(release(0, fnd::Error("com.push", 7)));
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ((*outcome)->code(), 7);
     EXPECT_EQ(storedTopicCount(), 0u);
@@ -151,7 +159,7 @@ TEST_F(FirebaseMessagingManagerTest, TwoMatchesWithinTheIntervalShareOneTopic) {
     auto second = storedRecord();
     Outcome a, b;
     subscribe(kTopic, first, a);
-    ASSERT_TRUE(messaging->release(0));
+    ASSERT_TRUE(release(0));
     dispatch::TestMode::advance(60);
     subscribe(kTopic, second, b);
     ASSERT_TRUE(a && b);
@@ -175,7 +183,7 @@ TEST_F(FirebaseMessagingManagerTest, WithoutDatabaseTheTopicIsAlwaysSent) {
     Outcome outcome;
     subscribe(kTopic, record, outcome);
     ASSERT_EQ(messaging->calls().size(), 1u);
-    ASSERT_TRUE(messaging->release(0));
+    ASSERT_TRUE(release(0));
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(*outcome) << "subscribed, even though nothing could be recorded";
 }

@@ -124,7 +124,7 @@ TEST_F(UserSessionTest, LogoutLeavesNoLoginUserOrSocialAndTurnsPushOff) {
     EXPECT_EQ(session.identifier(), 0);
     EXPECT_EQ(session.token(), "") << "the next request carries no user token";
     EXPECT_EQ(session.username(), "");
-    for (const char* key : {"PSHBRN", "PSHNWS", "user_push_enabled"})
+    for (const char* key : {"PSHFNT", "PSHNWS", "user_push_enabled"})
         EXPECT_EQ(fnd::UserDefaults::standard().boolValue(key), std::optional<bool>(false)) << key;
     EXPECT_TRUE(logMentions("User Did Logout"));
     EXPECT_FALSE(session.isLoggedIn());

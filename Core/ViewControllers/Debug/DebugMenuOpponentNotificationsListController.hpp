@@ -1,0 +1,43 @@
+#pragma once
+// A developer's list of opponent-notification records, grouped by league
+// (in the order the leagues first appear, the current league's first); a
+// row opens the record's detail. Texts are literal Italian. No menu of the
+// application opens it: the detail screen does.
+#include <memory>
+#include <vector>
+
+#include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsListData.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/TableViewController.hpp"
+
+namespace drovo {
+
+class OpponentNotificationObject;
+
+class CORE_EXPORT DebugMenuOpponentNotificationsListController : public ui::TableViewController {
+public:
+    static constexpr const char* cellIdentifier = "Cell";
+
+    explicit DebugMenuOpponentNotificationsListController(
+        std::vector<std::shared_ptr<OpponentNotificationObject>> notifications);
+    ~DebugMenuOpponentNotificationsListController() override;
+
+    const std::vector<std::shared_ptr<OpponentNotificationObject>>& notifications() const { return notifications_; }
+    const std::vector<DebugMenuOpponentNotificationsListData>& dataSource() const { return dataSource_; }
+
+    // Run once, when the view has loaded.
+    virtual void buildDataSource();
+
+    void viewDidLoad() override;
+    int numberOfSections(ui::TableView&) override;
+    int numberOfRows(ui::TableView&, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
+    std::optional<std::string> titleForHeader(ui::TableView&, int section) override;
+    void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
+
+private:
+    std::vector<std::shared_ptr<OpponentNotificationObject>> notifications_;
+    std::vector<DebugMenuOpponentNotificationsListData> dataSource_;
+};
+
+} // namespace drovo
