@@ -9,6 +9,8 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/TermsView.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewContent.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -251,3 +253,16 @@ TEST_F(WebPageTest, AModalPageClosesItselfAndTrustsOnlyWhatEvaluates) {
 }
 
 } // namespace
+
+TEST_F(WebPageTest, TheKitsTermsLinkOpensAnUntitledWebPageOfItsAddress) {
+    registerShellResources();
+    auto factory = TermsView::defaultPageFactory();
+    ASSERT_TRUE(factory);
+    auto page = std::dynamic_pointer_cast<WebViewController>(factory(*fnd::URL::fromString("https://www.drovo.test/termini")));
+    TermsView::setDefaultPageFactory(nullptr);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->viewModel()->title, std::nullopt);
+    EXPECT_EQ(page->viewModel()->subtitle, std::nullopt);
+    ASSERT_TRUE(page->viewModel()->urlRequest);
+    EXPECT_EQ(page->viewModel()->urlRequest->url.absoluteString(), "https://www.drovo.test/termini");
+}
