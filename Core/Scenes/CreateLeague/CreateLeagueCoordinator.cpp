@@ -34,3 +34,14 @@ ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRout
 }
 
 } // namespace drovo
+
+namespace drovo {
+
+void PassphraseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    root->accessibilityIdentifier = "Passphrase.screen";
+    root->setBackgroundColor(ui::Color::white());
+    setView(root);
+}
+
+} // namespace drovo

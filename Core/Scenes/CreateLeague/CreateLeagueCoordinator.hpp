@@ -48,3 +48,15 @@ public:
 };
 
 } // namespace drovo
+
+namespace drovo {
+
+// The league passphrase screen (enable, set, share), until the league-creation
+// feature builds it: an empty page of the participants' third tab.
+class CORE_EXPORT PassphraseController : public BaseViewController {
+public:
+    std::optional<std::string> screenName() const override { return "participants_passphrase"; }
+    void loadView() override;
+};
+
+} // namespace drovo
