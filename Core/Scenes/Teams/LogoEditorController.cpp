@@ -1,0 +1,12 @@
+#include "Core/Scenes/Teams/LogoEditorController.hpp"
+
+namespace drovo {
+
+void LogoEditorController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->accessibilityIdentifier = "LogoEditor.screen";
+    root->setBackgroundColor(ui::Color::white());
+    setView(root);
+}
+
+} // namespace drovo
