@@ -36,6 +36,20 @@ std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::forLeague(std::int64
     return leagueId >= 1 ? find(leagueId, std::move(realm)) : current(std::move(realm));
 }
 
+std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::getOrCreate(std::int64_t leagueId) {
+    auto record = std::make_shared<RLM_DrovoUpdateCheck>();
+    record->id_lega = leagueId;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return record;
+    if (auto found = find(leagueId, realm)) return found->detachedCopy();
+    auto stored = record->detachedCopy();
+    RealmManager::updateFields(*realm, [&] {
+        auto saved = realm->add(stored, odb::UpdatePolicy::all);
+        if (saved.isFailure()) RealmManager::logError(saved.error());
+    });
+    return record;
+}
+
 bool RLM_DrovoUpdateCheck::storeWithData(std::int64_t leagueId, Data data, double state,
                                          const std::vector<std::shared_ptr<odb::Object>>& objects) {
     std::vector<odb::ObjectPtr> copies;

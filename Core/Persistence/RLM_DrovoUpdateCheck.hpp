@@ -36,6 +36,11 @@ public:
     static std::shared_ptr<RLM_DrovoUpdateCheck> forLeague(std::int64_t leagueId,
                                                            std::optional<odb::Database> realm = std::nullopt);
 
+    // An unmanaged copy of the league's record; when none is stored, a new one
+    // with every version 0 is stored (write failures to RealmManager::logError)
+    // and a copy of it answered. Without a database: the new record, unsaved.
+    static std::shared_ptr<RLM_DrovoUpdateCheck> getOrCreate(std::int64_t leagueId);
+
     // Sets `profilo` in the field-update form on the given handle or a new
     // one (none can be opened: nothing), after the league profile was refreshed.
     void setProfileStamp(double stamp, std::optional<odb::Database> realm = std::nullopt);

@@ -1,10 +1,447 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/CurrentLeagueRefresh.hpp"
+#include "Core/Manager/LeagueInfo/DispatchGroupWait.hpp"
+#include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Network/Services/LeagueCheckService.hpp"
+#include "Core/Network/Services/LeagueOptionsService.hpp"
+#include "Core/Network/Services/LeagueProfileService.hpp"
+#include "Core/Network/Services/LeagueTeamsService.hpp"
+#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/StoredDataClearing.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/BehaviorSubject.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+
 namespace drovo {
 
+namespace {
+
+std::mutex& leagueInfoHooksMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+LeagueInfo::Hooks& leagueInfoHooksStorage() {
+    static LeagueInfo::Hooks hooks;
+    return hooks;
+}
+
+CompetitionType leagueInfoCompetitionType(std::int64_t raw) {
+    return competitionTypeFromRaw(raw).value_or(CompetitionType::none);
+}
+
+dispatch::QueuePtr leagueInfoUtilityQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+} // namespace
+
+struct LeagueInfo::Subjects {
+    rx::BehaviorSubject<CompetitionType> competitionType{CompetitionType::none};
+    rx::BehaviorSubject<LeagueType> leagueType{LeagueType::classic};
+    rx::BehaviorSubject<std::int64_t> leagueIdentifier{0};
+    rx::BehaviorSubject<std::int64_t> competitionIdentifier{0};
+    rx::BehaviorSubject<std::int64_t> teamIdentifier{0};
+    rx::BehaviorSubject<std::string> jwt{std::string()};
+};
+
+LeagueInfo::LeagueInfo() : subjects_(std::make_unique<Subjects>()) {}
+LeagueInfo::~LeagueInfo() = default;
+
 LeagueInfo& LeagueInfo::shared() {
-    static LeagueInfo info;
-    return info;
+    // Never destroyed: queued emissions and late callbacks may still reach it at exit.
+    static LeagueInfo* info = new LeagueInfo();
+    return *info;
+}
+
+void LeagueInfo::setHooks(Hooks hooks) {
+    std::lock_guard lock(leagueInfoHooksMutex());
+    leagueInfoHooksStorage() = std::move(hooks);
+}
+
+LeagueInfo::Hooks LeagueInfo::hooks() {
+    std::lock_guard lock(leagueInfoHooksMutex());
+    return leagueInfoHooksStorage();
+}
+
+// ---- values
+
+std::int64_t LeagueInfo::competitionIdentifier() const {
+    std::lock_guard lock(mutex_);
+    return competitionIdentifier_;
+}
+CompetitionType LeagueInfo::competitionType() const {
+    std::lock_guard lock(mutex_);
+    return competitionType_;
+}
+bool LeagueInfo::isCurrentUserAdmin() const {
+    std::lock_guard lock(mutex_);
+    return isCurrentUserAdmin_;
+}
+bool LeagueInfo::isCurrentUserSuperAdmin() const {
+    std::lock_guard lock(mutex_);
+    return isCurrentUserSuperAdmin_;
+}
+LeagueType LeagueInfo::leagueType() const {
+    std::lock_guard lock(mutex_);
+    return leagueType_;
+}
+std::int64_t LeagueInfo::leagueIdentifier() const {
+    std::lock_guard lock(mutex_);
+    return leagueIdentifier_;
+}
+std::string LeagueInfo::jwt() const {
+    std::lock_guard lock(mutex_);
+    return jwt_;
+}
+std::int64_t LeagueInfo::teamIdentifier() const {
+    std::lock_guard lock(mutex_);
+    return teamIdentifier_;
+}
+
+void LeagueInfo::setLeagueType(LeagueType type) {
+    {
+        std::lock_guard lock(mutex_);
+        leagueType_ = type;
+    }
+    subjects_->leagueType.onNext(type);
+}
+
+void LeagueInfo::setTeamIdentifier(std::int64_t identifier) {
+    {
+        std::lock_guard lock(mutex_);
+        teamIdentifier_ = identifier;
+    }
+    subjects_->teamIdentifier.onNext(identifier);
+}
+
+rx::BehaviorSubject<CompetitionType> LeagueInfo::competitionTypeSubject() const { return subjects_->competitionType; }
+rx::BehaviorSubject<LeagueType> LeagueInfo::leagueTypeSubject() const { return subjects_->leagueType; }
+rx::BehaviorSubject<std::int64_t> LeagueInfo::leagueIdentifierSubject() const { return subjects_->leagueIdentifier; }
+rx::BehaviorSubject<std::int64_t> LeagueInfo::competitionIdentifierSubject() const {
+    return subjects_->competitionIdentifier;
+}
+rx::BehaviorSubject<std::int64_t> LeagueInfo::teamIdentifierSubject() const { return subjects_->teamIdentifier; }
+rx::BehaviorSubject<std::string> LeagueInfo::leagueJWTSubject() const { return subjects_->jwt; }
+
+void LeagueInfo::setCompetition(std::int64_t identifier, CompetitionType type) {
+    {
+        std::lock_guard lock(mutex_);
+        competitionIdentifier_ = identifier;
+        competitionType_ = type;
+    }
+    emitCompetitionLater();
+}
+
+void LeagueInfo::emitCompetitionLater() {
+    // The value held when the block runs goes out, so two quick changes may
+    // both arrive carrying the later one.
+    dispatch::Queue::main()->async([this] {
+        subjects_->competitionIdentifier.onNext(competitionIdentifier());
+        subjects_->competitionType.onNext(competitionType());
+    });
+}
+
+// ---- load
+
+void LeagueInfo::load() {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return;
+    auto login = RLM_Login::current(realm);
+    if (!login) return;
+    auto league = realm->object<RLM_Lega>(login->id_lega());
+    if (!league) return;
+    auto competition = RLM_Competizioni::find(login->id_lega(), login->id_competizione(), realm);
+    const auto userId = UserSessionManager::shared().identifier();
+    bool admin = false;
+    bool superAdmin = false;
+    for (const auto& entry : league->admins()) {
+        if (entry && entry->id() == userId) {
+            admin = true;
+            superAdmin = entry->tipo() == 0;
+            break;
+        }
+    }
+    const std::int64_t leagueId = login->id_lega();
+    const LeagueType type = league->tipo() == 2 ? LeagueType::velandra : LeagueType::classic;
+    const std::int64_t teamId = login->id_squadra();
+    const std::string token = login->tokenJWT();
+
+    setCompetition(login->id_competizione(),
+                   competition ? leagueInfoCompetitionType(competition->tipo()) : CompetitionType::none);
+    {
+        std::lock_guard lock(mutex_);
+        isCurrentUserAdmin_ = admin;
+        isCurrentUserSuperAdmin_ = superAdmin;
+        leagueIdentifier_ = leagueId;
+        leagueType_ = type;
+        teamIdentifier_ = teamId;
+        jwt_ = token;
+    }
+    subjects_->leagueIdentifier.onNext(leagueId);
+    subjects_->leagueType.onNext(type);
+    subjects_->teamIdentifier.onNext(teamId);
+    subjects_->jwt.onNext(token);
+}
+
+bool LeagueInfo::loadCurrentLeague(const RLM_Drovo& league, std::int64_t competitionId,
+                                   std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return false;
+    auto login = RLM_Login::current(realm);
+    if (!login) return false;
+    const std::int64_t leagueId = league.id();
+    auto profile = realm->object<RLM_Lega>(leagueId);
+
+    std::vector<std::int64_t> order = integerList(league.ordine_comp(), ';');
+    if (order.empty() && profile) {
+        for (const auto& competition : profile->competizioni())
+            if (competition && !competition->eliminata()) order.push_back(competition->id());
+    }
+    std::int64_t choice = 0;
+    if (competitionId >= 1 && std::find(order.begin(), order.end(), competitionId) != order.end())
+        choice = competitionId;
+    else if (!order.empty())
+        choice = order.front();
+
+    bool stands = false;
+    if (auto stored = realm->object<RLM_Competizioni>(choice); stored && profile) {
+        if (stored->id_lega() == leagueId && !stored->eliminata()) {
+            for (const auto& listed : profile->competizioni())
+                if (listed && listed->id() == choice) stands = true;
+        }
+    }
+    if (!stands) {
+        auto ordered = RLM_Competizioni::ordered(leagueId, realm);
+        choice = ordered.empty() ? 0 : ordered.front()->id();
+    }
+
+    RLM_Login::LeagueSelection selection;
+    selection.id = leagueId;
+    if (profile) {
+        selection.tipo = profile->tipo();
+        for (const auto& admin : profile->admins()) {
+            if (admin && admin->id() == login->id()) {
+                selection.isAdmin = admin->tipo() == 1;
+                selection.isSuperadmin = admin->tipo() == 0;
+                break;
+            }
+        }
+    }
+    selection.token = league.token();
+    selection.jwt = league.jwt();
+    selection.id_squadra = league.id_squadra();
+    selection.ordine_comp = league.ordine_comp();
+    selection.competitionId = choice;
+    RealmManager::updateFields(*realm, [&] { login->setCurrentLeague(selection); });
+    return true;
+}
+
+void LeagueInfo::switchCompetition(const RLM_Competizioni& competition) {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return;
+    auto login = RLM_Login::current(realm);
+    if (!login) return;
+    const std::int64_t id = competition.id();
+    const std::int64_t tipo = competition.tipo();
+    const std::string name = competition.nome();
+    RealmManager::updateFields(*realm, [&] { login->id_competizione = id; });
+    Logger::log("Competition Switched - Current: " + name);
+    auto stored = RLM_Login::current(realm);
+    if (!stored || stored->id_competizione() != id)
+        Logger::logError(fnd::Error(localizedString("Id competizione selezionata non salvato"), 0));
+    setCompetition(id, leagueInfoCompetitionType(tipo));
+}
+
+void LeagueInfo::switchLeague(const RLM_Drovo& league, SwitchCompletion completion) {
+    auto copy = league.detachedCopy();
+    auto main = dispatch::Queue::main();
+    auto current = RLM_Drovo::current();
+    if (!current || !loadCurrentLeague(*copy, competitionIdentifier())) {
+        main->async([completion = std::move(completion)] {
+            if (completion) completion(fnd::Error("Errore Generico", 0));
+        });
+        return;
+    }
+    const std::int64_t previousId = current->id();
+    auto group = std::make_shared<dispatch::Group>();
+    // Written and read on the main queue only.
+    auto failure = std::make_shared<std::optional<fnd::Error>>();
+
+    group->enter();
+    UserProfileService().request(leagueInfoUtilityQueue(), main,
+                                 [group, failure](fnd::Result<UserProfileService::ResponseModel> result) {
+                                     if (result.isFailure()) *failure = result.error();
+                                     group->leave();
+                                 });
+    group->enter();
+    refresh(copy.get(), true, [group] { group->leave(); });
+
+    waitThenNotify(group, main, [this, copy, previousId, failure, completion = std::move(completion)] {
+        auto previous = failure->has_value() ? RLM_Drovo::find(previousId) : nullptr;
+        if (previous) {
+            // Login and context agree on the league that stays.
+            loadCurrentLeague(*previous, competitionIdentifier());
+            load();
+        } else {
+            loadCurrentLeague(*copy, -1);
+            Logger::log("League Switched - Current: " + copy->nome());
+        }
+        if (completion) completion(*failure);
+    });
+}
+
+// ---- refresh
+
+void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<void()> completion) {
+    std::shared_ptr<RLM_Drovo> copy = league ? league->detachedCopy() : nullptr;
+    const std::int64_t leagueId = copy ? copy->id() : leagueIdentifier();
+    const std::string token = copy ? copy->token() : std::string();
+    auto main = dispatch::Queue::main();
+    auto group = std::make_shared<dispatch::Group>();
+    auto stored = RLM_DrovoUpdateCheck::getOrCreate(leagueId);
+    // Written on the main queue before the group empties, read after.
+    auto serverStamps = std::make_shared<std::shared_ptr<RLM_DrovoUpdateCheck>>();
+
+    group->enter();
+    LeagueCheckService check;
+    check.token = token;
+    check.request(leagueInfoUtilityQueue(), main,
+                  [group, serverStamps](fnd::Result<LeagueCheckService::ResponseModel> result) {
+                      if (result.isFailure()) {
+                          std::fprintf(stderr, "League update check failed: %s\n",
+                                       errorDescription(result.error()).c_str());
+                      } else if (result.value().update) {
+                          // An unchanged answer carries no stamps to compare (its body is not kept).
+                          *serverStamps = result.value().data.value_or(nullptr);
+                      }
+                      group->leave();
+                  });
+
+    auto completionHolder = std::make_shared<std::function<void()>>(std::move(completion));
+    auto finish = [main, completionHolder] {
+        main->async([completionHolder] {
+            if (*completionHolder) (*completionHolder)();
+        });
+    };
+
+    group->notify(leagueInfoUtilityQueue(), [this, group, copy, reload, stored, serverStamps, main, finish] {
+        const auto& server = *serverStamps;
+        const bool teams = !server || stored->rose() < server->rose();
+        const bool options = !server || stored->opzioni() < server->opzioni();
+        const bool profile = !server || stored->profilo() < server->profilo();
+        const std::int64_t entryId = copy ? copy->id() : 0;
+        const std::string entryToken = copy ? copy->token() : std::string();
+        if (teams) {
+            group->enter();
+            LeagueTeamsService::forLeague(copy.get())
+                .request(leagueInfoUtilityQueue(), main,
+                         [group](fnd::Result<LeagueTeamsService::ResponseModel>) { group->leave(); });
+        }
+        if (options) {
+            group->enter();
+            LeagueOptionsService service;
+            service.currentLeagueIdentifier = entryId;
+            service.leagueToken = entryToken;
+            service.request(leagueInfoUtilityQueue(), main,
+                            [group](fnd::Result<LeagueOptionsService::ResponseModel>) { group->leave(); });
+        }
+        if (profile) {
+            group->enter();
+            LeagueProfileService service;
+            service.currentLeagueIdentifier = entryId;
+            service.leagueToken = entryToken;
+            service.request(leagueInfoUtilityQueue(), main,
+                            [this, group, copy, reload](fnd::Result<LeagueProfileService::ResponseModel> result) {
+                                fnd::Result<std::shared_ptr<RLM_Lega>> profileResult =
+                                    result.isFailure()
+                                        ? fnd::Result<std::shared_ptr<RLM_Lega>>(result.error())
+                                        : fnd::Result<std::shared_ptr<RLM_Lega>>(
+                                              result.value().data ? result.value().data->league : nullptr);
+                                refreshChangedCompetitions(profileResult, copy, reload, *this,
+                                                           [group] { group->leave(); });
+                            });
+        }
+        if (!profile && reload) {
+            auto current = RLM_Drovo::current();
+            std::shared_ptr<RLM_Drovo> currentCopy = current ? current->detachedCopy() : nullptr;
+            group->notify(leagueInfoUtilityQueue(), [this, currentCopy, finish] {
+                if (currentCopy) {
+                    loadCurrentLeague(*currentCopy, competitionIdentifier());
+                    load();
+                    if (auto refreshSubscriptions = hooks().refreshSubscriptions) refreshSubscriptions();
+                    applyLeagueCustomRoles();
+                }
+                finish();
+            });
+        } else {
+            group->notify(leagueInfoUtilityQueue(), finish);
+        }
+    });
+}
+
+rx::Observable<rx::Void> LeagueInfo::rxRefresh(const RLM_Drovo* league, bool reload) {
+    std::shared_ptr<RLM_Drovo> copy = league ? league->detachedCopy() : nullptr;
+    return rx::Observable<rx::Void>::create([this, copy, reload](const rx::Observer<rx::Void>& observer) {
+        refresh(copy.get(), reload, [observer] {
+            observer.onNext(rx::Void{});
+            observer.onCompleted();
+        });
+        return rx::Disposable::empty();
+    });
+}
+
+// ---- reset
+
+void LeagueInfo::reset(bool all) {
+    {
+        std::lock_guard lock(mutex_);
+        competitionType_ = CompetitionType::none;
+        leagueType_ = LeagueType::classic;
+        leagueIdentifier_ = 0;
+        competitionIdentifier_ = 0;
+        teamIdentifier_ = 0;
+        jwt_.clear();
+    }
+    emitCompetitionLater();
+    subjects_->leagueType.onNext(LeagueType::classic);
+    subjects_->leagueIdentifier.onNext(0);
+    subjects_->teamIdentifier.onNext(0);
+    subjects_->jwt.onNext(std::string());
+
+    auto& manager = RealmManager::shared();
+    manager.deleteAll(leagueResetClassNames());
+    if (all) manager.deleteAll(leagueResetDeepClassNames());
+    manager.clearPlayersRoles();
+}
+
+rx::Observable<LeagueSessionInfo> LeagueInfo::sessionInfo() const {
+    return rx::combineLatest(subjects_->competitionIdentifier.asObservable(),
+                             subjects_->competitionType.asObservable(), subjects_->leagueIdentifier.asObservable(),
+                             subjects_->leagueType.asObservable(), subjects_->teamIdentifier.asObservable())
+        .debounce(std::chrono::milliseconds(1), rx::MainScheduler::instance())
+        .map([](const std::tuple<std::int64_t, CompetitionType, std::int64_t, LeagueType, std::int64_t>& values) {
+            return LeagueSessionInfo{std::get<0>(values), std::get<1>(values), std::get<2>(values),
+                                     std::get<3>(values), std::get<4>(values)};
+        });
 }
 
 } // namespace drovo

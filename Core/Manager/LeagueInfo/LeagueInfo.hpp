@@ -1,33 +1,128 @@
 #pragma once
-// The process-wide current-league context, as far as it exists yet: the
-// league's game mode and the user's team in it, read directly by the screens
-// and models that depend on them. Safe to read from any thread.
-#include <atomic>
+// The process-wide current-league context: which league, competition and team
+// every screen shows, the league's game mode, the user's administrator rights
+// in it and the league's markets token. It is a cache of the stored login and
+// the stored league profile, rebuilt by `load()`; six of its values are also
+// published as behaviour subjects.
+//
+// Values sit behind one lock and are read on any thread. The competition
+// identifier and type are emitted later on the main queue (the value held
+// when the queued block runs); the other four subjects synchronously on the
+// thread that assigns them.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 
+#include "Core/Model/CompetitionType.hpp"
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Model/PlayerRole.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/ObjectStore/Database.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace rx {
+struct Void;
+}
 
 namespace drovo {
 
+class RLM_Competizioni;
+class RLM_Drovo;
+struct LeagueSessionInfo;
+
 class CORE_EXPORT LeagueInfo {
 public:
-    static LeagueInfo& shared();
+    using SwitchCompletion = std::function<void(std::optional<fnd::Error>)>;
 
-    LeagueType leagueType() const { return leagueType_.load(); }
-    void setLeagueType(LeagueType type) { leagueType_.store(type); }
-    std::int64_t teamIdentifier() const { return teamIdentifier_.load(); }
-    void setTeamIdentifier(std::int64_t identifier) { teamIdentifier_.store(identifier); }
+    // Work of other features that the refresh and rebuild run; an empty member
+    // is a step not in the build.
+    struct Hooks {
+        // The push-topic subscriptions after the context was rebuilt.
+        std::function<void()> refreshSubscriptions;
+    };
+
+    static LeagueInfo& shared();
+    ~LeagueInfo();
+
+    static void setHooks(Hooks hooks);
+    static Hooks hooks();
+
+    // ---- values
+    std::int64_t competitionIdentifier() const;
+    CompetitionType competitionType() const;
+    bool isCurrentUserAdmin() const;
+    bool isCurrentUserSuperAdmin() const;
+    LeagueType leagueType() const;
+    std::int64_t leagueIdentifier() const;
+    std::string jwt() const;
+    std::int64_t teamIdentifier() const;
+
+    // Direct assignments, each emitted as the operations do.
+    void setLeagueType(LeagueType type);
+    void setTeamIdentifier(std::int64_t identifier);
 
     // The role's number towards the line-up switch engine in the current
     // league's game mode, read at each call.
     int roleIdentifier(PlayerRole role) const { return drovo::roleIdentifier(role, leagueType()); }
 
+    // ---- published values (never complete, never fail)
+    rx::BehaviorSubject<CompetitionType> competitionTypeSubject() const;
+    rx::BehaviorSubject<LeagueType> leagueTypeSubject() const;
+    rx::BehaviorSubject<std::int64_t> leagueIdentifierSubject() const;
+    rx::BehaviorSubject<std::int64_t> competitionIdentifierSubject() const;
+    rx::BehaviorSubject<std::int64_t> teamIdentifierSubject() const;
+    rx::BehaviorSubject<std::string> leagueJWTSubject() const;
+
+    // ---- operations
+    // Fills the context from the stored login and its league's profile; does
+    // nothing without a database, a login or that profile.
+    void load();
+    // Stores the entry as the current league in the login record (the context
+    // is not touched; callers follow with load()). False without a database
+    // or a login.
+    static bool loadCurrentLeague(const RLM_Drovo& league, std::int64_t competitionId,
+                                  std::optional<odb::Database> realm = std::nullopt);
+    // Makes a competition of the current league the current one.
+    void switchCompetition(const RLM_Competizioni& competition);
+    // Makes another of the user's leagues current. The completion runs once, on
+    // the main queue: no error on success; "Errore Generico" (code 0) when it
+    // cannot start (no current entry, no login); the profile request's error
+    // when that failed (the previous league is then current again).
+    void switchLeague(const RLM_Drovo& league, SwitchCompletion completion);
+    // The update check of a league (the current one without an entry): compares
+    // the stored data versions with the server's, downloads what moved and,
+    // with `reload`, rebuilds the context. The completion runs once on the
+    // main queue when every follow-up request has finished.
+    void refresh(const RLM_Drovo* league, bool reload, std::function<void()> completion = {});
+    // One element when the refresh calls back, then completion; never fails.
+    rx::Observable<rx::Void> rxRefresh(const RLM_Drovo* league, bool reload);
+    // Clears the context and the league data in storage; `all` also the
+    // opponent alerts, favourites and followed auctions.
+    void reset(bool all);
+    // The five identifying values together, one value per burst of emissions.
+    rx::Observable<LeagueSessionInfo> sessionInfo() const;
+
 private:
-    LeagueInfo() = default;
-    std::atomic<LeagueType> leagueType_{LeagueType::classic};
-    std::atomic<std::int64_t> teamIdentifier_{0};
+    LeagueInfo();
+    struct Subjects;
+
+    void setCompetition(std::int64_t identifier, CompetitionType type);
+    void emitCompetitionLater();
+
+    mutable std::mutex mutex_;
+    std::int64_t competitionIdentifier_ = 0;
+    CompetitionType competitionType_ = CompetitionType::none;
+    bool isCurrentUserAdmin_ = false;
+    bool isCurrentUserSuperAdmin_ = false;
+    LeagueType leagueType_ = LeagueType::classic;
+    std::int64_t leagueIdentifier_ = 0;
+    std::string jwt_;
+    std::int64_t teamIdentifier_ = 0;
+    std::unique_ptr<Subjects> subjects_;
 };
 
 } // namespace drovo

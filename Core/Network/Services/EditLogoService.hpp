@@ -32,6 +32,8 @@ public:
     http::HTTPMethod method() const { return http::HTTPMethod::post; }
     std::optional<EditLogoRequest> request() const { return requestBody; }
     using DrovoService::request;
+    // A change on the server: no stored reply is sent or kept.
+    bool usesStoredReplies() const { return false; }
 
     ServiceType serviceType = ServiceType::team;
     std::optional<EditLogoRequest> requestBody;

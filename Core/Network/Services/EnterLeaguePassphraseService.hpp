@@ -1,16 +1,19 @@
 #pragma once
 // A main-API request whose path and method are data: joining a league by its
-// passphrase ("v3_lega/UnisciLegaParolaOrdine", POST). A path that forms no
-// address fails with "URL not valid: " (404) before anything is sent.
+// name and passphrase ("v3_lega/UnisciLegaParolaOrdine", POST, {"parola_ordine",
+// "nome_lega"}). A path that forms no address fails with "URL not valid: "
+// (404) before anything is sent. The answer's user is stored; the entry is a
+// change on the server, so no stored reply is sent or kept.
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
+#include "Core/Network/Services/EnterLeagueResponse.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
-#include "Platform/Foundation/Value.hpp"
 
 namespace drovo {
 
@@ -19,13 +22,13 @@ struct EnterLeaguePassphraseRequest {
     std::string leagueName;
     static auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("passphrase", &EnterLeaguePassphraseRequest::passphrase),
-                          required("leagueName", &EnterLeaguePassphraseRequest::leagueName)};
+        return std::tuple{required("parola_ordine", &EnterLeaguePassphraseRequest::passphrase),
+                          required("nome_lega", &EnterLeaguePassphraseRequest::leagueName)};
     }
 };
 
 class CORE_EXPORT EnterLeaguePassphraseService
-    : public DrovoService<EnterLeaguePassphraseService, ResponseWrapper<fnd::Value>> {
+    : public DrovoService<EnterLeaguePassphraseService, ResponseWrapper<EnterLeagueResponse>> {
 public:
     static constexpr const char* joinEndpoint = "v3_lega/UnisciLegaParolaOrdine";
 
@@ -37,6 +40,10 @@ public:
     http::HTTPMethod method() const { return httpMethod; }
     std::optional<EnterLeaguePassphraseRequest> request() const { return requestBody; }
     using DrovoService::request;
+    bool usesStoredReplies() const { return false; }
+    std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const {
+        return response.data ? response.data->user : nullptr;
+    }
 
     std::string endpoint;
     http::HTTPMethod httpMethod = http::HTTPMethod::post;

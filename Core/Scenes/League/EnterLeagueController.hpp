@@ -1,20 +1,46 @@
 #pragma once
-// Entering a league, made with the invitation code of a link (the pages come
-// with the join-league feature).
+// The entry screen of a private league: two tabs, the invitation code and the
+// league's passphrase, in the shared league tab style.
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "CoreExport.hpp"
+#include "Core/Scenes/League/EnterLeagueRoute.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class TabSwipeController;
+class TabSwipeDelegate;
+class View;
+}
 
 namespace drovo {
 
-class CORE_EXPORT EnterLeagueController : public BaseViewController {
+class CORE_EXPORT EnterLeagueController : public BaseXIBController {
 public:
-    explicit EnterLeagueController(std::string invitationCode) : invitationCode_(std::move(invitationCode)) {}
-    const std::string& invitationCode() const { return invitationCode_; }
+    // Without a router when opened from an invitation link.
+    EnterLeagueController(std::optional<ui::StrongRouter<EnterLeagueRoute>> router, std::string inviteCode);
+    ~EnterLeagueController() override;
+
+    std::optional<std::string> screenName() const override { return "league_enter"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    // The code the screen was opened with ("" when typed by the user).
+    const std::string& inviteCode() const { return inviteCode_; }
+
+    std::weak_ptr<ui::View> carbonView;
+    std::weak_ptr<ui::View> containerView;
+    // The invitation-code tab, then the passphrase tab.
+    std::vector<std::shared_ptr<ui::ViewController>> controllers;
+    std::shared_ptr<ui::TabSwipeController> tabs;
 
 private:
-    std::string invitationCode_;
+    std::string inviteCode_;
+    std::shared_ptr<ui::TabSwipeDelegate> tabsLink_;
 };
 
 } // namespace drovo

@@ -1,18 +1,29 @@
 #pragma once
-// The screen that tells the user to look for the confirmation mail (its
-// content comes with the account feature); a confirmation link that
-// succeeds dismisses it.
-#include <optional>
-#include <string>
+// The screen that tells the user an e-mail went out (confirmation or password
+// recovery), presented over the screen that sent it; its close button
+// dismisses it. The account feature completes its layout.
+#include <memory>
 
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "CoreExport.hpp"
+#include "Core/Scenes/OnBoarding/ConfirmMailType.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+
+namespace ui {
+class Button;
+class Label;
+}
 
 namespace drovo {
 
-class CORE_EXPORT ConfirmationMailController : public BaseViewController {
+class CORE_EXPORT ConfirmationMailController : public BaseXIBController {
 public:
+    explicit ConfirmationMailController(ConfirmMailViewModel viewModel);
+
     std::optional<std::string> screenName() const override { return "email_confirmation"; }
+    void loadView() override;
+
+    ConfirmMailViewModel viewModel;
+    std::weak_ptr<ui::Label> textLabel;
+    std::weak_ptr<ui::Button> closeButton;
 };
 
 } // namespace drovo

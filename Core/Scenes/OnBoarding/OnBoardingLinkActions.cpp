@@ -21,7 +21,7 @@ const bool onBoardingLinkActionsInstalled = [] {
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeEnterLeague(const std::string& invitationCode) {
     (void)onBoardingLinkActionsInstalled;
-    return std::make_shared<EnterLeagueController>(invitationCode);
+    return std::make_shared<EnterLeagueController>(std::nullopt, invitationCode);
 }
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeChangePassword(const std::optional<std::string>& username,

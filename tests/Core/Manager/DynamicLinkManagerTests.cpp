@@ -168,7 +168,7 @@ TEST_F(DynamicLinkTest, RegistrationConfirmationDismissesTheWaitingScreenThenSay
 
 TEST_F(DynamicLinkTest, TheConfirmationMailScreenIsDismissedToo) {
     server.route("/v1_utente/confermaregistrazione", Route(200, {}, R"({"success":true})", "application/json"));
-    present(std::make_shared<ConfirmationMailController>());
+    present(std::make_shared<ConfirmationMailController>(ConfirmMailViewModel{"mail"}));
     open("https://www.drovo.it/attiva-registrazione?" + linkParameterText(R"({"username":"u","code":"c"})"));
     ASSERT_TRUE(pumpUntil([&] {
         dispatch::TestMode::advance(0.05);
@@ -235,7 +235,7 @@ TEST_F(DynamicLinkTest, ScreensOfTheActions) {
     auto enter = std::dynamic_pointer_cast<EnterLeagueController>(
         open("https://www.drovo.it/x/accetta-invito?" + linkParameterText(R"({"code":"INV"})")));
     ASSERT_TRUE(enter);
-    EXPECT_EQ(enter->invitationCode(), "INV");
+    EXPECT_EQ(enter->inviteCode(), "INV");
     EXPECT_FALSE(open("https://www.drovo.it/accetta-invito?" + linkParameterText(R"({"other":"1"})")));
 
     auto reset = std::dynamic_pointer_cast<ChangePasswordController>(

@@ -38,7 +38,7 @@ TEST_F(DataDrivenServicesTest, ThePassphraseRequestTakesItsEndpointAndMethod) {
     ASSERT_TRUE(built.isSuccess());
     EXPECT_EQ(built.value().url()->absoluteString(), server.url("/") + "v3_lega/UnisciLegaParolaOrdine");
     EXPECT_EQ(built.value().httpMethod(), "POST");
-    EXPECT_EQ(requestBodyText(built.value()), R"({"passphrase":"parola segreta","leagueName":"Amici"})");
+    EXPECT_EQ(requestBodyText(built.value()), R"({"parola_ordine":"parola segreta","nome_lega":"Amici"})");
 
     EnterLeaguePassphraseService broken("v3 lega/\x01", http::HTTPMethod::post, std::nullopt);
     auto failed = broken.makeURLRequest();

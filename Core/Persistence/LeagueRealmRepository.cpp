@@ -1,0 +1,25 @@
+#include "Core/Persistence/LeagueRealmRepository.hpp"
+
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+
+namespace drovo {
+
+std::optional<League> LeagueRealmRepository::currentLeague() const {
+    auto profile = RLM_Lega::current();
+    if (!profile) return std::nullopt;
+    return profile->league();
+}
+
+std::optional<League> LeagueRealmRepository::league(std::int64_t forCompetitionId) const {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto competition = realm->object<RLM_Competizioni>(forCompetitionId);
+    if (!competition) return std::nullopt;
+    auto profile = realm->object<RLM_Lega>(competition->id_lega());
+    if (!profile) return std::nullopt;
+    return profile->league();
+}
+
+} // namespace drovo

@@ -1,0 +1,47 @@
+#include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
+
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+void LeagueCreationPlaceholderController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 44});
+    title->accessibilityIdentifier = "LeagueCreation.screen";
+    title->setText(name);
+    root->addSubview(title);
+    setView(root);
+}
+
+CreateLeagueCoordinator::CreateLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
+                                                 std::optional<CreateLeagueRoute> initialRoute)
+    : ui::Coordinator<CreateLeagueRoute>(std::move(root), std::move(initialRoute)) {}
+
+ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute route) {
+    const bool open = route.kind == CreateLeagueRoute::Kind::openLeagueData;
+    return ui::Transition::push(
+        std::make_shared<LeagueCreationPlaceholderController>(open ? "CreateOpenLeague" : "CreateLeague"));
+}
+
+LeaguesShowcaseCoordinator::LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewController> root,
+                                                       std::optional<LeaguesShowcaseRoute> initialRoute)
+    : ui::Coordinator<LeaguesShowcaseRoute>(std::move(root), std::move(initialRoute)) {}
+
+ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRoute route) {
+    (void)route;
+    return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("LeaguesShowcase"));
+}
+
+} // namespace drovo
+
+namespace drovo {
+
+void PassphraseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    root->accessibilityIdentifier = "Passphrase.screen";
+    root->setBackgroundColor(ui::Color::white());
+    setView(root);
+}
+
+} // namespace drovo

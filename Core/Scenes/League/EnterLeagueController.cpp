@@ -1,0 +1,79 @@
+#include "Core/Scenes/League/EnterLeagueController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/League/EnterLeagueInviteController.hpp"
+#include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
+#include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
+#include "Core/View/Components/Skin.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
+
+namespace drovo {
+
+namespace {
+
+// Answers the tab container with the entry screen's tabs, held weakly (the screen owns them).
+class EnterLeagueTabsLink : public ui::TabSwipeDelegate {
+public:
+    explicit EnterLeagueTabsLink(const std::vector<std::shared_ptr<ui::ViewController>>& tabs)
+        : tabs_(tabs.begin(), tabs.end()) {}
+    std::shared_ptr<ui::ViewController> viewControllerAt(ui::TabSwipeController&, std::size_t index) override {
+        return index < tabs_.size() ? tabs_[index].lock() : nullptr;
+    }
+
+private:
+    std::vector<std::weak_ptr<ui::ViewController>> tabs_;
+};
+
+} // namespace
+
+EnterLeagueController::EnterLeagueController(std::optional<ui::StrongRouter<EnterLeagueRoute>> router,
+                                             std::string inviteCode)
+    : inviteCode_(inviteCode) {
+    auto inviteModel = std::make_shared<EnterLeagueInviteViewModel>(router, std::move(inviteCode));
+    auto invite = std::make_shared<EnterLeagueInviteController>(inviteModel);
+    inviteModel->setReferenceController(invite);
+    auto passphrase = std::make_shared<EnterLeaguePassphraseController>(router);
+    controllers = {invite, passphrase};
+}
+
+EnterLeagueController::~EnterLeagueController() = default;
+
+void EnterLeagueController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 120, 390, 724});
+    container->accessibilityIdentifier = "EnterLeague.container";
+    root->addSubview(container);
+    auto carbon = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 724});
+    carbon->accessibilityIdentifier = "EnterLeague.tabs";
+    container->addSubview(carbon);
+    containerView = container;
+    carbonView = carbon;
+    setView(root);
+}
+
+void EnterLeagueController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    tabsLink_ = std::make_shared<EnterLeagueTabsLink>(controllers);
+    tabs = ui::TabSwipeController::create({localizedString("enter_invite"), localizedString("enter_passphrase")},
+                                          tabsLink_);
+    applyStyle(*tabs, sharedSkin(), true, true, 2, 0);
+    tabs->insertIntoRootViewController(shared_from_this(), carbonView.lock());
+}
+
+void EnterLeagueController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+}
+
+void EnterLeagueController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    if (auto container = containerView.lock())
+        roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+}
+
+} // namespace drovo

@@ -1,0 +1,26 @@
+#include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
+
+#include "Core/Scenes/League/EnterLeagueController.hpp"
+#include "Core/Scenes/Teams/CreateTeamCoordinator.hpp"
+
+namespace drovo {
+
+EnterLeagueCoordinator::EnterLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
+                                               std::optional<EnterLeagueRoute> initialRoute)
+    : ui::Coordinator<EnterLeagueRoute>(std::move(root), std::move(initialRoute)) {}
+
+ui::Transition EnterLeagueCoordinator::prepareTransition(EnterLeagueRoute route) {
+    switch (route.kind) {
+    case EnterLeagueRoute::Kind::main:
+        return ui::Transition::push(std::make_shared<EnterLeagueController>(strongRouter(), route.inviteCode));
+    case EnterLeagueRoute::Kind::createTeam: {
+        auto teams = std::make_shared<CreateTeamCoordinator>(rootViewController());
+        teams->isModal = false;
+        teams->trigger(CreateTeamRoute::main(false));
+        return ui::Transition::none();
+    }
+    }
+    return ui::Transition::none();
+}
+
+} // namespace drovo

@@ -1,0 +1,120 @@
+#include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/League/LeagueFormFields.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo {
+
+namespace {
+
+// Field text and relay stay equal in both directions without echoing.
+void bindPassphraseField(const std::shared_ptr<ui::TextField>& field,
+                         const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+    std::weak_ptr<ui::TextField> weakField = field;
+    relay.asObservable()
+        .subscribe([weakField](const std::optional<std::string>& value) {
+            auto shown = weakField.lock();
+            if (shown && shown->text() != value.value_or("")) shown->setText(value);
+        })
+        .disposed(bag);
+    ui::reactive::text(field)
+        .skip(1)
+        .subscribe([relay](const std::optional<std::string>& text) {
+            if (relay.value() != text) relay.accept(text);
+        })
+        .disposed(bag);
+}
+
+} // namespace
+
+EnterLeaguePassphraseController::EnterLeaguePassphraseController(EnterLeaguePassphraseViewModel::RouterType router)
+    : viewModel(std::make_shared<EnterLeaguePassphraseViewModel>(std::move(router))) {}
+
+EnterLeaguePassphraseController::~EnterLeaguePassphraseController() = default;
+
+void EnterLeaguePassphraseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    root->setBackgroundColor(ui::Color::white());
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 600});
+    scroll->accessibilityIdentifier = "EnterLeaguePassphrase.scroll";
+    root->addSubview(scroll);
+    auto description = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 60});
+    description->accessibilityIdentifier = "EnterLeaguePassphrase.description";
+    description->numberOfLines = 0;
+    description->setText(localizedString("enter_passphrase_description"));
+    scroll->addSubview(description);
+    auto name = makeLeagueFormField("EnterLeaguePassphrase.league", "enter_passphrase_league_placeholder",
+                                    {16, 92, 358, 44});
+    scroll->addSubview(name);
+    auto phrase = makeLeagueFormField("EnterLeaguePassphrase.passphrase", "enter_passphrase_placeholder",
+                                      {16, 152, 358, 44});
+    scroll->addSubview(phrase);
+    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 212, 358, 48});
+    proceed->accessibilityIdentifier = "EnterLeaguePassphrase.proceed";
+    proceed->setTitle(localizedString("general.proceed"));
+    scroll->addSubview(proceed);
+    leagueNameTextField = name;
+    passphraseTextField = phrase;
+    scrollView = scroll;
+    proceedButton = proceed;
+    descriptionLabel = description;
+    setView(root);
+}
+
+void EnterLeaguePassphraseController::viewDidLoad() {
+    viewModel->setReferenceController(shared_from_this());
+    BaseXIBController::viewDidLoad();
+}
+
+void EnterLeaguePassphraseController::bindOutputs() {
+    auto name = leagueNameTextField.lock();
+    auto phrase = passphraseTextField.lock();
+    if (!name || !phrase) return;
+    bindPassphraseField(name, viewModel->leagueName(), disposeBag);
+    bindPassphraseField(phrase, viewModel->passphrase(), disposeBag);
+    std::weak_ptr<ui::View> weakView = view();
+    viewModel->error()
+        .subscribe([weakView](const fnd::Error& error) {
+            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+        })
+        .disposed(disposeBag);
+}
+
+void EnterLeaguePassphraseController::bindInputs() {
+    auto name = leagueNameTextField.lock();
+    auto phrase = passphraseTextField.lock();
+    auto proceed = proceedButton.lock();
+    if (!name || !phrase || !proceed) return;
+    auto proceedTapped = viewModel->proceedTapped();
+    auto* screen = this;
+    ui::reactive::tap(proceed)
+        .subscribe([screen, proceedTapped](const rx::Void&) {
+            screen->endEditing();
+            proceedTapped.accept(rx::Void{});
+        })
+        .disposed(disposeBag);
+    auto link = std::make_shared<LeagueFieldReturnLink>();
+    std::weak_ptr<ui::TextField> weakName = name, weakPhrase = phrase;
+    link->onReturn = [weakName, weakPhrase, proceedTapped](ui::TextField& field) {
+        // From the name the focus moves on; the passphrase sends the form.
+        if (weakName.lock().get() == &field) {
+            if (auto next = weakPhrase.lock()) next->becomeFirstResponder();
+            return;
+        }
+        proceedTapped.accept(rx::Void{});
+    };
+    name->delegate = link;
+    phrase->delegate = link;
+    fieldLink_ = link;
+}
+
+} // namespace drovo

@@ -1,0 +1,148 @@
+#include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/League/LPLoadPhotoController.hpp"
+#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/League/LeagueProfileController.hpp"
+#include "Core/Scenes/Teams/LogoEditorController.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/ImageCropViewController.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+struct LeagueProfileViewModel::State : std::enable_shared_from_this<State>,
+                                       ui::ImagePickerControllerDelegate,
+                                       ui::ImageCropViewControllerDelegate {
+    std::shared_ptr<RLM_Lega> league;
+    std::weak_ptr<LeagueProfileController> referenceController;
+    rx::PublishRelay<rx::Void> edit;
+    rx::DisposeBag bag;
+    bool editHidden = true;
+    std::string name, year, admin, teams, competitions;
+
+    void showOptions() {
+        auto screen = referenceController.lock();
+        if (!screen) return;
+        std::weak_ptr<State> weak = shared_from_this();
+        std::vector<ui::AlertActionPtr> actions = {
+            std::make_shared<ui::AlertAction>("Componi", ui::AlertAction::Style::defaultStyle,
+                                              [weak](ui::AlertAction&) {
+                                                  if (auto s = weak.lock()) s->compose();
+                                              }),
+            std::make_shared<ui::AlertAction>("Galleria", ui::AlertAction::Style::defaultStyle,
+                                              [weak](ui::AlertAction&) {
+                                                  if (auto s = weak.lock()) s->pickPhoto();
+                                              }),
+            std::make_shared<ui::AlertAction>("Annulla", ui::AlertAction::Style::cancel)};
+        screen->presentEditOptions(actions);
+    }
+
+    void compose() {
+        auto screen = referenceController.lock();
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        if (!navigation) return;
+        std::shared_ptr<RLM_Fantasquadre_Meta> composition;
+        if (league && league->logo_meta()) composition = league->logo_meta()->detachedCopy();
+        if (!composition) composition = std::make_shared<RLM_Fantasquadre_Meta>();
+        auto model = std::make_shared<LogoEditorViewModel>(composition, EditLogoService::ServiceType::league);
+        navigation->pushViewController(std::make_shared<LogoEditorController>(model), true);
+    }
+
+    void pickPhoto() {
+        auto screen = referenceController.lock();
+        if (!screen) return;
+        auto picker = std::make_shared<ui::ImagePickerController>();
+        picker->sourceType = ui::ImagePickerController::SourceType::photoLibrary;
+        picker->delegate = std::static_pointer_cast<ui::ImagePickerControllerDelegate>(shared_from_this());
+        screen->present(picker, true);
+    }
+
+    void imagePickerDidFinishPicking(ui::ImagePickerController& picker, const ui::ImagePickerInfo& info) override {
+        auto found = info.find(ui::ImagePickerController::originalImageKey);
+        if (found == info.end()) return;
+        const auto* image = std::get_if<ui::ImagePtr>(&found->second);
+        if (!image || !*image) return;
+        auto crop = std::make_shared<ui::ImageCropViewController>(*image);
+        crop->delegate = std::static_pointer_cast<ui::ImageCropViewControllerDelegate>(shared_from_this());
+        picker.pushViewController(crop, true);
+    }
+
+    void didCropImage(ui::ImageCropViewController& crop, const ui::ImagePtr& croppedImage) override {
+        auto navigation = crop.navigationController();
+        if (!navigation) return;
+        auto model = std::make_shared<LPLoadPhotoViewModel>(croppedImage, EditLogoService::ServiceType::league);
+        navigation->pushViewController(std::make_shared<LPLoadPhotoController>(model), true);
+    }
+
+    void didCancel(ui::ImageCropViewController& crop) override {
+        if (auto navigation = crop.navigationController()) navigation->popViewController(true);
+    }
+};
+
+LeagueProfileViewModel::LeagueProfileViewModel(std::shared_ptr<RLM_Lega> league) : state_(std::make_shared<State>()) {
+    state_->league = std::move(league);
+    const auto& stored = state_->league;
+    state_->teams = std::to_string(stored ? RLM_Fantasquadre::allInLeague(stored->id()).size() : 0);
+    if (stored) {
+        state_->name = stored->nome();
+        state_->year = stored->anno_fondazione();
+        const auto userId = UserSessionManager::shared().identifier();
+        bool mainFound = false;
+        std::size_t live = 0;
+        for (const auto& entry : stored->admins()) {
+            if (!entry) continue;
+            if (entry->id() == userId) state_->editHidden = false;
+            if (!mainFound && entry->tipo() == 0) {
+                state_->admin = entry->nome();
+                mainFound = true;
+            }
+        }
+        for (const auto& competition : stored->competizioni())
+            if (competition && !competition->eliminata()) ++live;
+        state_->competitions = std::to_string(live);
+    }
+    std::weak_ptr<State> weak = state_;
+    state_->edit.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            if (auto state = weak.lock()) state->showOptions();
+        })
+        .disposed(state_->bag);
+}
+
+LeagueProfileViewModel::~LeagueProfileViewModel() = default;
+
+rx::PublishRelay<rx::Void> LeagueProfileViewModel::editButtonTapped() const { return state_->edit; }
+bool LeagueProfileViewModel::editButtonHidden() const { return state_->editHidden; }
+std::string LeagueProfileViewModel::leagueName() const { return state_->name; }
+std::string LeagueProfileViewModel::yearFoundation() const { return state_->year; }
+std::string LeagueProfileViewModel::superAdmin() const { return state_->admin; }
+std::string LeagueProfileViewModel::teams() const { return state_->teams; }
+std::string LeagueProfileViewModel::competitions() const { return state_->competitions; }
+
+rx::Observable<std::optional<fnd::URL>> LeagueProfileViewModel::leagueImageURL() const {
+    auto league = state_->league;
+    if (!league) return rx::Observable<std::optional<fnd::URL>>::just(std::nullopt);
+    return rx::Observable<std::optional<fnd::URL>>::create([league](const rx::Observer<std::optional<fnd::URL>>& observer) {
+        auto holder = std::make_shared<odb::NotificationToken>();
+        *holder = league->observe([observer, league](const odb::ObjectChange& change) {
+            if (change.kind == odb::ObjectChange::Kind::deleted) return;
+            observer.onNext(fnd::URL::fromString(
+                ConfigurationValues::shared().string(ConfigurationKey::leagueLogoBaseUrl) + league->logo()));
+        });
+        return rx::Disposable::create([holder] { holder->invalidate(); });
+    });
+}
+
+void LeagueProfileViewModel::setReferenceController(const std::shared_ptr<LeagueProfileController>& controller) {
+    state_->referenceController = controller;
+}
+
+} // namespace drovo

@@ -1,0 +1,33 @@
+#include "Platform/UI/ImagePickerController.hpp"
+
+namespace ui {
+
+void ImagePickerControllerDelegate::imagePickerDidCancel(ImagePickerController& picker) { picker.dismiss(true); }
+
+namespace {
+
+// The library's album list: the picker's own first screen.
+std::shared_ptr<ViewController> imagePickerAlbums() {
+    auto albums = std::make_shared<ViewController>();
+    albums->setTitle("Photos");
+    return albums;
+}
+
+} // namespace
+
+ImagePickerController::ImagePickerController() : NavigationController(imagePickerAlbums()) {}
+
+void ImagePickerController::pick(const ImagePtr& image) {
+    finishPicking({{originalImageKey, image}, {mediaTypeKey, std::string("public.image")}});
+}
+
+void ImagePickerController::finishPicking(const ImagePickerInfo& info) {
+    if (auto d = delegate.lock()) d->imagePickerDidFinishPicking(*this, info);
+}
+
+void ImagePickerController::cancel() {
+    if (auto d = delegate.lock()) d->imagePickerDidCancel(*this);
+    else dismiss(true);
+}
+
+} // namespace ui

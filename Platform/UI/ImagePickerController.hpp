@@ -1,0 +1,50 @@
+#pragma once
+// The system photo picker: a navigation stack (so the caller may push its own
+// steps, such as cropping, above it) whose delegate hears what was picked,
+// with the information keys of the platform ("UIImagePickerControllerOriginalImage"
+// holds the unedited image), or that the person cancelled. Nothing is read
+// from a device library here: a person (a test) picks an image or cancels.
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace ui {
+
+class ImagePickerController;
+
+// A value of the picked media's information: an image, or a text (the media type).
+using ImagePickerInfoValue = std::variant<ImagePtr, std::string>;
+using ImagePickerInfo = std::map<std::string, ImagePickerInfoValue>;
+
+class UI_EXPORT ImagePickerControllerDelegate {
+public:
+    virtual ~ImagePickerControllerDelegate() = default;
+    virtual void imagePickerDidFinishPicking(ImagePickerController& picker, const ImagePickerInfo& info) = 0;
+    // Default: the picker dismisses itself, animated.
+    virtual void imagePickerDidCancel(ImagePickerController& picker);
+};
+
+class UI_EXPORT ImagePickerController : public NavigationController {
+public:
+    enum class SourceType { photoLibrary, camera, savedPhotosAlbum };
+    static constexpr const char* originalImageKey = "UIImagePickerControllerOriginalImage";
+    static constexpr const char* mediaTypeKey = "UIImagePickerControllerMediaType";
+
+    ImagePickerController();
+
+    SourceType sourceType = SourceType::photoLibrary;
+    std::weak_ptr<ImagePickerControllerDelegate> delegate;
+
+    // -- A person (tests) --
+    // Picks an image from the library: the delegate hears its information.
+    void pick(const ImagePtr& image);
+    // Hands the delegate the given information as it is.
+    void finishPicking(const ImagePickerInfo& info);
+    void cancel();
+};
+
+} // namespace ui

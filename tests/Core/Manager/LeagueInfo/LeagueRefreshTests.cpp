@@ -1,0 +1,269 @@
+// The refresh of a league by its data versions and the league switch, against
+// the loopback server (its request log) and a real database file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "LeagueTestSupport.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo::test {
+namespace {
+
+std::string leagueRefreshUserJson() {
+    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LeagueRefreshTest : public LeagueTest {
+protected:
+    std::multiset<std::string> sentSet() const {
+        auto paths = sentPaths();
+        return {paths.begin(), paths.end()};
+    }
+    void routeStamps(std::int64_t league, double profilo, double rose, double opzioni) {
+        server.route("/v1_lega/update",
+                     Route(200, {}, envelopeJson(true, 0, stampsJson(league, profilo, rose, opzioni)), "application/json"));
+    }
+};
+
+TEST_F(LeagueRefreshTest, AFailedCheckDownloadsAllThreeWithTheLeaguesOwnToken) {
+    // The login is on league 12; league 40 is refreshed with its own token.
+    storeProfile(12, 1, {{101, "Campionato"}});
+    makeCurrent(*storeEntry(12, "101"));
+    auto other = storeEntry(40, "", "t40");
+    routeDownloads(40, 1, {});
+    ASSERT_TRUE(refreshAndWait(other.get(), false));
+
+    EXPECT_EQ(sentSet(), (std::multiset<std::string>{"v1_lega/update", "v1_lega/squadre", "v1_lega/opzioni",
+                                                      "v1_lega/profilo"}));
+    for (const auto& request : server.requests()) {
+        SCOPED_TRACE(request.path);
+        EXPECT_EQ(request.header("lega_token"), "t40");
+        EXPECT_FALSE(request.hasHeader("state")) << "an unseen league's versions are 0";
+    }
+    // The unseen league's record was made, and the downloads set their versions on it.
+    auto stamps = RLM_DrovoUpdateCheck::find(40);
+    ASSERT_TRUE(stamps);
+    EXPECT_EQ(stamps->profilo(), 31);
+    EXPECT_EQ(stamps->rose(), 21);
+    EXPECT_EQ(stamps->opzioni(), 0) << "a failed download keeps its version";
+    EXPECT_TRUE(RLM_Fantasquadre::find(400));
+    EXPECT_EQ(login()->id_lega(), 12) << "without reload nothing is selected";
+}
+
+TEST_F(LeagueRefreshTest, EqualStampsDownloadNothingAndReloadStillRebuilds) {
+    storeProfile(12, 1, {{101, "Campionato", false, 3}});
+    auto league = storeEntry(12, "101");
+    makeCurrent(*league);
+    ASSERT_EQ(LeagueInfo::shared().leagueType(), LeagueType::classic);
+    // The stored profile changes behind the context's back.
+    storeProfile(12, 2, {{101, "Campionato", false, 5}});
+    storeStamps(12, 5, 6, 7);
+    routeStamps(12, 5, 6, 7);
+    int subscriptionRefreshes = 0;
+    LeagueInfo::setHooks({[&] { ++subscriptionRefreshes; }});
+
+    ASSERT_TRUE(refreshAndWait(nullptr, true));
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{"v1_lega/update"}));
+    EXPECT_EQ(server.requests().front().header("lega_token"), "token-12") << "the stored login's token";
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 12);
+    EXPECT_EQ(LeagueInfo::shared().leagueType(), LeagueType::velandra);
+    EXPECT_EQ(LeagueInfo::shared().competitionType(), CompetitionType::roundTripGroups);
+    EXPECT_EQ(subscriptionRefreshes, 1);
+
+    // Without reload the context is left alone.
+    storeProfile(12, 1, {{101, "Campionato", false, 5}});
+    ASSERT_TRUE(refreshAndWait(nullptr, false));
+    EXPECT_EQ(LeagueInfo::shared().leagueType(), LeagueType::velandra);
+    EXPECT_EQ(subscriptionRefreshes, 1);
+}
+
+TEST_F(LeagueRefreshTest, EachNewerStampDownloadsItsPart) {
+    struct Case {
+        double profilo, rose, opzioni;
+        std::multiset<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {6, 6, 7, {"v1_lega/update", "v1_lega/profilo"}},
+        {5, 7, 7, {"v1_lega/update", "v1_lega/squadre"}},
+        {5, 6, 8, {"v1_lega/update", "v1_lega/opzioni"}},
+        {4, 5, 6, {"v1_lega/update"}},
+    };
+    storeProfile(12, 1, {{101, "Campionato"}});
+    auto league = storeEntry(12, "101");
+    makeCurrent(*league);
+    routeDownloads(12, 1, {{101, "Campionato"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.profilo) + " " + std::to_string(c.rose) + " " + std::to_string(c.opzioni));
+        storeStamps(12, 5, 6, 7);
+        routeStamps(12, c.profilo, c.rose, c.opzioni);
+        const auto before = server.requestCount();
+        ASSERT_TRUE(refreshAndWait(league.get(), false));
+        auto all = sentPaths();
+        EXPECT_EQ(std::multiset<std::string>(all.begin() + static_cast<long>(before), all.end()), c.expected);
+    }
+}
+
+TEST_F(LeagueRefreshTest, AnUnchangedCheckAnswerDownloadsAllThreeWithTheirVersions) {
+    storeProfile(12, 1, {{101, "Campionato"}});
+    auto league = storeEntry(12, "101");
+    makeCurrent(*league);
+    storeStamps(12, 5, 6, 7);
+    server.route("/v1_lega/update", Route(200, {}, envelopeJson(false, 0, ""), "application/json"));
+    routeDownloads(12, 1, {{101, "Campionato"}});
+    ASSERT_TRUE(refreshAndWait(league.get(), false));
+    std::map<std::string, std::string> states;
+    for (const auto& request : server.requests()) states[request.path.substr(1)] = request.header("state");
+    EXPECT_EQ(states, (std::map<std::string, std::string>{{"v1_lega/update", ""},
+                                                          {"v1_lega/profilo", "5"},
+                                                          {"v1_lega/squadre", "6"},
+                                                          {"v1_lega/opzioni", "7"}}));
+}
+
+TEST_F(LeagueRefreshTest, OnlyOlderCompetitionDataAreAskedWithTheLeaguesToken) {
+    storeProfile(12, 1, {{101, "Campionato"}});
+    makeCurrent(*storeEntry(12, "101"));
+    auto other = storeEntry(40, "", "t40");
+    // Stored copies: 401 current, 402 older, 403 (battle royale) detail current, days older.
+    auto storeDetail = [](std::int64_t id, double state) {
+        auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
+        detail->id = id;
+        detail->state = state;
+        RealmManager::shared().saveObject(detail);
+    };
+    storeDetail(401, 5);
+    storeDetail(402, 3);
+    storeDetail(403, 4);
+    auto days = std::make_shared<RLM_Competizioni_BattleRoyale>();
+    days->competitionId = 403;
+    days->state = 2;
+    RealmManager::shared().saveObject(days);
+    server.route("/v2_legaCompetizioni/completa", Route(500, {}, "", "application/json"));
+    server.route("/v2_LegaCompetizioni/VNP", Route(500, {}, "", "application/json"));
+    routeDownloads(40, 1, {{401, "A", false, 1, 5}, {402, "B", false, 1, 7}, {403, "C", false, 10, 4}});
+    routeStamps(40, 9, 0, 0);
+
+    ASSERT_TRUE(refreshAndWait(other.get(), false));
+    std::vector<std::string> competitionRequests;
+    for (const auto& request : server.requests()) {
+        if (request.path.find("Competizioni") == std::string::npos) continue;
+        competitionRequests.push_back(request.path.substr(1) + "?" + request.query);
+        EXPECT_EQ(request.header("lega_token"), "t40");
+    }
+    std::sort(competitionRequests.begin(), competitionRequests.end());
+    EXPECT_EQ(competitionRequests,
+              (std::vector<std::string>{"v2_LegaCompetizioni/VNP?id=403", "v2_legaCompetizioni/completa?id=402"}));
+}
+
+TEST_F(LeagueRefreshTest, AReceivedProfileWithReloadSelectsItsLeague) {
+    storeProfile(12, 1, {{101, "Campionato"}});
+    makeCurrent(*storeEntry(12, "101"));
+    auto entered = storeEntry(40, "");
+    routeDownloads(40, 2, {{401, "Zeta"}, {402, "Alfa"}}, {{userId, 0, "Mario"}});
+
+    int elements = 0;
+    bool completed = false;
+    auto subscription = LeagueInfo::shared().rxRefresh(entered.get(), true).subscribe(
+        [&](rx::Void) { ++elements; }, [](const fnd::Error&) { ADD_FAILURE() << "never fails"; }, [&] { completed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return completed; }));
+    EXPECT_EQ(elements, 1);
+    EXPECT_EQ(login()->id_lega(), 40);
+    EXPECT_EQ(login()->legatoken(), "token-40");
+    EXPECT_EQ(login()->id_competizione(), 401);
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 40);
+    EXPECT_TRUE(LeagueInfo::shared().isCurrentUserSuperAdmin());
+    EXPECT_EQ(LeagueInfo::shared().leagueType(), LeagueType::velandra);
+}
+
+TEST_F(LeagueRefreshTest, OverlappingRefreshesKeepEachLeaguesData) {
+    auto first = storeEntry(40, "", "t40");
+    auto second = storeEntry(41, "", "t41");
+    Route slowTeams(200, {}, envelopeJson(true, 21, teamsJson(400, "Squadra")), "application/json");
+    slowTeams.delaySeconds = 0.2;
+    server.route("/v1_lega/squadre", slowTeams);
+    server.route("/v1_lega/opzioni", Route(500, {}, "", "application/json"));
+    server.route("/v1_lega/profilo", Route(500, {}, "", "application/json"));
+    int done = 0;
+    LeagueInfo::shared().refresh(first.get(), false, [&] { ++done; });
+    LeagueInfo::shared().refresh(second.get(), false, [&] { ++done; });
+    ASSERT_TRUE(pumpUntil([&] { return done == 2; }));
+    dispatch::TestMode::runUntilIdle();
+    // Each team download set the rosters version of its own league's record.
+    ASSERT_TRUE(RLM_DrovoUpdateCheck::find(40));
+    ASSERT_TRUE(RLM_DrovoUpdateCheck::find(41));
+    EXPECT_EQ(RLM_DrovoUpdateCheck::find(40)->rose(), 21);
+    EXPECT_EQ(RLM_DrovoUpdateCheck::find(41)->rose(), 21);
+    std::multiset<std::string> tokens;
+    for (const auto& request : server.requests())
+        if (request.path == "/v1_lega/squadre") tokens.insert(request.header("lega_token"));
+    EXPECT_EQ(tokens, (std::multiset<std::string>{"t40", "t41"}));
+}
+
+class LeagueSwitchTest : public LeagueRefreshTest {
+protected:
+    void SetUp() override {
+        LeagueRefreshTest::SetUp();
+        storeProfile(12, 1, {{101, "Campionato"}, {102, "Coppa"}});
+        makeCurrent(*storeEntry(12, "102;101"));
+        ASSERT_EQ(LeagueInfo::shared().competitionIdentifier(), 102);
+        target = storeEntry(40, "");
+        routeDownloads(40, 2, {{401, "Zeta"}, {402, "Alfa"}});
+    }
+    std::optional<std::optional<fnd::Error>> switchAndWait() {
+        std::optional<std::optional<fnd::Error>> outcome;
+        LeagueInfo::shared().switchLeague(*target, [&](std::optional<fnd::Error> error) { outcome = error; });
+        pumpUntil([&] { return outcome.has_value(); });
+        dispatch::TestMode::runUntilIdle();
+        return outcome;
+    }
+    std::shared_ptr<RLM_Drovo> target;
+};
+
+TEST_F(LeagueSwitchTest, AnsweredProfileMakesTheNewLeagueCurrentWithItsFirstCompetition) {
+    server.route("/v1_utente/profilo",
+                 Route(200, {},
+                       envelopeJson(true, 0, R"({"utente":)" + leagueRefreshUserJson() +
+                                                 R"(,"sendbird_token":"sb","drovo":[]})"),
+                       "application/json"));
+    auto outcome = switchAndWait();
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->has_value());
+    EXPECT_EQ(login()->id_lega(), 40);
+    EXPECT_EQ(login()->id_competizione(), 401);
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 40);
+    EXPECT_TRUE(logged("League Switched - Current: Lega 40"));
+}
+
+TEST_F(LeagueSwitchTest, AFailedProfileRequestPutsThePreviousLeagueBack) {
+    server.route("/v1_utente/profilo", Route(500, {}, "", "application/json"));
+    auto outcome = switchAndWait();
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->has_value());
+    EXPECT_EQ(login()->id_lega(), 12);
+    EXPECT_EQ(login()->legatoken(), "token-12");
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 12) << "login and context agree";
+    EXPECT_FALSE(logged("League Switched"));
+}
+
+TEST_F(LeagueSwitchTest, WithoutACurrentEntryItCompletesWithTheGenericError) {
+    auto realmHandle = realm();
+    ASSERT_TRUE(realmHandle.write([&] { (void)realmHandle.remove(RLM_Drovo::find(12, realmHandle)); }).isSuccess());
+    auto outcome = switchAndWait();
+    ASSERT_TRUE(outcome && outcome->has_value());
+    EXPECT_EQ((*outcome)->domain(), "Errore Generico");
+    EXPECT_EQ((*outcome)->code(), 0);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(login()->id_lega(), 12);
+}
+
+} // namespace
+} // namespace drovo::test

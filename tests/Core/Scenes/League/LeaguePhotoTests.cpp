@@ -1,0 +1,149 @@
+// The league profile and its photo road: a photo picked, cropped and
+// confirmed goes up as "Logo.png" and its file name lands in the stored league,
+// which the open profile shows; what the upload sends for a photo of each size.
+#include <gtest/gtest.h>
+
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/League/LPLoadPhotoController.hpp"
+#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/League/LeagueProfileController.hpp"
+#include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+#include "LeagueScreenTestSupport.hpp"
+#include "support/RawHttpServer.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageCropViewController.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
+#include "Platform/UI/Screen.hpp"
+
+namespace drovo::test {
+namespace {
+
+ui::ImagePtr leaguePhoto(int width, int height) {
+    auto bitmap = std::make_shared<ui::Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap->setPixel(x, y, {0.8, 0.2, 0.2, 1});
+    return ui::Image::withBitmap(bitmap, ui::Screen::main().scale());
+}
+
+TEST(LeaguePhotoBytes, APhotoAsTallAsTheSideGoesAsItIsATallerOneIsRedrawnSquare) {
+    ASSERT_EQ(ui::Screen::main().scale(), 3);
+    struct Case {
+        int width, height, sentWidth, sentHeight;
+    };
+    // 256 px at scale 3 is exactly the side; 259 px is one point taller.
+    for (const auto& c : {Case{300, 256, 300, 256}, Case{300, 259, 256, 256}, Case{120, 600, 256, 256}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        auto bytes = LPLoadPhotoViewModel::uploadBytes(leaguePhoto(c.width, c.height));
+        ASSERT_TRUE(bytes);
+        auto decoded = ui::ImageCodec::decode(*bytes);
+        ASSERT_TRUE(decoded.isSuccess());
+        EXPECT_EQ(decoded.value().width, c.sentWidth);
+        EXPECT_EQ(decoded.value().height, c.sentHeight);
+    }
+    EXPECT_FALSE(LPLoadPhotoViewModel::uploadBytes(nullptr));
+}
+
+class LeagueProfileScreenTest : public LeagueScreenTest {
+protected:
+    void SetUp() override {
+        LeagueScreenTest::SetUp();
+        storeProfile(12, 1, {{101, "Campionato"}, {102, "Vecchia", true}}, {{userId, 1, "Mario"}, {7, 0, "Anna"}});
+        makeCurrent(*storeEntry(12, "101"));
+        model = std::make_shared<LeagueProfileViewModel>(RLM_Lega::current());
+        model->leagueImageURL()
+            .subscribe([this](const std::optional<fnd::URL>& url) {
+                shownLogos.push_back(url ? url->absoluteString() : "");
+            })
+            .disposed(bag);
+        profile = std::make_shared<LeagueProfileController>(model);
+        navigation->pushViewController(profile, false);
+        settle();
+    }
+    void TearDown() override {
+        bag = rx::DisposeBag();
+        profile.reset();
+        model.reset();
+        LeagueScreenTest::TearDown();
+    }
+    // Edit, "Galleria", a picked photo, the crop's done: the confirmation screen.
+    std::shared_ptr<LPLoadPhotoController> pickAndCrop() {
+        EXPECT_TRUE(driver().tap("LeagueProfile.edit"));
+        settle();
+        auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+        EXPECT_TRUE(sheet);
+        if (!sheet) return nullptr;
+        EXPECT_EQ(sheet->actions().size(), 3u);
+        EXPECT_TRUE(sheet->tapAction("Galleria"));
+        settle();
+        picker = std::dynamic_pointer_cast<ui::ImagePickerController>(navigation->presentedViewController());
+        EXPECT_TRUE(picker);
+        if (!picker) return nullptr;
+        picker->pick(leaguePhoto(900, 900));
+        settle();
+        auto crop = std::dynamic_pointer_cast<ui::ImageCropViewController>(picker->topViewController());
+        EXPECT_TRUE(crop);
+        if (!crop) return nullptr;
+        EXPECT_TRUE(crop->done());
+        settle();
+        return std::dynamic_pointer_cast<LPLoadPhotoController>(picker->topViewController());
+    }
+    void confirm(const std::shared_ptr<LPLoadPhotoController>& screen, std::size_t uploads) {
+        ASSERT_TRUE(UIDriver(screen->view()).tap("LPLoadPhoto.confirm"));
+        pumpUntil([&] { return server.requestCount() >= uploads && overlayCount() == 0; });
+        settle();
+    }
+
+    std::shared_ptr<LeagueProfileViewModel> model;
+    std::shared_ptr<LeagueProfileController> profile;
+    std::shared_ptr<ui::ImagePickerController> picker;
+    std::vector<std::string> shownLogos;
+    rx::DisposeBag bag;
+};
+
+TEST_F(LeagueProfileScreenTest, TheStoredLeaguesCard) {
+    auto ui = driver();
+    EXPECT_EQ(ui.text("LeagueProfile.name"), "Lega 12");
+    EXPECT_EQ(ui.text("LeagueProfile.competitions"), "1") << "eliminated competitions do not count";
+    EXPECT_EQ(ui.text("LeagueProfile.superAdmin"), "Anna");
+    EXPECT_EQ(ui.text("LeagueProfile.teams"), "0");
+    EXPECT_FALSE(ui.find("LeagueProfile.edit")->isHidden()) << "a secondary administrator may edit";
+    EXPECT_TRUE(LeagueProfileViewModel(nullptr).editButtonHidden());
+}
+
+TEST_F(LeagueProfileScreenTest, AConfirmedPhotoBecomesTheLeaguesLogoAndTheProfileShowsIt) {
+    auto confirmation = pickAndCrop();
+    ASSERT_TRUE(confirmation);
+    server.route("/v3_lega/logo", Route(500, {}, "", "application/json"));
+    confirm(confirmation, 1);
+    EXPECT_NE(toastText(), "") << "a failure shows its toast";
+    EXPECT_EQ(picker, navigation->presentedViewController()) << "the flow stays after a failure";
+
+    // The successful upload goes to a server that keeps the raw form.
+    const std::string reply = R"({"success":true,"update":true,"data":"new.png"})";
+    RawHttpServer raw([reply](const RecordedRequest&, int socket) {
+        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                           std::to_string(reply.size()) + "\r\n\r\n" + reply);
+    });
+    setHosts(raw.url("/"), std::nullopt);
+    ASSERT_TRUE(UIDriver(confirmation->view()).tap("LPLoadPhoto.confirm"));
+    pumpUntil([&] { return !raw.requests().empty() && overlayCount() == 0; });
+    settle();
+    EXPECT_EQ(server.requestCount(), 1u);
+    auto sent = raw.requests();
+    ASSERT_EQ(sent.size(), 1u) << "confirm uploads again after a failure";
+    EXPECT_EQ(sent[0].path, "/v3_lega/logo");
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_NE(sent[0].body.find(R"(name="Logo"; filename="Logo.png")"), std::string::npos);
+    EXPECT_NE(sent[0].body.find("Content-Type: image/png"), std::string::npos);
+    EXPECT_EQ(RLM_Lega::current()->logo(), "new.png");
+    EXPECT_FALSE(navigation->presentedViewController()) << "the picking flow is closed";
+    ASSERT_FALSE(shownLogos.empty());
+    EXPECT_NE(shownLogos.back().find("new.png"), std::string::npos) << "the open profile follows the record";
+}
+
+} // namespace
+} // namespace drovo::test

@@ -1,0 +1,197 @@
+// The participants container and list, and the invitations tab, against the
+// loopback server: pairing and order of the rows, the tabs only for the main
+// administrator, sending, validating and sharing invitations.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/League/InvitesController.hpp"
+#include "Core/Scenes/League/Participant.hpp"
+#include "Core/Scenes/League/ParticipantsController.hpp"
+#include "LeagueScreenTestSupport.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo::test {
+namespace {
+
+AcceptedInvite acceptedInvite(std::int64_t user, std::int64_t team, const std::string& teamName, bool first,
+                              bool superAdmin = false) {
+    AcceptedInvite invite;
+    invite.userId = user;
+    invite.userName = "user" + std::to_string(user);
+    invite.teamId = team;
+    invite.teamName = teamName;
+    invite.firstManager = first;
+    invite.superAdmin = superAdmin;
+    return invite;
+}
+
+std::vector<std::string> participantRows(const std::vector<Participant>& rows) {
+    std::vector<std::string> out;
+    for (const auto& row : rows)
+        out.push_back(row.firstParticipant.teamName +
+                      (row.secondParticipant ? "+" + row.secondParticipant->userName : std::string()));
+    return out;
+}
+
+TEST(ParticipantsPairing, FirstManagersWithTheirSecondInNameOrderTheMainAdministratorFirst) {
+    const std::vector<AcceptedInvite> invites = {
+        acceptedInvite(1, 10, "alfa", true),
+        acceptedInvite(2, 20, "Zeta", true),
+        acceptedInvite(3, 10, "alfa", false),
+        acceptedInvite(4, 30, "orfano", false),  // no first manager: no row
+        acceptedInvite(5, 40, "zzz", true, true),
+        acceptedInvite(6, 50, "Beta", true, true),  // a second main administrator stays in place
+        acceptedInvite(7, 20, "Zeta", true),        // same team twice: both rows, same second manager
+        acceptedInvite(8, 20, "Zeta", false),
+    };
+    EXPECT_EQ(participantRows(buildParticipants(invites)),
+              (std::vector<std::string>{"Beta", "Zeta+user8", "Zeta+user8", "alfa+user3", "zzz"}));
+    EXPECT_TRUE(buildParticipants({}).empty());
+}
+
+const char* kParticipantsList = R"({"success":true,"update":true,"data":[
+  {"id":1,"username":"anna","firstname":"A","lastname":"B","email":"a@x.it","id_squadra":10,"team":"alfa","shirt":"","crest":"a.png","admin":false,"adminSecondario":true,"main":true,"invite":1},
+  {"id":2,"username":"zeno","firstname":"Z","lastname":"C","email":"z@x.it","id_squadra":20,"team":"Zeta","shirt":"","crest":"z.png","admin":false,"adminSecondario":false,"main":true,"invite":2},
+  {"id":3,"username":"mario","firstname":"M","lastname":"R","email":"m@x.it","id_squadra":30,"team":"Omega","shirt":"","crest":"o.png","admin":true,"adminSecondario":false,"main":true,"invite":0}]})";
+
+class ParticipantsScreenTest : public LeagueScreenTest {
+protected:
+    void setSuperAdmin(bool value) {
+        auto handle = realm();
+        auto stored = RLM_Login::current(handle);
+        RealmManager::updateFields(handle, [&] { stored->is_superadmin = value; });
+    }
+    std::shared_ptr<ParticipantsController> showParticipants() {
+        auto screen = std::make_shared<ParticipantsController>();
+        navigation->pushViewController(screen, false);
+        (void)pumpUntil([&] { return server.requestCount() > 0; });
+        pumpUntil([] { return false; }, 0.3);
+        settle();
+        return screen;
+    }
+    static std::vector<std::string> shownTeams(ui::TableView& table) {
+        std::vector<std::string> names;
+        for (const auto& cell : table.visibleCells()) {
+            auto participants = std::dynamic_pointer_cast<ParticipantsCell>(cell);
+            if (participants) names.push_back(participants->teamNameLabel.lock()->text().value_or(""));
+        }
+        return names;
+    }
+};
+
+TEST_F(ParticipantsScreenTest, AMemberSeesTheListAloneInTheServersPairedOrder) {
+    server.route("/v2_lega/invitiAccettati", Route(200, {}, kParticipantsList, "application/json"));
+    auto screen = showParticipants();
+    EXPECT_FALSE(screen->isSuperAdmin);
+    EXPECT_FALSE(screen->tabs) << "no tabs for a member";
+    auto table = driver().find<ui::TableView>("Participants.table");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(shownTeams(*table), (std::vector<std::string>{"Omega", "Zeta", "alfa"}));
+    auto first = std::dynamic_pointer_cast<ParticipantsCell>(table->visibleCells().front());
+    EXPECT_EQ(first->adminImageView.lock()->image, ui::Image::named("super_admin.icon"));
+    EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u) << "the gear item for everyone";
+}
+
+TEST_F(ParticipantsScreenTest, TheMainAdministratorGetsThreeTabs) {
+    setSuperAdmin(true);
+    server.route("/v2_lega/invitiAccettati", Route(200, {}, kParticipantsList, "application/json"));
+    server.route("/v2_lega/invitiInAttesa", Route(200, {}, R"({"success":true,"update":true,"data":[]})", "application/json"));
+    auto screen = showParticipants();
+    ASSERT_TRUE(screen->tabs);
+    EXPECT_EQ(screen->tabs->items().size(), 3u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ParticipantsListController>(screen->tabs->currentViewController()));
+}
+
+class InvitesScreenTest : public LeagueScreenTest {
+protected:
+    void showInvites(const std::string& waitingList) {
+        server.route("/v2_lega/invitiInAttesa",
+                     Route(200, {}, std::string(R"({"success":true,"update":true,"data":)") + waitingList + "}",
+                           "application/json"));
+        invites = std::make_shared<InvitesController>();
+        navigation->pushViewController(invites, false);
+        waitForRequests(1);
+    }
+    void waitForRequests(std::size_t count) {
+        pumpUntil([&] { return server.requestCount() >= count && overlayCount() == 0; });
+        settle();
+    }
+    std::shared_ptr<InvitesController> invites;
+};
+
+TEST_F(InvitesScreenTest, AnEmptyListShowsTheNoDataLabel) {
+    showInvites("[]");
+    EXPECT_FALSE(driver().find("Invites.noData")->isHidden());
+    EXPECT_TRUE(driver().find("Invites.table")->isHidden());
+}
+
+TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
+    showInvites(R"([{"id":9,"id_user":0,"id_lega":12,"email":"old@x.it","accettato":false,"codice":"K1"}])");
+    EXPECT_TRUE(driver().find("Invites.noData")->isHidden());
+    server.route("/v2_lega/invita",
+                 Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})",
+                       "application/json"));
+    ASSERT_TRUE(driver().type("Invites.email", " a@ex.it"));
+    ASSERT_TRUE(driver().tap("Invites.send"));
+    settle();
+    EXPECT_EQ(toastText(), "invalid_email");
+    EXPECT_EQ(server.requestCount(), 1u) << "an invalid address is never sent";
+
+    driver().find<ui::TextField>("Invites.email")->clear();
+    ASSERT_TRUE(driver().type("Invites.email", "a.b+c@ex.it"));
+    ASSERT_TRUE(driver().tap("Invites.send"));
+    waitForRequests(3);
+    auto sent = server.requests();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].path, "/v2_lega/invita");
+    EXPECT_EQ(sent[1].method, "POST");
+    EXPECT_EQ(sent[1].body, "");
+    EXPECT_NE(sent[1].query.find("resend=false"), std::string::npos);
+    EXPECT_NE(sent[1].query.find("id=0"), std::string::npos);
+    EXPECT_EQ(sent[2].path, "/v2_lega/invitiInAttesa") << "the list is reloaded";
+    EXPECT_EQ(toastText(), "invite_sent");
+    EXPECT_EQ(driver().text("Invites.email"), "");
+}
+
+TEST_F(InvitesScreenTest, TheShareTextIsTheMessageDirectlyFollowedByTheCode) {
+    fnd::LocalizationTable::main().setText("share_code_message", "Entra nella lega con il codice ");
+    showInvites(R"([{"id":9,"id_user":0,"id_lega":12,"email":"old@x.it","accettato":false,"codice":"K1"}])");
+    auto table = driver().find<ui::TableView>("Invites.table");
+    ASSERT_TRUE(table);
+    auto cell = std::dynamic_pointer_cast<WaitingInvitesCell>(table->visibleCells().front());
+    ASSERT_TRUE(cell);
+    cell->menuButtonTapped();
+    settle();
+    auto presentedNow = [&] {
+        return navigation->presentedViewController() ? navigation->presentedViewController()
+                                                     : invites->presentedViewController();
+    };
+    auto sheet = std::dynamic_pointer_cast<ui::AlertController>(presentedNow());
+    ASSERT_TRUE(sheet) << (presentedNow() ? presentedNow()->className() : std::string("nothing presented"));
+    EXPECT_EQ(sheet->alertTitle, "old@x.it");
+    ASSERT_EQ(sheet->actions().size(), 4u);
+    ASSERT_TRUE(sheet->tapAction("share_code"));
+    settle();
+    auto presented = presentedNow();
+    auto share = std::dynamic_pointer_cast<ui::ActivityViewController>(presented);
+    ASSERT_TRUE(share) << (presented ? presented->className() : std::string("nothing presented"));
+    ASSERT_EQ(share->activityItems().size(), 1u);
+    EXPECT_EQ(std::get<std::string>(share->activityItems().front()), "Entra nella lega con il codice K1");
+    fnd::LocalizationTable::main().removeAll();
+}
+
+TEST(InviteAddresses, WholeTextRule) {
+    for (const char* good : {"a.b+c@ex.it", "x_y%z-1@mail.example.org"}) EXPECT_TRUE(InvitesController::isValidInviteEmail(good)) << good;
+    for (const char* bad : {" a@ex.it", "a@ex.it ", "a@exit", "a@ex.i", ""}) EXPECT_FALSE(InvitesController::isValidInviteEmail(bad)) << bad;
+}
+
+} // namespace
+} // namespace drovo::test
