@@ -7,6 +7,7 @@
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
 #include "Core/Scenes/League/EnterLeaguePassphraseViewModel.hpp"
+#include "Core/Scenes/League/InvitationLink.hpp"
 #include "Core/Scenes/Teams/CreateTeamCoordinator.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
@@ -183,6 +184,22 @@ TEST_F(EnterLeagueScreenTest, PassphraseRulesComeInOrderBeforeAnythingIsSent) {
     EXPECT_EQ(sent[0].body, R"({"parola_ordine":"abcde","nome_lega":"abcd"})");
     EXPECT_EQ(login()->id_lega(), 7);
     EXPECT_TRUE(std::dynamic_pointer_cast<CreateTeamController>(top()));
+}
+
+TEST_F(EnterLeagueScreenTest, AnInvitationLinkOpensTheEntryScreenOnlyForALoggedInUserWithACode) {
+    auto opened = std::dynamic_pointer_cast<EnterLeagueController>(enterLeagueScreenForInvitation({{"code", "LINKCODE02"}}));
+    ASSERT_TRUE(opened);
+    navigation->pushViewController(opened, false);
+    settle();
+    EXPECT_EQ(driver().text("EnterLeagueInvite.code"), "LINKCODE02");
+    EXPECT_FALSE(enterLeagueScreenForInvitation({{"other", "x"}}));
+    EXPECT_EQ(toastText(), "") << "no code: nothing shown";
+
+    RLM_Login::replace(0, "", "", "");
+    UserSessionManager::shared().restoreSession();
+    EXPECT_FALSE(enterLeagueScreenForInvitation({{"code", "LINKCODE02"}}));
+    settle();
+    EXPECT_EQ(toastText(), "not_logged_error");
 }
 
 TEST(EnterLeaguePassphraseRules, NameBoundsAndCharacters) {
