@@ -13,6 +13,8 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -29,14 +31,6 @@ namespace drovo {
 
 namespace {
 
-std::mutex& participantsPageMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::function<std::shared_ptr<ui::ViewController>()>& participantsPageMaker() {
-    static std::function<std::shared_ptr<ui::ViewController>()> maker;
-    return maker;
-}
 
 std::shared_ptr<ui::Label> participantsLabel(const std::string& identifier, ui::Rect frame) {
     auto label = std::make_shared<ui::Label>(frame);
@@ -192,11 +186,6 @@ ParticipantsController::ParticipantsController()
 
 ParticipantsController::~ParticipantsController() = default;
 
-void ParticipantsController::setParticipantsPageMaker(std::function<std::shared_ptr<ui::ViewController>()> maker) {
-    std::lock_guard lock(participantsPageMutex());
-    participantsPageMaker() = std::move(maker);
-}
-
 std::shared_ptr<ui::ViewController> ParticipantsController::page(std::size_t index) {
     switch (index) {
     case 0: return std::make_shared<ParticipantsListController>();
@@ -249,14 +238,10 @@ void ParticipantsController::viewDidLoad() {
 }
 
 void ParticipantsController::openSettings() {
-    std::function<std::shared_ptr<ui::ViewController>()> maker;
-    {
-        std::lock_guard lock(participantsPageMutex());
-        maker = participantsPageMaker();
-    }
-    auto page = maker ? maker() : nullptr;
     auto navigation = navigationController();
-    if (page && navigation) navigation->pushViewController(page, true);
+    if (!navigation) return;
+    auto model = std::make_shared<WebViewViewModel>(WebViewContent::participants, "");
+    navigation->pushViewController(std::make_shared<WebViewController>(std::move(model)), true);
 }
 
 } // namespace drovo

@@ -80,8 +80,6 @@ public:
     void viewDidLoad() override;
     // The gear item's action: pushes the league website's participants page.
     void openSettings();
-    // Makes that page (the web page feature wires it); none: the item does nothing.
-    static void setParticipantsPageMaker(std::function<std::shared_ptr<ui::ViewController>()> maker);
 
     std::weak_ptr<ui::View> carbonView;
     const bool isSuperAdmin;

@@ -6,6 +6,8 @@
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Scenes/League/Participant.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -98,6 +100,17 @@ TEST_F(ParticipantsScreenTest, AMemberSeesTheListAloneInTheServersPairedOrder) {
     auto first = std::dynamic_pointer_cast<ParticipantsCell>(table->visibleCells().front());
     EXPECT_EQ(first->adminImageView.lock()->image, ui::Image::named("super_admin.icon"));
     EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u) << "the gear item for everyone";
+}
+
+TEST_F(ParticipantsScreenTest, TheGearPushesTheLeagueSitesParticipantsPage) {
+    server.route("/v2_lega/invitiAccettati", Route(200, {}, kParticipantsList, "application/json"));
+    auto screen = showParticipants();
+    ASSERT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u);
+    EXPECT_TRUE(screen->navigationItem().rightBarButtonItems[0]->tap());
+    settle();
+    auto page = std::dynamic_pointer_cast<WebViewController>(navigation->topViewController());
+    ASSERT_TRUE(page) << "the web page is pushed over the participants";
+    EXPECT_EQ(page->viewModel()->subtitle, "participants_subtitle");
 }
 
 TEST_F(ParticipantsScreenTest, TheMainAdministratorGetsThreeTabs) {
