@@ -1,0 +1,8 @@
+#include "Core/ViewControllers/LoadingScreen/LoadingScreenController.hpp"
+
+namespace drovo {
+
+LoadingScreenController::LoadingScreenController() = default;
+LoadingScreenController::~LoadingScreenController() = default;
+
+} // namespace drovo
