@@ -241,3 +241,29 @@ TEST_F(AdvertisingCadenceTest, AnInterstitialThatFailsToPresentIsLogged) {
 }
 
 } // namespace drovo::test
+
+namespace drovo::test {
+
+// The default player is the library's facade behind the three calls.
+TEST_F(AdvertisingTest, TheDefaultOverlayPlayerIsTheLibrarysFacade) {
+    OverlayAdPlayer::setShared(nullptr);
+    struct Listener : OverlayAdPlayerDelegate {
+        void brumavelReadyToPlay() override { ++ready; }
+        void brumavelDidFailToReceiveAdWithError(const fnd::Error& error) override { errors.push_back(error); }
+        int ready = 0;
+        std::vector<fnd::Error> errors;
+    };
+    auto listener = std::make_shared<Listener>();
+    auto player = OverlayAdPlayer::getInstance();
+    EXPECT_EQ(player, OverlayAdPlayer::getInstance());
+    player->setDelegate(listener);
+    player->requestAdWithTags({});
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(listener->errors.size(), 1u);
+    EXPECT_EQ(listener->errors[0].domain(), "SellovrinErrorDomain");
+    EXPECT_EQ(listener->errors[0].code(), 801);
+    EXPECT_FALSE(player->playAd()) << "nothing prepared";
+    EXPECT_EQ(listener->ready, 0);
+}
+
+} // namespace drovo::test
