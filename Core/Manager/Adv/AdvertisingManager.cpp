@@ -16,7 +16,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/ViewControllers/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"

@@ -7,7 +7,7 @@
 namespace drovo {
 
 EditTeamShirtController::EditTeamShirtController(std::shared_ptr<EditTeamShirtViewModel> viewModel)
-    : viewModel_(std::move(viewModel)) {}
+    : BaseViewController(ClassName("EditTeamShirtController")), viewModel_(std::move(viewModel)) {}
 
 EditTeamShirtController::~EditTeamShirtController() = default;
 

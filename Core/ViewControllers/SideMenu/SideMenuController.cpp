@@ -2,7 +2,7 @@
 
 namespace drovo {
 
-SideMenuController::SideMenuController() = default;
+SideMenuController::SideMenuController() : BaseXIBController(ClassName("SideMenuController")) {}
 SideMenuController::~SideMenuController() = default;
 
 } // namespace drovo

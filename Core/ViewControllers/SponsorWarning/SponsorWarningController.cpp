@@ -13,7 +13,7 @@
 
 namespace drovo {
 
-SponsorWarningController::SponsorWarningController() {
+SponsorWarningController::SponsorWarningController() : BaseXIBController(ClassName("SponsorWarningController")) {
     if (!ui::LayoutBuilderRegistry::shared().hasNib("SponsorWarningController")) registerLayout();
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;

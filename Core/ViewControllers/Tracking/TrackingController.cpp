@@ -12,7 +12,8 @@
 
 namespace drovo {
 
-TrackingController::TrackingController(std::shared_ptr<TrackingViewModel> vm) : viewModel(std::move(vm)) {
+TrackingController::TrackingController(std::shared_ptr<TrackingViewModel> vm)
+    : BaseXIBController(ClassName("TrackingController")), viewModel(std::move(vm)) {
     if (!ui::LayoutBuilderRegistry::shared().hasNib("TrackingController")) registerLayout();
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;

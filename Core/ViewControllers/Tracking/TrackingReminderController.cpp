@@ -14,7 +14,7 @@
 namespace drovo {
 
 TrackingReminderController::TrackingReminderController(std::shared_ptr<TrackingReminderViewModel> vm)
-    : viewModel(std::move(vm)) {
+    : BaseXIBController(ClassName("TrackingReminderController")), viewModel(std::move(vm)) {
     if (!ui::LayoutBuilderRegistry::shared().hasNib("TrackingReminderController")) registerLayout();
     modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;

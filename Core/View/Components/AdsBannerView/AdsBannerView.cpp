@@ -17,7 +17,7 @@
 namespace drovo {
 
 namespace {
-constexpr const char* adsBannerLayoutName = "AdsBannerView";
+constexpr const char* adsBannerLayoutName = AdsBannerView::typeName;
 constexpr const char* adsBannerMissingResponseDomain = "Banner Bid Response Missing";
 constexpr const char* adsBannerBidErrorDomain = "Banner Slot Bidder Error Code: ";
 

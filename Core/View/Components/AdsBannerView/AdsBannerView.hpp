@@ -28,6 +28,7 @@ class CORE_EXPORT AdsBannerView : public ui::View, public services::BannerViewDe
 public:
     using BidResponseCallback = std::function<void(const fnd::Result<services::SlotBidResponse>& result)>;
 
+    static constexpr const char* typeName = "AdsBannerView";
     static constexpr double bannerWidth = 320;
     static constexpr double bannerHeight = 50;
     static constexpr const char* unavailableClassName = "'Unavailable Class Name'";
@@ -40,6 +41,8 @@ public:
     explicit AdsBannerView(ui::FromNib nib, ui::Rect frame = {0, 0, bannerWidth, bannerHeight});
     ~AdsBannerView() override;
     static std::shared_ptr<AdsBannerView> make(ui::Rect frame = {0, 0, bannerWidth, bannerHeight});
+
+    std::string className() const override { return typeName; }
 
     // Outlets of the layout.
     std::weak_ptr<services::BannerView> bannerView;

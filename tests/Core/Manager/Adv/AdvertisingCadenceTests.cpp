@@ -6,7 +6,7 @@
 
 #include "AdvertisingTestSupport.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/ViewControllers/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
 #include "Platform/Services/PlaceholderScreenController.hpp"
 

@@ -1,8 +1,0 @@
-#include "Core/ViewControllers/LoadingScreen/LoadingScreenController.hpp"
-
-namespace drovo {
-
-LoadingScreenController::LoadingScreenController() = default;
-LoadingScreenController::~LoadingScreenController() = default;
-
-} // namespace drovo
