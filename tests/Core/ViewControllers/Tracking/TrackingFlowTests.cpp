@@ -17,7 +17,7 @@ namespace drovo::test {
 
 namespace {
 
-using Status = services::TrackingAuthorizationStatus;
+using TrackingStatus = services::TrackingAuthorizationStatus;
 
 // An owner as the loading screen and the onboarding are: it dismisses the
 // prompt when told the flow has ended.
@@ -75,16 +75,16 @@ protected:
 
 TEST_F(TrackingFlowTest, ThePromptAsksThePlatformAndLogsTheAnswerBeforeEnding) {
     struct Case {
-        Status answer;
+        TrackingStatus answer;
         const char* event;
     };
-    const Case cases[] = {{Status::denied, "event_tracking_denied_tap"},
-                          {Status::authorized, "event_tracking_allowed_tap"},
-                          {Status::restricted, nullptr}};
+    const Case cases[] = {{TrackingStatus::denied, "event_tracking_denied_tap"},
+                          {TrackingStatus::authorized, "event_tracking_allowed_tap"},
+                          {TrackingStatus::restricted, nullptr}};
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
-        tracking->setStatus(Status::notDetermined);
+        tracking->setStatus(TrackingStatus::notDetermined);
         const auto eventsBefore = analytics->events().size();
         auto prompt = showPrompt(TrackingOrigin::register_);
         ASSERT_TRUE(prompt);
@@ -115,7 +115,7 @@ TEST_F(TrackingFlowTest, ThePromptAsksThePlatformAndLogsTheAnswerBeforeEnding) {
 }
 
 TEST_F(TrackingFlowTest, AnAnswerGivenBeforeEndsThePromptAtOnceWithoutTheSystemPrompt) {
-    for (Status status : {Status::authorized, Status::denied}) {
+    for (TrackingStatus status : {TrackingStatus::authorized, TrackingStatus::denied}) {
         tracking->setStatus(status);
         auto prompt = showPrompt(TrackingOrigin::loading);
         ASSERT_TRUE(prompt);
@@ -133,7 +133,7 @@ TEST_F(TrackingFlowTest, AnAnswerGivenBeforeEndsThePromptAtOnceWithoutTheSystemP
 
 TEST_F(TrackingFlowTest, WithoutADelegateThePromptEndsTellingNobody) {
     coordinator->trackingDelegate.reset();
-    tracking->setStatus(Status::denied);
+    tracking->setStatus(TrackingStatus::denied);
     auto prompt = showPrompt(TrackingOrigin::login);
     ASSERT_TRUE(UIDriver(prompt).tap("Tracking.next"));
     dispatch::TestMode::advance(1);
@@ -195,17 +195,17 @@ TEST_F(TrackingFlowTest, TheReminderComesBackAfterEightWholeDaysOfRefusal) {
     };
     struct Case {
         const char* name;
-        Status status;
+        TrackingStatus status;
         std::optional<double> last;
         bool reminds;
     };
     const double t = now.timeIntervalSince1970();
     const Case cases[] = {
-        {"7 days 23 hours", Status::denied, t - (7 * 86400 + 23 * 3600), false},
-        {"8 days", Status::denied, t - 8 * 86400, true},
-        {"nothing stored", Status::denied, std::nullopt, true},
-        {"nothing stored, allowed", Status::authorized, std::nullopt, false},
-        {"nothing stored, not asked yet", Status::notDetermined, std::nullopt, false},
+        {"7 days 23 hours", TrackingStatus::denied, t - (7 * 86400 + 23 * 3600), false},
+        {"8 days", TrackingStatus::denied, t - 8 * 86400, true},
+        {"nothing stored", TrackingStatus::denied, std::nullopt, true},
+        {"nothing stored, allowed", TrackingStatus::authorized, std::nullopt, false},
+        {"nothing stored, not asked yet", TrackingStatus::notDetermined, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +220,7 @@ TEST_F(TrackingFlowTest, ThePromptIsOnlyForAnUndecidedPersonAndNeverOnAMac) {
     fnd::Device::current().setiOSAppOnMac(true);
     EXPECT_FALSE(shouldPromptForTracking());
     fnd::Device::current().setiOSAppOnMac(false);
-    tracking->setStatus(Status::denied);
+    tracking->setStatus(TrackingStatus::denied);
     EXPECT_FALSE(shouldPromptForTracking());
 }
 
