@@ -16,18 +16,28 @@ bool calendarCovers(double millis) { return std::isfinite(millis) && std::fabs(m
 
 Calendar Calendar::current() { return Calendar(TimeZone::current()); }
 
-std::optional<int> Calendar::years(const Date& from, const Date& to) const {
+namespace {
+std::optional<int> calendarFieldDifference(const TimeZone& zone, const Date& from, const Date& to, UCalendarDateFields field) {
     const double start = from.timeIntervalSince1970() * 1000.0;
     const double end = to.timeIntervalSince1970() * 1000.0;
     if (!calendarCovers(start) || !calendarCovers(end)) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
-    icu::GregorianCalendar calendar(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone_.identifier())), status);
+    icu::GregorianCalendar calendar(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.identifier())),
+                                    status);
     if (U_FAILURE(status)) return std::nullopt;
     calendar.setTime(start, status);
-    const int32_t years = calendar.fieldDifference(end, UCAL_YEAR, status);
+    const int32_t difference = calendar.fieldDifference(end, field, status);
     if (U_FAILURE(status)) return std::nullopt;
-    return years;
+    return difference;
+}
+} // namespace
+
+std::optional<int> Calendar::years(const Date& from, const Date& to) const {
+    return calendarFieldDifference(timeZone_, from, to, UCAL_YEAR);
+}
+
+std::optional<int> Calendar::days(const Date& from, const Date& to) const {
+    return calendarFieldDifference(timeZone_, from, to, UCAL_DATE);
 }
 
 } // namespace fnd

@@ -22,6 +22,9 @@ public:
     // Whole years from `from` to `to`, negative when `to` comes first; none
     // when the calendar cannot count them (dates out of its range).
     std::optional<int> years(const Date& from, const Date& to) const;
+    // Whole days from `from` to `to` on the wall clock of the zone (a day
+    // ends at the same local time of day, whatever summer time does between).
+    std::optional<int> days(const Date& from, const Date& to) const;
 
 private:
     TimeZone timeZone_;

@@ -94,8 +94,13 @@ void View::boundsDidChange(Rect) {
 }
 
 void View::reportSafeAreaInsets() {
-    if (!observers_ || observers_->insets.empty()) return;
     EdgeInsets now = safeAreaInsets();
+    if (now != lastLaidOutSafeArea_) {
+        lastLaidOutSafeArea_ = now;
+        auto self = weak_from_this().lock(); // the hook may release the last owner
+        safeAreaInsetsDidChange();
+    }
+    if (!observers_ || observers_->insets.empty()) return;
     if (now == observers_->lastInsets) return;
     observers_->lastInsets = now;
     auto self = weak_from_this().lock();

@@ -196,6 +196,9 @@ public:
     // Settable per test on a window; others inherit it, less what they cover.
     EdgeInsets safeAreaInsets() const;
     void setSafeAreaInsets(EdgeInsets insets);
+    // At a layout pass of this view, when its safe-area insets differ from
+    // those of the previous pass (none before the first: zero insets).
+    virtual void safeAreaInsetsDidChange() {}
     std::optional<EdgeInsets> additionalSafeAreaInsets;
 
     // -- Constraints (data) --
@@ -310,6 +313,7 @@ private:
     std::vector<std::shared_ptr<GestureRecognizer>> gestures_;
     std::vector<LayoutConstraintPtr> constraints_;
     std::optional<EdgeInsets> safeAreaInsets_;
+    EdgeInsets lastLaidOutSafeArea_;
     std::weak_ptr<ViewController> owningController_;
     bool needsLayout_ = true;
     bool needsDisplay_ = true;

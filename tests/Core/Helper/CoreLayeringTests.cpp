@@ -33,6 +33,8 @@ const std::set<std::pair<std::string, std::string>> coreKnownUpwardIncludes = {
     {"Core/Network/NetworkMarketsListRepository.hpp", "Core/Scenes/Markets/List/MarketsListService.hpp"},
     {"Core/Network/DefaultNetworkMarketsListRepository.hpp",
      "Core/Scenes/Markets/List/DefaultMarketsListRepository.hpp"},
+    // Interstitials stay off the loading screen, which is recognised by its class.
+    {"Core/Manager/Adv/AdvertisingManager.cpp", "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"},
 };
 
 struct CoreInclude {

@@ -40,3 +40,29 @@ TEST(Calendar, TheCurrentOneIsInTheDevicesZone) {
     TimeZone::setCurrent(std::nullopt);
     EXPECT_EQ(Calendar::current().timeZone(), TimeZone::current());
 }
+
+TEST(Calendar, CountsWholeDaysOnTheWallClockOfItsZone) {
+    struct Case {
+        const char* name;
+        const char* zone;
+        double from;
+        double to;
+        int days;
+    };
+    const double start = 1704067200; // 2024-01-01T00:00:00Z, 01:00 in Rome
+    const Case cases[] = {
+        {"an hour short of eight days", "UTC", start, start + 8 * 86400 - 3600, 7},
+        {"eight days", "UTC", start, start + 8 * 86400, 8},
+        // Rome moves to summer time on 2024-03-31: a day of 23 hours still counts as one.
+        {"across the change to summer time", "Europe/Rome", 1711839600, 1711839600 + 82800, 1},
+        {"the same instants in UTC", "UTC", 1711839600, 1711839600 + 82800, 0},
+        {"from 1970", "UTC", 0, start, 19723},
+        {"backwards", "UTC", start + 3 * 86400, start, -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calendar calendar(*TimeZone::named(c.zone));
+        EXPECT_EQ(calendar.days(Date::fromTimeIntervalSince1970(c.from), Date::fromTimeIntervalSince1970(c.to)), c.days);
+    }
+    EXPECT_EQ(Calendar(TimeZone::utc()).days(Date(), Date::fromTimeIntervalSinceReferenceDate(1e300)), std::nullopt);
+}

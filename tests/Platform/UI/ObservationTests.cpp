@@ -58,6 +58,28 @@ TEST_F(ViewObservation, SafeAreaChangesAreReportedAtTheNextLayoutPassOnlyWhenThe
     EXPECT_THAT(seen, ElementsAre(ui::EdgeInsets{47, 0, 34, 0}, ui::EdgeInsets{0, 0, 0, 0}));
 }
 
+TEST_F(ViewObservation, TheSafeAreaHookRunsAtALayoutPassWhenTheInsetsChanged) {
+    struct HookedView : ui::View {
+        using ui::View::View;
+        void safeAreaInsetsDidChange() override { seen.push_back(safeAreaInsets()); }
+        std::vector<ui::EdgeInsets> seen;
+    };
+    auto window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    window->setSafeAreaInsets({});
+    auto view = std::make_shared<HookedView>(ui::Rect{0, 0, 390, 844});
+    window->addSubview(view);
+    window->layoutIfNeeded();
+    EXPECT_TRUE(view->seen.empty()) << "zero insets from the start";
+
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    EXPECT_TRUE(view->seen.empty()) << "nothing before a layout pass";
+    window->layoutIfNeeded();
+    window->layoutIfNeeded();
+    view->setFrame({0, 0, 390, 800}); // clear of the bottom band
+    window->layoutIfNeeded();
+    EXPECT_THAT(view->seen, ElementsAre(ui::EdgeInsets{47, 0, 34, 0}, ui::EdgeInsets{47, 0, 0, 0}));
+}
+
 TEST_F(ViewObservation, ScrollOffsetFeedIsSharedAndLeavesTheDelegateInPlace) {
     struct Delegate : ui::ScrollViewDelegate {
         int scrolls = 0;

@@ -1,0 +1,90 @@
+#include "Core/ViewControllers/Tracking/TrackingReminderController.hpp"
+
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/ViewControllers/Tracking/TrackingController.hpp"
+#include "Core/ViewControllers/Tracking/TrackingReminderViewModel.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+TrackingReminderController::TrackingReminderController(std::shared_ptr<TrackingReminderViewModel> vm)
+    : BaseXIBController(ClassName("TrackingReminderController")), viewModel(std::move(vm)) {
+    if (!ui::LayoutBuilderRegistry::shared().hasNib("TrackingReminderController")) registerLayout();
+    modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
+}
+
+TrackingReminderController::~TrackingReminderController() = default;
+
+void TrackingReminderController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    fnd::UserDefaults::standard().set(TrackingController::lastShownKey,
+                                      fnd::Value(fnd::Date::now().timeIntervalSince1970()));
+}
+
+void TrackingReminderController::bindOutputs() {
+    if (!viewModel) return;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    viewModel->closeTapped.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->dismiss(true);
+        })
+        .disposed(disposeBag);
+}
+
+void TrackingReminderController::bindInputs() {
+    if (!viewModel) return;
+    if (auto button = settingsButton.lock()) {
+        auto tapped = viewModel->settingsButtonTapped;
+        ui::reactive::tap(button)
+            .subscribe([tapped](const rx::Void&) {
+                FirebaseAnalyticsManager::shared().logEvent(settingsOpenedEvent);
+                tapped.accept(rx::Void{});
+            })
+            .disposed(disposeBag);
+    }
+    if (auto button = closeButton.lock()) {
+        auto tapped = viewModel->closeTapped;
+        ui::reactive::tap(button)
+            .subscribe([tapped](const rx::Void&) {
+                FirebaseAnalyticsManager::shared().logEvent(settingsDismissedEvent);
+                tapped.accept(rx::Void{});
+            })
+            .disposed(disposeBag);
+    }
+}
+
+void TrackingReminderController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<TrackingReminderController>(
+        "TrackingReminderController", [](TrackingReminderController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            root->setBackgroundColor(ui::Color::white());
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{334, 56, 40, 40});
+            close->accessibilityIdentifier = "TrackingReminder.close";
+            close->accessibilityLabel = "Chiudi";
+            auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 300, 342, 60});
+            title->setText("Puoi cambiare idea quando vuoi");
+            title->numberOfLines = 0;
+            title->textAlignment = ui::TextAlignment::center;
+            auto body = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 368, 342, 120});
+            body->setText("Se vuoi vedere pubblicità più adatte a te, consenti il tracciamento dalle impostazioni "
+                          "dell'app.");
+            body->numberOfLines = 0;
+            body->textAlignment = ui::TextAlignment::center;
+            auto settings = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{40, 720, 310, 52});
+            settings->accessibilityIdentifier = "TrackingReminder.settings";
+            settings->setTitle("Vai alle impostazioni", ui::controlStateNormal);
+            for (auto v : std::initializer_list<ui::ViewPtr>{close, title, body, settings}) root->addSubview(v);
+            owner.closeButton = close;
+            owner.settingsButton = settings;
+            return root;
+        });
+}
+
+} // namespace drovo
