@@ -178,7 +178,11 @@ void AdvertisingManager::prepareOverlayAd() {
     auto player = OverlayAdPlayer::getInstance();
     if (!player) return;
     player->setDelegate(weak_from_this());
-    player->requestAdWithTags({firstBrumavelTag_, secondBrumavelTag_});
+    // An unset tag is no ad tag: the player then answers "no ad" without asking anyone.
+    std::vector<std::string> tags;
+    for (const auto& tag : {firstBrumavelTag_, secondBrumavelTag_})
+        if (!tag.empty()) tags.push_back(tag);
+    player->requestAdWithTags(tags);
 }
 
 void AdvertisingManager::brumavelReadyToPlay() {

@@ -1,6 +1,9 @@
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 
+#include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
+#include "Platform/Services/BannerView.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/Application.hpp"
@@ -55,6 +58,7 @@ void BaseViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     if (tag_.empty()) tag_ = className();
     overrideUserInterfaceStyle = ui::UserInterfaceStyle::light;
+    setupAdsBanner();
     bindOutputs();
     bindInputs();
     log("View Did Load");
@@ -63,11 +67,23 @@ void BaseViewController::viewDidLoad() {
 void BaseViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     enableInteractivePop();
+    if (auto ads = AdvertisingManager::shared()) ads->screenWillAppear();
 }
 
 void BaseViewController::viewDidAppear(bool animated) {
     ui::ViewController::viewDidAppear(animated);
     FirebaseAnalyticsManager::shared().logScreenView(screenName(), className());
+    if (canPresentInterstitial())
+        if (auto ads = AdvertisingManager::shared()) ads->showInterstitialIfNeeded(shared_from_this());
+}
+
+void BaseViewController::setupAdsBanner() {
+    auto banner = adsBannerView.lock();
+    if (!banner) return;
+    auto self = shared_from_this();
+    banner->currentController = self;
+    if (auto adView = banner->bannerView.lock()) adView->rootViewController = self;
+    banner->loadBanner();
 }
 
 void BaseViewController::didReceiveMemoryWarning() { log("Received memory warning"); }

@@ -26,6 +26,8 @@ struct Notification;
 
 namespace drovo {
 
+class AdsBannerView;
+
 class CORE_EXPORT BaseViewController : public ui::ViewController {
 public:
     // The source path of the life-cycle lines; their tag is the class name.
@@ -70,6 +72,10 @@ public:
     bool shouldAutorotate() const override;
 
     rx::DisposeBag disposeBag;
+    // The advertising banner slot, when the screen's layout has one.
+    std::weak_ptr<AdsBannerView> adsBannerView;
+    // Hands the slot this screen and starts loading the banner; nothing without a slot.
+    void setupAdsBanner();
 
 protected:
     void log(const std::string& message) const;
