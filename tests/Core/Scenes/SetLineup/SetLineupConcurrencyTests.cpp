@@ -39,7 +39,10 @@ TEST_F(SetLineupTest, ReadersOffTheMainThreadSeeWholeLineups) {
         std::atomic<int> torn{0};
         std::shared_ptr<SetLineupPlayerCellViewModel> readersCell;
         std::thread reader([&] {
-            while (!done.load()) {
+            // One last pass after the writer is done, past its last reset, so the
+            // cell it reads is the one the writer holds.
+            for (bool finishing = false; !finishing;) {
+                finishing = done.load();
                 std::vector<FormationPlayer> starters;
                 for (const auto& [slot, player] : m->field()) starters.push_back(player);
                 if (!eachOnce(starters) || !eachOnce(m->bench()->allPlayers()) ||
