@@ -19,6 +19,7 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
 #include "NetworkTestSupport.hpp"
+#include "support/ServerConfiguration.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -29,21 +30,15 @@ class LeagueServicesTest : public NetworkTest {
 protected:
     // The main host plus the three data-set addresses.
     void setDataSets(bool withAddresses) {
-        RLM_Check check;
-        auto add = [&](const char* code, const std::string& value) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        };
+        ServerConfigurationEntries entries;
+        auto add = [&](const char* code, const std::string& value) { entries.emplace_back(code, value); };
         add("host", server.url("/"));
         if (withAddresses) {
             add("campionati", server.url("/data/campionati.json"));
             add("province", server.url("/data/province.json"));
             add("sponsor", server.url("/data/sponsor.json"));
         }
-        ConfigurationValues::shared().update(check);
+        applyServerConfiguration(entries);
     }
     static void storeStamps(std::int64_t league, double profilo, double rose, double opzioni) {
         auto stamps = std::make_shared<RLM_DrovoUpdateCheck>();

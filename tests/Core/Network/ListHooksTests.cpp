@@ -28,6 +28,7 @@
 #include "Core/Persistence/RealmReplace.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/DatabaseFaults.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 namespace {
@@ -105,15 +106,7 @@ protected:
             {"host_live", server.url("/live/")},
         };
         for (auto& [code, value] : extra) entries.emplace_back(code, value);
-        RLM_Check check;
-        for (const auto& [code, value] : entries) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        }
-        ConfigurationValues::shared().update(check);
+        applyServerConfiguration(entries);
     }
 
 

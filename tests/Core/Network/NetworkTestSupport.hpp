@@ -30,6 +30,7 @@
 #include "support/LoopbackServer.hpp"
 #include "support/RecordingServices.hpp"
 #include "support/TempDir.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 
@@ -173,17 +174,10 @@ protected:
 
     // Applies a server configuration with these hosts (none: entry absent).
     static void setHosts(std::optional<std::string> host, std::optional<std::string> microservices) {
-        RLM_Check check;
-        auto add = [&](const char* code, const std::string& value) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        };
-        if (host) add("host", *host);
-        if (microservices) add("host_microservices", *microservices);
-        ConfigurationValues::shared().update(check);
+        ServerConfigurationEntries entries;
+        if (host) entries.emplace_back("host", *host);
+        if (microservices) entries.emplace_back("host_microservices", *microservices);
+        applyServerConfiguration(entries);
     }
 
     static void storeLogin(const std::string& legatoken, const std::string& jwt) {

@@ -31,6 +31,7 @@
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/ShellTest.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 
@@ -130,17 +131,7 @@ protected:
     }
 
     // The server configuration with these entries (frequency "" leaves it out).
-    static void setServerEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
-        RLM_Check check;
-        for (const auto& [code, value] : entries) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        }
-        ConfigurationValues::shared().update(check);
-    }
+    static void setServerEntries(const ServerConfigurationEntries& entries) { applyServerConfiguration(entries); }
     static void setFrequency(const std::string& frequency) { setServerEntries({{"interstitial_frequency", frequency}}); }
 
     static std::int64_t counter() { return AdvertisingManager::interstitialCounter(); }

@@ -27,6 +27,7 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 
@@ -97,18 +98,9 @@ protected:
 
     // The server configuration: both hosts on the loopback server plus these entries.
     void configure(const std::map<std::string, std::string>& entries) {
-        RLM_Check check;
-        auto add = [&](const std::string& code, const std::string& value) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        };
-        add("host", server.url("/"));
-        add("host_microservices", server.url("/ms/"));
-        for (const auto& [code, value] : entries) add(code, value);
-        ConfigurationValues::shared().update(check);
+        ServerConfigurationEntries all{{"host", server.url("/")}, {"host_microservices", server.url("/ms/")}};
+        all.insert(all.end(), entries.begin(), entries.end());
+        applyServerConfiguration(all);
     }
 
     static odb::Database database() {

@@ -11,6 +11,7 @@
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 namespace {
@@ -25,17 +26,9 @@ protected:
     }
 
     void useTemplate(std::optional<std::string> address) {
-        RLM_Check check;
-        auto add = [&](const char* code, const std::string& value) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        };
-        add("host", server.url("/"));
-        if (address) add("ps_indisponibili", *address);
-        ConfigurationValues::shared().update(check);
+        ServerConfigurationEntries entries{{"host", server.url("/")}};
+        if (address) entries.emplace_back("ps_indisponibili", *address);
+        applyServerConfiguration(entries);
     }
 
     // The one value the repository's stream emits for matchday 12 of season 24.

@@ -20,6 +20,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "UIKitTest.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo {
 namespace {
@@ -84,15 +85,9 @@ TEST(StringCharacters, CountsAndOffsetsInUtf16) {
 
 // The server configuration with the terms address, or without one.
 void applyTermsAddress(std::optional<std::string> address) {
-    RLM_Check check;
-    if (address) {
-        auto entry = std::make_shared<RLM_Check_Data>();
-        entry->cod = "termini";
-        entry->value = *address;
-        entry->platform = "ALL";
-        check.configuration.append(entry);
-    }
-    ConfigurationValues::shared().update(check);
+    test::ServerConfigurationEntries entries;
+    if (address) entries.emplace_back("termini", *address);
+    test::applyServerConfiguration(entries);
 }
 
 // 75 units before the link (one accented letter is one unit), then the 11 units "i Termini e".

@@ -19,6 +19,7 @@
 #include "support/LoopbackServer.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 
@@ -31,16 +32,7 @@ class SponsorWarningTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        RLM_Check check;
-        for (const auto& [code, value] : {std::pair<std::string, std::string>{"url_logo_squadra", server.url("/logo/")},
-                                          {"url_maglia", server.url("/shirt/")}}) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        }
-        ConfigurationValues::shared().update(check);
+        applyServerConfiguration({{"url_logo_squadra", server.url("/logo/")}, {"url_maglia", server.url("/shirt/")}});
         window = std::make_shared<ui::Window>();
         presenter = std::make_shared<WarningPresenter>();
         navigation = std::make_shared<ui::NavigationController>(presenter);

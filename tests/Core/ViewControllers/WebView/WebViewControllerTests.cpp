@@ -24,6 +24,7 @@
 #include "support/ui/UIDriver.hpp"
 #include "support/ui/WebViewDriver.hpp"
 #include "tests/Core/Manager/AppServicesFixture.hpp"
+#include "support/ServerConfiguration.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -49,17 +50,7 @@ protected:
         fnd::Bundle::setMain(previousBundle);
         AppServicesTest::TearDown();
     }
-    static void configure(const std::vector<std::pair<std::string, std::string>>& entries) {
-        RLM_Check check;
-        for (const auto& [code, value] : entries) {
-            auto entry = std::make_shared<RLM_Check_Data>();
-            entry->cod = code;
-            entry->value = value;
-            entry->platform = "ALL";
-            check.configuration.append(entry);
-        }
-        ConfigurationValues::shared().update(check);
-    }
+    static void configure(const ServerConfigurationEntries& entries) { applyServerConfiguration(entries); }
     void logInWithLeague() {
         logIn(7, 0, 55);
         auto realm = database();
