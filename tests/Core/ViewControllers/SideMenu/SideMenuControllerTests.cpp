@@ -22,6 +22,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "support/FixtureFiles.hpp"
 #include "support/JsonValues.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -94,8 +95,8 @@ protected:
         ConfigurationValues::shared().update(check);
     }
 
-    void openMenu() {
-        menu = SideMenuController::make({}, delegate);
+    void openMenu(SideMenuController::NotificationCount counts = {}) {
+        menu = SideMenuController::make(std::move(counts), delegate);
         navigation->present(menu, true);
         settle(0.5);
         ASSERT_EQ(navigation->presentedViewController(), menu);
@@ -307,6 +308,44 @@ TEST_F(SideMenuScreen, AFailedSwitchShowsItsToastAndKeepsTheLeagueList) {
     EXPECT_TRUE(menu->switchedToLeaguesView);
     EXPECT_EQ(shownLeagues(), (std::vector<std::string>{"Lega 1", "Lega 2"}));
     EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 1);
+}
+
+TEST_F(SideMenuScreen, ASwitchedLeagueReachesTheDelegateWhichClosesThePanel) {
+    storeUser(3);
+    const auto user = test::fixtureBytes("records/user.json");
+    server.route("/v1_utente/profilo",
+                 test::Route(200, {},
+                             test::envelopeJson(true, 0, R"({"utente":)" + std::string(user.begin(), user.end()) +
+                                                             R"(,"sendbird_token":"sb","drovo":[]})"),
+                             "application/json"));
+    auto realmHandle = realm();
+    ASSERT_TRUE(realmHandle.write([&] { realmHandle.object<RLM_Drovo>(std::int64_t{2})->visibile = false; }).isSuccess());
+    openMenu({{3, 3}, {1, 0}});
+    EXPECT_FALSE(menu->notificationView.lock()->isHidden());
+    EXPECT_FALSE(menu->chevronView.lock()->isHidden()) << "the hidden league counts";
+    tapChevron();
+    EXPECT_EQ(shownLeagues(), (std::vector<std::string>{"Lega 1", "Lega 3"})) << "hidden leagues are not offered";
+    auto bellOf = [&](int row) {
+        return std::dynamic_pointer_cast<SideMenuLeagueCell>(table()->cellForRow({0, row}))->bellIconImageView.lock();
+    };
+    auto markOf = [&](int row) {
+        return std::dynamic_pointer_cast<SideMenuLeagueCell>(table()->cellForRow({0, row}))->leagueSelectedIcon.lock();
+    };
+    EXPECT_TRUE(bellOf(0)->isHidden());
+    EXPECT_FALSE(bellOf(1)->isHidden());
+    EXPECT_FALSE(markOf(0)->isHidden());
+    EXPECT_TRUE(markOf(1)->isHidden());
+    ASSERT_TRUE(menuDriver().tap("SideMenu.editLeagues"));
+    EXPECT_EQ(shownLeagues(), (std::vector<std::string>{"Lega 1", "Lega 2", "Lega 3"}));
+    EXPECT_TRUE(bellOf(2)->isHidden()) << "no bell while editing";
+    ASSERT_TRUE(menuDriver().tap("SideMenu.cancelLeagues"));
+    ASSERT_TRUE(table()->tapRow({0, 1}));
+    ASSERT_TRUE(pumpUntil([&] { return !delegate->switched.empty(); }));
+    settle();
+    EXPECT_EQ(delegate->switched, std::vector<std::int64_t>{3});
+    EXPECT_EQ(overlayCount(), 0);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(login()->id_lega(), 3);
 }
 
 TEST_F(SideMenuScreen, TheChevronTurnsHalfARoundEachTapAndLeavingTheListEndsEditing) {
