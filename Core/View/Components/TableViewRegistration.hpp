@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Core/View/Components/ReuseIdentifier.hpp"
+#include "CoreExport.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -32,6 +33,19 @@ std::shared_ptr<Cell> dequeueReusableCell(ui::TableView& table,
     if (auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(identifier))) return cell;
     registration(table);
     return std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(identifier));
+}
+
+// The line of a header or footer that could not be dequeued.
+CORE_EXPORT void logUnavailableHeaderFooter(const std::string& className, const std::string& identifier);
+
+// A header or footer of the class under its name; none (with a log line)
+// when the table has none registered under it.
+template <class HeaderFooter>
+std::shared_ptr<HeaderFooter> dequeueXIBHeaderFooter(ui::TableView& table) {
+    const auto identifier = reuseIdentifier<HeaderFooter>();
+    if (auto view = std::dynamic_pointer_cast<HeaderFooter>(table.dequeueReusableHeaderFooterView(identifier))) return view;
+    logUnavailableHeaderFooter(identifier, identifier);
+    return nullptr;
 }
 
 } // namespace drovo

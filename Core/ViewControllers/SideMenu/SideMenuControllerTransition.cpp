@@ -50,7 +50,7 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
     container->layoutIfNeeded();
     centre->constant = 0;
     ui::View::animate(
-        animationDuration,
+        context->isAnimated() ? animationDuration : 0,
         [container, menu, dimming, centre] {
             dimming->setBackgroundColor(sideMenuDimming());
             menu->setBackgroundColor(sideMenuDimming());
@@ -70,8 +70,10 @@ void SideMenuControllerTransition::dismissTransition(const ui::TransitionContext
     const double shift = -ui::Screen::main().bounds().width() * 2 / 3;
     auto dimming = dimmingView_.lock();
     if (dimming) dimming->setBackgroundColor(ui::Color::clear());
+    // Dismissed without animation (the pan has already moved it away), it
+    // leaves at the next turn.
     ui::View::animate(
-        animationDuration,
+        context->isAnimated() ? animationDuration : 0,
         [container, menu, shift] {
             menu->setAlpha(0);
             container->setBackgroundColor(ui::Color::clear());

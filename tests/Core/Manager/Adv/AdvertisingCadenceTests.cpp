@@ -128,7 +128,7 @@ TEST_F(AdvertisingCadenceTest, BottomSheetsTheirContentTheLoadingScreenAndTheSid
         {"bottom sheet", sheet},
         {"inside a bottom sheet", content},
         {"loading screen", std::make_shared<LoadingScreenController>()},
-        {"side menu", std::make_shared<SideMenuController>()},
+        {"side menu", SideMenuController::make({}, {})},
     };
     manager->prepareOverlayAd();
     overlay->becomeReady();
