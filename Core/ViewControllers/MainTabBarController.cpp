@@ -451,7 +451,7 @@ void MainTabBarController::loadRankingLegend() {
 
 void MainTabBarController::enableMaintenance() { present(std::make_shared<MaintenanceController>(), true); }
 
-void MainTabBarController::sideMenuControllerDidSwitchLeague(SideMenuController& menu, const RLM_Drovo& league) {
+void MainTabBarController::sideMenuController(SideMenuController& menu, const RLM_Drovo& league) {
     if (auto root = std::dynamic_pointer_cast<MainBaseController>(selectedViewController())) root->reloadCompetition();
     auto found = currentNotificationCount.find(league.id());
     bellView->showUnreadCount(found == currentNotificationCount.end() ? 0 : static_cast<int>(found->second));

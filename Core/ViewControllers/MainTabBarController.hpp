@@ -100,7 +100,7 @@ public:
 
     // -- Side menu --
     // After a successful league switch, with the league chosen.
-    void sideMenuControllerDidSwitchLeague(SideMenuController& menu, const RLM_Drovo& league);
+    void sideMenuController(SideMenuController& menu, const RLM_Drovo& league);
 
     // Registers the device's pending push token with the chat service for the
     // logged-in user; nothing without a pending token.

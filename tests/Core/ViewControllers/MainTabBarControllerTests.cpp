@@ -12,10 +12,12 @@
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
+#include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/BellView.hpp"
@@ -24,6 +26,7 @@
 #include "Core/View/Components/RoundedLabel.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/MainTabBar.hpp"
 #include "Core/ViewControllers/MainTabBarController.hpp"
 #include "Core/ViewControllers/ShellResources.hpp"
 #include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
@@ -40,7 +43,9 @@
 #include "Platform/Services/RecordingConsentManagement.hpp"
 #include "Platform/Services/RecordingMediatedNetworkMetadata.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/RangeSlider.hpp"
@@ -300,7 +305,7 @@ TEST_F(MainTabBarTest, TheBellFollowsTheCurrentLeaguesCount) {
     makeCurrent(*league7, 71);
     auto menu = std::make_shared<SideMenuController>();
     tabs->present(menu, false);
-    tabs->sideMenuControllerDidSwitchLeague(*menu, *league7);
+    tabs->sideMenuController(*menu, *league7);
     settle();
 
     EXPECT_EQ(tabs->bellView->notificationCount(), 3);
@@ -440,9 +445,6 @@ TEST_F(MainTabBarTest, AMemoryWarningReleasesTheViewsOfTheHiddenTabs) {
     EXPECT_TRUE(roots[0]->isViewLoaded()) << "the tab rebuilds its view when shown again";
 }
 
-} // namespace drovo::test
-
-namespace drovo::test {
 
 TEST_F(MainTabBarTest, ARightSwipeOpensTheSideMenuButNotFromARangeSlider) {
     show();
@@ -461,6 +463,72 @@ TEST_F(MainTabBarTest, ARightSwipeOpensTheSideMenuButNotFromARangeSlider) {
 
     EXPECT_TRUE(swipe->swipe(ui::swipeRight, {100, 500}));
     EXPECT_TRUE(std::dynamic_pointer_cast<SideMenuController>(presented()));
+}
+
+
+// ---- tab roots' competition header
+
+TEST_F(MainTabBarTest, TheHeaderFollowsTheCurrentCompetitionAndTheChevronTheirCount) {
+    auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
+    detail->id = 92;
+    detail->id_lega = 9;
+    detail->nome = "Royale";
+    RealmManager::shared().saveObject(detail);
+    show();
+    UIDriver ui(window);
+    EXPECT_EQ(ui.text("DashboardController.competitionLabel"), localizedString("competition_not_available"));
+    auto chevron = ui.find("DashboardController.competitionChevron");
+    ASSERT_TRUE(chevron);
+    EXPECT_FALSE(chevron->isHidden()) << "two competitions";
+
+    // On screen, a switch shows at once.
+    LeagueInfo::shared().switchCompetition(*RLM_Competizioni::find(9, 92));
+    settle();
+    EXPECT_EQ(ui.text("DashboardController.competitionLabel"), "Royale");
+
+    // A league of one competition: no chevron, and the header's tap opens nothing.
+    makeCurrent(*league7, 71);
+    ASSERT_TRUE(tabs->selectTab(MainTabBarController::rankingTab));
+    EXPECT_TRUE(ui.find("RankingController.competitionChevron")->isHidden());
+    ASSERT_TRUE(ui.tap("RankingController.competitionButton"));
+    settle();
+    EXPECT_EQ(presented(), nullptr);
+}
+
+TEST_F(MainTabBarTest, InvalidatingAHiddenTabForgetsItsCompetitionUntilShown) {
+    show();
+    auto ranking = std::dynamic_pointer_cast<RankingController>(tabs->viewControllers()[MainTabBarController::rankingTab]);
+    ASSERT_TRUE(ranking);
+    ranking->currentCompetitionDetail = std::make_shared<RLM_CompetizioniDettaglio>();
+    ranking->invalidateData();
+    EXPECT_FALSE(ranking->currentCompetitionDetail);
+    EXPECT_FALSE(ranking->isViewLoaded()) << "a hidden tab reads nothing";
+}
+
+// ---- the bar's video dot
+
+TEST_F(MainTabBarTest, TheVideoDotFollowsTheUserDefaultAndSitsOverTheLastItem) {
+    auto& defaults = fnd::UserDefaults::standard();
+    defaults.removeObject("hide_video_notification_popup");
+    show();
+    auto bar = tabs->customTabBar;
+    EXPECT_EQ(tabs->tabBar(), std::static_pointer_cast<ui::TabBar>(bar));
+    ASSERT_EQ(bar->items.size(), 5u);
+    EXPECT_FALSE(bar->videoBadgeView->isHidden());
+    EXPECT_EQ(bar->videoBadgeView->backgroundColor(), ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+
+    bar->layoutSubviews();
+    auto item = bar->frameForItem(4);
+    auto dot = bar->videoBadgeView->frame();
+    EXPECT_DOUBLE_EQ(dot.origin.x, item.origin.x + item.size.width / 2 + item.size.width / 12.2);
+    EXPECT_DOUBLE_EQ(dot.origin.y, item.origin.y + item.size.height / 2 - item.size.height / 2.3);
+    EXPECT_DOUBLE_EQ(dot.size.width, 10);
+
+    defaults.set("hide_video_notification_popup", fnd::Value(true));
+    EXPECT_TRUE(bar->videoBadgeView->isHidden());
+    defaults.set("hide_video_notification_popup", fnd::Value(false));
+    EXPECT_FALSE(bar->videoBadgeView->isHidden());
+    defaults.removeObject("hide_video_notification_popup");
 }
 
 } // namespace drovo::test
