@@ -1,20 +1,40 @@
 #include "Core/ViewControllers/ShellResources.hpp"
 
+#include <map>
+#include <string>
+
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
 #include "Core/ViewControllers/SideMenu/SideMenuItemType.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Core/View/Components/TermsView.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
 
 namespace drovo {
 
 void registerShellResources() {
     ui::Image::registerNamed("search.icon", {18, 18}, 3);
+    // The main tab bar: its bar buttons and the five tabs.
+    for (const char* name : {"tab_bar_hamburger_icon", "chat.icon", "infoIcon", "tab_bar_home", "tab_bar_teams",
+                             "tab_bar_calendar", "tab_bar_ranking", "tab_bar_videos"})
+        ui::Image::registerNamed(name, {24, 24}, 3);
+    // Texts of the shell, where the application's table has none.
+    auto& texts = fnd::LocalizationTable::main();
+    for (const auto& [key, text] : std::map<std::string, std::string>{
+        {"team_creation_error", "Completa la creazione della tua squadra e accetta la nota legale per continuare."},
+        {"warning.popup_title", "Attenzione"},
+        {"dashboard.shirt_not_completed.warning", "La tua lega richiede la maglia con lo sponsor: completala per continuare."},
+        {"general.proceed", "Procedi"},
+        {"competition_not_available", "Competizione non disponibile"},
+         })
+        if (!texts.find(key)) texts.setText(key, text);
+    MainTabBarController::registerScene();
     LoadingCell::registerLayout();
     BottomMenuCell::registerLayout();
     LegacyBottomMenuController::registerLayout();

@@ -12,6 +12,18 @@ const std::shared_ptr<TabBar>& TabBarController::tabBar() {
     return tabBar_;
 }
 
+void TabBarController::setTabBar(std::shared_ptr<TabBar> bar) {
+    if (!bar || bar == tabBar_) return;
+    auto old = tabBar_;
+    tabBar_ = std::move(bar);
+    if (old) {
+        tabBar_->setFrame(old->frame());
+        if (old->superview()) old->removeFromSuperview();
+    }
+    if (isViewLoaded()) view()->addSubview(tabBar_);
+    syncItems();
+}
+
 void TabBarController::loadView() {
     auto v = std::make_shared<View>(Rect{0, 0, 390, 844});
     setView(v);

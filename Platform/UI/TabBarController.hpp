@@ -37,6 +37,9 @@ public:
     void setSelectedViewController(const std::shared_ptr<ViewController>& vc);
     std::weak_ptr<TabBarControllerDelegate> delegate;
     const std::shared_ptr<TabBar>& tabBar();
+    // Installs another bar (a subclass) in place of the default one, keeping
+    // the items and the selection; before or after the view has loaded.
+    void setTabBar(std::shared_ptr<TabBar> bar);
     // A person's tap on tab `index`. False when refused, disabled or out of range.
     bool selectTab(std::size_t index);
 

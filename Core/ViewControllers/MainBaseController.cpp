@@ -1,0 +1,106 @@
+#include "Core/ViewControllers/MainBaseController.hpp"
+
+#include <atomic>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Calendario.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Platform/Rx/BehaviorSubject.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace drovo {
+
+namespace {
+std::atomic<MainBaseController::CompetitionSwitchFactory> mainBaseCompetitionSwitchFactory{nullptr};
+}
+
+MainBaseController::MainBaseController(ClassName name) : BaseViewController(std::move(name)) {}
+
+MainBaseController::~MainBaseController() = default;
+
+void MainBaseController::setCompetitionSwitchFactory(CompetitionSwitchFactory factory) {
+    mainBaseCompetitionSwitchFactory.store(factory);
+}
+
+void MainBaseController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    std::weak_ptr<MainBaseController> weak = std::static_pointer_cast<MainBaseController>(shared_from_this());
+    disposeBag.insert(LeagueInfo::shared().competitionIdentifierSubject().asObservable().subscribe(
+        [weak](const std::int64_t&) {
+            if (auto self = weak.lock()) self->reloadCompetition();
+        }));
+}
+
+void MainBaseController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    reloadCompetition();
+}
+
+std::size_t MainBaseController::competitionCount() { return RLM_Competizioni::ordered(0).size(); }
+
+void MainBaseController::reloadCompetition() {
+    auto stored = RLM_CompetizioniDettaglio::find(0);
+    currentCompetitionDetail = stored ? stored->detachedCopy() : nullptr;
+    if (auto label = competitionLabel.lock())
+        label->setText(currentCompetitionDetail ? currentCompetitionDetail->nome()
+                                                : localizedString("competition_not_available"));
+    if (auto chevron = competitionChevronImageView.lock()) chevron->setHidden(competitionCount() < 2);
+}
+
+void MainBaseController::showCompetitionSwitch() {
+    if (competitionCount() <= 1) return;
+    auto factory = mainBaseCompetitionSwitchFactory.load();
+    if (!factory) return;
+    if (auto screen = factory()) present(screen, true);
+}
+
+void MainBaseController::competitionButtonPressed() { showCompetitionSwitch(); }
+
+void MainBaseController::invalidateData() {
+    currentCompetitionDetail.reset();
+    currentCalendar.reset();
+    auto tabs = tabBarController();
+    if (tabs && tabs->selectedViewController().get() == this) reloadCompetition();
+}
+
+void MainBaseController::didReceiveMemoryWarning() {
+    BaseViewController::didReceiveMemoryWarning();
+    auto tabs = tabBarController();
+    if (!tabs) return;
+    const auto& controllers = tabs->viewControllers();
+    for (std::size_t index = 0; index < controllers.size(); ++index)
+        if (index != tabs->selectedIndex() && controllers[index]->isViewLoaded()) controllers[index]->setView(nullptr);
+}
+
+void MainBaseController::loadPlaceholderView(const char* name) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, 300, 24});
+    label->accessibilityIdentifier = std::string(name) + ".competitionLabel";
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
+    chevron->accessibilityIdentifier = std::string(name) + ".competitionChevron";
+    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 40});
+    button->accessibilityIdentifier = std::string(name) + ".competitionButton";
+    std::weak_ptr<MainBaseController> weak = std::static_pointer_cast<MainBaseController>(shared_from_this());
+    button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->competitionButtonPressed();
+    });
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 400, 358, 44});
+    title->accessibilityIdentifier = std::string(name) + ".name";
+    title->setText(name);
+    root->addSubview(label);
+    root->addSubview(chevron);
+    root->addSubview(button);
+    root->addSubview(title);
+    competitionLabel = label;
+    competitionChevronImageView = chevron;
+    setView(std::move(root));
+}
+
+} // namespace drovo
