@@ -1,22 +1,33 @@
 #pragma once
-// The onboarding flow on a navigation stack, as far as the screens that
-// start it need: `main` makes the onboarding's first screen the root of the
-// stack and, when the stack is not on screen yet, the stack the key window's
-// root (faded when asked). Login and registration come with the account feature.
+// The onboarding flow on a navigation stack: `main` makes the choice screen
+// the root of the stack (a loaded screen above it) and, when the stack is not
+// on screen yet, the stack the key window's root (faded when asked); `login`
+// pushes the login screen once tracking consent is settled (else the
+// tracking prompt comes first and the login follows its end); the rest hand
+// over to the join-league flow or the main tab bar.
 #include <memory>
 #include <optional>
 
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
+#include "Core/ViewControllers/Tracking/TrackingCoordinatorDelegate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT OnBoardingCoordinator : public ui::Coordinator<OnBoardingRoute> {
+class CORE_EXPORT OnBoardingCoordinator : public ui::Coordinator<OnBoardingRoute>, public TrackingCoordinatorDelegate {
 public:
     explicit OnBoardingCoordinator(std::shared_ptr<ui::ViewController> root,
                                    std::optional<OnBoardingRoute> initialRoute = std::nullopt);
+    ~OnBoardingCoordinator() override;
     ui::Transition prepareTransition(OnBoardingRoute route) override;
+    void trackingCoordinatorDidFinish(std::optional<TrackingOrigin> origin) override;
+
+    // On a Mac, or once the system's tracking status is known.
+    static bool isTrackingConsentSettled();
+
+private:
+    ui::Transition askTrackingConsent(TrackingOrigin origin);
 };
 
 } // namespace drovo

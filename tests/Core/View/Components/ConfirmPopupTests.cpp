@@ -263,6 +263,9 @@ TEST_F(ConfirmPopupRoutes, LogoutDeclinedKeepsTheUserAcceptedLandsOnOnboardingLo
     EXPECT_NE(landed, stack);
     ASSERT_EQ(landed->viewControllers().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<OnBoardingChoiceController>(landed->topViewController()));
+    // The choice screen's router keeps the onboarding (and its stack) alive until the stack moves on.
+    landed->setViewControllers({}, false);
+    dispatch::TestMode::runUntilIdle();
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+#include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<FormTextField> makeLoginField(const std::string& identifier, const std::string& placeholderKey,
+                                              ui::Rect frame) {
+    auto field = std::make_shared<FormTextField>(frame);
+    field->accessibilityIdentifier = identifier;
+    field->setPlaceholder(localizedString(placeholderKey));
+    if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
+    return field;
+}
+
+void bindLoginFieldText(const std::shared_ptr<FormTextField>& field,
+                        const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+    auto inner = field->textfield.lock();
+    if (!inner) return;
+    ui::reactive::text(inner)
+        .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
+        .disposed(bag);
+}
+
+void bindLoginFieldState(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field,
+                         rx::DisposeBag& bag) {
+    std::weak_ptr<FormTextField> weak = field;
+    state.subscribe([weak](const bool& valid) {
+             if (auto shown = weak.lock()) shown->setIsValid(valid);
+         })
+        .disposed(bag);
+}
+
+} // namespace
+
+LoginController::LoginController(std::shared_ptr<LoginViewModel> model) : viewModel(std::move(model)) {}
+
+LoginController::~LoginController() = default;
+
+void LoginController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    gradient->accessibilityIdentifier = "Login.gradient";
+    root->addSubview(gradient);
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    scroll->accessibilityIdentifier = "Login.scroll";
+    root->addSubview(scroll);
+    auto card = std::make_shared<ui::View>(ui::Rect{0, 300, 390, 544});
+    card->accessibilityIdentifier = "Login.card";
+    card->setBackgroundColor(ui::Color::white());
+    scroll->addSubview(card);
+    auto name = makeLoginField("Login.username", "login_username_placeholder", {16, 32, 358, 28});
+    auto secret = makeLoginField("Login.password", "login_password_placeholder", {16, 92, 358, 28});
+    secret->setSecureField(true);
+    card->addSubview(name);
+    card->addSubview(secret);
+    auto login = std::make_shared<ui::Button>(ui::Rect{16, 160, 358, 48});
+    login->accessibilityIdentifier = "Login.login";
+    login->setTitle(localizedString("login_button"));
+    card->addSubview(login);
+    auto recover = std::make_shared<ui::Button>(ui::Rect{16, 224, 358, 32});
+    recover->accessibilityIdentifier = "Login.recover";
+    recover->setTitle(localizedString("login_recover_data"));
+    card->addSubview(recover);
+    gradientView = gradient;
+    scrollView = scroll;
+    loginView = card;
+    usernameTextField = name;
+    passwordTextField = secret;
+    loginButton = login;
+    recoverDataButton = recover;
+    setView(root);
+}
+
+void LoginController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    observeKeyboardNotifications();
+    // The system's password autofill recognises the two fields.
+    if (auto name = usernameTextField.lock())
+        if (auto inner = name->textfield.lock()) inner->textContentType = "username";
+    if (auto secret = passwordTextField.lock())
+        if (auto inner = secret->textfield.lock()) inner->textContentType = "password";
+    if (auto card = loginView.lock()) {
+        card->layer().cornerRadius = 20;
+        card->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
+    }
+}
+
+void LoginController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+}
+
+void LoginController::bindOutputs() {
+    auto name = usernameTextField.lock();
+    auto secret = passwordTextField.lock();
+    if (!name || !secret) return;
+    bindLoginFieldState(viewModel->usernameState(), name, disposeBag);
+    bindLoginFieldState(viewModel->passwordState(), secret, disposeBag);
+    std::weak_ptr<ui::View> weakView = view();
+    viewModel->error()
+        .subscribe([weakView](const fnd::Error& error) {
+            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+        })
+        .disposed(disposeBag);
+}
+
+void LoginController::bindInputs() {
+    auto name = usernameTextField.lock();
+    auto secret = passwordTextField.lock();
+    auto login = loginButton.lock();
+    auto recover = recoverDataButton.lock();
+    if (!name || !secret || !login || !recover) return;
+    bindLoginFieldText(name, viewModel->username(), disposeBag);
+    bindLoginFieldText(secret, viewModel->password(), disposeBag);
+    auto loginTapped = viewModel->loginTapped();
+    auto* screen = this;
+    auto send = [screen, loginTapped](const rx::Void&) {
+        screen->endEditing();
+        loginTapped.accept(rx::Void{});
+    };
+    ui::reactive::tap(login).subscribe(send).disposed(disposeBag);
+    secret->editingDidEndObservable().subscribe(send).disposed(disposeBag);
+    std::weak_ptr<FormTextField> weakSecret = secret;
+    name->editingDidEndObservable()
+        .subscribe([weakSecret](const rx::Void&) {
+            if (auto next = weakSecret.lock()) next->becomeFirstResponder();
+        })
+        .disposed(disposeBag);
+    auto recoverTapped = viewModel->recoverLoginTapped();
+    ui::reactive::tap(recover)
+        .subscribe([recoverTapped](const rx::Void&) { recoverTapped.accept(rx::Void{}); })
+        .disposed(disposeBag);
+}
+
+void LoginController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak, frame] {
+        auto scroll = weak.lock();
+        if (!scroll) return;
+        scroll->contentInset.bottom = frame.size.height;
+        scroll->setScrollIndicatorInsets(scroll->contentInset);
+    });
+}
+
+void LoginController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak] {
+        auto scroll = weak.lock();
+        if (!scroll) return;
+        scroll->contentInset.bottom = 0;
+        scroll->setScrollIndicatorInsets(scroll->contentInset);
+    });
+}
+
+} // namespace drovo
