@@ -1,9 +1,13 @@
 #pragma once
 // The competition formats, by the server's integer code.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "CoreExport.hpp"
+
+namespace ui { class Image; }
 
 namespace drovo {
 
@@ -28,5 +32,10 @@ inline std::optional<CompetitionType> competitionTypeFromRaw(std::int64_t raw) {
     if (raw < 0 || raw > 11) return std::nullopt;
     return static_cast<CompetitionType>(raw);
 }
+
+// The asset name of the format's icon; none for `none`.
+CORE_EXPORT std::optional<std::string> competitionTypeIconName(CompetitionType t);
+// The format's icon from the application's images; null for `none`.
+CORE_EXPORT std::shared_ptr<ui::Image> competitionTypeIcon(CompetitionType t);
 
 } // namespace drovo

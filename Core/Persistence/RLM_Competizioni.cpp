@@ -7,6 +7,7 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 
 namespace drovo {
@@ -59,6 +60,54 @@ std::vector<std::shared_ptr<RLM_Competizioni>> RLM_Competizioni::ordered(std::in
     }
     result.insert(result.end(), remainder.begin(), remainder.end());
     return result;
+}
+
+std::optional<odb::TypedResults<RLM_Competizioni>> RLM_Competizioni::competitions(CompetitionStatus status,
+                                                                                  std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto login = RLM_Login::current(realm);
+    if (!login) return std::nullopt;
+    auto timer = RLM_Timer::latest(realm);
+    if (!timer) return std::nullopt;
+    const std::int64_t day = timer->giornata();
+    auto league = realm->object<RLM_Lega>(login->id_lega());
+    if (!league) return std::nullopt;
+    // The league's own list decides membership; the query over those keys is
+    // what keeps the answer live. The matchday is bound, never pasted.
+    std::vector<std::int64_t> ids;
+    for (const auto& competition : league->competizioni())
+        if (competition) ids.push_back(competition->id());
+    std::string predicate;
+    std::vector<odb::PropertyValue> arguments{odb::PropertyValue(ids)};
+    std::vector<odb::SortDescriptor> order;
+    switch (status) {
+    case CompetitionStatus::onGoing:
+        predicate = "eliminata = false AND giornata_inizio <= %@ AND giornata_fine >= %@";
+        arguments.emplace_back(day);
+        arguments.emplace_back(day);
+        order = {{"giornata_inizio", true}, {"nome", true}};
+        break;
+    case CompetitionStatus::scheduled:
+        predicate = "eliminata = false AND giornata_inizio > %@";
+        arguments.emplace_back(day);
+        order = {{"giornata_inizio", true}, {"nome", true}};
+        break;
+    case CompetitionStatus::finished:
+        predicate = "eliminata = false AND giornata_fine < %@";
+        arguments.emplace_back(day);
+        order = {{"giornata_fine", false}};
+        break;
+    case CompetitionStatus::deleted:
+        predicate = "eliminata = true";
+        order = {{"giornata_fine", false}, {"nome", true}};
+        break;
+    }
+    auto found = realm->objects<RLM_Competizioni>().filter("id IN %@ AND (" + predicate + ")", std::move(arguments));
+    if (found.isFailure()) return std::nullopt;
+    auto sorted = found.value().sorted(std::move(order));
+    if (sorted.isFailure()) return std::nullopt;
+    return sorted.value();
 }
 
 } // namespace drovo

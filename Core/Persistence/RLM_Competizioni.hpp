@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Core/Model/CompetitionStatus.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
+#include "Platform/ObjectStore/Results.hpp"
 
 namespace fnd::json { class Decoder; class Encoder; class Node; }
 
@@ -43,6 +45,12 @@ public:
     // names first, in that order, then the rest by name.
     static std::vector<std::shared_ptr<RLM_Competizioni>> ordered(std::int64_t leagueId,
                                                                   std::optional<odb::Database> realm = std::nullopt);
+    // The current login's league's competitions in one status list at the
+    // server's current matchday, sorted, as live results (they follow later
+    // changes of those competitions). None without a database, a login, a
+    // timer or the league's profile.
+    static std::optional<odb::TypedResults<RLM_Competizioni>> competitions(
+        CompetitionStatus status, std::optional<odb::Database> realm = std::nullopt);
 };
 
 } // namespace drovo

@@ -15,4 +15,17 @@ double CompetitionBattleRoyaleService::state() const {
     return NetworkPipeline::sendableState(frozen->state());
 }
 
+std::shared_ptr<odb::Object> CompetitionBattleRoyaleService::realmObject(const ResponseModel& response) const {
+    if (!response.data) return nullptr;
+    auto record = std::make_shared<RLM_Competizioni_BattleRoyale>();
+    record->competitionId = competitionId;
+    record->state = response.state;
+    std::vector<std::shared_ptr<RLM_Competizioni_BattleRoyale_Giornata>> days;
+    days.reserve(response.data->size());
+    for (const auto& day : *response.data)
+        if (day) days.push_back(day->detachedCopy());
+    record->days.set(days);
+    return record;
+}
+
 } // namespace drovo

@@ -33,6 +33,9 @@ public:
     std::optional<CompetitionBattleRoyaleRequest> queryRequest() const { return query; }
     // `state` of the stored results of this competition; 0 when none are stored.
     double state() const;
+    // A new record of this competition with the reply's `state` and its days
+    // in order; it replaces the stored one whole. None without a payload.
+    std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const;
 
     std::int64_t competitionId = 0;
     std::string leagueToken;

@@ -15,4 +15,11 @@ double CompetitionDetailService::state() const {
     return NetworkPipeline::sendableState(frozen->state());
 }
 
+std::shared_ptr<odb::Object> CompetitionDetailService::realmObject(const ResponseModel& response) const {
+    if (!response.data || !*response.data) return nullptr;
+    auto detail = (*response.data)->detachedCopy();
+    detail->state = response.state;
+    return detail;
+}
+
 } // namespace drovo

@@ -29,6 +29,9 @@ public:
     std::optional<CompetitionDetailRequest> queryRequest() const { return query; }
     // `state` of the stored detail with this id; 0 when none is stored.
     double state() const;
+    // The reply's detail stamped with the reply's `state`, so the next request
+    // sends back the stamp of the copy it holds; none without a payload.
+    std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const;
 
     std::int64_t id = 0;
     std::string leagueToken;
