@@ -1,7 +1,9 @@
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
