@@ -25,6 +25,8 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -494,6 +496,9 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
+    case SideMenuItemType::logout:
+        if (navigation) std::make_shared<OnBoardingCoordinator>(navigation)->trigger(OnBoardingRoute::main(nullptr, true));
+        return;
     default:
         // The other entries open screens of features still to come.
         mainTabBarLog("No destination yet for side menu entry " + std::to_string(static_cast<int>(item)));

@@ -36,6 +36,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "KaveltaSDK/AuthManager.hpp"
 #include "KaveltaSDK/CommunicationManager.hpp"
 #include "KaveltaSDK/EnvironmentsManager.hpp"
@@ -348,6 +349,12 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         navigation->popToRootViewController(false);
         settle();
     }
+
+    tabs->sideMenuDidSelectItem(SideMenuItemType::logout);
+    settle();
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<OnBoardingChoiceController>(navigation->viewControllers()[0]))
+        << "logging out leaves the onboarding alone on the stack";
 }
 
 TEST_F(MainTabBarTest, AFailedCountRequestClearsEveryCount) {
