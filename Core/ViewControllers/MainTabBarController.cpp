@@ -38,6 +38,7 @@
 #include "Core/Scenes/Teams/TeamListController.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/WarningController.hpp"
@@ -333,7 +334,11 @@ void MainTabBarController::setupObservers() {
     // The chat screens come with the chat feature; the button stays without action until then.
 }
 
-void MainTabBarController::setupTabBarItemAppearance() {}
+void MainTabBarController::setupTabBarItemAppearance() {
+    const auto font = latoFont(LatoFace::bold, 11);
+    ui::TabBarItem::setAppearanceTitleFont(font, false);
+    ui::TabBarItem::setAppearanceTitleFont(font, true);
+}
 
 // ---- counts and consent
 

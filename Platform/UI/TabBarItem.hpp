@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 
 namespace ui {
@@ -19,6 +20,12 @@ public:
     bool isEnabled = true;
     int tag = 0;
     std::string accessibilityIdentifier;
+    // The title's font per state: the item's own, else every item's appearance
+    // (set once for the whole application), else none (the bar's default).
+    std::optional<Font> normalTitleFont, selectedTitleFont;
+    std::optional<Font> titleFont(bool selected) const;
+    static void setAppearanceTitleFont(const std::optional<Font>& font, bool selected);
+    static std::optional<Font> appearanceTitleFont(bool selected);
 };
 
 } // namespace ui

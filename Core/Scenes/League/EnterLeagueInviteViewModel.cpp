@@ -29,6 +29,7 @@ struct EnterLeagueInviteViewModel::State : std::enable_shared_from_this<State> {
     RouterType router;
     std::weak_ptr<ui::ViewController> referenceController;
     rx::PublishSubject<fnd::Error> errors;
+    rx::PublishSubject<LeagueEntryAttempt> results;
     rx::PublishRelay<rx::Void> proceed;
     rx::BehaviorRelay<std::optional<std::string>> code{std::optional<std::string>()};
     bool attempting = false;
@@ -39,7 +40,7 @@ struct EnterLeagueInviteViewModel::State : std::enable_shared_from_this<State> {
         attempting = true;
         ActivityIndicatorView::shared()->show(false);
         auto value = code.value();
-        if (!isValid(value)) return finish(leagueEntryError("invite_warning"));
+        if (!isValid(value)) return rejected(leagueEntryError("invite_warning"));
         std::weak_ptr<State> weak = shared_from_this();
         EnterLeagueCodeService(*value).request(
             dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
@@ -49,12 +50,18 @@ struct EnterLeagueInviteViewModel::State : std::enable_shared_from_this<State> {
                     ActivityIndicatorView::shared()->hide();
                     return;
                 }
-                if (result.isFailure()) return self->finish(result.error());
+                if (result.isFailure()) return self->rejected(result.error());
+                self->results.onNext({leagueEntryPayload(result.value().data), std::nullopt});
                 finishLeagueEntry(result.value().data, [weak](std::optional<fnd::Error> outcome) {
                     if (auto state = weak.lock()) state->finish(outcome);
                     else ActivityIndicatorView::shared()->hide();
                 });
             });
+    }
+
+    void rejected(const fnd::Error& error) {
+        results.onNext({nullptr, error});
+        finish(error);
     }
 
     void finish(std::optional<fnd::Error> outcome) {
@@ -80,6 +87,7 @@ EnterLeagueInviteViewModel::EnterLeagueInviteViewModel(RouterType router, std::s
 EnterLeagueInviteViewModel::~EnterLeagueInviteViewModel() = default;
 
 rx::Observable<fnd::Error> EnterLeagueInviteViewModel::error() const { return state_->errors.asObservable(); }
+rx::Observable<LeagueEntryAttempt> EnterLeagueInviteViewModel::enterResult() const { return state_->results.asObservable(); }
 rx::Observable<bool> EnterLeagueInviteViewModel::isValidCode() const {
     return state_->code.asObservable().map([](const std::optional<std::string>& code) { return isValid(code); });
 }

@@ -20,6 +20,8 @@ struct Void;
 
 namespace drovo {
 
+struct LeagueEntryAttempt;
+
 class CORE_EXPORT EnterLeagueInviteViewModel {
 public:
     using RouterType = std::optional<ui::StrongRouter<EnterLeagueRoute>>;
@@ -29,6 +31,8 @@ public:
 
     // outputs
     rx::Observable<fnd::Error> error() const;
+    // One per attempt, to every observer, without replay.
+    rx::Observable<LeagueEntryAttempt> enterResult() const;
     rx::Observable<bool> isValidCode() const;
     // inputs
     rx::PublishRelay<rx::Void> proceedTapped() const;

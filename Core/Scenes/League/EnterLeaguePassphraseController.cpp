@@ -73,6 +73,7 @@ void EnterLeaguePassphraseController::loadView() {
 void EnterLeaguePassphraseController::viewDidLoad() {
     viewModel->setReferenceController(shared_from_this());
     BaseXIBController::viewDidLoad();
+    observeKeyboardNotifications();
 }
 
 void EnterLeaguePassphraseController::bindOutputs() {
@@ -115,6 +116,32 @@ void EnterLeaguePassphraseController::bindInputs() {
     name->delegate = link;
     phrase->delegate = link;
     fieldLink_ = link;
+}
+
+void EnterLeaguePassphraseController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::ScrollView> weakScroll = scrollView;
+    std::weak_ptr<ui::Button> weakProceed = proceedButton;
+    ui::View::animate(duration, [weakScroll, weakProceed, frame] {
+        auto scroll = weakScroll.lock();
+        if (!scroll) return;
+        scroll->contentInset.bottom = frame.size.height;
+        auto indicators = scroll->verticalScrollIndicatorInsets;
+        indicators.bottom = frame.size.height;
+        scroll->setScrollIndicatorInsets(indicators);
+        if (auto proceed = weakProceed.lock()) scroll->scrollRectToVisible(proceed->frame(), true);
+    });
+}
+
+void EnterLeaguePassphraseController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::ScrollView> weakScroll = scrollView;
+    ui::View::animate(duration, [weakScroll] {
+        auto scroll = weakScroll.lock();
+        if (!scroll) return;
+        scroll->contentInset.bottom = 0;
+        auto indicators = scroll->verticalScrollIndicatorInsets;
+        indicators.bottom = 0;
+        scroll->setScrollIndicatorInsets(indicators);
+    });
 }
 
 } // namespace drovo

@@ -29,6 +29,9 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
+    // The form's bottom insets make room for the keyboard, the proceed button kept in view.
+    void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillHide(double duration) override;
 
     std::weak_ptr<ui::TextField> leagueNameTextField;
     std::weak_ptr<ui::TextField> passphraseTextField;

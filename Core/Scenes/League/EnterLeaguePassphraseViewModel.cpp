@@ -16,6 +16,7 @@ struct EnterLeaguePassphraseViewModel::State : std::enable_shared_from_this<Stat
     RouterType router;
     std::weak_ptr<ui::ViewController> referenceController;
     rx::PublishSubject<fnd::Error> errors;
+    rx::PublishSubject<LeagueEntryAttempt> results;
     rx::PublishRelay<rx::Void> proceed;
     rx::BehaviorRelay<std::optional<std::string>> name{std::optional<std::string>()};
     rx::BehaviorRelay<std::optional<std::string>> phrase{std::optional<std::string>()};
@@ -28,7 +29,7 @@ struct EnterLeaguePassphraseViewModel::State : std::enable_shared_from_this<Stat
         ActivityIndicatorView::shared()->show(false);
         const std::string leagueName = name.value().value_or("");
         const std::string passphrase = phrase.value().value_or("");
-        if (auto rule = brokenRule(leagueName, passphrase)) return finish(leagueEntryError(*rule));
+        if (auto rule = brokenRule(leagueName, passphrase)) return rejected(leagueEntryError(*rule));
         std::weak_ptr<State> weak = shared_from_this();
         EnterLeaguePassphraseService(EnterLeaguePassphraseService::joinEndpoint, http::HTTPMethod::post,
                                      EnterLeaguePassphraseRequest{passphrase, leagueName})
@@ -39,12 +40,18 @@ struct EnterLeaguePassphraseViewModel::State : std::enable_shared_from_this<Stat
                              ActivityIndicatorView::shared()->hide();
                              return;
                          }
-                         if (result.isFailure()) return self->finish(result.error());
+                         if (result.isFailure()) return self->rejected(result.error());
+                self->results.onNext({leagueEntryPayload(result.value().data), std::nullopt});
                          finishLeagueEntry(result.value().data, [weak](std::optional<fnd::Error> outcome) {
                              if (auto state = weak.lock()) state->finish(outcome);
                              else ActivityIndicatorView::shared()->hide();
                          });
                      });
+    }
+
+    void rejected(const fnd::Error& error) {
+        results.onNext({nullptr, error});
+        finish(error);
     }
 
     void finish(std::optional<fnd::Error> outcome) {
@@ -68,6 +75,7 @@ EnterLeaguePassphraseViewModel::EnterLeaguePassphraseViewModel(RouterType router
 EnterLeaguePassphraseViewModel::~EnterLeaguePassphraseViewModel() = default;
 
 rx::Observable<fnd::Error> EnterLeaguePassphraseViewModel::error() const { return state_->errors.asObservable(); }
+rx::Observable<LeagueEntryAttempt> EnterLeaguePassphraseViewModel::enterResult() const { return state_->results.asObservable(); }
 rx::PublishRelay<rx::Void> EnterLeaguePassphraseViewModel::proceedTapped() const { return state_->proceed; }
 rx::BehaviorRelay<std::optional<std::string>> EnterLeaguePassphraseViewModel::leagueName() const { return state_->name; }
 rx::BehaviorRelay<std::optional<std::string>> EnterLeaguePassphraseViewModel::passphrase() const {

@@ -19,6 +19,8 @@ struct Void;
 
 namespace drovo {
 
+struct LeagueEntryAttempt;
+
 class CORE_EXPORT EnterLeaguePassphraseViewModel {
 public:
     using RouterType = std::optional<ui::StrongRouter<EnterLeagueRoute>>;
@@ -27,6 +29,8 @@ public:
     ~EnterLeaguePassphraseViewModel();
 
     rx::Observable<fnd::Error> error() const;
+    // One per attempt, to every observer, without replay.
+    rx::Observable<LeagueEntryAttempt> enterResult() const;
     rx::PublishRelay<rx::Void> proceedTapped() const;
     rx::BehaviorRelay<std::optional<std::string>> leagueName() const;
     rx::BehaviorRelay<std::optional<std::string>> passphrase() const;

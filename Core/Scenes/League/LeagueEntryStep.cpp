@@ -26,6 +26,10 @@ void continueToTeamCreation(const std::optional<ui::StrongRouter<EnterLeagueRout
     flow->trigger(EnterLeagueRoute::createTeam());
 }
 
+std::shared_ptr<const EnterLeagueResponse> leagueEntryPayload(const std::optional<EnterLeagueResponse>& payload) {
+    return payload ? std::make_shared<const EnterLeagueResponse>(*payload) : nullptr;
+}
+
 void finishLeagueEntry(const std::optional<EnterLeagueResponse>& payload,
                        std::function<void(std::optional<fnd::Error>)> done) {
     auto fail = [&](const char* key) {

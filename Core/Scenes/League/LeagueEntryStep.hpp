@@ -18,6 +18,15 @@ namespace drovo {
 
 struct EnterLeagueResponse;
 
+// One entry attempt as it came back: the answer's payload (none when the
+// answer had none) or the failure, also a rule the screen checked itself.
+struct LeagueEntryAttempt {
+    std::shared_ptr<const EnterLeagueResponse> response;
+    std::optional<fnd::Error> error;
+};
+
+// The answer's payload as an attempt carries it.
+CORE_EXPORT std::shared_ptr<const EnterLeagueResponse> leagueEntryPayload(const std::optional<EnterLeagueResponse>& payload);
 CORE_EXPORT void finishLeagueEntry(const std::optional<EnterLeagueResponse>& payload,
                                    std::function<void(std::optional<fnd::Error>)> done);
 // The error of a rule the screen checks itself: its text as domain, code 0.

@@ -3,6 +3,9 @@
 // the bar's buttons and the bell read.
 #include <gtest/gtest.h>
 
+#include "Core/View/Components/LatoFont.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -488,6 +491,18 @@ TEST_F(MainTabBarTest, AMemoryWarningReleasesTheViewsOfTheHiddenTabs) {
     EXPECT_TRUE(roots[0]->isViewLoaded()) << "the tab rebuilds its view when shown again";
 }
 
+
+TEST_F(MainTabBarTest, EveryTabTitleIsLatoBoldElevenInBothStates) {
+    ui::TabBarItem::setAppearanceTitleFont(std::nullopt, false);
+    ui::TabBarItem::setAppearanceTitleFont(std::nullopt, true);
+    show();
+    const auto& roots = tabs->viewControllers();
+    ASSERT_EQ(roots.size(), 5u);
+    for (const auto& root : roots) {
+        EXPECT_EQ(root->tabBarItem().titleFont(false), latoFont(LatoFace::bold, 11)) << root->className();
+        EXPECT_EQ(root->tabBarItem().titleFont(true), latoFont(LatoFace::bold, 11)) << root->className();
+    }
+}
 
 TEST_F(MainTabBarTest, ARightSwipeOpensTheSideMenuButNotFromARangeSlider) {
     show();

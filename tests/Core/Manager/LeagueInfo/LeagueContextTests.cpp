@@ -22,14 +22,14 @@ using LeagueContextTest = LeagueTest;
 struct ChoiceCase {
     const char* name;
     std::string order;                          // the entry's ordine_comp
-    std::vector<CompetitionSpec> listed;        // the profile's competitions
-    std::vector<CompetitionSpec> storedAlone;   // stored, not in the profile
+    std::vector<CompetitionEntry> listed;        // the profile's competitions
+    std::vector<CompetitionEntry> storedAlone;   // stored, not in the profile
     std::int64_t requested;
     std::int64_t expected;
 };
 
 TEST_F(LeagueContextTest, TheCompetitionALeagueSelects) {
-    const std::vector<CompetitionSpec> three = {{101, "Zeta"}, {102, "Alfa"}, {103, "Beta"}};
+    const std::vector<CompetitionEntry> three = {{101, "Zeta"}, {102, "Alfa"}, {103, "Beta"}};
     const std::vector<ChoiceCase> cases = {
         {"a valid request stands", "103;101", three, {}, 101, 101},
         {"0 takes the first of the order", "103;101", three, {}, 0, 103},

@@ -24,7 +24,7 @@
 
 namespace drovo::test {
 
-struct CompetitionSpec {
+struct CompetitionEntry {
     std::int64_t id = 0;
     std::string name;
     bool eliminated = false;
@@ -39,7 +39,7 @@ struct AdminSpec {
     std::string name;
 };
 
-inline std::string leagueProfileJson(std::int64_t id, std::int64_t tipo, const std::vector<CompetitionSpec>& competitions,
+inline std::string leagueProfileJson(std::int64_t id, std::int64_t tipo, const std::vector<CompetitionEntry>& competitions,
                                      const std::vector<AdminSpec>& admins = {}) {
     std::string out = R"({"id":)" + std::to_string(id) + R"(,"nome":"Lega )" + std::to_string(id) +
                       R"(","anno_fondazione":"2010","alias":"L","presidente":"P","logo":"l.png","parola_ordine":false,)"
@@ -108,40 +108,40 @@ protected:
         return *handle;
     }
 
-    static std::shared_ptr<RLM_Competizioni> competition(const CompetitionSpec& spec, std::int64_t leagueId) {
+    static std::shared_ptr<RLM_Competizioni> competition(const CompetitionEntry& item, std::int64_t leagueId) {
         auto c = std::make_shared<RLM_Competizioni>();
-        c->id = spec.id;
-        c->id_lega = spec.league ? spec.league : leagueId;
-        c->nome = spec.name;
-        c->eliminata = spec.eliminated;
-        c->tipo = spec.tipo;
-        c->state = spec.state;
+        c->id = item.id;
+        c->id_lega = item.league ? item.league : leagueId;
+        c->nome = item.name;
+        c->eliminata = item.eliminated;
+        c->tipo = item.tipo;
+        c->state = item.state;
         return c;
     }
 
     // A stored league profile with its competitions (listed in this order) and administrators.
-    static void storeProfile(std::int64_t id, std::int64_t tipo, const std::vector<CompetitionSpec>& competitions,
+    static void storeProfile(std::int64_t id, std::int64_t tipo, const std::vector<CompetitionEntry>& competitions,
                              const std::vector<AdminSpec>& admins = {}) {
         auto league = std::make_shared<RLM_Lega>();
         league->id = id;
         league->nome = "Lega " + std::to_string(id);
         league->tipo = tipo;
-        for (const auto& spec : competitions) league->competizioni.append(competition(spec, id));
-        for (const auto& spec : admins) {
+        for (const auto& item : competitions) league->competizioni.append(competition(item, id));
+        for (const auto& item : admins) {
             auto admin = std::make_shared<RLM_Lega_Admins>();
-            admin->pk = std::to_string(id) + "_" + std::to_string(spec.userId);
+            admin->pk = std::to_string(id) + "_" + std::to_string(item.userId);
             admin->id_lega = id;
-            admin->id = spec.userId;
-            admin->tipo = spec.kind;
-            admin->nome = spec.name;
+            admin->id = item.userId;
+            admin->tipo = item.kind;
+            admin->nome = item.name;
             league->admins.append(admin);
         }
         RealmManager::shared().saveObject(league);
     }
 
     // A competition stored on its own (not listed in a profile).
-    static void storeCompetition(const CompetitionSpec& spec) {
-        RealmManager::shared().saveObject(competition(spec, spec.league));
+    static void storeCompetition(const CompetitionEntry& item) {
+        RealmManager::shared().saveObject(competition(item, item.league));
     }
 
     static std::shared_ptr<RLM_Drovo> entry(std::int64_t id, const std::string& order = "",
@@ -205,7 +205,7 @@ protected:
     }
 
     // Scripts the three downloads for a league (profile with the given competitions).
-    void routeDownloads(std::int64_t league, std::int64_t tipo, const std::vector<CompetitionSpec>& competitions,
+    void routeDownloads(std::int64_t league, std::int64_t tipo, const std::vector<CompetitionEntry>& competitions,
                         const std::vector<AdminSpec>& admins = {}) {
         server.route("/v1_lega/squadre", Route(200, {}, envelopeJson(true, 21, teamsJson(league * 10, "Squadra")),
                                                "application/json"));

@@ -6,7 +6,17 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
+#include "Core/Network/Services/EnterLeagueResponse.hpp"
+#include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
+#include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
 #include "Core/Scenes/League/EnterLeaguePassphraseViewModel.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Core/Scenes/League/LeagueEntryStep.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Core/Scenes/League/InvitationLink.hpp"
 #include "Core/Scenes/Teams/CreateTeamCoordinator.hpp"
 #include "LeagueScreenTestSupport.hpp"
@@ -184,6 +194,73 @@ TEST_F(EnterLeagueScreenTest, PassphraseRulesComeInOrderBeforeAnythingIsSent) {
     EXPECT_EQ(sent[0].body, R"({"parola_ordine":"abcde","nome_lega":"abcd"})");
     EXPECT_EQ(login()->id_lega(), 7);
     EXPECT_TRUE(std::dynamic_pointer_cast<CreateTeamController>(top()));
+}
+
+TEST_F(EnterLeagueScreenTest, ThePassphraseFormMakesRoomForTheKeyboard) {
+    ASSERT_TRUE(entry->tabs->selectTab(1));
+    settle();
+    auto tab = std::dynamic_pointer_cast<EnterLeaguePassphraseController>(entry->tabs->currentViewController());
+    ASSERT_TRUE(tab);
+    auto scroll = tab->scrollView.lock();
+    ASSERT_TRUE(scroll);
+    scroll->contentInset.top = 8;
+    ui::Application::shared().postKeyboardWillShow({{0, 508, 390, 336}, 0.25});
+    settle();
+    EXPECT_EQ(scroll->contentInset.bottom, 336);
+    EXPECT_EQ(scroll->contentInset.top, 8) << "the other insets stay";
+    EXPECT_EQ(scroll->verticalScrollIndicatorInsets.bottom, 336);
+    ui::Application::shared().postKeyboardWillHide({{0, 844, 390, 336}, 0.25});
+    settle();
+    EXPECT_EQ(scroll->contentInset.bottom, 0);
+    EXPECT_EQ(scroll->verticalScrollIndicatorInsets.bottom, 0);
+}
+
+TEST_F(EnterLeagueScreenTest, EveryAttemptReportsItsPayloadOrItsFailureOnce) {
+    struct Heard {
+        std::int64_t leagueId = -1; // -1: no payload
+        std::string error;          // "": no error
+    };
+    auto record = [](std::vector<Heard>& into) {
+        return [&into](const LeagueEntryAttempt& attempt) {
+            into.push_back({attempt.response ? attempt.response->meta.leagueId : -1,
+                            attempt.error ? attempt.error->domain() : ""});
+        };
+    };
+    std::vector<Heard> codes, phrases;
+    rx::DisposeBag bag;
+    EnterLeagueInviteViewModel invite(std::nullopt, "SHORT");
+    invite.enterResult().subscribe(record(codes)).disposed(bag);
+    EnterLeaguePassphraseViewModel passphrase(std::nullopt);
+    passphrase.enterResult().subscribe(record(phrases)).disposed(bag);
+    auto attempt = [&](const rx::PublishRelay<rx::Void>& tap) {
+        tap.accept(rx::Void{});
+        pumpUntil([] { return overlayCount() == 0; });
+        settle();
+    };
+
+    attempt(invite.proceedTapped());
+    server.route("/v3_lega/UnisciLegaCodice", Route(500, {}, "", "application/json"));
+    invite.inviteCode().accept(std::string("ABCDEFGHIJ"));
+    attempt(invite.proceedTapped());
+    server.route("/v3_lega/UnisciLegaCodice", Route(200, {}, entryAnswer("false"), "application/json"));
+    attempt(invite.proceedTapped());
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_EQ(codes[0].leagueId, -1);
+    EXPECT_EQ(codes[0].error, "invite_warning");
+    EXPECT_EQ(codes[1].leagueId, -1);
+    EXPECT_NE(codes[1].error, "") << "the server's failure";
+    EXPECT_EQ(codes[2].leagueId, 7) << "the payload, even when the step after it fails";
+    EXPECT_EQ(codes[2].error, "");
+
+    attempt(passphrase.proceedTapped());
+    server.route("/v3_lega/UnisciLegaParolaOrdine", Route(200, {}, entryAnswer("true"), "application/json"));
+    passphrase.leagueName().accept(std::string("abcd"));
+    passphrase.passphrase().accept(std::string("abcde"));
+    attempt(passphrase.proceedTapped());
+    ASSERT_EQ(phrases.size(), 2u);
+    EXPECT_EQ(phrases[0].error, "empty_fields_warning");
+    EXPECT_EQ(phrases[1].leagueId, 7);
+    EXPECT_EQ(phrases[1].error, "");
 }
 
 TEST_F(EnterLeagueScreenTest, AnInvitationLinkOpensTheEntryScreenOnlyForALoggedInUserWithACode) {

@@ -8,6 +8,7 @@
 #include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+#include "Core/Scenes/Teams/LogoEditorController.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "support/RawHttpServer.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -112,6 +113,26 @@ TEST_F(LeagueProfileScreenTest, TheStoredLeaguesCard) {
     EXPECT_EQ(ui.text("LeagueProfile.teams"), "0");
     EXPECT_FALSE(ui.find("LeagueProfile.edit")->isHidden()) << "a secondary administrator may edit";
     EXPECT_TRUE(LeagueProfileViewModel(nullptr).editButtonHidden());
+}
+
+TEST_F(LeagueProfileScreenTest, ComposeOpensTheLogoEditorAndCancelLeavesTheProfile) {
+    ASSERT_TRUE(driver().tap("LeagueProfile.edit"));
+    settle();
+    auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction("Annulla"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(top(), profile);
+
+    ASSERT_TRUE(driver().tap("LeagueProfile.edit"));
+    settle();
+    sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction("Componi"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_TRUE(std::dynamic_pointer_cast<LogoEditorController>(top())) << (top() ? top()->className() : "none");
 }
 
 TEST_F(LeagueProfileScreenTest, AConfirmedPhotoBecomesTheLeaguesLogoAndTheProfileShowsIt) {

@@ -3,6 +3,8 @@
 // administrator, sending, validating and sharing invitations.
 #include <gtest/gtest.h>
 
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Scenes/League/Participant.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
@@ -199,6 +201,54 @@ TEST_F(InvitesScreenTest, TheShareTextIsTheMessageDirectlyFollowedByTheCode) {
     ASSERT_EQ(share->activityItems().size(), 1u);
     EXPECT_EQ(std::get<std::string>(share->activityItems().front()), "Entra nella lega con il codice K1");
     fnd::LocalizationTable::main().removeAll();
+}
+
+TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
+    showInvites(R"([{"id":9,"id_user":0,"id_lega":12,"email":"old@x.it","accettato":false,"codice":"K1"},)"
+                R"({"id":11,"id_user":0,"id_lega":12,"email":"new@x.it","accettato":false,"codice":"K2"}])");
+    server.route("/v2_lega/invita", Route(200, {}, R"({"success":true,"update":true,"data":true})", "application/json"));
+    auto table = driver().find<ui::TableView>("Invites.table");
+    ASSERT_TRUE(table);
+    auto shownPopup = [&] {
+        auto shown = navigation->presentedViewController() ? navigation->presentedViewController()
+                                                           : invites->presentedViewController();
+        return std::dynamic_pointer_cast<GenericConfirmPopupController>(shown);
+    };
+    auto openMenu = [&](std::size_t row) -> std::shared_ptr<ui::AlertController> {
+        auto cells = table->visibleCells();
+        if (row >= cells.size()) return nullptr;
+        auto cell = std::dynamic_pointer_cast<WaitingInvitesCell>(cells[row]);
+        if (!cell) return nullptr;
+        cell->menuButtonTapped();
+        settle();
+        auto shown = navigation->presentedViewController() ? navigation->presentedViewController()
+                                                           : invites->presentedViewController();
+        return std::dynamic_pointer_cast<ui::AlertController>(shown);
+    };
+
+    auto sheet = openMenu(0);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction("resend_invite"));
+    waitForRequests(2);
+    auto resent = server.requests().back();
+    EXPECT_EQ(resent.path, "/v2_lega/invita");
+    EXPECT_EQ(resent.method, "POST");
+    EXPECT_NE(resent.query.find("resend=true"), std::string::npos) << resent.query;
+    EXPECT_NE(resent.query.find("id=9"), std::string::npos) << resent.query;
+    EXPECT_NE(resent.query.find("K1"), std::string::npos) << resent.query;
+    EXPECT_EQ(toastText(), "invite_resent");
+
+    // Declining the confirmation sends nothing.
+    sheet = openMenu(1);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction("delete_invite"));
+    settle();
+    auto popup = shownPopup();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.decline"));
+    settle();
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(table->numberOfRows(0), 2);
 }
 
 TEST(InviteAddresses, WholeTextRule) {
