@@ -7,6 +7,7 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
+#include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 #include "Core/ViewControllers/MainBaseController.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -18,6 +19,7 @@ void registerCalendarResources() {
     CompetitionSwitchController::registerLayout();
     CompetitionsListController::registerLayout();
     CompetitionsController::registerLayout();
+    LastDayRankingLoadingView::registerLayout();
     for (const char* name : {"edit.icon", "calendar.icon", "shirt.icon", "chain.icon", "close.yellow.icon",
                              "trash.bin.red.icon", "reset.icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
