@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Core/Scenes/Calendar/CalendarResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
@@ -40,6 +41,7 @@ void registerShellResources() {
     LegacyBottomMenuController::registerLayout();
     MaintenanceController::registerLayout();
     SideMenuController::registerLayout();
+    registerCalendarResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);

@@ -28,6 +28,7 @@ struct CORE_EXPORT CalendarSectionViewModel {
 };
 
 struct CalendarSection {
+    using ItemType = CalendarCellType;
     CalendarSectionViewModel model;
     std::vector<CalendarCellType> items;
     bool operator==(const CalendarSection&) const = default;

@@ -46,6 +46,11 @@ CalendarSectionsMatches calendarDayMatches(const CalendarSectionsMatches& stored
     for (const auto& m : stored)
         if (m) matches.push_back(m);
     if (type == CompetitionType::battleRoyale) matches = calendarSectionsOnePerTeam(matches);
+    sortCalendarDayMatches(matches, type);
+    return matches;
+}
+
+void sortCalendarDayMatches(CalendarSectionsMatches& matches, CompetitionType type) {
     switch (type) {
     case CompetitionType::oneVersusAll:
     case CompetitionType::formulaOne:
@@ -67,7 +72,6 @@ CalendarSectionsMatches calendarDayMatches(const CalendarSectionsMatches& stored
         break;
     }
     }
-    return matches;
 }
 
 std::vector<CalendarSection> makeCalendarSections(const RLM_CompetizioniDettaglio& competition) {

@@ -1,6 +1,7 @@
 #pragma once
 // The sections of a competition's calendar: one per league day of the
 // competition, the days not stored yet marked as not available.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,12 @@ class RLM_Calendario_Incontri_Incontri;
 // team; sorted by the format's rule (stable).
 CORE_EXPORT std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>
 calendarDayMatches(const std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>& stored, CompetitionType type);
+
+// The format's order of a day's matches (stable): one-table formats by home
+// points, highest first; group formats by group; others the current team's
+// matches first.
+CORE_EXPORT void sortCalendarDayMatches(std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>& matches,
+                                        CompetitionType type);
 
 // Every day section of the competition; none for a detail no longer in the
 // database or without days.

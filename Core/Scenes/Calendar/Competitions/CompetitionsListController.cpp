@@ -1,0 +1,156 @@
+#include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
+
+#include <cstdlib>
+
+#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionsListViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+// The season's matchdays, from the stored update record; 2 when unknown.
+double competitionsListSeasonDays() {
+    auto realm = RealmManager::shared().realm();
+    auto update = realm ? realm->object<RLM_Update>(odb::PropertyValue(std::int64_t{0})) : nullptr;
+    if (!update) return 2;
+    const std::string text = update->matchDays();
+    if (text.empty()) return 2;
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') return 2;
+    return value;
+}
+
+} // namespace
+
+// ---- cell
+
+void CompetitionsListCell::awakeFromNib() {
+    BaseXIBTableCell::awakeFromNib();
+    if (auto slider = daysSlider.lock()) {
+        slider->handleImage = ui::Image::named("competitions_slider_handler");
+        slider->handleDiameter = 10;
+        slider->setRange(slider->minValue(), competitionsListSeasonDays());
+    }
+}
+
+void CompetitionsListCell::configure(const CompetitionsListCellViewModel& model) {
+    if (auto label = competitionNameLabel.lock()) {
+        label->setText(model.competitonName);
+        label->textColor = model.competitonTextColor;
+    }
+    if (auto label = startLabel.lock()) label->setText(model.startDayText);
+    if (auto label = endLabel.lock()) label->setText(model.endDayText);
+    if (auto label = calendarLabel.lock()) label->setText(model.calendarText);
+    if (auto image = competitionImageView.lock()) image->image = model.competitionImage;
+    if (auto slider = daysSlider.lock()) slider->setSelectedValues(model.startDay, model.endDay);
+    if (auto button = menuButton.lock()) {
+        button->setHidden(model.isMenuButtonHidden);
+        auto relay = model.menuRelay;
+        const auto identifier = model.competitionId;
+        disposeBag.insert(ui::reactive::tap(button).subscribe([relay, identifier](const rx::Void&) { relay.accept(identifier); }));
+    }
+}
+
+void CompetitionsListCell::prepareForReuse() {
+    BaseXIBTableCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- screen
+
+CompetitionsListController::CompetitionsListController(CompetitionStatus status)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::make_shared<CompetitionsListViewModel>(status)) {}
+
+CompetitionsListController::~CompetitionsListController() = default;
+
+void CompetitionsListController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    auto table = tableView.lock();
+    if (!table) return;
+    viewModel->referenceController = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+    registerCellNib<CompetitionsListCell>(*table);
+    disposeBag.insert(ui::reactive::items<CompetitionsListCell, CompetitionsListCellViewModel>(
+        viewModel->data().asObservable(), table, CompetitionsListCell::typeName,
+        [](int, const CompetitionsListCellViewModel& model, CompetitionsListCell& cell) { cell.configure(model); }));
+    std::weak_ptr<ui::TableView> weakTable = table;
+    std::weak_ptr<ui::Label> weakLabel = noDataLabel;
+    disposeBag.insert(viewModel->isTableViewHidden().drive([weakTable, weakLabel](const bool& hidden) {
+        if (auto table = weakTable.lock()) table->setHidden(hidden);
+        if (auto label = weakLabel.lock()) label->setHidden(!hidden);
+    }));
+    if (auto title = viewModel->title())
+        setNavigationTitle(*this, *title, "", std::vector<ui::BarButtonItemPtr>{}, std::vector<ui::BarButtonItemPtr>{}, false);
+}
+
+void CompetitionsListController::registerLayout() {
+    auto& registry = ui::LayoutBuilderRegistry::shared();
+    registry.registerNibFor<CompetitionsListController>(typeName, [](CompetitionsListController& owner) {
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
+        root->setBackgroundColor(ui::Color::white());
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 760}, ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "CompetitionsList.tableView";
+        table->rowHeight = 96;
+        auto empty = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 320, 342, 40});
+        empty->accessibilityIdentifier = "CompetitionsList.noData";
+        empty->setText("Nessuna competizione");
+        empty->textAlignment = ui::TextAlignment::center;
+        root->addSubview(table);
+        root->addSubview(empty);
+        owner.tableView = table;
+        owner.noDataLabel = empty;
+        return root;
+    });
+    registry.registerNib(CompetitionsListCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<CompetitionsListCell>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 16, 32, 32});
+        icon->accessibilityIdentifier = "CompetitionsListCell.icon";
+        auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{60, 16, 260, 22});
+        name->accessibilityIdentifier = "CompetitionsListCell.name";
+        name->font = latoFont(LatoFace::bold, 15);
+        auto menu = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{340, 12, 36, 36});
+        menu->accessibilityIdentifier = "CompetitionsListCell.menu";
+        menu->setImage(ui::Image::named("competitions_menu_icon"), ui::controlStateNormal);
+        auto start = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 60, 40, 20});
+        start->accessibilityIdentifier = "CompetitionsListCell.start";
+        auto calendar = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{150, 44, 90, 16});
+        calendar->accessibilityIdentifier = "CompetitionsListCell.calendar";
+        auto slider = std::make_shared<ui::RangeSlider>(ui::Rect{60, 60, 270, 20});
+        slider->accessibilityIdentifier = "CompetitionsListCell.days";
+        slider->setRange(0, 2);
+        auto end = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{334, 60, 40, 20});
+        end->accessibilityIdentifier = "CompetitionsListCell.end";
+        for (ui::ViewPtr v : {ui::ViewPtr(icon), ui::ViewPtr(name), ui::ViewPtr(menu), ui::ViewPtr(start),
+                              ui::ViewPtr(calendar), ui::ViewPtr(slider), ui::ViewPtr(end)})
+            content.addSubview(v);
+        cell->competitionImageView = icon;
+        cell->competitionNameLabel = name;
+        cell->menuButton = menu;
+        cell->startLabel = start;
+        cell->calendarLabel = calendar;
+        cell->daysSlider = slider;
+        cell->endLabel = end;
+        return cell;
+    });
+    ui::Image::registerNamed("competitions_slider_handler", {10, 10}, 3);
+    ui::Image::registerNamed("competitions_menu_icon", {24, 24}, 3);
+}
+
+} // namespace drovo

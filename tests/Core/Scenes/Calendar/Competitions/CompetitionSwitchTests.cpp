@@ -1,0 +1,149 @@
+// The competition switcher: the league's competitions in the user's stored
+// order, the current one selected, a choice made current at once, and the
+// order sent on close only when it changed, its answer kept in the entry.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "CompetitionsTestSupport.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchController.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
+#include "Core/ViewControllers/MainBaseController.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/TableView.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+class CompetitionSwitchTest : public CompetitionsTest {
+protected:
+    std::shared_ptr<CompetitionSwitchController> open() {
+        auto screen = std::make_shared<CompetitionSwitchController>();
+        home->present(screen, false);
+        settle();
+        return screen;
+    }
+    static std::vector<std::int64_t> shownIdentifiers(const CompetitionSwitchController& screen) {
+        std::vector<std::int64_t> out;
+        auto table = screen.tableView.lock();
+        for (int row = 0; row < table->numberOfRows(0); ++row)
+            if (auto cell = std::dynamic_pointer_cast<CompetitionSwitchCell>(table->cellForRow({0, row}))) {
+                const auto name = *cell->competitionNameLabel.lock()->text();
+                out.push_back(name == "B" ? 7 : name == "C" ? 3 : name == "A" ? 9 : 0);
+            }
+        return out;
+    }
+    static std::string storedOrder() {
+        auto entry = RLM_Drovo::current();
+        return entry ? entry->ordine_comp() : "";
+    }
+    void routeSort(const std::string& answeredOrder) {
+        std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+        std::stringstream user;
+        user << in.rdbuf();
+        const std::string entry = R"({"id":12,"nome":"Lega","alias":"L","ordine":1,"ordine_comp":")" + answeredOrder +
+                                  R"(","visibile":true,"link":"","logo":"","token":"lt","id_squadra":7,"tipo_lega":0,"jwt":"j"})";
+        server.route("/v1_legaCompetizioni/ordina",
+                     Route(200, {}, envelopeJson(true, 3, R"({"utente":)" + user.str() + R"(,"drovo":[)" + entry + "]}"),
+                           "application/json"));
+    }
+};
+
+const std::vector<CompetitionDays> competitionSwitchLeague = {{7, "B"}, {3, "C"}, {9, "A"}};
+
+TEST_F(CompetitionSwitchTest, TheStoredOrderComesFirstThenTheRestByName) {
+    storeLeague(competitionSwitchLeague, 10, true, "9;;x;3");
+    LeagueInfo::shared().switchCompetition(*RLM_Competizioni::find(12, 7));
+    settle();
+    auto screen = open();
+    EXPECT_EQ(shownIdentifiers(*screen), (std::vector<std::int64_t>{9, 3, 7}));
+    EXPECT_EQ(screen->viewModel->saveOrder().value(), "9;;x;3");
+    auto table = screen->tableView.lock();
+    EXPECT_TRUE(table->isEditing());
+    EXPECT_EQ(table->indexPathForSelectedRow(), (ui::IndexPath{0, 2})) << "competition 7 is current";
+    auto current = std::dynamic_pointer_cast<CompetitionSwitchCell>(table->cellForRow({0, 2}));
+    EXPECT_FALSE(current->isSelectedIcon.lock()->isHidden());
+    auto other = std::dynamic_pointer_cast<CompetitionSwitchCell>(table->cellForRow({0, 0}));
+    EXPECT_TRUE(other->isSelectedIcon.lock()->isHidden());
+    EXPECT_EQ(screen->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+}
+
+TEST_F(CompetitionSwitchTest, ChoosingARowMakesItCurrentAndKeepsTheSwitcherOpen) {
+    storeLeague(competitionSwitchLeague);
+    auto screen = open();
+    ASSERT_TRUE(screen->tableView.lock()->tapRow({0, 0})); // "A", 9
+    settle();
+    EXPECT_EQ(LeagueInfo::shared().competitionIdentifier(), 9);
+    EXPECT_EQ(login()->id_competizione(), 9);
+    EXPECT_EQ(navigation->presentedViewController(), screen);
+
+    // A competition deleted from storage meanwhile changes nothing.
+    auto handle = realm();
+    ASSERT_TRUE(handle.write([&] { handle.remove(handle.object<RLM_Competizioni>(odb::PropertyValue(std::int64_t{3}))); }));
+    screen->viewModel->competitionSelected().accept(3);
+    settle();
+    EXPECT_EQ(LeagueInfo::shared().competitionIdentifier(), 9);
+}
+
+TEST_F(CompetitionSwitchTest, MovingARowSendsTheNewOrderOnCloseAndKeepsTheAnswer) {
+    storeLeague(competitionSwitchLeague, 10, true, "3;7;9");
+    routeSort("7;3;9");
+    auto screen = open();
+    ASSERT_TRUE(screen->tableView.lock()->interactiveMove({0, 1}, {0, 0}));
+    EXPECT_EQ(screen->viewModel->saveOrder().value(), "7;3;9");
+    ASSERT_TRUE(driver().tap("CompetitionSwitch.close"));
+    ASSERT_TRUE(pumpUntil([&] { return storedOrder() == "7;3;9"; }));
+    const auto sent = requestsTo("v1_legaCompetizioni/ordina");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].query, "ordine=7%3B3%3B9");
+}
+
+TEST_F(CompetitionSwitchTest, AnUnchangedOrderSendsNothing) {
+    storeLeague(competitionSwitchLeague, 10, true, "3;7;9");
+    auto screen = open();
+    auto table = screen->tableView.lock();
+    ASSERT_TRUE(table->interactiveMove({0, 1}, {0, 0}));
+    ASSERT_TRUE(table->interactiveMove({0, 0}, {0, 1}));
+    ASSERT_TRUE(driver().tap("CompetitionSwitch.close"));
+    settle();
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CompetitionSwitchTest, AFailedSortToastsAndTheNextCloseTriesAgain) {
+    storeLeague(competitionSwitchLeague, 10, true, "3;7;9");
+    server.route("/v1_legaCompetizioni/ordina",
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"O1","descrizione":"Ordine non valido"}]})", "application/json"));
+    CompetitionSwitchViewModel model;
+    model.saveOrder().accept("9;7;3");
+    model.viewWillDisappear().accept(rx::Void{});
+    ASSERT_TRUE(pumpUntil([&] { return toastText() != ""; }));
+    EXPECT_EQ(toastText(), "Ordine non valido");
+    EXPECT_EQ(storedOrder(), "3;7;9");
+    model.viewWillDisappear().accept(rx::Void{});
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("v1_legaCompetizioni/ordina").size() == 2; }));
+}
+
+TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetitions) {
+    storeLeague(competitionSwitchLeague);
+    class Root : public MainBaseController {
+    public:
+        Root() : MainBaseController(ClassName("Root")) {}
+        void loadView() override { loadPlaceholderView("Root"); }
+    };
+    auto root = std::make_shared<Root>();
+    navigation->pushViewController(root, false);
+    settle();
+    root->competitionButtonPressed();
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<CompetitionSwitchController>(navigation->presentedViewController()));
+    EXPECT_EQ(competitionOrderText({12, 7, 30}), "12;7;30");
+    EXPECT_EQ(competitionOrderText({12}), "12");
+    EXPECT_EQ(competitionOrderText({}), "");
+}
+
+} // namespace
