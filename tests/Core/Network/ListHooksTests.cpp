@@ -28,6 +28,7 @@
 #include "Core/Persistence/RealmReplace.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/DatabaseFaults.hpp"
+#include "support/NewsArticleJson.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
@@ -320,7 +321,7 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
     unavailable.seasonId = 24;
     std::vector<PayloadCase> cases{
         {"news", "/news", runner(NewsService{}), R"({"articoli":[]})", "Nessun Articolo Trovato", 0,
-         R"({"articoli":[{"guid":"a1","title":"t"}]})"},
+         "{\"articoli\":[" + newsArticleJson(1, "a1") + "]}"},
         {"popup", "/popup", runner(PopupNewFeatureService{}), R"({"pages":[]})", "Nessuna Pagina Trovata", 0,
          R"({"pages":[{"title":"new"}]})"},
         {"probable line-ups", "/probable/12.json", runner(probable), "[]", "Errore nella ricezione dei dati", 404,
@@ -350,7 +351,7 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
 
 TEST_F(PayloadRules, ThePopupSendsTheMainHeadersTheFeedsSendNone) {
     server.route("/popup", Route(200, {}, R"({"pages":[{}]})", "application/json"));
-    server.route("/news", Route(200, {}, R"({"articoli":[{}]})", "application/json"));
+    server.route("/news", Route(200, {}, "{\"articoli\":[" + newsArticleJson(1) + "]}", "application/json"));
     ASSERT_TRUE(outcome(PopupNewFeatureService{}).success);
     ASSERT_TRUE(outcome(NewsService{}).success);
     auto requests = server.requests();
@@ -360,11 +361,12 @@ TEST_F(PayloadRules, ThePopupSendsTheMainHeadersTheFeedsSendNone) {
 }
 
 TEST_F(PayloadRules, TheNewsPayloadKeepsItsArticles) {
-    server.route("/news", Route(200, {}, R"({"articoli":[{"guid":"a"},{"guid":"b"}]})", "application/json"));
+    server.route("/news", Route(200, {}, "{\"articoli\":[" + newsArticleJson(1, "a") + "," + newsArticleJson(2, "b") + "]}",
+                                "application/json"));
     std::optional<fnd::Result<NewsResponse>> result = run(NewsService{});
     ASSERT_TRUE(result && result->isSuccess());
     ASSERT_EQ(result->value().news.size(), 2u);
-    EXPECT_EQ(result->value().news[1].json.asObject()->at("guid"), fnd::Value("b"));
+    EXPECT_EQ(result->value().news[1].guid, "b");
 }
 
 // ---- the live feed
@@ -416,7 +418,7 @@ TEST_F(ListHooksTest, AFailedCacheWriteIsReportedExceptForTheLiveFeed) {
     LiveService live;
     server.route("/live/0/live_0.json", Route(200, {{"timestamp", "1700000000"}},
                                               inEnvelope(R"({"pl":[],"inc":[]})"), "application/json"));
-    server.route("/news", Route(200, {{"timestamp", "1700000000"}}, R"({"articoli":[{}]})", "application/json"));
+    server.route("/news", Route(200, {{"timestamp", "1700000000"}}, "{\"articoli\":[" + newsArticleJson(1) + "]}", "application/json"));
     // A first reply creates the database; then no raw body can be written.
     ASSERT_TRUE(outcome(NewsService{}).success);
     failInsertsInto(ServiceStateObject::className);
