@@ -30,6 +30,7 @@
 #include "support/DatabaseFaults.hpp"
 #include "support/NewsArticleJson.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/VideoCategoryJson.hpp"
 
 namespace drovo::test {
 namespace {
@@ -159,7 +160,7 @@ protected:
              inEnvelope(listOf({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
              inEnvelope(listOf({player(9), player(2)})), {P(9), P(2)}, inEnvelope("[]"), false},
             {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}),
-             inEnvelope(R"([{"categoryId":4},{"categoryId":5}])"), {P(4), P(5)}, inEnvelope(R"([{"categoryId":6}])"),
+             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"), {P(4), P(5)}, inEnvelope("[" + videoCategoryJson(6) + "]"),
              {P(6)}, inEnvelope("[]"), false},
             {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs),
              listOf({clubRecord(7, "JUV"), clubRecord(3, "INT"), clubRecord(5, "MIL")}), {P(7), P(3), P(5)},
