@@ -123,6 +123,10 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &OpponentNotificationObject::schema(),
         &VideoCategoryObject::schema(),
         &SectionsSponsorObject::schema(),
+        &SectionSponsorObject::schema(),
+        &SectionSponsorItemTapObject::schema(),
+        &SectionSponsorItemTextInfoObject::schema(),
+        &SectionSponsorImageObject::schema(),
         &ReviewLogObject::schema(),
     };
 }

@@ -92,9 +92,12 @@ std::string columnDefinition(const Property& p) {
 std::string indexName(const std::string& cls, const std::string& prop) { return quoted("idx:" + cls + "." + prop); }
 
 nlohmann::json propertyJson(const Property& p) {
-    return {{"name", p.name}, {"type", toString(p.type)}, {"optional", p.optional}, {"primaryKey", p.primaryKey},
-            {"indexed", p.indexed}, {"objectClass", p.objectClass}, {"elementType", toString(p.elementType)},
-            {"originProperty", p.originProperty}};
+    nlohmann::json j = {{"name", p.name}, {"type", toString(p.type)}, {"optional", p.optional}, {"primaryKey", p.primaryKey},
+                        {"indexed", p.indexed}, {"objectClass", p.objectClass}, {"elementType", toString(p.elementType)},
+                        {"originProperty", p.originProperty}};
+    // Written only when set, so the stored texts of classes without owned objects stay as they were.
+    if (p.owned) j["owned"] = true;
+    return j;
 }
 
 PropertyType typeFromString(const std::string& s) {
@@ -124,6 +127,7 @@ std::unique_ptr<ObjectSchema> schemaFromText(const std::string& name, const std:
         p.objectClass = e.value("objectClass", "");
         p.elementType = typeFromString(e.value("elementType", "integer"));
         p.originProperty = e.value("originProperty", "");
+        p.owned = e.value("owned", false);
         props.push_back(std::move(p));
     }
     return std::make_unique<ObjectSchema>(name, std::move(props));
@@ -480,6 +484,10 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
             if (p.objectClass.empty()) continue;
             auto* target = impl->schemaFor(p.objectClass);
             if (!target) return makeError(ErrorCode::invalidSchema, "Class " + s->name() + "." + p.name + " refers to unknown class " + p.objectClass);
+            // An owned object is copied, never looked up: a key would make two owners share it.
+            if (p.owned && target->primaryKey())
+                return makeError(ErrorCode::invalidSchema, "Class " + s->name() + "." + p.name + " owns objects of " +
+                                                               p.objectClass + ", which has a primary key");
             if (p.type == PropertyType::inverse) {
                 auto* origin = target->property(p.originProperty);
                 if (!origin || (origin->type != PropertyType::link && origin->type != PropertyType::objectList) ||
@@ -868,11 +876,20 @@ struct DatabaseImpl::AddContext {
 };
 
 fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const PropertyValue& value, const std::string& targetClass,
-                                                                   AddContext& context) {
+                                                                   AddContext& context, bool owned) {
     auto o = value.asObject();
     if (!o) return std::optional<std::int64_t>();
     if (o->objectSchema().name() != targetClass)
         return makeError(ErrorCode::wrongObject, "Expected an object of class " + targetClass + ", got " + o->objectSchema().name());
+    if (owned && (o->isManaged() || o->isFrozen() || context.done.count(o.get()) || context.inProgress.count(o.get()))) {
+        // Another owner's object (stored, frozen or written just now): this owner gets a copy of its own.
+        if (o->isManaged() && o->isInvalidated()) return makeError(ErrorCode::wrongObject, "The object has been deleted");
+        auto copy = o->detached();
+        if (!copy) return makeError(ErrorCode::wrongObject, "The object cannot be copied");
+        auto r = addObjectIn(*copy, context.policy, context);
+        if (!r) return r.error();
+        return std::optional<std::int64_t>(r.value());
+    }
     if (o->isFrozen()) return makeError(ErrorCode::wrongObject, "A frozen object cannot be stored; thaw it first");
     if (o->isManaged()) {
         if (ObjectAccess::db(*o).get() != this)
@@ -923,7 +940,7 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
     }
     std::int64_t pos = 0;
     for (const auto& item : *items) {
-        auto target = linkTarget(item, p.objectClass, context);
+        auto target = linkTarget(item, p.objectClass, context, p.owned);
         if (!target) return target.error();
         std::int64_t targetRow = 0;
         if (target.value()) {
@@ -952,10 +969,11 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
     pending.modified[{schema.name(), row}].insert(p.name);
     // Unmanaged objects the value reaches are added with it.
     AddContext context;
+    auto replacedOwned = p.owned ? ownedRows(schema, row, &p) : std::vector<std::pair<const ObjectSchema*, std::int64_t>>{};
     if (p.isColumn()) {
         PropertyValue stored = value;
         if (p.type == PropertyType::link) {
-            auto target = linkTarget(value, p.objectClass, context);
+            auto target = linkTarget(value, p.objectClass, context, p.owned);
             if (!target) return target.error();
             stored = target.value() ? PropertyValue(static_cast<long long>(*target.value())) : PropertyValue();
         }
@@ -968,7 +986,32 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
         return r;
     }
     if (auto r = applyFixups(context); !r) return r;
+    if (auto r = removeOwned(replacedOwned); !r) return r;
     bindAdded(context);
+    return fnd::Unit{};
+}
+
+std::vector<std::pair<const ObjectSchema*, std::int64_t>> DatabaseImpl::ownedRows(const ObjectSchema& schema, std::int64_t row,
+                                                                                 const Property* only) {
+    std::vector<std::pair<const ObjectSchema*, std::int64_t>> rows;
+    for (const auto& p : schema.properties()) {
+        if (!p.owned || (only && only != &p)) continue;
+        auto* target = schemaFor(p.objectClass);
+        if (!target) continue;
+        if (p.type == PropertyType::objectList) {
+            for (auto r : listRows(schema, row, p)) rows.emplace_back(target, r);
+        } else if (p.type == PropertyType::link) {
+            auto st = prepare("SELECT " + quoted(p.name) + " FROM " + quoted(schema.name()) + " WHERE _id = ?");
+            st.bindInt(1, row);
+            if (st.step() && !st.columnIsNull(0)) rows.emplace_back(target, st.columnInt(0));
+        }
+    }
+    return rows;
+}
+
+fnd::VoidResult DatabaseImpl::removeOwned(const std::vector<std::pair<const ObjectSchema*, std::int64_t>>& rows) {
+    for (const auto& [target, r] : rows)
+        if (auto removed = removeRow(*target, r); !removed) return removed;
     return fnd::Unit{};
 }
 
@@ -1052,7 +1095,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         const Property& p = props[i];
         if (p.type != PropertyType::link) continue;
         if (columns.empty()) columns.resize(props.size());
-        auto target = linkTarget(values[i], p.objectClass, context);
+        auto target = linkTarget(values[i], p.objectClass, context, p.owned);
         if (!target) return target.error();
         if (target.value()) columns[i] = PropertyValue(static_cast<long long>(*target.value()));
         else if (auto o = values[i].asObject()) pendingLinks.emplace_back(&p, o.get());
@@ -1071,6 +1114,9 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
     auto column = [&](std::size_t i) -> const PropertyValue& {
         return props[i].type == PropertyType::link ? columns[i] : values[i];
     };
+    // What the replaced object owned goes once the new values are written.
+    std::vector<std::pair<const ObjectSchema*, std::int64_t>> replacedOwned;
+    if (existing) replacedOwned = ownedRows(schema, *existing);
     if (existing) {
         row = *existing;
         const std::string& sql = sqlFor(schema, Sql::update);
@@ -1108,6 +1154,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
             if (auto r = writeListRows(schema, row, p, values[i], context, !existing); !r) return r.error();
     }
+    if (auto r = removeOwned(replacedOwned); !r) return r.error();
     context.added.push_back(std::const_pointer_cast<Object>(object.shared_from_this()));
     context.addedRows.push_back(row);
     return row;
@@ -1154,6 +1201,7 @@ fnd::VoidResult DatabaseImpl::detachReferences(const ObjectSchema& target, const
 fnd::VoidResult DatabaseImpl::removeRow(const ObjectSchema& schema, std::int64_t row) {
     if (auto r = requireWrite(); !r) return r;
     if (!rowExists(schema, row)) return fnd::Unit{};
+    const auto owned = ownedRows(schema, row);
     for (const auto& p : schema.properties())
         if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet) {
             auto st = prepare("DELETE FROM " + listTable(schema.name(), p.name) + " WHERE owner = ?");
@@ -1170,7 +1218,7 @@ fnd::VoidResult DatabaseImpl::removeRow(const ObjectSchema& schema, std::int64_t
     pending.classes.insert(schema.name());
     pending.modified.erase({schema.name(), row});
     pending.deleted.insert({schema.name(), row});
-    return fnd::Unit{};
+    return removeOwned(owned);
 }
 
 fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {
@@ -1181,6 +1229,12 @@ fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {
         while (st.step()) rows.push_back(st.columnInt(0));
     }
     if (rows.empty()) return fnd::Unit{};
+    std::vector<std::pair<const ObjectSchema*, std::int64_t>> owned;
+    if (std::any_of(schema.properties().begin(), schema.properties().end(), [](const Property& p) { return p.owned; }))
+        for (auto row : rows) {
+            auto more = ownedRows(schema, row);
+            owned.insert(owned.end(), more.begin(), more.end());
+        }
     for (const auto& p : schema.properties())
         if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
             if (auto r = exec("DELETE FROM " + listTable(schema.name(), p.name)); !r) return r;
@@ -1192,7 +1246,7 @@ fnd::VoidResult DatabaseImpl::removeAll(const ObjectSchema& schema) {
         pending.modified.erase({schema.name(), row});
         pending.deleted.insert({schema.name(), row});
     }
-    return fnd::Unit{};
+    return removeOwned(owned);
 }
 
 // ---- values --------------------------------------------------------------

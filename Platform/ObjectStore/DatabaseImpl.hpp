@@ -212,8 +212,14 @@ public:
 
     // Turns a value into the stored form of a link: the target's row (adding it when unmanaged).
     struct AddContext;
+    // `owned`: a target that is stored, frozen or written already is written again as a copy.
     fnd::Result<std::optional<std::int64_t>> linkTarget(const PropertyValue& value, const std::string& targetClass,
-                                                        AddContext& context);
+                                                        AddContext& context, bool owned = false);
+    // The rows an object's owned links and lists hold (one property, or all of them).
+    std::vector<std::pair<const ObjectSchema*, std::int64_t>> ownedRows(const ObjectSchema& schema, std::int64_t row,
+                                                                        const Property* only = nullptr);
+    // Removes the rows (and what they own in turn).
+    fnd::VoidResult removeOwned(const std::vector<std::pair<const ObjectSchema*, std::int64_t>>& rows);
 
     // Adds unmanaged objects one after the other (as addObject each), with the
     // class's prepared statements reused across them. The objects become managed

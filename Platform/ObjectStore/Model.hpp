@@ -15,7 +15,9 @@
 // once); afterwards members are thin accessors over the object's property bag.
 // Targets of links, lists and inverse links must be complete types where the
 // class is first constructed.
+#include <map>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 #include "Platform/ObjectStore/Object.hpp"
@@ -147,6 +149,46 @@ public:
     Link& operator=(std::shared_ptr<T> value) { set(std::move(value)); return *this; }
 };
 
+// An optional object of class T owned by this one (embedded): a new row of its
+// own when set, even from another owner's object; removed with this object or
+// when replaced. T has no primary key.
+template <typename T>
+class Embedded : detail::FieldBase {
+public:
+    Embedded(Object* owner, const char* name) : FieldBase(owner) {
+        if (owner->isPrototype()) declare(Property::link(name, T::className).asOwned(), noFlags);
+    }
+    std::shared_ptr<T> get() const { return std::dynamic_pointer_cast<T>(owner_->get(index_).asObject()); }
+    std::shared_ptr<T> operator()() const { return get(); }
+    fnd::VoidResult set(std::shared_ptr<T> value) { return owner_->set(index_, PropertyValue(ObjectPtr(std::move(value)))); }
+    Embedded& operator=(std::shared_ptr<T> value) { set(std::move(value)); return *this; }
+};
+
+// Text form of a string map (a JSON object with sorted keys); an unreadable text reads as empty.
+OBJECTSTORE_EXPORT std::string encodeStringMap(const std::map<std::string, std::string>& map);
+OBJECTSTORE_EXPORT std::map<std::string, std::string> decodeStringMap(const std::string& text);
+
+// A map from text to text, stored in one column of its own.
+class StringMap : detail::FieldBase {
+public:
+    StringMap(Object* owner, const char* name) : FieldBase(owner) {
+        if (owner->isPrototype()) [[unlikely]] declareMap(name);
+    }
+    std::map<std::string, std::string> get() const {
+        return decodeStringMap(detail::fromPlain<std::string>(owner_->plainValue(index_)));
+    }
+    std::map<std::string, std::string> operator()() const { return get(); }
+    fnd::VoidResult set(const std::map<std::string, std::string>& value) {
+        return owner_->set(index_, PropertyValue(encodeStringMap(value)));
+    }
+    StringMap& operator=(const std::map<std::string, std::string>& value) { set(value); return *this; }
+
+private:
+    [[gnu::noinline]] void declareMap(const char* name) {
+        declare(Property::make(name, PropertyType::text).withDefault(PropertyValue(std::string("{}"))), noFlags);
+    }
+};
+
 namespace detail {
 template <typename Element, typename Item>
 class ListAccess : protected FieldBase {
@@ -195,6 +237,15 @@ class List : public detail::ListAccess<T, std::shared_ptr<T>> {
 public:
     List(Object* owner, const char* name) : detail::ListAccess<T, std::shared_ptr<T>>(owner) {
         if (owner->isPrototype()) this->declare(Property::list(name, T::className), noFlags);
+    }
+};
+
+// An ordered list of objects of class T owned by this one (see Embedded).
+template <typename T>
+class EmbeddedList : public detail::ListAccess<T, std::shared_ptr<T>> {
+public:
+    EmbeddedList(Object* owner, const char* name) : detail::ListAccess<T, std::shared_ptr<T>>(owner) {
+        if (owner->isPrototype()) this->declare(Property::list(name, T::className).asOwned(), noFlags);
     }
 };
 

@@ -42,6 +42,8 @@ std::string ObjectSchema::validate() const {
         if ((p.type == PropertyType::link || p.type == PropertyType::objectList || p.type == PropertyType::inverse) &&
             p.objectClass.empty())
             return "class " + name_ + ": property " + p.name + " names no class";
+        if (p.owned && p.type != PropertyType::link && p.type != PropertyType::objectList)
+            return "class " + name_ + ": only links and lists can own their objects (" + p.name + ")";
         if ((p.type == PropertyType::valueList || p.type == PropertyType::valueSet) && !isPlain(p.elementType))
             return "class " + name_ + ": property " + p.name + " must hold plain values";
     }

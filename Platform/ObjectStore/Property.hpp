@@ -33,6 +33,10 @@ struct OBJECTSTORE_EXPORT Property {
     std::string objectClass;         // link, objectList, inverse
     PropertyType elementType = PropertyType::integer;  // valueList, valueSet
     std::string originProperty;      // inverse: the link or list property of objectClass
+    // link, objectList: the targets belong to this object (embedded). They are
+    // written as new rows when another object's targets are given (a copy),
+    // and removed with this object or when its value is replaced.
+    bool owned = false;
     PropertyValue defaultValue;      // plain types; null means the type's zero value
 
     // Field-table helpers: Property::text("username"), Property::integer("id").asPrimaryKey().
@@ -52,6 +56,7 @@ struct OBJECTSTORE_EXPORT Property {
     Property& asPrimaryKey() { primaryKey = true; return *this; }
     Property& asIndexed() { indexed = true; return *this; }
     Property& withDefault(PropertyValue v) { defaultValue = std::move(v); return *this; }
+    Property& asOwned() { owned = true; return *this; }
 
     // The value a new object has: the declared default, or the type's zero
     // value (false, 0, 0.0, "", 2001-01-01, no bytes), none for optionals and links,

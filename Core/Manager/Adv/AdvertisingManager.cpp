@@ -12,6 +12,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/UserTargeting.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
@@ -215,17 +216,8 @@ services::AdRequest AdvertisingManager::makeAdRequest(const std::optional<Target
     services::AdRequest request;
     Targeting targeting;
     targeting["user_id"] = std::to_string(UserSessionManager::shared().identifier()) + userIdSuffix();
-    if (auto profile = RLM_Utenti::current()) {
-        std::string club;
-        if (auto realm = RealmManager::shared().realm()) {
-            for (const auto& candidate : realm->objects<RLM_Squadre>().toVector())
-                if (candidate && candidate->s() == profile->squadra()) {
-                    club = candidate->s();
-                    break;
-                }
-        }
-        targeting["favourite_team"] = club;
-    }
+    // The favourite club as sponsor links carry it (one lookup for both).
+    if (auto club = favouriteClubName()) targeting["favourite_team"] = *club;
     if (extraTargeting)
         for (const auto& [key, value] : *extraTargeting) targeting[key] = value;
     request.customTargeting = std::move(targeting);

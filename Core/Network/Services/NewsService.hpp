@@ -6,16 +6,13 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Network/JsonObjectRecord.hpp"
+#include "Core/Model/NewsArticle.hpp"
 #include "Core/Network/NetworkService.hpp"
 #include "Core/Network/Services/ConfiguredAddress.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
-
-// One article of the feed.
-using NewsArticle = JsonObjectRecord<struct NewsArticleTag>;
 
 struct NewsResponse {
     static constexpr const char* noArticlesDomain = "Nessun Articolo Trovato";

@@ -1,11 +1,223 @@
 #include "Core/Scenes/Sponsors/VideosController.hpp"
 
+#include <vector>
+
+#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/TableView.hpp"
+
 namespace drovo {
 
-VideosController::VideosController() : MainBaseController(ClassName(typeName)) {}
+namespace {
+
+// The list: one row per item of the latest sections; a tap goes to the model.
+class VideosRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit VideosRows(std::shared_ptr<VideosViewModel> model) : model_(std::move(model)) {}
+    std::vector<VideoListSection> sections;
+
+    int numberOfSections(ui::TableView&) override { return static_cast<int>(sections.size()); }
+    int numberOfRows(ui::TableView&, int section) override {
+        return section < static_cast<int>(sections.size()) ? static_cast<int>(sections[section].items.size()) : 0;
+    }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        const auto& item = sections[path.section].items[path.row()];
+        if (auto video = item.video()) {
+            auto cell = table.dequeue<VideoListCell>(VideoListCell::reuseIdentifier, path);
+            if (cell) cell->bind(*video);
+            return cell;
+        }
+        auto cell = table.dequeue<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier, path);
+        if (cell)
+            if (auto image = cell->advImageView.lock()) setGifImage(image, item.adv()->advImageViewModel);
+        return cell;
+    }
+    bool canEditRow(ui::TableView&, ui::IndexPath) override { return false; }
+    void didSelectRow(ui::TableView&, ui::IndexPath path) override {
+        if (path.section < static_cast<int>(sections.size()) && path.row() < static_cast<int>(sections[path.section].items.size()))
+            model_->selectedElement().accept(sections[path.section].items[path.row()]);
+    }
+
+private:
+    std::shared_ptr<VideosViewModel> model_;
+};
+
+// The chips: measured once configured; a tap selects the category.
+class VideosChips : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate, public ui::CollectionViewDelegateFlowLayout {
+public:
+    VideosChips(VideosController& owner, std::shared_ptr<VideosViewModel> model) : owner_(owner), model_(std::move(model)) {}
+    std::vector<VideosCategoryCellViewModel> chips;
+
+    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(chips.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
+        auto cell = std::dynamic_pointer_cast<VideosCategoryCell>(collection.dequeueReusableCell(VideosCategoryCell::reuseIdentifier, path));
+        if (!cell) return cell;
+        cell->configure(chips[path.item]);
+        owner_.cellWidth[path.item] = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
+        return cell;
+    }
+    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
+        if (path.item < static_cast<int>(chips.size())) model_->selectedCategoryId().accept(chips[path.item].categoryId);
+    }
+    std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::IndexPath path) override {
+        return ui::Size{owner_.chipWidth(path.item), 36};
+    }
+
+private:
+    VideosController& owner_; // the screen owns this source
+    std::shared_ptr<VideosViewModel> model_;
+};
+
+} // namespace
+
+VideosController::VideosController()
+    : MainBaseController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()) {
+    auto service = std::make_shared<VideoFeedService>();
+    service->policy = http::CachePolicy::reloadRevalidatingCacheData;
+    service->dateStrategy = fnd::json::DateStrategy::millisecondsSince1970;
+    service->categoryId = 1;
+    viewModel = std::make_shared<VideosViewModel>(service);
+}
 
 VideosController::~VideosController() = default;
 
-void VideosController::loadView() { loadPlaceholderView(typeName); }
+double VideosController::chipWidth(int position) const {
+    auto it = cellWidth.find(position);
+    return it != cellWidth.end() ? it->second : 80;
+}
+
+void VideosController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 12, 390, 60});
+    container->accessibilityIdentifier = "Videos.categories";
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 12, 390, 36}, layout);
+    container->addSubview(collection);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 640}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "Videos.table";
+    root->addSubview(table);
+    root->addSubview(container);
+    tableView = table;
+    collectionView = collection;
+    collectionViewContainer = container;
+    setView(root);
+}
+
+void VideosController::viewDidLoad() {
+    viewModel->referenceController = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+    if (auto table = tableView.lock()) {
+        refreshControl->setTintColor(ui::Color(assetColor("iceBlueTwo").light()));
+        table->setRefreshControl(refreshControl);
+        table->registerClass<VideoListCell>(VideoListCell::reuseIdentifier);
+        table->registerClass<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier);
+        table->setTableFooterView(std::make_shared<ui::View>());
+    }
+    if (auto collection = collectionView.lock()) {
+        collection->registerClass<VideosCategoryCell>(VideosCategoryCell::reuseIdentifier);
+        collection->contentInset = ui::EdgeInsets{0, 16, 0, 16};
+    }
+    MainBaseController::viewDidLoad();
+}
+
+void VideosController::applyBarHidden(bool hidden) {
+    collectionContainerHeightConstraint = hidden ? 0 : 60;
+    tableViewTopContraint = hidden ? 0 : 60;
+    if (auto container = collectionViewContainer.lock()) {
+        container->setHidden(hidden);
+        auto frame = container->frame();
+        frame.size.height = collectionContainerHeightConstraint;
+        container->setFrame(frame);
+    }
+    if (auto table = tableView.lock()) {
+        auto frame = table->frame();
+        frame.origin.y = tableViewTopContraint;
+        table->setFrame(frame);
+    }
+}
+
+void VideosController::bindOutputs() {
+    auto table = tableView.lock();
+    auto collection = collectionView.lock();
+    if (!table || !collection) return;
+    auto rows = std::make_shared<VideosRows>(viewModel);
+    auto chips = std::make_shared<VideosChips>(*this, viewModel);
+    rows_ = rows;
+    chips_ = chips;
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    collection->setDataSource(chips);
+    collection->setDelegate(chips);
+
+    std::weak_ptr<ui::TableView> weakTable = table;
+    std::weak_ptr<VideosRows> weakRows = rows;
+    viewModel->data()
+        .subscribe([weakTable, weakRows](const std::vector<VideoListSection>& sections) {
+            auto list = weakTable.lock();
+            auto source = weakRows.lock();
+            if (!list || !source) return;
+            source->sections = sections;
+            list->reloadData();
+        })
+        .disposed(disposeBag);
+
+    std::weak_ptr<ui::CollectionView> weakCollection = collection;
+    std::weak_ptr<VideosChips> weakChips = chips;
+    viewModel->categories()
+        .subscribe([weakCollection, weakChips](const std::vector<VideosCategoryCellViewModel>& list) {
+            auto bar = weakCollection.lock();
+            auto source = weakChips.lock();
+            if (!bar || !source) return;
+            source->chips = list;
+            bar->reloadData();
+        })
+        .disposed(disposeBag);
+
+    std::weak_ptr<VideosController> weak = std::static_pointer_cast<VideosController>(shared_from_this());
+    viewModel->areCatgoriesHidden()
+        .subscribe([weak](const bool& hidden) {
+            if (auto self = weak.lock()) self->applyBarHidden(hidden);
+        })
+        .disposed(disposeBag);
+
+    std::weak_ptr<ui::RefreshControl> pull = refreshControl;
+    viewModel->stopRefreshing()
+        .subscribe([pull](const rx::Void&) {
+            if (auto control = pull.lock()) control->endRefreshing();
+        })
+        .disposed(disposeBag);
+
+    ui::reactive::contentOffset(table)
+        .subscribe([weak](const ui::Point& offset) {
+            if (auto self = weak.lock()) self->collectionViewTopConstraint = offset.y < 0 ? 12 - offset.y : 12;
+        })
+        .disposed(disposeBag);
+}
+
+void VideosController::bindInputs() {
+    auto refresh = viewModel->refresh();
+    refreshControl->addAction(ui::valueChanged, [refresh](ui::Control&) { refresh.accept(rx::Void{}); });
+}
+
+void VideosController::viewWillAppear(bool animated) {
+    MainBaseController::viewWillAppear(animated);
+    viewModel->refresh().accept(rx::Void{});
+    fnd::UserDefaults::standard().set(hideVideoNotificationPopupKey, fnd::Value(true));
+}
+
+void VideosController::invalidateData() {
+    MainBaseController::invalidateData();
+    viewModel->refresh().accept(rx::Void{});
+}
 
 } // namespace drovo

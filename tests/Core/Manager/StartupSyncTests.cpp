@@ -24,6 +24,7 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "../Network/NetworkTestSupport.hpp"
 #include "../Network/ReferenceRecords.hpp"
+#include "support/VideoCategoryJson.hpp"
 
 namespace drovo::test {
 namespace {
@@ -454,7 +455,7 @@ protected:
              listOf({statisticsRecord(2610), statisticsRecord(8)}), {"2610", "8"},
              listOf({statisticsRecord(2610), statisticsRecord(11)}), {"2610", "11"}},
             {"video categories", "/video/categories", VideoCategoryObject::className,
-             inEnvelope(R"([{"categoryId":4},{"categoryId":5}])"), {"4", "5"}, inEnvelope(R"([{"categoryId":6}])"),
+             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"), {"4", "5"}, inEnvelope("[" + videoCategoryJson(6) + "]"),
              {"6"}},
             {"section sponsors", "/sections", SectionsSponsorObject::className,
              R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {"\"home\"", "\"live\""},

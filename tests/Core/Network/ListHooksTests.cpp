@@ -28,7 +28,9 @@
 #include "Core/Persistence/RealmReplace.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/DatabaseFaults.hpp"
+#include "support/NewsArticleJson.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/VideoCategoryJson.hpp"
 
 namespace drovo::test {
 namespace {
@@ -158,7 +160,7 @@ protected:
              inEnvelope(listOf({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
              inEnvelope(listOf({player(9), player(2)})), {P(9), P(2)}, inEnvelope("[]"), false},
             {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}),
-             inEnvelope(R"([{"categoryId":4},{"categoryId":5}])"), {P(4), P(5)}, inEnvelope(R"([{"categoryId":6}])"),
+             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"), {P(4), P(5)}, inEnvelope("[" + videoCategoryJson(6) + "]"),
              {P(6)}, inEnvelope("[]"), false},
             {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs),
              listOf({clubRecord(7, "JUV"), clubRecord(3, "INT"), clubRecord(5, "MIL")}), {P(7), P(3), P(5)},
@@ -320,7 +322,7 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
     unavailable.seasonId = 24;
     std::vector<PayloadCase> cases{
         {"news", "/news", runner(NewsService{}), R"({"articoli":[]})", "Nessun Articolo Trovato", 0,
-         R"({"articoli":[{"guid":"a1","title":"t"}]})"},
+         "{\"articoli\":[" + newsArticleJson(1, "a1") + "]}"},
         {"popup", "/popup", runner(PopupNewFeatureService{}), R"({"pages":[]})", "Nessuna Pagina Trovata", 0,
          R"({"pages":[{"title":"new"}]})"},
         {"probable line-ups", "/probable/12.json", runner(probable), "[]", "Errore nella ricezione dei dati", 404,
@@ -350,7 +352,7 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
 
 TEST_F(PayloadRules, ThePopupSendsTheMainHeadersTheFeedsSendNone) {
     server.route("/popup", Route(200, {}, R"({"pages":[{}]})", "application/json"));
-    server.route("/news", Route(200, {}, R"({"articoli":[{}]})", "application/json"));
+    server.route("/news", Route(200, {}, "{\"articoli\":[" + newsArticleJson(1) + "]}", "application/json"));
     ASSERT_TRUE(outcome(PopupNewFeatureService{}).success);
     ASSERT_TRUE(outcome(NewsService{}).success);
     auto requests = server.requests();
@@ -360,11 +362,12 @@ TEST_F(PayloadRules, ThePopupSendsTheMainHeadersTheFeedsSendNone) {
 }
 
 TEST_F(PayloadRules, TheNewsPayloadKeepsItsArticles) {
-    server.route("/news", Route(200, {}, R"({"articoli":[{"guid":"a"},{"guid":"b"}]})", "application/json"));
+    server.route("/news", Route(200, {}, "{\"articoli\":[" + newsArticleJson(1, "a") + "," + newsArticleJson(2, "b") + "]}",
+                                "application/json"));
     std::optional<fnd::Result<NewsResponse>> result = run(NewsService{});
     ASSERT_TRUE(result && result->isSuccess());
     ASSERT_EQ(result->value().news.size(), 2u);
-    EXPECT_EQ(result->value().news[1].json.asObject()->at("guid"), fnd::Value("b"));
+    EXPECT_EQ(result->value().news[1].guid, "b");
 }
 
 // ---- the live feed
@@ -416,7 +419,7 @@ TEST_F(ListHooksTest, AFailedCacheWriteIsReportedExceptForTheLiveFeed) {
     LiveService live;
     server.route("/live/0/live_0.json", Route(200, {{"timestamp", "1700000000"}},
                                               inEnvelope(R"({"pl":[],"inc":[]})"), "application/json"));
-    server.route("/news", Route(200, {{"timestamp", "1700000000"}}, R"({"articoli":[{}]})", "application/json"));
+    server.route("/news", Route(200, {{"timestamp", "1700000000"}}, "{\"articoli\":[" + newsArticleJson(1) + "]}", "application/json"));
     // A first reply creates the database; then no raw body can be written.
     ASSERT_TRUE(outcome(NewsService{}).success);
     failInsertsInto(ServiceStateObject::className);

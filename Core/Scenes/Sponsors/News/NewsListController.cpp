@@ -1,0 +1,125 @@
+#include "Core/Scenes/Sponsors/News/NewsListController.hpp"
+
+#include <vector>
+
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Scenes/Dashboard/DashboardNewsCell.hpp"
+#include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+
+namespace drovo {
+
+namespace {
+
+class NewsListRows : public ui::CollectionViewDataSource,
+                     public ui::CollectionViewDelegate,
+                     public ui::CollectionViewDelegateFlowLayout {
+public:
+    explicit NewsListRows(std::shared_ptr<NewsListViewModel> model) : model_(std::move(model)) {}
+    std::vector<DashboardNewsCellViewModel> rows;
+
+    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
+        auto cell = std::dynamic_pointer_cast<DashboardNewsCell>(collection.dequeueReusableCell(DashboardNewsCell::reuseIdentifier, path));
+        if (!cell || path.item >= static_cast<int>(rows.size())) return cell;
+        const auto& row = rows[path.item];
+        cell->configure(row);
+        const auto& selected = model_->selectedarticleIndex;
+        const bool isSelected = selected && selected->item == path.item && selected->section == path.section;
+        cell->setSelected(isSelected);
+        if (isSelected) {
+            collection.selectItem(path, true);
+            model_->articleSelected().accept(row.link);
+        }
+        return cell;
+    }
+    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
+        if (path.item >= static_cast<int>(rows.size())) return;
+        model_->articleSelected().accept(rows[path.item].link);
+        model_->selectedArticleIndex().accept(path);
+    }
+    std::optional<ui::Size> sizeForItem(ui::CollectionView& collection, ui::IndexPath) override {
+        return ui::Size{collection.bounds().width() - 32, 86};
+    }
+    std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView&, int) override { return ui::EdgeInsets{16, 0, 0, 0}; }
+
+private:
+    std::shared_ptr<NewsListViewModel> model_;
+};
+
+} // namespace
+
+NewsListController::NewsListController(std::shared_ptr<NewsListViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+NewsListController::~NewsListController() = default;
+
+void NewsListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
+    bar->setHidden(true);
+    auto close = std::make_shared<ui::Button>();
+    close->setFrame({334, 8, 40, 40});
+    close->accessibilityIdentifier = "NewsList.close";
+    bar->addSubview(close);
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 56, 390, 788}, std::make_shared<ui::CollectionViewFlowLayout>());
+    collection->accessibilityIdentifier = "NewsList.collection";
+    root->addSubview(bar);
+    root->addSubview(collection);
+    titleBarContainer = bar;
+    dismissButton = close;
+    collectionView = collection;
+    setView(root);
+}
+
+void NewsListController::viewDidLoad() {
+    if (viewModel->idiom() != ui::UserInterfaceIdiom::phone) {
+        if (auto bar = titleBarContainer.lock()) bar->setHidden(false);
+    } else {
+        auto league = RLM_Drovo::current();
+        setNavigationTitle(*this, league ? league->nome() : std::string(), NewsListViewModel::sourceText);
+    }
+    if (auto collection = collectionView.lock()) {
+        collection->registerClass<DashboardNewsCell>(DashboardNewsCell::reuseIdentifier);
+        auto rows = std::make_shared<NewsListRows>(viewModel);
+        rows_ = rows;
+        collection->setDataSource(rows);
+        collection->setDelegate(rows);
+    }
+    BaseXIBController::viewDidLoad();
+}
+
+void NewsListController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto collection = collectionView.lock())
+        for (const auto& path : collection->indexPathsForSelectedItems()) collection->deselectItem(path, false);
+}
+
+void NewsListController::bindOutputs() {
+    std::weak_ptr<ui::CollectionView> weakCollection = collectionView;
+    std::weak_ptr<NewsListRows> weakRows = std::static_pointer_cast<NewsListRows>(rows_);
+    viewModel->articles()
+        .subscribe([weakCollection, weakRows](const std::vector<DashboardNewsCellViewModel>& list) {
+            auto collection = weakCollection.lock();
+            auto rows = weakRows.lock();
+            if (!collection || !rows) return;
+            rows->rows = list;
+            collection->reloadData();
+            // The visible rows are made now, so the selected one is marked (and its article opened) at once.
+            (void)collection->visibleCells();
+        })
+        .disposed(disposeBag);
+}
+
+void NewsListController::bindInputs() {
+    auto close = dismissButton.lock();
+    if (!close) return;
+    auto dismiss = viewModel->dismissController();
+    close->addAction(ui::touchUpInside, [dismiss](ui::Control&) { dismiss.accept(rx::Void{}); });
+}
+
+} // namespace drovo
