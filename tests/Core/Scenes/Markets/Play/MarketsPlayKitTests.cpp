@@ -13,6 +13,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
@@ -189,4 +191,27 @@ TEST(MarketsPlayFreeAgents, EveryFieldCountsInASet) {
     EXPECT_EQ(set.size(), 2u);
     EXPECT_TRUE(a.isPurchasable);
     EXPECT_FALSE(a.availabilityIndex);
+}
+
+TEST(MarketsPlayMovements, OneConversionForEveryDateKey) {
+    dispatch::TestMode::enable();
+    auto record = fnd::json::parse(R"({"id":"op1","pid":7,"tid":3,"cost":12,"eDate":"20240901123005","del":true})");
+    ASSERT_TRUE(record.isSuccess());
+    auto movement = toMovement(record.value(), "eDate");
+    EXPECT_EQ(movement.id, "op1");
+    EXPECT_EQ(movement.playerId, 7);
+    EXPECT_EQ(movement.teamId, 3);
+    EXPECT_EQ(movement.winningBid, 12);
+    EXPECT_TRUE(movement.isDeleted);
+    EXPECT_EQ(movement.endingDate.timeIntervalSince1970(), 1725193805);
+    EXPECT_EQ(toMovement(record.value(), "date").endingDate, fnd::Date::now()) << "another kind's key";
+
+    auto empty = toMovement(fnd::Value(fnd::Value::Object{}), "date");
+    EXPECT_EQ(empty, (MarketsPlayMovement{"", 0, 0, 0, fnd::Date::now(), false}));
+    auto separators = fnd::json::parse(R"({"date":"2024-09-01 12:30:05","del":false})");
+    ASSERT_TRUE(separators.isSuccess());
+    EXPECT_EQ(toMovement(separators.value(), "date").endingDate, fnd::Date::now());
+    EXPECT_EQ(marketsMovementsListWord(MarketsPlayMovementsListType::releasedPlayers, true), "open");
+    EXPECT_EQ(marketsMovementsListWord(MarketsPlayMovementsListType::releasedPlayers), "freeagency");
+    dispatch::TestMode::disable();
 }

@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRosterService.hpp"
@@ -223,4 +224,12 @@ TEST_F(MarketsRosterStoreTest, KindsRosterPathsAndReleasablePlayers) {
     EXPECT_EQ(young.teamAbbreviation, "Club") << "the club's name";
     std::unordered_set<MarketsPlayReleasablePlayer> set{withCost[0], MarketsPlayReleasablePlayer{withCost[0].playerModel, 5, 1}};
     EXPECT_EQ(set.size(), 2u);
+}
+
+TEST_F(MarketsRosterStoreTest, TeamsRefreshDeliversAfterAFailureToo) {
+    MarketsPlayRefreshFantaTeamsUseCase useCase;
+    auto delivered = first(useCase.execute());
+    EXPECT_TRUE(delivered) << "no login: league 0, and the failure is hidden";
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, "/v1_lega/squadre");
 }
