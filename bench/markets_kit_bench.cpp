@@ -64,7 +64,7 @@ public:
     MarketsBenchFolder()
         : folder_(std::filesystem::temp_directory_path() / ("markets_kit_bench_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
-        ok_ = fnd::FileManager::defaultManager().setDataFolder(folder_);
+        ok_ = fnd::FileManager::defaultManager().setDataFolder(folder_).isSuccess();
         if (ok_) storeMarketsBenchPlayers();
     }
     ~MarketsBenchFolder() { std::filesystem::remove_all(folder_); }
