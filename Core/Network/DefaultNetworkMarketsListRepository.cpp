@@ -4,10 +4,10 @@ namespace drovo {
 
 DefaultNetworkMarketsListRepository::DefaultNetworkMarketsListRepository(std::shared_ptr<MarketsListService> service)
     : DefaultMarketsListRepository(service->type), service_(std::move(service)) {
-    service_->division = currentDivision;
+    service_->division = currentDivision_;
 }
 
-void DefaultNetworkMarketsListRepository::fetchMarkets(bool append, std::function<void()> completion) {
+void DefaultNetworkMarketsListRepository::load(bool append, std::function<void()> completion) {
     if (isLoading) {
         if (completion) completion();
         return;
@@ -16,13 +16,24 @@ void DefaultNetworkMarketsListRepository::fetchMarkets(bool append, std::functio
     loadingRelay.accept(true);
     std::weak_ptr<DefaultNetworkMarketsListRepository> weak = weak_from_this();
     service_->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                      [weak, append, completion = std::move(completion)](fnd::Result<MarketsListResponse> result) {
-                          if (auto self = weak.lock()) self->handle(result, append);
-                          if (completion) completion();
+                      [weak, append, key = currentKey(),
+                       completion = std::move(completion)](fnd::Result<MarketsListResponse> result) mutable {
+                          if (auto self = weak.lock()) self->handle(result, append, key, std::move(completion));
+                          else if (completion) completion();
                       });
 }
 
-void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListResponse>& result, bool append) {
+void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListResponse>& result, bool append,
+                                                 const LoadKey& key, std::function<void()> completion) {
+    isLoading = false;
+    if (!(key == currentKey())) {
+        // The list moved on meanwhile: this page belongs to no list shown.
+        loadingRelay.accept(false);
+        clearCursor();
+        service_->type = listType_;
+        load(false, std::move(completion));
+        return;
+    }
     if (result.isFailure()) {
         errorRelay.accept(result.error());
     } else {
@@ -34,28 +45,35 @@ void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListRe
         service_->lastMarketId = lastMarketId_;
         errorRelay.accept(std::nullopt);
     }
-    isLoading = false;
     loadingRelay.accept(false);
+    if (completion) completion();
 }
 
-void DefaultNetworkMarketsListRepository::startAfresh() {
+void DefaultNetworkMarketsListRepository::clearCursor() {
     lastMarketId_.reset();
     service_->lastMarketId.reset();
-    service_->type = listType;
-    service_->division = currentDivision;
-    fetchMarkets(false);
+}
+
+void DefaultNetworkMarketsListRepository::setCurrentDivision(std::string division) {
+    currentDivision_ = std::move(division);
+    service_->division = currentDivision_;
 }
 
 void DefaultNetworkMarketsListRepository::changeListType(MarketsListType type) {
-    DefaultMarketsListRepository::changeListType(type);
-    startAfresh();
+    clearCursor();
+    listType_ = type;
+    service_->type = type;
+    load(false);
 }
 
-void DefaultNetworkMarketsListRepository::reload() { startAfresh(); }
+void DefaultNetworkMarketsListRepository::refresh(std::function<void()> completion) {
+    clearCursor();
+    load(false, std::move(completion));
+}
 
-void DefaultNetworkMarketsListRepository::nextPage() {
-    if (!lastMarketId_) return;
-    fetchMarkets(true);
+void DefaultNetworkMarketsListRepository::loadNextPage() {
+    if (!lastMarketId_ || isLoading) return;
+    load(true);
 }
 
 } // namespace drovo

@@ -76,6 +76,9 @@ public:
     // reply saying nothing changed is delivered as it came, never replaced by
     // a stored body.
     bool usesStoredReplies() const { return true; }
+    // An error that stops the request before anything is sent (a path that
+    // would leave its endpoint); none by default.
+    std::optional<fnd::Error> buildError() const { return std::nullopt; }
     double timeoutInterval() const { return 60; }
     bool shouldRecordError(const fnd::Error&) const { return true; }
     // Stored objects written when a reply is new: one object, or else a list.
@@ -108,6 +111,7 @@ public:
 
     fnd::Result<http::URLRequest> makeURLRequest() const {
         const Derived& s = self();
+        if (auto refused = s.buildError()) return *refused;
         auto built = NetworkPipeline::makeRequest(s.url());
         if (built.isFailure()) return built.error();
         http::URLRequest request = std::move(built).value();

@@ -62,6 +62,18 @@ std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std
     return sorted.isSuccess() ? sorted.value().toVector() : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
 }
 
+std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std::int64_t leagueId,
+                                                                            const std::string& division,
+                                                                            std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    // Both values are bound: any division text is matched literally.
+    auto found = realm->objects<RLM_Fantasquadre>().filter("id_lega = %@ AND divisione = %@", {leagueId, division});
+    if (found.isFailure()) return {};
+    auto sorted = found.value().sorted("nome");
+    return sorted.isSuccess() ? sorted.value().toVector() : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
+}
+
 Team RLM_Fantasquadre::team() const {
     Team t;
     t.id = id();

@@ -65,6 +65,9 @@ public:
     // The league's teams sorted by name (the member `all` holds the coaches, hence the name).
     static std::vector<std::shared_ptr<RLM_Fantasquadre>> allInLeague(std::int64_t leagueId,
                                                                      std::optional<odb::Database> realm = std::nullopt);
+    // The league's teams of one division, sorted by name.
+    static std::vector<std::shared_ptr<RLM_Fantasquadre>> allInLeague(std::int64_t leagueId, const std::string& division,
+                                                                     std::optional<odb::Database> realm = std::nullopt);
 
     Team team() const;
     std::string logoURL() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
@@ -20,6 +21,7 @@
 namespace drovo {
 
 void registerShellResources() {
+    registerMarketsKitResources();
     ui::Image::registerNamed("search.icon", {18, 18}, 3);
     // The main tab bar: its bar buttons and the five tabs.
     for (const char* name : {"tab_bar_hamburger_icon", "chat.icon", "infoIcon", "tab_bar_home", "tab_bar_teams",

@@ -32,7 +32,7 @@ protected:
     }
     bool load(DefaultNetworkMarketsListRepository& repository, bool append) {
         bool done = false;
-        repository.fetchMarkets(append, [&] { done = true; });
+        repository.load(append, [&] { done = true; });
         return pumpUntil([&] { return done; });
     }
     void TearDown() override {
@@ -56,7 +56,7 @@ TEST_F(MarketsListRepositoryTest, PagesWithTheServersCursor) {
     EXPECT_EQ(repository->items[0].startingDate.timeIntervalSince1970(), 1725193800);
 
     server.route("/ms/market/v1/scheduled/A", Route(200, {}, page(20, 3, std::nullopt), "application/json"));
-    repository->nextPage();
+    repository->loadNextPage();
     ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading; }));
     EXPECT_EQ(server.requests().back().query, "lastId=c%2F1") << "the cursor is percent-encoded";
     ASSERT_EQ(repository->items.size(), 23u);
@@ -66,7 +66,7 @@ TEST_F(MarketsListRepositoryTest, PagesWithTheServersCursor) {
     EXPECT_EQ(loading, (std::vector<bool>{true, false, true, false}));
 
     auto requests = server.requestCount();
-    repository->nextPage();
+    repository->loadNextPage();
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(server.requestCount(), requests) << "nothing after the last page";
 }
@@ -96,8 +96,8 @@ TEST_F(MarketsListRepositoryTest, CallDuringALoadOnlyCallsItsCompletion) {
     slow.delaySeconds = 0.2;
     server.route("/ms/market/v1/currents/A", slow);
     bool first = false, second = false;
-    repository->fetchMarkets(false, [&] { first = true; });
-    repository->fetchMarkets(true, [&] { second = true; });
+    repository->load(false, [&] { first = true; });
+    repository->load(true, [&] { second = true; });
     EXPECT_TRUE(second) << "at once, on the calling thread";
     EXPECT_FALSE(first);
     ASSERT_TRUE(pumpUntil([&] { return first; }));
@@ -109,7 +109,7 @@ TEST_F(MarketsListRepositoryTest, ReplyAfterReleaseOnlyCallsTheCompletion) {
     auto repository = make(MarketsListType::current);
     server.route("/ms/market/v1/currents/A", Route(200, {}, page(0, 1, std::nullopt), "application/json"));
     bool done = false;
-    repository->fetchMarkets(false, [&] { done = true; });
+    repository->load(false, [&] { done = true; });
     std::weak_ptr<DefaultNetworkMarketsListRepository> watch = repository;
     repository.reset();
     EXPECT_TRUE(watch.expired()) << "a running load does not keep the repository";

@@ -1,7 +1,8 @@
 #pragma once
 // The list state every markets list repository shares, published through
-// relays. Its list operations keep the type and do nothing else; the
-// repositories that load pages override them. Used on the main thread.
+// relays. Its list operations do nothing (a refresh does not even call its
+// completion); the repositories that load pages override them. Used on the
+// main thread.
 #include <string>
 #include <vector>
 
@@ -14,23 +15,29 @@ namespace drovo {
 
 class CORE_EXPORT DefaultMarketsListRepository : public MarketsListRepository {
 public:
-    explicit DefaultMarketsListRepository(MarketsListType listType) : listType(listType) {}
+    explicit DefaultMarketsListRepository(MarketsListType listType) : listType_(listType) {}
 
+    MarketsListType listType() const override { return listType_; }
     rx::Observable<std::vector<MarketsListItem>> itemsObservable() const override { return itemsRelay.asObservable(); }
     rx::Observable<std::optional<fnd::Error>> errorObservable() const override { return errorRelay.asObservable(); }
     rx::Observable<bool> loadingObservable() const override { return loadingRelay.asObservable(); }
 
-    void changeListType(MarketsListType type) override { listType = type; }
-    void reload() override {}
-    void nextPage() override {}
+    std::string currentDivision() const override { return currentDivision_; }
+    void setCurrentDivision(std::string division) override { currentDivision_ = std::move(division); }
 
-    MarketsListType listType;
-    std::string currentDivision = "A";
+    void changeListType(MarketsListType) override {}
+    void loadNextPage() override {}
+    void refresh(std::function<void()>) override {}
+
     std::vector<MarketsListItem> items;
     bool isLoading = false;
     rx::BehaviorRelay<std::vector<MarketsListItem>> itemsRelay{{}};
     rx::BehaviorRelay<std::optional<fnd::Error>> errorRelay{std::nullopt};
     rx::PublishRelay<bool> loadingRelay;
+
+protected:
+    MarketsListType listType_;
+    std::string currentDivision_ = "A";
 };
 
 } // namespace drovo

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/List/MarketsListItem.hpp"
 
+#include <cstdio>
+
 #include "Platform/Foundation/DateFormatter.hpp"
 
 namespace drovo {
@@ -35,5 +37,30 @@ MarketsListItem::MarketsListItem(const MarketsListItemDTO& dto)
             dto.mLabl && dto.mLabl->color ? *dto.mLabl->color : ""},
       status(drovo::status(dto.brks)),
       marketsType(marketsTypeFromRaw(dto.mType.value_or(1)).value_or(MarketsType::standard)) {}
+
+MarketsListItem::MarketsListItem(fnd::Date startingDate, fnd::Date endingDate, std::string id, std::string leagueId,
+                                 std::string division, MarketsItemLabel label, MarketsListItemStatus status,
+                                 MarketsType marketsType)
+    : startingDate(startingDate),
+      endingDate(endingDate),
+      id(std::move(id)),
+      leagueId(std::move(leagueId)),
+      division(std::move(division)),
+      label(std::move(label)),
+      status(status),
+      marketsType(marketsType) {}
+
+const MarketsListItem& MarketsListItem::mock() {
+    // A function-local static: made once, safely from several threads.
+    static const MarketsListItem sample = [] {
+        const fnd::Date now = fnd::Date::now();
+        char color[8];
+        std::snprintf(color, sizeof color, "#%06x", 0xFF0000u);
+        return MarketsListItem(now, now.addingTimeInterval(3600), "1234", "-", "A",
+                               {"Sessione invernaledwefwfvefefwfdsfefgerrfe", color}, MarketsListItemStatus::running,
+                               MarketsType::standard);
+    }();
+    return sample;
+}
 
 } // namespace drovo

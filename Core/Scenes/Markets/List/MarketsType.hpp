@@ -3,6 +3,9 @@
 // (under "mType"), 1 to 10 in this order.
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "CoreExport.hpp"
 
 namespace drovo {
 
@@ -25,5 +28,14 @@ inline std::optional<MarketsType> marketsTypeFromRaw(std::int64_t raw) {
     if (raw < 1 || raw > 10) return std::nullopt;
     return static_cast<MarketsType>(raw);
 }
+
+// The kind's icon asset; "" for the administrator's roster market.
+CORE_EXPORT std::string iconName(MarketsType type);
+// The localised description of the kind; "" for the administrator's market.
+CORE_EXPORT std::string kindDescription(MarketsType type);
+// "markets.description" formatted with the kind's description.
+CORE_EXPORT std::string localizedDescription(MarketsType type);
+// The kind's word in markets paths ("sealedbid"); "" for draft and admin.
+CORE_EXPORT std::string kindWord(MarketsType type);
 
 } // namespace drovo

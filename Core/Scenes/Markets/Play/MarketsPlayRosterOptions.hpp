@@ -1,11 +1,38 @@
 #pragma once
-// The roster rules of a market item, as far as the shared market rules read
-// them: the roster's players per role and in all, and the under-age rule.
+// The roster rules of a market item: players per role group (0 goalkeepers;
+// 1 defenders, also the Velandra outfield players; 2 midfielders; 3
+// strikers), the roster size and per-role limits as constraints, the team
+// cap and the under-age rule; built from the eight roster keys every market
+// item record carries.
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
+#include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+
 namespace drovo {
+
+// A closed range, one exact number, or no rule. A minimum above its maximum
+// makes no rule.
+struct CORE_EXPORT MarketsPlayRosterConstraint {
+    enum class Kind { range, fixed, none };
+    Kind kind = Kind::none;
+    std::int64_t lower = 0;
+    // For `fixed` equal to `lower`.
+    std::int64_t upper = 0;
+
+    static MarketsPlayRosterConstraint range(std::int64_t lower, std::int64_t upper) { return {Kind::range, lower, upper}; }
+    static MarketsPlayRosterConstraint fixed(std::int64_t value) { return {Kind::fixed, value, value}; }
+    static MarketsPlayRosterConstraint none() { return {}; }
+    // From a minimum and a maximum; none when either is missing.
+    static MarketsPlayRosterConstraint make(std::optional<std::int64_t> minimum, std::optional<std::int64_t> maximum);
+    // From the entries at `index` of the two lists; none when either is too short.
+    static MarketsPlayRosterConstraint atIndex(const std::vector<std::int64_t>& minimums,
+                                               const std::vector<std::int64_t>& maximums, std::size_t index);
+    bool operator==(const MarketsPlayRosterConstraint&) const = default;
+};
 
 struct MarketsPlayRosterUnderOptions {
     std::int64_t numberOfPlayers = 0;
@@ -13,12 +40,69 @@ struct MarketsPlayRosterUnderOptions {
     bool operator==(const MarketsPlayRosterUnderOptions&) const = default;
 };
 
-struct MarketsPlayRosterOptions {
+struct MarketsPlayRosterUnderOptionsDTO {
+    std::optional<std::int64_t> value;
+    std::optional<std::int64_t> age;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{optional("value", &MarketsPlayRosterUnderOptionsDTO::value),
+                          optional("age", &MarketsPlayRosterUnderOptionsDTO::age)};
+    }
+};
+
+// The eight roster keys of a market item record, read on their own.
+struct MarketsPlayRosterOptionsItemDTO {
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::int64_t> cply;
+    std::optional<std::int64_t> msltc;
+    std::optional<std::int64_t> xsltc;
+    std::optional<std::vector<std::int64_t>> minrl;
+    std::optional<std::vector<std::int64_t>> maxrl;
+    std::optional<std::int64_t> tcap;
+    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayRosterOptionsItemDTO;
+        return std::tuple{optional("rstln", &D::rstln), optional("cply", &D::cply),   optional("msltc", &D::msltc),
+                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl),
+                          optional("tcap", &D::tcap),   optional("under", &D::under)};
+    }
+};
+
+struct CORE_EXPORT MarketsPlayRosterOptions {
     // Counts per role, in role order.
     std::vector<std::int64_t> playersPerRole;
     std::int64_t playersInRoster = 0;
+    std::int64_t minNumberOfPlayers = 0;
+    std::int64_t maxNumberOfPlayers = 0;
+    std::vector<std::int64_t> minNumberPerRole;
+    std::vector<std::int64_t> maxNumberPerRole;
+    MarketsPlayRosterConstraint playersConstraint;
+    MarketsPlayRosterConstraint goalkepersConstraint;
+    MarketsPlayRosterConstraint movementPlayersConstraint;
+    MarketsPlayRosterConstraint defendersConstraint;
+    MarketsPlayRosterConstraint midfieldersConstraint;
+    MarketsPlayRosterConstraint strikersConstraint;
+    std::int64_t teamCap = 0;
     // Absent when the market has no under-age rule.
     std::optional<MarketsPlayRosterUnderOptions> underOptions;
+
+    MarketsPlayRosterOptions() = default;
+    // Any record with the eight roster keys (the item records of the kinds).
+    template <class Record>
+    static MarketsPlayRosterOptions from(const Record& record) {
+        MarketsPlayRosterOptionsItemDTO keys;
+        keys.rstln = record.rstln;
+        keys.cply = record.cply;
+        keys.msltc = record.msltc;
+        keys.xsltc = record.xsltc;
+        keys.minrl = record.minrl;
+        keys.maxrl = record.maxrl;
+        keys.tcap = record.tcap;
+        keys.under = record.under;
+        return MarketsPlayRosterOptions(keys);
+    }
+    explicit MarketsPlayRosterOptions(const MarketsPlayRosterOptionsItemDTO& dto);
     bool operator==(const MarketsPlayRosterOptions&) const = default;
 };
 

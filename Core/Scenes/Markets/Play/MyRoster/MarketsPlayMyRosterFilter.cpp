@@ -36,6 +36,8 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayMyRosterFilter::emptyViewMo
     });
 }
 
+MarketsPlayRoleStyle MarketsPlayRoleStyle::fromRoleTable() { return {marketsRoleColors(), marketsRoleAbbreviations()}; }
+
 std::vector<MarketsPlayerRole> MarketsPlayMyRosterFilter::offeredRoles(LeagueType leagueType) {
     using R = MarketsPlayerRole;
     if (leagueType == LeagueType::velandra) return {R::Por, R::Dc, R::B, R::Dd, R::Ds, R::E, R::M, R::C, R::W, R::T, R::A, R::Pc};

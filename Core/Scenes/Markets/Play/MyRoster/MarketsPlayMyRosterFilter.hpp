@@ -31,9 +31,11 @@ struct MarketsPlayFreeAgentsFilterRoleCellViewModel {
 };
 
 // The market-play kit's role colours and short texts.
-struct MarketsPlayRoleStyle {
+struct CORE_EXPORT MarketsPlayRoleStyle {
     std::map<MarketsPlayerRole, ui::Color> colors;
     std::map<MarketsPlayerRole, std::string> texts;
+    // The role table's colours and localised abbreviations.
+    static MarketsPlayRoleStyle fromRoleTable();
 };
 
 class CORE_EXPORT MarketsPlayMyRosterFilter {

@@ -68,7 +68,7 @@ std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSectio
         row.playerName = player.name;
         row.teamAbbreviation = player.teamAbbreviation;
         if (buildPlayerViewModel) row.playerViewModel = buildPlayerViewModel(player, background);
-        if (underAgeLimit && player.age <= *underAgeLimit) row.underViewModel = MarketsPlayUnderViewModel{*underAgeLimit};
+        if (underAgeLimit && player.age <= *underAgeLimit) row.underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
         MarketsPlayMovementsListCellType cell;
         cell.kind = MarketsPlayMovementsListCellType::Kind::player;
         cell.player = std::move(row);

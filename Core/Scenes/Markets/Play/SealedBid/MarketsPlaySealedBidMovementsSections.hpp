@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -21,7 +24,7 @@
 namespace drovo {
 
 class MarketsPlayMovementCellViewModel;
-class MarketsPlayPlayerViewModel;
+struct MarketsPlayPlayerViewModel;
 class MarketsPlaySealedBidMovement;
 class PopupViewModel;
 
@@ -32,35 +35,12 @@ struct MarketsCreateSealedBidRound {
     std::set<PlayerRole> roles;
 };
 
-struct MarketsTeam {
-    std::int64_t id = 0;
-    std::string name;
-    std::string managerName;
-    std::string logoURL;
-    bool isRosterComplete = false;
-};
-
-struct MarketsPlayer {
-    std::int64_t id = 0;
-    std::string name;
-    std::int64_t age = 0;
-    std::int64_t teamId = 0;
-    std::string teamName;
-    std::string teamAbbreviation;
-};
-
 struct MarketsPlayTeamsSearchCellViewModel {
     std::int64_t teamId = 0;
     std::string logoURL;
     std::string teamName;
     std::string managerName;
     bool operator==(const MarketsPlayTeamsSearchCellViewModel&) const = default;
-};
-
-// The young-player badge of a market's age limit.
-struct MarketsPlayUnderViewModel {
-    std::int64_t ageLimit = 0;
-    bool operator==(const MarketsPlayUnderViewModel&) const = default;
 };
 
 struct MarketsPlayPlayersSearchCellViewModel {

@@ -6,7 +6,7 @@ namespace drovo {
 
 std::vector<MarketsPlayReleasablePlayer>
 MarketsPlayStandardReleaseCart::removing(std::int64_t playerId, std::vector<MarketsPlayReleasablePlayer> cart) {
-    std::erase_if(cart, [playerId](const auto& player) { return player.playerId == playerId; });
+    std::erase_if(cart, [playerId](const auto& player) { return player.playerModel.id == playerId; });
     return cart;
 }
 
@@ -20,7 +20,7 @@ std::vector<std::int64_t> MarketsPlayStandardReleaseCart::cartValues(const std::
                                                                      const MarketsPlayReleaseValues& values) {
     std::vector<std::int64_t> out;
     for (const auto& player : cart) {
-        auto it = values.find(player.playerId);
+        auto it = values.find(player.playerModel.id);
         if (it != values.end() && it->second) out.push_back(*it->second);
     }
     return out;
@@ -31,7 +31,7 @@ MarketsPlayStandardReleaseCart::cartEntries(const std::vector<MarketsPlayReleasa
                                             const MarketsPlayReleaseValues& values) {
     std::vector<std::optional<std::int64_t>> out;
     for (const auto& player : cart) {
-        auto it = values.find(player.playerId);
+        auto it = values.find(player.playerModel.id);
         out.push_back(it == values.end() ? std::nullopt : it->second);
     }
     return out;
@@ -56,7 +56,7 @@ bool MarketsPlayStandardReleaseCart::isReleaseEnabled(bool cartIsEmpty, bool all
 
 std::vector<MarketsPlayReleasablePlayer>
 MarketsPlayStandardReleaseCart::rowOrder(std::vector<MarketsPlayReleasablePlayer> cart) {
-    std::stable_sort(cart.begin(), cart.end(), [](const auto& a, const auto& b) { return a.playerName < b.playerName; });
+    std::stable_sort(cart.begin(), cart.end(), [](const auto& a, const auto& b) { return a.playerModel.name < b.playerModel.name; });
     return cart;
 }
 

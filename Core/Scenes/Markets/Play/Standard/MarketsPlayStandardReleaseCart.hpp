@@ -8,19 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
-
-// A player of the cart: the player's identifier, what releasing him gives back and what he cost.
-struct MarketsPlayReleasablePlayer {
-    std::int64_t playerId = 0;
-    std::string playerName;
-    std::int64_t releaseValue = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlayReleasablePlayer&) const = default;
-};
 
 // The entered value of each player: an entry without value is a player whose field is empty.
 using MarketsPlayReleaseValues = std::map<std::int64_t, std::optional<std::int64_t>>;

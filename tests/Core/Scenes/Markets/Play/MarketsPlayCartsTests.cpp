@@ -177,7 +177,14 @@ TEST(MarketsPlayCarts, TheItemGivesTheRosterCountsAndTheUnderAgeLimit) {
 }
 
 TEST(MarketsPlayCarts, TheReleaseCartKeepsEmptyValuesAndSkipsThem) {
-    std::vector<MarketsPlayReleasablePlayer> cart = {{1, "Rossi", 10, 12}, {2, "Bianchi", 5, 6}, {3, "Verdi", 1, 1}};
+    auto releasable = [](std::int64_t id, std::string name, std::int64_t releaseValue, std::int64_t cost) {
+        MarketsPlayer player;
+        player.id = id;
+        player.name = std::move(name);
+        return MarketsPlayReleasablePlayer{player, releaseValue, cost};
+    };
+    std::vector<MarketsPlayReleasablePlayer> cart = {releasable(1, "Rossi", 10, 12), releasable(2, "Bianchi", 5, 6),
+                                                     releasable(3, "Verdi", 1, 1)};
     EXPECT_EQ(ReleaseCart::removing(9, cart), cart) << "an identifier not in the cart";
     EXPECT_EQ(ReleaseCart::removing(2, cart).size(), 2u);
 
@@ -197,7 +204,7 @@ TEST(MarketsPlayCarts, TheReleaseCartKeepsEmptyValuesAndSkipsThem) {
     EXPECT_FALSE(ReleaseCart::isReleaseEnabled(true, true, false, false, false));
 
     EXPECT_EQ(ReleaseCart::perRoleDifference({1, 2, 3, 4}, {2, 2, 5, 4, 9}), (std::vector<std::int64_t>{1, 0, 2, 0}));
-    EXPECT_EQ(ReleaseCart::rowOrder(cart)[0].playerName, "Bianchi");
+    EXPECT_EQ(ReleaseCart::rowOrder(cart)[0].playerModel.name, "Bianchi");
 }
 
 } // namespace

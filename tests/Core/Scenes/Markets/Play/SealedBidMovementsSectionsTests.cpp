@@ -84,10 +84,18 @@ TEST_F(SealedBidSectionsTest, SearchSectionsListTeamsAndPlayersWithTheYoungPlaye
         backgrounds.push_back(background);
         return std::shared_ptr<const MarketsPlayPlayerViewModel>();
     };
-    std::vector<MarketsPlayer> players = {{1, "Giovane", 21, 0, "", "ROM"}, {2, "Adulto", 22, 0, "", "LAZ"}};
+    auto player = [](std::int64_t id, std::string name, std::int64_t age, std::string club) {
+        MarketsPlayer p;
+        p.id = id;
+        p.name = std::move(name);
+        p.age = age;
+        p.teamAbbreviation = std::move(club);
+        return p;
+    };
+    std::vector<MarketsPlayer> players = {player(1, "Giovane", 21, "ROM"), player(2, "Adulto", 22, "LAZ")};
     auto limited = Sections::playerSearchSections(players, 21, buildPlayer);
     ASSERT_EQ(limited[0].items.size(), 2u);
-    EXPECT_EQ(limited[0].items[0].player->underViewModel, (MarketsPlayUnderViewModel{21}));
+    EXPECT_EQ(limited[0].items[0].player->underViewModel, MarketsPlayUnderViewModel(21, false));
     EXPECT_FALSE(limited[0].items[1].player->underViewModel);
     EXPECT_EQ(limited[0].items[1].player->teamAbbreviation, "LAZ");
     EXPECT_EQ(backgrounds.at(0), assetColor("onSurface").withAlpha(0.05));

@@ -1,0 +1,42 @@
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+
+#include <string>
+#include <utility>
+
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace drovo {
+
+namespace {
+
+ui::RGBA marketsKitRGBA(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
+}
+
+} // namespace
+
+void registerMarketsKitResources() {
+    // name, light, dark
+    const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
+        {"P", {0xF8AB11, 0xF8AB11}},          {"D", {0x4CB944, 0x7ED67A}},
+        {"C", {0x1169F7, 0x5C9BFF}},          {"A", {0xF21A3C, 0xFF5C73}},
+        {"W", {0xBC37FF, 0xD07BFF}},          {"MOV", {0x2BB3A3, 0x5FD3C5}},
+        {"secondary", {0xFFC83D, 0xFFD770}},  {"onSecondary", {0x1B1E24, 0x1B1E24}},
+        {"primaryContainer", {0xDCE8FF, 0x21345A}},
+    };
+    for (const auto& [name, variants] : colors)
+        if (!ui::Color::lookup(name))
+            ui::Color::registerNamed(name, marketsKitRGBA(variants.first), marketsKitRGBA(variants.second));
+
+    for (const char* name : {"markets_placeholder_cart", "markets_placeholder_search", "markets_placeholder_error",
+                             "markets_placeholder_envelope", "markets_placeholder_rows"})
+        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {120, 120}, 3);
+    for (int raw = 1; raw <= 10; ++raw) {
+        const std::string icon = iconName(static_cast<MarketsType>(raw));
+        if (!icon.empty() && !ui::Image::named(icon)) ui::Image::registerNamed(icon, {24, 24}, 3);
+    }
+}
+
+} // namespace drovo

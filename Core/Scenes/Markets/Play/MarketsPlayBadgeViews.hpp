@@ -1,0 +1,68 @@
+#pragma once
+// The player badge, the under badge and the empty-state view of the market
+// screens, built in code (accessibility identifiers "<View>.<outlet>").
+#include <memory>
+
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class ImageView;
+class Label;
+} // namespace ui
+
+namespace drovo {
+
+class LabelSmall;
+class LabelLarge;
+struct MarketsPlayPlayerViewModel;
+struct MarketsPlayUnderViewModel;
+struct MarketsPlayEmptyViewModel;
+
+class CORE_EXPORT MarketsPlayPlayerView : public ui::View {
+public:
+    explicit MarketsPlayPlayerView(ui::Rect frame = {});
+    ~MarketsPlayPlayerView() override;
+
+    // Fetches the photo through the shared image downloader, then the disc
+    // and the three badges in order (hidden flag, colour, text).
+    void configure(const MarketsPlayPlayerViewModel& model);
+    // Applies each value with configure on the main thread.
+    rx::Binder<MarketsPlayPlayerViewModel> viewModelBinder();
+
+    std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
+    std::shared_ptr<ui::View> playerImageContainer;
+    std::shared_ptr<ui::View> firstRoleContainer;
+    std::shared_ptr<ui::Label> firstRoleLabel;
+    std::shared_ptr<ui::View> secondRoleContainer;
+    std::shared_ptr<ui::Label> secondRoleLabel;
+    std::shared_ptr<ui::View> thirdRoleContainer;
+    std::shared_ptr<ui::Label> thirdRoleLabel;
+};
+
+class CORE_EXPORT MarketsPlayUnderView : public ui::View {
+public:
+    explicit MarketsPlayUnderView(ui::Rect frame = {});
+    ~MarketsPlayUnderView() override;
+    void configure(const MarketsPlayUnderViewModel& model);
+
+    std::shared_ptr<LabelSmall> label;
+    std::shared_ptr<ui::View> backGround;
+};
+
+class CORE_EXPORT MarketsPlayEmptyView : public ui::View {
+public:
+    explicit MarketsPlayEmptyView(ui::Rect frame = {});
+    ~MarketsPlayEmptyView() override;
+    // Hidden flag, text, and the asset image of the name (none when missing).
+    void configure(const MarketsPlayEmptyViewModel& model);
+
+    std::shared_ptr<ui::ImageView> imageView;
+    std::shared_ptr<LabelLarge> label;
+};
+
+} // namespace drovo

@@ -1,0 +1,50 @@
+#pragma once
+// The player badge of the market screens: the photo on a tinted disc with up
+// to three role badges (Velandra leagues; one in classic leagues), and the
+// under badge of a young player ("U" and the market's age limit).
+#include <cstdint>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace drovo {
+
+struct MarketsPlayer;
+struct MarketsPlayGenericFreeAgent;
+
+struct CORE_EXPORT MarketsPlayPlayerViewModel {
+    std::int64_t id = 0;
+    std::string imageURL;
+    ui::Color playerImageContainerColor;
+    ui::Color firstRoleContainerColor;
+    bool isFirstRoleContainerHidden = false;
+    std::string firstRoleText;
+    bool isSecondRoleContainerHidden = true;
+    ui::Color secondRoleContainerColor;
+    std::string secondRoleText;
+    bool isThirdRoleContainerHidden = true;
+    ui::Color thirdRoleContainerColor;
+    std::string thirdRoleText;
+
+    MarketsPlayPlayerViewModel(const MarketsPlayer& player, bool isVelandra, ui::Color imageContainerColor);
+    MarketsPlayPlayerViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+                               ui::Color imageContainerColor);
+    bool operator==(const MarketsPlayPlayerViewModel&) const = default;
+
+    // "onSurface" resolved for light at alpha 0.05, the disc most screens use.
+    static ui::Color defaultImageContainerColor();
+};
+
+struct CORE_EXPORT MarketsPlayUnderViewModel {
+    std::string text;
+    ui::Color textColor;
+    ui::Color backgroundColor;
+
+    // "U" and the age limit; highlighted "onSecondary" on "secondary", else
+    // "primary" on "primaryContainer".
+    MarketsPlayUnderViewModel(std::int64_t age, bool isHighlighted);
+    bool operator==(const MarketsPlayUnderViewModel&) const = default;
+};
+
+} // namespace drovo

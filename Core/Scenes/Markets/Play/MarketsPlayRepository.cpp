@@ -1,0 +1,31 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<RLM_Calciatori> marketsPlayStoredPlayer(std::int64_t id) {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return nullptr;
+    return realm->object<RLM_Calciatori>(odb::PropertyValue(id));
+}
+
+} // namespace
+
+std::optional<MarketsPlayer> RealmMarketsPlayRepository::player(std::int64_t id) const {
+    auto stored = marketsPlayStoredPlayer(id);
+    if (!stored) return std::nullopt;
+    return MarketsPlayer::fromRealmPlayer(*stored);
+}
+
+std::optional<MarketsPlayGenericFreeAgent> RealmMarketsPlayRepository::freeAgent(std::int64_t id,
+                                                                                bool isVelandra) const {
+    auto stored = marketsPlayStoredPlayer(id);
+    if (!stored) return std::nullopt;
+    return MarketsPlayGenericFreeAgent(*stored, isVelandra);
+}
+
+} // namespace drovo

@@ -1,0 +1,28 @@
+#pragma once
+// Players of the market screens looked up among the stored championship
+// players by identifier; none when the store cannot be opened or the player
+// is not stored. Synchronous, on the calling thread.
+#include <cstdint>
+#include <optional>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class MarketsPlayRepository {
+public:
+    virtual ~MarketsPlayRepository() = default;
+    virtual std::optional<MarketsPlayer> player(std::int64_t id) const = 0;
+    virtual std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const = 0;
+};
+
+// Holds nothing; market repositories derive from it for the look-ups.
+class CORE_EXPORT RealmMarketsPlayRepository : public MarketsPlayRepository {
+public:
+    std::optional<MarketsPlayer> player(std::int64_t id) const override;
+    std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const override;
+};
+
+} // namespace drovo

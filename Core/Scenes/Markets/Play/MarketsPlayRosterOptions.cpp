@@ -1,0 +1,38 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+
+namespace drovo {
+
+MarketsPlayRosterConstraint MarketsPlayRosterConstraint::make(std::optional<std::int64_t> minimum,
+                                                              std::optional<std::int64_t> maximum) {
+    if (!minimum || !maximum) return none();
+    if (*minimum == *maximum) return fixed(*minimum);
+    // A minimum above its maximum forms no range: no rule rather than a wrong one.
+    if (*minimum > *maximum) return none();
+    return range(*minimum, *maximum);
+}
+
+MarketsPlayRosterConstraint MarketsPlayRosterConstraint::atIndex(const std::vector<std::int64_t>& minimums,
+                                                                 const std::vector<std::int64_t>& maximums,
+                                                                 std::size_t index) {
+    if (index >= minimums.size() || index >= maximums.size()) return none();
+    return make(minimums[index], maximums[index]);
+}
+
+MarketsPlayRosterOptions::MarketsPlayRosterOptions(const MarketsPlayRosterOptionsItemDTO& dto)
+    : playersPerRole(dto.rstln.value_or(std::vector<std::int64_t>{})),
+      playersInRoster(dto.cply.value_or(0)),
+      minNumberOfPlayers(dto.msltc.value_or(0)),
+      maxNumberOfPlayers(dto.xsltc.value_or(0)),
+      minNumberPerRole(dto.minrl.value_or(std::vector<std::int64_t>{})),
+      maxNumberPerRole(dto.maxrl.value_or(std::vector<std::int64_t>{})),
+      playersConstraint(MarketsPlayRosterConstraint::make(dto.msltc, dto.xsltc)),
+      goalkepersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 0)),
+      movementPlayersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 1)),
+      defendersConstraint(movementPlayersConstraint),
+      midfieldersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 2)),
+      strikersConstraint(MarketsPlayRosterConstraint::atIndex(minNumberPerRole, maxNumberPerRole, 3)),
+      teamCap(dto.tcap.value_or(0)) {
+    if (dto.under) underOptions = MarketsPlayRosterUnderOptions{dto.under->value.value_or(0), dto.under->age.value_or(0)};
+}
+
+} // namespace drovo

@@ -1,0 +1,84 @@
+#pragma once
+// One team's roster in the roster market with the market's roster rules, as
+// the administrator's roster service answers it, and the player entry of the
+// roster market's purchase and release requests and answers.
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfoDTO.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+
+namespace drovo {
+
+struct MarketsPlayRosterMarketInfoDTO : MarketsNetworkResponse {
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::vector<std::int64_t>> trstl;
+    std::optional<std::vector<MarketsPlayRosterInfoPlayerDTO>> plyrs;
+    std::optional<std::int64_t> under;
+    std::optional<std::int64_t> budg;
+    std::optional<std::int64_t> msltc;
+    std::optional<std::int64_t> xsltc;
+    std::optional<std::vector<std::int64_t>> minrl;
+    std::optional<std::vector<std::int64_t>> maxrl;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayRosterMarketInfoDTO;
+        return std::tuple{optional("rstln", &D::rstln), optional("trstl", &D::trstl), optional("plyrs", &D::plyrs),
+                          optional("under", &D::under), optional("budg", &D::budg),   optional("msltc", &D::msltc),
+                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl)};
+    }
+};
+
+struct CORE_EXPORT MarketsPlayRosterMarketInfo {
+    std::vector<std::int64_t> playersInRole;
+    std::vector<std::int64_t> winningPlayersByRole;
+    std::vector<MarketsPlayRosterInfoPlayer> playersInRoster;
+    std::int64_t numberOfUnderPlayers = 0;
+    std::int64_t availableCredits = 0;
+    std::int64_t minNumberOfPlayers = 0;
+    std::int64_t maxNumberOfPlayers = 0;
+    std::vector<std::int64_t> minNumberPerRole;
+    std::vector<std::int64_t> maxNumberPerRole;
+    MarketsPlayRosterConstraint playersConstraint;
+    MarketsPlayRosterConstraint goalkepersConstraint;
+    MarketsPlayRosterConstraint movementPlayersConstraint;
+    MarketsPlayRosterConstraint defendersConstraint;
+    MarketsPlayRosterConstraint midfieldersConstraint;
+    MarketsPlayRosterConstraint strikersConstraint;
+
+    // No reply (a failed request) gives no record.
+    static std::optional<MarketsPlayRosterMarketInfo> make(const std::optional<MarketsPlayRosterMarketInfoDTO>& dto);
+    explicit MarketsPlayRosterMarketInfo(const MarketsPlayRosterMarketInfoDTO& dto);
+    bool operator==(const MarketsPlayRosterMarketInfo&) const = default;
+};
+
+// {"id", "cost"}: both required, always written. In a release "cost" is the
+// release value.
+struct MarketsPlayRosterPurchasePlayerRequest {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    bool operator==(const MarketsPlayRosterPurchasePlayerRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("id", &MarketsPlayRosterPurchasePlayerRequest::id),
+                          required("cost", &MarketsPlayRosterPurchasePlayerRequest::cost)};
+    }
+};
+
+struct MarketsPlayRosterPurchasePlayerRespnse : MarketsNetworkResponse {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("id", &MarketsPlayRosterPurchasePlayerRespnse::id),
+                          required("cost", &MarketsPlayRosterPurchasePlayerRespnse::cost)};
+    }
+};
+
+} // namespace drovo

@@ -1,0 +1,113 @@
+#pragma once
+// The roster market's four endpoints (the administrator's free agents of a
+// division, one team's roster with the rules, purchases and releases for a
+// team) and the roster-info endpoints of the six kinds that load the playing
+// team's roster. Included by .cpp files only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterService.hpp"
+#include "Platform/Foundation/JsonCoder.hpp"
+
+namespace drovo {
+
+// A player identifier of a bare markets array: an empty array is no failure.
+struct MarketsPlayerIdentifier : MarketsNetworkResponse {
+    std::int64_t value = 0;
+    bool operator==(const MarketsPlayerIdentifier&) const = default;
+};
+
+} // namespace drovo
+
+namespace fnd::json {
+
+template <>
+struct Coder<drovo::MarketsPlayerIdentifier> {
+    static bool decode(Node v, drovo::MarketsPlayerIdentifier& out, Decoder& d) {
+        return Coder<std::int64_t>::decode(v, out.value, d);
+    }
+    static void encode(const drovo::MarketsPlayerIdentifier& x, Encoder& e) { e.writeInteger(x.value); }
+};
+
+} // namespace fnd::json
+
+namespace drovo {
+
+class MarketsPlayRosterFreeAgentsService
+    : public MarketsService<MarketsPlayRosterFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
+public:
+    explicit MarketsPlayRosterFreeAgentsService(std::string division) : division(std::move(division)) {}
+    std::string path() const { return "v1/admin/action/freeagency/" + marketsPathSegment(division); }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+};
+
+class MarketsPlayRosterInfoService : public MarketsService<MarketsPlayRosterInfoService, MarketsPlayRosterMarketInfoDTO> {
+public:
+    MarketsPlayRosterInfoService(std::string division, std::int64_t teamId)
+        : division(std::move(division)), teamId(teamId) {}
+    std::string path() const {
+        return "v1/admin/action/roster/" + marketsPathSegment(division) + "/" + std::to_string(teamId);
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+    std::int64_t teamId = 0;
+};
+
+// Purchase ("purchase", POST) and release ("free", PUT): the body and the
+// method are the cart repository's.
+template <class Derived>
+class MarketsPlayRosterChangeEndpoint
+    : public MarketsService<Derived, std::vector<MarketsPlayRosterPurchasePlayerRespnse>> {
+public:
+    using Body = std::vector<MarketsPlayRosterPurchasePlayerRequest>;
+    MarketsPlayRosterChangeEndpoint(std::string division, std::int64_t teamId, std::optional<Body> body,
+                                    http::HTTPMethod method)
+        : division(std::move(division)), teamId(teamId), body(std::move(body)), httpMethod(method) {}
+    http::HTTPMethod method() const { return httpMethod; }
+    std::optional<Body> request() const { return body; }
+    using MarketsService<Derived, std::vector<MarketsPlayRosterPurchasePlayerRespnse>>::request;
+    std::string division;
+    std::int64_t teamId = 0;
+    std::optional<Body> body;
+    http::HTTPMethod httpMethod;
+
+protected:
+    std::string tail() const { return marketsPathSegment(division) + "/" + std::to_string(teamId); }
+};
+
+class MarketsPlayRosterPurchaseService : public MarketsPlayRosterChangeEndpoint<MarketsPlayRosterPurchaseService> {
+public:
+    using MarketsPlayRosterChangeEndpoint::MarketsPlayRosterChangeEndpoint;
+    std::string path() const { return "v1/admin/action/purchase/" + tail(); }
+};
+
+class MarketsPlayRosterReleaseService : public MarketsPlayRosterChangeEndpoint<MarketsPlayRosterReleaseService> {
+public:
+    using MarketsPlayRosterChangeEndpoint::MarketsPlayRosterChangeEndpoint;
+    std::string path() const { return "v1/admin/action/free/" + tail(); }
+};
+
+// "v1/<kind>/action/roster/<division>/<market>", GET.
+template <class Derived>
+class MarketsPlayKindRosterEndpoint : public MarketsPlayRosterEndpoint<Derived> {
+public:
+    MarketsPlayKindRosterEndpoint(std::string division, std::string marketId)
+        : division(std::move(division)), marketId(std::move(marketId)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+    std::string marketId;
+
+protected:
+    std::string rosterPath(MarketsType type) const {
+        return "v1/" + kindWord(type) + "/action/roster/" + marketsPathSegment(division) + "/" +
+               marketsPathSegment(marketId);
+    }
+};
+
+} // namespace drovo

@@ -1,0 +1,14 @@
+#pragma once
+// The playing team's roster in a market of this kind (GET
+// "v1/smartauction/action/roster/" + division + "/" + market). Included by .cpp files only.
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+
+namespace drovo {
+
+class MarketsPlaySmartAuctionRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlaySmartAuctionRosterService> {
+public:
+    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
+    std::string path() const { return rosterPath(MarketsType::smartAuction); }
+};
+
+} // namespace drovo

@@ -1,0 +1,14 @@
+#pragma once
+// The playing team's roster in a market of this kind (GET
+// "v1/trades/action/roster/" + division + "/" + market). Included by .cpp files only.
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+
+namespace drovo {
+
+class MarketsPlayTradesRosterService : public MarketsPlayKindRosterEndpoint<MarketsPlayTradesRosterService> {
+public:
+    using MarketsPlayKindRosterEndpoint::MarketsPlayKindRosterEndpoint;
+    std::string path() const { return rosterPath(MarketsType::trades); }
+};
+
+} // namespace drovo

@@ -1,0 +1,74 @@
+// Market kinds, list tabs and the paths of the markets back-end.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/List/MarketsListService.hpp"
+#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+
+using namespace drovo;
+
+TEST(MarketsKinds, RawValuesIconsAndDescriptions) {
+    EXPECT_EQ(marketsTypeFromRaw(9), MarketsType::admin);
+    EXPECT_EQ(toRaw(MarketsType::hiddenReleases), 10);
+    for (std::int64_t raw : {0, 11, -1}) EXPECT_FALSE(marketsTypeFromRaw(raw)) << raw;
+    EXPECT_EQ(marketsListTypeFromRaw(2), MarketsListType::expired);
+    EXPECT_FALSE(marketsListTypeFromRaw(3));
+    EXPECT_EQ(toRaw(MarketsListType::scheduled), 1);
+
+    EXPECT_EQ(iconName(MarketsType::sealedBid), "markets_sealedBid_icon");
+    EXPECT_EQ(iconName(MarketsType::admin), "");
+    EXPECT_EQ(kindWord(MarketsType::hiddenReleases), "hiddenrelease");
+    EXPECT_EQ(kindWord(MarketsType::playerQuotation), "playerquotation");
+    EXPECT_EQ(kindWord(MarketsType::draft), "");
+
+    auto& texts = fnd::LocalizationTable::main();
+    texts.setText("markets.token_type.description", "a gettoni");
+    texts.setText("markets.description", "Mercato %@");
+    EXPECT_EQ(kindDescription(MarketsType::token), "a gettoni");
+    EXPECT_EQ(localizedDescription(MarketsType::token), "Mercato a gettoni");
+    EXPECT_EQ(kindDescription(MarketsType::admin), "");
+    EXPECT_EQ(localizedDescription(MarketsType::admin), "Mercato ");
+}
+
+TEST(MarketsPaths, EveryOperationOverTheSegmentBuilder) {
+    using E = MarketsServiceEndpoints;
+    struct Case {
+        MarketsType type;
+        std::string division, id;
+        E endpoint;
+        std::string path;
+    };
+    const Case cases[] = {
+        {MarketsType::sealedBid, "A", "42", E::get, "v1/sealedbid/A/42"},
+        {MarketsType::hiddenReleases, "A", "42", E::cancel, "v1/hiddenrelease/updatedate/A/42"},
+        {MarketsType::standard, "B", "7", E::new_, "v1/standard/create"},
+        {MarketsType::liveAuction, "B", "7", E::modify, "v1/liveauction/modify"},
+        {MarketsType::standard, "A", "", E::close, "v1/standard/close/A/"},
+        {MarketsType::trades, "A", "9", E::delete_, "v1/trades/delete/A/9"},
+        {MarketsType::token, "A", "9", E::pause, "v1/token/pause/A/9"},
+        {MarketsType::smartAuction, "A", "9", E::restart, "v1/smartauction/restart/A/9"},
+        {MarketsType::draft, "A", "9", E::get, "v1//A/9"},
+        {MarketsType::standard, "A/B", "x?y#z", E::get, "v1/standard/A%2FB/x%3Fy%23z"},
+        {MarketsType::standard, "Serie A", "è", E::close, "v1/standard/close/Serie%20A/%C3%A8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(marketsServicePath(c.type, c.division, c.id, c.endpoint), c.path) << c.path;
+
+    EXPECT_TRUE(marketsPathHasDotSegment(marketsServicePath(MarketsType::standard, "..", "1", E::get)));
+    EXPECT_TRUE(marketsPathHasDotSegment(marketsServicePath(MarketsType::standard, "A", ".", E::close)));
+    EXPECT_FALSE(marketsPathHasDotSegment(marketsServicePath(MarketsType::standard, "A", "..x", E::close)));
+    EXPECT_FALSE(marketsPathHasDotSegment("v1/scheduled/A?lastId=.."));
+}
+
+TEST(MarketsPaths, ListTabsAndTheirCursor) {
+    MarketsListService service(MarketsListType::current, "A/B", "k1");
+    EXPECT_EQ(service.path(), "v1/currents/A%2FB") << "no cursor on the current tab";
+    service.type = MarketsListType::scheduled;
+    service.lastMarketId.reset();
+    EXPECT_EQ(service.path(), "v1/scheduled/A%2FB?lastId=");
+    service.type = MarketsListType::expired;
+    service.lastMarketId = "a&b=c";
+    EXPECT_EQ(service.path(), "v1/expired/A%2FB?lastId=a%26b%3Dc");
+}

@@ -1,0 +1,45 @@
+// The markets error text and the lists' paging trigger.
+#include <gtest/gtest.h>
+
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/TableView.hpp"
+
+using namespace drovo;
+
+TEST(MarketsErrorText, ServerCodeThenIdentifierThenNumber) {
+    auto& texts = fnd::LocalizationTable::main();
+    texts.setText("markets_error_MK3", "Mercato chiuso");
+    texts.setText("markets.error_message", "Errore (%@)");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK3")}})), "Mercato chiuso");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK9")}})), "Errore (MK9)");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("x", 7, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value("LA1")}})),
+              "Errore (LA1)");
+    EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1009)), "Errore (-1009)");
+}
+
+TEST(MarketsPagingTrigger, OncePerHalfSecondWhileTheEndIsOnScreen) {
+    dispatch::TestMode::enable();
+    {
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 320, 480}, ui::TableViewStyle::plain);
+        table->setContentSize({320, 1000});
+        int fired = 0;
+        auto subscription = marketsReachedBottom(table).subscribe([&](const rx::Void&) { ++fired; });
+        table->setContentOffset({0, 100});
+        EXPECT_EQ(fired, 0) << "the end is not on screen";
+        table->setContentOffset({0, 600});
+        EXPECT_EQ(fired, 1) << "the first at once";
+        table->setContentOffset({0, 610});
+        EXPECT_EQ(fired, 1) << "dropped within the window";
+        dispatch::TestMode::advance(0.6);
+        EXPECT_EQ(fired, 1) << "not delivered later either";
+        table->setContentOffset({0, 620});
+        EXPECT_EQ(fired, 2);
+        subscription.dispose();
+    }
+    dispatch::TestMode::disable();
+}
