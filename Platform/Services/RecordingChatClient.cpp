@@ -54,7 +54,7 @@ public:
 RecordingChatClient::RecordingChatClient() : queue_(dispatch::Queue::makeSerial("services.chat")) {}
 
 dispatch::QueuePtr RecordingChatClient::queue() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(queueMutex_);
     return queue_;
 }
 
@@ -369,7 +369,7 @@ void RecordingChatClient::setRefusesCollections(bool refuses) {
 }
 
 void RecordingChatClient::setCallbackQueue(dispatch::QueuePtr queue) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(queueMutex_);
     queue_ = std::move(queue);
 }
 

@@ -169,6 +169,8 @@ private:
     HeldCalls<LoadMoreCall, LoadMoreAnswer> loadMores_;
     HeldCalls<ChatUserUpdateParams, std::optional<fnd::Error>> userInfoUpdates_;
     HeldCalls<std::map<std::string, std::string>, std::optional<fnd::Error>> metaDataUpdates_;
+    // Its own lock: answers are posted while the state's lock is held.
+    mutable std::mutex queueMutex_;
     dispatch::QueuePtr queue_;
 };
 

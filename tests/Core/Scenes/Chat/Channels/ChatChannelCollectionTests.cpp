@@ -55,7 +55,7 @@ TEST_F(ChatCollectionTest, ARunLoadsEveryPageAndPublishesOnce) {
     chat->seedChannels(collectionChannels(120));
     start();
     ASSERT_EQ(chat->collectionCalls().size(), 1u);
-    const auto& query = chat->collectionCalls()[0];
+    const auto query = chat->collectionCalls()[0];
     EXPECT_TRUE(query.includeEmpty && query.includeMemberList && query.includeMetaData && query.includeFrozen);
     EXPECT_EQ(query.limit, 50u);
 
@@ -219,6 +219,7 @@ TEST_F(ChatRepositoryTest, LookupsByIdentifierAndTheCurrentUser) {
     dispatch::TestMode::runUntilIdle();
     EXPECT_FALSE(found) << "nothing before the manager's first list";
     repository->loadChannels();
+    dispatch::TestMode::runUntilIdle();
     repository->retrieveChannel("id-same", [&](ChatChannelInterfacePtr c) { found = c; });
     dispatch::TestMode::runUntilIdle();
     ASSERT_TRUE(found);
