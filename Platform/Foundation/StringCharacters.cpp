@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -40,5 +41,43 @@ std::optional<std::size_t> utf8Offset(std::string_view utf8, std::size_t utf16Of
     if (units != utf16Offset) return std::nullopt;
     return static_cast<std::size_t>(at);
 }
+
+namespace {
+
+icu::UnicodeString stringCharactersText(std::string_view utf8) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+}
+
+std::string stringCharactersUTF8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+} // namespace
+
+std::string normalizedNFC(std::string_view utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || !nfc) return std::string(utf8);
+    auto normalized = nfc->normalize(stringCharactersText(utf8), status);
+    if (U_FAILURE(status)) return std::string(utf8);
+    return stringCharactersUTF8(normalized);
+}
+
+std::string firstCharacter(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    auto text = stringCharactersText(utf8);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !characters) return stringCharactersUTF8(text.tempSubString(0, text.moveIndex32(0, 1)));
+    characters->setText(text);
+    const int32_t end = characters->next();
+    return stringCharactersUTF8(text.tempSubString(0, end == icu::BreakIterator::DONE ? text.length() : end));
+}
+
+std::string uppercased(std::string_view utf8) { return stringCharactersUTF8(stringCharactersText(utf8).toUpper(icu::Locale::getRoot())); }
+
+std::string lowercased(std::string_view utf8) { return stringCharactersUTF8(stringCharactersText(utf8).toLower(icu::Locale::getRoot())); }
 
 } // namespace fnd

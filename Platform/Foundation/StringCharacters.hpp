@@ -5,6 +5,7 @@
 // platform's ranges of attributed text).
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "FoundationExport.hpp"
@@ -18,5 +19,13 @@ FOUNDATION_EXPORT std::size_t utf16Length(std::string_view utf8);
 // The byte offset of the text where `utf16Offset` code units have passed;
 // none when the offset lies past the end or inside a character's surrogate pair.
 FOUNDATION_EXPORT std::optional<std::size_t> utf8Offset(std::string_view utf8, std::size_t utf16Offset);
+
+// Canonical composition (NFC), so texts that look alike compare alike.
+FOUNDATION_EXPORT std::string normalizedNFC(std::string_view utf8);
+// The first character as a person perceives it; empty for an empty text.
+FOUNDATION_EXPORT std::string firstCharacter(std::string_view utf8);
+// Case mappings of the root locale (no language's special rules).
+FOUNDATION_EXPORT std::string uppercased(std::string_view utf8);
+FOUNDATION_EXPORT std::string lowercased(std::string_view utf8);
 
 } // namespace fnd

@@ -3,8 +3,10 @@
 // initialisation, connection of a user (which opens the web socket), the
 // current user, the device push token waiting to be registered, push-token
 // registration and removal, disconnection (which ends the user's session)
-// and closing the web socket alone (which keeps the user). Completions come
-// on the client's own queue, on a later turn.
+// and closing the web socket alone (which keeps the user); for the chat
+// screens the paged collection of the user's group channels and the current
+// user's profile and metadata updates. Completions come on the client's own
+// queue, on a later turn, once each.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Error.hpp"
+#include "Platform/Services/Chat/ChatGroupChannel.hpp"
 #include "ServicesExport.hpp"
 
 namespace services {
@@ -25,11 +28,6 @@ struct ChatInitParams {
     bool isLocalCachingEnabled = false;
     int logLevel = 0;
     std::optional<std::string> appVersion;
-};
-
-struct ChatUser {
-    std::string userId;
-    bool operator==(const ChatUser&) const = default;
 };
 
 class SERVICES_EXPORT ChatClient {
@@ -52,6 +50,17 @@ public:
     virtual void unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) = 0;
     virtual void disconnect(std::function<void()> completion) = 0;
     virtual void disconnectWebSocket(std::function<void()> completion) = 0;
+
+    using MetaDataCompletion = std::function<void(const std::optional<std::map<std::string, std::string>>& metaData,
+                                                  const std::optional<fnd::Error>& error)>;
+    // A collection over the current user's group channels; none when the
+    // client refuses one.
+    virtual std::shared_ptr<ChatGroupChannelCollection> createGroupChannelCollection(
+        const ChatGroupChannelListQueryParams& params) = 0;
+    virtual void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) = 0;
+    // Adds or replaces the entries of the current user's metadata.
+    virtual void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
+                                           MetaDataCompletion completion) = 0;
 
     // Safe from any thread.
     static std::shared_ptr<ChatClient> shared();

@@ -57,4 +57,64 @@ void LogFileChatClient::disconnectWebSocket(std::function<void()> completion) {
     if (completion) queue_->async(std::move(completion));
 }
 
+namespace {
+
+// Reports one page to load until asked, and answers it "not available".
+class LogFileChatChannelCollection : public ChatGroupChannelCollection {
+public:
+    LogFileChatChannelCollection(std::shared_ptr<LogFile> file, dispatch::QueuePtr queue)
+        : file_(std::move(file)), queue_(std::move(queue)) {}
+    bool hasNext() const override {
+        std::lock_guard lock(mutex_);
+        return !asked_ && !disposed_;
+    }
+    void loadMore(LoadCompletion completion) override {
+        {
+            std::lock_guard lock(mutex_);
+            asked_ = true;
+        }
+        file_->write("chat: load group channels (not available)");
+        if (completion)
+            queue_->async([completion = std::move(completion)] {
+                completion(std::nullopt, ServiceError::notAvailable("Chat"));
+            });
+    }
+    void setDelegate(std::weak_ptr<ChatGroupChannelCollectionDelegate>) override {}
+    void dispose() override {
+        std::lock_guard lock(mutex_);
+        disposed_ = true;
+    }
+
+private:
+    std::shared_ptr<LogFile> file_;
+    dispatch::QueuePtr queue_;
+    mutable std::mutex mutex_;
+    bool asked_ = false, disposed_ = false;
+};
+
+} // namespace
+
+std::shared_ptr<ChatGroupChannelCollection> LogFileChatClient::createGroupChannelCollection(
+    const ChatGroupChannelListQueryParams& params) {
+    file_->write("chat: group channel collection, page size " + std::to_string(params.limit));
+    return std::make_shared<LogFileChatChannelCollection>(file_, queue_);
+}
+
+void LogFileChatClient::updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) {
+    file_->write(std::string("chat: update current user") + (params.nickname ? " nickname" : "") +
+                 (params.profileImage ? " picture" : "") + " (not available)");
+    if (completion) queue_->async([completion = std::move(completion)] { completion(ServiceError::notAvailable("Chat")); });
+}
+
+void LogFileChatClient::updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
+                                                  MetaDataCompletion completion) {
+    std::string keys;
+    for (const auto& entry : metaData) keys += (keys.empty() ? "" : ", ") + entry.first;
+    file_->write("chat: update current user metadata " + keys + " (not available)");
+    if (completion)
+        queue_->async([completion = std::move(completion)] {
+            completion(std::nullopt, ServiceError::notAvailable("Chat"));
+        });
+}
+
 } // namespace services

@@ -2,7 +2,8 @@
 // The program's chat client: no chat service is reached. Initialisation
 // succeeds (nothing leaves the device), a connection answers "not available"
 // so there is never a current user, a device token given for registration
-// stays pending, and removing one answers "not available". Completions come
+// stays pending, and removing one answers "not available", as do a channel
+// collection's page loads and the profile and metadata updates. Completions come
 // on the client's own queue; every call is written to the log file with its
 // tokens masked.
 #include <memory>
@@ -27,6 +28,11 @@ public:
     void unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) override;
     void disconnect(std::function<void()> completion) override;
     void disconnectWebSocket(std::function<void()> completion) override;
+    std::shared_ptr<ChatGroupChannelCollection> createGroupChannelCollection(
+        const ChatGroupChannelListQueryParams& params) override;
+    void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) override;
+    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
+                                   MetaDataCompletion completion) override;
 
 private:
     std::shared_ptr<LogFile> file_;

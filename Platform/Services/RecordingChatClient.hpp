@@ -6,9 +6,20 @@
 // the user; disconnecting clears it at once. Registering while no user is
 // connected answers pending and keeps the token pending; with a user it
 // answers as scripted, and a success clears the pending token. Completions
-// come on the client's own serial queue. Only an instance owned by a
+// come on the callback queue (the client's own serial queue unless the test
+// sets another), once each, never inline. Only an instance owned by a
 // shared_ptr releases held calls. Safe from any thread.
+//
+// The chat screens' side: seeded users (a connection makes the seeded user
+// of its identifier current, with nickname, profile URL and metadata),
+// seeded group channels that every collection pages through in seeding
+// order (page size from the query), scripted or held page loads, profile and
+// metadata updates (applied to the current user on success), and events
+// raised by the test, which reach the delegates of live collections only
+// (not disposed, still owned by the application).
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -44,6 +55,44 @@ public:
     void unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) override;
     void disconnect(std::function<void()> completion) override;
     void disconnectWebSocket(std::function<void()> completion) override;
+    std::shared_ptr<ChatGroupChannelCollection> createGroupChannelCollection(
+        const ChatGroupChannelListQueryParams& params) override;
+    void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) override;
+    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
+                                   MetaDataCompletion completion) override;
+
+    struct LoadMoreAnswer {
+        // None: the collection's next seeded page.
+        std::optional<std::vector<ChatGroupChannelPtr>> page;
+        std::optional<fnd::Error> error;
+    };
+    struct LoadMoreCall {
+        std::size_t collection = 0; // creation order
+        std::size_t offset = 0;     // channels answered before this call
+    };
+
+    // -- Seeded state --
+    void seedUser(ChatUser user);
+    void seedChannels(std::vector<ChatGroupChannelPtr> channels);
+    // A current user without a connection (none: no user).
+    void setCurrentUser(std::optional<ChatUser> user);
+    // Later successful connections answer without a user and make none current.
+    void setConnectAnswersWithoutUser(bool withoutUser);
+    // Refuse later collections (createGroupChannelCollection answers none).
+    void setRefusesCollections(bool refuses);
+    void setCallbackQueue(dispatch::QueuePtr queue);
+
+    // -- Scripts: every later call of the kind answers this; none holds again --
+    // Page loads answer the next page unless scripted: an error, or held.
+    void scriptLoadMoreError(std::optional<fnd::Error> error);
+    void holdLoadMore(bool hold);
+    void scriptUpdateUserInfo(std::optional<std::optional<fnd::Error>> answer);
+    void scriptUpdateMetaData(std::optional<std::optional<fnd::Error>> answer);
+
+    // -- Events, to live collections --
+    void raiseChannelsAdded(std::vector<ChatGroupChannelPtr> channels, std::string source = "event");
+    void raiseChannelsUpdated(std::vector<ChatGroupChannelPtr> channels, std::string source = "event");
+    void raiseChannelsDeleted(std::vector<std::string> channelURLs, std::string source = "event");
 
     // -- Scripts: every later call of the kind answers this; none holds again --
     void scriptInitialize(std::optional<std::optional<fnd::Error>> answer);
@@ -57,6 +106,9 @@ public:
     HeldCalls<ConnectCall, std::optional<fnd::Error>>& heldConnections() { return connections_; }
     HeldCalls<RegistrationCall, RegistrationAnswer>& heldRegistrations() { return registrations_; }
     HeldCalls<std::optional<fnd::Data>, std::optional<fnd::Error>>& heldUnregistrations() { return unregistrations_; }
+    HeldCalls<LoadMoreCall, LoadMoreAnswer>& heldLoadMores() { return loadMores_; }
+    HeldCalls<ChatUserUpdateParams, std::optional<fnd::Error>>& heldUserInfoUpdates() { return userInfoUpdates_; }
+    HeldCalls<std::map<std::string, std::string>, std::optional<fnd::Error>>& heldMetaDataUpdates() { return metaDataUpdates_; }
 
     // -- What the application did --
     std::vector<ChatInitParams> initializeCalls() const;
@@ -66,10 +118,25 @@ public:
     std::size_t disconnectCount() const;
     std::size_t webSocketCloseCount() const;
     bool isWebSocketOpen() const;
+    std::vector<ChatGroupChannelListQueryParams> collectionCalls() const;
+    std::vector<LoadMoreCall> loadMoreCalls() const;
+    std::vector<ChatUserUpdateParams> userInfoCalls() const;
+    std::vector<std::map<std::string, std::string>> metaDataCalls() const;
+    // Collections made and neither disposed nor released.
+    std::size_t liveCollectionCount() const;
 
-    const dispatch::QueuePtr& queue() const { return queue_; }
+    dispatch::QueuePtr queue() const;
+
+    class Collection;
 
 private:
+    friend class Collection;
+    void loadMore(const std::shared_ptr<Collection>& collection, ChatGroupChannelCollection::LoadCompletion completion);
+    void finishLoadMore(const std::shared_ptr<Collection>& collection, const LoadMoreAnswer& answer,
+                        const ChatGroupChannelCollection::LoadCompletion& completion);
+    template <class Deliver>
+    void raise(Deliver deliver);
+
     void finishConnect(const ConnectCall& call, const std::optional<fnd::Error>& error, const ConnectCompletion& completion);
     void finishRegistration(const RegistrationAnswer& answer, const RegistrationCompletion& completion);
     void post(std::function<void()> work) const;
@@ -89,6 +156,21 @@ private:
     HeldCalls<ConnectCall, std::optional<fnd::Error>> connections_;
     HeldCalls<RegistrationCall, RegistrationAnswer> registrations_;
     HeldCalls<std::optional<fnd::Data>, std::optional<fnd::Error>> unregistrations_;
+    std::map<std::string, ChatUser> users_;
+    std::vector<ChatGroupChannelPtr> seededChannels_;
+    bool connectWithoutUser_ = false, refusesCollections_ = false, holdLoadMore_ = false;
+    std::optional<fnd::Error> loadMoreError_;
+    std::optional<std::optional<fnd::Error>> userInfoScript_, metaDataScript_;
+    std::vector<ChatGroupChannelListQueryParams> collectionCalls_;
+    std::vector<LoadMoreCall> loadMoreCalls_;
+    std::vector<ChatUserUpdateParams> userInfoCalls_;
+    std::vector<std::map<std::string, std::string>> metaDataCalls_;
+    std::vector<std::weak_ptr<Collection>> collections_;
+    HeldCalls<LoadMoreCall, LoadMoreAnswer> loadMores_;
+    HeldCalls<ChatUserUpdateParams, std::optional<fnd::Error>> userInfoUpdates_;
+    HeldCalls<std::map<std::string, std::string>, std::optional<fnd::Error>> metaDataUpdates_;
+    // Its own lock: answers are posted while the state's lock is held.
+    mutable std::mutex queueMutex_;
     dispatch::QueuePtr queue_;
 };
 

@@ -9,36 +9,16 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "Core/Scenes/Chat/ChatMediaMessages.hpp"
+#include "Core/Scenes/Chat/Model/ChatMessage.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 
 namespace drovo {
 
 class ChatAudioMessageCellPlayerViewModel;
-
-enum class ChatMessageStatus { read, received, sent, pending, unknown };
-enum class ChatChannelType { league, user, verified };
-
-struct ChatTextMessage {
-    std::string text;
-};
-
-// A message kind the conversation shows as an empty row.
-struct ChatOtherMessage {};
-
-struct ChatMessage {
-    std::int64_t id = 0;
-    fnd::Date date;
-    std::string authorId;
-    std::string authorName;
-    bool isFromUser = false;
-    ChatMessageStatus messageStatus = ChatMessageStatus::unknown;
-    std::variant<ChatTextMessage, ChatImageMessage, ChatAudioMessage, ChatOtherMessage> model;
-};
 
 struct ChatBaseMessageCellViewModel {
     std::int64_t id = 0;

@@ -9,22 +9,16 @@ namespace drovo {
 
 namespace {
 
-// The JSON object the sender keeps in a file message's data.
-struct ChatFileMessagePayload {
-    std::optional<std::string> type;
-    std::optional<std::string> localId;
-    std::optional<bool> sentFromABlockedSender;
-    std::optional<std::string> mediaCaption;
-    // Milliseconds (the recording's seconds times 1000).
+// The duration of the JSON object the sender keeps in a file (or broadcast)
+// message's data; the other keys (the kind among them, already settled by
+// the message's mapping) are not read here.
+struct ChatMediaDurationPayload {
+    // Milliseconds.
     std::optional<std::int64_t> mediaDuration;
 
     static auto fields() {
         using namespace fnd::json;
-        return std::tuple{optional("type", &ChatFileMessagePayload::type),
-                          optional("localId", &ChatFileMessagePayload::localId),
-                          optional("sentFromABlockedSender", &ChatFileMessagePayload::sentFromABlockedSender),
-                          optional("mediaCaption", &ChatFileMessagePayload::mediaCaption),
-                          optional("mediaDuration", &ChatFileMessagePayload::mediaDuration)};
+        return std::tuple{optional("mediaDuration", &ChatMediaDurationPayload::mediaDuration)};
     }
 };
 
@@ -51,7 +45,7 @@ double ChatAudioMessage::duration(const std::optional<std::string>& data) {
         chatConsoleLine("Invalid data or failed to convert dataString to Data");
         return 0;
     }
-    auto payload = fnd::json::decode<ChatFileMessagePayload>(*data);
+    auto payload = fnd::json::decode<ChatMediaDurationPayload>(*data);
     if (payload.isFailure()) {
         chatConsoleLine("Failed to decode JSON: " + payload.error().localizedDescription());
         return 0;

@@ -1,0 +1,151 @@
+#include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+ui::Font chatListCellRegular(double size) {
+    return ui::Font::named("Lato-Regular", size).value_or(ui::Font::system(size, ui::FontWeight::black));
+}
+
+ui::Color chatListCellDarkGray() { return ui::Color::grey(1.0 / 3.0); }
+
+std::shared_ptr<ui::Label> chatListCellLabel(ui::Font font, ui::Color colour, int lines, const char* identifier) {
+    auto label = std::make_shared<ui::Label>();
+    label->font = font;
+    label->textColor = colour;
+    label->numberOfLines = lines;
+    label->accessibilityIdentifier = std::string("ChatChannelsListCell.") + identifier;
+    return label;
+}
+
+} // namespace
+
+ChatChannelsListCell::ChatChannelsListCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    containerView = std::make_shared<ui::View>();
+    topSpacerView = std::make_shared<ui::View>();
+    bottomSpacerView = std::make_shared<ui::View>();
+    iconBackgroundView = std::make_shared<RoundedView>(ui::Rect{15, 22, 48, 48});
+    iconImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    iconImageView->accessibilityIdentifier = "ChatChannelsListCell.icon";
+    firstLetterOfTitleChatLabel = chatListCellLabel(latoFont(LatoFace::semiBold, 24), ui::Color::white(), 1, "initial");
+    titleChatLabel = chatListCellLabel(latoFont(LatoFace::semiBold, 16), ui::Color::black(), 1, "title");
+    starImageView = std::make_shared<ui::ImageView>(ui::Image::named("ic-chat_star"));
+    starImageView->accessibilityIdentifier = "ChatChannelsListCell.star";
+    muteImageView = std::make_shared<ui::ImageView>(ui::Image::named("ic-mute"));
+    muteImageView->accessibilityIdentifier = "ChatChannelsListCell.mute";
+    messagesUnreadBackgroundView = std::make_shared<RoundedView>(ui::Rect{0, 0, 20, 20});
+    messagesUnreadBackgroundView->accessibilityIdentifier = "ChatChannelsListCell.unread";
+    messagesUnreadLabel = chatListCellLabel(chatListCellRegular(14), ui::Color::white(), 1, "unreadCount");
+    horizontalStackView = std::make_shared<ui::StackView>();
+    messageStatusInfoImageView = std::make_shared<ui::ImageView>();
+    messageStatusInfoImageView->accessibilityIdentifier = "ChatChannelsListCell.status";
+    messageLabel = chatListCellLabel(chatListCellRegular(14), chatListCellDarkGray(), 2, "message");
+    horizontalMessageAndStatusStackView = std::make_shared<ui::StackView>();
+    messageDateLabel = chatListCellLabel(chatListCellRegular(14), chatListCellDarkGray(), 1, "date");
+    setupViews();
+    setupConstraints();
+}
+
+ChatChannelsListCell::~ChatChannelsListCell() = default;
+
+void ChatChannelsListCell::setupViews() {
+    selectionStyle = ui::TableViewCellSelectionStyle::none;
+    setBackgroundColor(ui::Color::clear());
+    containerView->setBackgroundColor(ui::Color::white());
+    const auto separator = assetColor("surface3");
+    topSpacerView->setBackgroundColor(separator);
+    bottomSpacerView->setBackgroundColor(separator);
+    iconBackgroundView->layer().borderWidth = 1;
+    iconBackgroundView->layer().borderColor = separator;
+    iconBackgroundView->setClipsToBounds(true);
+    iconImageView->contentMode = ui::ContentMode::scaleAspectFill;
+    iconImageView->setClipsToBounds(true);
+    iconImageView->image = ui::Image::named("img-block-users");
+    firstLetterOfTitleChatLabel->textAlignment = ui::TextAlignment::center;
+    firstLetterOfTitleChatLabel->setHidden(true);
+    messagesUnreadBackgroundView->setBackgroundColor(assetColor("primary"));
+    messagesUnreadBackgroundView->setClipsToBounds(true);
+    messagesUnreadLabel->textAlignment = ui::TextAlignment::center;
+    horizontalStackView->spacing = 5;
+    horizontalStackView->addArrangedSubview(muteImageView);
+    horizontalStackView->addArrangedSubview(messagesUnreadBackgroundView);
+    messageStatusInfoImageView->setHidden(true);
+    messageLabel->textAlignment = ui::TextAlignment::left;
+    horizontalMessageAndStatusStackView->spacing = 5;
+    horizontalMessageAndStatusStackView->addArrangedSubview(messageStatusInfoImageView);
+    horizontalMessageAndStatusStackView->addArrangedSubview(messageLabel);
+    messageDateLabel->textAlignment = ui::TextAlignment::right;
+
+    iconBackgroundView->addSubview(iconImageView);
+    iconBackgroundView->addSubview(firstLetterOfTitleChatLabel);
+    messagesUnreadBackgroundView->addSubview(messagesUnreadLabel);
+    for (const auto& view : std::vector<std::shared_ptr<ui::View>>{
+             topSpacerView, bottomSpacerView, iconBackgroundView, titleChatLabel, starImageView, horizontalStackView,
+             horizontalMessageAndStatusStackView, messageDateLabel})
+        containerView->addSubview(view);
+    addSubview(containerView);
+}
+
+void ChatChannelsListCell::setupConstraints() {
+    // Frames of a 375-point row of 92 points, as the constraints place them.
+    containerView->setFrame({0, 0, 375, 92});
+    topSpacerView->setFrame({0, 0, 375, 1});
+    bottomSpacerView->setFrame({0, 91, 375, 1});
+    firstLetterOfTitleChatLabel->setFrame({0, 0, 48, 48});
+    titleChatLabel->setFrame({79, 22, 200, 20});
+    starImageView->setFrame({284, 27, 10, 10});
+    horizontalStackView->setFrame({314, 22, 45, 20});
+    muteImageView->setFrame({0, 0, 20, 20});
+    messagesUnreadLabel->setFrame({0, 0, 20, 20});
+    horizontalMessageAndStatusStackView->setFrame({79, 46, 219, 30});
+    messageStatusInfoImageView->setFrame({0, 0, 15, 15});
+    messageDateLabel->setFrame({298, 60, 61, 16});
+}
+
+void ChatChannelsListCell::configure(const ChatChannelsListCellViewModel& model) {
+    titleChatLabel->setText(model.title);
+    messageDateLabel->setText(model.dateOfLastMessage);
+    starImageView->setHidden(model.isStarIconHidden);
+    messagesUnreadBackgroundView->setHidden(model.numberOfUnreadMessages == 0);
+    messagesUnreadLabel->setText(std::to_string(model.numberOfUnreadMessages));
+    muteImageView->setHidden(model.isMuteIconHidden);
+    messageLabel->setAttributedText(model.lastMessage);
+    if (model.iconURL) iconImageView->fetchImage(*model.iconURL, pictoran::ImageDownloader::shared());
+    iconBackgroundView->setBackgroundColor(model.iconBackgroundColor);
+    firstLetterOfTitleChatLabel->setText(model.firstLetterOfTheTitle);
+    firstLetterOfTitleChatLabel->setHidden(!model.isImageHidden);
+    iconImageView->setHidden(model.isImageHidden);
+    if (model.isLastMessageFromUser) {
+        messageStatusInfoImageView->setHidden(false);
+        auto status = image(model.lastMessageStatus.value_or(ChatMessageStatus::unknown));
+        if (!status) messageStatusInfoImageView->image = nullptr;
+        else if (status->isSystemSymbol) messageStatusInfoImageView->image = ui::Image::systemNamed(status->name);
+        else messageStatusInfoImageView->image = ui::Image::named(status->name);
+    } else {
+        messageStatusInfoImageView->setHidden(true);
+    }
+}
+
+void ChatChannelsListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    iconImageView->prepareForReuse();
+    messageLabel->setText(std::nullopt);
+    messageLabel->setAttributedText(std::nullopt);
+    iconImageView->setHidden(true);
+    firstLetterOfTitleChatLabel->setHidden(true);
+    firstLetterOfTitleChatLabel->setText(std::nullopt);
+    messageStatusInfoImageView->setHidden(true);
+}
+
+} // namespace drovo

@@ -1,0 +1,37 @@
+#pragma once
+// Builds the chat's screens with their view models, use cases and
+// repositories. One container per opening of the chat, owned by its
+// coordinator; the channels repository is the one object the screens of an
+// opening share.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Scenes/Chat/ChatRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class ViewController;
+}
+
+namespace drovo {
+
+class ChatChannelsRepository;
+class ChatChannelsListUseCases;
+
+class CORE_EXPORT ChatDIContainer {
+public:
+    explicit ChatDIContainer(std::shared_ptr<ChatChannelsRepository> sharedChannelsRepository);
+    ~ChatDIContainer();
+
+    std::shared_ptr<ChatChannelsListUseCases> makeChatChannelsListUseCases(ui::StrongRouter<ChatRoute> router) const;
+    std::shared_ptr<ui::ViewController> makeChatChannelsListController(ui::StrongRouter<ChatRoute> router) const;
+    std::shared_ptr<ui::ViewController> makeChatProfileController(ui::StrongRouter<ChatRoute> router,
+                                                                  std::optional<std::string> imageProfileURL,
+                                                                  std::string nickname, bool afterDoneHasToDismiss) const;
+
+    const std::shared_ptr<ChatChannelsRepository> sharedChannelsRepository;
+};
+
+} // namespace drovo
