@@ -17,6 +17,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
+#include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Dashboard/DashboardController.hpp"
@@ -331,7 +332,11 @@ void MainTabBarController::setupObservers() {
                           .subscribe([weak](const CompetitionType&) {
                               if (auto self = weak.lock()) self->handleNavigationItem(self->isRankingSelected());
                           }));
-    // The chat screens come with the chat feature; the button stays without action until then.
+    chatMenuBarButton->action = [weak](ui::BarButtonItem&) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto navigation = self->navigationController()) ChatCoordinator::openChat(navigation);
+    };
 }
 
 void MainTabBarController::setupTabBarItemAppearance() {

@@ -1,5 +1,8 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 
+#include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
+#include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
+#include "Core/Scenes/CreateLeague/PlacesService.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
@@ -19,9 +22,20 @@ CreateLeagueCoordinator::CreateLeagueCoordinator(std::shared_ptr<ui::ViewControl
     : ui::Coordinator<CreateLeagueRoute>(std::move(root), std::move(initialRoute)) {}
 
 ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute route) {
-    const bool open = route.kind == CreateLeagueRoute::Kind::openLeagueData;
-    return ui::Transition::push(
-        std::make_shared<LeagueCreationPlaceholderController>(open ? "CreateOpenLeague" : "CreateLeague"));
+    switch (route.kind) {
+    case CreateLeagueRoute::Kind::leagueData:
+        return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("CreateLeague"));
+    case CreateLeagueRoute::Kind::openLeagueData:
+        return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("CreateOpenLeague"));
+    case CreateLeagueRoute::Kind::mapSelection: {
+        auto model = std::make_shared<MapSelectionViewModel>(std::move(route.currentPlace),
+                                                             std::move(route.placeObserver),
+                                                             std::make_shared<PlacesService>(), strongRouter());
+        return ui::Transition::present(std::make_shared<MapSelectionController>(model));
+    }
+    case CreateLeagueRoute::Kind::dismiss: return ui::Transition::dismiss();
+    }
+    return ui::Transition::none();
 }
 
 LeaguesShowcaseCoordinator::LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewController> root,

@@ -1,11 +1,14 @@
 #pragma once
 // Entry points of league creation and of the public leagues, as far as the
-// join flow needs them: each route pushes its screen on the coordinator's
-// stack. The league-creation feature builds the screens.
+// join flow needs them: the form routes push their screen on the
+// coordinator's stack (the league-creation feature builds the screens);
+// `mapSelection` presents the map picker over the form, `dismiss` closes it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/CreateLeague/Place.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -13,10 +16,28 @@
 namespace drovo {
 
 struct CreateLeagueRoute {
-    enum class Kind { leagueData, openLeagueData };
+    // Hears the place the map picker confirmed, none when none was found.
+    using PlaceObserver = std::function<void(const std::optional<Place>&)>;
+    enum class Kind { leagueData, openLeagueData, mapSelection, dismiss };
     Kind kind = Kind::leagueData;
-    static CreateLeagueRoute leagueData() { return {Kind::leagueData}; }
-    static CreateLeagueRoute openLeagueData() { return {Kind::openLeagueData}; }
+    std::optional<Place> currentPlace; // mapSelection
+    PlaceObserver placeObserver;       // mapSelection
+    static CreateLeagueRoute leagueData() { return of(Kind::leagueData); }
+    static CreateLeagueRoute openLeagueData() { return of(Kind::openLeagueData); }
+    static CreateLeagueRoute mapSelection(std::optional<Place> currentPlace, PlaceObserver placeObserver) {
+        auto route = of(Kind::mapSelection);
+        route.currentPlace = std::move(currentPlace);
+        route.placeObserver = std::move(placeObserver);
+        return route;
+    }
+    static CreateLeagueRoute dismiss() { return of(Kind::dismiss); }
+
+private:
+    static CreateLeagueRoute of(Kind kind) {
+        CreateLeagueRoute route;
+        route.kind = kind;
+        return route;
+    }
 };
 
 struct LeaguesShowcaseRoute {

@@ -6,6 +6,8 @@
 #include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
+#include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
+#include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -72,7 +74,8 @@ ui::Transition OnBoardingCoordinator::prepareTransition(OnBoardingRoute route) {
         return ui::Transition::push(std::make_shared<LoginController>(std::make_shared<LoginViewModel>(strongRouter())));
     case OnBoardingRoute::Kind::register_:
         if (!isTrackingConsentSettled()) return askTrackingConsent(TrackingOrigin::register_);
-        return ui::Transition::none();
+        return ui::Transition::push(
+            std::make_shared<RegisterController>(std::make_shared<RegisterViewModel>(strongRouter())));
     case OnBoardingRoute::Kind::recoverPassword:
         return ui::Transition::push(
             std::make_shared<RecoverPasswordController>(std::make_shared<RecoverPasswordViewModel>(strongRouter())));

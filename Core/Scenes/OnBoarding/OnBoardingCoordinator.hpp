@@ -2,8 +2,9 @@
 // The onboarding flow on a navigation stack: `main` makes the choice screen
 // the root of the stack (a loaded screen above it) and, when the stack is not
 // on screen yet, the stack the key window's root (faded when asked); `login`
-// pushes the login screen once tracking consent is settled (else the
-// tracking prompt comes first and the login follows its end); the rest hand
+// and `registration` push their screens once tracking consent is settled
+// (else the tracking prompt comes first and the screen follows its end);
+// `recoverPassword` pushes, `confirmMail` presents the mail screen; the rest hand
 // over to the join-league flow or the main tab bar.
 #include <memory>
 #include <optional>

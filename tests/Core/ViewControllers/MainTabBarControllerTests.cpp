@@ -492,6 +492,15 @@ TEST_F(MainTabBarTest, AMemoryWarningReleasesTheViewsOfTheHiddenTabs) {
 }
 
 
+TEST_F(MainTabBarTest, TheChatButtonConnectsTheSessionsUserToOpenTheChat) {
+    show();
+    const auto before = chat->connectCalls().size();
+    ASSERT_TRUE(tabs->chatMenuBarButton->tap());
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(chat->connectCalls().size(), before + 1);
+    EXPECT_EQ(chat->connectCalls().back().userId, std::to_string(UserSessionManager::shared().identifier()));
+}
+
 TEST_F(MainTabBarTest, EveryTabTitleIsLatoBoldElevenInBothStates) {
     ui::TabBarItem::setAppearanceTitleFont(std::nullopt, false);
     ui::TabBarItem::setAppearanceTitleFont(std::nullopt, true);

@@ -1,0 +1,34 @@
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+LocationAutocompleteCellViewModel LocationAutocompleteCellViewModel::noResults() {
+    return {false, localizedString("leagues_showcase_filter.places_no_results"), "poi_disabled_icon"};
+}
+
+LocationAutocompleteCell::LocationAutocompleteCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : BaseXIBTableCell(style, std::move(reuseIdentifier)) {
+    auto image = std::make_shared<ui::ImageView>(ui::Rect{16, 14, 24, 24});
+    image->accessibilityIdentifier = "LocationAutocompleteCell.poi";
+    auto label = std::make_shared<ui::Label>(ui::Rect{52, 8, 300, 36});
+    label->accessibilityIdentifier = "LocationAutocompleteCell.location";
+    label->numberOfLines = 2;
+    contentView()->addSubview(image);
+    contentView()->addSubview(label);
+    poiImageView = image;
+    locationLabel = label;
+}
+
+void LocationAutocompleteCell::configure(const LocationAutocompleteCellViewModel& model) {
+    selectionStyle = model.isEnabled ? ui::TableViewCellSelectionStyle::defaultStyle : ui::TableViewCellSelectionStyle::none;
+    setUserInteractionEnabled(model.isEnabled);
+    if (auto label = locationLabel.lock()) label->setText(model.locationText);
+    if (auto image = poiImageView.lock()) image->image = ui::Image::named(model.poiImageName);
+}
+
+} // namespace drovo

@@ -1,0 +1,43 @@
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+namespace drovo {
+
+OnboardingFormPickCell::OnboardingFormPickCell(ui::Rect frame) : ui::CollectionViewCell(frame) { setupView(); }
+
+OnboardingFormPickCell::OnboardingFormPickCell(ui::FromNib nib, ui::Rect frame) : ui::CollectionViewCell(nib, frame) {
+    setupView();
+}
+
+void OnboardingFormPickCell::setupView() {
+    auto& content = *contentView();
+    content.layer().cornerRadius = 10;
+    content.setBackgroundColor(ui::Color::white());
+    label = std::make_shared<ui::Label>();
+    label->font = latoFont(LatoFace::bold, 16);
+    label->textAlignment = ui::TextAlignment::center;
+    label->setUserInteractionEnabled(true);
+    addFullSizeSubview(*this, label);
+    label->widthAnchor().constraintGreaterThanOrEqualToConstant(minimumLabelWidth)->setActive(true);
+}
+
+void OnboardingFormPickCell::applySelectionStyle() {
+    auto& content = *contentView();
+    ui::Color text = ui::Color(113.0 / 255, 118.0 / 255, 130.0 / 255, 1);
+    if (hasBeenSelected) {
+        text = assetColor("azul");
+        content.setBackgroundColor(text.withAlpha(0.2));
+    } else {
+        content.setBackgroundColor(ui::Color::white());
+    }
+    if (label) label->textColor = text;
+    content.layer().borderColor = text;
+    content.layer().borderWidth = 1;
+}
+
+} // namespace drovo

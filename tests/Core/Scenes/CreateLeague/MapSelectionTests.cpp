@@ -1,0 +1,252 @@
+// The map picker driven as a person uses it: typing a place, choosing a row,
+// moving to the own position, confirming or closing, with the lookups going
+// to a loopback server and the location permission answered by the test.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
+#include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
+#include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Platform/Services/RecordingLocationManager.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/MapView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo::test {
+namespace {
+
+using services::LocationAuthorizationStatus;
+
+std::string mapPlacesAnswer(const std::string& places) {
+    return R"({"success":true,"update":true,"state":1,"data":[)" + places + "]}";
+}
+
+const std::string mapRome = R"({"a":"Roma, RM","c":"Roma","p":"RM","r":"Lazio","naz":"Italia","coo":{"lat":41.9,"lon":12.5}})";
+const std::string mapMilan = R"({"a":"Milano, MI","coo":{"lat":45.46,"lon":9.19}})";
+
+class MapSelectionTest : public LeagueScreenTest {
+protected:
+    void SetUp() override {
+        LeagueScreenTest::SetUp();
+        location = std::make_shared<services::RecordingLocationManager>();
+        services::LocationManager::setMaker([this] { return location; });
+    }
+    void TearDown() override {
+        picker.reset();
+        creation.reset();
+        services::LocationManager::setMaker(nullptr);
+        location.reset();
+        LeagueScreenTest::TearDown();
+    }
+    void open(std::optional<Place> current = std::nullopt) {
+        creation = std::make_shared<CreateLeagueCoordinator>(navigation);
+        creation->trigger(CreateLeagueRoute::mapSelection(std::move(current), [this](const std::optional<Place>& place) {
+            received.push_back(place);
+        }));
+        settle();
+        picker = std::dynamic_pointer_cast<MapSelectionController>(navigation->presentedViewController());
+        ASSERT_TRUE(picker);
+    }
+    // Types into the search field and lets the debounce and the lookup run.
+    void search(const std::string& text) {
+        auto field = driver().find<ui::TextField>("MapSelection.search");
+        ASSERT_TRUE(field);
+        field->clear();
+        if (!text.empty()) {
+            ASSERT_TRUE(driver().type("MapSelection.search", text));
+        }
+        settle(0.6);
+        pumpUntil([] { return false; }, 0.3);
+        settle(0.1);
+    }
+    std::vector<RecordedRequest> sent(const std::string& path) const {
+        std::vector<RecordedRequest> out;
+        for (const auto& request : server.requests())
+            if (request.path == path) out.push_back(request);
+        return out;
+    }
+    std::shared_ptr<ui::TableView> table() const { return picker->placesTableView.lock(); }
+    std::shared_ptr<ui::MapView> map() const { return picker->mapView.lock(); }
+    std::vector<std::string> rowTexts() const {
+        std::vector<std::string> out;
+        auto list = table();
+        for (int row = 0; row < list->numberOfRows(0); ++row) {
+            auto cell = std::dynamic_pointer_cast<LocationAutocompleteCell>(list->cellForRow(ui::IndexPath::forRow(row, 0)));
+            auto label = cell ? cell->locationLabel.lock() : nullptr;
+            out.push_back(label && label->text() ? *label->text() : "?");
+        }
+        return out;
+    }
+    double placesAlpha() const { return picker->placesContainer.lock()->alpha(); }
+
+    std::shared_ptr<services::RecordingLocationManager> location;
+    std::shared_ptr<CreateLeagueCoordinator> creation;
+    std::shared_ptr<MapSelectionController> picker;
+    std::vector<std::optional<Place>> received;
+};
+
+TEST_F(MapSelectionTest, ShortTextsShowTheNoResultsRowWithoutARequest) {
+    open();
+    EXPECT_EQ(picker->screenName(), "maps");
+    EXPECT_EQ(picker->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(placesAlpha(), 0) << "the list starts hidden";
+    ASSERT_TRUE(driver().find<ui::TextField>("MapSelection.search")->becomeFirstResponder());
+    settle();
+    EXPECT_EQ(placesAlpha(), 1) << "focusing the field shows the list";
+
+    search("Ro");
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"leagues_showcase_filter.places_no_results"});
+    auto cell = std::dynamic_pointer_cast<LocationAutocompleteCell>(table()->cellForRow(ui::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->isUserInteractionEnabled()) << "the no-results row cannot be chosen";
+    EXPECT_EQ(cell->selectionStyle, ui::TableViewCellSelectionStyle::none);
+    EXPECT_TRUE(sent("/v3_lega/coordinate").empty());
+    search("");
+    EXPECT_EQ(table()->numberOfRows(0), 0) << "an empty field shows no rows";
+}
+
+TEST_F(MapSelectionTest, ASearchListsPlacesAndAChosenOneMovesTheMap) {
+    server.route("/v3_lega/coordinate", Route(200, {}, mapPlacesAnswer(mapRome + "," + mapMilan), "application/json"));
+    open();
+    ASSERT_TRUE(driver().find<ui::TextField>("MapSelection.search")->becomeFirstResponder());
+    search("Rom");
+    search("Roma");
+    auto lookups = sent("/v3_lega/coordinate");
+    ASSERT_EQ(lookups.size(), 2u) << "each settled text searches";
+    EXPECT_EQ(lookups[1].method, "POST");
+    EXPECT_EQ(lookups[1].body, R"({"search":"Roma"})");
+    EXPECT_EQ(lookups[1].query, "");
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Roma, RM", "Milano, MI"}));
+
+    ASSERT_TRUE(table()->tapRow(ui::IndexPath::forRow(1, 0)));
+    settle();
+    EXPECT_EQ(placesAlpha(), 0) << "choosing hides the list";
+    EXPECT_EQ(driver().find<ui::TextField>("MapSelection.search")->text(), "Milano, MI");
+    EXPECT_EQ(map()->camera(), ui::MapCamera::lookingAtCenter({45.46, 9.19}, 500, 0, 0));
+    EXPECT_TRUE(map()->lastCameraChangeAnimated());
+}
+
+TEST_F(MapSelectionTest, AFailedSearchShowsNoResultsAndTheNextTextSearchesAgain) {
+    server.route("/v3_lega/coordinate", Route(500, {}, "", "text/plain"));
+    open();
+    search("Roma");
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"leagues_showcase_filter.places_no_results"});
+    server.route("/v3_lega/coordinate", Route(200, {}, mapPlacesAnswer(mapRome), "application/json"));
+    search("Roma ");
+    EXPECT_EQ(sent("/v3_lega/coordinate").size(), 2u);
+    EXPECT_EQ(rowTexts(), std::vector<std::string>{"Roma, RM"});
+}
+
+TEST_F(MapSelectionTest, ConfirmingLooksUpTheCentreClosesAndHandsThePlaceOver) {
+    server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(mapRome + "," + mapMilan), "application/json"));
+    open();
+    map()->panTo({41.9, 12.5});
+    ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+    pumpUntil([this] { return !received.empty(); });
+    settle();
+    auto lookups = sent("/v3_lega/luogo");
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].method, "POST");
+    EXPECT_EQ(lookups[0].body, R"({"lat":41.9,"lon":12.5})");
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_TRUE(received[0]);
+    EXPECT_EQ(received[0]->city, "Roma");
+    EXPECT_EQ(received[0]->nation, "Italia");
+    EXPECT_EQ(navigation->presentedViewController(), nullptr) << "the picker is closed";
+}
+
+TEST_F(MapSelectionTest, OpenSeaOrAFailedLookupHandsNoPlace) {
+    for (const auto& answer : {Route(200, {}, mapPlacesAnswer(""), "application/json"), Route(500, {}, "", "text/plain")}) {
+        server.route("/v3_lega/luogo", answer);
+        received.clear();
+        open();
+        ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+        pumpUntil([this] { return !received.empty(); });
+        settle();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0], std::nullopt);
+        EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(MapSelectionTest, TheCurrentPlaceFillsTheFieldAndPlacesTheCameraAndCloseSendsNothing) {
+    Place current;
+    current.completeAddress = "Torino, TO";
+    current.coordinates = {45.07, 7.69};
+    open(current);
+    EXPECT_EQ(driver().find<ui::TextField>("MapSelection.search")->text(), "Torino, TO");
+    EXPECT_EQ(map()->camera(), ui::MapCamera::lookingAtCenter({45.07, 7.69}, 500, 0, 0));
+    EXPECT_FALSE(map()->lastCameraChangeAnimated());
+    ASSERT_TRUE(driver().tap("MapSelection.close"));
+    settle();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_TRUE(received.empty());
+}
+
+TEST_F(MapSelectionTest, TheLocationButtonAsksOnceShowsOneOverlayAndMovesAtTheFirstLocation) {
+    open();
+    ASSERT_TRUE(driver().tap("MapSelection.location"));
+    ASSERT_TRUE(driver().tap("MapSelection.location"));
+    settle(0.1);
+    EXPECT_EQ(location->promptCount(), 1u);
+    EXPECT_EQ(overlayCount(), 1) << "one overlay per wait";
+    EXPECT_TRUE(map()->showsUserLocation());
+    ASSERT_TRUE(location->answerPrompt(LocationAuthorizationStatus::authorizedWhenInUse));
+    settle(0.1);
+    ASSERT_TRUE(map()->locateUser({40.85, 14.27}));
+    settle();
+    EXPECT_EQ(map()->camera(), ui::MapCamera::lookingAtCenter({40.85, 14.27}, 500, 0, 0));
+    EXPECT_TRUE(map()->lastCameraChangeAnimated());
+    EXPECT_EQ(overlayCount(), 0);
+    map()->panTo({1, 1});
+    ASSERT_TRUE(map()->locateUser({40.86, 14.28}));
+    settle();
+    EXPECT_EQ(map()->centerCoordinate(), (ui::LocationCoordinate2D{1, 1})) << "later locations leave the map alone";
+
+    // A failure to locate ends the wait too.
+    ASSERT_TRUE(driver().tap("MapSelection.location"));
+    settle(0.1);
+    EXPECT_EQ(overlayCount(), 1);
+    ASSERT_TRUE(map()->failToLocateUser(fnd::Error("kCLErrorDomain", 0)));
+    settle();
+    EXPECT_EQ(overlayCount(), 0);
+}
+
+TEST_F(MapSelectionTest, ARefusalHidesTheOverlayAndThenTheButtonShowsTheSettingsAlert) {
+    open();
+    ASSERT_TRUE(driver().tap("MapSelection.location"));
+    settle(0.1);
+    EXPECT_EQ(overlayCount(), 1);
+    ASSERT_TRUE(location->answerPrompt(LocationAuthorizationStatus::denied));
+    settle();
+    EXPECT_EQ(overlayCount(), 0) << "the refusal ends the wait";
+
+    ASSERT_TRUE(driver().tap("MapSelection.location"));
+    settle();
+    EXPECT_EQ(overlayCount(), 0);
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(picker->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle, "map.location_not_enabled_title");
+    EXPECT_EQ(alert->message, "map.location_not_enabled_message");
+    ASSERT_TRUE(alert->tapAction("map.location_not_enabled_go_to_settings"));
+    settle();
+    EXPECT_EQ(map()->camera(), ui::MapCamera()) << "the map did not move";
+}
+
+TEST_F(MapSelectionTest, AClosedPickerWhileWaitingLeavesNoOverlay) {
+    open();
+    ASSERT_TRUE(driver().tap("MapSelection.location"));
+    settle(0.1);
+    EXPECT_EQ(overlayCount(), 1);
+    ASSERT_TRUE(driver().tap("MapSelection.close"));
+    settle();
+    picker.reset();
+    creation.reset();
+    settle();
+    EXPECT_EQ(overlayCount(), 0);
+}
+
+} // namespace
+} // namespace drovo::test
