@@ -84,8 +84,7 @@ void registerFocusNext(const std::shared_ptr<FormTextField>& from, const std::sh
 }
 
 void registerOpenPrivacyPage(ui::ViewController& screen, const std::string& address) {
-    (void)screen;
-    (void)address;
+    openWebPage(screen, address, std::string("Privacy Policy"));
 }
 
 } // namespace

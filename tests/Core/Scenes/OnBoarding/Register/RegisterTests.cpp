@@ -340,6 +340,13 @@ TEST_F(RegisterScreenTest, ThePrivacyLinkIsNeverFollowedByTheTextView) {
     EXPECT_EQ(links[0].attributes.link, RegisterController::privacyLink);
     EXPECT_EQ(notice.substr(links[0].location, links[0].length), "l'informativa privacy");
     EXPECT_EQ(text->attributedText()->string, notice);
+
+    applyServerConfiguration({{"privacy", "https://example.test/privacy"}});
+    EXPECT_FALSE(text->tapLink(RegisterController::privacyLink));
+    settle();
+    auto page = std::dynamic_pointer_cast<WebViewController>(top());
+    ASSERT_TRUE(page) << "the configured page opens in the application";
+    EXPECT_EQ(page->viewModel()->title, std::optional<std::string>("Privacy Policy"));
 }
 
 TEST_F(RegisterScreenTest, TheMarketingConsentTravelsInTheQueryAndStoresTheReturnedUser) {
