@@ -19,9 +19,15 @@ std::filesystem::path defaultDataDir() {
 } // namespace
 
 const char* usage() {
-    return "usage: drovo [--data-dir DIR] [--config FILE]\n"
-           "  --data-dir DIR   folder of the database, caches and preferences\n"
-           "  --config FILE    the application's configuration file (JSON)\n";
+    return "usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
+           "             [--virtual-clock] [--verbose]\n"
+           "  --data-dir DIR     folder of the database, caches and preferences\n"
+           "  --config FILE      the application's configuration file (JSON)\n"
+           "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
+           "  --virtual-clock    time moves only by the console's wait\n"
+           "  --verbose          log lines also on standard error\n"
+           "console commands: dump, tap <identifier or text>, type <identifier> <text>,\n"
+           "  scroll <identifier> <points>, back, wait <seconds>, quit\n";
 }
 
 ParsedOptions parseOptions(int argc, char** argv) {
@@ -37,6 +43,16 @@ ParsedOptions parseOptions(int argc, char** argv) {
         };
         if (arg == "--data-dir") takeValue(result.options.dataDir);
         else if (arg == "--config") takeValue(result.options.configFile);
+        else if (arg == "--tracking") {
+            if (i + 1 >= argc) result.error = "--tracking needs a value";
+            else {
+                result.options.tracking = argv[++i];
+                if (result.options.tracking != "notDetermined" && result.options.tracking != "authorized" &&
+                    result.options.tracking != "denied" && result.options.tracking != "restricted")
+                    result.error = "--tracking takes notDetermined, authorized, denied or restricted";
+            }
+        } else if (arg == "--virtual-clock") result.options.virtualClock = true;
+        else if (arg == "--verbose") result.options.verbose = true;
         else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
         else result.error = "unknown option " + std::string(arg);
         if (!result.error.empty()) return result;

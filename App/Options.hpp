@@ -8,6 +8,13 @@ namespace drovo::app {
 struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path configFile;
+    // The tracking answer to start with ("notDetermined", "authorized",
+    // "denied", "restricted"); empty: the one kept in the data folder.
+    std::string tracking;
+    // Time moves only by the console's wait (the dispatcher's deterministic mode).
+    bool virtualClock = false;
+    // Log lines echoed to standard error.
+    bool verbose = false;
     bool showHelp = false;
 };
 
@@ -16,7 +23,8 @@ struct ParsedOptions {
     std::string error; // empty when the command line was understood
 };
 
-// --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE, --help.
+// --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
+// --tracking STATUS, --virtual-clock, --verbose, --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();
 

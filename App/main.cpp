@@ -1,23 +1,41 @@
 // The drovo program: prepares its private data folder, reads the configuration
-// file when given, and runs the main run loop until SIGINT or SIGTERM.
+// file when given, starts the application as the phone would (the delegate's
+// launch, the loading screen in the key window), prints the screen it lands
+// on and then takes console commands on standard input in place of the touch
+// screen. It ends on "quit", at the end of standard input, or on SIGINT/SIGTERM.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "App/ConsoleTrackingAuthorization.hpp"
+#include "App/EchoingCrashReporting.hpp"
 #include "App/Options.hpp"
+#include "Core/AppDelegate/AppDelegate.hpp"
+#include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Drovo.hpp"
-#include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/ShellResources.hpp"
-#include "Platform/Services/LogFile.hpp"
-#include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Services/LogFile.hpp"
+#include "Platform/Services/LogFileBindings.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/ApplicationMain.hpp"
+#include "Platform/UI/Console.hpp"
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace {
 
@@ -34,24 +52,133 @@ bool preparePrivateFolder(const std::filesystem::path& folder, std::string& erro
 }
 
 // Vendor services never leave the device: what crash reporting, analytics,
-// messaging, links, ads, consent, tracking, notifications and chat would
-// carry goes to Logs/drovo.log in the data folder.
-void installServiceStandIns() {
+// messaging, links, ads, consent, notifications and chat would carry goes to
+// Logs/drovo.log in the data folder; the tracking question is the console's.
+void installServiceStandIns(const drovo::app::Options& options) {
     auto file = services::LogFile::open(services::LogFile::defaultPath());
     if (file.isFailure()) {
         std::fprintf(stderr, "drovo: %s\n", file.error().localizedDescription().c_str());
-        return;
+    } else {
+        services::LogFileBindings::install(file.value());
     }
-    services::LogFileBindings::install(file.value());
+    if (options.verbose)
+        services::CrashReporting::setShared(
+            std::make_shared<drovo::app::EchoingCrashReporting>(services::CrashReporting::shared()));
     drovo::Logger::receiveFoundationLines();
+    auto tracking = std::make_shared<drovo::app::ConsoleTrackingAuthorization>(
+        fnd::FileManager::defaultManager().dataFolder() / "tracking");
+    if (!options.tracking.empty())
+        tracking->setStatus(*drovo::app::ConsoleTrackingAuthorization::parse(options.tracking));
+    services::TrackingAuthorization::setShared(tracking);
 }
 
-// The last server configuration survives restarts: the stored check is applied
-// before anything else reads the configuration.
-void applyStoredCheck() {
-    auto realm = drovo::RealmManager::shared().realm();
-    if (!realm) return;
-    if (auto check = realm->objects<drovo::RLM_Check>().first()) drovo::ConfigurationValues::shared().update(*check);
+std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWindow(); }
+
+// With the virtual clock: runs what is ready until nothing new arrives from
+// the HTTP client's thread for a while (requests in flight settle first).
+void settleVirtual(double quietSeconds) {
+    using clock = std::chrono::steady_clock;
+    auto quietSince = clock::now();
+    auto last = dispatch::TestMode::pendingCount();
+    const auto giveUp = clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        // Work that arrived since the last turn, or work that ran now, is activity.
+        const auto before = dispatch::TestMode::pendingCount();
+        dispatch::TestMode::runUntilIdle();
+        const auto after = dispatch::TestMode::pendingCount();
+        if (before != last || after != before) quietSince = clock::now();
+        last = after;
+        if (clock::now() - quietSince >= std::chrono::duration<double>(quietSeconds) || clock::now() > giveUp) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void waitVirtual(double seconds) {
+    constexpr double step = 0.25;
+    settleVirtual(0.3);
+    double left = seconds;
+    while (left > 1e-9) {
+        const double move = left < step ? left : step;
+        dispatch::TestMode::advance(move);
+        settleVirtual(0.1);
+        left -= move;
+    }
+    settleVirtual(0.3);
+}
+
+void print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+std::string landedText(ui::Console& console) {
+    auto window = keyWindow();
+    auto top = window ? ui::topScreen(*window) : nullptr;
+    return "landed: " + (top ? top->className() : std::string("(none)")) + "\n" + console.screen();
+}
+
+int runVirtual(ui::Console& console) {
+    settleVirtual(0.3);
+    print(landedText(console));
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        auto reply = console.execute(line);
+        if (reply.quit) break;
+        print(reply.text);
+    }
+    return 0;
+}
+
+// With the real clock the main run loop runs; a reader thread hands each
+// line to the main queue and waits for its answer (a wait sleeps there).
+int runReal(ui::Console& console) {
+    auto landed = std::make_shared<std::promise<void>>();
+    auto landedFuture = landed->get_future();
+    const auto deadline = dispatch::Clock::uptime() + 30;
+    auto watcher = dispatch::Timer::scheduled(dispatch::Queue::main(), 0.1, true, [&console, landed, deadline](dispatch::Timer& timer) {
+        auto window = keyWindow();
+        auto top = window ? ui::topScreen(*window) : nullptr;
+        if (std::dynamic_pointer_cast<drovo::LoadingScreenController>(top) && dispatch::Clock::uptime() < deadline) return;
+        timer.invalidate();
+        print(landedText(console));
+        landed->set_value();
+    });
+    std::atomic<bool> stopping{false};
+    std::thread reader([&] {
+        landedFuture.wait();
+        std::string line;
+        while (!stopping && std::getline(std::cin, line)) {
+            auto done = std::make_shared<std::promise<bool>>();
+            auto answered = done->get_future();
+            auto [command, rest] = std::pair<std::string, std::string>{};
+            {
+                const auto first = line.find_first_not_of(" \t");
+                const auto trimmed = first == std::string::npos ? std::string() : line.substr(first);
+                const auto space = trimmed.find(' ');
+                command = trimmed.substr(0, space);
+                rest = space == std::string::npos ? std::string() : trimmed.substr(space + 1);
+            }
+            double seconds = 0;
+            if (command == "wait" && ui::Console::parseSeconds(rest, seconds)) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                line = "dump";
+            }
+            dispatch::Queue::main()->async([&console, line, done] {
+                auto reply = console.execute(line);
+                if (!reply.quit) print(reply.text);
+                done->set_value(reply.quit);
+            });
+            if (answered.get()) break;
+        }
+        dispatch::RunLoop::stop();
+    });
+    dispatch::RunLoop::runMain();
+    stopping = true;
+    watcher->invalidate();
+    // Standard input may still be open (a signal stopped the program): the
+    // reader is left to the process's end.
+    reader.detach();
+    return 0;
 }
 
 } // namespace
@@ -77,11 +204,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drovo: %s\n", error.c_str());
         return 1;
     }
+    if (options.virtualClock) dispatch::TestMode::enable();
 
-    installServiceStandIns();
-    applyStoredCheck();
+    installServiceStandIns(options);
     drovo::registerUIKitResources();
     drovo::registerShellResources();
+    drovo::registerStartupResources();
 
     struct sigaction action {};
     action.sa_handler = onStopSignal;
@@ -91,7 +219,24 @@ int main(int argc, char** argv) {
 
     std::printf("%s: started, data folder %s\n", drovo::applicationName(), options.dataDir.c_str());
     std::fflush(stdout);
-    dispatch::RunLoop::runMain();
+
+    ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
+                         []() -> std::shared_ptr<ui::ViewController> {
+                             auto loading = drovo::LoadingScreenController::instantiate();
+                             return std::make_shared<drovo::MainNavigationController>(loading);
+                         },
+                         {}});
+
+    ui::Console console({keyWindow,
+                         [virtualClock = options.virtualClock] {
+                             if (virtualClock) settleVirtual(0.3);
+                         },
+                         [virtualClock = options.virtualClock](double seconds) {
+                             if (virtualClock) waitVirtual(seconds);
+                         }});
+    const int status = options.virtualClock ? runVirtual(console) : runReal(console);
     std::printf("%s: stopped\n", drovo::applicationName());
-    return 0;
+    std::fflush(stdout);
+    // Leaves at once: the application's objects live for the whole process.
+    std::_Exit(status);
 }

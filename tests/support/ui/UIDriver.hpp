@@ -1,7 +1,8 @@
 #pragma once
 // Drives a screen as a person would: finds views by accessibility identifier
 // or by the text they show, types into fields, taps controls, reads labels,
-// and prints the tree when an expectation fails.
+// and prints the tree when an expectation fails. Finding and acting are
+// ui::ScreenActions, shared with the program's console.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Platform/UI/View.hpp"
 
 namespace ui {
+struct ActionResult;
 class Control;
 class Label;
 class TextField;
@@ -43,12 +45,16 @@ public:
     // nearest control gets it, unless a recogniser that cancels touches in
     // its view recognised it. False (with a failure) when nothing is hit.
     bool tapAt(ui::Point point) const;
+    // Moves the scroll view's content by that many points (negative: up).
+    bool scroll(const std::string& identifier, double points) const;
     std::string text(const std::string& identifier) const;
 
     std::string dump() const;
     const std::shared_ptr<ui::View>& root() const { return root_; }
 
 private:
+    bool check(const ui::ActionResult& result) const;
+
     std::shared_ptr<ui::View> root_;
 };
 

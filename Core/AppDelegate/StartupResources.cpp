@@ -1,0 +1,49 @@
+#include "Core/AppDelegate/StartupResources.hpp"
+
+#include <map>
+#include <string>
+
+#include "Core/AppDelegate/AppDelegate.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
+#include "Core/Manager/FirebaseMessagingManager.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Manager/StreamErrorHandlers.hpp"
+#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace drovo {
+
+void registerStartupResources() {
+    LoadingScreenController::registerScene();
+    for (const char* name : {"ghost_team.shirt", "ghost_team.logo"}) ui::Image::registerNamed(name, {120, 120}, 3);
+    // The stories activity of the share sheets shows only when its image exists.
+    ui::Image::registerNamed("instagramStory", {60, 60}, 3);
+    auto& texts = fnd::LocalizationTable::main();
+    for (const auto& [key, text] : std::map<std::string, std::string>{
+             {"announcement_push_different_league", "Per aprire la notifica passa alla lega %@. Vuoi continuare?"},
+             {"announcement_push_different_competition",
+              "Per aprire la notifica passa alla competizione %@. Vuoi continuare?"},
+             {"announcement_push_user_invalid", "La notifica non è destinata a questo account."},
+             {"announcement_push_cant_find_league", "Non trovi più la lega di questa notifica."},
+         })
+        if (!texts.find(key)) texts.setText(key, text);
+}
+
+void installStartupHooks(const AppDelegate& delegate) {
+    StreamErrorHandlers::setErrorToastPresenter(
+        [](const std::string& text) { ToastView::show(text, ToastView::ToastType::error); });
+    StreamErrorHandlers::setLegacyErrorToastPresenter([](const std::string& text) { LegacyToastView::show(text, true, true); });
+    LeagueInfo::Hooks hooks = LeagueInfo::hooks();
+    hooks.refreshSubscriptions = [] { FirebaseMessagingManager::shared().refreshSubscriptions(); };
+    LeagueInfo::setHooks(std::move(hooks));
+    auto steps = CheckUpdater::defaultSteps();
+    steps.clearLeagueContext = [] { LeagueInfo::shared().reset(true); };
+    CheckUpdater::shared().setSteps(std::move(steps));
+    MainTabBarController::setQuizEnvironment(delegate.quizEnvironment);
+}
+
+} // namespace drovo

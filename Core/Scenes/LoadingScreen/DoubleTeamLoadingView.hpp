@@ -1,0 +1,51 @@
+#pragma once
+// The loading card of the user's match of the next or the previous matchday:
+// the competition, both sides (ghost sides shown as such), the score of a
+// played previous match, and the sponsor's picture.
+#include <memory>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class Label;
+}
+
+namespace drovo {
+
+class RLM_Calendario_Incontri_Incontri;
+class RLM_Fantasquadre;
+class RLM_Sponsor;
+
+class CORE_EXPORT DoubleTeamLoadingView : public ui::View {
+public:
+    static constexpr const char* nextDayText = "Prossima Giornata";
+    static constexpr const char* previousDayText = "Giornata Precedente";
+
+    DoubleTeamLoadingView();
+    std::string className() const override { return "DoubleTeamLoadingView"; }
+
+    static std::shared_ptr<DoubleTeamLoadingView> make(const RLM_Sponsor& sponsor, const RLM_Fantasquadre& userTeam,
+                                                       const RLM_Fantasquadre* opponent,
+                                                       const RLM_Calendario_Incontri_Incontri& match, bool isNext);
+
+    std::weak_ptr<ui::Label> competitionLabel;
+    std::weak_ptr<ui::Label> dayLabel;
+    std::weak_ptr<ui::Label> homeNameLabel;
+    std::weak_ptr<ui::Label> homeCoachLabel;
+    std::weak_ptr<ui::Label> homeGoalsLabel;
+    std::weak_ptr<pictoran::DownloadableImageView> homeShirtImageView;
+    std::weak_ptr<pictoran::DownloadableImageView> homeLogoImageView;
+    std::weak_ptr<ui::Label> awayNameLabel;
+    std::weak_ptr<ui::Label> awayCoachLabel;
+    std::weak_ptr<ui::Label> awayGoalsLabel;
+    std::weak_ptr<pictoran::DownloadableImageView> awayShirtImageView;
+    std::weak_ptr<pictoran::DownloadableImageView> awayLogoImageView;
+    std::weak_ptr<pictoran::DownloadableImageView> sponsorImageView;
+};
+
+} // namespace drovo

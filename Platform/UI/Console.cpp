@@ -1,0 +1,98 @@
+#include "Platform/UI/Console.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace ui {
+
+namespace {
+
+std::string consoleTrim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// The first word and the rest of the line (trimmed).
+std::pair<std::string, std::string> consoleSplit(const std::string& text) {
+    const auto space = text.find_first_of(" \t");
+    if (space == std::string::npos) return {text, {}};
+    return {text.substr(0, space), consoleTrim(text.substr(space + 1))};
+}
+
+Console::Reply consoleError(const std::string& message) { return {"error: " + message + "\n", false, false}; }
+
+} // namespace
+
+bool Console::parseSeconds(const std::string& text, double& seconds) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    seconds = value;
+    return true;
+}
+
+std::string Console::screen() const {
+    auto window = hooks_.window ? hooks_.window() : nullptr;
+    if (!window) return "screen: (no window)\n";
+    auto top = topScreen(*window);
+    return "screen: " + (top ? top->className() : std::string("(none)")) + "\n" + dumpViewTree(*window);
+}
+
+Console::Reply Console::execute(const std::string& rawLine) {
+    const auto line = consoleTrim(rawLine);
+    if (line.empty()) return {"", false, true};
+    const auto [command, rest] = consoleSplit(line);
+    if (command == "quit") return {"", true, true};
+    auto settle = [&] {
+        if (hooks_.settle) hooks_.settle();
+    };
+    if (command == "dump") {
+        if (!rest.empty()) return consoleError("dump takes no argument");
+        settle();
+        return {screen(), false, true};
+    }
+    if (command == "wait") {
+        double seconds = 0;
+        if (!parseSeconds(rest, seconds)) return consoleError("wait needs a number of seconds, not \"" + rest + "\"");
+        if (hooks_.wait) hooks_.wait(seconds);
+        return {screen(), false, true};
+    }
+    auto window = hooks_.window ? hooks_.window() : nullptr;
+    if (!window) return consoleError("no window on screen");
+    ScreenActions actions(window);
+    actions.topmostFirst = true;
+    ActionResult result;
+    if (command == "tap") {
+        if (rest.empty()) return consoleError("tap needs an identifier or a text");
+        result = actions.tap(rest);
+    } else if (command == "type") {
+        const auto [identifier, text] = consoleSplit(rest);
+        if (identifier.empty()) return consoleError("type needs an identifier and a text");
+        result = actions.type(identifier, text);
+    } else if (command == "scroll") {
+        const auto [identifier, amount] = consoleSplit(rest);
+        char* end = nullptr;
+        const double points = std::strtod(amount.c_str(), &end);
+        if (identifier.empty() || amount.empty() || *end != '\0' || !std::isfinite(points))
+            return consoleError("scroll needs an identifier and a number of points");
+        result = actions.scroll(identifier, points);
+    } else if (command == "back") {
+        if (!rest.empty()) return consoleError("back takes no argument");
+        result = goBack(*window, true);
+    } else {
+        return consoleError("unknown command \"" + command + "\" (dump, tap, type, scroll, back, wait, quit)");
+    }
+    if (!result) return consoleError(result.error);
+    settle();
+    return {screen(), false, true};
+}
+
+} // namespace ui

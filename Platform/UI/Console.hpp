@@ -1,0 +1,52 @@
+#pragma once
+// The console that stands in for the touch screen: one command a line, acted
+// on the key window through ScreenActions.
+//   dump                       the top screen's tree
+//   tap <identifier or text>   a button, bar or tab item, row or alert action
+//   type <identifier> <text>   into a text field or text view
+//   scroll <identifier> <pts>  a scroll view's content, down (negative: up)
+//   back                       dismiss what is presented, else pop
+//   wait <seconds>             let the clock run
+//   quit                       end
+// Each command answers the top screen's tree; an unknown command or a target
+// that is not on screen answers one line starting "error: " and changes nothing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "UIExport.hpp"
+
+namespace ui {
+
+class Window;
+
+class UI_EXPORT Console {
+public:
+    struct Hooks {
+        // The window commands act on (the key window).
+        std::function<std::shared_ptr<Window>()> window;
+        // Lets the application run what a command started.
+        std::function<void()> settle;
+        // Lets the clock move by that many seconds.
+        std::function<void(double seconds)> wait;
+    };
+    struct Reply {
+        std::string text;
+        bool quit = false;
+        bool ok = true;
+    };
+
+    explicit Console(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+    Reply execute(const std::string& line);
+    // "screen: <class of the top screen>" and the window's tree.
+    std::string screen() const;
+
+    // The seconds of a wait command's argument: a finite number, at least 0.
+    static bool parseSeconds(const std::string& text, double& seconds);
+
+private:
+    Hooks hooks_;
+};
+
+} // namespace ui

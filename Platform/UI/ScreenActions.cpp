@@ -1,0 +1,261 @@
+#include "Platform/UI/ScreenActions.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace ui {
+
+namespace {
+
+void screenActionsWalk(const std::shared_ptr<View>& v, bool reversed,
+                       const std::function<void(const std::shared_ptr<View>&)>& f) {
+    if (!v) return;
+    f(v);
+    const auto& subs = v->subviews();
+    if (reversed)
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) screenActionsWalk(*it, false, f);
+    else
+        for (const auto& sub : subs) screenActionsWalk(sub, false, f);
+}
+
+bool screenActionsShows(const View& v, const std::string& text) {
+    for (const auto& t : v.visibleTexts())
+        if (t == text) return true;
+    return false;
+}
+
+// Every controller reachable from the window's root: children and what they present.
+void screenActionsControllers(const std::shared_ptr<ViewController>& c,
+                              std::vector<std::shared_ptr<ViewController>>& out) {
+    if (!c) return;
+    out.push_back(c);
+    for (const auto& child : c->children()) screenActionsControllers(child, out);
+    screenActionsControllers(c->presentedViewController(), out);
+}
+
+bool screenActionsItemMatches(const BarButtonItem& item, const std::string& target) {
+    return (!item.accessibilityIdentifier.empty() && item.accessibilityIdentifier == target) ||
+           (item.title && *item.title == target);
+}
+
+ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::string& target) {
+    for (auto p = v; p; p = p->superview()) {
+        if (auto control = std::dynamic_pointer_cast<Control>(p)) {
+            if (control->tap()) return ActionResult::success();
+            return ActionResult::failure("\"" + target + "\" cannot be tapped now");
+        }
+        if (auto cell = std::dynamic_pointer_cast<TableViewCell>(p)) {
+            for (auto q = cell->superview(); q; q = q->superview())
+                if (auto table = std::dynamic_pointer_cast<TableView>(q)) {
+                    auto path = table->indexPathForCell(*cell);
+                    if (path && table->tapRow(*path)) return ActionResult::success();
+                    return ActionResult::failure("row \"" + target + "\" cannot be tapped now");
+                }
+        }
+        if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(p)) {
+            for (auto q = cell->superview(); q; q = q->superview())
+                if (auto collection = std::dynamic_pointer_cast<CollectionView>(q)) {
+                    auto path = collection->indexPathForCell(*cell);
+                    if (path && collection->tapItem(*path)) return ActionResult::success();
+                    return ActionResult::failure("item \"" + target + "\" cannot be tapped now");
+                }
+        }
+    }
+    return ActionResult::failure("no control \"" + target + "\"");
+}
+
+} // namespace
+
+ScreenActions::ScreenActions(std::shared_ptr<View> root) : root_(std::move(root)) {}
+
+std::vector<std::shared_ptr<View>> ScreenActions::findAll(const std::function<bool(const View&)>& match) const {
+    std::vector<std::shared_ptr<View>> out;
+    screenActionsWalk(root_, topmostFirst, [&](const std::shared_ptr<View>& v) {
+        if (match(*v)) out.push_back(v);
+    });
+    return out;
+}
+
+std::shared_ptr<View> ScreenActions::find(const std::string& identifier) const {
+    if (identifier.empty()) return nullptr;
+    auto all = findAll([&](const View& v) { return v.accessibilityIdentifier == identifier; });
+    return all.empty() ? nullptr : all.front();
+}
+
+std::shared_ptr<View> ScreenActions::findByText(const std::string& text) const {
+    auto all = findAll([&](const View& v) { return screenActionsShows(v, text); });
+    return all.empty() ? nullptr : all.front();
+}
+
+ActionResult ScreenActions::tap(const std::string& target) const {
+    if (target.empty()) return ActionResult::failure("tap needs a target");
+    auto window = std::dynamic_pointer_cast<Window>(root_);
+    // An alert on top takes the tap first: nothing beneath it can be reached.
+    if (window) {
+        if (auto alert = std::dynamic_pointer_cast<AlertController>(topPresentedController(*window))) {
+            if (alert->tapAction(target)) return ActionResult::success();
+            return ActionResult::failure("no action \"" + target + "\" on the alert");
+        }
+    }
+    auto v = find(target);
+    if (!v) v = findByText(target);
+    // A navigation bar's text stands for its items, which are not views.
+    if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v))
+        return screenActionsTapView(v, target);
+
+    for (const auto& bar : findAll([](const View& view) { return dynamic_cast<const NavigationBar*>(&view) != nullptr; })) {
+        auto item = std::static_pointer_cast<NavigationBar>(bar)->topItem();
+        if (!item || bar->isHidden()) continue;
+        for (const auto* side : {&item->leftBarButtonItems, &item->rightBarButtonItems})
+            for (const auto& barItem : *side)
+                if (barItem && screenActionsItemMatches(*barItem, target)) {
+                    if (barItem->customView) return screenActionsTapView(barItem->customView, target);
+                    if (barItem->tap()) return ActionResult::success();
+                    return ActionResult::failure("\"" + target + "\" cannot be tapped now");
+                }
+    }
+    if (window) {
+        std::vector<std::shared_ptr<ViewController>> controllers;
+        screenActionsControllers(window->rootViewController(), controllers);
+        for (const auto& c : controllers) {
+            auto tabs = std::dynamic_pointer_cast<TabBarController>(c);
+            if (!tabs || !tabs->isViewLoaded() || tabs->tabBar()->isHidden()) continue;
+            const auto& items = tabs->tabBar()->items;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const auto& item = items[i];
+                if (!item || !((!item->accessibilityIdentifier.empty() && item->accessibilityIdentifier == target) ||
+                               (item->title && *item->title == target)))
+                    continue;
+                if (tabs->selectTab(i)) return ActionResult::success();
+                return ActionResult::failure("tab \"" + target + "\" cannot be selected now");
+            }
+        }
+    }
+    return ActionResult::failure("no control \"" + target + "\" on screen");
+}
+
+ActionResult ScreenActions::tapAt(Point point) const {
+    auto hit = root_ ? root_->hitTest(point) : nullptr;
+    if (!hit) return ActionResult::failure("nothing to tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    bool cancelled = false;
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
+        for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v->gestureRecognizers()))
+            if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer))
+                if (tapRecognizer->tap(root_->convert(point, v.get())) && tapRecognizer->cancelsTouchesInView) cancelled = true;
+    if (cancelled) return ActionResult::success();
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
+        if (auto control = std::dynamic_pointer_cast<Control>(v)) {
+            if (control->tap()) return ActionResult::success();
+            return ActionResult::failure("the control there cannot be tapped now");
+        }
+    return ActionResult::success();
+}
+
+ActionResult ScreenActions::type(const std::string& identifier, const std::string& text) const {
+    auto v = find(identifier);
+    if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
+        if (field->type(text)) return ActionResult::success();
+        return ActionResult::failure("text field \"" + identifier + "\" refused typing");
+    }
+    if (auto textView = std::dynamic_pointer_cast<TextView>(v)) {
+        if (textView->type(text)) return ActionResult::success();
+        return ActionResult::failure("text view \"" + identifier + "\" refused typing");
+    }
+    return ActionResult::failure("no text field \"" + identifier + "\" on screen");
+}
+
+ActionResult ScreenActions::pressReturn(const std::string& identifier) const {
+    auto field = std::dynamic_pointer_cast<TextField>(find(identifier));
+    if (!field || !field->isFirstResponder())
+        return ActionResult::failure("no text field \"" + identifier + "\" being edited");
+    field->pressReturn();
+    return ActionResult::success();
+}
+
+ActionResult ScreenActions::scroll(const std::string& identifier, double points) const {
+    auto v = find(identifier);
+    if (!v) v = findByText(identifier);
+    for (auto p = v; p; p = p->superview())
+        if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(p)) {
+            const auto offset = scrollView->contentOffset();
+            const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);
+            const double y = std::clamp(offset.y + points, 0.0, limit);
+            scrollView->setContentOffset({offset.x, y}, false);
+            return ActionResult::success();
+        }
+    return ActionResult::failure("no scroll view \"" + identifier + "\" on screen");
+}
+
+ActionResult ScreenActions::text(const std::string& identifier, std::string& out) const {
+    auto v = find(identifier);
+    if (auto label = std::dynamic_pointer_cast<Label>(v)) out = label->text().value_or("");
+    else if (auto field = std::dynamic_pointer_cast<TextField>(v)) out = field->text();
+    else if (auto button = std::dynamic_pointer_cast<Button>(v)) out = button->currentTitle().value_or("");
+    else if (auto textView = std::dynamic_pointer_cast<TextView>(v)) out = textView->text();
+    else return ActionResult::failure("no text view \"" + identifier + "\"");
+    return ActionResult::success();
+}
+
+std::shared_ptr<ViewController> topPresentedController(const Window& window) {
+    auto top = window.rootViewController();
+    while (top && top->presentedViewController()) top = top->presentedViewController();
+    return top;
+}
+
+std::shared_ptr<ViewController> topScreen(const Window& window) {
+    auto top = topPresentedController(window);
+    for (;;) {
+        if (auto navigation = std::dynamic_pointer_cast<NavigationController>(top)) {
+            if (!navigation->topViewController()) return top;
+            top = navigation->topViewController();
+        } else {
+            return top;
+        }
+    }
+}
+
+ActionResult goBack(const Window& window, bool animated) {
+    auto top = topPresentedController(window);
+    if (top && top != window.rootViewController()) {
+        top->dismiss(animated);
+        return ActionResult::success();
+    }
+    // The innermost stack that can pop, looking through tabs.
+    std::shared_ptr<NavigationController> stack;
+    for (auto c = top; c;) {
+        if (auto navigation = std::dynamic_pointer_cast<NavigationController>(c)) {
+            if (navigation->viewControllers().size() > 1) stack = navigation;
+            c = navigation->topViewController();
+        } else if (auto tabs = std::dynamic_pointer_cast<TabBarController>(c)) {
+            c = tabs->selectedViewController();
+        } else {
+            break;
+        }
+    }
+    if (!stack) return ActionResult::failure("nothing to go back from");
+    stack->popViewController(animated);
+    return ActionResult::success();
+}
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+// Finding and acting on what a screen shows, as a person would: views by
+// accessibility identifier or by the text they show, taps on controls, bar
+// and tab items, list rows and alert actions, typing, scrolling and going
+// back. One implementation for the program's console and the tests' UI
+// driver; every action answers an error text instead of acting when its
+// target is not there or cannot be touched, and then changes nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/UI/Geometry.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+class View;
+class ViewController;
+class Window;
+
+struct ActionResult {
+    bool ok = true;
+    std::string error; // one line, when not ok
+
+    static ActionResult success() { return {}; }
+    static ActionResult failure(std::string error) { return {false, std::move(error)}; }
+    explicit operator bool() const { return ok; }
+};
+
+class UI_EXPORT ScreenActions {
+public:
+    // Over a view tree; a window also brings its controllers (tab and bar
+    // items, alerts, going back).
+    explicit ScreenActions(std::shared_ptr<View> root);
+
+    // Matches in depth-first order; with topmostFirst the window's later
+    // subviews (what was presented last) are searched first.
+    bool topmostFirst = false;
+
+    std::vector<std::shared_ptr<View>> findAll(const std::function<bool(const View&)>& match) const;
+    std::shared_ptr<View> find(const std::string& identifier) const;
+    std::shared_ptr<View> findByText(const std::string& text) const;
+
+    // By identifier, else by shown text: an alert's action on top, a control
+    // (a title label's tap lands on its button), a list row, a bar button
+    // item, a tab.
+    ActionResult tap(const std::string& identifierOrText) const;
+    // The tap recognisers of the view hit at the point and of its ancestors,
+    // innermost first, then the nearest control unless a recogniser that
+    // cancels touches recognised it.
+    ActionResult tapAt(Point point) const;
+    ActionResult type(const std::string& identifier, const std::string& text) const;
+    ActionResult pressReturn(const std::string& identifier) const;
+    // Moves a scroll view's (table's, collection's) content by that many
+    // points down (negative: up), kept inside the content.
+    ActionResult scroll(const std::string& identifier, double points) const;
+    // The text a label, field, button or text view shows.
+    ActionResult text(const std::string& identifier, std::string& out) const;
+
+    const std::shared_ptr<View>& root() const { return root_; }
+
+private:
+    std::shared_ptr<View> root_;
+};
+
+// The controller presented last over the window's root (the root itself
+// when nothing is presented).
+UI_EXPORT std::shared_ptr<ViewController> topPresentedController(const Window& window);
+// The screen a person looks at: the top presented controller, descending
+// into navigation stacks' top screens (a tab bar controller is the screen
+// itself, its selected tab a part of it).
+UI_EXPORT std::shared_ptr<ViewController> topScreen(const Window& window);
+// Back as a person goes back: dismisses what is presented on top, else
+// pops the innermost navigation stack holding more than one screen.
+UI_EXPORT ActionResult goBack(const Window& window, bool animated = true);
+
+} // namespace ui

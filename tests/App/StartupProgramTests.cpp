@@ -1,0 +1,125 @@
+// The drovo program on the sample back-end, driven through its console with
+// commands piped in, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/SampleBackend.hpp"
+#include "support/TempDir.hpp"
+
+namespace drovo::test {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs drovo with the arguments, feeds it the input and collects what it
+// prints until it exits (killed after the bound).
+ProgramRun runDrovo(const std::vector<std::string>& args, const std::string& input,
+                    std::chrono::seconds bound = std::chrono::seconds(120)) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        int devnull = ::open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        close(in[1]);
+        close(out[0]);
+        std::vector<std::string> copy = args;
+        std::string binary = DROVO_BINARY;
+        std::vector<char*> argv{binary.data()};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    // The commands are small: they fit the pipe at once.
+    [[maybe_unused]] const auto written = write(in[1], input.data(), input.size());
+    close(in[1]);
+    ProgramRun run;
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    char buffer[4096];
+    for (;;) {
+        pollfd fd{out[0], POLLIN, 0};
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (poll(&fd, 1, 100) > 0) {
+            auto n = read(out[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            run.output.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    close(out[0]);
+    waitpid(pid, &run.status, 0);
+    return run;
+}
+
+class StartupProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config = tmp.path() / "config.json";
+        std::ofstream(config) << backend.configurationJson();
+        data = tmp.path() / "data";
+    }
+    std::vector<std::string> args(bool withConfig = true) const {
+        std::vector<std::string> out{"--data-dir", data.string(), "--virtual-clock", "--tracking", "denied"};
+        if (withConfig) {
+            out.push_back("--config");
+            out.push_back(config.string());
+        }
+        return out;
+    }
+    static bool exitedCleanly(const ProgramRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
+
+    TempDir tmp;
+    SampleBackend backend;
+    std::filesystem::path config;
+    std::filesystem::path data;
+};
+
+TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
+    const std::string login = std::string("wait 4\ndump\ntap OnBoardingChoice.login\nwait 1\n") +
+                              "type Login.username.field " + SampleBackend::demoUsername + "\n" +
+                              "type Login.password.field " + SampleBackend::demoPassword + "\n" +
+                              "tap Login.login\nwait 2\ndump\nquit\n";
+    auto first = runDrovo(args(), login);
+    ASSERT_TRUE(exitedCleanly(first)) << first.output;
+    EXPECT_NE(first.output.find("landed: LoadingScreenController"), std::string::npos) << "time moves only by wait";
+    EXPECT_NE(first.output.find("screen: OnBoardingChoiceController"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("screen: MainTabBarController"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output.find("error: "), std::string::npos) << first.output;
+
+    auto second = runDrovo(args(), "wait 5\ndump\n");
+    ASSERT_TRUE(exitedCleanly(second)) << "the end of standard input ends it as quit does\n" << second.output;
+    EXPECT_NE(second.output.find("screen: MainTabBarController"), std::string::npos) << second.output;
+}
+
+TEST_F(StartupProgram, WithoutAConfigurationItLandsOnOnboardingAndRefusesBadCommands) {
+    auto run = runDrovo(args(false), "wait 4\ntap Nowhere\nfly\ndump\nquit\n");
+    ASSERT_TRUE(exitedCleanly(run)) << run.output;
+    EXPECT_NE(run.output.find("error: no control \"Nowhere\" on screen\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("error: unknown command \"fly\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("screen: OnBoardingChoiceController"), std::string::npos) << run.output;
+}
+
+} // namespace
+} // namespace drovo::test

@@ -1,0 +1,143 @@
+// The console that stands in for the touch screen, on a window with a stack:
+// each command acts through the toolkit's finding and acting and answers the
+// top screen's tree; a bad command or a missing target answers one error line
+// and changes nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Console.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace {
+
+class ConsoleScreen : public ui::ViewController {
+public:
+    std::string className() const override { return "ConsoleScreen"; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        auto field = std::make_shared<ui::TextField>();
+        field->setFrame({16, 100, 300, 40});
+        field->accessibilityIdentifier = "Form.name";
+        root->addSubview(field);
+        auto next = std::make_shared<ui::Button>(ui::Rect{16, 160, 300, 44});
+        next->accessibilityIdentifier = "Form.next";
+        next->setTitle("Avanti");
+        next->addAction(ui::touchUpInside, [this](ui::Control&) { ++taps; });
+        root->addSubview(next);
+        auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 220, 390, 300});
+        scroll->accessibilityIdentifier = "Form.scroll";
+        scroll->setContentSize({390, 1000});
+        root->addSubview(scroll);
+        setView(root);
+        navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
+            std::optional<std::string>("Salva"), ui::BarButtonItem::Style::plain, [this](ui::BarButtonItem&) { ++saves; }));
+    }
+    int taps = 0;
+    int saves = 0;
+};
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dispatch::TestMode::enable();
+        screen = std::make_shared<ConsoleScreen>();
+        navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window = std::make_shared<ui::Window>();
+        window->setRootViewController(navigation);
+        window->makeKeyAndVisible();
+        navigation->pushViewController(screen, false);
+        dispatch::TestMode::runUntilIdle();
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        dispatch::TestMode::advance(5);
+        ui::Application::shared().reset();
+        dispatch::TestMode::disable();
+    }
+    ui::Console console() {
+        return ui::Console({[this] { return window; }, [] { dispatch::TestMode::advance(1); },
+                            [this](double seconds) { waited += seconds; }});
+    }
+    std::shared_ptr<ConsoleScreen> screen;
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::shared_ptr<ui::Window> window;
+    double waited = 0;
+};
+
+TEST_F(ConsoleTest, CommandsActAndAnswerTheTopScreensTree) {
+    auto c = console();
+    auto reply = c.execute("type Form.name Mario Rossi");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(reply.text.rfind("screen: ConsoleScreen\n", 0), 0u) << reply.text;
+    EXPECT_NE(reply.text.find("\"Mario Rossi\""), std::string::npos) << reply.text;
+
+    EXPECT_TRUE(c.execute("tap Avanti").ok) << "by the text it shows";
+    EXPECT_TRUE(c.execute("tap Form.next").ok) << "by identifier";
+    EXPECT_EQ(screen->taps, 2);
+    EXPECT_TRUE(c.execute("tap Salva").ok) << "a bar button item";
+    EXPECT_EQ(screen->saves, 1);
+
+    EXPECT_TRUE(c.execute("scroll Form.scroll 250").ok);
+    auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ui::ScreenActions(window).find("Form.scroll"));
+    EXPECT_EQ(scroll->contentOffset().y, 250);
+    EXPECT_TRUE(c.execute("scroll Form.scroll 5000").ok);
+    EXPECT_EQ(scroll->contentOffset().y, 700) << "kept inside the content";
+
+    EXPECT_TRUE(c.execute("wait 2.5").ok);
+    EXPECT_EQ(waited, 2.5);
+    EXPECT_TRUE(c.execute("quit").quit);
+}
+
+TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {
+    auto c = console();
+    for (const char* line : {"jump", "tap Nowhere", "tap", "type Missing text", "type", "scroll Form.scroll far",
+                             "scroll Nowhere 10", "wait", "wait -1", "wait soon", "dump now"}) {
+        auto reply = c.execute(line);
+        EXPECT_FALSE(reply.ok) << line;
+        EXPECT_FALSE(reply.quit) << line;
+        EXPECT_EQ(reply.text.rfind("error: ", 0), 0u) << line;
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << "one line: " << reply.text;
+    }
+    EXPECT_EQ(screen->taps, 0);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(waited, 0);
+    EXPECT_TRUE(c.execute("").ok) << "an empty line is nothing";
+}
+
+TEST_F(ConsoleTest, BackDismissesWhatIsPresentedElsePops) {
+    auto c = console();
+    auto alert = std::make_shared<ui::AlertController>(std::string("Conferma?"), std::nullopt, ui::AlertController::Style::alert);
+    bool confirmed = false;
+    alert->addAction("Sì", ui::AlertAction::Style::defaultStyle, [&](ui::AlertAction&) { confirmed = true; });
+    screen->present(alert, false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_FALSE(c.execute("tap Avanti").ok) << "the alert covers the screen";
+    EXPECT_TRUE(c.execute("tap Sì").ok);
+    EXPECT_TRUE(confirmed);
+    dispatch::TestMode::advance(1);
+
+    screen->present(std::make_shared<ui::ViewController>(), false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(c.execute("back").ok);
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(navigation->viewControllers().size(), 2u) << "the dismissal was the whole step";
+    EXPECT_TRUE(c.execute("back").ok);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    auto reply = c.execute("back");
+    EXPECT_FALSE(reply.ok) << "nothing left to go back from";
+}
+
+} // namespace
