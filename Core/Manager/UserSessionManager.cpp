@@ -1,12 +1,15 @@
 #include "Core/Manager/UserSessionManager.hpp"
 
 #include "Core/Manager/FirebaseMessagingManager.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/StoredDataClearing.hpp"
+#include "Platform/Services/ChatClient.hpp"
+#include "Platform/Services/Messaging.hpp"
 
 namespace drovo {
 
@@ -56,12 +59,42 @@ void UserSessionManager::restoreSession() {
 
 bool UserSessionManager::startSession(const RLM_Utenti& user) {
     setUser(user.id(), user.utente_token(), user.username());
-    return RLM_Login::replace(user.id(), user.username(), user.utente_token(), user.sendbirdToken());
+    auto& manager = RealmManager::shared();
+    auto handle = manager.realm();
+    if (!handle) return false;
+    auto login = std::make_shared<RLM_Login>();
+    login->id = user.id();
+    login->username = user.username();
+    login->usertoken = user.utente_token();
+    login->sendbirdToken = user.sendbirdToken();
+    // Removal and insertion in one transaction: a failed write keeps the
+    // previous login whole instead of leaving none.
+    RealmManager::writeTransaction(*handle, [&](odb::Database& db) -> fnd::VoidResult {
+        auto removed = db.removeAll<RLM_Login>();
+        if (removed.isFailure()) return removed;
+        return RealmManager::save(db, login);
+    });
+    // Custom roles belong to a league; a new session starts without any.
+    manager.clearPlayersRoles();
+    return true;
 }
 
 bool UserSessionManager::updateSession(const RLM_Utenti& user) {
+    auto handle = RealmManager::shared().realm();
+    if (!handle) {
+        setUser(user.id(), user.utente_token(), user.username());
+        return false;
+    }
+    auto login = RLM_Login::current(handle);
+    if (login && login->id() != user.id()) {
+        // Another account's answer (a link opened on this device) must not
+        // put its token into this session.
+        Logger::log("Session not updated: the user is not the logged-in one");
+        return true;
+    }
     setUser(user.id(), user.utente_token(), user.username());
-    return RLM_Login::updateUser(user.username(), user.utente_token(), user.sendbirdToken());
+    if (login) RLM_Login::updateUser(user.username(), user.utente_token(), user.sendbirdToken());
+    return true;
 }
 
 bool UserSessionManager::isLoggedIn() const {
@@ -79,8 +112,20 @@ void UserSessionManager::logout() {
     if (auto realm = manager.realm()) {
         manager.deleteAll(logoutClassNames(), realm);
     }
+    // The league context and its data go, every cached response with them.
+    LeagueInfo::shared().reset(false);
     // The push preferences go off and every recorded topic is given up.
     FirebaseMessagingManager::shared().unsubscribeAll();
+    if (auto chat = services::ChatClient::shared()) {
+        std::optional<fnd::Data> deviceToken;
+        if (auto messaging = services::Messaging::shared())
+            if (auto token = messaging->deviceToken()) deviceToken = token->bytes;
+        chat->unregisterPushToken(deviceToken, [chat](const std::optional<fnd::Error>& error) {
+            if (error) Logger::logError(*error);
+            else Logger::log("**** Sendbird unregister token succesfull");
+            chat->disconnect([] { Logger::log("**** Sendbird disconnected"); });
+        });
+    }
     auto& session = shared();
     std::lock_guard lock(session.mutex_);
     session.identifier_ = 0;

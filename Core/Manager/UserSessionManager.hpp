@@ -25,16 +25,22 @@ public:
     // Launch: the fields of the stored login (0 and "" without one), and the
     // crash reporter's user identifier and "user-id" value.
     void restoreSession();
-    // After a login or a registration: the session and a new stored login.
+    // After a login or a registration: the session and a new stored login
+    // (replacing the old one in one transaction, so a failed write keeps it).
     // False only when the database cannot be opened.
     bool startSession(const RLM_Utenti& user);
     // The server returned the user again: the session and the stored login's
-    // user fields. False only when the database cannot be opened.
+    // user fields. A user other than the stored login's changes nothing (logged);
+    // without a stored login only the session changes. False only when the
+    // database cannot be opened.
     bool updateSession(const RLM_Utenti& user);
     // A session, a stored login and the stored user of that login.
     bool isLoggedIn() const;
-    // Deletes the stored login and user, turns the push preferences off and
-    // unsubscribes every recorded topic, and empties the session.
+    // In this order: deletes the stored login, user and social rows, resets
+    // the league context (its data and every cached response), turns the push
+    // preferences off and unsubscribes every recorded topic, unregisters the
+    // device's push token from the chat service and then disconnects it, and
+    // empties the session last.
     static void logout();
 
 private:

@@ -1,0 +1,113 @@
+#include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
+
+#include <regex>
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Scenes/Settings/ChangeUsernameAndEmailService.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Button> changeEmailButtonNamed(const std::string& identifier, const std::string& titleKey,
+                                                   ui::Rect frame) {
+    auto button = std::make_shared<ui::Button>(frame);
+    button->accessibilityIdentifier = identifier;
+    button->setTitle(localizedString(titleKey));
+    return button;
+}
+
+} // namespace
+
+ChangeEmailController::ChangeEmailController() : BaseViewController(ClassName("ChangeEmailController")) {
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+ChangeEmailController::~ChangeEmailController() = default;
+
+bool ChangeEmailController::isValidMail(const std::string& text) {
+    static const std::regex pattern(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
+    return std::regex_match(text, pattern);
+}
+
+void ChangeEmailController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
+    auto card = std::make_shared<ui::View>(ui::Rect{24, 322, 342, 200});
+    card->accessibilityIdentifier = "ChangeEmail.card";
+    card->setBackgroundColor(ui::Color::white());
+    root->addSubview(card);
+    auto field = std::make_shared<ui::TextField>(ui::Rect{16, 32, 310, 40});
+    field->accessibilityIdentifier = "ChangeEmail.field";
+    field->setPlaceholder(localizedString("change_email_placeholder"));
+    card->addSubview(field);
+    auto cancel = changeEmailButtonNamed("ChangeEmail.cancel", "cancel", {16, 120, 147, 44});
+    auto change = changeEmailButtonNamed("ChangeEmail.change", "change_email_button", {179, 120, 147, 44});
+    card->addSubview(cancel);
+    card->addSubview(change);
+    containerVerticalCenterConstraint = card->centerYAnchor().constraintEqualTo(root->centerYAnchor(), 0);
+    textField = field;
+    containerView = card;
+    cancelButton = cancel;
+    changeButton = change;
+    setView(root);
+}
+
+void ChangeEmailController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    auto user = RLM_Utenti::current();
+    if (auto field = textField.lock()) field->setText(user ? std::string(user->email()) : std::string());
+    auto self = std::static_pointer_cast<ChangeEmailController>(shared_from_this());
+    if (auto button = cancelButton.lock()) button->addTarget(self, &ChangeEmailController::cancelButtonPressed, ui::touchUpInside);
+    if (auto button = changeButton.lock()) button->addTarget(self, &ChangeEmailController::changeButtonPressed, ui::touchUpInside);
+    observeKeyboardNotifications();
+}
+
+void ChangeEmailController::keyboardWillShow(ui::Rect, double duration) {
+    if (!containerVerticalCenterConstraint || containerVerticalCenterConstraint->constant != 0) return;
+    containerVerticalCenterConstraint->constant = keyboardOffset;
+    std::weak_ptr<ui::View> weak = view();
+    ui::View::animate(duration, [weak] {
+        if (auto shown = weak.lock()) shown->layoutIfNeeded();
+    });
+}
+
+void ChangeEmailController::keyboardWillHide(double duration) {
+    if (!containerVerticalCenterConstraint || containerVerticalCenterConstraint->constant == 0) return;
+    containerVerticalCenterConstraint->constant = 0;
+    std::weak_ptr<ui::View> weak = view();
+    ui::View::animate(duration, [weak] {
+        if (auto shown = weak.lock()) shown->layoutIfNeeded();
+    });
+}
+
+void ChangeEmailController::cancelButtonPressed() { dismiss(true); }
+
+void ChangeEmailController::changeButtonPressed() {
+    if (sending_) return;
+    auto user = RLM_Utenti::current();
+    auto field = textField.lock();
+    const std::string text = field ? field->text() : std::string();
+    if (!user || text.empty() || !isValidMail(text)) {
+        LegacyToastView::show("Email non valida", true, true);
+        return;
+    }
+    sending_ = true;
+    std::weak_ptr<ChangeEmailController> weak = std::static_pointer_cast<ChangeEmailController>(shared_from_this());
+    ChangeUsernameAndEmailService(ChangeUsernameAndEmailRequest{user->username(), text})
+        .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                 [weak](fnd::Result<ChangeUsernameAndEmailService::ResponseModel> result) {
+                     auto screen = weak.lock();
+                     if (screen) screen->sending_ = false;
+                     if (result.isFailure())
+                         LegacyToastView::show(errorToastText(result.error()), true, true, screen ? screen->view() : nullptr);
+                 });
+}
+
+} // namespace drovo

@@ -1,0 +1,192 @@
+#include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<FormTextField> makeChangePasswordField(const std::string& identifier, const std::string& placeholderKey,
+                                                       ui::Rect frame) {
+    auto field = std::make_shared<FormTextField>(frame);
+    field->accessibilityIdentifier = identifier;
+    field->setPlaceholder(localizedString(placeholderKey));
+    field->setSecureField(true);
+    if (auto inner = field->textfield.lock()) inner->accessibilityIdentifier = identifier + ".field";
+    return field;
+}
+
+void bindChangePasswordText(const std::shared_ptr<FormTextField>& field,
+                            const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+    auto inner = field->textfield.lock();
+    if (!inner) return;
+    ui::reactive::text(inner)
+        .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
+        .disposed(bag);
+}
+
+void bindChangePasswordState(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field,
+                             rx::DisposeBag& bag) {
+    std::weak_ptr<FormTextField> weak = field;
+    state.subscribe([weak](const bool& valid) {
+             if (auto shown = weak.lock()) shown->setIsValid(valid);
+         })
+        .disposed(bag);
+}
+
+// The bar of the account screens: no background or hairline, "azul", opaque.
+void applyChangePasswordBarStyle(ui::NavigationBar& bar) {
+    bar.standardAppearance.backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    bar.shadowImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    bar.barTintColor = assetColor("azul");
+    bar.isTranslucent = false;
+}
+
+} // namespace
+
+ChangePasswordController::ChangePasswordController(std::shared_ptr<ChangePasswordViewModel> model)
+    : BaseXIBController(ClassName("ChangePasswordController")), viewModel(std::move(model)) {}
+
+ChangePasswordController::ChangePasswordController(ChangePasswordType type)
+    : ChangePasswordController(std::make_shared<ChangePasswordViewModel>(std::move(type))) {}
+
+ChangePasswordController::ChangePasswordController(std::optional<std::string> username, std::optional<std::string> code)
+    : ChangePasswordController(ChangePasswordType::reset(username.value_or(""), code.value_or(""))) {
+    username_ = std::move(username);
+    code_ = std::move(code);
+}
+
+ChangePasswordController::~ChangePasswordController() = default;
+
+void ChangePasswordController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(assetColor("azul"));
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 24, 358, 32});
+    title->accessibilityIdentifier = "ChangePassword.title";
+    root->addSubview(title);
+    auto card = std::make_shared<ui::View>(ui::Rect{0, 80, 390, 764});
+    card->accessibilityIdentifier = "ChangePassword.card";
+    card->setBackgroundColor(ui::Color::white());
+    root->addSubview(card);
+    auto current = makeChangePasswordField("ChangePassword.current", "change_password_current_placeholder", {16, 32, 358, 28});
+    auto fresh = makeChangePasswordField("ChangePassword.new", "change_password_new_placeholder", {16, 92, 358, 28});
+    auto repeat = makeChangePasswordField("ChangePassword.repeat", "change_password_repeat_placeholder", {16, 152, 358, 28});
+    card->addSubview(current);
+    card->addSubview(fresh);
+    card->addSubview(repeat);
+    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 220, 358, 48});
+    proceed->accessibilityIdentifier = "ChangePassword.proceed";
+    proceed->setTitle(localizedString("general.proceed"));
+    card->addSubview(proceed);
+    titleLabel = title;
+    passwordsView = card;
+    currentPasswordTextField = current;
+    newPasswordTextField = fresh;
+    repeatNewPasswordTextField = repeat;
+    proceedButton = proceed;
+    setView(root);
+}
+
+void ChangePasswordController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    viewModel->setReferenceController(shared_from_this());
+}
+
+void ChangePasswordController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    auto navigation = navigationController();
+    if (!navigation) return;
+    shouldHideNavigation = navigation->isNavigationBarHidden();
+    if (auto bar = navigation->navigationBar()) applyChangePasswordBarStyle(*bar);
+    navigation->setNavigationBarHidden(false, true);
+}
+
+void ChangePasswordController::viewWillDisappear(bool animated) {
+    BaseXIBController::viewWillDisappear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(shouldHideNavigation, true);
+}
+
+void ChangePasswordController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    if (auto card = passwordsView.lock()) {
+        card->layer().cornerRadius = 20;
+        card->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
+    }
+}
+
+void ChangePasswordController::bindOutputs() {
+    auto current = currentPasswordTextField.lock();
+    auto fresh = newPasswordTextField.lock();
+    auto repeat = repeatNewPasswordTextField.lock();
+    if (!current || !fresh || !repeat) return;
+    std::weak_ptr<ui::Label> weakTitle = titleLabel;
+    viewModel->title()
+        .subscribe([weakTitle](const std::string& text) {
+            if (auto label = weakTitle.lock()) label->setText(text);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<FormTextField> weakCurrent = current;
+    viewModel->isCurrentPasswordHidden()
+        .subscribe([weakCurrent](const bool& hidden) {
+            if (auto field = weakCurrent.lock()) field->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    bindChangePasswordState(viewModel->currentPasswordState(), current, disposeBag);
+    bindChangePasswordState(viewModel->newPasswordState(), fresh, disposeBag);
+    bindChangePasswordState(viewModel->confirmPasswordState(), repeat, disposeBag);
+    std::weak_ptr<ui::View> weakView = view();
+    // Outcomes come on the main queue already.
+    viewModel->error()
+        .subscribe([weakView](const fnd::Error& error) {
+            LegacyToastView::show(errorToastText(error), true, true, weakView.lock());
+        })
+        .disposed(disposeBag);
+}
+
+void ChangePasswordController::bindInputs() {
+    auto current = currentPasswordTextField.lock();
+    auto fresh = newPasswordTextField.lock();
+    auto repeat = repeatNewPasswordTextField.lock();
+    auto proceed = proceedButton.lock();
+    if (!current || !fresh || !repeat || !proceed) return;
+    bindChangePasswordText(current, viewModel->currentPassword(), disposeBag);
+    bindChangePasswordText(fresh, viewModel->newPassword(), disposeBag);
+    bindChangePasswordText(repeat, viewModel->confirmPassword(), disposeBag);
+    auto tapped = viewModel->proceedTapped();
+    auto* screen = this;
+    auto send = [screen, tapped](const rx::Void&) {
+        screen->endEditing();
+        tapped.accept(rx::Void{});
+    };
+    ui::reactive::tap(proceed).subscribe(send).disposed(disposeBag);
+    repeat->editingDidEndObservable().subscribe(send).disposed(disposeBag);
+    std::weak_ptr<FormTextField> weakFresh = fresh;
+    std::weak_ptr<FormTextField> weakRepeat = repeat;
+    current->editingDidEndObservable()
+        .subscribe([weakFresh](const rx::Void&) {
+            if (auto next = weakFresh.lock()) next->becomeFirstResponder();
+        })
+        .disposed(disposeBag);
+    fresh->editingDidEndObservable()
+        .subscribe([weakRepeat](const rx::Void&) {
+            if (auto next = weakRepeat.lock()) next->becomeFirstResponder();
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo

@@ -1,0 +1,48 @@
+#include "Core/Scenes/OnBoarding/ConditionsController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/WebView.hpp"
+
+namespace drovo {
+
+ConditionsController::ConditionsController(bool presented)
+    : BaseXIBController(ClassName("ConditionsController")), isPresented(presented) {}
+
+ConditionsController::~ConditionsController() = default;
+
+void ConditionsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto web = std::make_shared<ui::WebView>(ui::Rect{0, 0, 390, 844});
+    web->accessibilityIdentifier = "Conditions.web";
+    root->addSubview(web);
+    webView = web;
+    setView(root);
+}
+
+void ConditionsController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    std::vector<ui::BarButtonItemPtr> left;
+    if (isPresented) {
+        ui::ImagePtr image;
+        if (auto close = ui::Image::named("Chiudi")) image = tinted(*close, ui::Color::white());
+        std::weak_ptr<ui::ViewController> weak = shared_from_this();
+        auto item = std::make_shared<ui::BarButtonItem>(image, ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+            if (auto screen = std::dynamic_pointer_cast<ConditionsController>(weak.lock())) screen->dismissController();
+        });
+        item->accessibilityIdentifier = "Conditions.close";
+        left.push_back(item);
+    }
+    setNavigationTitle(*this, localizedString("setting_terms_title"), "",
+                       left.empty() ? std::nullopt : std::optional(left), std::vector<ui::BarButtonItemPtr>{}, false);
+    auto address = fnd::URL::fromString(ConfigurationValues::shared().string(ConfigurationKey::terms));
+    auto web = webView.lock();
+    if (!web || !address || !address->scheme() || address->scheme()->empty()) return;
+    web->load(ui::WebRequest(*address, http::CachePolicy::useProtocolCachePolicy, 60));
+}
+
+} // namespace drovo

@@ -1,0 +1,229 @@
+#include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+using AccountStatus = SettingsUserAccountViewModel::Status;
+
+ui::ImagePtr accountStatusImage(AccountStatus status) {
+    auto name = SettingsUserAccountViewModel::imageName(status);
+    if (!name) return nullptr;
+    auto image = ui::Image::named(*name);
+    return image ? tinted(*image, SettingsUserAccountViewModel::tint(status)) : nullptr;
+}
+
+void accountBindField(const std::shared_ptr<ui::TextField>& field,
+                      const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+    // Edits go into the relay; every value of the relay shows in the field.
+    ui::reactive::text(field)
+        .skip(1)
+        .subscribe([relay](const std::optional<std::string>& text) {
+            if (relay.value() != text) relay.accept(text);
+        })
+        .disposed(bag);
+    std::weak_ptr<ui::TextField> weak = field;
+    relay.asObservable()
+        .observeOn(rx::MainScheduler::instance())
+        .subscribe([weak](const std::optional<std::string>& text) {
+            auto shown = weak.lock();
+            if (shown && shown->text() != text.value_or("")) shown->setText(text);
+        })
+        .disposed(bag);
+}
+
+void accountBindStatus(const rx::BehaviorRelay<AccountStatus>& status, const std::shared_ptr<ui::ImageView>& image,
+                       rx::DisposeBag& bag) {
+    std::weak_ptr<ui::ImageView> weak = image;
+    status.asObservable()
+        .observeOn(rx::MainScheduler::instance())
+        .subscribe([weak](const AccountStatus& value) {
+            if (auto shown = weak.lock()) shown->image = accountStatusImage(value);
+        })
+        .disposed(bag);
+}
+
+void accountBindReason(const rx::BehaviorRelay<std::string>& reason, const std::shared_ptr<ui::Label>& label,
+                       rx::DisposeBag& bag) {
+    std::weak_ptr<ui::Label> weak = label;
+    reason.asObservable()
+        .observeOn(rx::MainScheduler::instance())
+        .subscribe([weak](const std::string& text) {
+            if (auto shown = weak.lock()) shown->setText(text);
+        })
+        .disposed(bag);
+}
+
+void accountBindButton(const rx::Observable<bool>& active, const std::shared_ptr<ui::Button>& button, rx::DisposeBag& bag) {
+    std::weak_ptr<ui::Button> weak = button;
+    active.observeOn(rx::MainScheduler::instance())
+        .subscribe([weak](const bool& on) {
+            auto shown = weak.lock();
+            if (!shown) return;
+            shown->setEnabled(on);
+            shown->setAlpha(on ? 1 : 0.5);
+        })
+        .disposed(bag);
+}
+
+std::shared_ptr<ui::TextField> accountField(const std::string& identifier, const std::string& placeholderKey, ui::Rect frame) {
+    auto field = std::make_shared<ui::TextField>(frame);
+    field->accessibilityIdentifier = identifier;
+    field->setPlaceholder(localizedString(placeholderKey));
+    return field;
+}
+
+std::shared_ptr<ui::Label> accountLabel(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+} // namespace
+
+class SettingsUserAccountController::FieldLink : public ui::TextFieldDelegate {
+public:
+    explicit FieldLink(SettingsUserAccountController& owner) : owner_(owner) {}
+    void textFieldDidBeginEditing(ui::TextField& field) override {
+        owner_.activeTextField = std::static_pointer_cast<ui::TextField>(field.shared_from_this());
+    }
+    bool textFieldShouldReturn(ui::TextField& field) override {
+        auto name = owner_.userNameTextField.lock();
+        auto mail = owner_.emailTextField.lock();
+        if (name.get() == &field && mail) mail->becomeFirstResponder();
+        else field.resignFirstResponder();
+        return true;
+    }
+
+private:
+    // The screen owns this link.
+    SettingsUserAccountController& owner_;
+};
+
+SettingsUserAccountController::SettingsUserAccountController()
+    : BaseXIBController(ClassName("SettingsUserAccountController")),
+      viewModel(std::make_shared<SettingsUserAccountViewModel>()),
+      activeTextField(std::make_shared<ui::TextField>()) {}
+
+SettingsUserAccountController::~SettingsUserAccountController() = default;
+
+void SettingsUserAccountController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto name = accountField("SettingsAccount.username", "setting_username_placeholder", {16, 32, 310, 40});
+    auto nameImage = std::make_shared<ui::ImageView>(ui::Rect{334, 40, 24, 24});
+    nameImage->accessibilityIdentifier = "SettingsAccount.usernameStatus";
+    auto nameReason = accountLabel("SettingsAccount.usernameReason", {16, 76, 358, 18});
+    auto mail = accountField("SettingsAccount.email", "setting_mail_placeholder", {16, 112, 310, 40});
+    auto mailImage = std::make_shared<ui::ImageView>(ui::Rect{334, 120, 24, 24});
+    mailImage->accessibilityIdentifier = "SettingsAccount.emailStatus";
+    auto mailReason = accountLabel("SettingsAccount.emailReason", {16, 156, 358, 18});
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 50});
+    bar->accessibilityIdentifier = "SettingsAccount.bar";
+    auto cancel = std::make_shared<ui::Button>(ui::Rect{16, 4, 170, 42});
+    cancel->accessibilityIdentifier = "SettingsAccount.cancel";
+    cancel->setTitle(localizedString("cancel"));
+    auto save = std::make_shared<ui::Button>(ui::Rect{204, 4, 170, 42});
+    save->accessibilityIdentifier = "SettingsAccount.save";
+    save->setTitle(localizedString("save"));
+    bar->addSubview(cancel);
+    bar->addSubview(save);
+    for (const auto& view : std::vector<ui::ViewPtr>{name, nameImage, nameReason, mail, mailImage, mailReason, bar})
+        root->addSubview(view);
+    buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
+    userNameTextField = name;
+    userNameStatusImage = nameImage;
+    userNameReasonLabel = nameReason;
+    emailTextField = mail;
+    emailStatusImage = mailImage;
+    emailReasonLabel = mailReason;
+    cancelButton = cancel;
+    saveButton = save;
+    setView(root);
+}
+
+void SettingsUserAccountController::viewDidLoad() {
+    fieldLink_ = std::make_shared<FieldLink>(*this);
+    if (auto field = userNameTextField.lock()) field->delegate = fieldLink_;
+    if (auto field = emailTextField.lock()) field->delegate = fieldLink_;
+    BaseXIBController::viewDidLoad();
+    setNavigationTitle(*this, localizedString("setting_account_nav_title"), "", std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{}, false);
+    observeKeyboardNotifications();
+}
+
+void SettingsUserAccountController::bindOutputs() {
+    auto name = userNameTextField.lock();
+    auto mail = emailTextField.lock();
+    auto nameImage = userNameStatusImage.lock();
+    auto mailImage = emailStatusImage.lock();
+    auto nameReason = userNameReasonLabel.lock();
+    auto mailReason = emailReasonLabel.lock();
+    auto save = saveButton.lock();
+    auto cancel = cancelButton.lock();
+    if (!name || !mail || !nameImage || !mailImage || !nameReason || !mailReason || !save || !cancel) return;
+    accountBindButton(viewModel->isSaveActive(), save, disposeBag);
+    accountBindButton(viewModel->isCancelActive(), cancel, disposeBag);
+    accountBindField(name, viewModel->userName(), disposeBag);
+    accountBindField(mail, viewModel->mail(), disposeBag);
+    accountBindStatus(viewModel->userStatus(), nameImage, disposeBag);
+    accountBindStatus(viewModel->mailStatus(), mailImage, disposeBag);
+    accountBindReason(viewModel->userReason(), nameReason, disposeBag);
+    accountBindReason(viewModel->mailReason(), mailReason, disposeBag);
+}
+
+void SettingsUserAccountController::bindInputs() {
+    auto save = saveButton.lock();
+    auto cancel = cancelButton.lock();
+    if (!save || !cancel) return;
+    auto* screen = this;
+    auto saveTapped = viewModel->saveButtonTapped();
+    ui::reactive::tap(save)
+        .subscribe([screen, saveTapped](const rx::Void&) {
+            screen->activeTextField->resignFirstResponder();
+            saveTapped.accept(rx::Void{});
+        })
+        .disposed(disposeBag);
+    auto cancelTapped = viewModel->cancelButtonTapped();
+    ui::reactive::tap(cancel)
+        .subscribe([screen, cancelTapped](const rx::Void&) {
+            screen->activeTextField->resignFirstResponder();
+            cancelTapped.accept(rx::Void{});
+        })
+        .disposed(disposeBag);
+}
+
+void SettingsUserAccountController::keyboardWillShow(ui::Rect frame, double duration) {
+    if (!buttonViewConstraint) return;
+    buttonViewConstraint->constant = frame.size.height + bottomViewHeight - view()->safeAreaInsets().bottom;
+    std::weak_ptr<ui::View> weak = view();
+    ui::View::animate(duration, [weak] {
+        if (auto shown = weak.lock()) shown->layoutIfNeeded();
+    });
+}
+
+void SettingsUserAccountController::keyboardWillHide(double duration) {
+    if (!buttonViewConstraint) return;
+    buttonViewConstraint->constant = bottomViewHeight;
+    std::weak_ptr<ui::View> weak = view();
+    ui::View::animate(duration, [weak] {
+        if (auto shown = weak.lock()) shown->layoutIfNeeded();
+    });
+}
+
+} // namespace drovo

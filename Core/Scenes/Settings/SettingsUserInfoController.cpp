@@ -1,0 +1,169 @@
+#include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Province.hpp"
+#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Settings/ChangeUserInfoService.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/DropDownController.hpp"
+#include "Core/View/Components/DropDownElement.hpp"
+#include "Core/View/Components/FormDropDown.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<FormDropDown> userInfoForm(const std::string& identifier, const std::string& placeholderKey, ui::Rect frame) {
+    auto form = std::make_shared<FormDropDown>(frame);
+    form->accessibilityIdentifier = identifier;
+    form->placeholderText = localizedString(placeholderKey);
+    return form;
+}
+
+// Shows the text, or the placeholder when it is empty.
+void userInfoShow(const std::shared_ptr<FormDropDown>& form, const std::string& text) {
+    if (!form) return;
+    if (auto label = form->placeholderLabel.lock()) label->setText(text.empty() ? form->placeholderText : text);
+}
+
+std::shared_ptr<RLM_Squadre> userInfoClubNamed(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return nullptr;
+    for (const auto& club : realm->objects<RLM_Squadre>())
+        if (club->s() == name) return club;
+    return nullptr;
+}
+
+} // namespace
+
+SettingsUserInfoController::SettingsUserInfoController() : BaseXIBController(ClassName("SettingsUserInfoController")) {
+    for (int year = 2019; year >= 1920; --year)
+        years.push_back(std::make_shared<DropDownElement>(std::to_string(year), std::to_string(year)));
+    if (auto user = RLM_Utenti::current()) {
+        birthYear = user->nascita();
+        provinceIdentifier = user->provincia();
+        if (auto club = userInfoClubNamed(user->squadra())) team = club->s();
+    }
+    if (!provinceIdentifier.empty())
+        if (auto realm = RealmManager::shared().realm())
+            if (auto stored = realm->object<RLM_Province>(odb::PropertyValue(provinceIdentifier))) province = stored->value();
+}
+
+SettingsUserInfoController::~SettingsUserInfoController() = default;
+
+std::vector<DropdownItemPtr> SettingsUserInfoController::provinceItems() {
+    std::vector<DropdownItemPtr> items;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return items;
+    for (const auto& stored : realm->objects<RLM_Province>())
+        items.push_back(std::make_shared<DropDownElement>(stored->title(), stored->identifier()));
+    return items;
+}
+
+std::vector<DropdownItemPtr> SettingsUserInfoController::teamItems() {
+    std::vector<DropdownItemPtr> items;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return items;
+    for (const auto& club : realm->objects<RLM_Squadre>())
+        items.push_back(std::make_shared<DropDownElement>(club->title(), club->identifier()));
+    return items;
+}
+
+void SettingsUserInfoController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto year = userInfoForm("SettingsUserInfo.birthYear", "birth_year", {16, 32, 358, 48});
+    auto place = userInfoForm("SettingsUserInfo.province", "residence_city", {16, 104, 358, 48});
+    auto club = userInfoForm("SettingsUserInfo.team", "heart_team", {16, 176, 358, 48});
+    root->addSubview(year);
+    root->addSubview(place);
+    root->addSubview(club);
+    birthYearForm = year;
+    provinceForm = place;
+    teamForm = club;
+    setView(root);
+}
+
+void SettingsUserInfoController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setNavigationTitle(*this, localizedString("setting_profile_title"), "");
+    auto club = userInfoClubNamed(team);
+    teamIdentifier = club ? std::to_string(club->id_s()) : std::string();
+    userInfoShow(birthYearForm.lock(), birthYear);
+    userInfoShow(provinceForm.lock(), province);
+    userInfoShow(teamForm.lock(), team);
+    std::weak_ptr<SettingsUserInfoController> weak =
+        std::static_pointer_cast<SettingsUserInfoController>(shared_from_this());
+    auto attach = [weak](const std::shared_ptr<FormDropDown>& form) {
+        auto recognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& fired) {
+            if (auto screen = weak.lock()) screen->formTapped(fired);
+        });
+        if (form) form->addGestureRecognizer(recognizer);
+        return recognizer;
+    };
+    birthYearTapRecognizer = attach(birthYearForm.lock());
+    provinceTapRecognizer = attach(provinceForm.lock());
+    teamTapRecognizer = attach(teamForm.lock());
+}
+
+void SettingsUserInfoController::formTapped(ui::GestureRecognizer& recognizer) {
+    std::string header;
+    std::vector<DropdownItemPtr> items;
+    std::string selected;
+    std::shared_ptr<FormDropDown> field;
+    if (&recognizer == birthYearTapRecognizer.get()) {
+        header = localizedString("birth_year");
+        items = years;
+        selected = birthYear;
+        field = birthYearForm.lock();
+    } else if (&recognizer == provinceTapRecognizer.get()) {
+        header = localizedString("residence_city");
+        items = provinceItems();
+        selected = provinceIdentifier;
+        field = provinceForm.lock();
+    } else if (&recognizer == teamTapRecognizer.get()) {
+        header = localizedString("heart_team");
+        items = teamItems();
+        selected = teamIdentifier;
+        field = teamForm.lock();
+    }
+    if (!field) return;
+    std::weak_ptr<SettingsUserInfoController> weak =
+        std::static_pointer_cast<SettingsUserInfoController>(shared_from_this());
+    std::weak_ptr<FormDropDown> weakField = field;
+    auto picker = std::make_shared<DropDownController>(header, items, selected, [weak, weakField](const DropdownItemPtr& item) {
+        auto screen = weak.lock();
+        auto chosen = weakField.lock();
+        if (screen && chosen && item) screen->choose(chosen, item);
+    });
+    present(picker, true);
+}
+
+void SettingsUserInfoController::choose(const std::shared_ptr<FormDropDown>& field, const DropdownItemPtr& item) {
+    if (auto label = field->placeholderLabel.lock()) label->setText(item->title());
+    if (field == teamForm.lock()) teamIdentifier = item->identifier();
+    else if (field == provinceForm.lock()) provinceIdentifier = item->identifier();
+    else birthYear = item->identifier();
+    ActivityIndicatorView::shared()->show(false);
+    auto user = RLM_Utenti::current();
+    auto club = teamForm.lock();
+    ChangeUserInfoRequest request{user ? std::int64_t(user->id()) : 0,
+                                  club ? club->selectedText().value_or("") : std::string(), provinceIdentifier, birthYear};
+    ChangeUserInfoService(request).request(
+        dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+        [](fnd::Result<ChangeUserInfoService::ResponseModel> result) {
+            ActivityIndicatorView::shared()->hide();
+            if (result.isFailure()) LegacyToastView::show(errorToastText(result.error()), true, true);
+            else LegacyToastView::show(localizedString("setting_profile_success"), true, false);
+        });
+}
+
+} // namespace drovo
