@@ -120,10 +120,12 @@ void UserSessionManager::logout() {
         std::optional<fnd::Data> deviceToken;
         if (auto messaging = services::Messaging::shared())
             if (auto token = messaging->deviceToken()) deviceToken = token->bytes;
-        chat->unregisterPushToken(deviceToken, [chat](const std::optional<fnd::Error>& error) {
+        // The client keeps the completion until it answers: held weakly, an unanswered call keeps nothing alive.
+        std::weak_ptr<services::ChatClient> weakChat = chat;
+        chat->unregisterPushToken(deviceToken, [weakChat](const std::optional<fnd::Error>& error) {
             if (error) Logger::logError(*error);
             else Logger::log("**** Sendbird unregister token succesfull");
-            chat->disconnect([] { Logger::log("**** Sendbird disconnected"); });
+            if (auto client = weakChat.lock()) client->disconnect([] { Logger::log("**** Sendbird disconnected"); });
         });
     }
     auto& session = shared();

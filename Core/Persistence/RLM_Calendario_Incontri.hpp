@@ -39,3 +39,6 @@ public:
 };
 
 } // namespace drovo
+
+// The records the inverse links above point to, complete wherever this one is.
+#include "Core/Persistence/RLM_Calendario.hpp"

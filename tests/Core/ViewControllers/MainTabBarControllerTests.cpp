@@ -495,8 +495,11 @@ TEST_F(MainTabBarTest, AMemoryWarningReleasesTheViewsOfTheHiddenTabs) {
 TEST_F(MainTabBarTest, TheChatButtonConnectsTheSessionsUserToOpenTheChat) {
     show();
     const auto before = chat->connectCalls().size();
+    // A refused connection ends the opening with its toast (the chat's own tests follow a successful one).
+    chat->scriptConnect(std::optional<fnd::Error>(fnd::Error("chat.test", 1)));
     ASSERT_TRUE(tabs->chatMenuBarButton->tap());
     dispatch::TestMode::runUntilIdle();
+    dispatch::TestMode::advance(5);
     ASSERT_EQ(chat->connectCalls().size(), before + 1);
     EXPECT_EQ(chat->connectCalls().back().userId, std::to_string(UserSessionManager::shared().identifier()));
 }

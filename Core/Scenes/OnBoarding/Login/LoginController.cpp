@@ -1,5 +1,6 @@
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
 
+#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/FormTextField.hpp"
@@ -148,23 +149,9 @@ void LoginController::bindInputs() {
 }
 
 void LoginController::keyboardWillShow(ui::Rect frame, double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak, frame] {
-        auto scroll = weak.lock();
-        if (!scroll) return;
-        scroll->contentInset.bottom = frame.size.height;
-        scroll->setScrollIndicatorInsets(scroll->contentInset);
-    });
+    followKeyboardInsets(scrollView, frame.size.height, duration);
 }
 
-void LoginController::keyboardWillHide(double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak] {
-        auto scroll = weak.lock();
-        if (!scroll) return;
-        scroll->contentInset.bottom = 0;
-        scroll->setScrollIndicatorInsets(scroll->contentInset);
-    });
-}
+void LoginController::keyboardWillHide(double duration) { followKeyboardInsets(scrollView, 0, duration); }
 
 } // namespace drovo

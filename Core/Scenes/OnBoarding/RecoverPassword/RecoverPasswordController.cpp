@@ -1,5 +1,6 @@
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
 
+#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
@@ -122,23 +123,9 @@ void RecoverPasswordController::bindInputs() {
 }
 
 void RecoverPasswordController::keyboardWillShow(ui::Rect frame, double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak, frame] {
-        auto scroll = weak.lock();
-        if (!scroll) return;
-        scroll->contentInset.bottom = frame.size.height;
-        scroll->setScrollIndicatorInsets(scroll->contentInset);
-    });
+    followKeyboardInsets(scrollView, frame.size.height, duration);
 }
 
-void RecoverPasswordController::keyboardWillHide(double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak] {
-        auto scroll = weak.lock();
-        if (!scroll) return;
-        scroll->contentInset.bottom = 0;
-        scroll->setScrollIndicatorInsets(scroll->contentInset);
-    });
-}
+void RecoverPasswordController::keyboardWillHide(double duration) { followKeyboardInsets(scrollView, 0, duration); }
 
 } // namespace drovo

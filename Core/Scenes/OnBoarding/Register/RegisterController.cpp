@@ -1,5 +1,6 @@
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
 
+#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
@@ -269,23 +270,9 @@ void RegisterController::bindInputs() {
 }
 
 void RegisterController::keyboardWillShow(ui::Rect frame, double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak, frame] {
-        auto scroll = weak.lock();
-        if (!scroll) return;
-        scroll->contentInset.bottom = frame.size.height;
-        scroll->setScrollIndicatorInsets(scroll->contentInset);
-    });
+    followKeyboardInsets(scrollView, frame.size.height, duration);
 }
 
-void RegisterController::keyboardWillHide(double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak] {
-        auto scroll = weak.lock();
-        if (!scroll) return;
-        scroll->contentInset.bottom = 0;
-        scroll->setScrollIndicatorInsets(scroll->contentInset);
-    });
-}
+void RegisterController::keyboardWillHide(double duration) { followKeyboardInsets(scrollView, 0, duration); }
 
 } // namespace drovo

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -90,7 +91,9 @@ protected:
         navigation.reset();
         home.reset();
         dispatch::TestMode::runUntilIdle();
-        UserSessionManager::logout();
+        // The session ends without a logout: its chat unregistration would stay held in the fake, unanswered.
+        RLM_Login::replace(0, "", "", "");
+        UserSessionManager::shared().restoreSession();
         ChatTest::TearDown();
     }
     // Lets transitions, toasts and overlay fades run.

@@ -113,7 +113,8 @@ TEST_F(RecoverPasswordScreenTest, FailuresShowAToastAndNoMailScreen) {
     // No payload: no message, no navigation.
     server.route("/v1_utente/recuperapassword", Route(200, {}, R"({"success":true,"update":true})", "application/json"));
     ASSERT_TRUE(driver().tap("RecoverPassword.recover"));
-    pumpUntil([this] { return sent("/v1_utente/recuperapassword").size() == 2; });
+    // The answer, not only the request: a tap during the attempt would be ignored.
+    pumpUntil([this] { return sent("/v1_utente/recuperapassword").size() == 2 && overlayCount() == 0; });
     settle(2);
     EXPECT_EQ(toastText(), "");
     EXPECT_FALSE(mailScreen());
