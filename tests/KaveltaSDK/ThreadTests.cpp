@@ -93,10 +93,17 @@ TEST_F(LibraryThreads, PollingTicksOnMainWhileAnswersArriveOnTheSessionsThread) 
     auto poller = kavelta::PollingManager::shared();
     poller->setInterval(0.01);
     auto page = std::make_unique<drovo::test::WebViewDriver>(KaveltaSDK::shared()->getMainView()->webView());
-    // The page changes the height the poller reads, and the schedule keeps answering.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    // The page changes the height the poller reads, and the schedule keeps answering,
+    // until both threads have delivered and the schedule was asked again (a loaded
+    // machine under the thread checker may need far longer than the interval).
+    auto seenEnough = [&] {
+        std::lock_guard lock(mutex);
+        return statusCount > 1 && statusOnMain.size() == 2 && eventsOnMain.count(true) &&
+               contentRequests("/live/test_quiz.json").size() >= 2;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int round = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline && (round < 160 || !seenEnough())) {
         auto webView = KaveltaSDK::shared()->mainView()->webView();
         webView->postScriptMessage("updateHeight", fnd::Value::Object{{"message", fnd::Value::Object{{"height", (round++ % 3) * 40}, {"force", true}}}},
                                    {}, ui::FrameInfo{true, fnd::URL::fromString(quizWebHost())});
