@@ -249,6 +249,29 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
     settle();
     EXPECT_EQ(server.requestCount(), 2u);
     EXPECT_EQ(table->numberOfRows(0), 2);
+
+    // Confirming deletes that invitation alone and drops its row.
+    server.route("/v2_lega/eliminaInvito", Route(200, {}, R"({"success":true,"update":true,"data":true})", "application/json"));
+    sheet = openMenu(1);
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction("delete_invite"));
+    settle();
+    popup = shownPopup();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
+    settle(); // the popup's dismissal ends before the deletion starts
+    waitForRequests(3);
+    auto deleted = server.requests().back();
+    EXPECT_EQ(deleted.path, "/v2_lega/eliminaInvito");
+    EXPECT_EQ(deleted.method, "DELETE");
+    EXPECT_NE(deleted.query.find("id=11"), std::string::npos) << deleted.query;
+    settle();
+    EXPECT_EQ(toastText(), "invite_deleted");
+    EXPECT_EQ(overlayCount(), 0);
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    auto kept = std::dynamic_pointer_cast<WaitingInvitesCell>(table->visibleCells().front());
+    ASSERT_TRUE(kept && kept->mailLabel.lock());
+    EXPECT_EQ(kept->mailLabel.lock()->text().value_or(""), "old@x.it");
 }
 
 TEST(InviteAddresses, WholeTextRule) {
