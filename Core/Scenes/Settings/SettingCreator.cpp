@@ -18,6 +18,7 @@
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/Settings/ImageCacheFolder.hpp"
 #include "Core/Scenes/Settings/NotificationSettingsController.hpp"
+#include "Core/Scenes/OnBoarding/Register/MarketingService.hpp"
 #include "Core/Scenes/Settings/SettingsServices.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
@@ -81,9 +82,9 @@ std::optional<fnd::URL> settingHttpsURL(const std::string& host, const std::stri
 
 void settingMarketingSwitch(bool isOn, std::function<void(bool)> setPosition) {
     ActivityIndicatorView::shared()->show(false);
-    SettingsMarketingService(SettingsMarketingRequest{isOn ? 1 : 0})
+    MarketingService(MarketingRequest{isOn ? 1 : 0})
         .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                 [isOn, setPosition](fnd::Result<SettingsMarketingService::ResponseModel> result) {
+                 [isOn, setPosition](fnd::Result<MarketingService::ResponseModel> result) {
                      ActivityIndicatorView::shared()->hide();
                      if (result.isFailure()) {
                          ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);

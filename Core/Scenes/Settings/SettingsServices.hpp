@@ -6,8 +6,8 @@
 // - MailNotificationsService: "v1_lega/emailFormazioni", POST, the wanted
 //   state of the line-up e-mails as query "attiva"; the flag is the state the
 //   server now holds.
-// - MarketingService: "v1_utente/ModificaMarketing", POST, query "marketing"
-//   1 or 0; a returned user refreshes the session and the stored user.
+// The marketing consent and the availability checks are the registration's
+// services (Core/Scenes/OnBoarding/Register).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,84 +50,6 @@ public:
 
 private:
     std::optional<MailNotificationsRequest> query_;
-};
-
-struct SettingsMarketingRequest {
-    std::int64_t marketing = 0;
-    static auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("marketing", &SettingsMarketingRequest::marketing)};
-    }
-};
-
-class CORE_EXPORT SettingsMarketingService
-    : public DrovoService<SettingsMarketingService, ResponseWrapper<UserProfileResponse>> {
-public:
-    explicit SettingsMarketingService(std::optional<SettingsMarketingRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
-    std::string path() const { return "v1_utente/ModificaMarketing"; }
-    http::HTTPMethod method() const { return http::HTTPMethod::post; }
-    std::optional<SettingsMarketingRequest> queryRequest() const { return query_; }
-    bool usesStoredReplies() const { return false; }
-    bool shouldCacheDataResponse() const { return false; }
-    // The returned user, after the session took it.
-    std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const;
-
-private:
-    std::optional<SettingsMarketingRequest> query_;
-};
-
-} // namespace drovo
-
-namespace drovo {
-
-// Whether a username or an e-mail address is still free
-// ("v1_utente/verificaUsername" "username", "v1_utente/verificaEmail"
-// "email", GET with the value as query); the flag is true when free. The
-// answer changes with other accounts: never taken from stored replies.
-struct SettingsVerifyUsernameRequest {
-    std::string username;
-    static auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("username", &SettingsVerifyUsernameRequest::username)};
-    }
-};
-
-class CORE_EXPORT SettingsVerifyUsernameService
-    : public DrovoService<SettingsVerifyUsernameService, ResponseWrapper<bool>> {
-public:
-    explicit SettingsVerifyUsernameService(std::optional<SettingsVerifyUsernameRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
-    std::string path() const { return "v1_utente/verificaUsername"; }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::optional<SettingsVerifyUsernameRequest> queryRequest() const { return query_; }
-    bool usesStoredReplies() const { return false; }
-    bool shouldCacheDataResponse() const { return false; }
-
-private:
-    std::optional<SettingsVerifyUsernameRequest> query_;
-};
-
-struct SettingsVerifyEmailRequest {
-    std::string email;
-    static auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("email", &SettingsVerifyEmailRequest::email)};
-    }
-};
-
-class CORE_EXPORT SettingsVerifyEmailService : public DrovoService<SettingsVerifyEmailService, ResponseWrapper<bool>> {
-public:
-    explicit SettingsVerifyEmailService(std::optional<SettingsVerifyEmailRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
-    std::string path() const { return "v1_utente/verificaEmail"; }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::optional<SettingsVerifyEmailRequest> queryRequest() const { return query_; }
-    bool usesStoredReplies() const { return false; }
-    bool shouldCacheDataResponse() const { return false; }
-
-private:
-    std::optional<SettingsVerifyEmailRequest> query_;
 };
 
 } // namespace drovo

@@ -6,7 +6,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Settings/ChangeUsernameAndEmailService.hpp"
-#include "Core/Scenes/Settings/SettingsServices.hpp"
+#include "Core/Scenes/OnBoarding/Register/VerifyEmailService.hpp"
+#include "Core/Scenes/OnBoarding/Register/VerifyUsernameService.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
@@ -52,9 +53,9 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
         if (*value == currentUser) return userStatus.accept(Status::unchanged);
         std::weak_ptr<State> weak = shared_from_this();
         const auto asked = *value;
-        SettingsVerifyUsernameService(SettingsVerifyUsernameRequest{asked})
+        VerifyUsernameService(VerifyUsernameRequest{asked})
             .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                     [weak, asked](fnd::Result<SettingsVerifyUsernameService::ResponseModel> result) {
+                     [weak, asked](fnd::Result<VerifyUsernameService::ResponseModel> result) {
                          auto self = weak.lock();
                          if (!self || self->userName.value() != std::optional<std::string>(asked)) return;
                          const bool free = result.isSuccess() && result.value().data.value_or(false);
@@ -67,9 +68,9 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
         if (*value == currentMail) return mailStatus.accept(Status::unchanged);
         std::weak_ptr<State> weak = shared_from_this();
         const auto asked = *value;
-        SettingsVerifyEmailService(SettingsVerifyEmailRequest{asked})
+        VerifyEmailService(VerifyEmailRequest{asked})
             .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                     [weak, asked](fnd::Result<SettingsVerifyEmailService::ResponseModel> result) {
+                     [weak, asked](fnd::Result<VerifyEmailService::ResponseModel> result) {
                          auto self = weak.lock();
                          if (!self || self->mail.value() != std::optional<std::string>(asked)) return;
                          const bool free = result.isSuccess() && result.value().data.value_or(false);

@@ -2,7 +2,7 @@
 // The consent to marketing communications ("v1_utente/ModificaMarketing",
 // POST, "marketing" 1 or 0 in the URL's query, no body). The server changes
 // the profile: never answered from stored replies, so offline it fails. The
-// network layer stores the updated user of the reply.
+// returned user refreshes the session, and the network layer stores it.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,10 +33,8 @@ public:
     std::optional<MarketingRequest> queryRequest() const { return query_; }
     bool usesStoredReplies() const { return false; }
     bool shouldCacheDataResponse() const { return false; }
-    std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const {
-        if (!response.data) return nullptr;
-        return response.data->user;
-    }
+    // The returned user, after the session took it.
+    std::shared_ptr<odb::Object> realmObject(const ResponseModel& response) const;
 
 private:
     std::optional<MarketingRequest> query_;

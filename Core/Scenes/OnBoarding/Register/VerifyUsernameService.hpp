@@ -27,6 +27,9 @@ public:
     std::string path() const { return "v1_utente/verificaUsername"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<VerifyUsernameRequest> queryRequest() const { return query_; }
+    // The answer changes with other accounts: always asked anew.
+    bool usesStoredReplies() const { return false; }
+    bool shouldCacheDataResponse() const { return false; }
 
 private:
     std::optional<VerifyUsernameRequest> query_;

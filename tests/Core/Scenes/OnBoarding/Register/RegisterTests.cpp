@@ -136,6 +136,12 @@ TEST_F(RegisterScreenTest, UsernamesAreCheckedForFormFirstThenOnTheServer) {
     EXPECT_FALSE(field("username")->isValid());
     EXPECT_EQ(field("username")->errorMessage(), "username_not_available");
 
+    // Availability changes with other accounts: a name checked before is asked again.
+    enter("username", "abcdef");
+    waitForRequests("/v1_utente/verificaUsername", 3);
+    EXPECT_FALSE(field("username")->isValid());
+    EXPECT_FALSE(sent("/v1_utente/verificaUsername").back().hasHeader("state"));
+
     enter("username", "");
     EXPECT_TRUE(field("username")->isValid()) << "an emptied field shows no error";
 }

@@ -1,10 +1,10 @@
-#include "Core/Scenes/Settings/SettingsServices.hpp"
+#include "Core/Scenes/OnBoarding/Register/MarketingService.hpp"
 
 #include "Core/Manager/UserSessionManager.hpp"
 
 namespace drovo {
 
-std::shared_ptr<odb::Object> SettingsMarketingService::realmObject(const ResponseModel& response) const {
+std::shared_ptr<odb::Object> MarketingService::realmObject(const ResponseModel& response) const {
     if (!response.data || !response.data->user) return nullptr;
     UserSessionManager::shared().updateSession(*response.data->user);
     return response.data->user;
