@@ -37,6 +37,8 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
+#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
+#include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/LoadingScreen/UserProfileRefresh.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
@@ -474,9 +476,20 @@ void AppDelegate::handleChatPush(const fnd::Value::Object& userInfo) {
     if (!recipientId || *recipientId != identifier) return;
     auto navigation = appDelegateRootNavigation();
     if (!navigation) return;
-    // The chat's screens come with the chat feature; until then the
-    // notification only reaches the log.
-    appDelegateLog("Chat notification for the channel list");
+    for (const auto& screen : navigation->viewControllers())
+        if (std::dynamic_pointer_cast<ChatChannelsListController>(screen)) return;
+    auto coordinator = ChatCoordinator::make(navigation);
+    auto connect = [coordinator] {
+        coordinator->connectToChatService([coordinator](const ChatCoordinator::ConnectResult& result) {
+            coordinator->handleConnectResult(result);
+        });
+    };
+    // Still loading: the loading screen connects once it has finished.
+    if (auto loading = std::dynamic_pointer_cast<LoadingScreenController>(navigation->topViewController())) {
+        loading->coordinatorToLoad = connect;
+        return;
+    }
+    connect();
 }
 
 void AppDelegate::showFromRoot(const std::shared_ptr<ui::ViewController>& screen) {

@@ -5,9 +5,12 @@
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
+#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
+#include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/ViewControllers/MainTabBarController.hpp"
 #include "Platform/Foundation/Date.hpp"
+#include "Platform/Services/RecordingChatClient.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
@@ -166,6 +169,65 @@ TEST_F(AppDelegateTest, NotificationsInTheBackgroundAreCounted) {
     app.setApplicationState(ui::ApplicationState::active);
     EXPECT_EQ(app.applicationIconBadgeNumber, 0);
     EXPECT_EQ(fnd::UserDefaults::standard().integer("iFSPushCounter"), 0);
+}
+
+// A chat push as the chat service sends it, for the recipient `id`.
+fnd::Value::Object appDelegateChatPush(const char* id) {
+    return {{"sendbird", fnd::Value(fnd::Value::Object{{"recipient", fnd::Value(fnd::Value::Object{{"id", fnd::Value(id)}})}})}};
+}
+
+class AppDelegateChatTest : public AppDelegateTest {
+protected:
+    void SetUp() override {
+        AppDelegateTest::SetUp();
+        registerChatResources();
+        chat->seedUser(services::ChatUser{"3", "demo", std::nullopt, {{"isProfileComplete", "true"}}});
+        chat->scriptInitialize(std::optional<fnd::Error>());
+        chat->scriptConnect(std::optional<fnd::Error>());
+        services::ChatClient::setShared(chat);
+    }
+    void TearDown() override {
+        AppDelegateTest::TearDown();
+        services::ChatClient::setShared(nullptr);
+    }
+    bool chatListShown() const {
+        for (const auto& screen : rootStack()->viewControllers())
+            if (std::dynamic_pointer_cast<ChatChannelsListController>(screen)) return true;
+        return false;
+    }
+    std::shared_ptr<services::RecordingChatClient> chat = std::make_shared<services::RecordingChatClient>();
+};
+
+TEST_F(AppDelegateChatTest, AChatPushForTheUserOpensTheChannelListOnce) {
+    landOnTabBar();
+    for (const char* other : {"99", "", "3x"}) {
+        delegate->handlePush(appDelegateChatPush(other));
+        advance(1);
+        EXPECT_TRUE(chat->connectCalls().empty()) << "recipient \"" << other << "\"";
+    }
+    delegate->handlePush(appDelegateChatPush("3"));
+    advance(1);
+    settle();
+    ASSERT_EQ(chat->connectCalls().size(), 1u);
+    EXPECT_EQ(chat->connectCalls()[0].userId, "3");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChatChannelsListController>(rootStack()->topViewController()));
+
+    delegate->handlePush(appDelegateChatPush("3"));
+    advance(1);
+    EXPECT_EQ(chat->connectCalls().size(), 1u) << "the list is open already";
+}
+
+TEST_F(AppDelegateChatTest, WhileLoadingTheChatOpensWhenTheLoadingEnds) {
+    storeDemoLogin();
+    tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
+    launch();
+    ASSERT_TRUE(std::dynamic_pointer_cast<LoadingScreenController>(rootStack()->topViewController()));
+    delegate->handlePush(appDelegateChatPush("3"));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(chat->connectCalls().empty()) << "nothing connects before the loading ends";
+    loadToEnd();
+    ASSERT_EQ(chat->connectCalls().size(), 1u);
+    EXPECT_TRUE(chatListShown());
 }
 
 } // namespace
