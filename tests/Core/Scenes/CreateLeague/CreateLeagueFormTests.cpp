@@ -127,7 +127,7 @@ TEST_F(CreateLeagueFormTest, RosterSizesFollowTheGameTypeAndTheRosterKind) {
     settle();
     EXPECT_FALSE(form->velandraRoleViews[0].lock()->isHidden());
     EXPECT_TRUE(form->classicRoleViews[0].lock()->isHidden());
-    retype("CreateLeague.goalkeepers", "99"); // a classic field, ignored for Velandra
+    model->goalKeeperText().accept(std::string("99")); // a classic field, ignored for Velandra
     auto velandra = model->formModel();
     ASSERT_TRUE(velandra.isSuccess()) << velandra.error().domain();
     EXPECT_EQ(velandra.value().gameType, 2);
@@ -153,7 +153,10 @@ TEST_F(CreateLeagueFormTest, RosterSizesFollowTheGameTypeAndTheRosterKind) {
 
 TEST_F(CreateLeagueFormTest, RoleCountsAreCappedWhileTyping) {
     openForm();
-    retype("CreateLeague.defenders", "30");
+    auto defenders = driver().find<ui::TextField>("CreateLeague.defenders");
+    ASSERT_TRUE(defenders);
+    ASSERT_TRUE(defenders->clear());
+    EXPECT_FALSE(defenders->type("30")) << "the edit past the maximum is refused";
     EXPECT_EQ(driver().text("CreateLeague.defenders"), "25");
     EXPECT_EQ(form->viewModel->defendersText().value(), std::optional<std::string>("25")) << "the form's value too";
     struct Case {
@@ -199,6 +202,7 @@ TEST_F(CreateLeagueFormTest, CreditsOutsideTheirBoundsStopProceedWithoutARequest
 TEST_F(CreateLeagueFormTest, TheLeagueNameIsCheckedAfterTypingStopsAndOnlyWhenItCouldBeOne) {
     openForm();
     retype("CreateLeague.leagueName", "Leg");
+    settle(0.1);
     EXPECT_EQ(nameStatus(), Status::loading) << "at once while typing";
     settle(0.6);
     EXPECT_EQ(nameStatus(), Status::error);
@@ -224,6 +228,7 @@ TEST_F(CreateLeagueFormTest, TheLeagueNameIsCheckedAfterTypingStopsAndOnlyWhenIt
     nameLeague("Lega Guasta");
     EXPECT_EQ(nameStatus(), Status::error);
     retype("CreateLeague.leagueName", "");
+    settle(0.1);
     EXPECT_EQ(nameStatus(), Status::none);
 }
 
@@ -232,6 +237,7 @@ TEST_F(CreateLeagueFormTest, ProceedBeforeTheNameCheckAnswersShowsTheNameMessage
     retype("CreateLeague.teamName", "Real Bar");
     retype("CreateLeague.coachName", "Mario Rossi");
     retype("CreateLeague.leagueName", "Lega Amici 2024");
+    settle(0.1);
     ASSERT_EQ(nameStatus(), Status::loading);
     ASSERT_TRUE(driver().tap("CreateLeague.proceed"));
     settle(0.1);

@@ -10,7 +10,6 @@
 #include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
 #include "CreateLeagueTestSupport.hpp"
-#include "support/DispatchTestMode.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -163,9 +162,8 @@ TEST_F(CreateOpenLeagueFormTest, TheChipsSlidersAndDescriptionFollowThePerson) {
     EXPECT_LT(span, 185.0 * 86400);
 }
 
-class CreateOpenLeagueThrottleTest : public DispatchTestMode {};
-
-TEST_F(CreateOpenLeagueThrottleTest, MapTapsAreThrottledAndThePickedPlaceComesBack) {
+TEST_F(CreateOpenLeagueFormTest, MapTapsAreThrottledAndThePickedPlaceComesBack) {
+    settle();
     auto flow = std::make_shared<RecordingCreateLeagueFlow>();
     CreateOpenLeagueFormViewModel model(flow->strongRouter());
     model.locationTapped().accept(rx::Void{});

@@ -18,10 +18,11 @@ namespace drovo::test {
 namespace {
 
 std::string passphraseAnswer(const std::string& passphrase, bool on) {
-    return createLeagueEnvelope(R"({"lega":{"id":12,"nome":"Lega 12","anno_fondazione":"2010","alias":"L",)"
-                                R"("presidente":"P","logo":"l.png","parola_ordine":)" +
-                                std::string(on ? "true" : "false") + R"(,"parola":")" + passphrase +
-                                R"(","tipo":1,"admins":[],"competizioni":[]}})");
+    std::string league = leagueProfileJson(12, 1, {});
+    const std::string stored = R"("parola_ordine":false,"parola":"")";
+    league.replace(league.find(stored), stored.size(),
+                   std::string(R"("parola_ordine":)") + (on ? "true" : "false") + R"(,"parola":")" + passphrase + "\"");
+    return createLeagueEnvelope(R"({"lega":)" + league + "}");
 }
 
 class PassphraseTest : public CreateLeagueScreenTest {
@@ -49,6 +50,11 @@ protected:
     }
     std::shared_ptr<ui::Button> button(const std::string& identifier) const {
         return driver().find<ui::Button>(identifier);
+    }
+    // What the tab presented (on itself or on the stack that holds it).
+    std::shared_ptr<ui::ViewController> presented() const {
+        auto shown = screen->presentedViewController();
+        return shown ? shown : navigation->presentedViewController();
     }
     bool hidden(const std::string& identifier) const { return driver().find(identifier)->isHidden(); }
     // Waits for a sent change to come back.
@@ -84,6 +90,7 @@ TEST_F(PassphraseTest, FourCharactersAreRefusedAndFiveAreSavedAndSwitchedOn) {
     open();
     server.route("/v1_lega/parola", Route(200, {}, passphraseAnswer("abcde", true), "application/json"));
     retype("Passphrase.field", "abcd");
+    settle();
     EXPECT_FALSE(hidden("Passphrase.set")) << "a new text can be saved";
     EXPECT_TRUE(hidden("Passphrase.state"));
     ASSERT_TRUE(driver().tap("Passphrase.set"));
@@ -93,6 +100,7 @@ TEST_F(PassphraseTest, FourCharactersAreRefusedAndFiveAreSavedAndSwitchedOn) {
     LegacyToastView::hide(false);
 
     retype("Passphrase.field", "abcde");
+    settle();
     ASSERT_TRUE(driver().pressReturn("Passphrase.field")) << "Return saves like the button";
     ASSERT_TRUE(driver().tap("Passphrase.set")) << "a second tap while the first is under way";
     waitForAnswer();
@@ -117,7 +125,7 @@ TEST_F(PassphraseTest, SwitchingOffAsksFirstAndSendsTheStoredPassphrase) {
     server.route("/v1_lega/parola", Route(200, {}, passphraseAnswer("segreto", false), "application/json"));
     ASSERT_TRUE(driver().tap("Passphrase.enable"));
     settle();
-    auto popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(screen->presentedViewController());
+    auto popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(presented());
     ASSERT_TRUE(popup) << "a confirmation first";
     ASSERT_TRUE(popup->configuration);
     EXPECT_EQ(popup->configuration->description->string, "disable_passphrase_confirm");
@@ -144,7 +152,7 @@ TEST_F(PassphraseTest, SharingSendsTheMessageFollowedByThePassphraseOnlyWhileOn)
     open();
     ASSERT_TRUE(driver().tap("Passphrase.share"));
     settle();
-    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(screen->presentedViewController());
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(presented());
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->activityItems().size(), 1u);
     EXPECT_EQ(std::get<std::string>(sheet->activityItems()[0]), "share_passphrase_messagesegreto");
@@ -165,6 +173,7 @@ TEST_F(PassphraseTest, WhileTypingTheSwitchIsDimmedAndAFailureKeepsTheState) {
 
     server.route("/v1_lega/parola", Route(503, {}, "", "text/plain"));
     retype("Passphrase.field", "nuovaparola");
+    settle();
     ASSERT_TRUE(driver().tap("Passphrase.set"));
     waitForAnswer();
     EXPECT_NE(toastText(), "");
