@@ -183,5 +183,30 @@ TEST_F(PassphraseTest, WhileTypingTheSwitchIsDimmedAndAFailureKeepsTheState) {
     EXPECT_EQ(RLM_Lega::current()->parola(), "segreto");
 }
 
+TEST_F(PassphraseTest, AFailureReportMasksThePassphrasesAndTheToken) {
+    storePassphrase("", false);
+    open();
+    crash->clear();
+    server.route("/v1_lega/parola",
+                 Route(200, {},
+                       R"({"success":false,"update":true,"state":1,"parola":"reply-secret",)"
+                       R"("utente_token":"token-secret","error_msgs":[{"id":"E","descrizione":"rifiutata"}]})",
+                       "application/json"));
+    retype("Passphrase.field", "typed-secret");
+    settle();
+    ASSERT_TRUE(driver().tap("Passphrase.set"));
+    waitForAnswer();
+    EXPECT_EQ(toastText(), "rifiutata") << "the server's message";
+    const auto recorded = crash->errors();
+    ASSERT_EQ(recorded.size(), 1u);
+    std::string everything;
+    for (const auto& [key, value] : recorded[0].userInfo())
+        everything += key + "=" + (value.asString() ? *value.asString() : value.dump()) + "\n";
+    for (const auto& line : crash->lines()) everything += line + "\n";
+    EXPECT_NE(everything.find("v1_lega/parola"), std::string::npos) << everything;
+    for (const char* secret : {"typed-secret", "reply-secret", "token-secret"})
+        EXPECT_EQ(everything.find(secret), std::string::npos) << secret << " in\n" << everything;
+}
+
 } // namespace
 } // namespace drovo::test

@@ -69,7 +69,7 @@ TEST_F(SearchPlaceholders, TheBinderAssignsOnTheMainQueue) {
     rx::DisposeBag bag;
     rx::Observable<std::optional<std::string>>::just(std::string("abc")).bind(searchTextBinder(view)).disposed(bag);
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(view->searchFieldText(), std::optional<std::string>("abc"));
+    EXPECT_EQ(view->searchText(), std::optional<std::string>("abc"));
     EXPECT_EQ(view->label.lock()->text(), "Nessun risultato per \"abc\"");
 }
 
