@@ -59,4 +59,6 @@ ImagePtr snapshotImage(View& view, double scale) {
     return context.makeImage();
 }
 
+void renderView(GraphicsContext& context, View& view) { drawTree(context, view, view.traitCollection().userInterfaceStyle); }
+
 } // namespace ui

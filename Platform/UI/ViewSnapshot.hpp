@@ -10,4 +10,8 @@ namespace ui {
 // The view's bounds at the given scale; hidden or transparent views are left out.
 UI_EXPORT ImagePtr snapshotImage(View& view, double scale = 1);
 
+class GraphicsContext;
+// Draws the view's tree, as above, into the context at its current origin.
+UI_EXPORT void renderView(GraphicsContext& context, View& view);
+
 } // namespace ui

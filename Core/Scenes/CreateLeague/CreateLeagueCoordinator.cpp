@@ -1,8 +1,16 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueService.hpp"
+#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
 #include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
+#include "Core/Scenes/CreateLeague/SetupLeagueCoordinator.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
@@ -23,15 +31,29 @@ CreateLeagueCoordinator::CreateLeagueCoordinator(std::shared_ptr<ui::ViewControl
 
 ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute route) {
     switch (route.kind) {
-    case CreateLeagueRoute::Kind::leagueData:
-        return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("CreateLeague"));
-    case CreateLeagueRoute::Kind::openLeagueData:
-        return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("CreateOpenLeague"));
+    case CreateLeagueRoute::Kind::leagueData: {
+        auto model = std::make_shared<CreateLeagueFormViewModel>(strongRouter(), CreateLeagueService{}, std::move(route.data));
+        return ui::Transition::push(std::make_shared<CreateLeagueFormController>(model));
+    }
     case CreateLeagueRoute::Kind::mapSelection: {
         auto model = std::make_shared<MapSelectionViewModel>(std::move(route.currentPlace),
                                                              std::move(route.placeObserver),
                                                              std::make_shared<PlacesService>(), strongRouter());
         return ui::Transition::present(std::make_shared<MapSelectionController>(model));
+    }
+    case CreateLeagueRoute::Kind::errorAlert: {
+        auto alert = std::make_shared<ui::AlertController>(route.title, route.message, ui::AlertController::Style::alert);
+        alert->addAction(localizedString("cancel"), ui::AlertAction::Style::cancel);
+        return ui::Transition::present(alert);
+    }
+    case CreateLeagueRoute::Kind::openLeagueData: {
+        auto model = std::make_shared<CreateOpenLeagueFormViewModel>(strongRouter());
+        return ui::Transition::push(std::make_shared<CreateOpenLeagueFormController>(model));
+    }
+    case CreateLeagueRoute::Kind::setup: {
+        auto setup = std::make_shared<SetupLeagueCoordinator>(rootViewController());
+        setup->trigger(SetupLeagueRoute::main);
+        return ui::Transition::none();
     }
     case CreateLeagueRoute::Kind::dismiss: return ui::Transition::dismiss();
     }
@@ -45,17 +67,6 @@ LeaguesShowcaseCoordinator::LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewC
 ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRoute route) {
     (void)route;
     return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("LeaguesShowcase"));
-}
-
-} // namespace drovo
-
-namespace drovo {
-
-void PassphraseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
-    root->accessibilityIdentifier = "Passphrase.screen";
-    root->setBackgroundColor(ui::Color::white());
-    setView(root);
 }
 
 } // namespace drovo

@@ -1,13 +1,17 @@
 #pragma once
-// Entry points of league creation and of the public leagues, as far as the
-// join flow needs them: the form routes push their screen on the
-// coordinator's stack (the league-creation feature builds the screens);
-// `mapSelection` presents the map picker over the form, `dismiss` closes it.
+// League creation on the join flow's navigation stack: the private form
+// (`leagueData` without data) or the open-league facts first (`openLeagueData`,
+// whose valid proceed opens the form with them); the map picker presented
+// over the open-league form (`mapSelection`, closed by `dismiss`); the error
+// alert; and `setup`, which hands the stack to the set-up checklist. Also the
+// public leagues' entry point, until that feature lands.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
+#include "Core/Scenes/CreateLeague/PassphraseController.hpp" // the participants' third tab
 #include "Core/Scenes/CreateLeague/Place.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -18,18 +22,32 @@ namespace drovo {
 struct CreateLeagueRoute {
     // Hears the place the map picker confirmed, none when none was found.
     using PlaceObserver = std::function<void(const std::optional<Place>&)>;
-    enum class Kind { leagueData, openLeagueData, mapSelection, dismiss };
+    enum class Kind { leagueData, mapSelection, errorAlert, openLeagueData, setup, dismiss };
     Kind kind = Kind::leagueData;
-    std::optional<Place> currentPlace; // mapSelection
-    PlaceObserver placeObserver;       // mapSelection
-    static CreateLeagueRoute leagueData() { return of(Kind::leagueData); }
-    static CreateLeagueRoute openLeagueData() { return of(Kind::openLeagueData); }
+    std::optional<OpenLeagueAttributes> data; // leagueData: none for a private league
+    std::optional<Place> currentPlace;        // mapSelection
+    PlaceObserver placeObserver;              // mapSelection
+    std::string title, message;               // errorAlert
+
+    static CreateLeagueRoute leagueData(std::optional<OpenLeagueAttributes> data = std::nullopt) {
+        auto route = of(Kind::leagueData);
+        route.data = std::move(data);
+        return route;
+    }
     static CreateLeagueRoute mapSelection(std::optional<Place> currentPlace, PlaceObserver placeObserver) {
         auto route = of(Kind::mapSelection);
         route.currentPlace = std::move(currentPlace);
         route.placeObserver = std::move(placeObserver);
         return route;
     }
+    static CreateLeagueRoute errorAlert(std::string title, std::string message) {
+        auto route = of(Kind::errorAlert);
+        route.title = std::move(title);
+        route.message = std::move(message);
+        return route;
+    }
+    static CreateLeagueRoute openLeagueData() { return of(Kind::openLeagueData); }
+    static CreateLeagueRoute setup() { return of(Kind::setup); }
     static CreateLeagueRoute dismiss() { return of(Kind::dismiss); }
 
 private:
@@ -66,18 +84,6 @@ public:
     explicit LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewController> root,
                                         std::optional<LeaguesShowcaseRoute> initialRoute = std::nullopt);
     ui::Transition prepareTransition(LeaguesShowcaseRoute route) override;
-};
-
-} // namespace drovo
-
-namespace drovo {
-
-// The league passphrase screen (enable, set, share), until the league-creation
-// feature builds it: an empty page of the participants' third tab.
-class CORE_EXPORT PassphraseController : public BaseViewController {
-public:
-    std::optional<std::string> screenName() const override { return "participants_passphrase"; }
-    void loadView() override;
 };
 
 } // namespace drovo

@@ -159,7 +159,7 @@ void MapSelectionController::bindOutputs() {
         .drive([screen](const bool& hidden) { screen->setPlacesHidden(hidden, true); })
         .disposed(disposeBag);
     std::weak_ptr<ui::TextField> weakField = field;
-    viewModel->searchText()
+    viewModel->searchFieldText()
         .drive([weakField](const std::optional<std::string>& text) {
             if (auto shown = weakField.lock()) shown->setText(text);
         })
@@ -170,7 +170,7 @@ void MapSelectionController::bindOutputs() {
         viewModel->placesData().asObservable(), table, reuseIdentifier<LocationAutocompleteCell>(), configure)
         .disposed(disposeBag);
     std::weak_ptr<ui::MapView> weakMap = map;
-    viewModel->showUserLocation()
+    viewModel->userLocationRequested()
         .drive([weakMap](const rx::Void&) {
             if (auto shown = weakMap.lock()) shown->setShowsUserLocation(true);
         })

@@ -1,6 +1,8 @@
 #include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -107,8 +109,14 @@ struct MapSelectionViewModel::State : std::enable_shared_from_this<State>, servi
                          [weak, generation](fnd::Result<PlacesService::ResponseModel> result) {
                              auto self = weak.lock();
                              if (!self || self->confirmGeneration != generation) return;
+                             // A failed lookup says nothing of the place: the form keeps its
+                             // own and the picker stays open for another try.
+                             if (result.isFailure()) {
+                                 LegacyToastView::show(errorToastText(result.error()));
+                                 return;
+                             }
                              std::optional<Place> found;
-                             if (result.isSuccess() && result.value().data && !result.value().data->empty())
+                             if (result.value().data && !result.value().data->empty())
                                  found = result.value().data->front();
                              auto observer = self->placeObserver;
                              if (self->router) self->router->trigger(CreateLeagueRoute::dismiss());
@@ -220,11 +228,11 @@ rx::BehaviorRelay<std::optional<std::string>> MapSelectionViewModel::placeSearch
 rx::PublishRelay<ui::IndexPath> MapSelectionViewModel::placeSelected() const { return state_->placeTapped; }
 rx::PublishRelay<rx::Void> MapSelectionViewModel::searchTextFieldDidBeginEditing() const { return state_->searchBegan; }
 
-rx::Driver<rx::Void> MapSelectionViewModel::showUserLocation() const {
+rx::Driver<rx::Void> MapSelectionViewModel::userLocationRequested() const {
     return state_->showUserLocation.asObservable().asDriverOnErrorJustComplete();
 }
 
-rx::Driver<std::optional<std::string>> MapSelectionViewModel::searchText() const {
+rx::Driver<std::optional<std::string>> MapSelectionViewModel::searchFieldText() const {
     auto current = state_->currentPlaceRelay.asObservable()
                        .filter([](const std::optional<Place>& place) { return place.has_value(); })
                        .map([](const std::optional<Place>& place) { return place->completeAddress; });

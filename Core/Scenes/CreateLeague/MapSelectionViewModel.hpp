@@ -3,8 +3,9 @@
 // least), the list of places it found, the camera following a chosen place,
 // the form's current place or the user's position, and the confirm that
 // looks up the place under the map's centre, closes the picker and hands
-// the place (or none) to the form. A failed lookup counts as no place found
-// for that request only: searching goes on. The location button asks for
+// the place (or none) to the form. A failed search counts as no place found
+// for that request only: searching goes on. A failed lookup at confirm keeps
+// the picker open and the form's place, and shows the error toast. The location button asks for
 // permission when it was never asked, and the loading overlay it shows is
 // hidden once per wait: at the first user location, a failure or a refusal.
 #include <functional>
@@ -53,8 +54,8 @@ class CORE_EXPORT MapSelectionViewModelOutput {
 public:
     using Camera = std::pair<ui::MapCamera, bool>;
     virtual ~MapSelectionViewModelOutput() = default;
-    virtual rx::Driver<rx::Void> showUserLocation() const = 0;
-    virtual rx::Driver<std::optional<std::string>> searchText() const = 0;
+    virtual rx::Driver<rx::Void> userLocationRequested() const = 0;
+    virtual rx::Driver<std::optional<std::string>> searchFieldText() const = 0;
     virtual rx::Driver<bool> placesContainerHidden() const = 0;
     virtual rx::Driver<std::vector<LocationAutocompleteCellViewModel>> placesData() const = 0;
     virtual rx::Driver<Camera> mapCamera() const = 0;
@@ -81,8 +82,8 @@ public:
     rx::PublishRelay<ui::IndexPath> placeSelected() const override;
     rx::PublishRelay<rx::Void> searchTextFieldDidBeginEditing() const override;
 
-    rx::Driver<rx::Void> showUserLocation() const override;
-    rx::Driver<std::optional<std::string>> searchText() const override;
+    rx::Driver<rx::Void> userLocationRequested() const override;
+    rx::Driver<std::optional<std::string>> searchFieldText() const override;
     rx::Driver<bool> placesContainerHidden() const override;
     rx::Driver<std::vector<LocationAutocompleteCellViewModel>> placesData() const override;
     rx::Driver<Camera> mapCamera() const override;

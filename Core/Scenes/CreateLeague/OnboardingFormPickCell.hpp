@@ -17,6 +17,7 @@ namespace drovo {
 struct OnboardingFormPickCellViewModel {
     std::string text;
     bool isSelected = false;
+    bool operator==(const OnboardingFormPickCellViewModel&) const = default;
 };
 
 class CORE_EXPORT OnboardingFormPickCell : public ui::CollectionViewCell {

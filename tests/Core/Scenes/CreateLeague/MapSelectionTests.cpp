@@ -157,18 +157,35 @@ TEST_F(MapSelectionTest, ConfirmingLooksUpTheCentreClosesAndHandsThePlaceOver) {
     EXPECT_EQ(navigation->presentedViewController(), nullptr) << "the picker is closed";
 }
 
-TEST_F(MapSelectionTest, OpenSeaOrAFailedLookupHandsNoPlace) {
-    for (const auto& answer : {Route(200, {}, mapPlacesAnswer(""), "application/json"), Route(500, {}, "", "text/plain")}) {
-        server.route("/v3_lega/luogo", answer);
-        received.clear();
-        open();
-        ASSERT_TRUE(driver().tap("MapSelection.confirm"));
-        pumpUntil([this] { return !received.empty(); });
-        settle();
-        ASSERT_EQ(received.size(), 1u);
-        EXPECT_EQ(received[0], std::nullopt);
-        EXPECT_EQ(navigation->presentedViewController(), nullptr);
-    }
+TEST_F(MapSelectionTest, OpenSeaHandsNoPlaceAndClosesTheMap) {
+    server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(""), "application/json"));
+    open();
+    ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+    pumpUntil([this] { return !received.empty(); });
+    settle();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], std::nullopt);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+}
+
+TEST_F(MapSelectionTest, AFailedLookupKeepsThePlaceAndTheMapAndToasts) {
+    server.route("/v3_lega/luogo", Route(500, {}, "", "text/plain"));
+    open();
+    ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+    pumpUntil([this] { return sent("/v3_lega/luogo").size() == 1 && !toastText().empty(); });
+    settle();
+    EXPECT_TRUE(received.empty()) << "the form keeps its place";
+    EXPECT_EQ(navigation->presentedViewController(), picker) << "the map stays open";
+    EXPECT_NE(toastText(), "");
+    // Another try goes through.
+    LegacyToastView::hide(false);
+    server.route("/v3_lega/luogo", Route(200, {}, mapPlacesAnswer(mapMilan), "application/json"));
+    ASSERT_TRUE(driver().tap("MapSelection.confirm"));
+    pumpUntil([this] { return !received.empty(); });
+    settle();
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_TRUE(received[0]);
+    EXPECT_EQ(received[0]->completeAddress, "Milano, MI");
 }
 
 TEST_F(MapSelectionTest, TheCurrentPlaceFillsTheFieldAndPlacesTheCameraAndCloseSendsNothing) {

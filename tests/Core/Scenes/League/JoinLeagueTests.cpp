@@ -6,6 +6,8 @@
 
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/League/JoinChoiceController.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
@@ -135,8 +137,14 @@ TEST_F(JoinLeagueScreenTest, TheChoiceLeadsToTheFeatureThatTakesOver) {
         };
     };
     const std::vector<Case> cases = {
-        {"JoinLeague.create", "JoinChoice.private", placeholder("CreateLeague")},
-        {"JoinLeague.create", "JoinChoice.public", placeholder("CreateOpenLeague")},
+        {"JoinLeague.create", "JoinChoice.private",
+         [](const std::shared_ptr<ui::ViewController>& top) {
+             return std::dynamic_pointer_cast<CreateLeagueFormController>(top) != nullptr;
+         }},
+        {"JoinLeague.create", "JoinChoice.public",
+         [](const std::shared_ptr<ui::ViewController>& top) {
+             return std::dynamic_pointer_cast<CreateOpenLeagueFormController>(top) != nullptr;
+         }},
         {"JoinLeague.enter", "JoinChoice.public", placeholder("LeaguesShowcase")},
         {"JoinLeague.enter", "JoinChoice.private",
          [](const std::shared_ptr<ui::ViewController>& top) {

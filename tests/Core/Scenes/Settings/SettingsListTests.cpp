@@ -23,6 +23,7 @@
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Application.hpp"

@@ -1,0 +1,363 @@
+#include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
+
+#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
+#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/FormIconTextFieldDelegate.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+using CreateLeagueTextRelay = rx::BehaviorRelay<std::optional<std::string>>;
+
+std::shared_ptr<FormIconTextField> makeCreateLeagueField(const std::string& identifier, const std::string& placeholder,
+                                                         ui::Rect frame) {
+    auto field = std::make_shared<FormIconTextField>(frame);
+    field->accessibilityIdentifier = identifier + "Container";
+    if (auto inner = field->textField.lock()) inner->accessibilityIdentifier = identifier;
+    if (!placeholder.empty()) field->setPlaceHolderText(localizedString(placeholder));
+    return field;
+}
+
+std::shared_ptr<ui::CollectionView> makeCreateLeaguePickList(const std::string& identifier, ui::Rect frame) {
+    auto list = std::make_shared<ui::CollectionView>(frame, std::make_shared<OnboardingFormPickCollectionLayout>());
+    list->accessibilityIdentifier = identifier;
+    return list;
+}
+
+void createLeagueBindText(const std::weak_ptr<FormIconTextField>& weak, const CreateLeagueTextRelay& relay,
+                          rx::DisposeBag& bag) {
+    auto field = weak.lock();
+    auto inner = field ? field->textField.lock() : nullptr;
+    if (!inner) return;
+    // The field starts with the form's value.
+    inner->setText(relay.value());
+    ui::reactive::text(inner)
+        .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
+        .disposed(bag);
+}
+
+void createLeagueBindPickList(const rx::Driver<std::vector<FormPickSection>>& data,
+                              const std::weak_ptr<ui::CollectionView>& weak, rx::DisposeBag& bag) {
+    auto list = weak.lock();
+    if (!list) return;
+    std::function<void(int, const OnboardingFormPickCellViewModel&, OnboardingFormPickCell&)> configure =
+        [](int, const OnboardingFormPickCellViewModel& model, OnboardingFormPickCell& cell) {
+            if (cell.label) cell.label->setText(model.text);
+            cell.hasBeenSelected = model.isSelected;
+            cell.applySelectionStyle();
+        };
+    auto items = data.asObservable().map([](const std::vector<FormPickSection>& sections) {
+        return sections.empty() ? std::vector<OnboardingFormPickCellViewModel>{} : sections.front().items;
+    });
+    ui::reactive::items<OnboardingFormPickCell, OnboardingFormPickCellViewModel>(items, list,
+                                                                                 OnboardingFormPickCell::typeName, configure)
+        .disposed(bag);
+}
+
+void createLeagueBindSelection(const std::weak_ptr<ui::CollectionView>& weak, rx::BehaviorRelay<ui::IndexPath> relay,
+                               rx::DisposeBag& bag) {
+    if (auto list = weak.lock())
+        list->itemSelected().subscribe([relay](const ui::IndexPath& path) { relay.accept(path); }).disposed(bag);
+}
+
+void createLeagueShowStatus(const rx::Driver<FormIconTextField::Status>& status, const std::weak_ptr<FormIconTextField>& weak,
+                            rx::DisposeBag& bag) {
+    status
+        .drive([weak](const FormIconTextField::Status& value) {
+            auto field = weak.lock();
+            if (field && field->status() != value) field->setStatus(value);
+        })
+        .disposed(bag);
+}
+
+} // namespace
+
+// The role-count fields' delegate, the other fields' Return, and the tap
+// recogniser's delegate (it never blocks the controls' own taps).
+struct CreateLeagueFormController::Delegates : FormIconTextFieldDelegate, ui::GestureRecognizerDelegate {
+    CreateLeagueFormController* screen = nullptr;
+
+    int maximumFor(const FormIconTextField& field) const {
+        if (&field == screen->goalKeeperCountTextField.lock().get()) return 15;
+        if (&field == screen->velandraGoalkeeperCountTextField.lock().get()) return 15;
+        if (&field == screen->velandraMovementPlayerCountTextField.lock().get()) return 75;
+        for (const auto& role : screen->rolesTextFields)
+            if (&field == role.lock().get()) return 25;
+        return -1;
+    }
+
+    std::optional<bool> formTextFieldWithIconShouldChangeTextWith(FormIconTextField& field, const std::string& text) override {
+        const int maximum = maximumFor(field);
+        if (maximum < 0) return true;
+        auto written = clampRoleCount(text, maximum);
+        if (!written) return true;
+        if (auto inner = field.textField.lock()) {
+            inner->setText(*written);
+            inner->sendActions(ui::editingChanged);
+        }
+        return false;
+    }
+
+    std::optional<bool> formTextFieldWithIconShouldReturn(FormIconTextField& field) override {
+        if (maximumFor(field) >= 0 && field.text().empty()) return false;
+        field.resignFirstResponder();
+        return true;
+    }
+
+    std::optional<bool> formTextFieldWithIconShouldClear(FormIconTextField&) override { return true; }
+
+    bool shouldRecognizeSimultaneously(ui::GestureRecognizer&, ui::GestureRecognizer&) override { return true; }
+};
+
+CreateLeagueFormController::CreateLeagueFormController(std::shared_ptr<CreateLeagueFormViewModel> model)
+    : BaseViewController(ClassName("CreateLeagueFormController")), viewModel(std::move(model)),
+      delegates_(std::make_shared<Delegates>()) {
+    delegates_->screen = this;
+}
+
+CreateLeagueFormController::~CreateLeagueFormController() = default;
+
+std::optional<std::string> CreateLeagueFormController::clampRoleCount(const std::string& text, int maximum) {
+    if (text.empty()) return std::nullopt;
+    const auto value = parseDecimalInteger(text, true).value_or(0);
+    if (value < 0) return std::string("0");
+    if (value > maximum) return std::to_string(maximum);
+    return std::nullopt;
+}
+
+void CreateLeagueFormController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->accessibilityIdentifier = "CreateLeague.screen";
+    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    root->addSubview(gradient);
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    scroll->accessibilityIdentifier = "CreateLeague.scroll";
+    root->addSubview(scroll);
+    auto header = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 390, 160});
+    header->accessibilityIdentifier = "CreateLeague.header";
+    scroll->addSubview(header);
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 140, 390, 1160});
+    content->setBackgroundColor(ui::Color::white());
+    scroll->addSubview(content);
+    scroll->setContentSize({390, 1300});
+
+    double y = 16;
+    auto caption = std::make_shared<ui::Label>(ui::Rect{16, y, 358, 24});
+    caption->setText(localizedString("create_league.league_name"));
+    content->addSubview(caption);
+    y += 28;
+    auto leagueName = makeCreateLeagueField("CreateLeague.leagueName", "create_league.league_name_placeholder",
+                                            {16, y, 358, 44});
+    content->addSubview(leagueName);
+    y += 60;
+    auto gameType = makeCreateLeaguePickList("CreateLeague.gameType", {0, y, 390, 44});
+    content->addSubview(gameType);
+    y += 60;
+    auto equalPlayers = makeCreateLeaguePickList("CreateLeague.equalPlayers", {0, y, 390, 44});
+    content->addSubview(equalPlayers);
+    y += 60;
+    auto availability = makeCreateLeaguePickList("CreateLeague.playersAvailability", {0, y, 390, 44});
+    content->addSubview(availability);
+    y += 60;
+
+    auto roles = std::make_shared<ui::View>(ui::Rect{0, y, 390, 360});
+    roles->accessibilityIdentifier = "CreateLeague.roles";
+    content->addSubview(roles);
+    auto stack = std::make_shared<ui::StackView>();
+    stack->setFrame({16, 0, 358, 360});
+    stack->axis = ui::StackView::Axis::vertical;
+    stack->spacing = 8;
+    roles->addSubview(stack);
+    auto roleRow = [&](const std::string& identifier, const std::string& captionKey) {
+        auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 52});
+        auto label = std::make_shared<ui::Label>(ui::Rect{0, 4, 240, 44});
+        label->setText(localizedString(captionKey));
+        row->addSubview(label);
+        auto field = makeCreateLeagueField(identifier, "", {258, 4, 100, 44});
+        row->addSubview(field);
+        stack->addArrangedSubview(row);
+        return std::make_pair(row, field);
+    };
+    auto [goalkeeperRow, goalkeepers] = roleRow("CreateLeague.goalkeepers", "create_league.goalkeepers");
+    auto [defenderRow, defenders] = roleRow("CreateLeague.defenders", "create_league.defenders");
+    auto [midfielderRow, midfielders] = roleRow("CreateLeague.midfielders", "create_league.midfielders");
+    auto [strikerRow, strikers] = roleRow("CreateLeague.strikers", "create_league.strikers");
+    auto [velandraGoalkeeperRow, velandraGoalkeepers] =
+        roleRow("CreateLeague.velandraGoalkeepers", "create_league.velandra_goalkeepers");
+    auto [velandraMovementRow, velandraMovement] =
+        roleRow("CreateLeague.velandraMovement", "create_league.velandra_movement");
+    y += 376;
+
+    auto credits = makeCreateLeagueField("CreateLeague.credits", "create_league.credits_placeholder", {16, y, 358, 44});
+    content->addSubview(credits);
+    y += 60;
+    auto team = makeCreateLeagueField("CreateLeague.teamName", "create_league.team_name_placeholder", {16, y, 358, 44});
+    content->addSubview(team);
+    y += 60;
+    auto coach = makeCreateLeagueField("CreateLeague.coachName", "create_league.coach_name_placeholder", {16, y, 358, 44});
+    content->addSubview(coach);
+    y += 68;
+    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, y, 358, 48});
+    proceed->accessibilityIdentifier = "CreateLeague.proceed";
+    proceed->setTitle(localizedString("create_league.proceed"));
+    content->addSubview(proceed);
+
+    gradientView = gradient;
+    scrollView = scroll;
+    headerImageView = header;
+    contentContainerView = content;
+    leagueNameLabel = caption;
+    leagueNameTextField = leagueName;
+    gameTypeCollectionView = gameType;
+    equalPlayersTypeCollectionView = equalPlayers;
+    playersAvailabilityCollectionView = availability;
+    rolesView = roles;
+    rolesStackView = stack;
+    goalKeeperCountTextField = goalkeepers;
+    defenderCountTextField = defenders;
+    midfielderCountTextField = midfielders;
+    strikerCountTextField = strikers;
+    velandraGoalkeeperCountTextField = velandraGoalkeepers;
+    velandraMovementPlayerCountTextField = velandraMovement;
+    classicRoleViews = {goalkeeperRow, defenderRow, midfielderRow, strikerRow};
+    velandraRoleViews = {velandraGoalkeeperRow, velandraMovementRow};
+    rolesTextFields = {goalkeepers, defenders, midfielders, strikers, velandraGoalkeepers, velandraMovement};
+    initialCreditsTextField = credits;
+    teamNameTextField = team;
+    coachNameTextField = coach;
+    proceedButton = proceed;
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) { dismissKeyboard(); });
+    tapGestureRecognizer->cancelsTouchesInView = false;
+    root->addGestureRecognizer(tapGestureRecognizer);
+    setView(root);
+}
+
+void CreateLeagueFormController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    configureFields();
+    observeKeyboardNotifications();
+    setVelandraRolesHidden(true);
+    tapGestureRecognizer->delegate = delegates_;
+}
+
+void CreateLeagueFormController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (auto content = contentContainerView.lock())
+        roundCorners(*content, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+}
+
+void CreateLeagueFormController::configureFields() {
+    for (const auto& weak : {gameTypeCollectionView, equalPlayersTypeCollectionView, playersAvailabilityCollectionView})
+        if (auto list = weak.lock()) list->registerClass<OnboardingFormPickCell>(OnboardingFormPickCell::typeName);
+    if (auto credits = initialCreditsTextField.lock())
+        if (auto inner = credits->textField.lock()) inner->keyboardType = ui::KeyboardType::numberPad;
+    for (const auto& weak : rolesTextFields) {
+        auto field = weak.lock();
+        if (!field) continue;
+        if (auto inner = field->textField.lock()) {
+            inner->keyboardType = ui::KeyboardType::numberPad;
+            inner->textAlignment = ui::TextAlignment::center;
+        }
+        field->delegate = delegates_;
+    }
+    for (const auto& weak : {leagueNameTextField, initialCreditsTextField, teamNameTextField, coachNameTextField})
+        if (auto field = weak.lock()) field->delegate = delegates_;
+}
+
+void CreateLeagueFormController::setVelandraRolesHidden(bool hidden) {
+    for (const auto& weak : velandraRoleViews)
+        if (auto row = weak.lock()) row->setHidden(hidden);
+    for (const auto& weak : classicRoleViews)
+        if (auto row = weak.lock()) row->setHidden(!hidden);
+    if (auto stack = rolesStackView.lock()) stack->layoutIfNeeded();
+}
+
+void CreateLeagueFormController::dismissKeyboard() {
+    if (auto root = viewIfLoaded()) root->endEditing(true);
+}
+
+void CreateLeagueFormController::bindOutputs() {
+    createLeagueBindPickList(viewModel->gameTypeData(), gameTypeCollectionView, disposeBag);
+    createLeagueBindPickList(viewModel->equalPlayersTypeData(), equalPlayersTypeCollectionView, disposeBag);
+    createLeagueBindPickList(viewModel->playerAvailabilityTypeData(), playersAvailabilityCollectionView, disposeBag);
+    std::weak_ptr<ui::View> roles = rolesView;
+    viewModel->rolesViewHidden()
+        .drive([roles](const bool& hidden) {
+            auto block = roles.lock();
+            if (!block || block->isHidden() == hidden) return;
+            ui::View::transition(block, 0.4, ui::transitionCrossDissolve, [block, hidden] { block->setHidden(hidden); });
+        })
+        .disposed(disposeBag);
+    auto* screen = this;
+    viewModel->velandraRolesHidden()
+        .drive([screen](const bool& hidden) { screen->setVelandraRolesHidden(hidden); })
+        .disposed(disposeBag);
+    createLeagueShowStatus(viewModel->leagueNameStatus(), leagueNameTextField, disposeBag);
+    createLeagueShowStatus(viewModel->creditsStatus(), initialCreditsTextField, disposeBag);
+    std::weak_ptr<ui::ImageView> header = headerImageView;
+    viewModel->headerImage()
+        .drive([header](const std::string& name) {
+            if (auto image = header.lock()) image->image = ui::Image::named(name);
+        })
+        .disposed(disposeBag);
+}
+
+void CreateLeagueFormController::bindInputs() {
+    createLeagueBindSelection(gameTypeCollectionView, viewModel->gameTypeSelected(), disposeBag);
+    createLeagueBindSelection(equalPlayersTypeCollectionView, viewModel->equalPlayerTypeSelected(), disposeBag);
+    createLeagueBindSelection(playersAvailabilityCollectionView, viewModel->playerAvailabilityTypeSelected(), disposeBag);
+    createLeagueBindText(leagueNameTextField, viewModel->leagueNameText(), disposeBag);
+    createLeagueBindText(initialCreditsTextField, viewModel->creditsText(), disposeBag);
+    createLeagueBindText(goalKeeperCountTextField, viewModel->goalKeeperText(), disposeBag);
+    createLeagueBindText(defenderCountTextField, viewModel->defendersText(), disposeBag);
+    createLeagueBindText(midfielderCountTextField, viewModel->midfieldersText(), disposeBag);
+    createLeagueBindText(strikerCountTextField, viewModel->strikersText(), disposeBag);
+    createLeagueBindText(velandraGoalkeeperCountTextField, viewModel->velandraGoalkeepersText(), disposeBag);
+    createLeagueBindText(velandraMovementPlayerCountTextField, viewModel->velandraMovementText(), disposeBag);
+    createLeagueBindText(coachNameTextField, viewModel->coachNameText(), disposeBag);
+    createLeagueBindText(teamNameTextField, viewModel->teamNameText(), disposeBag);
+    if (auto proceed = proceedButton.lock()) {
+        auto relay = viewModel->proceedButtonPressed();
+        ui::reactive::tap(proceed).subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }).disposed(disposeBag);
+    }
+}
+
+void CreateLeagueFormController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak, frame] {
+        if (auto scroll = weak.lock()) scroll->contentInset.bottom = frame.size.height;
+    });
+}
+
+void CreateLeagueFormController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak] {
+        if (auto scroll = weak.lock()) scroll->contentInset.bottom = 0;
+    });
+}
+
+} // namespace drovo

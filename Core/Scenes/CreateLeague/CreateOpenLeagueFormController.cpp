@@ -1,0 +1,429 @@
+#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
+
+#include <chrono>
+#include <cmath>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/BehaviorSubject.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/Slider.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
+
+namespace drovo {
+
+namespace {
+
+// The same wall-clock moment six calendar months on in the zone (the day
+// kept, or the month's last); none outside the calendar's range.
+std::optional<fnd::Date> openLeagueSixMonthsAfter(const fnd::Date& date, const fnd::TimeZone& zone) {
+    using namespace std::chrono;
+    const double local = date.timeIntervalSince1970() + zone.secondsFromGMT(date);
+    if (!std::isfinite(local)) return std::nullopt;
+    const auto dayNumber = static_cast<long long>(std::floor(local / 86400));
+    const double secondsOfDay = local - static_cast<double>(dayNumber) * 86400;
+    year_month_day ymd{sys_days{days{dayNumber}}};
+    auto moved = ymd.year() / ymd.month() / ymd.day() + months{6};
+    if (!moved.ok()) moved = moved.year() / moved.month() / last;
+    if (!moved.ok()) return std::nullopt;
+    const double movedLocal =
+        static_cast<double>(sys_days{year_month_day{moved}}.time_since_epoch().count()) * 86400 + secondsOfDay;
+    const auto guess = fnd::Date::fromTimeIntervalSince1970(movedLocal);
+    return fnd::Date::fromTimeIntervalSince1970(movedLocal - zone.secondsFromGMT(guess));
+}
+
+std::shared_ptr<ui::Label> makeOpenLeagueLabel(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+std::shared_ptr<ui::View> makeOpenLeagueDoneToolbar(const std::function<void()>& action) {
+    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 390, 44});
+    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
+                      std::make_shared<ui::BarButtonItem>(localizedString("general.filter_done"),
+                                                          ui::BarButtonItem::Style::plain,
+                                                          [action](ui::BarButtonItem&) { action(); })};
+    return toolbar;
+}
+
+void openLeagueBindPickList(const rx::Driver<std::vector<FormPickSection>>& data,
+                            const std::weak_ptr<ui::CollectionView>& weak, rx::DisposeBag& bag) {
+    auto list = weak.lock();
+    if (!list) return;
+    std::function<void(int, const OnboardingFormPickCellViewModel&, OnboardingFormPickCell&)> configure =
+        [](int, const OnboardingFormPickCellViewModel& model, OnboardingFormPickCell& cell) {
+            if (cell.label) cell.label->setText(model.text);
+            cell.hasBeenSelected = model.isSelected;
+            cell.applySelectionStyle();
+        };
+    auto items = data.asObservable().map([](const std::vector<FormPickSection>& sections) {
+        return sections.empty() ? std::vector<OnboardingFormPickCellViewModel>{} : sections.front().items;
+    });
+    ui::reactive::items<OnboardingFormPickCell, OnboardingFormPickCellViewModel>(items, list,
+                                                                                 OnboardingFormPickCell::typeName, configure)
+        .disposed(bag);
+}
+
+void openLeagueBindLabel(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target,
+                         rx::DisposeBag& bag) {
+    source
+        .subscribe([target](const std::string& text) {
+            if (auto label = target.lock()) label->setText(text);
+        })
+        .disposed(bag);
+}
+
+} // namespace
+
+// The description view's placeholder and length, and the place field that
+// opens the map instead of taking the keyboard.
+struct CreateOpenLeagueFormController::Delegates : ui::TextViewDelegate, ui::TextFieldDelegate {
+    std::weak_ptr<CreateOpenLeagueFormViewModel> model;
+
+    static bool showsPlaceholder(const ui::TextView& view) {
+        return view.textColor && *view.textColor == CreateOpenLeagueFormController::placeholderColor();
+    }
+
+    void publish(ui::TextView& view) {
+        auto shown = model.lock();
+        if (!shown) return;
+        const bool placeholder = shown->textViewIsShowingPlaceHolder().value();
+        shown->description().accept(placeholder ? std::nullopt : std::optional<std::string>(view.text()));
+    }
+
+    void textViewDidBeginEditing(ui::TextView& view) override {
+        if (auto shown = model.lock()) shown->textViewIsShowingPlaceHolder().accept(false);
+        if (showsPlaceholder(view)) {
+            view.setText("");
+            view.textColor = ui::Color::black();
+        }
+        publish(view);
+    }
+
+    void textViewDidEndEditing(ui::TextView& view) override {
+        const bool empty = view.text().empty();
+        if (auto shown = model.lock()) shown->textViewIsShowingPlaceHolder().accept(empty);
+        if (empty) {
+            view.setText(localizedString("create_open_league.description_placeholder"));
+            view.textColor = CreateOpenLeagueFormController::placeholderColor();
+        }
+        publish(view);
+    }
+
+    bool shouldChangeText(ui::TextView& view, ui::TextRange range, const std::string& replacement) override {
+        const auto& current = view.text();
+        if (range.location > current.size() || range.length > current.size() - range.location) return false;
+        std::string proposed = current;
+        proposed.replace(range.location, range.length, replacement);
+        std::size_t count = 0;
+        for (unsigned char c : proposed)
+            if ((c & 0xC0) != 0x80) ++count;
+        return count <= CreateOpenLeagueFormController::maximumDescriptionLength;
+    }
+
+    void textViewDidChange(ui::TextView& view) override { publish(view); }
+
+    bool textFieldShouldBeginEditing(ui::TextField&) override {
+        if (auto shown = model.lock()) shown->locationTapped().accept(rx::Void{});
+        return false;
+    }
+};
+
+CreateOpenLeagueFormController::CreateOpenLeagueFormController(std::shared_ptr<CreateOpenLeagueFormViewModel> model)
+    : BaseViewController(ClassName("CreateOpenLeagueFormController")), datePicker(std::make_shared<ui::DatePicker>()),
+      viewModel(std::move(model)), delegates_(std::make_shared<Delegates>()) {
+    delegates_->model = viewModel;
+}
+
+CreateOpenLeagueFormController::~CreateOpenLeagueFormController() = default;
+
+void CreateOpenLeagueFormController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->accessibilityIdentifier = "CreateOpenLeague.screen";
+    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 844});
+    root->addSubview(gradient);
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    scroll->accessibilityIdentifier = "CreateOpenLeague.scroll";
+    root->addSubview(scroll);
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 120, 390, 1180});
+    content->setBackgroundColor(ui::Color::white());
+    scroll->addSubview(content);
+    scroll->setContentSize({390, 1300});
+
+    auto location = std::make_shared<ui::TextField>(ui::Rect{16, 16, 300, 44});
+    location->accessibilityIdentifier = "CreateOpenLeague.location";
+    location->setPlaceholder(localizedString("create_open_league.location_placeholder"));
+    content->addSubview(location);
+    auto locationTap = std::make_shared<ui::Button>(ui::Rect{324, 16, 50, 44});
+    locationTap->accessibilityIdentifier = "CreateOpenLeague.locationButton";
+    content->addSubview(locationTap);
+
+    auto minAge = makeOpenLeagueLabel("CreateOpenLeague.minAge", {16, 76, 60, 24});
+    auto maxAge = makeOpenLeagueLabel("CreateOpenLeague.maxAge", {314, 76, 60, 24});
+    auto ages = std::make_shared<ui::RangeSlider>(ui::Rect{16, 104, 358, 32});
+    ages->accessibilityIdentifier = "CreateOpenLeague.ageSlider";
+    ages->setRange(16, 99);
+    ages->setSelectedValues(16, 99);
+    content->addSubview(minAge);
+    content->addSubview(maxAge);
+    content->addSubview(ages);
+
+    auto players = std::make_shared<ui::Slider>(ui::Rect{16, 160, 290, 32});
+    players->accessibilityIdentifier = "CreateOpenLeague.playersSlider";
+    players->minimumValue = 4;
+    players->maximumValue = 20;
+    players->setValue(8);
+    auto playersLabel = makeOpenLeagueLabel("CreateOpenLeague.players", {314, 160, 60, 32});
+    content->addSubview(players);
+    content->addSubview(playersLabel);
+
+    auto market = std::make_shared<ui::CollectionView>(ui::Rect{0, 212, 390, 44},
+                                                       std::make_shared<OnboardingFormPickCollectionLayout>());
+    market->accessibilityIdentifier = "CreateOpenLeague.market";
+    content->addSubview(market);
+
+    auto date = std::make_shared<ui::TextField>(ui::Rect{16, 272, 300, 44});
+    date->accessibilityIdentifier = "CreateOpenLeague.date";
+    auto dateTap = std::make_shared<ui::Button>(ui::Rect{324, 272, 50, 44});
+    dateTap->accessibilityIdentifier = "CreateOpenLeague.dateButton";
+    content->addSubview(date);
+    content->addSubview(dateTap);
+
+    auto grades = std::make_shared<ui::View>(ui::Rect{0, 332, 390, 44});
+    auto gradesList = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 390, 44},
+                                                           std::make_shared<OnboardingFormPickCollectionLayout>());
+    gradesList->accessibilityIdentifier = "CreateOpenLeague.grades";
+    grades->addSubview(gradesList);
+    content->addSubview(grades);
+
+    auto dayCaption = makeOpenLeagueLabel("CreateOpenLeague.startingDayCaption", {16, 392, 290, 24});
+    dayCaption->setText(localizedString("create_open_league.starting_day"));
+    auto day = std::make_shared<ui::Slider>(ui::Rect{16, 420, 290, 32});
+    day->accessibilityIdentifier = "CreateOpenLeague.startingDaySlider";
+    day->minimumValue = 1;
+    auto dayLabel = makeOpenLeagueLabel("CreateOpenLeague.startingDay", {314, 420, 60, 32});
+    content->addSubview(dayCaption);
+    content->addSubview(day);
+    content->addSubview(dayLabel);
+
+    auto descriptionCaption = makeOpenLeagueLabel("CreateOpenLeague.descriptionCaption", {16, 468, 358, 24});
+    descriptionCaption->setText(localizedString("create_open_league.description"));
+    auto description = std::make_shared<ui::TextView>(ui::Rect{16, 496, 358, 160});
+    description->accessibilityIdentifier = "CreateOpenLeague.description";
+    content->addSubview(descriptionCaption);
+    content->addSubview(description);
+
+    auto proceed = std::make_shared<ui::Button>(ui::Rect{16, 680, 358, 48});
+    proceed->accessibilityIdentifier = "CreateOpenLeague.proceed";
+    proceed->setTitle(localizedString("create_open_league.proceed"));
+    content->addSubview(proceed);
+
+    gradientView = gradient;
+    scrollView = scroll;
+    contentView = content;
+    locationTextField = location;
+    locationButton = locationTap;
+    minAgeLabel = minAge;
+    maxAgeLabel = maxAge;
+    ageSlider = ages;
+    playersNumberSlider = players;
+    playersNumberLabel = playersLabel;
+    marketCollectionView = market;
+    dateTextField = date;
+    dateButton = dateTap;
+    gradesView = grades;
+    gradesCollectionView = gradesList;
+    startingDayDescriptionLabel = dayCaption;
+    startingDaySlider = day;
+    startingDayLabel = dayLabel;
+    descriptionLabel = descriptionCaption;
+    descriptionTextView = description;
+    proceedButton = proceed;
+    setView(root);
+}
+
+void CreateOpenLeagueFormController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    observeKeyboardNotifications();
+    configureViews();
+}
+
+void CreateOpenLeagueFormController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (auto content = contentView.lock()) roundCorners(*content, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+}
+
+void CreateOpenLeagueFormController::configureViews() {
+    for (const auto& weak : {gradesCollectionView, marketCollectionView})
+        if (auto list = weak.lock()) list->registerClass<OnboardingFormPickCell>(OnboardingFormPickCell::typeName);
+    if (auto location = locationTextField.lock()) location->delegate = delegates_;
+    configureSliders();
+    configureDatePicker();
+    configureDescriptionView();
+}
+
+void CreateOpenLeagueFormController::configureSliders() {
+    if (auto ages = ageSlider.lock()) {
+        ages->handleDiameter = 24;
+        ages->selectedHandleDiameterMultiplier = 1;
+        ages->handleColor = assetColor("azul");
+    }
+    if (auto day = startingDaySlider.lock()) {
+        const auto last = static_cast<double>(seasonMatchDays());
+        day->maximumValue = last;
+        if (day->minimumValue > last) day->minimumValue = last;
+        const auto first = defaultStartingDay();
+        day->setValue(static_cast<double>(first));
+        viewModel->selectedDay().accept(first);
+    }
+}
+
+void CreateOpenLeagueFormController::configureDatePicker() {
+    datePicker->datePickerMode = ui::DatePicker::Mode::date;
+    const auto now = fnd::Date::now();
+    datePicker->minimumDate = now;
+    datePicker->maximumDate = openLeagueSixMonthsAfter(now, fnd::TimeZone::current());
+    datePicker->preferredDatePickerStyle = ui::DatePicker::Style::wheels;
+    if (auto date = dateTextField.lock()) {
+        auto* screen = this;
+        date->inputAccessoryView = makeOpenLeagueDoneToolbar([screen] { screen->endEditing(); });
+        date->inputView = datePicker;
+    }
+}
+
+void CreateOpenLeagueFormController::configureDescriptionView() {
+    auto description = descriptionTextView.lock();
+    if (!description) return;
+    description->layer().borderWidth = 1;
+    description->layer().borderColor = assetColor("iceBlueTwo");
+    description->setText(localizedString("create_open_league.description_placeholder"));
+    description->textColor = placeholderColor();
+    auto* screen = this;
+    description->inputAccessoryView = makeOpenLeagueDoneToolbar([screen] { screen->endEditing(); });
+    description->textDelegate = delegates_;
+}
+
+void CreateOpenLeagueFormController::endEditing() {
+    if (auto root = viewIfLoaded()) root->endEditing(true);
+}
+
+void CreateOpenLeagueFormController::bindOutputs() {
+    openLeagueBindPickList(viewModel->gradesTypeData(), gradesCollectionView, disposeBag);
+    openLeagueBindPickList(viewModel->marketTypeData(), marketCollectionView, disposeBag);
+    std::weak_ptr<ui::TextField> location = locationTextField;
+    viewModel->location()
+        .subscribe([location](const std::optional<std::string>& city) {
+            if (auto field = location.lock()) field->setText(city.value_or(""));
+        })
+        .disposed(disposeBag);
+    openLeagueBindLabel(viewModel->minAge(), minAgeLabel, disposeBag);
+    openLeagueBindLabel(viewModel->maxAge(), maxAgeLabel, disposeBag);
+    openLeagueBindLabel(viewModel->numberOfPlayers(), playersNumberLabel, disposeBag);
+    std::weak_ptr<ui::TextField> date = dateTextField;
+    viewModel->date()
+        .subscribe([date](const std::string& text) {
+            if (auto field = date.lock()) field->setText(text);
+        })
+        .disposed(disposeBag);
+    openLeagueBindLabel(viewModel->day(), startingDayLabel, disposeBag);
+}
+
+void CreateOpenLeagueFormController::bindInputs() {
+    auto tapInto = [this](const std::weak_ptr<ui::Button>& weak, rx::PublishRelay<rx::Void> relay) {
+        if (auto button = weak.lock())
+            ui::reactive::tap(button).subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }).disposed(disposeBag);
+    };
+    tapInto(locationButton, viewModel->locationTapped());
+    tapInto(proceedButton, viewModel->proceedTapped());
+    if (auto ages = ageSlider.lock()) {
+        auto low = viewModel->selectedMinAge();
+        auto high = viewModel->selectedMaxAge();
+        ui::reactive::controlEvent(ages, ui::allEvents)
+            .subscribe([ages = std::weak_ptr<ui::RangeSlider>(ages), low, high](const rx::Void&) {
+                auto slider = ages.lock();
+                if (!slider) return;
+                low.accept(static_cast<std::int64_t>(slider->selectedMinValue()));
+                high.accept(static_cast<std::int64_t>(slider->selectedMaxValue()));
+            })
+            .disposed(disposeBag);
+    }
+    auto sliderInto = [this](const std::weak_ptr<ui::Slider>& weak, rx::BehaviorRelay<std::int64_t> relay) {
+        if (auto slider = weak.lock())
+            ui::reactive::value(slider)
+                .skip(1)
+                .subscribe([relay](const double& value) { relay.accept(static_cast<std::int64_t>(value)); })
+                .disposed(disposeBag);
+    };
+    sliderInto(playersNumberSlider, viewModel->selectedNumberOfPlayers());
+    sliderInto(startingDaySlider, viewModel->selectedDay());
+    if (auto market = marketCollectionView.lock()) {
+        auto relay = viewModel->marketTypeSelected();
+        market->itemSelected().subscribe([relay](const ui::IndexPath& p) { relay.accept(p); }).disposed(disposeBag);
+    }
+    if (auto grades = gradesCollectionView.lock()) {
+        auto relay = viewModel->gradesTypeSelected();
+        grades->itemSelected().subscribe([relay](const ui::IndexPath& p) { relay.accept(p); }).disposed(disposeBag);
+    }
+    auto selectedDate = viewModel->selectedDate();
+    std::weak_ptr<ui::DatePicker> picker = datePicker;
+    ui::reactive::controlEvent(datePicker, ui::valueChanged)
+        .subscribe([picker, selectedDate](const rx::Void&) {
+            if (auto shown = picker.lock()) selectedDate.accept(shown->date());
+        })
+        .disposed(disposeBag);
+    if (auto dateTap = dateButton.lock()) {
+        std::weak_ptr<ui::TextField> date = dateTextField;
+        ui::reactive::tap(dateTap)
+            .subscribe([date](const rx::Void&) {
+                if (auto field = date.lock()) field->becomeFirstResponder();
+            })
+            .disposed(disposeBag);
+    }
+}
+
+void CreateOpenLeagueFormController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    std::weak_ptr<ui::TextView> description = descriptionTextView;
+    ui::View::animate(duration, [weak, frame, description] {
+        auto scroll = weak.lock();
+        if (!scroll) return;
+        scroll->contentInset.bottom = frame.size.height;
+        auto text = description.lock();
+        if (!text || !text->isFirstResponder()) return;
+        const auto origin = text->convert(ui::Point{0, 0}, scroll.get());
+        scroll->scrollRectToVisible({origin.x, origin.y, text->bounds().size.width, text->bounds().size.height}, true);
+    });
+}
+
+void CreateOpenLeagueFormController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak] {
+        if (auto scroll = weak.lock()) scroll->contentInset.bottom = 0;
+    });
+}
+
+} // namespace drovo

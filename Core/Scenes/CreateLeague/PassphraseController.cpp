@@ -1,0 +1,159 @@
+#include "Core/Scenes/CreateLeague/PassphraseController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Button> makePassphraseButton(const std::string& identifier, const std::string& title, ui::Rect frame) {
+    auto button = std::make_shared<ui::Button>(frame);
+    button->accessibilityIdentifier = identifier;
+    button->setTitle(title);
+    return button;
+}
+
+} // namespace
+
+// The field's editing goes to the view model; Return saves.
+struct PassphraseController::FieldDelegate : ui::TextFieldDelegate {
+    std::weak_ptr<PassphraseViewModel> model;
+    void textFieldDidBeginEditing(ui::TextField&) override {
+        if (auto shown = model.lock()) shown->isTextFieldEditing().accept(true);
+    }
+    void textFieldDidEndEditing(ui::TextField&) override {
+        if (auto shown = model.lock()) shown->isTextFieldEditing().accept(false);
+    }
+    bool textFieldShouldReturn(ui::TextField&) override {
+        if (auto shown = model.lock()) shown->setButtonTapped().accept(rx::Void{});
+        return true;
+    }
+};
+
+PassphraseController::PassphraseController()
+    : BaseViewController(ClassName("PassphraseController")), viewModel(std::make_shared<PassphraseViewModel>()),
+      fieldDelegate_(std::make_shared<FieldDelegate>()) {
+    fieldDelegate_->model = viewModel;
+}
+
+PassphraseController::~PassphraseController() = default;
+
+void PassphraseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 600});
+    root->accessibilityIdentifier = "Passphrase.screen";
+    root->setBackgroundColor(ui::Color::white());
+    auto field = std::make_shared<ui::TextField>(ui::Rect{16, 24, 300, 44});
+    field->accessibilityIdentifier = "Passphrase.field";
+    field->setPlaceholder(localizedString("participants.passphrase_placeholder"));
+    root->addSubview(field);
+    auto state = std::make_shared<RoundedView>(ui::Rect{334, 36, 20, 20});
+    state->accessibilityIdentifier = "Passphrase.state";
+    root->addSubview(state);
+    auto save = makePassphraseButton("Passphrase.set", localizedString("participants.passphrase_set"), {324, 24, 50, 44});
+    root->addSubview(save);
+    auto stack = std::make_shared<ui::StackView>();
+    stack->setFrame(ui::Rect{16, 92, 358, 48});
+    stack->spacing = 16;
+    stack->distribution = ui::StackView::Distribution::fillEqually;
+    stack->accessibilityIdentifier = "Passphrase.buttons";
+    auto enable = makePassphraseButton("Passphrase.enable", localizedString("participants.passphrase_enable"),
+                                       {0, 0, 171, 48});
+    auto share = makePassphraseButton("Passphrase.share", localizedString("participants.passphrase_share"),
+                                      {187, 0, 171, 48});
+    stack->addArrangedSubview(enable);
+    stack->addArrangedSubview(share);
+    root->addSubview(stack);
+    textField = field;
+    stateView = state;
+    setPassphraseButton = save;
+    buttonsStackView = stack;
+    enableButton = enable;
+    shareButton = share;
+    setView(root);
+}
+
+void PassphraseController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    viewModel->setReferenceController(shared_from_this());
+    if (auto field = textField.lock()) {
+        field->autocorrection = false;
+        field->autocapitalizationType = ui::TextAutocapitalization::none;
+        field->delegate = fieldDelegate_;
+    }
+}
+
+void PassphraseController::bindOutputs() {
+    auto enable = enableButton.lock();
+    auto share = shareButton.lock();
+    auto save = setPassphraseButton.lock();
+    auto state = stateView.lock();
+    auto field = textField.lock();
+    if (!enable || !share || !save || !state || !field) return;
+    viewModel->isEnableButtonEnabling().drive(ui::reactive::selectedBinder(enable)).disposed(disposeBag);
+    viewModel->isEnableButtonEnabled()
+        .drive([enable = std::weak_ptr<ui::Button>(enable)](const bool& on) {
+            if (auto button = enable.lock()) button->setAlpha(on ? 1 : 0.5);
+        })
+        .disposed(disposeBag);
+    viewModel->isShareButtonEnabled()
+        .drive([share = std::weak_ptr<ui::Button>(share)](const bool& on) {
+            if (auto button = share.lock()) {
+                button->setEnabled(on);
+                button->setAlpha(on ? 1 : 0.5);
+            }
+        })
+        .disposed(disposeBag);
+    viewModel->isSetPasshphraseButtonHidden().drive(ui::reactive::hiddenBinder(save)).disposed(disposeBag);
+    viewModel->isStateIndicatorHidden().drive(ui::reactive::hiddenBinder(state)).disposed(disposeBag);
+    viewModel->stateIndicatorColor()
+        .drive([state = std::weak_ptr<RoundedView>(state)](const ui::Color& color) {
+            if (auto mark = state.lock()) mark->setBackgroundColor(color);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::TextField> weakField = field;
+    viewModel->passphraseColor()
+        .drive([weakField](const ui::Color& color) {
+            if (auto shown = weakField.lock()) shown->textColor = color;
+        })
+        .disposed(disposeBag);
+    viewModel->passphrase()
+        .asObservable()
+        .subscribe([weakField](const std::optional<std::string>& text) {
+            auto shown = weakField.lock();
+            if (shown && shown->text() != text.value_or("")) shown->setText(text);
+        })
+        .disposed(disposeBag);
+}
+
+void PassphraseController::bindInputs() {
+    auto enable = enableButton.lock();
+    auto share = shareButton.lock();
+    auto save = setPassphraseButton.lock();
+    auto field = textField.lock();
+    if (!enable || !share || !save || !field) return;
+    auto typed = viewModel->passphrase();
+    ui::reactive::text(field)
+        .subscribe([typed](const std::optional<std::string>& text) {
+            if (typed.value() != text) typed.accept(text);
+        })
+        .disposed(disposeBag);
+    auto forward = [this](const std::shared_ptr<ui::Button>& button, rx::PublishRelay<rx::Void> relay) {
+        ui::reactive::tap(button).subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }).disposed(disposeBag);
+    };
+    forward(enable, viewModel->enableButtonTapped());
+    forward(save, viewModel->setButtonTapped());
+    forward(share, viewModel->shareButtonTapped());
+}
+
+} // namespace drovo

@@ -1,0 +1,201 @@
+#include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/InstagramStoriesActivity.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/CreateLeague/PassphraseCreateService.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/View.hpp"
+#include "Platform/UI/ViewController.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::size_t passphraseCharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+} // namespace
+
+PassphraseState PassphraseState::from(const RLM_Lega* league) {
+    if (!league) return disabled(std::nullopt);
+    const std::string stored = league->parola();
+    if (league->parola_ordine()) return enabled(stored);
+    return disabled(stored.empty() ? std::nullopt : std::optional<std::string>(stored));
+}
+
+struct PassphraseViewModel::State : std::enable_shared_from_this<State> {
+    rx::BehaviorRelay<PassphraseState> state{PassphraseState{}};
+    rx::BehaviorRelay<bool> editing{false};
+    rx::BehaviorRelay<std::optional<std::string>> typed{std::optional<std::string>()};
+    rx::PublishRelay<rx::Void> setTapped, enableTapped, shareTapped;
+    std::string leagueName;
+    std::weak_ptr<ui::ViewController> referenceController;
+    // A request is under way: taps that would send are ignored.
+    bool submitting = false;
+    rx::DisposeBag bag;
+
+    static bool enableButtonEnabled(const PassphraseState& current, bool isEditing) {
+        if (isEditing) return false;
+        return current.isEnabled() || current.passphrase.has_value();
+    }
+
+    bool enableButtonEnabledNow() const { return enableButtonEnabled(state.value(), editing.value()); }
+
+    void submit(const std::optional<std::string>& text, bool enable) {
+        if (submitting) return;
+        if (!text || passphraseCharacterCount(*text) < static_cast<std::size_t>(minimumLength)) {
+            LegacyToastView::show(localizedString("invalid_passphrase"));
+            return;
+        }
+        submitting = true;
+        ActivityIndicatorView::shared()->show(false);
+        PassphraseCreateService service;
+        service.body = PassphraseCreateRequest{*text, leagueName, enable};
+        std::weak_ptr<State> weak = shared_from_this();
+        service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                        [weak](fnd::Result<PassphraseCreateService::ResponseModel> result) {
+                            ActivityIndicatorView::shared()->hide();
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->submitting = false;
+                            if (result.isFailure()) {
+                                LegacyToastView::show(errorToastText(result.error()));
+                                return;
+                            }
+                            const auto& data = result.value().data;
+                            if (!data || !data->league) return;
+                            LegacyToastView::show(localizedString("passphrase_set"), true, false);
+                            self->state.accept(PassphraseState::from(data->league.get()));
+                            self->typed.accept(data->league->parola());
+                            if (auto screen = self->referenceController.lock())
+                                if (auto view = screen->viewIfLoaded()) view->endEditing(true);
+                        });
+    }
+
+    void toggle() {
+        if (submitting || !enableButtonEnabledNow()) return;
+        const auto current = state.value();
+        if (!current.isEnabled()) return submit(current.passphrase, true);
+        auto screen = referenceController.lock();
+        if (!screen) return;
+        std::weak_ptr<State> weak = shared_from_this();
+        const auto stored = current.passphrase;
+        GenericConfirmPopupController::present(screen, ui::AttributedString(localizedString("disable_passphrase_confirm")))
+            .subscribe([weak, stored](const bool& confirmed) {
+                if (!confirmed) return;
+                if (auto self = weak.lock()) self->submit(stored, false);
+            })
+            .disposed(bag);
+    }
+
+    void share() {
+        const auto current = state.value();
+        if (!current.isEnabled()) return;
+        auto screen = referenceController.lock();
+        if (!screen) return;
+        const std::string text = localizedString("share_passphrase_message") + current.passphrase.value_or("");
+        auto sheet = makeShareActivityController(*screen, {ui::ActivityItem(text)});
+        screen->present(sheet, true);
+    }
+
+    template <class F>
+    void on(const rx::PublishRelay<rx::Void>& relay, F handler) {
+        std::weak_ptr<State> weak = shared_from_this();
+        relay.asObservable()
+            .subscribe([weak, handler](const rx::Void&) {
+                if (auto self = weak.lock()) handler(*self);
+            })
+            .disposed(bag);
+    }
+
+    void start() {
+        on(setTapped, [](State& self) { self.submit(self.typed.value(), true); });
+        on(enableTapped, [](State& self) { self.toggle(); });
+        on(shareTapped, [](State& self) { self.share(); });
+    }
+};
+
+PassphraseViewModel::PassphraseViewModel() : state_(std::make_shared<State>()) {
+    auto league = RLM_Lega::current();
+    state_->state.accept(PassphraseState::from(league.get()));
+    state_->typed.accept(league ? std::optional<std::string>(league->parola()) : std::nullopt);
+    state_->leagueName = league ? league->nome() : "";
+    state_->start();
+}
+
+PassphraseViewModel::~PassphraseViewModel() = default;
+
+rx::BehaviorRelay<bool> PassphraseViewModel::isTextFieldEditing() const { return state_->editing; }
+rx::BehaviorRelay<std::optional<std::string>> PassphraseViewModel::passphrase() const { return state_->typed; }
+rx::PublishRelay<rx::Void> PassphraseViewModel::setButtonTapped() const { return state_->setTapped; }
+rx::PublishRelay<rx::Void> PassphraseViewModel::enableButtonTapped() const { return state_->enableTapped; }
+rx::PublishRelay<rx::Void> PassphraseViewModel::shareButtonTapped() const { return state_->shareTapped; }
+
+rx::Driver<bool> PassphraseViewModel::isEnableButtonEnabling() const {
+    return state_->state.asObservable()
+        .map([](const PassphraseState& s) { return !s.isEnabled(); })
+        .asDriver(true);
+}
+
+rx::Driver<bool> PassphraseViewModel::isEnableButtonEnabled() const {
+    return rx::combineLatest([](const PassphraseState& s, bool editing) { return State::enableButtonEnabled(s, editing); },
+                             state_->state.asObservable(), state_->editing.asObservable())
+        .asDriver(false);
+}
+
+rx::Driver<bool> PassphraseViewModel::isShareButtonEnabled() const {
+    return state_->state.asObservable().map([](const PassphraseState& s) { return s.isEnabled(); }).asDriver(false);
+}
+
+rx::Driver<bool> PassphraseViewModel::isSetPasshphraseButtonHidden() const {
+    return rx::combineLatest(
+               [](const PassphraseState&, const std::optional<std::string>& typed) {
+                   // The stored profile is read again at every change.
+                   auto league = RLM_Lega::current();
+                   if (!league) return !typed.has_value();
+                   return typed.has_value() && *typed == league->parola();
+               },
+               state_->state.asObservable(), state_->typed.asObservable())
+        .asDriver(true);
+}
+
+rx::Driver<bool> PassphraseViewModel::isStateIndicatorHidden() const {
+    return isSetPasshphraseButtonHidden().asObservable().map([](const bool& hidden) { return !hidden; }).asDriver(false);
+}
+
+rx::Driver<ui::Color> PassphraseViewModel::stateIndicatorColor() const {
+    return state_->state.asObservable()
+        .map([](const PassphraseState& s) { return s.isEnabled() ? enabledIndicatorColor() : disabledIndicatorColor(); })
+        .asDriver(disabledIndicatorColor());
+}
+
+rx::Driver<ui::Color> PassphraseViewModel::passphraseColor() const {
+    return state_->state.asObservable()
+        .map([](const PassphraseState& s) { return s.isEnabled() ? enabledTextColor() : disabledTextColor(); })
+        .asDriver(disabledTextColor());
+}
+
+PassphraseState PassphraseViewModel::state() const { return state_->state.value(); }
+const std::string& PassphraseViewModel::leagueName() const { return state_->leagueName; }
+
+void PassphraseViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+    state_->referenceController = controller;
+}
+
+} // namespace drovo
