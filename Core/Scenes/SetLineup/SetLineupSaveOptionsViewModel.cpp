@@ -1,5 +1,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 
+#include "Core/Helper/FormationCode.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -69,6 +71,53 @@ void SetLineupSaveOptionsViewModel::setReferenceController(const std::shared_ptr
 }
 std::shared_ptr<ui::ViewController> SetLineupSaveOptionsViewModel::referenceController() const {
     return impl_->referenceController.lock();
+}
+
+struct SetLineupChooseFormationViewModel::Impl {
+    rx::PublishRelay<std::string> formationSelected;
+    std::vector<SetLineupChooseFormationCellViewModel> formations;
+    std::vector<SetLineupAvailabilityRow> availability;
+    bool velandra = false;
+    std::weak_ptr<ui::ViewController> referenceController;
+    rx::DisposeBag disposeBag;
+};
+
+SetLineupChooseFormationViewModel::SetLineupChooseFormationViewModel(const std::vector<FormationPlayer>& players,
+                                                                     const std::string& currentFormation)
+    : impl_(std::make_shared<Impl>()) {
+    auto options = RLM_DrovoOpzioni::current();
+    auto lineup = options ? options->opzioni_formazioni() : nullptr;
+    if (lineup)
+        for (const auto& code : lineup->moduli())
+            impl_->formations.push_back({code, dashedModule(code), code == currentFormation});
+    std::vector<SetLineupAvailabilityPlayer> roster;
+    for (const auto& p : players) roster.push_back({p.status, p.teamIndex, p.playingPercentual, p.roles});
+    impl_->availability = SetLineupAvailabilityGroups::rows(roster);
+    impl_->velandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
+    std::weak_ptr<Impl> weak = impl_;
+    impl_->formationSelected.asObservable()
+        .subscribe([weak](const std::string&) {
+            auto self = weak.lock();
+            if (auto sheet = self ? self->referenceController.lock() : nullptr) sheet->dismiss(true);
+        })
+        .disposed(impl_->disposeBag);
+}
+
+SetLineupChooseFormationViewModel::~SetLineupChooseFormationViewModel() = default;
+rx::PublishRelay<std::string> SetLineupChooseFormationViewModel::formationSelected() const {
+    return impl_->formationSelected;
+}
+rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>> SetLineupChooseFormationViewModel::formations() const {
+    return rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>>::just(impl_->formations);
+}
+rx::Observable<std::vector<SetLineupAvailabilityRow>> SetLineupChooseFormationViewModel::playersAvailability() const {
+    return rx::Observable<std::vector<SetLineupAvailabilityRow>>::just(impl_->availability);
+}
+rx::Observable<bool> SetLineupChooseFormationViewModel::isAvailabilityHidden() const {
+    return rx::Observable<bool>::just(impl_->velandra);
+}
+void SetLineupChooseFormationViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+    impl_->referenceController = controller;
 }
 
 SetLineupShareViewModel::SetLineupShareViewModel() : shareButtonTapped_(std::make_unique<rx::PublishRelay<bool>>()) {}

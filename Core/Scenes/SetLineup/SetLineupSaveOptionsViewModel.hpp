@@ -4,6 +4,11 @@
 // Made only when at least one of the two is offered.
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Model/FormationPlayer.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAvailabilityGroups.hpp"
 
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -54,6 +59,32 @@ public:
     // The sheet; a save tap closes it.
     void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
     std::shared_ptr<ui::ViewController> referenceController() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+struct SetLineupChooseFormationCellViewModel {
+    std::string formation;
+    std::string formattedFormation;
+    bool isCurrentFormation = false;
+    bool operator==(const SetLineupChooseFormationCellViewModel&) const = default;
+};
+
+// The formation sheet's model: the league's formations (the current one
+// marked) and, in classic leagues, the candidates' availability by role. A
+// pick closes the sheet; the editor applies it.
+class CORE_EXPORT SetLineupChooseFormationViewModel {
+public:
+    SetLineupChooseFormationViewModel(const std::vector<FormationPlayer>& players, const std::string& currentFormation);
+    ~SetLineupChooseFormationViewModel();
+    rx::PublishRelay<std::string> formationSelected() const;
+    rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>> formations() const;
+    rx::Observable<std::vector<SetLineupAvailabilityRow>> playersAvailability() const;
+    rx::Observable<bool> isAvailabilityHidden() const;
+    void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
 
     struct Impl;
 

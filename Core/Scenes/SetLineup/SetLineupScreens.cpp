@@ -1,5 +1,6 @@
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
@@ -73,6 +74,31 @@ std::shared_ptr<SetLineupSwitchPlayerSelectionController> SetLineupSwitchPlayerS
 }
 
 SetLineupSwitchPlayerSelectionController::~SetLineupSwitchPlayerSelectionController() = default;
+
+DFSuggestedFormationController::DFSuggestedFormationController(std::shared_ptr<DFSuggestFormationViewModel> viewModel)
+    : BaseViewController(ClassName("DFSuggestedFormationController")), viewModel_(std::move(viewModel)) {}
+
+std::shared_ptr<DFSuggestedFormationController> DFSuggestedFormationController::make(
+    std::shared_ptr<DFSuggestFormationViewModel> viewModel) {
+    std::shared_ptr<DFSuggestedFormationController> screen(new DFSuggestedFormationController(viewModel));
+    if (viewModel) viewModel->referenceController = screen;
+    return screen;
+}
+
+DFSuggestedFormationController::~DFSuggestedFormationController() = default;
+
+SetLineupChooseFormationController::SetLineupChooseFormationController(
+    std::shared_ptr<SetLineupChooseFormationViewModel> viewModel)
+    : BaseViewController(ClassName("SetLineupChooseFormationController")), viewModel_(std::move(viewModel)) {}
+
+std::shared_ptr<SetLineupChooseFormationController> SetLineupChooseFormationController::make(
+    std::shared_ptr<SetLineupChooseFormationViewModel> viewModel) {
+    std::shared_ptr<SetLineupChooseFormationController> screen(new SetLineupChooseFormationController(viewModel));
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+
+SetLineupChooseFormationController::~SetLineupChooseFormationController() = default;
 
 SetLineupBenchInfoController::SetLineupBenchInfoController(std::shared_ptr<SetLineupBenchInfoViewModel> viewModel)
     : BaseViewController(ClassName("SetLineupBenchInfoController")), viewModel_(std::move(viewModel)) {}

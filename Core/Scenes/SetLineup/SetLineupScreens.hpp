@@ -20,6 +20,8 @@ class SetLineupSaveOptionsViewModel;
 class SetLineupShareViewModel;
 class SetLineupBenchInfoViewModel;
 class SetLineupSwitchPlayerSelectionViewModel;
+class DFSuggestFormationViewModel;
+class SetLineupChooseFormationViewModel;
 struct SetLineupConfirmPopupModel;
 
 // The editor.
@@ -83,6 +85,28 @@ public:
 private:
     explicit SetLineupSwitchPlayerSelectionController(std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel);
     std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel_;
+};
+
+class CORE_EXPORT DFSuggestedFormationController : public BaseViewController {
+public:
+    static std::shared_ptr<DFSuggestedFormationController> make(std::shared_ptr<DFSuggestFormationViewModel> viewModel);
+    ~DFSuggestedFormationController() override;
+    const std::shared_ptr<DFSuggestFormationViewModel>& viewModel() const { return viewModel_; }
+
+private:
+    explicit DFSuggestedFormationController(std::shared_ptr<DFSuggestFormationViewModel> viewModel);
+    std::shared_ptr<DFSuggestFormationViewModel> viewModel_;
+};
+
+class CORE_EXPORT SetLineupChooseFormationController : public BaseViewController {
+public:
+    static std::shared_ptr<SetLineupChooseFormationController> make(std::shared_ptr<SetLineupChooseFormationViewModel> viewModel);
+    ~SetLineupChooseFormationController() override;
+    const std::shared_ptr<SetLineupChooseFormationViewModel>& viewModel() const { return viewModel_; }
+
+private:
+    explicit SetLineupChooseFormationController(std::shared_ptr<SetLineupChooseFormationViewModel> viewModel);
+    std::shared_ptr<SetLineupChooseFormationViewModel> viewModel_;
 };
 
 class CORE_EXPORT SetLineupBenchInfoController : public BaseViewController {

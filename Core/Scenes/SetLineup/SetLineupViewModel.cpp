@@ -21,6 +21,9 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/FormationService.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Core/Helper/SuggestFormationHelper.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModelOutputs.hpp"
 #include "Core/Scenes/SetLineup/FormationInfo.hpp"
 #include "Core/Scenes/SetLineup/FormationPositions.hpp"
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
@@ -35,6 +38,7 @@
 #include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
+#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
@@ -219,7 +223,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
     rx::BehaviorRelay<bool> rolesActiveRelay{false};
     rx::BehaviorRelay<std::string> moduleRelay{"-"};
     rx::PublishRelay<std::int64_t> statiticsRelay;
-    rx::PublishRelay<std::pair<std::string, std::vector<FormationPlayer>>> suggestFormation;
+    rx::PublishRelay<std::pair<std::string, std::vector<FormationPlayer>>> suggestFormationRelay;
     rx::PublishRelay<rx::Void> placementRelay;
     std::map<int, SetLineupDragInfo> benchDragInfo, fieldDragInfo;
     std::shared_ptr<SetLineupFieldBenchDataModel> dataModel;
@@ -229,7 +233,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
     rx::BehaviorRelay<Loaded> loadedRelay{nullptr};
     rx::Observable<Loaded> currentFormation = rx::Observable<Loaded>::never();
     // Latest wins: a new chooser or sheet abandons the previous one's result.
-    rx::SerialDisposable fieldChoice, benchChoice, captainChoice, saveChoice, shareChoice, confirmChoice;
+    rx::SerialDisposable moduleChoice, fieldChoice, benchChoice, captainChoice, saveChoice, shareChoice, confirmChoice;
     // A save request is in flight: further taps are ignored.
     bool saving = false;
     std::shared_ptr<TrackingCoordinator> trackingCoordinator;
@@ -422,8 +426,11 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         if (!presenter) return rx::Observable<std::pair<bool, bool>>::empty();
         auto sheet = SetLineupSaveOptionsController::make(model);
         presenter->present(std::make_shared<BottomSheetController>(sheet), true);
-        return model->saveButtonTapped().asObservable().map([model](const rx::Void&) {
-            return std::pair<bool, bool>{model->visibleToOpponents().value(), model->saveAllCompetitions().value()};
+        // The relays, not the model: the model's own relay holds this subscription.
+        auto visible = model->visibleToOpponents();
+        auto all = model->saveAllCompetitions();
+        return model->saveButtonTapped().asObservable().map([visible, all](const rx::Void&) {
+            return std::pair<bool, bool>{visible.value(), all.value()};
         });
     }
 
@@ -514,6 +521,47 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         if (!shouldRemindTrackingSettings()) return;
         trackingCoordinator = std::make_shared<TrackingCoordinator>(navigation);
         trackingCoordinator->trigger(TrackingRoute::settings());
+    }
+
+    // ---- suggested formations
+    void openSuggestedFormations(const CurrentFormation& formation) {
+        auto presenter = screen();
+        auto navigation = presenter ? presenter->navigationController() : nullptr;
+        if (!navigation) return;
+        auto options = setLineupOptions();
+        const auto codes = options ? options->moduli() : std::vector<std::string>{};
+        DFSuggestFormationModulesSection modules{"", {}};
+        for (const auto& code : codes) modules.items.push_back({code, drovo::dashedModule(code)});
+        auto model = std::make_shared<DFSuggestFormationViewModel>();
+        DFSuggestFormationViewModel::Outputs outputs;
+        outputs.modulesDataModel = rx::Observable<std::vector<DFSuggestFormationModulesSection>>::just({modules});
+        auto current = model->moduleDidSelected().asObservable().compactMap(
+            [codes](const ui::IndexPath& path) -> std::optional<std::string> {
+                if (path.item < 0 || path.item >= static_cast<int>(codes.size())) return std::nullopt;
+                return codes[static_cast<std::size_t>(path.item)];
+            });
+        outputs.currentModule = current;
+        outputs.selectedModule = current;
+        const auto players = formation.players;
+        const bool velandra = isVelandra;
+        outputs.fieldDataModel = current.map([players, velandra](const std::string& code) {
+            return velandra ? drovo::suggestFormation(players, code) : suggestClassicFormation(players, code);
+        });
+        model->setOutputs(outputs);
+        std::weak_ptr<Impl> weak = weak_from_this();
+        std::weak_ptr<ui::NavigationController> weakNavigation = navigation;
+        model->deployFormationButtonTapped()
+            .asObservable()
+            .withLatestFrom(rx::combineLatest(outputs.currentModule, outputs.fieldDataModel))
+            .subscribe([weak, weakNavigation](const std::tuple<std::string, std::vector<SuggestedFormationSection>>& t) {
+                std::vector<FormationPlayer> chosen;
+                for (const auto& section : std::get<1>(t))
+                    chosen.insert(chosen.end(), section.items.begin(), section.items.end());
+                if (auto stack = weakNavigation.lock()) stack->popViewController(true);
+                if (auto self = weak.lock()) self->suggestFormationRelay.accept({std::get<0>(t), chosen});
+            })
+            .disposed(model->disposeBag());
+        navigation->pushViewController(DFSuggestedFormationController::make(model), true);
     }
 
     // ---- wiring
@@ -684,7 +732,12 @@ void SetLineupViewModel::Impl::bind() {
             auto self = weak.lock();
             if (!self) return;
             if (self->dataModel->validateFormation().isFailure())
-                self->showErrorAlert(fnd::Error(localizedString("set_lineup.velandra_sim_error"), 0));
+                return self->showErrorAlert(fnd::Error(localizedString("set_lineup.velandra_sim_error"), 0));
+            auto presenter = self->screen();
+            auto navigation = presenter ? presenter->navigationController() : nullptr;
+            if (!navigation) return;
+            navigation->pushViewController(
+                VelandraSimSelectionController::make(requestVelandraSimulation(*self->dataModel)), true);
         })
         .disposed(bag);
     didAppear.asObservable()
@@ -714,7 +767,31 @@ void SetLineupViewModel::Impl::bind() {
             presenter->present(std::make_shared<BottomSheetController>(info), true);
         })
         .disposed(bag);
-    suggestFormation.asObservable()
+    moduleButtonSelected.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            auto self = weak.lock();
+            auto presenter = self ? self->screen() : nullptr;
+            if (!presenter || !self->loaded()) return;
+            auto model = std::make_shared<SetLineupChooseFormationViewModel>(self->loaded()->players,
+                                                                             self->moduleRelay.value());
+            std::weak_ptr<Impl> owner = self;
+            self->moduleChoice.set(model->formationSelected().asObservable().subscribe([owner](const std::string& code) {
+                auto s = owner.lock();
+                if (!s) return;
+                s->dataModel->changeModule(code);
+                s->moduleRelay.accept(code);
+            }));
+            presenter->present(std::make_shared<BottomSheetController>(SetLineupChooseFormationController::make(model)),
+                               true);
+        })
+        .disposed(bag);
+    suggestedFormationButtonSelected.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (self && self->loaded()) self->openSuggestedFormations(*self->loaded());
+        })
+        .disposed(bag);
+    suggestFormationRelay.asObservable()
         .subscribe([weak](const std::pair<std::string, std::vector<FormationPlayer>>& choice) {
             auto self = weak.lock();
             if (!self) return;
@@ -999,7 +1076,7 @@ std::string SetLineupViewModel::shareText() const {
 }
 
 void SetLineupViewModel::applySuggestedFormation(const std::string& module, const std::vector<FormationPlayer>& players) {
-    impl_->suggestFormation.accept({module, players});
+    impl_->suggestFormationRelay.accept({module, players});
 }
 
 std::shared_ptr<SetLineupController> SetLineupViewModel::referenceController() const { return impl_->screen(); }

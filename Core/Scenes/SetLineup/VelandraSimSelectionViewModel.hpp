@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
+#include "Core/Scenes/Simulator/VelandraSimulatorRequest.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -23,7 +24,6 @@ namespace drovo {
 
 class SetLineupFieldBenchDataModel;
 class VelandraSimulatorService;
-struct VelandraSimulatorRequest;
 struct VelandraSimulatorResponse;
 
 struct VelandraSimulatorTeamInfo {

@@ -13,6 +13,8 @@
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
@@ -120,14 +122,21 @@ protected:
         storeTimer(12);
     }
 
+    // League 9 with competitions 7, 8, ... (the league entry and its profile).
     static void storeCompetitions(int count) {
+        auto entry = std::make_shared<RLM_Drovo>();
+        entry->id = 9;
+        RealmManager::shared().saveObject(entry);
+        auto league = std::make_shared<RLM_Lega>();
+        league->id = 9;
         for (int i = 0; i < count; ++i) {
             auto competition = std::make_shared<RLM_Competizioni>();
             competition->id = 7 + i;
             competition->id_lega = 9;
             competition->nome = "Competition " + std::to_string(7 + i);
-            RealmManager::shared().saveObject(competition);
+            league->competizioni.append(competition);
         }
+        RealmManager::shared().saveObject(league);
     }
 
     // The server clock with the deadline `secondsLeft` from now.
@@ -146,6 +155,8 @@ protected:
         storeTeam();
         storeCompetition();
         storeCompetitions(1);
+        // The server clock an earlier reply may have set: the deadline an hour ahead.
+        setDeadline(3600);
         server.route("/v1_legaFormazioni/visualizza", Route(200, {}, lineupScreenRosterReply(), "application/json"));
     }
 
@@ -176,8 +187,8 @@ protected:
 
     // The screen presented over the stack, none when nothing is.
     std::shared_ptr<ui::ViewController> presented() const {
-        auto over = navigation->presentedViewController();
-        return over;
+        if (auto over = navigation->presentedViewController()) return over;
+        return screen ? screen->presentedViewController() : nullptr;
     }
 
     std::size_t requestsTo(const std::string& path) const {

@@ -50,20 +50,20 @@ TEST_F(SectionsTest, PitchHasElevenItemsWithMalusAndPlayers) {
     EXPECT_EQ(sections[0].items[0].identity(), "0 - 0 - P");
     EXPECT_EQ(sections[0].items[3].identity(), "3 - 3 - D");
     EXPECT_EQ(sections[0].items[4].identity(), "5");
-    EXPECT_FALSE(sections[0].items[4].playerViewModel()->malusHidden().value());
+    EXPECT_TRUE(sections[0].items[4].playerViewModel()->malusHidden().value()) << "a midfielder on a midfield slot";
     EXPECT_EQ(sections[0].items[5].identity(), "6");
     EXPECT_EQ(sections[0].items[10].identity(), "10 - 10 - A");
 
-    // A Velandra code outside the module table still gives eleven items, without roles.
-    auto velandra = model({}, LeagueType::velandra);
-    auto unknown = fieldSections("999", false, *velandra);
-    ASSERT_EQ(unknown[0].items.size(), 11u);
-    EXPECT_EQ(unknown[0].items[7].identity(), "7 - 7 - ");
     // A classic single digit counts the missing lines as one each: the rest are empty without roles.
     auto shortCode = fieldSections("5", false, *m);
     ASSERT_EQ(shortCode[0].items.size(), 11u);
     EXPECT_EQ(shortCode[0].items[7].identity(), "7 - 7 - A");
     EXPECT_EQ(shortCode[0].items[8].identity(), "8 - 8 - ");
+    // A Velandra code outside the module table still gives eleven items, without roles.
+    auto velandra = model({}, LeagueType::velandra);
+    auto unknown = fieldSections("999", false, *velandra);
+    ASSERT_EQ(unknown[0].items.size(), 11u);
+    EXPECT_EQ(unknown[0].items[7].identity(), "7 - 7 - ");
 }
 
 TEST_F(SectionsTest, MalusFlagFollowsTheSlotRoles) {
@@ -103,7 +103,8 @@ TEST_F(SectionsTest, FreeBenchShowsTheInfinityMarkerOnItsLastRow) {
     EXPECT_FALSE(items[3].info()->isInfinityHidden);
 
     auto ordered = model(numberedBench());
-    for (const auto& item : benchSections(*ordered)[0].items) EXPECT_TRUE(item.isEmpty());
+    const auto orderedSections = benchSections(*ordered);
+    for (const auto& item : orderedSections[0].items) EXPECT_TRUE(item.isEmpty());
 }
 
 TEST_F(SectionsTest, EqualityAndIdentityRules) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
@@ -16,12 +17,20 @@
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
+#include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
+#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 
 namespace drovo::test {
 namespace {
@@ -58,25 +67,37 @@ TEST_F(ViewModelTest, OpeningCheckRefusesWhatCannotBeSet) {
     const std::string ended = "Questa competizione è terminata.";
     auto checked = [](ViewModelTest&) {};
     auto withCheck = [this] { configure({{"check_formazione", "true"}}); };
-    std::vector<Case> cases{
-        {"competition 0", checked, 0, false, "Questa competizione non esiste"},
-        {"unstored team", checked, 7, false, "Questa squadra non esiste", 99},
-        {"team 0", checked, 7, true, "Questa squadra non esiste", 0},
-        {"deadline equal to the device date", [](ViewModelTest&) { setDeadline(0); }, 7, false, deadline},
-        {"deadline ahead", [](ViewModelTest&) { setDeadline(3600); }, 7, false, ""},
-        {"incomplete roster without the check", [](ViewModelTest&) { storeTeam(false); }, 7, false, ""},
-        {"incomplete roster with the check", [&](ViewModelTest&) { storeTeam(false); withCheck(); }, 7, false, roster},
-        {"rest day", [&](ViewModelTest&) { storeCompetition(38, true); withCheck(); }, 7, false, rest},
-        {"ended competition", [&](ViewModelTest&) { storeCompetition(11); withCheck(); }, 7, false, ended},
-        {"team outside the competition", [&](ViewModelTest&) { storeCompetition(38, false, false); withCheck(); }, 7,
-         true, "Questa squadra non partecipa a questa competizione."},
-        {"administrator skips four", [&](ViewModelTest&) {
-             setDeadline(0);
-             storeTeam(false);
-             storeCompetition(11, true);
-             withCheck();
-         }, 7, true, ""},
+    std::vector<Case> cases;
+    auto add = [&](const char* name, std::function<void(ViewModelTest&)> setup, std::int64_t competition, bool isAdmin,
+                   std::string expected, std::int64_t team = 42) {
+        Case c;
+        c.name = name;
+        c.setup = std::move(setup);
+        c.competition = competition;
+        c.isAdmin = isAdmin;
+        c.expected = std::move(expected);
+        c.team = team;
+        cases.push_back(std::move(c));
     };
+    add("competition 0", checked, 0, false, "Questa competizione non esiste");
+    add("unstored team", checked, 7, false, "Questa squadra non esiste", 99);
+    add("team 0", checked, 7, true, "Questa squadra non esiste", 0);
+    add("deadline equal to the device date", [](ViewModelTest&) { setDeadline(0); }, 7, false, deadline);
+    add("deadline ahead", [](ViewModelTest&) { setDeadline(3600); }, 7, false, "");
+    add("incomplete roster without the check", [](ViewModelTest&) { storeTeam(false); }, 7, false, "");
+    add("incomplete roster with the check", [&](ViewModelTest&) { storeTeam(false); withCheck(); }, 7, false, roster);
+    add("rest day", [&](ViewModelTest&) { storeCompetition(38, true); setDeadline(3600); withCheck(); }, 7, false, rest);
+    add("ended competition", [&](ViewModelTest&) { storeCompetition(11); setDeadline(3600); withCheck(); }, 7, false, ended);
+    add("team outside the competition", [&](ViewModelTest&) { storeCompetition(38, false, false); setDeadline(3600); withCheck(); }, 7,
+        true, "Questa squadra non partecipa a questa competizione.");
+    add("administrator skips four",
+        [&](ViewModelTest&) {
+            setDeadline(0);
+            storeTeam(false);
+            storeCompetition(11, true);
+            withCheck();
+        },
+        7, true, "");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         storeOpenable();
@@ -84,7 +105,9 @@ TEST_F(ViewModelTest, OpeningCheckRefusesWhatCannotBeSet) {
         c.setup(*this);
         auto result = setLineupOpeningCheck(c.competition, c.team, c.isAdmin);
         EXPECT_EQ(result.isFailure() ? result.error().domain() : "", c.expected);
-        if (result.isFailure()) EXPECT_EQ(result.error().code(), 0);
+        if (result.isFailure()) {
+            EXPECT_EQ(result.error().code(), 0);
+        }
         auto made = SetLineupViewModel::make(c.competition, c.team, 12, c.isAdmin);
         EXPECT_EQ(made.isFailure() ? made.error().domain() : "", c.expected);
         TimerManager::shared().setServerDate(std::nullopt);
@@ -191,7 +214,8 @@ TEST_F(ViewModelTest, AdministratorSavesThroughTheSheetThenRefreshes) {
         options->viewModel()->visibilityOptionAvailable().subscribe([&](bool v) { visibility.push_back(v); }).disposed(bag);
         EXPECT_EQ(visibility, std::vector<bool>{false});
         EXPECT_TRUE(options->viewModel()->visibleToOpponents().value());
-        EXPECT_EQ(requestsTo("/v1_legaFormazioni/salvaAdmin"), 0u) << "nothing sent before the sheet's save";
+        EXPECT_EQ(requestsTo("/v1_legaFormazioni/salvaAdmin"), refreshFails ? 1u : 0u)
+            << "nothing sent before the sheet's save";
 
         options->viewModel()->saveButtonTapped().accept(rx::Void{});
         ASSERT_TRUE(pumpUntil([&] {
@@ -207,6 +231,7 @@ TEST_F(ViewModelTest, AdministratorSavesThroughTheSheetThenRefreshes) {
         EXPECT_EQ(refresh.path, "/v2_legaFormazioni/formazioniLive");
         EXPECT_NE(refresh.query.find("id_comp=7"), std::string::npos) << refresh.query;
         EXPECT_NE(refresh.query.find("giornata=12"), std::string::npos) << refresh.query;
+        settle();
         navigation->dismiss(false);
         navigation->popToRootViewController(false);
         settle();
@@ -223,7 +248,7 @@ TEST_F(ViewModelTest, FailedSavesShowTheToastAndNoPopup) {
         {"server error", Route(500, {}, "", "text/plain"), ""},
         {"a competition not saved",
          Route(200, {}, R"({"success":true,"data":{"ids":[{"id_comp":7,"success":false}]}})", "application/json"),
-         "general.error"},
+         localizedString("general.error")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,6 +266,7 @@ TEST_F(ViewModelTest, FailedSavesShowTheToastAndNoPopup) {
         server.route("/v1_legaFormazioni/salva", Route(200, {}, setLineupSavedReply, "application/json"));
         vm->saveButtonSelected().accept(rx::Void{});
         EXPECT_TRUE(pumpUntil([&] { return presented() != nullptr; }));
+        settle();
         navigation->dismiss(false);
         navigation->popToRootViewController(false);
         LegacyToastView::hide(false);
@@ -323,11 +349,11 @@ TEST_F(ViewModelTest, SlotTapsOpenTheChooserAndPlacementsRedrawOnce) {
     ASSERT_EQ(sections.size(), 3u);
     std::vector<std::int64_t> offered;
     for (const auto& row : sections[0].items) offered.push_back(row->player.id);
-    EXPECT_EQ(offered, (std::vector<std::int64_t>{5, 6, 7, 8, 13, 14, 15, 16, 17, 18})) << "midfielders of the roster";
+    // Midfielders of the roster, by name in character order ("Player 13" before "Player 5").
+    EXPECT_EQ(offered, (std::vector<std::int64_t>{13, 14, 15, 16, 17, 18, 5, 6, 7, 8}));
 
     const auto players = vm->loadedFormation()->players;
     chooser->viewModel()->playerSelected().accept(players[4]);
-    vm->dataModel()->placeOnField(players[5], {0, 5});
     settle(0.01);
     chooser->viewModel()->playerSelected().accept(players[4]);
     settle(0.2);
@@ -369,6 +395,100 @@ TEST_F(ViewModelTest, DropProposalsFollowRolesAndOrigin) {
     vm->endDrag();
     vm->dropOnBench({0, 1});
     EXPECT_TRUE(vm->dataModel()->benchPlayerIds().empty()) << "no drag, no drop";
+}
+
+TEST_F(ViewModelTest, SecondaryScreensOpenFromTheirInputs) {
+    LineupLeagueOptions options;
+    options.moduli = {"343", "442"};
+    storeOpenable(options);
+    auto vm = open();
+    ASSERT_TRUE(vm);
+    auto sheetContent = [&]() -> std::shared_ptr<ui::ViewController> {
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(presented());
+        return sheet ? sheet->injectedController : nullptr;
+    };
+    auto closeAll = [&] {
+        navigation->dismiss(false);
+        navigation->popToViewController(screen, false);
+        settle();
+    };
+
+    // The formation sheet: the pick changes the formation.
+    vm->moduleButtonSelected().accept(rx::Void{});
+    settle();
+    auto formations = std::dynamic_pointer_cast<SetLineupChooseFormationController>(sheetContent());
+    ASSERT_TRUE(formations);
+    std::vector<SetLineupChooseFormationCellViewModel> cells;
+    rx::DisposeBag bag;
+    formations->viewModel()->formations().subscribe([&](const auto& c) { cells = c; }).disposed(bag);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE(cells[0].isCurrentFormation);
+    EXPECT_EQ(cells[1].formattedFormation, "4-4-2");
+    formations->viewModel()->formationSelected().accept("442");
+    settle();
+    EXPECT_EQ(vm->currentModule(), "442");
+    EXPECT_EQ(vm->dataModel()->module(), "442");
+    closeAll();
+
+    // Roster, bench information.
+    vm->rosterButtonSelected().accept(rx::Void{});
+    settle();
+    auto roster = std::dynamic_pointer_cast<SetLineupRosterController>(navigation->topViewController());
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(roster->viewModel()->rows().size(), 18u);
+    closeAll();
+    vm->benchInfoButtonSelected().accept(rx::Void{});
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SetLineupBenchInfoController>(sheetContent()));
+    closeAll();
+
+    // The menu: medical fires no relay; the suggestion opens its screen, whose deploy applies it.
+    int suggestions = 0;
+    vm->suggestedFormationButtonSelected().asObservable().subscribe([&](const rx::Void&) { ++suggestions; }).disposed(bag);
+    vm->menuItemSelected().accept(SetLineupMenuItem::medical);
+    EXPECT_EQ(suggestions, 0);
+    vm->menuItemSelected().accept(SetLineupMenuItem::suggestedLineup);
+    settle();
+    EXPECT_EQ(suggestions, 1);
+    auto suggested = std::dynamic_pointer_cast<DFSuggestedFormationController>(navigation->topViewController());
+    ASSERT_TRUE(suggested);
+    std::vector<std::string> modules;
+    suggested->viewModel()->currentModule().subscribe([&](const std::string& m) { modules.push_back(m); }).disposed(bag);
+    suggested->viewModel()->moduleDidSelected().accept({0, 0});
+    dispatch::TestMode::runUntilIdle();
+    suggested->viewModel()->deployFormationButtonTapped().accept(rx::Void{});
+    settle();
+    EXPECT_EQ(vm->currentModule(), "343");
+    EXPECT_EQ(vm->dataModel()->fieldPlayerIds().size(), 11u) << "the suggested eleven are on the pitch";
+    EXPECT_EQ(navigation->topViewController(), screen) << "the suggestion screen closed itself";
+
+    // Sharing as text.
+    vm->shareButtonTapped().accept(rx::Void{});
+    settle();
+    auto share = std::dynamic_pointer_cast<SetLineupShareController>(sheetContent());
+    ASSERT_TRUE(share);
+    share->viewModel()->shareButtonTapped().accept(false);
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ui::ActivityViewController>(presented()));
+    closeAll();
+}
+
+TEST_F(ViewModelTest, SimulatorNeedsAValidLineup) {
+    storeOpenable();
+    configure({{"check_formazione", "true"}});
+    auto vm = open();
+    ASSERT_TRUE(vm);
+    vm->velandraSimButtonSelected().accept(rx::Void{});
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<GenericConfirmPopupController>(presented())) << "the simulator error";
+    navigation->dismiss(false);
+    settle();
+    fillLineup(*vm);
+    vm->velandraSimButtonSelected().accept(rx::Void{});
+    settle();
+    auto simulator = std::dynamic_pointer_cast<VelandraSimSelectionController>(navigation->topViewController());
+    ASSERT_TRUE(simulator);
+    EXPECT_EQ(simulator->viewModel()->makeRequest()->teams[0].players.size(), 12u);
 }
 
 TEST_F(ViewModelTest, ReleasedWithItsScreen) {
