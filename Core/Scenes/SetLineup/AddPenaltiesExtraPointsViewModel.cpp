@@ -1,0 +1,163 @@
+#include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
+
+#include <charconv>
+
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+// A whole decimal number with an optional sign; 0 when empty or unreadable.
+std::int64_t penaltiesNumber(const std::string& text) {
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) return 0;
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    return negative ? -value : value;
+}
+
+std::optional<std::string> penaltiesReplaced(const std::string& text, ui::TextRange range, const std::string& replacement) {
+    if (range.location > text.size() || range.length > text.size() - range.location) return std::nullopt;
+    std::string out = text;
+    out.replace(range.location, range.length, replacement);
+    return out;
+}
+
+} // namespace
+
+bool applyNumericChange(ui::TextField& field, ui::TextRange range, const std::string& replacement, std::int64_t maximum) {
+    auto changed = penaltiesReplaced(field.text(), range, replacement);
+    if (!changed) return true;
+    const auto number = penaltiesNumber(*changed);
+    if (maximum != 0 && (maximum < 1 || number > maximum)) return false;
+    field.setText(std::to_string(number));
+    field.sendActions(ui::editingChanged);
+    return false;
+}
+
+bool penaltiesReasonChangeAllowed(const std::string& text, ui::TextRange range, const std::string& replacement) {
+    auto changed = penaltiesReplaced(text, range, replacement);
+    return changed && fnd::utf16Length(*changed) <= penaltiesReasonMaximum;
+}
+
+std::string penaltiesCharactersCount(const std::optional<std::string>& reason) {
+    return std::to_string(reason ? fnd::utf16Length(*reason) : 0) + "/" + std::to_string(penaltiesReasonMaximum);
+}
+
+struct AddPenaltiesExtraPointsViewModel::Impl {
+    std::string teamName;
+    rx::PublishRelay<rx::Void> apply, minus, plus, dismiss;
+    rx::PublishRelay<std::optional<std::string>> points;
+    rx::BehaviorRelay<std::optional<std::string>> reason{std::nullopt};
+    rx::BehaviorRelay<std::string> count{"0/50"};
+    rx::BehaviorRelay<bool> positive{true};
+    rx::DisposeBag disposeBag;
+};
+
+AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::string teamName)
+    : impl_(std::make_shared<Impl>()) {
+    impl_->teamName = std::move(teamName);
+    auto positive = impl_->positive;
+    impl_->plus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(true); }).disposed(impl_->disposeBag);
+    impl_->minus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(false); }).disposed(impl_->disposeBag);
+}
+
+AddPenaltiesExtraPointsViewModel::~AddPenaltiesExtraPointsViewModel() = default;
+
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::applyButtonTapped() const { return impl_->apply; }
+rx::PublishRelay<std::optional<std::string>> AddPenaltiesExtraPointsViewModel::pointsText() const { return impl_->points; }
+rx::BehaviorRelay<std::optional<std::string>> AddPenaltiesExtraPointsViewModel::reasonText() const { return impl_->reason; }
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::minusButtonTapped() const { return impl_->minus; }
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::plusButtonTapped() const { return impl_->plus; }
+rx::BehaviorRelay<std::string> AddPenaltiesExtraPointsViewModel::charactersCount() const { return impl_->count; }
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::shoudDismiss() const { return impl_->dismiss; }
+rx::Observable<bool> AddPenaltiesExtraPointsViewModel::isPositive() const { return impl_->positive.asObservable(); }
+rx::Observable<std::string> AddPenaltiesExtraPointsViewModel::teamName() const {
+    return rx::Observable<std::string>::just(impl_->teamName);
+}
+
+AddPenaltiesExtraPointsController::AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel)
+    : BaseViewController(ClassName("AddPenaltiesExtraPointsController")), viewModel_(std::move(viewModel)) {}
+
+std::shared_ptr<AddPenaltiesExtraPointsController> AddPenaltiesExtraPointsController::make(
+    std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel) {
+    return std::shared_ptr<AddPenaltiesExtraPointsController>(new AddPenaltiesExtraPointsController(std::move(viewModel)));
+}
+
+AddPenaltiesExtraPointsController::~AddPenaltiesExtraPointsController() = default;
+
+void AddPenaltiesExtraPointsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 400});
+    teamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 24});
+    pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 200, 40});
+    plusButton = std::make_shared<ui::Button>(ui::Rect{232, 56, 60, 40});
+    minusButton = std::make_shared<ui::Button>(ui::Rect{300, 56, 60, 40});
+    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 358, 40});
+    charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 358, 20});
+    applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 358, 48});
+    pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
+    reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";
+    charactersCountLabel->accessibilityIdentifier = "AddPenaltiesExtraPoints.count";
+    for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
+             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton})
+        root->addSubview(v);
+    setView(root);
+}
+
+void AddPenaltiesExtraPointsController::bindOutputs() {
+    auto& bag = disposeBag;
+    std::weak_ptr<ui::Label> team = teamNameLabel, count = charactersCountLabel;
+    viewModel_->teamName().subscribe([team](const std::string& name) {
+        if (auto label = team.lock()) label->setText(name);
+    }).disposed(bag);
+    viewModel_->charactersCount().asObservable().subscribe([count](const std::string& text) {
+        if (auto label = count.lock()) label->setText(text);
+    }).disposed(bag);
+    std::weak_ptr<ui::Button> plus = plusButton, minus = minusButton;
+    viewModel_->isPositive().subscribe([plus, minus](bool positive) {
+        if (auto p = plus.lock()) p->setAlpha(positive ? 1 : 0.5);
+        if (auto m = minus.lock()) m->setAlpha(positive ? 0.5 : 1);
+    }).disposed(bag);
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    viewModel_->shoudDismiss().asObservable().subscribe([weakSelf](const rx::Void&) {
+        if (auto self = weakSelf.lock()) self->dismiss(true);
+    }).disposed(bag);
+}
+
+void AddPenaltiesExtraPointsController::bindInputs() {
+    auto& bag = disposeBag;
+    pointsTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    reasonTextField->delegate = pointsTextField->delegate;
+    ui::reactive::tap(plusButton).bind(viewModel_->plusButtonTapped()).disposed(bag);
+    ui::reactive::tap(minusButton).bind(viewModel_->minusButtonTapped()).disposed(bag);
+    ui::reactive::text(pointsTextField).bind(viewModel_->pointsText()).disposed(bag);
+    auto reason = ui::reactive::text(reasonTextField);
+    reason.bind(viewModel_->reasonText()).disposed(bag);
+    reason.map([](const std::optional<std::string>& text) { return penaltiesCharactersCount(text); })
+        .bind(viewModel_->charactersCount())
+        .disposed(bag);
+    ui::reactive::tap(applyButton).bind(viewModel_->applyButtonTapped()).disposed(bag);
+}
+
+bool AddPenaltiesExtraPointsController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                               const std::string& replacement) {
+    if (&field == pointsTextField.get()) return applyNumericChange(field, range, replacement, 9999);
+    if (&field == reasonTextField.get()) return penaltiesReasonChangeAllowed(field.text(), range, replacement);
+    return true;
+}
+
+} // namespace drovo

@@ -1,0 +1,88 @@
+#pragma once
+// The penalties and extra points entry: an administrator gives one team a
+// signed number of points and a short reason. The calculation feature sends
+// the entry; here are the screen, its bindings and the typing rules of its
+// two fields, and the least of the model the screen binds to.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace rx {
+struct Void;
+}
+namespace ui {
+class Button;
+class Label;
+} // namespace ui
+
+namespace drovo {
+
+// The typing rule of number fields: the text with the range replaced read
+// as a whole number (optional sign; empty or unreadable is 0). Refused above
+// `maximum` (when it is not 0) or when `maximum` is below 1; otherwise the
+// field shows the number's decimal form, sends editing changed, and the
+// typed change itself is refused (false). A range outside the text is
+// allowed as typed (true).
+CORE_EXPORT bool applyNumericChange(ui::TextField& field, ui::TextRange range, const std::string& replacement,
+                                    std::int64_t maximum);
+
+inline constexpr std::size_t penaltiesReasonMaximum = 50;
+// At most 50 characters (UTF-16 units) after the change; a range outside the text is refused.
+CORE_EXPORT bool penaltiesReasonChangeAllowed(const std::string& text, ui::TextRange range, const std::string& replacement);
+// "n/50".
+CORE_EXPORT std::string penaltiesCharactersCount(const std::optional<std::string>& reason);
+
+class CORE_EXPORT AddPenaltiesExtraPointsViewModel {
+public:
+    explicit AddPenaltiesExtraPointsViewModel(std::string teamName);
+    ~AddPenaltiesExtraPointsViewModel();
+
+    // inputs
+    rx::PublishRelay<rx::Void> applyButtonTapped() const;
+    rx::PublishRelay<std::optional<std::string>> pointsText() const;
+    rx::BehaviorRelay<std::optional<std::string>> reasonText() const;
+    rx::PublishRelay<rx::Void> minusButtonTapped() const;
+    rx::PublishRelay<rx::Void> plusButtonTapped() const;
+    rx::BehaviorRelay<std::string> charactersCount() const;
+    // outputs
+    rx::PublishRelay<rx::Void> shoudDismiss() const;
+    rx::Observable<bool> isPositive() const;
+    rx::Observable<std::string> teamName() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+class CORE_EXPORT AddPenaltiesExtraPointsController : public BaseViewController, public ui::TextFieldDelegate {
+public:
+    static std::shared_ptr<AddPenaltiesExtraPointsController> make(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel);
+    ~AddPenaltiesExtraPointsController() override;
+    const std::shared_ptr<AddPenaltiesExtraPointsViewModel>& viewModel() const { return viewModel_; }
+
+    std::shared_ptr<ui::Label> teamNameLabel;
+    std::shared_ptr<ui::TextField> pointsTextField;
+    std::shared_ptr<ui::Button> plusButton;
+    std::shared_ptr<ui::Button> minusButton;
+    std::shared_ptr<ui::TextField> reasonTextField;
+    std::shared_ptr<ui::Label> charactersCountLabel;
+    std::shared_ptr<ui::Button> applyButton;
+
+    void loadView() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
+
+private:
+    explicit AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel);
+    std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel_;
+};
+
+} // namespace drovo

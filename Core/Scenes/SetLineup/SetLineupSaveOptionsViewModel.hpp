@@ -1,0 +1,106 @@
+#pragma once
+// The save options sheet's model: whether the line-up is visible to the
+// opponents and whether it is saved for every competition of the league.
+// Made only when at least one of the two is offered.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Model/FormationPlayer.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAvailabilityGroups.hpp"
+
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace rx {
+struct Void;
+}
+namespace ui {
+class ViewController;
+}
+
+namespace drovo {
+
+class SetLineupFieldBenchDataModel;
+
+class SetLineupSaveOptionsViewModelInput {
+public:
+    virtual ~SetLineupSaveOptionsViewModelInput() = default;
+    virtual rx::PublishRelay<rx::Void> saveButtonTapped() const = 0;
+};
+
+class SetLineupSaveOptionsViewModelOutput {
+public:
+    virtual ~SetLineupSaveOptionsViewModelOutput() = default;
+    virtual rx::Observable<bool> visibilityOptionAvailable() const = 0;
+    virtual rx::Observable<bool> saveAllOptionAvailable() const = 0;
+    virtual rx::BehaviorRelay<bool> visibleToOpponents() const = 0;
+    virtual rx::BehaviorRelay<bool> saveAllCompetitions() const = 0;
+};
+
+class CORE_EXPORT SetLineupSaveOptionsViewModel : public SetLineupSaveOptionsViewModelInput,
+                                                  public SetLineupSaveOptionsViewModelOutput {
+public:
+    // Visibility is offered when the league hides line-ups and the user is no
+    // administrator; all competitions when the league has more than one.
+    // None when neither is offered.
+    static std::shared_ptr<SetLineupSaveOptionsViewModel> make(const SetLineupFieldBenchDataModel& dataModel,
+                                                               bool isAdmin);
+    SetLineupSaveOptionsViewModel(bool visibilityOffered, bool saveAllOffered, bool visible, bool saveAll);
+    ~SetLineupSaveOptionsViewModel() override;
+
+    rx::PublishRelay<rx::Void> saveButtonTapped() const override;
+    rx::Observable<bool> visibilityOptionAvailable() const override;
+    rx::Observable<bool> saveAllOptionAvailable() const override;
+    rx::BehaviorRelay<bool> visibleToOpponents() const override;
+    rx::BehaviorRelay<bool> saveAllCompetitions() const override;
+
+    // The sheet; a save tap closes it.
+    void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
+    std::shared_ptr<ui::ViewController> referenceController() const;
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+struct SetLineupChooseFormationCellViewModel {
+    std::string formation;
+    std::string formattedFormation;
+    bool isCurrentFormation = false;
+    bool operator==(const SetLineupChooseFormationCellViewModel&) const = default;
+};
+
+// The formation sheet's model: the league's formations (the current one
+// marked) and, in classic leagues, the candidates' availability by role. A
+// pick closes the sheet; the editor applies it.
+class CORE_EXPORT SetLineupChooseFormationViewModel {
+public:
+    SetLineupChooseFormationViewModel(const std::vector<FormationPlayer>& players, const std::string& currentFormation);
+    ~SetLineupChooseFormationViewModel();
+    rx::PublishRelay<std::string> formationSelected() const;
+    rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>> formations() const;
+    rx::Observable<std::vector<SetLineupAvailabilityRow>> playersAvailability() const;
+    rx::Observable<bool> isAvailabilityHidden() const;
+    void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+// The share sheet's model: true shares the picture, false the text.
+class CORE_EXPORT SetLineupShareViewModel {
+public:
+    SetLineupShareViewModel();
+    ~SetLineupShareViewModel();
+    rx::PublishRelay<bool> shareButtonTapped() const;
+
+private:
+    std::unique_ptr<rx::PublishRelay<bool>> shareButtonTapped_;
+};
+
+} // namespace drovo

@@ -1,0 +1,215 @@
+#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/VelandraSimulatorService.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr const char* velandraSimUnselectedImage = "select.gray.icon";
+constexpr const char* velandraSimSelectedImage = "delete.red.icon";
+
+std::string velandraSimModuleText(const std::string& module) {
+    return module.empty() ? localizedString("velandra_sim.no_formation") : module;
+}
+
+} // namespace
+
+VelandraSimSelectionPlayerViewModel::VelandraSimSelectionPlayerViewModel(std::int64_t id, bool isRedacted,
+                                                                         std::string nameText,
+                                                                         std::vector<PlayerRole> roles,
+                                                                         std::string buttonImage)
+    : id(id), isRedacted(isRedacted), nameText(std::move(nameText)), roles(std::move(roles)),
+      buttonImage(std::move(buttonImage)) {}
+
+void VelandraSimSelectionPlayerViewModel::bindSelect(const rx::PublishRelay<std::int64_t>& relay) { select_ = relay; }
+
+void VelandraSimSelectionPlayerViewModel::selectTapped() const {
+    if (select_) select_->accept(id);
+}
+
+VelandraSimSelectionPlayerViewModel VelandraSimSelectionPlayerViewModel::withButtonImage(std::string image) const {
+    auto copy = *this;
+    copy.buttonImage = std::move(image);
+    return copy;
+}
+
+struct VelandraSimSelectionViewModel::Impl {
+    std::vector<VelandraSimSelectionCellViewModel> rows;
+    VelandraSimulatorTeamInfo home;
+    std::optional<VelandraSimulatorTeamInfo> away;
+    bool secondTeamAvailable = false;
+    rx::PublishRelay<std::int64_t> playerSelected;
+    rx::PublishRelay<rx::Void> simulate;
+    rx::BehaviorRelay<std::set<std::int64_t>> selected{std::set<std::int64_t>{}};
+    std::optional<VelandraSimulatorService> service;
+    std::weak_ptr<ui::ViewController> referenceController;
+    // One simulation at a time: taps while one runs are ignored.
+    bool simulating = false;
+    rx::DisposeBag disposeBag;
+
+    std::vector<VelandraSimSelectionSection> sections(const std::set<std::int64_t>& marked) const {
+        auto mark = [&](const VelandraSimSelectionPlayerViewModel& p) {
+            return p.withButtonImage(marked.count(p.id) ? velandraSimSelectedImage : velandraSimUnselectedImage);
+        };
+        VelandraSimSelectionFieldHeaderViewModel header{
+            velandraSimModuleText(home.module), velandraSimModuleText(away ? away->module : ""), !secondTeamAvailable};
+        VelandraSimSelectionSection field{VelandraSimSelectionSection::Kind::field, header, {}};
+        VelandraSimSelectionSection bench{VelandraSimSelectionSection::Kind::bench, std::nullopt, {}};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto& row = rows[i];
+            VelandraSimSelectionCellViewModel made{mark(row.leftPlayerViewModel), row.rightPlayerViewHidden,
+                                                   mark(row.rightPlayerViewModel)};
+            (i < 11 ? field : bench).rows.push_back(std::move(made));
+        }
+        std::vector<VelandraSimSelectionSection> out{std::move(field)};
+        if (rows.size() > 11) out.push_back(std::move(bench));
+        return out;
+    }
+
+    std::optional<VelandraSimulatorRequest> makeRequest() const {
+        VelandraSimulatorTeam team;
+        team.id = home.id;
+        for (char c : home.module)
+            if (c != '-') team.initialModule += c;
+        const auto& marked = selected.value();
+        std::int64_t rank = 0;
+        for (const auto& row : rows) {
+            VelandraSimulatorPlayer player;
+            player.id = row.leftPlayerViewModel.id;
+            player.rank = rank++;
+            player.played = !marked.count(player.id);
+            team.players.push_back(player);
+        }
+        VelandraSimulatorRequest request;
+        request.teams.push_back(std::move(team));
+        return request;
+    }
+};
+
+VelandraSimSelectionViewModel::VelandraSimSelectionViewModel(std::vector<VelandraSimSelectionCellViewModel> rows,
+                                                             VelandraSimulatorTeamInfo homeTeamInfo,
+                                                             std::optional<std::vector<VelandraSimSelectionCellViewModel>>,
+                                                             std::optional<VelandraSimulatorTeamInfo> awayTeamInfo,
+                                                             bool secondTeamAvailable,
+                                                             rx::PublishRelay<std::int64_t> playerSelected,
+                                                             VelandraSimulatorService service)
+    : impl_(std::make_shared<Impl>()) {
+    auto& s = *impl_;
+    s.rows = std::move(rows);
+    s.home = std::move(homeTeamInfo);
+    s.away = std::move(awayTeamInfo);
+    s.secondTeamAvailable = secondTeamAvailable;
+    s.playerSelected = playerSelected;
+    s.service = std::move(service);
+    auto selected = s.selected;
+    s.playerSelected.asObservable()
+        .subscribe([selected](std::int64_t id) {
+            auto set = selected.value();
+            if (!set.erase(id)) set.insert(id);
+            selected.accept(set);
+        })
+        .disposed(s.disposeBag);
+    std::weak_ptr<Impl> weak = impl_;
+    s.simulate.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self || self->simulating || !self->service) return;
+            auto body = self->makeRequest();
+            if (!body) return;
+            self->service->setRequest(*body);
+            self->simulating = true;
+            ActivityIndicatorView::shared()->show();
+            self->service->request(
+                dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                [weak](fnd::Result<VelandraSimulatorService::ResponseModel> result) {
+                    ActivityIndicatorView::shared()->hide();
+                    auto owner = weak.lock();
+                    if (!owner) return;
+                    owner->simulating = false;
+                    if (result.isFailure()) return LegacyToastView::show(errorToastText(result.error()), true, true);
+                    if (!result.value().data) return;
+                    auto screen = owner->referenceController.lock();
+                    auto navigation = screen ? screen->navigationController() : nullptr;
+                    if (!navigation) return;
+                    navigation->pushViewController(
+                        std::make_shared<VelandraSimResultController>(
+                            std::make_shared<VelandraSimulatorResponse>(*result.value().data), owner->secondTeamAvailable),
+                        true);
+                });
+        })
+        .disposed(s.disposeBag);
+}
+
+VelandraSimSelectionViewModel::~VelandraSimSelectionViewModel() = default;
+
+rx::Driver<std::vector<VelandraSimSelectionSection>> VelandraSimSelectionViewModel::data() const {
+    std::weak_ptr<Impl> weak = impl_;
+    return impl_->selected.asObservable()
+        .map([weak](const std::set<std::int64_t>& marked) {
+            auto self = weak.lock();
+            return self ? self->sections(marked) : std::vector<VelandraSimSelectionSection>{};
+        })
+        .asDriver(std::vector<VelandraSimSelectionSection>{});
+}
+rx::PublishRelay<rx::Void> VelandraSimSelectionViewModel::simulateButtonTapped() const { return impl_->simulate; }
+rx::BehaviorRelay<std::set<std::int64_t>> VelandraSimSelectionViewModel::currentSelectedPlayers() const {
+    return impl_->selected;
+}
+const VelandraSimulatorTeamInfo& VelandraSimSelectionViewModel::homeTeamInfo() const { return impl_->home; }
+bool VelandraSimSelectionViewModel::secondTeamAvailable() const { return impl_->secondTeamAvailable; }
+std::optional<VelandraSimulatorRequest> VelandraSimSelectionViewModel::makeRequest() const { return impl_->makeRequest(); }
+std::shared_ptr<ui::ViewController> VelandraSimSelectionViewModel::referenceController() const {
+    return impl_->referenceController.lock();
+}
+void VelandraSimSelectionViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+    impl_->referenceController = controller;
+}
+
+VelandraSimSelectionController::VelandraSimSelectionController(std::shared_ptr<VelandraSimSelectionViewModel> viewModel)
+    : BaseViewController(ClassName("VelandraSimSelectionController")), viewModel_(std::move(viewModel)) {}
+std::shared_ptr<VelandraSimSelectionController> VelandraSimSelectionController::make(
+    std::shared_ptr<VelandraSimSelectionViewModel> viewModel) {
+    std::shared_ptr<VelandraSimSelectionController> screen(new VelandraSimSelectionController(viewModel));
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+VelandraSimSelectionController::~VelandraSimSelectionController() = default;
+
+VelandraSimResultController::VelandraSimResultController(std::shared_ptr<VelandraSimulatorResponse> response,
+                                                         bool secondTeamAvailable)
+    : BaseViewController(ClassName("VelandraSimResultController")), response_(std::move(response)),
+      secondTeamAvailable_(secondTeamAvailable) {}
+VelandraSimResultController::~VelandraSimResultController() = default;
+
+std::shared_ptr<VelandraSimSelectionViewModel> requestVelandraSimulation(const SetLineupFieldBenchDataModel& dataModel) {
+    std::vector<FormationPlayer> players;
+    for (const auto& [slot, player] : dataModel.field()) players.push_back(player);
+    for (const auto& player : dataModel.bench()->allPlayers()) players.push_back(player);
+    rx::PublishRelay<std::int64_t> taps;
+    std::vector<VelandraSimSelectionCellViewModel> rows;
+    for (const auto& player : players) {
+        VelandraSimSelectionPlayerViewModel left(player.id, false, player.name, player.roles, velandraSimUnselectedImage);
+        left.bindSelect(taps);
+        VelandraSimSelectionPlayerViewModel right(0, true, "", {}, velandraSimUnselectedImage);
+        right.bindSelect(taps);
+        rows.push_back({std::move(left), true, std::move(right)});
+    }
+    return std::make_shared<VelandraSimSelectionViewModel>(
+        std::move(rows), VelandraSimulatorTeamInfo{dataModel.teamId(), dataModel.module()}, std::nullopt, std::nullopt,
+        false, taps, VelandraSimulatorService(VelandraSimulatorService::simulatorEndpoint, http::HTTPMethod::post));
+}
+
+} // namespace drovo

@@ -1,0 +1,122 @@
+// The administrator's line-up list against the loopback server: matchdays of
+// a competition, team statuses after the first appearance, the search, no
+// reload for the same competition and matchday, and opening a team.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace drovo::test {
+namespace {
+
+class AdminListTest : public SetLineupScreenTest {
+protected:
+    void SetUp() override {
+        SetLineupScreenTest::SetUp();
+        storeOpenable();
+        storeTeam(true, 43);
+        server.route("/v1_legaFormazioni/Lista",
+                     Route(200, {}, R"({"success":true,"data":[{"id":42,"a":0},{"id":43,"a":-1}]})", "application/json"));
+        vm = std::make_shared<SetLineupAdminViewModel>();
+        vm->setReferenceController(home);
+        vm->leagueDay().subscribe([&](const std::string& d) { days.push_back(d); }).disposed(bag);
+        vm->noLegaueDay().asObservable().subscribe([&](bool n) { noDay.push_back(n); }).disposed(bag);
+        vm->teams().drive([&](const std::vector<SetLineupAdminCellViewModel>& t) { rows = t; }).disposed(bag);
+    }
+
+    void pickSeven(const std::string& daysReply) {
+        server.route("/v1_legaFormazioni/GiornateNonCalcolate", Route(200, {}, daysReply, "application/json"));
+        const auto before = requestsTo("/v1_legaFormazioni/GiornateNonCalcolate");
+        vm->pickCompetition(7);
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaFormazioni/GiornateNonCalcolate") > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return !vm->selectedLeagueDay().value() || *vm->selectedLeagueDay().value() != 0; }));
+        dispatch::TestMode::runUntilIdle();
+    }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& r : rows) out.push_back(r.teamName);
+        return out;
+    }
+
+    std::shared_ptr<SetLineupAdminViewModel> vm;
+    rx::DisposeBag bag;
+    std::vector<std::string> days;
+    std::vector<bool> noDay;
+    std::vector<SetLineupAdminCellViewModel> rows;
+};
+
+TEST_F(AdminListTest, ACompetitionWithoutDaysShowsNothing) {
+    pickSeven(R"({"success":true,"data":[]})");
+    vm->viewDidAppear().accept(rx::Void{});
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(vm->leagueDays().empty());
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(days.back(), "-");
+    ASSERT_FALSE(noDay.empty());
+    EXPECT_TRUE(noDay.back());
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(requestsTo("/v1_legaFormazioni/Lista"), 0u);
+}
+
+TEST_F(AdminListTest, StatusesSearchAndNoReloadForTheSamePair) {
+    pickSeven(R"({"success":true,"data":[12,13]})");
+    EXPECT_EQ(days.back(), "12° giornata di lega");
+    EXPECT_EQ(requestsTo("/v1_legaFormazioni/Lista"), 0u) << "nothing before the first appearance";
+    vm->viewDidAppear().accept(rx::Void{});
+    ASSERT_TRUE(pumpUntil([&] { return rows.size() == 2; }));
+    const auto lista = server.requests().back();
+    EXPECT_NE(lista.query.find("id_comp=7"), std::string::npos);
+    EXPECT_NE(lista.query.find("giornata=12"), std::string::npos);
+    EXPECT_EQ(rows[0].statusIconName, "lineup-admin-set");
+    EXPECT_EQ(rows[1].statusIconName, "lineup-admin-not-set");
+    EXPECT_EQ(rows[0].managerName, "Anna & Bruno");
+
+    vm->teamSearchText().accept(std::string("DREAM"));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(names(), std::vector<std::string>{"Dream Team"}) << "by team name, any case";
+    vm->teamSearchText().accept(std::string("BRU"));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(rows.size(), 2u) << "by coach name";
+    vm->teamSearchText().accept(std::string("zzz"));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(rows.empty());
+    vm->teamSearchText().accept(std::nullopt);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(rows.size(), 2u);
+
+    vm->viewDidAppear().accept(rx::Void{});
+    settle();
+    EXPECT_EQ(requestsTo("/v1_legaFormazioni/Lista"), 1u) << "same pair: no reload";
+    const auto dayRequests = requestsTo("/v1_legaFormazioni/GiornateNonCalcolate");
+    vm->pickCompetition(7);
+    settle();
+    EXPECT_EQ(requestsTo("/v1_legaFormazioni/GiornateNonCalcolate"), dayRequests) << "the same pick again changes nothing";
+    EXPECT_EQ(vm->selectedLeagueDay().value(), std::optional<std::int64_t>(12));
+}
+
+TEST_F(AdminListTest, ATappedTeamOpensItsEditorAsAdministrator) {
+    pickSeven(R"({"success":true,"data":[12]})");
+    vm->teamTapped().accept(42);
+    settle();
+    auto editor = std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->viewModel()->isAdmin());
+    EXPECT_EQ(editor->viewModel()->dataModel()->leagueDay(), std::optional<std::int64_t>(12));
+    navigation->popToRootViewController(false);
+    vm->teamTapped().accept(99);
+    settle();
+    EXPECT_EQ(toastText(), "Questa squadra non esiste");
+}
+
+} // namespace
+} // namespace drovo::test
