@@ -186,6 +186,7 @@ void ChannelChatController::layoutConversation() {
     collectionView->setFrame({0, 0, b.width(), std::max(0.0, barBottom - barHeight)});
     floatingButton->setFrame({b.width() - 16 - 30, barBottom - barHeight - 16 - 30, 30, 30});
     audioMessageComposerView->setFrame({0, barBottom + 5, b.width(), 216});
+    audioMessageComposerView->layoutIfNeeded();
 }
 
 void ChannelChatController::viewWillAppear(bool animated) {

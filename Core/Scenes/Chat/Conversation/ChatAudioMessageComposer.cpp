@@ -173,7 +173,6 @@ ChatAudioMessageRecorderView::ChatAudioMessageRecorderView()
         else if (press.state() == ui::GestureRecognizer::State::ended) viewModel->updateRecording(true);
     });
     longPressRecognizer->minimumPressDuration = 0.5;
-    addGestureRecognizer(longPressRecognizer);
     updateAnimation(ChatAudioMessageRecorderViewModel::State::idle);
 }
 
@@ -187,6 +186,8 @@ void ChatAudioMessageRecorderView::layoutSubviews() {
 }
 
 void ChatAudioMessageRecorderView::bind(std::shared_ptr<ChatAudioMessageRecorderViewModel> model) {
+    // Attached once the view is owned (a recogniser holds its view weakly).
+    if (!longPressRecognizer->view()) addGestureRecognizer(longPressRecognizer);
     disposeBag_ = rx::DisposeBag();
     viewModel = std::move(model);
     std::weak_ptr<ChatAudioMessageRecorderView> weak = std::static_pointer_cast<ChatAudioMessageRecorderView>(shared_from_this());

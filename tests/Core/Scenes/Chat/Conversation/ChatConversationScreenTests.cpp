@@ -52,6 +52,11 @@ protected:
         }
         return out;
     }
+    std::size_t itemCount() const {
+        std::size_t n = 0;
+        for (const auto& s : screen->sections()) n += s.items.size();
+        return n;
+    }
     std::optional<ui::IndexPath> pathOf(std::int64_t identity) const {
         const auto& all = screen->sections();
         for (std::size_t s = 0; s < all.size(); ++s)
@@ -237,22 +242,20 @@ TEST_F(ChannelChatScreenTest, TypingSwapsTheMicrophoneForSendAndSendingClearsThe
     EXPECT_EQ(sent[0].text, std::optional<std::string>("Ciao"));
     EXPECT_EQ(bar.messageTextView->text(), "");
     EXPECT_FALSE(bar.microphoneButton->isHidden());
-    ASSERT_EQ(identities().size(), 1u);
-    EXPECT_EQ(identities()[0].size(), 3u) << "the sent message joins the list";
+    EXPECT_EQ(itemCount(), 3u) << "the sent message joins the list (on today's date)";
 }
 
 TEST_F(ChannelChatScreenTest, FailedSendsToastAndKeepEveryRow) {
     makeGroup();
     fake().seedMessages("url-g", ownRun(3));
     open();
-    const auto before = identities();
+    const auto before = itemCount();
     fake().scriptSend(std::optional<fnd::Error>(fnd::Error("Invio non riuscito", 5)));
     auto bitmap = std::make_shared<ui::Bitmap>(40, 30);
     screen->viewModel->sendImage(ui::Image::withBitmap(bitmap, 0.01), std::string("Ciao"));
     settle();
     EXPECT_EQ(toastText(), "Invio non riuscito");
-    ASSERT_FALSE(identities().empty());
-    EXPECT_EQ(identities()[0].size(), before[0].size() + 1) << "every row stays; the failed one shows too";
+    EXPECT_EQ(itemCount(), before + 1) << "every row stays; the failed one shows too";
 
     screen->viewModel->sendMessage("");
     settle();

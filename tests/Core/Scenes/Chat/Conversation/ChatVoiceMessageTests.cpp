@@ -19,6 +19,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Slider.hpp"
 
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         ConversationTest::SetUp();
         services::ChatAudioSession::shared().reset();
+        // The system's symbols the player shows.
+        for (const char* symbol : {"play.fill", "pause.fill", "mic.fill", "trash.fill"}) ui::Image::registerSymbol(symbol);
     }
     void TearDown() override {
         screen.reset();
@@ -64,7 +67,8 @@ TEST_F(ChatVoiceTest, ARefusedMicrophoneShowsTheAlertAndNoComposer) {
     ASSERT_EQ(services::ChatAudioSession::shared().pendingPermissionRequests(), 1u);
     services::ChatAudioSession::shared().answerRecordPermission(false);
     settle();
-    auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    auto presented = screen->presentedViewController() ? screen->presentedViewController() : navigation->presentedViewController();
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(presented);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertTitle, std::optional<std::string>(localizedString("chat_channel_chat.microphone_access_alert.title")));
     EXPECT_TRUE(screen->audioMessageComposerView->isHidden());
@@ -78,6 +82,10 @@ TEST_F(ChatVoiceTest, HoldingThePanelRecordsAndSendingHandsTheRecordingOn) {
     settle();
     ASSERT_FALSE(screen->audioMessageComposerView->isHidden());
     auto panel = composer()->recorderView;
+    EXPECT_TRUE(panel->isEffectivelyVisible());
+    EXPECT_FALSE(panel->isAnimatingWithoutInteraction());
+    EXPECT_TRUE(panel->isUserInteractionEnabled());
+    EXPECT_TRUE(panel->longPressRecognizer->view() == panel);
 
     // A press under half a second records nothing.
     EXPECT_FALSE(panel->longPressRecognizer->press({20, 20}, 0.3));

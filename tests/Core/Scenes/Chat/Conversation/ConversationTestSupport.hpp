@@ -3,6 +3,7 @@
 // a group channel "g" of the kind the test chooses (nothing read yet), and
 // messages by day: ids, times at noon UTC of a given day, own or incoming.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ protected:
         testing::internal::CaptureStdout();
     }
     void TearDown() override {
-        testing::internal::GetCapturedStdout();
+        // The console's lines stay quiet unless the test failed.
+        const auto console = testing::internal::GetCapturedStdout();
+        if (HasFailure()) std::fputs(console.c_str(), stderr);
         ChatScreenTest::TearDown();
         fnd::TimeZone::setCurrent(std::nullopt);
     }
