@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "Core/Scenes/Chat/ChannelChatSections.hpp"
+#include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatMessagesSendbirdRepository.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
 namespace {
@@ -22,7 +24,7 @@ std::vector<drovo::ChatMessage> chatSectionsBenchMessages() {
     for (int i = 0; i < 5000; ++i) {
         drovo::ChatMessage m;
         m.id = i + 1;
-        m.date = fnd::Date(start + (i / 25) * 86'400.0 + (i % 25) * 60.0);
+        m.date = fnd::Date::fromTimeIntervalSince1970(start + (i / 25) * 86'400.0 + (i % 25) * 60.0);
         m.isFromUser = i % 3 == 0;
         m.authorName = "Autore " + std::to_string(i % 7);
         m.messageStatus = i > 4900 && !m.isFromUser ? drovo::ChatMessageStatus::received : drovo::ChatMessageStatus::read;
@@ -46,6 +48,9 @@ struct ChatSectionsBenchChannel : drovo::ChatChannelInterface {
 };
 
 void BM_ChatScreenReload5000Messages(benchmark::State& state) {
+    // The application's palette colour the screen's button uses.
+    if (!ui::Color::lookup("primary")) ui::Color::registerNamed("primary", {0.24, 0.42, 0.87, 1});
+    drovo::registerChatResources();
     const auto sections = drovo::ChannelChatSections::chatSections(chatSectionsBenchMessages(), {}, drovo::ChatChannelType::league);
     auto repository = drovo::ChatMessagesSendbirdRepository::make(std::make_shared<ChatSectionsBenchChannel>());
     auto useCases = drovo::ChatChannelsUseCases::make(repository, repository, std::make_shared<drovo::ChatChannelNavigationUseCase>(
