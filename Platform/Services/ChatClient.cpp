@@ -1,6 +1,8 @@
 #include "Platform/Services/ChatClient.hpp"
 
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
+#include "Platform/Services/ServiceError.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
 
 namespace services {
@@ -23,6 +25,32 @@ const char* toString(PushTokenRegistrationStatus status) {
 }
 
 ChatClient::~ChatClient() = default;
+
+std::shared_ptr<ChatMessageCollection> ChatClient::createMessageCollection(const ChatGroupChannel&, std::int64_t,
+                                                                           const ChatMessageListParams&) {
+    return nullptr;
+}
+
+std::optional<ChatBaseMessage> ChatClient::sendUserMessage(const ChatGroupChannel&, const std::string&, SendCompletion completion) {
+    if (completion)
+        dispatch::Queue::main()->async([completion] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
+    return std::nullopt;
+}
+
+std::optional<ChatBaseMessage> ChatClient::sendFileMessage(const ChatGroupChannel&, const ChatFileMessageParams&,
+                                                           SendCompletion completion) {
+    if (completion)
+        dispatch::Queue::main()->async([completion] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
+    return std::nullopt;
+}
+
+void ChatClient::deleteMessage(const ChatGroupChannel&, std::int64_t, Completion completion) {
+    if (completion) dispatch::Queue::main()->async([completion] { completion(ServiceError::notAvailable("Chat")); });
+}
+
+void ChatClient::markAsRead(const ChatGroupChannel&, Completion completion) {
+    if (completion) dispatch::Queue::main()->async([completion] { completion(ServiceError::notAvailable("Chat")); });
+}
 
 std::shared_ptr<ChatClient> ChatClient::shared() { return chatClientInstance().get(); }
 

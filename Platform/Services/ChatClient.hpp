@@ -15,6 +15,7 @@
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Services/Chat/ChatGroupChannel.hpp"
+#include "Platform/Services/Chat/ChatMessageCollection.hpp"
 #include "ServicesExport.hpp"
 
 namespace services {
@@ -61,6 +62,21 @@ public:
     // Adds or replaces the entries of the current user's metadata.
     virtual void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
                                            MetaDataCompletion completion) = 0;
+
+    // The conversation's side. A client without conversations refuses
+    // collections and answers "not available" (on the main queue).
+    using SendCompletion = ChatClientSendCompletion;
+    // None when the client refuses one.
+    virtual std::shared_ptr<ChatMessageCollection> createMessageCollection(const ChatGroupChannel& channel,
+                                                                           std::int64_t startingPoint,
+                                                                           const ChatMessageListParams& params);
+    // The message as it leaves (pending); the completion has it as sent or failed.
+    virtual std::optional<ChatBaseMessage> sendUserMessage(const ChatGroupChannel& channel, const std::string& text,
+                                                           SendCompletion completion);
+    virtual std::optional<ChatBaseMessage> sendFileMessage(const ChatGroupChannel& channel, const ChatFileMessageParams& params,
+                                                           SendCompletion completion);
+    virtual void deleteMessage(const ChatGroupChannel& channel, std::int64_t messageId, Completion completion);
+    virtual void markAsRead(const ChatGroupChannel& channel, Completion completion);
 
     // Safe from any thread.
     static std::shared_ptr<ChatClient> shared();

@@ -51,7 +51,59 @@ public:
     std::weak_ptr<ChatGroupChannelCollectionDelegate> delegate_;
 };
 
-RecordingChatClient::RecordingChatClient() : queue_(dispatch::Queue::makeSerial("services.chat")) {}
+RecordingChatClient::RecordingChatClient()
+    : queue_(dispatch::Queue::makeSerial("services.chat")),
+      // The client outlives its conversations object, which posts only while it lives.
+      conversations_(std::make_shared<RecordingChatMessages>([this](std::function<void()> work) { post(std::move(work)); })) {}
+
+std::shared_ptr<ChatMessageCollection> RecordingChatClient::createMessageCollection(const ChatGroupChannel& channel,
+                                                                                    std::int64_t startingPoint,
+                                                                                    const ChatMessageListParams& params) {
+    return conversations_->createCollection(channel, startingPoint, params);
+}
+
+namespace {
+ChatBaseMessage recordingOutgoing(const std::optional<ChatUser>& sender, std::string requestId) {
+    ChatBaseMessage message;
+    message.requestId = std::move(requestId);
+    message.createdAt = static_cast<std::int64_t>(dispatch::Clock::now() * 1000);
+    message.sender = sender;
+    return message;
+}
+} // namespace
+
+std::optional<ChatBaseMessage> RecordingChatClient::sendUserMessage(const ChatGroupChannel& channel, const std::string& text,
+                                                                    SendCompletion completion) {
+    auto message = recordingOutgoing(currentUser(), conversations_->nextRequestId());
+    message.kind = ChatMessageKind::user;
+    message.message = text;
+    RecordingChatMessages::SendCall call{channel.channelURL, message.requestId, text, std::nullopt};
+    return conversations_->send(channel, std::move(call), std::move(message), std::move(completion));
+}
+
+std::optional<ChatBaseMessage> RecordingChatClient::sendFileMessage(const ChatGroupChannel& channel, const ChatFileMessageParams& params,
+                                                                    SendCompletion completion) {
+    auto message = recordingOutgoing(currentUser(), conversations_->nextRequestId());
+    message.kind = ChatMessageKind::file;
+    message.customType = params.customType;
+    message.data = params.data;
+    message.mimeType = params.mimeType;
+    ChatFileMessage file;
+    file.data = params.data;
+    for (const auto& size : params.thumbnailSizes)
+        file.thumbnails.push_back(ChatThumbnail{"https://chat.invalid/thumbnails/" + message.requestId, ChatSize{size.width, size.height}});
+    message.file = file;
+    RecordingChatMessages::SendCall call{channel.channelURL, message.requestId, std::nullopt, params};
+    return conversations_->send(channel, std::move(call), std::move(message), std::move(completion));
+}
+
+void RecordingChatClient::deleteMessage(const ChatGroupChannel& channel, std::int64_t messageId, Completion completion) {
+    conversations_->deleteMessage(channel, messageId, std::move(completion));
+}
+
+void RecordingChatClient::markAsRead(const ChatGroupChannel& channel, Completion completion) {
+    conversations_->markAsRead(channel, std::move(completion));
+}
 
 dispatch::QueuePtr RecordingChatClient::queue() const {
     std::lock_guard lock(queueMutex_);

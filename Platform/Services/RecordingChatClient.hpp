@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Services/Chat/RecordingChatMessages.hpp"
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/Services/HeldCalls.hpp"
 
@@ -60,6 +61,17 @@ public:
     void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) override;
     void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
                                    MetaDataCompletion completion) override;
+
+    // The conversations (RecordingChatMessages): messages, collections, sends.
+    std::shared_ptr<ChatMessageCollection> createMessageCollection(const ChatGroupChannel& channel, std::int64_t startingPoint,
+                                                                   const ChatMessageListParams& params) override;
+    std::optional<ChatBaseMessage> sendUserMessage(const ChatGroupChannel& channel, const std::string& text,
+                                                   SendCompletion completion) override;
+    std::optional<ChatBaseMessage> sendFileMessage(const ChatGroupChannel& channel, const ChatFileMessageParams& params,
+                                                   SendCompletion completion) override;
+    void deleteMessage(const ChatGroupChannel& channel, std::int64_t messageId, Completion completion) override;
+    void markAsRead(const ChatGroupChannel& channel, Completion completion) override;
+    RecordingChatMessages& conversations() { return *conversations_; }
 
     struct LoadMoreAnswer {
         // None: the collection's next seeded page.
@@ -172,6 +184,7 @@ private:
     // Its own lock: answers are posted while the state's lock is held.
     mutable std::mutex queueMutex_;
     dispatch::QueuePtr queue_;
+    std::shared_ptr<RecordingChatMessages> conversations_;
 };
 
 } // namespace services

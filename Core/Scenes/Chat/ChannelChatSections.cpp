@@ -17,6 +17,23 @@ bool isUnreadFromOthers(const ChatMessage& message) {
 
 } // namespace
 
+std::int64_t ChatItem::identity() const {
+    if (kind == Kind::numberOfMessagesUnread) return -10;
+    const auto* model = base();
+    return model ? model->id : 0;
+}
+
+const ChatBaseMessageCellViewModel* ChatItem::base() const {
+    switch (kind) {
+    case Kind::emptyCell: return &emptyCell;
+    case Kind::textMessage: return textMessage ? &textMessage->baseViewModel : nullptr;
+    case Kind::imageMessage: return imageMessage ? &imageMessage->baseViewModel : nullptr;
+    case Kind::audioMessage: return audioMessage ? &audioMessage->baseViewModel : nullptr;
+    case Kind::numberOfMessagesUnread: return nullptr;
+    }
+    return nullptr;
+}
+
 std::string ChannelChatSections::messageTimeText(fnd::Date date, fnd::Date now) {
     const auto zone = fnd::TimeZone::current();
     const auto day = chatDayKey(date, zone);

@@ -49,7 +49,7 @@ public:
     std::shared_ptr<ChatAudioMessageCellPlayerViewModel> audioPlayerViewModel;
 };
 
-struct ChatItem {
+struct CORE_EXPORT ChatItem {
     enum class Kind { emptyCell, textMessage, imageMessage, audioMessage, numberOfMessagesUnread };
     Kind kind = Kind::emptyCell;
     ChatBaseMessageCellViewModel emptyCell;
@@ -57,10 +57,16 @@ struct ChatItem {
     std::optional<ChatImageMessageCellViewModel> imageMessage;
     std::shared_ptr<ChatAudioMessageCellViewModel> audioMessage;
     std::int64_t numberOfMessages = 0;
+
+    // The message's id; -10 for the unread-count row.
+    std::int64_t identity() const;
+    // The message row's base model; none for the unread-count row.
+    const ChatBaseMessageCellViewModel* base() const;
 };
 
 struct ChannelChatSection {
-    // The day key, "yyyy-MM-dd".
+    using ItemType = ChatItem;
+    // The day key, "yyyy-MM-dd"; the section's identity.
     std::string header;
     std::vector<ChatItem> items;
 };

@@ -132,6 +132,8 @@ ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {
     case ChatRoute::Kind::back: return ui::Transition::pop();
     case ChatRoute::Kind::dismissModal: return ui::Transition::dismiss();
     case ChatRoute::Kind::chat:
+        if (!route.channel) return ui::Transition::none();
+        return ui::Transition::push(diContainer->makeChannelChatController(strongRouter(), route.channel));
     case ChatRoute::Kind::imageDetail:
     case ChatRoute::Kind::camera:
     case ChatRoute::Kind::preview:

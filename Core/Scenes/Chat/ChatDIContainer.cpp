@@ -3,6 +3,9 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListUseCases.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListViewModel.hpp"
+#include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessagePlayer.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatMessagesSendbirdRepository.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileUseCases.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
@@ -27,6 +30,14 @@ std::shared_ptr<ChatChannelsListUseCases> ChatDIContainer::makeChatChannelsListU
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatChannelsListController(ui::StrongRouter<ChatRoute> router) const {
     auto viewModel = std::make_shared<ChatChannelsListViewModel>(makeChatChannelsListUseCases(std::move(router)));
     return std::make_shared<ChatChannelsListController>(std::move(viewModel));
+}
+
+std::shared_ptr<ui::ViewController> ChatDIContainer::makeChannelChatController(ui::StrongRouter<ChatRoute> router,
+                                                                               ChatChannelInterfacePtr channel) const {
+    auto repository = ChatMessagesSendbirdRepository::make(std::move(channel));
+    auto useCases = ChatChannelsUseCases::make(repository, repository, std::make_shared<ChatChannelNavigationUseCase>(std::move(router)));
+    auto viewModel = std::make_shared<ChannelChatViewModel>(std::move(useCases), std::make_shared<ChatAudioMessagePlayer>());
+    return std::make_shared<ChannelChatController>(std::move(viewModel));
 }
 
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatProfileController(ui::StrongRouter<ChatRoute> router,

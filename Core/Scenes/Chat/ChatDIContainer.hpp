@@ -27,6 +27,9 @@ public:
 
     std::shared_ptr<ChatChannelsListUseCases> makeChatChannelsListUseCases(ui::StrongRouter<ChatRoute> router) const;
     std::shared_ptr<ui::ViewController> makeChatChannelsListController(ui::StrongRouter<ChatRoute> router) const;
+    // A conversation: its repository, use cases, view model and screen.
+    std::shared_ptr<ui::ViewController> makeChannelChatController(ui::StrongRouter<ChatRoute> router,
+                                                                  ChatChannelInterfacePtr channel) const;
     std::shared_ptr<ui::ViewController> makeChatProfileController(ui::StrongRouter<ChatRoute> router,
                                                                   std::optional<std::string> imageProfileURL,
                                                                   std::string nickname, bool afterDoneHasToDismiss) const;

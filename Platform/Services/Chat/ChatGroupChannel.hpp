@@ -72,6 +72,8 @@ struct SERVICES_EXPORT ChatGroupChannel {
     std::int64_t unreadMessageCount = 0;
     // Per member: the time (milliseconds) up to which it has read.
     std::map<std::string, std::int64_t> readReceipts;
+    // The current user's last-read time (milliseconds); -1 when nothing was read.
+    std::int64_t myLastRead = 0;
 
     // The members who have read the message: read up to its creation or
     // later. Without `includeAllMembers` the sender and the current user are

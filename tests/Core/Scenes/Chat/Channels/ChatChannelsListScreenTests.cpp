@@ -3,6 +3,8 @@
 // search, and the navigation of rows and buttons.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
+
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
@@ -161,7 +163,9 @@ TEST_F(ChatListScreenTest, ButtonsAndRowsNavigate) {
 
     ASSERT_TRUE(list->tableView->tapRow(ui::IndexPath::forRow(0, 0)));
     settle();
-    EXPECT_TRUE(logged("[ChatCoordinator] **** Chat route not available in this build")) << "the row asked for its conversation";
+    ASSERT_TRUE(std::dynamic_pointer_cast<ChannelChatController>(top())) << "the row opens its conversation";
+    navigation->popViewController(false);
+    settle();
 
     ASSERT_TRUE(list->searchButton->tap());
     settle();

@@ -1,0 +1,567 @@
+#include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposer.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
+#include "Core/Scenes/Chat/Model/ChatError.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/TraitCollection.hpp"
+#include <cctype>
+#include <cstdio>
+
+namespace drovo {
+
+namespace {
+
+void channelChatControllerLog(const std::string& line) { Logger::log(line, "Core/Scenes/Chat/Conversation/ChannelChatController"); }
+
+// The photo library's answers, handed to the screen while it lives.
+class ChannelChatPickerDelegate : public ui::ImagePickerControllerDelegate {
+public:
+    explicit ChannelChatPickerDelegate(std::function<void(ui::ImagePtr)> picked) : picked_(std::move(picked)) {}
+    void imagePickerDidFinishPicking(ui::ImagePickerController& picker, const ui::ImagePickerInfo& info) override {
+        ui::ImagePtr image;
+        if (auto found = info.find(ui::ImagePickerController::originalImageKey); found != info.end())
+            if (const auto* value = std::get_if<ui::ImagePtr>(&found->second)) image = *value;
+        if (!image) {
+            if (info.count("UIImagePickerControllerMediaURL")) std::printf("Decoded a file as video, it is not implemented yet\n");
+            picker.dismiss(true);
+            return;
+        }
+        std::printf("imagePickerController delegate received an image\n");
+        auto picked = picked_;
+        picker.dismiss(true, [picked, image] { picked(image); });
+    }
+
+private:
+    std::function<void(ui::ImagePtr)> picked_;
+};
+
+} // namespace
+
+ChannelChatController::ChannelChatController(std::shared_ptr<ViewModel> model)
+    : BaseViewController(ClassName("ChannelChatController")), viewModel(std::move(model)) {
+    dataSource_ = std::make_shared<DataSource>(
+        [](DataSource&, ui::CollectionView& cv, ui::IndexPath path, const ChatItem& item) -> std::shared_ptr<ui::CollectionViewCell> {
+            switch (item.kind) {
+            case ChatItem::Kind::textMessage: {
+                auto cell = cv.dequeue<ChatTextMessageCell>(ChatTextMessageCell::typeName, path);
+                cell->configure(item.textMessage->baseViewModel);
+                cell->setMessageText(item.textMessage->messageText);
+                return cell;
+            }
+            case ChatItem::Kind::imageMessage: {
+                auto cell = cv.dequeue<ChatImageMessageCell>(ChatImageMessageCell::typeName, path);
+                cell->configure(*item.imageMessage);
+                return cell;
+            }
+            case ChatItem::Kind::audioMessage: {
+                auto cell = cv.dequeue<ChatAudioMessageCell>(ChatAudioMessageCell::typeName, path);
+                cell->configure(item.audioMessage->baseViewModel);
+                cell->playerView->configure(item.audioMessage->audioPlayerViewModel);
+                return cell;
+            }
+            case ChatItem::Kind::numberOfMessagesUnread: {
+                auto cell = cv.dequeue<ChatUnreadMessagesCell>(ChatUnreadMessagesCell::typeName, path);
+                cell->configure(item.numberOfMessages);
+                return cell;
+            }
+            case ChatItem::Kind::emptyCell: break;
+            }
+            auto cell = cv.dequeue<ChatBaseMessageCell>(ChatBaseMessageCell::typeName, path);
+            cell->configure(item.emptyCell);
+            return cell;
+        },
+        [](DataSource& ds, ui::CollectionView& cv, const std::string& kind, ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
+            auto header = std::dynamic_pointer_cast<ChannelChatHeaderCollectionReusableView>(
+                cv.dequeueReusableSupplementaryView(kind, ChannelChatHeaderCollectionReusableView::typeName, path));
+            if (header && path.section >= 0 && path.section < static_cast<int>(ds.sectionModels().size()))
+                header->configure(ds.sectionModels()[static_cast<std::size_t>(path.section)].header);
+            return header;
+        });
+}
+
+ChannelChatController::~ChannelChatController() {
+    if (collectionView) {
+        collectionView->removeContentSizeObserver(contentSizeToken_);
+        collectionView->removeContentOffsetObserver(contentOffsetToken_);
+    }
+}
+
+const std::vector<ChannelChatSectionType>& ChannelChatController::sections() const { return dataSource_->sectionModels(); }
+
+void ChannelChatController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    customBackground = std::make_shared<ui::View>();
+    customBackground->setBackgroundColor(ui::Color::white());
+    customBackground->setClipsToBounds(true);
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->minimumLineSpacing = 0;
+    layout->minimumInteritemSpacing = 0;
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 375, 772}, layout);
+    collectionView->setBackgroundColor(ui::Color());
+    collectionView->accessibilityIdentifier = "ChannelChat.list";
+    collectionView->registerClass<ChatBaseMessageCell>(ChatBaseMessageCell::typeName);
+    collectionView->registerClass<ChatTextMessageCell>(ChatTextMessageCell::typeName);
+    collectionView->registerClass<ChatImageMessageCell>(ChatImageMessageCell::typeName);
+    collectionView->registerClass<ChatAudioMessageCell>(ChatAudioMessageCell::typeName);
+    collectionView->registerClass<ChatUnreadMessagesCell>(ChatUnreadMessagesCell::typeName);
+    // The toolkit's list layout places its day headers as section headers.
+    collectionView->registerSupplementaryClass<ChannelChatHeaderCollectionReusableView>(ui::elementKindSectionHeader,
+                                                                                        ChannelChatHeaderCollectionReusableView::typeName);
+    chatInputView = std::make_shared<ChatInputView>();
+    floatingButton = std::make_shared<ui::Button>();
+    floatingButton->setBackgroundColor(assetColor("primary"));
+    if (auto arrow = ui::Image::systemNamed("arrowshape.down.circle.fill")) floatingButton->setImage(arrow->withTintColor(ui::Color::white()));
+    floatingButton->layer().cornerRadius = 15;
+    floatingButton->accessibilityIdentifier = "ChannelChat.scrollToBottom";
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    infoButton = std::make_shared<ui::BarButtonItem>(ui::Image::named("dashboard_info_icon"), ui::BarButtonItem::Style::plain,
+                                                     [weak](ui::BarButtonItem&) {
+                                                         if (auto self = weak.lock()) self->viewModel->goToChannelInfoRelay().accept(rx::Void{});
+                                                     });
+    infoButton->accessibilityIdentifier = "ChannelChat.info";
+    auto composer = ChatAudioMessageComposerViewModel::make([weak](const ChatAudioMessageInformation& information) {
+        if (auto self = weak.lock()) self->viewModel->sendAudio(information.data, information.mediaDuration);
+    });
+    audioMessageComposerView = ChatAudioMessageComposerView::make(composer);
+    audioMessageComposerView->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
+    audioMessageComposerView->setHidden(true);
+    audioMessageComposerView->accessibilityIdentifier = "ChannelChat.composer";
+    setView(root);
+}
+
+void ChannelChatController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
+    view()->addSubview(customBackground);
+    view()->addSubview(collectionView);
+    view()->addSubview(chatInputView);
+    view()->addSubview(audioMessageComposerView);
+    view()->addSubview(floatingButton);
+    layoutConversation();
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->tappedOnCollectionView();
+    });
+    tap->cancelsTouchesInView = false;
+    collectionView->addGestureRecognizer(tap);
+    observeKeyboardNotifications();
+}
+
+void ChannelChatController::layoutConversation() {
+    const auto b = view()->bounds();
+    const double safeBottom = b.height() - view()->safeAreaInsets().bottom;
+    const double barHeight = chatInputView->preferredHeight();
+    const double barBottom = safeBottom + chatInputViewBottomConstraint;
+    chatInputView->setFrame({0, barBottom - barHeight, b.width(), barHeight});
+    customBackground->setFrame({0, 0, b.width(), barBottom});
+    collectionView->setFrame({0, 0, b.width(), std::max(0.0, barBottom - barHeight)});
+    floatingButton->setFrame({b.width() - 16 - 30, barBottom - barHeight - 16 - 30, 30, 30});
+    audioMessageComposerView->setFrame({0, barBottom + 5, b.width(), 216});
+    audioMessageComposerView->layoutIfNeeded();
+}
+
+void ChannelChatController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (viewModel->channelType() == ChatChannelType::verified) setChatInputViewState({ChatInputViewState::Kind::onlyRead, 0, 0});
+}
+
+void ChannelChatController::viewWillDisappear(bool animated) { BaseViewController::viewWillDisappear(animated); }
+
+void ChannelChatController::bindOutputs() {
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    viewModel->unreadMessageId()
+        .drive([weak](const std::int64_t& id) {
+            if (auto self = weak.lock(); self && id != -1) self->lastId = id;
+        })
+        .disposed(disposeBag);
+    collectionView->setDelegate(std::static_pointer_cast<ChannelChatController>(shared_from_this()));
+    collectionView->setDataSource(dataSource_);
+    viewModel->dataSource()
+        .drive([weak](const std::vector<ChannelChatSectionType>& sections) {
+            if (auto self = weak.lock()) self->reload(sections);
+        })
+        .disposed(disposeBag);
+    contentSizeToken_ = collectionView->observeContentSize([weak](ui::Size size) {
+        auto self = weak.lock();
+        if (!self) return;
+        const bool grew = size.height > self->lastContentHeight_;
+        self->lastContentHeight_ = size.height;
+        if (grew) self->scrollToLastId();
+    });
+    auto properties = [weak](const ChatGroupProperties& p) {
+        if (auto self = weak.lock()) self->setupNavigationBar(p);
+    };
+    viewModel->groupPropertiesUpdates().observeOn(rx::MainScheduler::instance()).distinctUntilChanged().subscribe(properties).disposed(disposeBag);
+    viewModel->channelProperties().asObservable().asDriver(ChatGroupProperties{}).drive(properties).disposed(disposeBag);
+    viewModel->isLoading()
+        .drive([](const bool& loading) {
+            if (loading) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    viewModel->error()
+        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .disposed(disposeBag);
+}
+
+void ChannelChatController::bindInputs() {
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    chatInputView->messageTextView->textRelay.asObservable()
+        .subscribe([weak](const std::string& text) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->chatInputView->microphoneButton->setHidden(!text.empty());
+            self->chatInputView->sendButton->setHidden(text.empty());
+            // The bar grows with the text from 40 to 90 points.
+            self->layoutConversation();
+            self->chatInputView->layoutIfNeeded();
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(chatInputView->sendButton)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->sendButtonTapped();
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(chatInputView->microphoneButton)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->microphoneButtonTapped();
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(chatInputView->addButton)
+        .subscribe([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->setChatInputViewState({ChatInputViewState::Kind::idle, 0, 0});
+            self->showPhotoOptions();
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(floatingButton)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->scrollToBottom(true);
+        })
+        .disposed(disposeBag);
+    contentOffsetToken_ = collectionView->observeContentOffset([weak](ui::Point offset) {
+        auto self = weak.lock();
+        if (!self) return;
+        const auto& cv = *self->collectionView;
+        const bool atBottom = cv.contentSize().height - offset.y <= cv.bounds().height() + 10;
+        if (atBottom != self->isAtBottomSubject.value()) self->isAtBottomSubject.accept(atBottom);
+    });
+    isAtBottomSubject.asObservable()
+        .subscribe([weak](const bool& atBottom) {
+            if (auto self = weak.lock()) self->floatingButton->setHidden(atBottom);
+        })
+        .disposed(disposeBag);
+}
+
+void ChannelChatController::reload(const std::vector<ChannelChatSectionType>& sections) {
+    dataSource_->apply(*collectionView, sections);
+    collectionView->layoutIfNeeded();
+    if (viewModel->channelType() == ChatChannelType::verified || !lastId || *lastId == -1) scrollToBottom(false);
+    else scrollToLastId();
+}
+
+void ChannelChatController::setChatInputViewState(ChatInputViewState state) {
+    const auto previous = chatInputViewState_;
+    chatInputViewState_ = state;
+    updateInputView(previous, state);
+}
+
+void ChannelChatController::updateInputView(const ChatInputViewState& from, const ChatInputViewState& to) {
+    using Kind = ChatInputViewState::Kind;
+    auto animate = [this] {
+        ui::View::animate(0.3, [this] { layoutConversation(); });
+    };
+    auto hideComposer = [this] {
+        if (audioMessageComposerView) audioMessageComposerView->setHidden(true);
+    };
+    if (from.kind == Kind::onlyRead || (from.kind == Kind::idle && to.kind == Kind::idle)) {
+        channelChatControllerLog("**** ChatInputView transaction not managed");
+        return;
+    }
+    switch (to.kind) {
+    case Kind::writing:
+        hideComposer();
+        chatInputViewBottomConstraint = 20 - to.keyboardHeight;
+        animate();
+        scrollToBottom(true);
+        return;
+    case Kind::idle:
+        if (from.kind == Kind::writing) chatInputView->messageTextView->resignFirstResponder();
+        hideComposer();
+        chatInputViewBottomConstraint = 0;
+        animate();
+        return;
+    case Kind::audioRec:
+        if (from.kind == Kind::audioRec) {
+            hideComposer();
+            chatInputViewBottomConstraint = 0;
+            animate();
+            return;
+        }
+        view()->endEditing(true);
+        audioMessageComposerView->setHidden(false);
+        chatInputViewBottomConstraint = -216;
+        animate();
+        return;
+    case Kind::onlyRead:
+        chatInputView->onlyReadLabelMessage->setHidden(false);
+        chatInputView->messageTextView->setHidden(true);
+        chatInputView->addButton->setHidden(true);
+        chatInputView->buttonStackView->setHidden(true);
+        chatInputView->setNeedsLayout();
+        return;
+    }
+}
+
+void ChannelChatController::keyboardWillShow(ui::Rect frame, double duration) {
+    setChatInputViewState({ChatInputViewState::Kind::writing, frame.height(), duration});
+}
+
+void ChannelChatController::tappedOnCollectionView() {
+    setChatInputViewState({ChatInputViewState::Kind::idle, 0, 0});
+    view()->endEditing(true);
+}
+
+void ChannelChatController::sendButtonTapped() {
+    const auto text = chatInputView->messageTextView->text();
+    chatInputView->messageTextView->setMessageText(std::string());
+    viewModel->sendMessage(text);
+}
+
+void ChannelChatController::microphoneButtonTapped() {
+    auto& session = services::ChatAudioSession::shared();
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    auto granted = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->setChatInputViewState({ChatInputViewState::Kind::audioRec, 0, 0});
+        self->scrollToBottom(true);
+    };
+    switch (session.recordPermission()) {
+    case services::ChatRecordPermission::granted: granted(); return;
+    case services::ChatRecordPermission::undetermined:
+        session.requestRecordPermission([weak, granted](bool allowed) {
+            dispatch::Queue::main()->async([weak, granted, allowed] {
+                if (allowed) granted();
+                else if (auto self = weak.lock()) self->showMicrophoneAccessAlert();
+            });
+        });
+        return;
+    case services::ChatRecordPermission::denied: showMicrophoneAccessAlert(); return;
+    }
+}
+
+void ChannelChatController::showMicrophoneAccessAlert() {
+    auto alert = std::make_shared<ui::AlertController>(localizedString("chat_channel_chat.microphone_access_alert.title"),
+                                                       localizedString("chat_channel_chat.microphone_access_alert.subtitle"),
+                                                       ui::AlertController::Style::alert);
+    alert->addAction(localizedString("chat_channel_chat.microphone_access_alert.first_action.title"), ui::AlertAction::Style::defaultStyle);
+    alert->addAction(localizedString("chat_channel_chat.microphone_access_alert.second_action.title"), ui::AlertAction::Style::defaultStyle,
+                     [](ui::AlertAction&) {
+                         if (auto settings = fnd::URL::fromString("app-settings:")) ui::Application::shared().open(*settings);
+                     });
+    present(alert, true);
+}
+
+void ChannelChatController::showPhotoOptions() {
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    const bool pad = view()->traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
+    auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt,
+                                                       pad ? ui::AlertController::Style::alert : ui::AlertController::Style::actionSheet);
+    // The preview's confirmation sends the image once whatever the screen still presents has closed.
+    auto confirm = [weak](const ui::ImagePtr& image, const std::optional<std::string>& caption) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto send = [weak, image, caption] {
+            if (auto screen = weak.lock()) screen->viewModel->sendImage(image, caption);
+        };
+        if (self->presentedViewController()) self->dismiss(true, send);
+        else send();
+    };
+    auto toPreview = [weak, confirm](const ui::ImagePtr& image) {
+        if (auto self = weak.lock()) self->viewModel->goToPreviewRelay().accept({image, confirm});
+    };
+    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.camera_action.title"), ui::AlertAction::Style::defaultStyle,
+                     [weak, toPreview](ui::AlertAction&) {
+                         if (auto self = weak.lock()) self->viewModel->goToCameraRelay().accept(toPreview);
+                     });
+    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title"), ui::AlertAction::Style::defaultStyle,
+                     [weak](ui::AlertAction&) {
+                         if (auto self = weak.lock()) self->openPhotoLibrary();
+                     });
+    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.cancel_action.title"), ui::AlertAction::Style::cancel);
+    present(sheet, true);
+}
+
+void ChannelChatController::openPhotoLibrary() {
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    auto picker = std::make_shared<ui::ImagePickerController>();
+    picker->sourceType = ui::ImagePickerController::SourceType::photoLibrary;
+    auto delegate = std::make_shared<ChannelChatPickerDelegate>([weak](ui::ImagePtr image) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->viewModel->goToPreviewRelay().accept({image, [weak](const ui::ImagePtr& confirmed, const std::optional<std::string>& caption) {
+                                                        auto screen = weak.lock();
+                                                        if (!screen) return;
+                                                        auto send = [weak, confirmed, caption] {
+                                                            if (auto s = weak.lock()) s->viewModel->sendImage(confirmed, caption);
+                                                        };
+                                                        if (screen->presentedViewController()) screen->dismiss(true, send);
+                                                        else send();
+                                                    }});
+    });
+    // The picker holds its delegate weakly: the picker's own lifetime keeps it.
+    picker->delegate = delegate;
+    pickerDelegate_ = delegate;
+    picker->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    present(picker, true);
+}
+
+void ChannelChatController::scrollToBottom(bool animated) {
+    const int count = collectionView->numberOfSections();
+    if (count == 0) return;
+    const int items = collectionView->numberOfItems(count - 1);
+    if (items == 0) return;
+    collectionView->layoutIfNeeded();
+    collectionView->scrollToItem({count - 1, items - 1}, animated);
+}
+
+void ChannelChatController::scrollToLastId() {
+    if (!lastId) return;
+    const auto& all = dataSource_->sectionModels();
+    for (std::size_t s = 0; s < all.size(); ++s)
+        for (std::size_t i = 0; i < all[s].items.size(); ++i)
+            if (all[s].items[i].identity() == *lastId) {
+                std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+                const ui::IndexPath path{static_cast<int>(s), static_cast<int>(i)};
+                // After the current layout pass.
+                dispatch::Queue::main()->async([weak, path] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->collectionView->layoutIfNeeded();
+                    self->collectionView->scrollToItem(path, false);
+                });
+                lastId.reset();
+                return;
+            }
+}
+
+void ChannelChatController::scrollViewDidEndDecelerating(ui::ScrollView& scrollView) {
+    const auto offset = scrollView.contentOffset().y;
+    if (offset <= pagingMargin) {
+        const auto& all = dataSource_->sectionModels();
+        if (!all.empty() && !all.front().items.empty()) {
+            const auto visible = collectionView->indexPathsForVisibleItems();
+            if (std::find(visible.begin(), visible.end(), ui::IndexPath{0, 0}) != visible.end()) lastId = all.front().items.front().identity();
+        }
+        viewModel->loadPreviousMessages();
+    }
+    if (offset + pagingMargin >= scrollView.contentSize().height - scrollView.bounds().height()) viewModel->loadNextMessages();
+}
+
+void ChannelChatController::didSelectItem(ui::CollectionView&, ui::IndexPath indexPath) {
+    if (!dataSource_->contains(indexPath)) return;
+    viewModel->selectedItemImage().accept((*dataSource_)[indexPath]);
+}
+
+std::optional<ui::Size> ChannelChatController::sizeForItem(ui::CollectionView& cv, ui::IndexPath indexPath) {
+    const double width = cv.bounds().width();
+    if (!dataSource_->contains(indexPath)) return ui::Size{width, 100};
+    return ui::Size{width, ChatBaseMessageCell::height((*dataSource_)[indexPath], width)};
+}
+
+std::optional<ui::Size> ChannelChatController::referenceSizeForHeader(ui::CollectionView& cv, int) {
+    return ui::Size{cv.bounds().width(), 44};
+}
+
+std::optional<std::vector<ChannelChatController::ContextMenuAction>> ChannelChatController::contextMenuConfiguration(ui::IndexPath indexPath) {
+    if (!dataSource_->contains(indexPath)) return std::nullopt;
+    const auto& item = (*dataSource_)[indexPath];
+    if (item.kind == ChatItem::Kind::emptyCell || item.kind == ChatItem::Kind::numberOfMessagesUnread) return std::nullopt;
+    const auto* base = item.base();
+    if (!base || !(base->isFromUser || base->messageStatus == ChatMessageStatus::pending)) return std::nullopt;
+    std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    const auto id = base->id;
+    return std::vector<ContextMenuAction>{
+        {localizedString("chat_channel_chat.delete_message_option_alert.delete_action.title"), std::string("trash.fill"), true,
+         [weak, id] {
+             if (auto self = weak.lock()) self->viewModel->deleteMessage(id);
+         }},
+        {localizedString("chat_channel_chat.delete_message_option_alert.cancel_action.title"), std::nullopt, false, [] {}}};
+}
+
+ui::Color ChannelChatController::avatarColor(const std::string& channelId) {
+    static const char* const palette[] = {"3498DB", "27AE60", "C0392B", "E74C3C", "9B59B6", "8E44AD", "2980B9",
+                                          "1ABC9C", "16A085", "2ECC71", "F1C40F", "F39C12", "E67E22", "D35400",
+                                          "ECF0F1", "BDC3C7", "A6ACAF", "839192", "7F8C8D", "2E4053", "273746"};
+    const auto index = std::hash<std::string>{}(channelId) % (sizeof palette / sizeof palette[0]);
+    return colorFromHex(palette[index]);
+}
+
+void ChannelChatController::setupNavigationBar(const ChatGroupProperties& properties) {
+    const bool verified = viewModel->channelType() == ChatChannelType::verified;
+    std::optional<std::vector<ui::BarButtonItemPtr>> right;
+    if (!verified) right = std::vector<ui::BarButtonItemPtr>{infoButton};
+    setNavigationTitle(*this, properties.title, "", std::nullopt, right, false);
+    // The avatar goes between the back arrow and the title.
+    std::shared_ptr<ui::View> avatar;
+    if (!properties.profileImageURL.empty() || !properties.title.empty()) {
+        avatar = std::make_shared<ui::View>(ui::Rect{0, 0, 25, 25});
+        avatar->setBackgroundColor(verified ? ui::Color() : avatarColor(properties.channelId));
+        avatar->layer().cornerRadius = 12.5;
+        avatar->layer().borderWidth = 0.5;
+        avatar->layer().borderColor = ui::Color::black();
+        avatar->setClipsToBounds(true);
+        avatar->accessibilityIdentifier = "ChannelChat.avatar";
+        if (!properties.profileImageURL.empty()) {
+            auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 25, 25});
+            image->fetchImage(properties.profileImageURL, pictoran::ImageDownloader::shared());
+            avatar->addSubview(image);
+        } else {
+            auto initial = std::make_shared<ui::Label>(ui::Rect{0, 0, 25, 25});
+            std::string first = properties.title.substr(0, 1);
+            std::transform(first.begin(), first.end(), first.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            initial->setText(first);
+            initial->textColor = ui::Color::white();
+            initial->textAlignment = ui::TextAlignment::center;
+            initial->font = latoFont(LatoFace::bold, 15);
+            avatar->addSubview(initial);
+        }
+    }
+    if (avatar) {
+        auto& items = navigationItem().leftBarButtonItems;
+        items.insert(items.end() - (items.empty() ? 0 : 1), std::make_shared<ui::BarButtonItem>(avatar));
+    }
+}
+
+} // namespace drovo

@@ -1,0 +1,107 @@
+#include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+class ChatInputTextChanges : public ui::TextViewDelegate {
+public:
+    explicit ChatInputTextChanges(rx::BehaviorRelay<std::string> relay) : relay_(std::move(relay)) {}
+    void textViewDidChange(ui::TextView& view) override { relay_.accept(view.text()); }
+
+private:
+    rx::BehaviorRelay<std::string> relay_;
+};
+
+} // namespace
+
+ChatFloatingPlaceholderTextView::ChatFloatingPlaceholderTextView() : placeholderLabel(std::make_shared<ui::Label>()) {
+    changes_ = std::make_shared<ChatInputTextChanges>(textRelay);
+    textDelegate = changes_;
+    setupPlaceholder();
+}
+
+void ChatFloatingPlaceholderTextView::setupPlaceholder() {
+    placeholderLabel->setText(localizedString("chat_report_user.floating_placeholder.title"));
+    placeholderLabel->textColor = ui::Color(0.67, 0.67, 0.67);
+    placeholderLabel->setFrame({textContainerInset.left + 4, textContainerInset.top, 240, 20});
+    addSubview(placeholderLabel);
+    std::weak_ptr<ui::Label> weak = placeholderLabel;
+    textRelay.asObservable()
+        .subscribe([weak](const std::string& text) {
+            if (auto label = weak.lock()) label->setHidden(!text.empty());
+        })
+        .disposed(disposeBag_);
+}
+
+void ChatFloatingPlaceholderTextView::setMessageText(std::string text) {
+    setText(std::move(text));
+    placeholderLabel->setHidden(!this->text().empty());
+    textRelay.accept(this->text());
+}
+
+ChatInputView::ChatInputView()
+    : messageTextView(std::make_shared<ChatFloatingPlaceholderTextView>()), addButton(std::make_shared<ui::Button>()),
+      microphoneButton(std::make_shared<ui::Button>()), sendButton(std::make_shared<ui::Button>()),
+      buttonStackView(std::make_shared<ui::View>()), onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
+    messageTextView->font = ui::Font::system(16);
+    messageTextView->layer().cornerRadius = 10;
+    messageTextView->accessibilityIdentifier = "ChannelChat.text";
+    addButton->setImage(ui::Image::named("ic-add"));
+    addButton->setBackgroundColor(ui::Color());
+    addButton->accessibilityIdentifier = "ChannelChat.add";
+    if (auto mic = ui::Image::systemNamed("mic.fill")) microphoneButton->setImage(mic->withTintColor(ui::Color::white()));
+    microphoneButton->layer().cornerRadius = 17;
+    microphoneButton->setClipsToBounds(true);
+    microphoneButton->setBackgroundColor(colorFromHex("3E6ADE"));
+    microphoneButton->accessibilityIdentifier = "ChannelChat.microphone";
+    sendButton->setImage(ui::Image::named("ic-send"));
+    sendButton->setClipsToBounds(true);
+    sendButton->accessibilityIdentifier = "ChannelChat.send";
+    onlyReadLabelMessage->textAlignment = ui::TextAlignment::center;
+    onlyReadLabelMessage->setText(localizedString("chat_channel_chat.chat_input_view.only_read_label.title"));
+    onlyReadLabelMessage->setHidden(true);
+    onlyReadLabelMessage->accessibilityIdentifier = "ChannelChat.onlyRead";
+    setupLayout();
+}
+
+void ChatInputView::setupLayout() {
+    setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
+    addSubview(onlyReadLabelMessage);
+    addSubview(addButton);
+    addSubview(messageTextView);
+    buttonStackView->addSubview(microphoneButton);
+    buttonStackView->addSubview(sendButton);
+    addSubview(buttonStackView);
+}
+
+double ChatInputView::preferredHeight() const {
+    const auto& text = messageTextView->text();
+    const double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+    return std::clamp(8 + lines * 20 + 12, minimumHeight, maximumHeight);
+}
+
+void ChatInputView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const auto b = bounds();
+    onlyReadLabelMessage->setFrame({8, 8, std::max(0.0, b.width() - 16), std::max(0.0, b.height() - 8)});
+    const double textTop = 8, textHeight = std::max(0.0, b.height() - 8);
+    const double middle = textTop + textHeight / 2;
+    addButton->setFrame({5, middle - 10, 20, 20});
+    buttonStackView->setFrame({b.width() - 16 - 34, middle - 17, 34, 34});
+    microphoneButton->setFrame({0, 0, 34, 34});
+    sendButton->setFrame({0, 0, 34, 34});
+    messageTextView->setFrame({30, textTop, std::max(0.0, b.width() - 30 - 8 - 50), textHeight});
+}
+
+} // namespace drovo

@@ -1,0 +1,51 @@
+#pragma once
+// The conversation's input bar: the add button, the text view, and in one
+// 34 x 34 slot at the right the microphone or the send button; in read-only
+// channels only the centred read-only text. It has no behaviour of its own:
+// the conversation screen observes its controls and switches what shows.
+// Also the text view with a placeholder that hides while it holds text.
+#include <memory>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/TextView.hpp"
+
+namespace ui {
+class Button;
+class Label;
+}
+
+namespace drovo {
+
+class CORE_EXPORT ChatFloatingPlaceholderTextView : public ui::TextView {
+public:
+    ChatFloatingPlaceholderTextView();
+    virtual void setupPlaceholder();
+    // The text after every change, typed or set (set through setMessageText).
+    rx::BehaviorRelay<std::string> textRelay{std::string()};
+    void setMessageText(std::string text);
+    std::shared_ptr<ui::Label> placeholderLabel;
+
+private:
+    std::shared_ptr<ui::TextViewDelegate> changes_;
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT ChatInputView : public ui::View {
+public:
+    static constexpr double minimumHeight = 40, maximumHeight = 90;
+    ChatInputView();
+    virtual void setupLayout();
+    void layoutSubviews() override;
+    // The bar's height for its text: the lines' height, within 40 to 90.
+    double preferredHeight() const;
+
+    std::shared_ptr<ChatFloatingPlaceholderTextView> messageTextView;
+    std::shared_ptr<ui::Button> addButton, microphoneButton, sendButton;
+    std::shared_ptr<ui::View> buttonStackView;
+    std::shared_ptr<ui::Label> onlyReadLabelMessage;
+};
+
+} // namespace drovo

@@ -1,0 +1,242 @@
+#include "Platform/Services/Chat/ChatAudioDevices.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/FileManager.hpp"
+
+namespace services {
+
+namespace {
+
+// "DRVA", then the recorded length in microseconds (8 bytes, little end first).
+constexpr std::uint8_t chatAudioMagic[4] = {'D', 'R', 'V', 'A'};
+
+std::map<std::string, fnd::Data>& chatAudioServed() {
+    static std::map<std::string, fnd::Data> served;
+    return served;
+}
+
+std::vector<std::shared_ptr<ChatAudioRecorder>>& chatAudioRecorders() {
+    static std::vector<std::shared_ptr<ChatAudioRecorder>> made;
+    return made;
+}
+
+double chatAudioBufferingTime = 0;
+
+std::optional<fnd::Data> chatAudioBytes(const std::string& address) {
+    if (auto found = chatAudioServed().find(address); found != chatAudioServed().end()) return found->second;
+    std::string path = address;
+    if (path.rfind("file://", 0) == 0) path = path.substr(7);
+    auto bytes = fnd::FileManager::defaultManager().contents(path);
+    if (bytes.isFailure()) return std::nullopt;
+    return bytes.value();
+}
+
+} // namespace
+
+// -- Session --
+
+ChatAudioSession& ChatAudioSession::shared() {
+    static ChatAudioSession session;
+    return session;
+}
+
+std::optional<fnd::Error> ChatAudioSession::setCategory(const std::string& category, const std::string& mode) {
+    if (categoryFailure_) return categoryFailure_;
+    category_ = category;
+    mode_ = mode;
+    return std::nullopt;
+}
+
+std::optional<fnd::Error> ChatAudioSession::setActive(bool active) {
+    active_ = active;
+    return std::nullopt;
+}
+
+std::optional<fnd::Error> ChatAudioSession::overrideOutputToSpeaker() {
+    if (speakerFailure_) return speakerFailure_;
+    speaker_ = true;
+    return std::nullopt;
+}
+
+void ChatAudioSession::requestRecordPermission(std::function<void(bool)> answer) { requests_.push_back(std::move(answer)); }
+
+void ChatAudioSession::answerRecordPermission(bool granted) {
+    permission_ = granted ? ChatRecordPermission::granted : ChatRecordPermission::denied;
+    auto pending = std::move(requests_);
+    requests_.clear();
+    for (auto& answer : pending)
+        if (answer) answer(granted);
+}
+
+void ChatAudioSession::reset() { *this = ChatAudioSession(); }
+
+// -- Recorder --
+
+ChatAudioRecorder::ChatAudioRecorder(std::string filePath, ChatAudioRecorderSettings settings)
+    : path_(std::move(filePath)), settings_(settings) {}
+
+std::shared_ptr<ChatAudioRecorder> ChatAudioRecorder::make(std::string filePath, ChatAudioRecorderSettings settings) {
+    auto recorder = std::make_shared<ChatAudioRecorder>(std::move(filePath), settings);
+    chatAudioRecorders().push_back(recorder);
+    return recorder;
+}
+
+bool ChatAudioRecorder::record() {
+    if (recordingSince_ || !ChatAudioSession::shared().isActive()) return false;
+    recordingSince_ = dispatch::Clock::uptime();
+    return true;
+}
+
+void ChatAudioRecorder::stop() {
+    if (!recordingSince_) return;
+    recorded_ = dispatch::Clock::uptime() - *recordingSince_;
+    recordingSince_.reset();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    (void)fnd::FileManager::defaultManager().writeAtomically(path_, recordingBytes(recorded_));
+}
+
+double ChatAudioRecorder::currentTime() const {
+    return recordingSince_ ? dispatch::Clock::uptime() - *recordingSince_ : (recorded_ > 0 ? recorded_ : 0);
+}
+
+fnd::Data ChatAudioRecorder::recordingBytes(double seconds) {
+    fnd::Data bytes(chatAudioMagic, chatAudioMagic + 4);
+    auto ms = static_cast<std::uint64_t>(std::llround(std::max(0.0, seconds) * 1'000'000));
+    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(ms >> (8 * i)));
+    return bytes;
+}
+
+std::optional<double> ChatAudioRecorder::recordedLength(const fnd::Data& bytes) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), chatAudioMagic, 4) != 0) return std::nullopt;
+    std::uint64_t ms = 0;
+    for (int i = 0; i < 8; ++i) ms |= static_cast<std::uint64_t>(bytes[static_cast<std::size_t>(4 + i)]) << (8 * i);
+    return static_cast<double>(ms) / 1'000'000;
+}
+
+std::vector<std::shared_ptr<ChatAudioRecorder>> ChatAudioRecorder::recorders() { return chatAudioRecorders(); }
+void ChatAudioRecorder::forgetRecorders() { chatAudioRecorders().clear(); }
+
+// -- Items and player --
+
+ChatPlayerItem::ChatPlayerItem(std::string address) : address_(std::move(address)) {}
+
+double ChatPlayerItem::duration() const {
+    auto bytes = chatAudioBytes(address_);
+    auto length = bytes ? ChatAudioRecorder::recordedLength(*bytes) : std::nullopt;
+    return length ? *length : std::numeric_limits<double>::infinity();
+}
+
+void ChatPlayerItem::seek(double seconds) { position_ = std::max(0.0, seconds); }
+
+void ChatPlayerItem::serve(const std::string& address, fnd::Data bytes) { chatAudioServed()[address] = std::move(bytes); }
+void ChatPlayerItem::forgetServed() { chatAudioServed().clear(); }
+
+void ChatAudioPlayer::setBufferingTime(double seconds) { chatAudioBufferingTime = seconds; }
+
+ChatAudioPlayer::ChatAudioPlayer() = default;
+
+ChatAudioPlayer::~ChatAudioPlayer() {
+    if (timer_) timer_->invalidate();
+}
+
+void ChatAudioPlayer::setStatus(ChatTimeControlStatus status) {
+    status_ = status;
+    auto observers = statusObservers_;
+    for (auto& [token, observer] : observers) observer(status_, item_);
+}
+
+void ChatAudioPlayer::advance() {
+    if (!item_ || !playingSince_) return;
+    item_->position_ = positionAtStart_ + (dispatch::Clock::uptime() - *playingSince_);
+}
+
+void ChatAudioPlayer::replaceCurrentItem(std::shared_ptr<ChatPlayerItem> item) {
+    pause();
+    item_ = std::move(item);
+}
+
+void ChatAudioPlayer::pause() {
+    advance();
+    playingSince_.reset();
+    ++generation_;
+    if (timer_) {
+        timer_->invalidate();
+        timer_.reset();
+    }
+    if (status_ != ChatTimeControlStatus::paused) setStatus(ChatTimeControlStatus::paused);
+}
+
+void ChatAudioPlayer::play() {
+    if (!item_ || playingSince_) return;
+    const double length = item_->duration();
+    if (!std::isfinite(length)) {
+        // Nothing to play: the item fails and the player stays paused.
+        item_->failed_ = true;
+        return;
+    }
+    if (item_->position_ >= length) item_->position_ = 0;
+    const auto generation = ++generation_;
+    std::weak_ptr<ChatAudioPlayer> weak = weak_from_this();
+    auto start = [weak, generation] {
+        auto self = weak.lock();
+        if (!self || self->generation_ != generation) return;
+        self->positionAtStart_ = self->item_->position_;
+        self->playingSince_ = dispatch::Clock::uptime();
+        self->setStatus(ChatTimeControlStatus::playing);
+        self->timer_ = dispatch::Timer::scheduled(dispatch::Queue::main(), 0.5, true, [weak](dispatch::Timer&) {
+            if (auto player = weak.lock()) player->tick();
+        });
+    };
+    if (chatAudioBufferingTime > 0) {
+        setStatus(ChatTimeControlStatus::waitingToPlayAtSpecifiedRate);
+        dispatch::Queue::main()->asyncAfter(chatAudioBufferingTime, start);
+    } else {
+        start();
+    }
+}
+
+void ChatAudioPlayer::tick() {
+    if (!item_ || !playingSince_) return;
+    advance();
+    const double length = item_->duration();
+    const bool ended = item_->position_ >= length;
+    if (ended) item_->position_ = length;
+    auto observers = timeObservers_;
+    for (auto& [token, entry] : observers) entry.second(item_->position_, item_);
+    if (!ended) return;
+    auto item = item_;
+    pause();
+    auto ends = endObservers_;
+    for (auto& [token, observer] : ends) observer(item);
+}
+
+std::size_t ChatAudioPlayer::observeStatus(StatusObserver observer) {
+    statusObservers_[++nextToken_] = std::move(observer);
+    statusObservers_[nextToken_](status_, item_);
+    return nextToken_;
+}
+
+std::size_t ChatAudioPlayer::addPeriodicTimeObserver(double interval, TimeObserver observer) {
+    timeObservers_[++nextToken_] = {interval, std::move(observer)};
+    return nextToken_;
+}
+
+std::size_t ChatAudioPlayer::observeItemEnd(EndObserver observer) {
+    endObservers_[++nextToken_] = std::move(observer);
+    return nextToken_;
+}
+
+void ChatAudioPlayer::removeObserver(std::size_t token) {
+    statusObservers_.erase(token);
+    timeObservers_.erase(token);
+    endObservers_.erase(token);
+}
+
+} // namespace services

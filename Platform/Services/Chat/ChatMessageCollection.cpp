@@ -1,0 +1,8 @@
+#include "Platform/Services/Chat/ChatMessageCollection.hpp"
+
+namespace services {
+
+ChatMessageCollectionDelegate::~ChatMessageCollectionDelegate() = default;
+ChatMessageCollection::~ChatMessageCollection() = default;
+
+} // namespace services

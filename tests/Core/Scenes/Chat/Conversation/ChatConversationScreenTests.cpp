@@ -1,0 +1,316 @@
+// The conversation as a person uses it, opened through the chat coordinator
+// over the chat service fake: the days and the unread row, loading and empty
+// states, paging with its anchor, sending and deleting, errors and the
+// navigation bar.
+#include <gtest/gtest.h>
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
+#include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+
+namespace drovo::test {
+namespace {
+
+class ChannelChatScreenTest : public ConversationTest {
+protected:
+    void TearDown() override {
+        screen.reset();
+        coordinator.reset();
+        ConversationTest::TearDown();
+    }
+    services::RecordingChatMessages& fake() { return chat->conversations(); }
+    // Opens the conversation and lets the first list pass the debounce.
+    void open(bool settleList = true) {
+        coordinator = ChatCoordinator::make(navigation);
+        coordinator->trigger(ChatRoute::chat(channelHandle()));
+        dispatch::TestMode::runUntilIdle();
+        screen = std::dynamic_pointer_cast<ChannelChatController>(top());
+        ASSERT_TRUE(screen);
+        if (settleList) settle();
+    }
+    std::vector<std::string> headers() const {
+        std::vector<std::string> out;
+        for (const auto& s : screen->sections()) out.push_back(s.header);
+        return out;
+    }
+    // Each item's identity, day by day.
+    std::vector<std::vector<std::int64_t>> identities() const {
+        std::vector<std::vector<std::int64_t>> out;
+        for (const auto& s : screen->sections()) {
+            out.emplace_back();
+            for (const auto& item : s.items) out.back().push_back(item.identity());
+        }
+        return out;
+    }
+    std::size_t itemCount() const {
+        std::size_t n = 0;
+        for (const auto& s : screen->sections()) n += s.items.size();
+        return n;
+    }
+    std::optional<ui::IndexPath> pathOf(std::int64_t identity) const {
+        const auto& all = screen->sections();
+        for (std::size_t s = 0; s < all.size(); ++s)
+            for (std::size_t i = 0; i < all[s].items.size(); ++i)
+                if (all[s].items[i].identity() == identity) return ui::IndexPath{static_cast<int>(s), static_cast<int>(i)};
+        return std::nullopt;
+    }
+    bool isVisible(std::int64_t identity) const {
+        auto path = pathOf(identity);
+        if (!path) return false;
+        const auto visible = screen->collectionView->indexPathsForVisibleItems();
+        return std::find(visible.begin(), visible.end(), *path) != visible.end();
+    }
+    std::shared_ptr<ChatBaseMessageCell> cellOf(std::int64_t identity) const {
+        auto path = pathOf(identity);
+        return path ? std::dynamic_pointer_cast<ChatBaseMessageCell>(screen->collectionView->cellForItem(*path)) : nullptr;
+    }
+    // Own messages, one a minute from 12:00 of 2024-03-01.
+    static std::vector<services::ChatBaseMessage> ownRun(int count) {
+        std::vector<services::ChatBaseMessage> out;
+        for (int i = 0; i < count; ++i) out.push_back(mine(100 + i, at(2024, 3, 1, i), "messaggio " + std::to_string(i)));
+        return out;
+    }
+
+    std::shared_ptr<ChatCoordinator> coordinator;
+    std::shared_ptr<ChannelChatController> screen;
+};
+
+TEST_F(ChannelChatScreenTest, MessagesAreGroupedByDayOldestDayFirst) {
+    makeGroup();
+    fake().seedMessages("url-g", {mine(2, at(2024, 2, 28)), mine(1, at(2024, 3, 1))});
+    open();
+    EXPECT_EQ(headers(), (std::vector<std::string>{"2024-02-28", "2024-03-01"}));
+    EXPECT_EQ(screen->collectionView->numberOfSections(), 2);
+    auto header = std::dynamic_pointer_cast<ChannelChatHeaderCollectionReusableView>(
+        screen->collectionView->supplementaryView(ui::elementKindSectionHeader, {0, 0}));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->label->text(), std::optional<std::string>("28 Feb 2024"));
+}
+
+TEST_F(ChannelChatScreenTest, DayHeadersNameTodayYesterdayAndRefuseWhatIsNoDay) {
+    const auto now = fnd::Date::now();
+    const auto today = ChannelChatHeaderCollectionReusableView::headerText(dateString(now, "yyyy-MM-dd"), now);
+    const auto yesterday = ChannelChatHeaderCollectionReusableView::headerText(dateString(now - 86'400, "yyyy-MM-dd"), now);
+    EXPECT_EQ(today, localizedString("chat_channel_chat.chat_messages_header.today.title"));
+    EXPECT_EQ(yesterday, localizedString("chat_channel_chat.chat_messages_header.yesterday.title"));
+    for (const char* bad : {"", "ieri", "2024-13-01", "01/03/2024"})
+        EXPECT_EQ(ChannelChatHeaderCollectionReusableView::headerText(bad, now), "undefined") << bad;
+}
+
+TEST_F(ChannelChatScreenTest, OneUnreadRowBeforeTheFirstUnreadMessageCountingItsDay) {
+    makeGroup();
+    fake().seedMessages("url-g", {mine(1, at(2024, 3, 1)), incoming(2, at(2024, 3, 1, 1)), incoming(3, at(2024, 3, 1, 2)),
+                                  incoming(4, at(2024, 3, 1, 3)), incoming(5, at(2024, 3, 2)), incoming(6, at(2024, 3, 2, 1))});
+    open();
+    EXPECT_EQ(identities(), (std::vector<std::vector<std::int64_t>>{{1, -10, 2, 3, 4}, {5, 6}}));
+    const auto row = pathOf(-10);
+    ASSERT_TRUE(row);
+    screen->collectionView->scrollToItem(*row, false);
+    screen->collectionView->layoutIfNeeded();
+    auto unread = std::dynamic_pointer_cast<ChatUnreadMessagesCell>(screen->collectionView->cellForItem(*row));
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unread->dateLabel->text(), "3 " + localizedString("chat_channel_chat.unread_messages_cell.plural.title"));
+    // Opening anchored on the first unread message: it is in view.
+    EXPECT_TRUE(isVisible(2));
+}
+
+TEST_F(ChannelChatScreenTest, AuthorNamesShowForOthersInLeagueChannelsOnly) {
+    for (const char* type : {"OpenLeagueGroup", "OneToOneGroup"}) {
+        makeGroup(std::string(type));
+        auto read = incoming(2, at(2024, 3, 1, 1));
+        group->readReceipts["me"] = at(2024, 3, 2);
+        fake().seedMessages("url-g", {mine(1, at(2024, 3, 1)), read});
+        open();
+        auto own = cellOf(1), other = cellOf(2);
+        ASSERT_TRUE(own && other) << type;
+        EXPECT_TRUE(own->authorNameLabel->isHidden()) << type;
+        EXPECT_EQ(other->authorNameLabel->isHidden(), std::string(type) != "OpenLeagueGroup") << type;
+        EXPECT_EQ(other->authorNameLabel->text(), std::optional<std::string>("nick-other"));
+        EXPECT_TRUE(own->isSent());
+        EXPECT_FALSE(other->isSent());
+        navigation->setViewControllers({home}, false);
+        screen.reset();
+        coordinator.reset();
+        settle();
+    }
+}
+
+TEST_F(ChannelChatScreenTest, AVerifiedChannelIsReadOnlyWithoutUnreadRowOrInfoButton) {
+    makeGroup("BroadcastGroup");
+    fake().seedMessages("url-g", {incoming(1, at(2024, 3, 1)), incoming(2, at(2024, 3, 1, 1))});
+    open();
+    EXPECT_EQ(identities(), (std::vector<std::vector<std::int64_t>>{{1, 2}}));
+    std::int64_t unreadId = 0;
+    auto subscription = screen->viewModel->unreadMessageId().drive([&unreadId](const std::int64_t& id) { unreadId = id; });
+    EXPECT_EQ(unreadId, -1);
+    subscription.dispose();
+    EXPECT_FALSE(screen->chatInputView->onlyReadLabelMessage->isHidden());
+    EXPECT_TRUE(screen->chatInputView->messageTextView->isHidden());
+    EXPECT_TRUE(screen->chatInputView->addButton->isHidden());
+    EXPECT_TRUE(screen->chatInputView->buttonStackView->isHidden());
+    for (const auto& item : screen->navigationItem().rightBarButtonItems) EXPECT_NE(item, screen->infoButton);
+}
+
+TEST_F(ChannelChatScreenTest, AFirstPageAfter300msShowsLoadingThenEmptyThenTheList) {
+    makeGroup();
+    fake().seedMessages("url-g", {mine(1, at(2024, 3, 1))});
+    fake().holdStarts(true);
+    open(false);
+    EXPECT_GT(overlayCount(), 0) << "loading";
+    dispatch::TestMode::advance(0.35);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_LE(overlayCount(), 0);
+    EXPECT_TRUE(screen->sections().empty()) << "empty: no rows and no placeholder";
+    ASSERT_EQ(fake().heldStarts().pendingCount(), 1u);
+    fake().heldStarts().releaseNext(std::nullopt);
+    settle();
+    EXPECT_EQ(identities(), (std::vector<std::vector<std::int64_t>>{{1}}));
+    EXPECT_FALSE(fake().markAsReadCalls().empty()) << "a list that passes the debounce marks the channel read";
+}
+
+TEST_F(ChannelChatScreenTest, ScrollingToTheTopLoadsTheOlderPageAndBringsTheFormerFirstItemBack) {
+    makeGroup("OpenLeagueGroup", at(2024, 3, 1, 19));
+    fake().seedMessages("url-g", ownRun(45));
+    open();
+    ASSERT_EQ(identities().front().front(), 120);
+    EXPECT_TRUE(isVisible(139)) << "the list opens at its end";
+    EXPECT_FALSE(isVisible(120));
+
+    auto& list = *screen->collectionView;
+    list.drag({0, 40});
+    screen->scrollViewDidEndDecelerating(list);
+    settle();
+    ASSERT_EQ(identities().front().front(), 100) << "older page in front";
+    EXPECT_EQ(identities().front().size(), 40u);
+    EXPECT_TRUE(isVisible(120)) << "the former first item is back in view";
+    EXPECT_FALSE(isVisible(139));
+
+    // Within 100 points of the end: the newer page.
+    list.drag(list.maximumContentOffset());
+    screen->scrollViewDidEndDecelerating(list);
+    settle();
+    EXPECT_EQ(identities().front().back(), 144);
+    const auto pages = fake().pageCalls();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].previous);
+    EXPECT_FALSE(pages[1].previous);
+
+    // A drag in the middle asks for nothing.
+    list.drag({0, list.maximumContentOffset().y / 2});
+    screen->scrollViewDidEndDecelerating(list);
+    settle();
+    EXPECT_EQ(fake().pageCalls().size(), 2u);
+}
+
+TEST_F(ChannelChatScreenTest, TheScrollButtonShowsAwayFromTheEndAndGoesBackToIt) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(20));
+    open();
+    EXPECT_TRUE(screen->floatingButton->isHidden());
+    screen->collectionView->drag({0, 0});
+    EXPECT_FALSE(screen->floatingButton->isHidden());
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.scrollToBottom"));
+    settle();
+    EXPECT_TRUE(isVisible(119));
+    EXPECT_TRUE(screen->floatingButton->isHidden());
+}
+
+TEST_F(ChannelChatScreenTest, TypingSwapsTheMicrophoneForSendAndSendingClearsTheText) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(2));
+    open();
+    auto& bar = *screen->chatInputView;
+    EXPECT_FALSE(bar.microphoneButton->isHidden());
+    EXPECT_TRUE(bar.sendButton->isHidden());
+    ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", "Ciao"));
+    EXPECT_TRUE(bar.microphoneButton->isHidden());
+    EXPECT_FALSE(bar.sendButton->isHidden());
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
+    settle();
+    const auto sent = fake().sendCalls();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].text, std::optional<std::string>("Ciao"));
+    EXPECT_EQ(bar.messageTextView->text(), "");
+    EXPECT_FALSE(bar.microphoneButton->isHidden());
+    EXPECT_EQ(itemCount(), 3u) << "the sent message joins the list (on today's date)";
+}
+
+TEST_F(ChannelChatScreenTest, FailedSendsToastAndKeepEveryRow) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(3));
+    open();
+    const auto before = itemCount();
+    fake().scriptSend(std::optional<fnd::Error>(fnd::Error("Invio non riuscito", 5)));
+    auto bitmap = std::make_shared<ui::Bitmap>(40, 30);
+    screen->viewModel->sendImage(ui::Image::withBitmap(bitmap, 0.01), std::string("Ciao"));
+    settle();
+    EXPECT_EQ(toastText(), "Invio non riuscito");
+    EXPECT_EQ(itemCount(), before + 1) << "every row stays; the failed one shows too";
+
+    screen->viewModel->sendMessage("");
+    settle();
+    EXPECT_EQ(toastText(), "Not valide message");
+    EXPECT_FALSE(identities().empty());
+}
+
+TEST_F(ChannelChatScreenTest, DeletingOwnMessagesShowsTheOverlayUntilTheAnswer) {
+    makeGroup();
+    group->readReceipts["me"] = at(2024, 3, 2);
+    fake().seedMessages("url-g", {mine(1, at(2024, 3, 1)), incoming(2, at(2024, 3, 1, 1)), mine(3, at(2024, 3, 1, 2))});
+    open();
+    EXPECT_FALSE(screen->contextMenuConfiguration(*pathOf(2))) << "another member's delivered message";
+    EXPECT_FALSE(screen->contextMenuConfiguration({5, 0}));
+    auto menu = screen->contextMenuConfiguration(*pathOf(1));
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->size(), 2u);
+    EXPECT_TRUE((*menu)[0].destructive);
+    EXPECT_EQ((*menu)[0].systemImage, std::optional<std::string>("trash.fill"));
+
+    fake().scriptDelete(std::nullopt);
+    (*menu)[0].handler();
+    settle();
+    EXPECT_GT(overlayCount(), 0);
+    fake().heldDeletes().releaseNext(fnd::Error("Non eliminato", 9));
+    settle();
+    EXPECT_LE(overlayCount(), 0);
+    EXPECT_EQ(toastText(), "Non eliminato");
+    EXPECT_EQ(identities(), (std::vector<std::vector<std::int64_t>>{{1, 2, 3}}));
+
+    // Each deletion shows and hides the overlay again; a success takes the row away.
+    (*screen->contextMenuConfiguration(*pathOf(3)))[0].handler();
+    settle();
+    EXPECT_GT(overlayCount(), 0);
+    fake().heldDeletes().releaseNext(std::nullopt);
+    settle();
+    EXPECT_LE(overlayCount(), 0);
+    EXPECT_EQ(identities(), (std::vector<std::vector<std::int64_t>>{{1, 2}}));
+    EXPECT_EQ(fake().deleteCalls().back().messageId, 3);
+}
+
+TEST_F(ChannelChatScreenTest, TheTitleBarShowsTheChannelWithItsAvatarAndInfoButton) {
+    makeGroup();
+    group->name = "Fantalega";
+    fake().seedMessages("url-g", ownRun(1));
+    open();
+    const auto& right = screen->navigationItem().rightBarButtonItems;
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_EQ(right[0], screen->infoButton);
+    bool avatar = false;
+    for (const auto& item : screen->navigationItem().leftBarButtonItems)
+        if (item->customView && item->customView->accessibilityIdentifier == "ChannelChat.avatar") avatar = true;
+    EXPECT_TRUE(avatar);
+    EXPECT_EQ(ChannelChatController::avatarColor("id-g"), ChannelChatController::avatarColor("id-g"));
+}
+
+} // namespace
+} // namespace drovo::test
