@@ -18,6 +18,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Core/Scenes/League/InvitationLink.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "Platform/UI/TabSwipeController.hpp"

@@ -67,7 +67,7 @@ TEST_F(ShirtLogoBadgeTest, FlippedMirrorsThePairAndEachImageBack) {
     EXPECT_EQ(badge.transform(), mirror) << "the shirt moves to the left";
     EXPECT_EQ(badge.leftImageView.lock()->transform(), mirror) << "the logo reads normally";
     EXPECT_EQ(badge.rightImageView.lock()->transform(), mirror) << "the shirt reads normally";
-    EXPECT_DOUBLE_EQ(badge.leftContainerView.lock()->layer().shadowOpacity, 0.3);
+    EXPECT_NEAR(badge.leftContainerView.lock()->layer().shadowOpacity, 0.3, 1e-6);
 
     auto straightView = std::make_shared<ShirtLogoImageView>(ui::Rect{0, 0, 72, 40});
     auto& straight = *straightView;

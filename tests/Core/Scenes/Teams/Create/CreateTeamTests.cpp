@@ -28,7 +28,7 @@
 namespace drovo::test {
 namespace {
 
-using Status = FormIconTextField::Status;
+using CreateTeamFieldStatus = FormIconTextField::Status;
 
 std::string createTeamUserJson() {
     std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
@@ -111,11 +111,19 @@ protected:
 };
 
 TEST(CreateTeamNameTest, NamesAreThreeToFiftyAsciiLettersDigitsHyphensOrSpaces) {
-    const std::vector<std::pair<std::string, Status>> cases = {
-        {"", Status::none},          {"ab", Status::error},          {"abc", Status::success},
-        {std::string(50, 'x'), Status::success}, {std::string(51, 'x'), Status::error},
-        {"  -", Status::success},    {"Citt\u00e0", Status::error},   {"a.b", Status::error},
-        {"l'asso", Status::error},   {"a_b", Status::error},         {"Aquile Nere 2", Status::success},
+    using S = CreateTeamFieldStatus;
+    const std::vector<std::pair<std::string, S>> cases = {
+        {"", S::none},
+        {"ab", S::error},
+        {"abc", S::success},
+        {std::string(50, 'x'), S::success},
+        {std::string(51, 'x'), S::error},
+        {"  -", S::success},
+        {"Citt\u00e0", S::error},
+        {"a.b", S::error},
+        {"l'asso", S::error},
+        {"a_b", S::error},
+        {"Aquile Nere 2", S::success},
     };
     for (const auto& [text, status] : cases) {
         SCOPED_TRACE(text);
@@ -135,7 +143,7 @@ TEST_F(CreateTeamTest, AFirstCoachSendsTheTeamAndHisNameWithoutState) {
     EXPECT_TRUE(screen->navigationItem().hidesBackButton);
     type(screen->teamNameFormTextField, "Aquile Nere");
     type(screen->userNameFormTextField, "Capitano");
-    EXPECT_EQ(screen->teamNameFormTextField.lock()->status(), Status::success);
+    EXPECT_EQ(screen->teamNameFormTextField.lock()->status(), CreateTeamFieldStatus::success);
     answerCreation(success());
     proceed(*screen);
     ASSERT_TRUE(finished());
@@ -158,7 +166,7 @@ TEST_F(CreateTeamTest, ASecondCoachGivesOnlyHisNameAndSendsTheStoredTeam) {
     EXPECT_FALSE(teamField->isUserInteractionEnabled());
     EXPECT_EQ(teamField->text(), "Aquile Nere");
     EXPECT_EQ(teamField->textColor(), std::optional<ui::Color>(ui::Color(207 / 255.0, 216 / 255.0, 230 / 255.0)));
-    EXPECT_EQ(teamField->status(), Status::none);
+    EXPECT_EQ(teamField->status(), CreateTeamFieldStatus::none);
     type(screen->userNameFormTextField, "Vice Mario");
     answerCreation(success());
     proceed(*screen);
@@ -197,7 +205,7 @@ TEST_F(CreateTeamTest, AFailedRequestAlertsKeepsTheTextsAndTheNextTapResends) {
     ASSERT_TRUE(screen);
     type(screen->teamNameFormTextField, "Aquile Nere");
     type(screen->userNameFormTextField, "Capitano");
-    for (const std::string body : {std::string("not json"),
+    for (const std::string& body : {std::string("not json"),
                                    std::string(R"({"success":false,"error_msgs":[{"id":1,"msg":"Nome gia usato"}]})")}) {
         SCOPED_TRACE(body);
         answerCreation(body);

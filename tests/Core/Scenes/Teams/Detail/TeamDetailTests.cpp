@@ -25,9 +25,9 @@ protected:
     bool tapRosterOpensTheCard(TeamDetailController& detail) {
         detail.rosterTapRecognizer->tap();
         settle();
-        auto card = std::dynamic_pointer_cast<RosterCompleteController>(detail.presentedViewController());
+        auto card = std::dynamic_pointer_cast<RosterCompleteController>(navigation->presentedViewController());
         if (card) {
-            detail.dismiss(false);
+            navigation->dismiss(false);
             settle();
         }
         return card != nullptr;
@@ -46,9 +46,9 @@ TEST_F(TeamDetailTest, TheHeaderShowsTheStoredTeam) {
     EXPECT_EQ(labelText(detail->teamLabel), "Aquile");
     EXPECT_EQ(labelText(detail->playerLabel), "Mario & Luigi");
     EXPECT_EQ(labelText(detail->creditsValueLabel), "0");
-    EXPECT_EQ(detail->completeRosterIndicator.lock()->image, ui::Image::named("lineup-set"));
+    EXPECT_EQ(detail->completeRosterIndicator.lock()->image->name(), "lineup-set");
     auto other = openDetail(8);
-    EXPECT_EQ(other->completeRosterIndicator.lock()->image, ui::Image::named("roster-incomplete"));
+    EXPECT_EQ(other->completeRosterIndicator.lock()->image->name(), "roster-incomplete");
     EXPECT_FALSE(navigation->isNavigationBarHidden());
 }
 

@@ -14,17 +14,17 @@
 namespace drovo::test {
 namespace {
 
-using Players = std::vector<std::shared_ptr<RLM_Calciatori>>;
+using TeamRosterPlayers = std::vector<std::shared_ptr<RLM_Calciatori>>;
 
 class TeamRosterTest : public TeamsTest {
 protected:
-    static std::vector<std::string> namesOf(const Players& players) {
+    static std::vector<std::string> namesOf(const TeamRosterPlayers& players) {
         std::vector<std::string> out;
         for (const auto& p : players) out.push_back(p->n());
         return out;
     }
     // Team 7 owning these players (stored), with their prices.
-    static void storeRoster(const Players& players, const std::string& prices, std::int64_t teamId = 7) {
+    static void storeRoster(const TeamRosterPlayers& players, const std::string& prices, std::int64_t teamId = 7) {
         std::string ids;
         for (const auto& player : players) {
             RealmManager::shared().saveObject(player);
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(TeamRosterTest, ClassicRosterGoesPDCAEachByNameInCodePointOrder) {
-    Players players;
+    TeamRosterPlayers players;
     const std::vector<std::pair<std::string, int>> groups = {{"A", 6}, {"C", 8}, {"P", 3}, {"D", 8}};
     int id = 1;
     // Mixed order: the groups interleaved, names descending inside each.
@@ -67,7 +67,7 @@ TEST_F(TeamRosterTest, ClassicRosterGoesPDCAEachByNameInCodePointOrder) {
 }
 
 TEST_F(TeamRosterTest, TheLeagueRoleWinsAndTiesKeepTheQueryOrder) {
-    Players players = {makePlayer(1, "Same", "C"), makePlayer(2, "Forward", "C", "A"), makePlayer(3, "Same", "C"),
+    TeamRosterPlayers players = {makePlayer(1, "Same", "C"), makePlayer(2, "Forward", "C", "A"), makePlayer(3, "Same", "C"),
                        makePlayer(4, "Nobody", "")};
     auto sorted = namesOf(TeamRosterViewModel::sortedByRole(players, false));
     EXPECT_EQ(sorted, (std::vector<std::string>{"Same", "Same", "Forward", "Nobody"}));
@@ -77,7 +77,7 @@ TEST_F(TeamRosterTest, TheLeagueRoleWinsAndTiesKeepTheQueryOrder) {
 }
 
 TEST_F(TeamRosterTest, VelandraOrdersByTheFirstRolesPositionOnly) {
-    Players players = {makePlayer(1, "Bravo", "B"), makePlayer(2, "Zed", "Dc;Dd"), makePlayer(3, "Alpha", "Dc"),
+    TeamRosterPlayers players = {makePlayer(1, "Bravo", "B"), makePlayer(2, "Zed", "Dc;Dd"), makePlayer(3, "Alpha", "Dc"),
                        makePlayer(4, "Keeper", "Por"), makePlayer(5, "Plain", "D"), makePlayer(6, "Wing", "W")};
     auto sorted = namesOf(TeamRosterViewModel::sortedByRole(players, true));
     EXPECT_EQ(sorted, (std::vector<std::string>{"Keeper", "Zed", "Alpha", "Bravo", "Wing", "Plain"}))
