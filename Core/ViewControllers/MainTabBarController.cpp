@@ -36,7 +36,7 @@
 #include "Core/Scenes/Sponsors/VideosController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
-#include "Core/Scenes/Teams/TeamListController.hpp"
+#include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"

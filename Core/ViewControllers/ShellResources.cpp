@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
@@ -44,6 +45,7 @@ void registerShellResources() {
     MaintenanceController::registerLayout();
     SideMenuController::registerLayout();
     registerCalendarResources();
+    registerTeamsResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);

@@ -1,7 +1,7 @@
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
 
 #include "Core/Scenes/League/EnterLeagueController.hpp"
-#include "Core/Scenes/Teams/CreateTeamCoordinator.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
 
 namespace drovo {
 

@@ -12,7 +12,7 @@
 #include "Core/Network/Services/LeagueOptionsService.hpp"
 #include "Core/Network/Services/LeagueProfileService.hpp"
 #include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Network/Services/TeamAddSecondCoachService.hpp"
+#include "Core/Network/Services/TeamRemoveSecondCoachService.hpp"
 #include "Core/Network/Services/UserProfileService.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
@@ -188,7 +188,7 @@ TEST_F(LeagueHooksTest, NewReplyStoresWhatItsServiceKeeps) {
          },
          true},
         {"second coach removal", "v1_legaSquadra/eliminaAllenatoreInSeconda",
-         envelope(true, 3, "[" + teamJson(7, "Rossi FC") + "]"), runs(TeamAddSecondCoachService(40)),
+         envelope(true, 3, "[" + teamJson(7, "Rossi FC") + "]"), runs(TeamRemoveSecondCoachService(40)),
          [] {
              auto team = RLM_Fantasquadre::find(7);
              ASSERT_TRUE(team);
@@ -196,7 +196,7 @@ TEST_F(LeagueHooksTest, NewReplyStoresWhatItsServiceKeeps) {
              EXPECT_EQ(team->coachName(), "Anna");
              EXPECT_EQ(versions(40), (Versions{1, 1, 1}));
          },
-         true},
+         false},
         {"league teams", "v1_lega/squadre", envelope(true, 12.75, "[" + teamJson(8, "Verdi FC") + "]"),
          runs(LeagueTeamsService(40, "t")),
          [] {
@@ -438,10 +438,8 @@ TEST_F(LeagueHooksTest, UnchangedRepliesOfTheOtherServicesAnswerTheCachedBody) {
     storeStamps(12, 4);
     const std::string user = R"({"utente":)" + fixtureText("user.json") + R"(,"sendbird_token":"sb-1","drovo":[]})";
     reply("v1_utente/profilo", envelope(false, 1, user));
-    reply("v1_legaSquadra/eliminaAllenatoreInSeconda", envelope(false, 1, "[" + teamJson(9, "Neri FC") + "]"));
     reply("v1_lega/update", envelope(false, 1, R"({"id_lega":12,"profilo":50,"rose":51,"opzioni":52,"mercato":53})"));
     storeState(urlOf(UserProfileService()), 5, envelope(true, 5, user));
-    storeState(urlOf(TeamAddSecondCoachService(12)), 5, envelope(true, 5, "[" + teamJson(7, "Rossi FC") + "]"));
     storeState(urlOf(LeagueCheckService()), 5,
                envelope(true, 5, R"({"id_lega":12,"profilo":6,"rose":6,"opzioni":6,"mercato":6})"));
 
@@ -449,11 +447,6 @@ TEST_F(LeagueHooksTest, UnchangedRepliesOfTheOtherServicesAnswerTheCachedBody) {
     ASSERT_TRUE(profile && profile->isSuccess());
     ASSERT_TRUE(profile->value().data && profile->value().data->user);
     EXPECT_EQ(profile->value().data->user->sendbirdToken(), "sb-1");
-    auto teams = run(TeamAddSecondCoachService(12));
-    ASSERT_TRUE(teams && teams->isSuccess());
-    ASSERT_TRUE(teams->value().data && teams->value().data->size() == 1);
-    EXPECT_EQ(teams->value().data->front()->id(), 7);
-    EXPECT_EQ(teams->value().data->front()->id_lega(), 12);
     auto check = run(LeagueCheckService());
     ASSERT_TRUE(check && check->isSuccess());
     ASSERT_TRUE(check->value().data && *check->value().data);

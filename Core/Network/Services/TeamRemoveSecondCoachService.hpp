@@ -2,7 +2,8 @@
 // Removes the second coach of the user's team in the current league
 // ("v1_legaSquadra/eliminaAllenatoreInSeconda", DELETE; the league travels
 // in the headers). The answer is the league's teams, stored when new, so the
-// screens observing the team see its coach list change.
+// screens observing the team see its coach list change. It changes data on the
+// server: no stored "state" is sent and the reply is never kept by URL.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -16,16 +17,18 @@
 
 namespace drovo {
 
-class CORE_EXPORT TeamAddSecondCoachService
-    : public DrovoService<TeamAddSecondCoachService, ResponseWrapper<std::vector<std::shared_ptr<RLM_Fantasquadre>>>> {
+class CORE_EXPORT TeamRemoveSecondCoachService
+    : public DrovoService<TeamRemoveSecondCoachService, ResponseWrapper<std::vector<std::shared_ptr<RLM_Fantasquadre>>>> {
 public:
-    TeamAddSecondCoachService() = default;
-    explicit TeamAddSecondCoachService(std::int64_t leagueId) : leagueId(leagueId) {}
+    TeamRemoveSecondCoachService() = default;
+    explicit TeamRemoveSecondCoachService(std::int64_t leagueId) : leagueId(leagueId) {}
     // For the stored login's league (0 without a login), the one the headers name.
-    static TeamAddSecondCoachService forCurrentLeague();
+    static TeamRemoveSecondCoachService forCurrentLeague();
 
     std::string path() const { return "v1_legaSquadra/eliminaAllenatoreInSeconda"; }
     http::HTTPMethod method() const { return http::HTTPMethod::delete_; }
+    bool usesStoredReplies() const { return false; }
+    bool shouldCacheDataResponse() const { return false; }
     // The envelope, its teams filed under this service's league.
     fnd::Result<ResponseModel> decodeResponse(std::string_view text) const;
     // The teams of a new reply (none when the list is absent).

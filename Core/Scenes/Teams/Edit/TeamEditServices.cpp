@@ -1,13 +1,13 @@
-#include "Core/Network/Services/TeamAddSecondCoachService.hpp"
+#include "Core/Scenes/Teams/Edit/TeamEditServices.hpp"
 
 #include "Core/Network/Services/LeagueTeamsService.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 
 namespace drovo {
 
-TeamAddSecondCoachService TeamAddSecondCoachService::forCurrentLeague() {
+TeamAddSecondCoachService TeamAddSecondCoachService::forCurrentLeague(TeamAddSecondCoachRequest body) {
     auto login = RLM_Login::current();
-    return TeamAddSecondCoachService(login ? login->id_lega() : 0);
+    return TeamAddSecondCoachService(std::move(body), login ? login->id_lega() : 0);
 }
 
 fnd::Result<TeamAddSecondCoachService::ResponseModel> TeamAddSecondCoachService::decodeResponse(

@@ -1,0 +1,67 @@
+#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/WarningControllerDelegate.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+CreateTeamCoordinator::CreateTeamCoordinator(std::shared_ptr<ui::ViewController> root,
+                                             std::optional<CreateTeamRoute> initialRoute)
+    : ui::Coordinator<CreateTeamRoute>(std::move(root), std::move(initialRoute)) {}
+
+bool CreateTeamCoordinator::isShirtWarningDue() {
+    auto team = RLM_Fantasquadre::current();
+    return team && team->maglia_sponsor().empty();
+}
+
+ui::Transition CreateTeamCoordinator::prepareTransition(CreateTeamRoute route) {
+    switch (route.kind) {
+    case CreateTeamRoute::Kind::main: {
+        isModal = route.modal;
+        auto model = std::make_shared<CreateTeamViewModel>(strongRouter());
+        auto screen = std::make_shared<CreateTeamController>(model);
+        return route.modal ? ui::Transition::present(screen) : ui::Transition::push(screen);
+    }
+    case CreateTeamRoute::Kind::errorAlert: {
+        auto alert = std::make_shared<ui::AlertController>(route.title, route.message, ui::AlertController::Style::alert);
+        alert->addAction(localizedString("cancel"), ui::AlertAction::Style::cancel);
+        return ui::Transition::present(alert);
+    }
+    case CreateTeamRoute::Kind::dismiss: {
+        const bool warningDue = isShirtWarningDue();
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
+        std::shared_ptr<MainTabBarController> tabBar;
+        if (navigation && !navigation->viewControllers().empty())
+            tabBar = std::dynamic_pointer_cast<MainTabBarController>(navigation->viewControllers().front());
+        ui::Transition leave = ui::Transition::none();
+        if (isModal) {
+            leave = ui::Transition::dismiss();
+        } else if (tabBar) {
+            leave = ui::Transition::popToRoot();
+        } else {
+            if (auto root = rootViewController()) fadeTransition(*root->view(), 0.4);
+            tabBar = MainTabBarController::instantiate();
+            leave = ui::Transition::set({tabBar});
+        }
+        if (!warningDue) return leave;
+        auto warning = std::make_shared<SponsorWarningController>();
+        warning->team = RLM_Fantasquadre::current();
+        warning->delegate = std::dynamic_pointer_cast<WarningControllerDelegate>(tabBar);
+        warning->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+        warning->modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+        return ui::Transition::multiple({leave, ui::Transition::present(warning)});
+    }
+    }
+    return ui::Transition::none();
+}
+
+} // namespace drovo

@@ -1,0 +1,150 @@
+#include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
+#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarViewModel.hpp"
+#include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
+#include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
+#include "Core/Scenes/Teams/Detail/TeamDetailViewModel.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Skin.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> teamDetailLabel(const std::string& identifier, ui::Rect frame, LatoFace face, double size) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    label->font = latoFont(face, size);
+    label->textColor = ui::Color::white();
+    return label;
+}
+
+} // namespace
+
+TeamDetailController::TeamDetailController(std::shared_ptr<RLM_Fantasquadre> team)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::make_shared<TeamDetailViewModel>(team)), team(std::move(team)) {
+    rosterTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+}
+
+TeamDetailController::~TeamDetailController() = default;
+
+void TeamDetailController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto header = std::make_shared<GradientView>(ui::Rect{0, 0, 390, 160});
+    header->accessibilityIdentifier = name + ".header";
+    auto badge = std::make_shared<ShirtLogoView>(ui::Rect{16, 20, 72, 40});
+    badge->accessibilityIdentifier = name + ".badge";
+    auto teamName = teamDetailLabel(name + ".teamName", {100, 16, 274, 26}, LatoFace::bold, 20);
+    auto coaches = teamDetailLabel(name + ".managerName", {100, 46, 274, 20}, LatoFace::medium, 14);
+    auto creditsCaption = teamDetailLabel(name + ".creditsCaption", {16, 90, 120, 20}, LatoFace::medium, 13);
+    creditsCaption->setText("Crediti");
+    auto credits = teamDetailLabel(name + ".credits", {16, 112, 120, 28}, LatoFace::bold, 22);
+    auto rosterArea = std::make_shared<ui::View>(ui::Rect{230, 90, 144, 56});
+    rosterArea->accessibilityIdentifier = name + ".rosterArea";
+    auto indicator = std::make_shared<ui::ImageView>(ui::Rect{56, 8, 32, 32});
+    indicator->accessibilityIdentifier = name + ".rosterIndicator";
+    rosterArea->addSubview(indicator);
+    rosterArea->addGestureRecognizer(rosterTapRecognizer);
+    for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(teamName), ui::ViewPtr(coaches), ui::ViewPtr(creditsCaption),
+                          ui::ViewPtr(credits), ui::ViewPtr(rosterArea)})
+        header->addSubview(v);
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 160, 390, 684});
+    container->accessibilityIdentifier = name + ".tabs";
+    root->addSubview(header);
+    root->addSubview(container);
+    headerView = header;
+    shirtLogoView = badge;
+    teamLabel = teamName;
+    playerLabel = coaches;
+    creditsLabel = creditsCaption;
+    creditsValueLabel = credits;
+    completeRosterIndicator = indicator;
+    tabsContainerView = container;
+    setView(std::move(root));
+}
+
+void TeamDetailController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    viewModel->referenceController = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+    auto self = std::dynamic_pointer_cast<TeamDetailController>(shared_from_this());
+    tabs = ui::TabSwipeController::create({localizedString("roster"), localizedString("calendar_results")}, self);
+    applyStyle(*tabs, sharedSkin(), true, true, 2, 0);
+    tabs->insertIntoRootViewController(self, tabsContainerView.lock());
+    if (auto navigation = navigationController())
+        navigation->navigationBar()->shadowImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    auto league = RLM_Drovo::current();
+    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("team_details"),
+                       std::vector<ui::BarButtonItemPtr>{}, std::vector<ui::BarButtonItemPtr>{}, false);
+}
+
+void TeamDetailController::bindOutputs() {
+    if (auto badge = shirtLogoView.lock()) showShirtLogo(*badge, viewModel->shirtLogoViewModel());
+    auto bindText = [this](const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target) {
+        disposeBag.insert(source.subscribe([target](const std::string& text) {
+            if (auto label = target.lock()) label->setText(text);
+        }));
+    };
+    bindText(viewModel->teamName(), teamLabel);
+    bindText(viewModel->managerName(), playerLabel);
+    bindText(viewModel->credits(), creditsValueLabel);
+    std::weak_ptr<ui::ImageView> indicator = completeRosterIndicator;
+    disposeBag.insert(viewModel->rosterStatus().subscribe([indicator](const RosterStatus& status) {
+        if (auto view = indicator.lock())
+            view->image = ui::Image::named(status == RosterStatus::complete ? "lineup-set" : "roster-incomplete");
+    }));
+}
+
+void TeamDetailController::bindInputs() {
+    auto relay = viewModel->showRosterPopup();
+    rosterTapRecognizer->addTarget([relay](ui::GestureRecognizer&) { relay.accept(rx::Void{}); });
+}
+
+void TeamDetailController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+std::shared_ptr<ui::ViewController> TeamDetailController::page(std::size_t index) {
+    if (index == 0) {
+        auto model = std::make_shared<TeamRosterViewModel>(team ? team->id() : 0);
+        auto roster = std::make_shared<TeamRosterController>(model);
+        model->referenceController = roster;
+        return roster;
+    }
+    if (index > 1) Logger::logError(fnd::Error("Indice > 1 in TeamDetail", 0));
+    auto model = std::make_shared<TeamCalendarViewModel>(team);
+    auto calendar = std::make_shared<TeamCalendarController>(model);
+    model->referenceController = calendar;
+    return calendar;
+}
+
+bool showTeamDetail(ui::ViewController& from, std::int64_t teamId) {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return false;
+    auto team = realm->object<RLM_Fantasquadre>(odb::PropertyValue(teamId));
+    auto navigation = from.navigationController();
+    if (!team || !navigation) return false;
+    navigation->pushViewController(std::make_shared<TeamDetailController>(team), true);
+    return true;
+}
+
+} // namespace drovo

@@ -1,0 +1,145 @@
+#include "Core/Scenes/Teams/List/TeamListController.hpp"
+
+#include "Core/Scenes/Teams/List/TeamListCell.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/ViewModel/TeamList/TeamListViewModel.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+TeamListController::TeamListController()
+    : MainBaseController(ClassName(typeName)), viewModel(std::make_shared<TeamListViewModel>()),
+      refreshControl(std::make_shared<ui::RefreshControl>()) {}
+
+TeamListController::~TeamListController() = default;
+
+void TeamListController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, 300, 24});
+    label->accessibilityIdentifier = name + ".competitionLabel";
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
+    chevron->accessibilityIdentifier = name + ".competitionChevron";
+    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 40});
+    button->accessibilityIdentifier = name + ".competitionButton";
+    std::weak_ptr<TeamListController> weak = std::static_pointer_cast<TeamListController>(shared_from_this());
+    button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->competitionButtonPressed();
+    });
+    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 44, 358, 44});
+    search->accessibilityIdentifier = name + ".searchBar";
+    auto segments = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Competizione", "Tutte"});
+    segments->setFrame({16, 96, 358, 32});
+    segments->accessibilityIdentifier = name + ".segmentedControl";
+    segments->setSelectedSegmentIndex(0);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 136, 390, 708}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    table->rowHeight = 72;
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 136, 390, 708});
+    empty->accessibilityIdentifier = name + ".emptyView";
+    empty->setHidden(true);
+    for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(chevron), ui::ViewPtr(button), ui::ViewPtr(search),
+                          ui::ViewPtr(segments), ui::ViewPtr(table), ui::ViewPtr(empty)})
+        root->addSubview(v);
+    competitionLabel = label;
+    competitionChevronImageView = chevron;
+    searchBar = search;
+    segmentedControl = segments;
+    tableView = table;
+    emptyView = empty;
+    setView(std::move(root));
+}
+
+void TeamListController::viewDidLoad() {
+    // The cells are registered before the base binds the rows.
+    if (auto table = tableView.lock()) {
+        registerCellNib<TeamListCell>(*table);
+        table->setTableFooterView(std::make_shared<ui::View>(ui::Rect{}));
+        table->setRefreshControl(refreshControl);
+    }
+    MainBaseController::viewDidLoad();
+    viewModel->referenceController = std::static_pointer_cast<ui::ViewController>(shared_from_this());
+    if (auto search = searchBar.lock()) search->layer().cornerRadius = 10;
+    if (auto segments = segmentedControl.lock()) {
+        auto tint = assetColor("azul");
+        segments->selectedSegmentTintColor = tint;
+    }
+}
+
+void TeamListController::bindOutputs() {
+    auto table = tableView.lock();
+    if (!table) return;
+    disposeBag.insert(ui::reactive::items<TeamListCell, TeamListCellViewModel>(
+        viewModel->teams(), table, TeamListCell::typeName,
+        [](int, const TeamListCellViewModel& model, TeamListCell& cell) { cell.configure(model); }));
+    std::weak_ptr<ui::TableView> weakTable = table;
+    std::weak_ptr<EmptyTableView> weakEmpty = emptyView;
+    disposeBag.insert(viewModel->emptyViewVisible().asObservable().subscribe(
+        [weakEmpty](const std::pair<bool, std::optional<std::string>>& state) {
+            auto empty = weakEmpty.lock();
+            if (!empty) return;
+            empty->setHidden(!state.first);
+            if (auto message = empty->label.lock()) message->setText(state.second.value_or(""));
+        }));
+    std::weak_ptr<ui::RefreshControl> weakRefresh = refreshControl;
+    disposeBag.insert(viewModel->isRefreshing().drive([weakRefresh](const bool& refreshing) {
+        auto control = weakRefresh.lock();
+        if (!control) return;
+        if (refreshing) control->beginRefreshing();
+        else control->endRefreshing();
+    }));
+}
+
+void TeamListController::bindInputs() {
+    auto table = tableView.lock();
+    auto search = searchBar.lock();
+    auto segments = segmentedControl.lock();
+    if (!table || !search || !segments) return;
+    auto searchText = viewModel->searchText();
+    const auto& field = search->searchTextField();
+    disposeBag.insert(ui::reactive::text(search).subscribe(
+        [searchText](const std::optional<std::string>& text) { searchText.accept(text); }));
+    std::weak_ptr<ui::SearchBar> weakSearch = search;
+    disposeBag.insert(ui::reactive::controlEvent(field, ui::ControlEvent::editingDidEndOnExit).subscribe([weakSearch](const rx::Void&) {
+        if (auto bar = weakSearch.lock()) bar->resignFirstResponder();
+    }));
+    auto inCompetition = viewModel->inCompetition();
+    disposeBag.insert(ui::reactive::selectedSegmentIndex(segments).subscribe(
+        [inCompetition](const int& index) { inCompetition.accept(index == 0); }));
+    auto selected = viewModel->teamSelected();
+    disposeBag.insert(table->modelSelected<TeamListCellViewModel>().subscribe(
+        [selected](const TeamListCellViewModel& row) { selected.accept(row.teamId); }));
+    auto refresh = viewModel->refreshData();
+    disposeBag.insert(ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged).subscribe(
+        [refresh](const rx::Void&) { refresh.accept(rx::Void{}); }));
+    disposeBag.insert(ui::reactive::didScroll(table).subscribe([weakSearch](const rx::Void&) {
+        if (auto bar = weakSearch.lock()) bar->resignFirstResponder();
+    }));
+}
+
+void TeamListController::viewDidAppear(bool animated) {
+    MainBaseController::viewDidAppear(animated);
+    refreshControl->endRefreshing();
+}
+
+void TeamListController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
+} // namespace drovo

@@ -1,0 +1,272 @@
+// The team creation as a person goes through it: the names checked as typed,
+// the request on the wire (loopback server), the alert of a failure that
+// keeps everything, and where a success lands.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamService.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
+#include "Core/Scenes/Teams/Create/NameValidation.hpp"
+#include "Core/Scenes/Teams/TeamsResources.hpp"
+#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "support/JsonValues.hpp"
+
+namespace drovo::test {
+namespace {
+
+using CreateTeamFieldStatus = FormIconTextField::Status;
+
+std::string createTeamUserJson() {
+    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class CreateTeamTest : public LeagueScreenTest {
+protected:
+    void SetUp() override {
+        LeagueScreenTest::SetUp();
+        registerShellResources();
+        registerTeamsResources();
+        auto league = std::make_shared<RLM_Lega>();
+        league->id = 12;
+        league->nome = "Lega degli Amici";
+        RealmManager::shared().saveObject(league);
+        auto handle = realm();
+        RealmManager::updateFields(handle, [&] {
+            auto login = RLM_Login::current(handle);
+            login->id_lega = 12;
+            login->id_squadra = 7;
+        });
+    }
+    // The user's team 7, in which he is coach of that type (none: not listed).
+    static void storeOwnTeam(std::optional<std::int64_t> type, const std::string& sponsoredShirt = "") {
+        auto team = std::make_shared<RLM_Fantasquadre>();
+        team->id = 7;
+        team->id_lega = 12;
+        team->nome = "Aquile Nere";
+        team->maglia_sponsor = sponsoredShirt;
+        if (type) {
+            auto coach = std::make_shared<RLM_Fantasquadre_All>();
+            coach->pk = "12_3";
+            coach->id = userId;
+            coach->tipo = *type;
+            coach->nome = "Mario";
+            team->all.append(coach);
+        }
+        RealmManager::shared().saveObject(team);
+    }
+    std::shared_ptr<CreateTeamController> start(bool modal = false) {
+        auto coordinator = std::make_shared<CreateTeamCoordinator>(navigation);
+        coordinator->trigger(CreateTeamRoute::main(modal));
+        settle();
+        auto screen = modal ? std::dynamic_pointer_cast<CreateTeamController>(navigation->presentedViewController())
+                            : std::dynamic_pointer_cast<CreateTeamController>(top());
+        EXPECT_TRUE(screen);
+        return screen;
+    }
+    static void type(const std::weak_ptr<FormIconTextField>& form, const std::string& text) {
+        auto field = form.lock()->textField.lock();
+        field->becomeFirstResponder();
+        field->clear();
+        field->type(text);
+        settle();
+    }
+    void proceed(CreateTeamController& screen) {
+        screen.proceedButton.lock()->sendActions(ui::ControlEvent::touchUpInside);
+        settle();
+    }
+    std::vector<RecordedRequest> creations() const {
+        std::vector<RecordedRequest> out;
+        for (const auto& r : server.requests())
+            if (r.path == "/v1_lega/anagrafica") out.push_back(r);
+        return out;
+    }
+    std::shared_ptr<ui::AlertController> alert() const {
+        return std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+    }
+    void answerCreation(const std::string& body) {
+        server.route("/v1_lega/anagrafica", Route(200, {}, body, "application/json"));
+    }
+    static std::string success() {
+        return R"({"success":true,"update":true,"state":1,"data":{"utente":)" + createTeamUserJson() +
+               R"(,"sendbird_token":"sb","drovo":[]}})";
+    }
+    bool finished() { return pumpUntil([] { return overlayCount() == 0; }); }
+};
+
+TEST(CreateTeamNameTest, NamesAreThreeToFiftyAsciiLettersDigitsHyphensOrSpaces) {
+    using S = CreateTeamFieldStatus;
+    const std::vector<std::pair<std::string, S>> cases = {
+        {"", S::none},
+        {"ab", S::error},
+        {"abc", S::success},
+        {std::string(50, 'x'), S::success},
+        {std::string(51, 'x'), S::error},
+        {"  -", S::success},
+        {"Citt\u00e0", S::error},
+        {"a.b", S::error},
+        {"l'asso", S::error},
+        {"a_b", S::error},
+        {"Aquile Nere 2", S::success},
+    };
+    for (const auto& [text, status] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CreateTeamViewModel::nameStatus(text), status);
+    }
+    EXPECT_TRUE(isValidName("ab", 2, 2));
+    EXPECT_FALSE(isValidName("abc", 2, 2));
+}
+
+TEST_F(CreateTeamTest, AFirstCoachSendsTheTeamAndHisNameWithoutState) {
+    storeOwnTeam(0);
+    auto screen = start();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(*screen->leagueNameLabel.lock()->text(), "Lega degli Amici");
+    EXPECT_EQ(*screen->titleLabel.lock()->text(), "Crea la tua squadra");
+    EXPECT_TRUE(screen->teamNameFormTextField.lock()->isUserInteractionEnabled());
+    EXPECT_TRUE(screen->navigationItem().hidesBackButton);
+    type(screen->teamNameFormTextField, "Aquile Nere");
+    type(screen->userNameFormTextField, "Capitano");
+    EXPECT_EQ(screen->teamNameFormTextField.lock()->status(), CreateTeamFieldStatus::success);
+    answerCreation(success());
+    proceed(*screen);
+    ASSERT_TRUE(finished());
+    auto sent = creations();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "PUT");
+    EXPECT_EQ(json(sent[0].body), json(R"({"tipo":0,"squadra":"Aquile Nere","nome":"Aquile Nere",
+        "cognome":"Team: Aquile Nere","codice_fiscale":"XXXYYY00X00X000X","allenatore":"Capitano"})"));
+    EXPECT_FALSE(sent[0].hasHeader("state"));
+    bool refreshed = false;
+    for (const auto& r : server.requests()) refreshed = refreshed || r.path == "/v1_lega/update";
+    EXPECT_TRUE(refreshed) << "the league is refreshed before the flow ends";
+}
+
+TEST_F(CreateTeamTest, ASecondCoachGivesOnlyHisNameAndSendsTheStoredTeam) {
+    storeOwnTeam(1);
+    auto screen = start();
+    ASSERT_TRUE(screen);
+    auto teamField = screen->teamNameFormTextField.lock();
+    EXPECT_FALSE(teamField->isUserInteractionEnabled());
+    EXPECT_EQ(teamField->text(), "Aquile Nere");
+    EXPECT_EQ(teamField->textColor(), std::optional<ui::Color>(ui::Color(207 / 255.0, 216 / 255.0, 230 / 255.0)));
+    EXPECT_EQ(teamField->status(), CreateTeamFieldStatus::none);
+    type(screen->userNameFormTextField, "Vice Mario");
+    answerCreation(success());
+    proceed(*screen);
+    ASSERT_TRUE(finished());
+    auto sent = creations();
+    ASSERT_EQ(sent.size(), 1u);
+    auto body = json(sent[0].body);
+    EXPECT_EQ(body, json(R"({"tipo":1,"squadra":"Aquile Nere","nome":"Aquile Nere","cognome":"Team: Aquile Nere",
+        "codice_fiscale":"XXXYYY00X00X000X","allenatore":"Vice Mario"})"));
+}
+
+TEST_F(CreateTeamTest, InvalidNamesAlertWithoutARequestTeamNameFirst) {
+    storeOwnTeam(0);
+    auto screen = start();
+    ASSERT_TRUE(screen);
+    type(screen->teamNameFormTextField, "ab");
+    proceed(*screen);
+    auto shown = alert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->alertTitle, std::optional<std::string>("Attenzione"));
+    EXPECT_EQ(shown->message, std::optional<std::string>(
+                                  "Il nome della squadra deve avere da 3 a 50 lettere, cifre, spazi o trattini"));
+    ASSERT_TRUE(shown->tapAction("Annulla"));
+    settle();
+    EXPECT_FALSE(alert());
+    type(screen->teamNameFormTextField, "Aquile");
+    proceed(*screen);
+    ASSERT_TRUE(alert());
+    EXPECT_NE(alert()->message->find("allenatore"), std::string::npos) << "an empty coach name";
+    EXPECT_TRUE(creations().empty());
+}
+
+TEST_F(CreateTeamTest, AFailedRequestAlertsKeepsTheTextsAndTheNextTapResends) {
+    storeOwnTeam(0);
+    auto screen = start();
+    ASSERT_TRUE(screen);
+    type(screen->teamNameFormTextField, "Aquile Nere");
+    type(screen->userNameFormTextField, "Capitano");
+    for (const std::string& body : {std::string("not json"),
+                                   std::string(R"({"success":false,"error_msgs":[{"id":1,"msg":"Nome gia usato"}]})")}) {
+        SCOPED_TRACE(body);
+        answerCreation(body);
+        proceed(*screen);
+        ASSERT_TRUE(finished());
+        settle();
+        auto shown = alert();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->alertTitle, std::optional<std::string>("Attenzione"));
+        shown->tapAction("Annulla");
+        settle();
+    }
+    EXPECT_EQ(creations().size(), 2u) << "each tap sent again";
+    EXPECT_EQ(screen->teamNameFormTextField.lock()->text(), "Aquile Nere");
+    EXPECT_EQ(screen->userNameFormTextField.lock()->text(), "Capitano");
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(realm().objects<RLM_Utenti>().size(), 0u) << "nothing stored";
+}
+
+TEST_F(CreateTeamTest, SuccessOnAForeignStackBuildsAFreshTabBarWithTheShirtWarning) {
+    storeOwnTeam(0, "");
+    auto screen = start();
+    type(screen->teamNameFormTextField, "Aquile Nere");
+    type(screen->userNameFormTextField, "Capitano");
+    answerCreation(success());
+    proceed(*screen);
+    ASSERT_TRUE(finished());
+    settle();
+    ASSERT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(navigation->viewControllers().front()));
+    auto warning = std::dynamic_pointer_cast<SponsorWarningController>(navigation->presentedViewController());
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->team->id(), 7);
+    EXPECT_EQ(warning->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+}
+
+TEST_F(CreateTeamTest, ATabBarRootedStackPopsBackAndAModalScreenIsDismissed) {
+    storeOwnTeam(0, " ");
+    auto tabs = std::make_shared<MainTabBarController>();
+    navigation->setViewControllers({tabs}, false);
+    settle();
+    auto screen = start();
+    type(screen->teamNameFormTextField, "Aquile Nere");
+    type(screen->userNameFormTextField, "Capitano");
+    answerCreation(success());
+    proceed(*screen);
+    ASSERT_TRUE(finished());
+    settle();
+    EXPECT_EQ(top(), tabs);
+    EXPECT_FALSE(navigation->presentedViewController()) << "a single space is a sponsored shirt";
+
+    auto modal = start(true);
+    ASSERT_TRUE(modal);
+    type(modal->teamNameFormTextField, "Aquile Nere");
+    type(modal->userNameFormTextField, "Capitano");
+    proceed(*modal);
+    ASSERT_TRUE(finished());
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(top(), tabs);
+}
+
+} // namespace
+} // namespace drovo::test
