@@ -439,7 +439,11 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         if (auto valid = dataModel->validateFormation(); valid.isFailure()) return toast(valid.error());
         std::weak_ptr<Impl> weak = weak_from_this();
         saveChoice.set(chooseSaveOptions().subscribe([weak](const std::pair<bool, bool>& options) {
-            if (auto self = weak.lock()) self->send(options);
+            auto self = weak.lock();
+            if (!self) return;
+            // One choice per sheet: the sheet's relays are let go with it.
+            self->saveChoice.set(rx::Disposable::empty());
+            self->send(options);
         }));
     }
 

@@ -121,9 +121,8 @@ TEST_F(RecoverPasswordScreenTest, FailuresShowAToastAndNoMailScreen) {
 
     server.stop();
     ASSERT_TRUE(driver().tap("RecoverPassword.recover"));
-    pumpUntil([] { return !toastText().empty(); });
-    settle();
-    EXPECT_NE(toastText(), "");
+    // Read while it shows: the toast leaves on its own clock.
+    EXPECT_TRUE(pumpUntil([] { return !toastText().empty(); }));
     EXPECT_FALSE(mailScreen());
     EXPECT_EQ(driver().text("RecoverPassword.text.field"), "mario");
 }
