@@ -3,6 +3,7 @@
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
@@ -57,24 +58,6 @@ void createLeagueBindText(const std::weak_ptr<FormIconTextField>& weak, const Cr
     inner->setText(relay.value());
     ui::reactive::text(inner)
         .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
-        .disposed(bag);
-}
-
-void createLeagueBindPickList(const rx::Driver<std::vector<FormPickSection>>& data,
-                              const std::weak_ptr<ui::CollectionView>& weak, rx::DisposeBag& bag) {
-    auto list = weak.lock();
-    if (!list) return;
-    std::function<void(int, const OnboardingFormPickCellViewModel&, OnboardingFormPickCell&)> configure =
-        [](int, const OnboardingFormPickCellViewModel& model, OnboardingFormPickCell& cell) {
-            if (cell.label) cell.label->setText(model.text);
-            cell.hasBeenSelected = model.isSelected;
-            cell.applySelectionStyle();
-        };
-    auto items = data.asObservable().map([](const std::vector<FormPickSection>& sections) {
-        return sections.empty() ? std::vector<OnboardingFormPickCellViewModel>{} : sections.front().items;
-    });
-    ui::reactive::items<OnboardingFormPickCell, OnboardingFormPickCellViewModel>(items, list,
-                                                                                 OnboardingFormPickCell::typeName, configure)
         .disposed(bag);
 }
 
@@ -301,9 +284,9 @@ void CreateLeagueFormController::dismissKeyboard() {
 }
 
 void CreateLeagueFormController::bindOutputs() {
-    createLeagueBindPickList(viewModel->gameTypeData(), gameTypeCollectionView, disposeBag);
-    createLeagueBindPickList(viewModel->equalPlayersTypeData(), equalPlayersTypeCollectionView, disposeBag);
-    createLeagueBindPickList(viewModel->playerAvailabilityTypeData(), playersAvailabilityCollectionView, disposeBag);
+    bindFormPickList(viewModel->gameTypeData(), gameTypeCollectionView, disposeBag);
+    bindFormPickList(viewModel->equalPlayersTypeData(), equalPlayersTypeCollectionView, disposeBag);
+    bindFormPickList(viewModel->playerAvailabilityTypeData(), playersAvailabilityCollectionView, disposeBag);
     std::weak_ptr<ui::View> roles = rolesView;
     viewModel->rolesViewHidden()
         .drive([roles](const bool& hidden) {

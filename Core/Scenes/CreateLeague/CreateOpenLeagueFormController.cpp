@@ -5,6 +5,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
 #include "Core/View/Components/AssetColor.hpp"
@@ -68,24 +69,6 @@ std::shared_ptr<ui::View> makeOpenLeagueDoneToolbar(const std::function<void()>&
                                                           ui::BarButtonItem::Style::plain,
                                                           [action](ui::BarButtonItem&) { action(); })};
     return toolbar;
-}
-
-void openLeagueBindPickList(const rx::Driver<std::vector<FormPickSection>>& data,
-                            const std::weak_ptr<ui::CollectionView>& weak, rx::DisposeBag& bag) {
-    auto list = weak.lock();
-    if (!list) return;
-    std::function<void(int, const OnboardingFormPickCellViewModel&, OnboardingFormPickCell&)> configure =
-        [](int, const OnboardingFormPickCellViewModel& model, OnboardingFormPickCell& cell) {
-            if (cell.label) cell.label->setText(model.text);
-            cell.hasBeenSelected = model.isSelected;
-            cell.applySelectionStyle();
-        };
-    auto items = data.asObservable().map([](const std::vector<FormPickSection>& sections) {
-        return sections.empty() ? std::vector<OnboardingFormPickCellViewModel>{} : sections.front().items;
-    });
-    ui::reactive::items<OnboardingFormPickCell, OnboardingFormPickCellViewModel>(items, list,
-                                                                                 OnboardingFormPickCell::typeName, configure)
-        .disposed(bag);
 }
 
 void openLeagueBindLabel(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target,
@@ -332,8 +315,8 @@ void CreateOpenLeagueFormController::endEditing() {
 }
 
 void CreateOpenLeagueFormController::bindOutputs() {
-    openLeagueBindPickList(viewModel->gradesTypeData(), gradesCollectionView, disposeBag);
-    openLeagueBindPickList(viewModel->marketTypeData(), marketCollectionView, disposeBag);
+    bindFormPickList(viewModel->gradesTypeData(), gradesCollectionView, disposeBag);
+    bindFormPickList(viewModel->marketTypeData(), marketCollectionView, disposeBag);
     std::weak_ptr<ui::TextField> location = locationTextField;
     viewModel->location()
         .subscribe([location](const std::optional<std::string>& city) {
