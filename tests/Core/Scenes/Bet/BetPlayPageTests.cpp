@@ -296,5 +296,30 @@ TEST_F(BetPlayPageTest, AfterTheDeadlineThePageWaitsAndOffersNoSaving) {
     EXPECT_TRUE(playViewShown(*open));
 }
 
+TEST_F(BetPlayPageTest, ARowShowsItsStoredTeamsAndForgetsThemOnReuse) {
+    storeMatchday();
+    auto cell = std::dynamic_pointer_cast<BetAssignCell>(ui::LayoutBuilderRegistry::shared().instantiateNib("BetAssignCell"));
+    ASSERT_TRUE(cell);
+    auto match = std::make_shared<RLM_Calendario_Incontri_Incontri>();
+    match->id_squadra_a = 1;
+    match->id_squadra_b = 2;
+    cell->configure(*match, BetCase::X);
+    EXPECT_EQ(labelText(cell->leftTeamLabel), "Aquile");
+    EXPECT_EQ(labelText(cell->rightTeamLabel), "Bisonti");
+    EXPECT_TRUE(cell->xAssignButton.lock()->isSelected);
+    EXPECT_EQ(cell->containerView.lock()->layer().borderColor, rgb(224, 224, 224));
+    // A team that is not stored leaves its side as it was.
+    match->id_squadra_b = 99;
+    cell->configure(*match, BetCase::second);
+    EXPECT_EQ(labelText(cell->rightTeamLabel), "Bisonti");
+    EXPECT_TRUE(cell->secondTeamAssignButton.lock()->isSelected);
+    EXPECT_FALSE(cell->xAssignButton.lock()->isSelected);
+    cell->prepareForReuse();
+    EXPECT_EQ(labelText(cell->leftTeamLabel), "");
+    EXPECT_EQ(labelText(cell->rightTeamLabel), "");
+    EXPECT_FALSE(cell->secondTeamAssignButton.lock()->isSelected);
+    EXPECT_EQ(cell->secondTeamAssignButton.lock()->backgroundColor(), ui::Color::white());
+}
+
 } // namespace
 } // namespace drovo::test
