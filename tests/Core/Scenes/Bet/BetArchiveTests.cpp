@@ -171,6 +171,20 @@ TEST_F(BetArchiveTest, TheArchiveScreenShowsEveryDayTitledByItsNumber) {
     EXPECT_TRUE(titleShows(*archive, "Lega 12"));
     EXPECT_TRUE(titleShows(*archive, "Archivio schedine"));
     EXPECT_TRUE(archive->navigationItem().rightBarButtonItems.empty());
+    // Its back button pops it, and it goes.
+    std::shared_ptr<ui::View> back;
+    for (const auto& item : archive->navigationItem().leftBarButtonItems)
+        if (item->customView && item->customView->accessibilityIdentifier == "navigation.back") back = item->customView;
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(UIDriver(back).tap("navigation.back"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), home);
+    std::weak_ptr<BetArchiveController> gone = archive;
+    page.reset();
+    last.reset();
+    archive.reset();
+    settle();
+    EXPECT_TRUE(gone.expired());
 }
 
 TEST_F(BetArchiveTest, TheBannerHeightIsKeptWithTheBottomSafeArea) {

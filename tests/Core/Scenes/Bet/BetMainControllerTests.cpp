@@ -192,6 +192,21 @@ TEST_F(BetMainControllerTest, WithoutCompetitionTimerOrLeagueTheLabelsStayEmpty)
     EXPECT_TRUE(screen->timerDescriptionLabel.lock()->isHidden());
 }
 
+TEST_F(BetMainControllerTest, AScreenLeftBeforeTheArchiveAnswersGoesAndTheOverlayStillHides) {
+    storeLeague(12);
+    answerArchive(betMainArchiveReply);
+    auto screen = std::make_shared<BetMainController>();
+    navigation->pushViewController(screen, false);
+    EXPECT_EQ(overlayCount(), 1);
+    navigation->popViewController(false);
+    std::weak_ptr<BetMainController> gone = screen;
+    screen.reset();
+    settle();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(waitFor([&] { return server.requests().size() == 1 && overlayCount() == 0; }));
+    EXPECT_EQ(toastText(), "");
+}
+
 TEST(BetTimerRingTests, PercentageAndStrokeEndOfAnAngle) {
     struct Case {
         double angle, percentage, strokeEnd;
