@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Core/Scenes/Bet/BetResources.hpp"
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
@@ -46,6 +47,7 @@ void registerShellResources() {
     SideMenuController::registerLayout();
     registerCalendarResources();
     registerTeamsResources();
+    registerBetResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);

@@ -1,0 +1,61 @@
+#pragma once
+// One played matchday: its winners with their winnings, then the user's
+// coupon match by match, with a notice while the matchday waits for its
+// calculation. A page of the home screen and of the archive screen; made from
+// its layout file "BetArchivePage" or in code (then it loads that layout).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/ViewControllers/Base/BaseXIBCarouselPage.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace ui {
+class Label;
+}
+
+namespace drovo {
+
+class BetDay;
+class RLM_Calendario_Incontri_Incontri;
+
+class CORE_EXPORT BetArchivePage : public BaseXIBCarouselPage,
+                                   public ui::TableViewDataSource,
+                                   public ui::TableViewDelegate {
+public:
+    static constexpr const char* typeName = "BetArchivePage";
+    explicit BetArchivePage(ui::Rect frame = {0, 0, 390, 550});
+    explicit BetArchivePage(ui::FromNib nib, ui::Rect frame = {});
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::View> statusView;
+    std::weak_ptr<ui::Label> statusLabel;
+
+    // None before the first configuration.
+    std::shared_ptr<BetDay> model;
+    // The coupon's matches: the day's calendar matches without team -1, ascending id.
+    std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>> matchs;
+
+    // The day, the notice shown when asked, and the table scrolled to the
+    // offset with that much room below.
+    void configure(const std::shared_ptr<BetDay>& day, bool showsPendingStatus, double bottomOffset);
+
+    void awakeFromNib() override;
+
+    int numberOfSections(ui::TableView& table) override;
+    int numberOfRows(ui::TableView& table, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForHeader(ui::TableView& table, int section) override;
+
+    static void registerLayout();
+
+private:
+    void prepareParts();
+    void connectTable();
+    bool hasWinners() const;
+    bool isWinnersSection(int section) const { return section == 0 && hasWinners(); }
+};
+
+} // namespace drovo

@@ -1,0 +1,183 @@
+#include "Core/Scenes/Bet/BetPlayPage.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/TimerManager.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Scenes/Bet/BetColors.hpp"
+#include "Core/Scenes/Bet/BetDay.hpp"
+#include "Core/Scenes/Bet/BetErrorText.hpp"
+#include "Core/Scenes/Bet/BetMatches.hpp"
+#include "Core/Scenes/Bet/BetPlayService.hpp"
+#include "Core/Scenes/Dashboard/DashboardAlertCell.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::int64_t betPlayPageCurrentMatchday() {
+    auto timer = RLM_Timer::latest();
+    return timer ? timer->giornata() : 0;
+}
+
+// The line-up deadline has passed by the server clock (unknown: not passed).
+bool betPlayPageDeadlinePassed() {
+    auto dates = TimerManager::shared().serverDates();
+    return dates && dates->deployEndDate.timeIntervalSince(dates->deviceDate) <= 0;
+}
+
+} // namespace
+
+BetPlayPage::BetPlayPage(ui::FromNib nib, ui::Rect frame) : BaseXIBCarouselPage(nib, frame) {
+    const auto matchday = betPlayPageCurrentMatchday();
+    auto competition = RLM_Competizioni::find(0, 0);
+    const std::int64_t lastDay = competition ? competition->giornata_fine() : 0;
+    const std::int64_t firstDay = competition ? competition->giornata_inizio() : 0;
+    if (lastDay < matchday) alerts.push_back(endedText);
+    else if (matchday < firstDay) alerts.push_back(notStartedText);
+    dataModel = betCouponMatches(RLM_Calendario_Incontri::roundOfSerieADay(matchday, 0, 0));
+    currentColumn.assign(dataModel.size(), BetCase::none);
+}
+
+BetPlayPage::~BetPlayPage() = default;
+
+void BetPlayPage::awakeFromNib() {
+    BaseXIBCarouselPage::awakeFromNib();
+    if (auto table = tableView.lock()) {
+        registerNib<BetAssignCell>(*table);
+        table->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
+    }
+    if (auto area = playView.lock()) area->setHidden(betPlayPageDeadlinePassed() || !alerts.empty());
+}
+
+void BetPlayPage::setWaitingStatus(const std::string& key) {
+    if (auto bar = statusView.lock()) bar->setBackgroundColor(betColors::waiting());
+    if (auto label = statusLabel.lock()) label->setText(localizedString(key));
+}
+
+void BetPlayPage::setEditableStatus() {
+    if (auto bar = statusView.lock()) bar->setBackgroundColor(betColors::editable());
+    if (auto label = statusLabel.lock()) label->setText(localizedString("editableBet"));
+}
+
+void BetPlayPage::configure(const std::shared_ptr<BetDay>& day) {
+    if (betPlayPageDeadlinePassed()) return setWaitingStatus("betWaitForCalculation");
+    if (!day) return setWaitingStatus("betNotPlayed");
+    setEditableStatus();
+    // One sign per match whatever the saved column's length.
+    auto saved = readBetColumn(day->bet.column);
+    saved.resize(dataModel.size(), BetCase::none);
+    currentColumn = std::move(saved);
+    if (auto table = tableView.lock()) table->reloadData();
+}
+
+void BetPlayPage::saveButtonPressed() { saveBet(); }
+
+void BetPlayPage::saveBet() {
+    if (saving_ || currentColumn.empty()) return;
+    if (std::find(currentColumn.begin(), currentColumn.end(), BetCase::none) != currentColumn.end()) return;
+    auto day = RLM_Calendario_Incontri::roundOfSerieADay(betPlayPageCurrentMatchday(), 0, 0);
+    if (!day) return;
+    auto competition = RLM_Competizioni::find(0, 0);
+    if (!competition) return;
+    BetPlayService service(BetPlayRequest{competition->id(), day->giornata_lega(), writeBetColumn(currentColumn)});
+    saving_ = true;
+    std::weak_ptr<ui::View> weak = weak_from_this();
+    service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                    [weak](fnd::Result<BetPlayService::ResponseModel> result) {
+                        auto self = std::static_pointer_cast<BetPlayPage>(weak.lock());
+                        if (self) self->saving_ = false;
+                        if (result.isFailure()) {
+                            LegacyToastView::show(betRequestErrorText(result.error()), true, true);
+                            return;
+                        }
+                        // The server refusing the coupon answers false: the signs stay for another try.
+                        if (result.value().data == std::optional<bool>(false)) {
+                            LegacyToastView::show(localizedString("general.error"), true, true);
+                            return;
+                        }
+                        LegacyToastView::show(savedText, true, false, nullptr, [weak] {
+                            if (auto page = std::static_pointer_cast<BetPlayPage>(weak.lock())) page->setEditableStatus();
+                        });
+                    });
+}
+
+int BetPlayPage::numberOfRows(ui::TableView&, int) {
+    return static_cast<int>(alerts.empty() ? dataModel.size() : alerts.size());
+}
+
+std::shared_ptr<ui::TableViewCell> BetPlayPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row());
+    if (!alerts.empty()) {
+        auto cell = dequeueReusableCell<DashboardAlertCell>(table);
+        if (!cell) return std::make_shared<ui::TableViewCell>();
+        if (auto label = cell->descriptionLabel.lock(); label && row < alerts.size()) label->setText(alerts[row]);
+        return cell;
+    }
+    auto cell = dequeueReusableCell<BetAssignCell>(table);
+    if (!cell) return std::make_shared<ui::TableViewCell>();
+    if (row < dataModel.size() && dataModel[row])
+        cell->configure(*dataModel[row], row < currentColumn.size() ? currentColumn[row] : BetCase::none);
+    cell->delegate = std::dynamic_pointer_cast<BetAssignCellDelegate>(shared_from_this());
+    return cell;
+}
+
+void BetPlayPage::betAssignCell(BetAssignCell& cell, BetCase sign) {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto indexPath = table->indexPathForCell(cell);
+    if (!indexPath) return;
+    const auto row = static_cast<std::size_t>(indexPath->row());
+    if (row < currentColumn.size()) currentColumn[row] = sign;
+}
+
+void BetPlayPage::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto page = std::make_shared<BetPlayPage>(ui::fromNib, ui::Rect{0, 0, 390, 550});
+        auto& content = *page->contentView();
+        content.setFrame(page->bounds());
+        auto status = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 32});
+        status->accessibilityIdentifier = "BetPlayPage.status";
+        status->setBackgroundColor(betColors::waiting());
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 0, 358, 32});
+        label->accessibilityIdentifier = "BetPlayPage.statusLabel";
+        label->font = latoFont(LatoFace::bold, 13);
+        label->textColor = ui::Color::white();
+        label->textAlignment = ui::TextAlignment::center;
+        status->addSubview(label);
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 32, 390, 438}, ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "BetPlayPage.table";
+        table->rowHeight = 112;
+        auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 470, 390, 80});
+        area->accessibilityIdentifier = "BetPlayPage.playView";
+        auto save = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{95, 16, 200, 48});
+        save->accessibilityIdentifier = "BetPlayPage.save";
+        save->setTitle("Gioca la schedina", ui::controlStateNormal);
+        save->setTitleColor(ui::Color::white(), ui::controlStateNormal);
+        save->setBackgroundColor(betColors::selectedSign());
+        save->layer().cornerRadius = 24;
+        std::weak_ptr<ui::View> weak = page;
+        save->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto self = std::static_pointer_cast<BetPlayPage>(weak.lock())) self->saveButtonPressed();
+        });
+        area->addSubview(save);
+        for (ui::ViewPtr v : {ui::ViewPtr(status), ui::ViewPtr(table), ui::ViewPtr(area)}) content.addSubview(v);
+        page->statusView = status;
+        page->statusLabel = label;
+        page->tableView = table;
+        page->playView = area;
+        page->saveButton = save;
+        return page;
+    });
+}
+
+} // namespace drovo
