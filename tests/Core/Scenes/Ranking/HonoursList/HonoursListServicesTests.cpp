@@ -6,6 +6,7 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
+#include "Core/Scenes/Ranking/PodiumView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "HonoursListTestSupport.hpp"
 #include "Platform/UI/AttributedString.hpp"
@@ -148,6 +149,39 @@ TEST(HonoursListPalmaresOrder, BadgesFollowTheRankOfEachDistinctCount) {
     EXPECT_EQ(honoursListPalmaresTypeFromRaw(2), T::bronze);
     EXPECT_EQ(honoursListPalmaresTypeFromRaw(4), std::nullopt);
     EXPECT_NE(badgeColors(T::gold), badgeColors(T::silver));
+}
+
+using HonoursListPodium = HonoursListTest;
+
+TEST_F(HonoursListPodium, ThreeTeamsFillTheStepsWithShortNumbersAndFewerFillNothing) {
+    auto team = [](std::int64_t position, double points, double average) {
+        HonoursListCompetitionTeam t;
+        t.id = position;
+        t.position = position;
+        t.name = "Squadra " + std::to_string(position);
+        t.managerName = "Mister " + std::to_string(position);
+        t.points = points;
+        t.averagePoints = average;
+        return t;
+    };
+    PodiumView podium;
+    podium.configure({team(1, 2500.5, 72.5), team(2, 2400, 70)});
+    EXPECT_EQ(labelText(podium.firstStepView.lock()->teamNameLabel), "") << "two teams configure no podium";
+
+    podium.configure({team(1, 2500.5, 72.5), team(2, 2400, 70), team(3, 1234567, 65.125)});
+    settle();
+    auto first = podium.firstStepView.lock();
+    auto third = podium.thirdStepView.lock();
+    EXPECT_EQ(labelText(first->teamNameLabel), "Squadra 1");
+    EXPECT_EQ(labelText(first->managerNameLabel), "Mister 1");
+    EXPECT_EQ(labelText(first->positionLabel), "1");
+    EXPECT_EQ(labelText(first->totalPointsLabel), "2500.5");
+    EXPECT_EQ(labelText(first->averagePointsLabel), "72.5");
+    EXPECT_EQ(labelText(podium.secondStepView.lock()->totalPointsLabel), "2400");
+    EXPECT_EQ(labelText(third->totalPointsLabel), "1.23457e+06");
+    EXPECT_EQ(labelText(third->averagePointsLabel), "65.125");
+    EXPECT_FALSE(first->laurelImageView.lock()->isHidden());
+    EXPECT_TRUE(third->laurelImageView.lock()->isHidden());
 }
 
 } // namespace
