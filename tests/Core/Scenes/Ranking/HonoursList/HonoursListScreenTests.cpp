@@ -344,5 +344,62 @@ TEST_F(HonoursListScreen, AMemberSeesNoEditorButtonAndTheTitleBlockWithoutALeagu
     EXPECT_THAT(texts, testing::Contains(""));
 }
 
+TEST_F(HonoursListScreen, AFailedRecordToastsAndKeepsThePodiumAndRows) {
+    answer(honoursSeasonsPath, seasonsJson());
+    answer(honoursCompetitionPath, envelope(competitionJson(34, "Campionato", teamsJson({1, 2, 3, 4, 5}))));
+    auto screen = open();
+    ASSERT_TRUE(waitUntilIdle(2));
+    auto seasons = seasonsTab(*screen);
+    ASSERT_TRUE(seasons->shouldPodiumBeVisible);
+    ASSERT_EQ(seasons->tableView.lock()->numberOfRows(0), 2);
+
+    server.route("/" + std::string(honoursCompetitionPath),
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"CALB02","descrizione":"Errore del server"}]})",
+                       "application/json"));
+    UIDriver driver(seasons);
+    ASSERT_TRUE(driver.tap("HonoursListSeasonsController.competitionBoxButton"));
+    auto picker = openedPicker(seasons);
+    ASSERT_TRUE(picker);
+    picker->tableView.lock()->tapRow({0, 1});
+    ASSERT_TRUE(waitUntilIdle(3));
+    EXPECT_EQ(toastText(), "Errore del server");
+    EXPECT_EQ(labelText(seasons->competitionLabel), "Campionato");
+    EXPECT_TRUE(seasons->shouldPodiumBeVisible);
+    EXPECT_EQ(seasons->tableView.lock()->headerView(0), seasons->podiumView);
+    EXPECT_EQ(labelText(seasons->podiumView->firstStepView.lock()->teamNameLabel), "Squadra 1");
+    EXPECT_EQ(seasons->tableView.lock()->numberOfRows(0), 2);
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+}
+
+TEST_F(HonoursListScreen, AFailedPalmaresToastsAndAnEmptyOneShowsTheEmptyLabel) {
+    answer(honoursSeasonsPath, envelope("[]"));
+    server.route("/" + std::string(honoursPalmaresPath),
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"ALB9","descrizione":"Palmares non disponibile"}]})",
+                       "application/json"));
+    auto screen = open();
+    ASSERT_TRUE(waitUntilIdle(1));
+    ASSERT_TRUE(screen->tabs->selectTab(1));
+    ASSERT_TRUE(waitUntilIdle(2));
+    auto palmares = palmaresTab(*screen);
+    EXPECT_EQ(toastText(), "Palmares non disponibile");
+    EXPECT_TRUE(palmares->palmares.empty());
+    EXPECT_EQ(palmares->noDataLabel.lock()->alpha(), 0) << "a failure leaves the screen as it was";
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+    LegacyToastView::hide(false);
+    settle(5);
+
+    // An envelope without data is an empty list.
+    answer(honoursPalmaresPath, R"({"success":true,"update":true})");
+    reloadHonoursListPalmares(palmares);
+    ASSERT_TRUE(waitUntilIdle(3));
+    EXPECT_EQ(toastText(), "");
+    auto table = palmares->tableView.lock();
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    EXPECT_NE(table->headerView(0), palmares->tableHeaderView) << "no header above an empty list";
+    EXPECT_EQ(table->alpha(), 0);
+    EXPECT_EQ(palmares->noDataLabel.lock()->alpha(), 1);
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+}
+
 } // namespace
 } // namespace drovo::test
