@@ -129,6 +129,10 @@ void HonoursListPalmaresController::handlePalmaresResult(const PalmaresResult& r
 
 void HonoursListPalmaresController::assignTypes() { types = palmaresTypes(palmares); }
 
+void HonoursListPalmaresController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
 int HonoursListPalmaresController::numberOfRows(ui::TableView&, int) { return static_cast<int>(palmares.size()); }
 
 std::shared_ptr<ui::TableViewCell> HonoursListPalmaresController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {

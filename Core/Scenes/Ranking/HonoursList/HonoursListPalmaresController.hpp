@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Scenes/Ranking/HonoursListPalmares.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -34,7 +35,8 @@ public:
 
 class CORE_EXPORT HonoursListPalmaresController : public BaseXIBController,
                                                   public ui::TableViewDataSource,
-                                                  public ui::TableViewDelegate {
+                                                  public ui::TableViewDelegate,
+                                                  public AdsBannerViewDelegate {
 public:
     static constexpr const char* typeName = "HonoursListPalmaresController";
     using PalmaresResult = fnd::Result<std::optional<std::vector<HonoursListPalmares>>>;
@@ -61,6 +63,9 @@ public:
     // of the latest load replaces the list.
     void handlePalmaresResult(const PalmaresResult& result, std::uint64_t token);
     void assignTypes();
+
+    // The table's bottom inset follows the banner; the other insets stay.
+    void adsBannerViewWithHeightDidChangeTo(double height) override;
 
     int numberOfRows(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, ui::IndexPath indexPath) override;

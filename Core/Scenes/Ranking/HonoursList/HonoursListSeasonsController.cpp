@@ -342,6 +342,10 @@ void HonoursListSeasonsController::reloadTable() {
     });
 }
 
+void HonoursListSeasonsController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
 int HonoursListSeasonsController::numberOfRows(ui::TableView&, int) {
     if (!selectedCompetition_) return 0;
     if (shouldShowCalendar) return 1 + static_cast<int>(selectedCompetition_->matches.size());

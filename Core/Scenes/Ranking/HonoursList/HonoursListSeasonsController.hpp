@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRecords.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -25,7 +26,8 @@ class PodiumView;
 
 class CORE_EXPORT HonoursListSeasonsController : public BaseXIBController,
                                                  public ui::TableViewDataSource,
-                                                 public ui::TableViewDelegate {
+                                                 public ui::TableViewDelegate,
+                                                 public AdsBannerViewDelegate {
 public:
     static constexpr const char* typeName = "HonoursListSeasonsController";
     static constexpr const char* readAllText = "Leggi Tutto...";
@@ -76,6 +78,9 @@ public:
     void showSeasonPicker();
     void showCompetitionPicker();
     void toggleDescription();
+
+    // The table's bottom inset follows the banner; the other insets stay.
+    void adsBannerViewWithHeightDidChangeTo(double height) override;
 
     int numberOfRows(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, ui::IndexPath indexPath) override;

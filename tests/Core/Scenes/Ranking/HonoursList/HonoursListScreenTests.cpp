@@ -280,6 +280,10 @@ TEST_F(HonoursListScreen, PalmaresBadgesFollowTheRankOfEachCount) {
     }
     EXPECT_EQ(table->headerView(0), palmares->tableHeaderView);
     EXPECT_EQ(table->alpha(), 1);
+    const auto top = table->contentInset.top;
+    palmares->adsBannerViewWithHeightDidChangeTo(50);
+    EXPECT_EQ(table->contentInset.bottom, 50) << "room for the banner";
+    EXPECT_EQ(table->contentInset.top, top);
     EXPECT_EQ(palmares->noDataLabel.lock()->alpha(), 0);
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
