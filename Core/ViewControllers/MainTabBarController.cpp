@@ -31,6 +31,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Ranking/RankingLegendController.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
@@ -502,6 +503,7 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::partecipants: return push(std::make_shared<ParticipantsController>());
     case SideMenuItemType::rulesOptions: return push(webPage(WebViewContent::rules));
     case SideMenuItemType::divisions: return push(webPage(WebViewContent::divisions));
+    case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);

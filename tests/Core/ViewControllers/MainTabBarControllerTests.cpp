@@ -20,6 +20,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
@@ -343,6 +344,7 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::joinLeague, [](auto top) { return !!std::dynamic_pointer_cast<JoinLeagueController>(top); }},
         {SideMenuItemType::rulesOptions, webPage("rules_subtitle")},
         {SideMenuItemType::divisions, webPage("divisions_subtitle")},
+        {SideMenuItemType::honorList, [](auto top) { return !!std::dynamic_pointer_cast<HonoursListController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));

@@ -1,0 +1,149 @@
+#include "Core/Scenes/Ranking/HonoursList/HonoursListPalmaresController.hpp"
+
+#include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+HonoursListPalmaresCell::HonoursListPalmaresCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    auto content = contentView();
+    auto name = std::make_shared<ui::Label>(ui::Rect{16, 12, 280, 20});
+    name->accessibilityIdentifier = std::string(typeName) + ".misterNameLabel";
+    name->font = latoFont(LatoFace::bold, 14);
+    content->addSubview(name);
+    misterNameLabel = name;
+    auto badge = std::make_shared<ui::Label>(ui::Rect{320, 8, 36, 28});
+    badge->accessibilityIdentifier = std::string(typeName) + ".numberOfTrophiesLabel";
+    badge->font = latoFont(LatoFace::bold, 14);
+    badge->textAlignment = ui::TextAlignment::center;
+    badge->layer().borderWidth = 1;
+    badge->layer().cornerRadius = 14;
+    content->addSubview(badge);
+    numberOfTrophiesLabel = badge;
+}
+
+void HonoursListPalmaresCell::configure(const HonoursListPalmares& palmares, HonoursListPalmaresType type) {
+    const auto [fill, border] = badgeColors(type);
+    if (auto badge = numberOfTrophiesLabel.lock()) {
+        badge->setBackgroundColor(fill);
+        badge->layer().borderColor = border;
+        badge->setText(std::to_string(palmares.numberOfTrophies));
+    }
+    if (auto name = misterNameLabel.lock()) name->setText(palmares.managerName);
+}
+
+HonoursListPalmaresController::HonoursListPalmaresController() : BaseXIBController(ClassName(typeName)) {}
+
+HonoursListPalmaresController::~HonoursListPalmaresController() = default;
+
+void HonoursListPalmaresController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 760}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    table->rowHeight = 44;
+    table->sectionHeaderHeight = 36;
+    root->addSubview(table);
+    tableView = table;
+    auto empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 60});
+    empty->accessibilityIdentifier = name + ".noDataLabel";
+    empty->setText("Nessun palmares disponibile");
+    empty->textAlignment = ui::TextAlignment::center;
+    empty->setAlpha(0);
+    root->addSubview(empty);
+    noDataLabel = empty;
+
+    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 36});
+    header->accessibilityIdentifier = name + ".tableHeaderView";
+    header->setBackgroundColor(ui::Color::hex(0xF5F7FA));
+    auto coach = std::make_shared<ui::Label>(ui::Rect{16, 8, 200, 20});
+    coach->setText("ALLENATORE");
+    coach->font = latoFont(LatoFace::bold, 11);
+    header->addSubview(coach);
+    auto trophies = std::make_shared<ui::Label>(ui::Rect{280, 8, 94, 20});
+    trophies->setText("TROFEI");
+    trophies->font = latoFont(LatoFace::bold, 11);
+    trophies->textAlignment = ui::TextAlignment::right;
+    header->addSubview(trophies);
+    tableHeaderView = header;
+    setView(root);
+}
+
+void HonoursListPalmaresController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->registerClass<HonoursListPalmaresCell>(HonoursListPalmaresCell::typeName);
+        table->setTableFooterView(std::make_shared<ui::View>());
+        auto self = std::dynamic_pointer_cast<HonoursListPalmaresController>(shared_from_this());
+        table->setDataSource(self);
+        table->setDelegate(self);
+    }
+    loadPalmares();
+}
+
+void HonoursListPalmaresController::loadPalmares() {
+    reloadHonoursListPalmares(std::dynamic_pointer_cast<HonoursListPalmaresController>(shared_from_this()));
+}
+
+void reloadHonoursListPalmares(const std::shared_ptr<HonoursListPalmaresController>& screen) {
+    if (!screen) return;
+    ActivityIndicatorView::shared()->show(false);
+    const auto token = screen->beginPalmaresLoad();
+    std::weak_ptr<HonoursListPalmaresController> weak = screen;
+    requestHonoursListPalmares([weak, token](HonoursListResult<std::vector<HonoursListPalmares>> result) {
+        if (auto self = weak.lock()) {
+            self->handlePalmaresResult(result, token);
+            return;
+        }
+        // The tab is gone: the overlay and a failure's toast still show.
+        ActivityIndicatorView::shared()->hide();
+        if (result.isFailure()) LegacyToastView::show(honoursListErrorText(result.error()), true, true);
+    });
+}
+
+void HonoursListPalmaresController::handlePalmaresResult(const PalmaresResult& result, std::uint64_t token) {
+    ActivityIndicatorView::shared()->hide();
+    // A later load is running: its answer is the one shown.
+    if (token != palmaresToken_) return;
+    if (result.isFailure()) {
+        LegacyToastView::show(honoursListErrorText(result.error()), true, true);
+        return;
+    }
+    palmares = palmaresOrder(result.value());
+    assignTypes();
+    if (!isViewLoaded()) return;
+    auto table = tableView.lock();
+    if (table) table->reloadData();
+    const bool empty = palmares.empty();
+    std::weak_ptr<ui::TableView> weakTable = table;
+    std::weak_ptr<ui::Label> weakLabel = noDataLabel;
+    ui::View::animate(0.4, [weakTable, weakLabel, empty] {
+        if (auto t = weakTable.lock()) t->setAlpha(empty ? 0 : 1);
+        if (auto l = weakLabel.lock()) l->setAlpha(empty ? 1 : 0);
+    });
+}
+
+void HonoursListPalmaresController::assignTypes() { types = palmaresTypes(palmares); }
+
+void HonoursListPalmaresController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
+int HonoursListPalmaresController::numberOfRows(ui::TableView&, int) { return static_cast<int>(palmares.size()); }
+
+std::shared_ptr<ui::TableViewCell> HonoursListPalmaresController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    auto cell = table.dequeue<HonoursListPalmaresCell>(HonoursListPalmaresCell::typeName, indexPath);
+    const auto row = static_cast<std::size_t>(indexPath.row());
+    if (cell && row < palmares.size() && row < types.size()) cell->configure(palmares[row], types[row]);
+    return cell;
+}
+
+std::shared_ptr<ui::View> HonoursListPalmaresController::viewForHeader(ui::TableView&, int) {
+    return palmares.empty() ? std::make_shared<ui::View>() : tableHeaderView;
+}
+
+} // namespace drovo

@@ -1,0 +1,434 @@
+#include "Core/Scenes/Ranking/HonoursList/HonoursListSeasonsController.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
+#include "Core/Scenes/Ranking/PodiumView.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/PopupDropdownController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr const char* honoursListSeasonsPrefix = "Stagione ";
+
+std::shared_ptr<ui::Label> honoursListSeasonsLabel(ui::View& parent, ui::Rect frame, const std::string& identifier, double size) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    label->font = latoFont(LatoFace::bold, size);
+    parent.addSubview(label);
+    return label;
+}
+
+template <class Owner>
+std::shared_ptr<ui::Button> honoursListSeasonsButton(ui::View& parent, ui::Rect frame, const std::string& identifier,
+                                                     std::weak_ptr<Owner> weak, void (Owner::*action)()) {
+    auto button = std::make_shared<ui::Button>(frame);
+    button->accessibilityIdentifier = identifier;
+    button->addAction(ui::ControlEvent::touchUpInside, [weak, action](ui::Control&) {
+        if (auto self = weak.lock()) (self.get()->*action)();
+    });
+    parent.addSubview(button);
+    return button;
+}
+
+const HonoursListCompetitionTeam* honoursListSeasonsTeam(const std::vector<HonoursListCompetitionTeam>& teams, std::int64_t id) {
+    auto it = std::find_if(teams.begin(), teams.end(), [id](const auto& team) { return team.id == id; });
+    return it == teams.end() ? nullptr : &*it;
+}
+
+void honoursListSeasonsToast(const fnd::Error& error) { LegacyToastView::show(honoursListErrorText(error), true, true); }
+
+} // namespace
+
+HonoursListSeasonsController::HonoursListSeasonsController() : BaseXIBController(ClassName(typeName)) {}
+
+HonoursListSeasonsController::~HonoursListSeasonsController() = default;
+
+void HonoursListSeasonsController::loadView() {
+    const std::string name = typeName;
+    std::weak_ptr<HonoursListSeasonsController> weak =
+        std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
+    root->setBackgroundColor(ui::Color::white());
+
+    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    header->accessibilityIdentifier = name + ".headerView";
+    header->setBackgroundColor(ui::Color::hex(0x1D427C));
+    auto season = honoursListSeasonsLabel(*header, {16, 12, 358, 20}, name + ".seasonLabel", 14);
+    season->textColor = ui::Color::white();
+    season->setText(honoursListSeasonsPrefix);
+    honoursListSeasonsButton(*header, {0, 0, 390, 44}, name + ".changeSeasonButton", weak,
+                             &HonoursListSeasonsController::showSeasonPicker);
+    root->addSubview(header);
+
+    auto box = std::make_shared<ui::View>(ui::Rect{16, 56, 358, 40});
+    box->accessibilityIdentifier = name + ".competitionBox";
+    auto competition = honoursListSeasonsLabel(*box, {12, 10, 300, 20}, name + ".competitionLabel", 13);
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{322, 8, 24, 24});
+    chevron->accessibilityIdentifier = name + ".chevronView";
+    chevron->image = ui::Image::named("chevron_down");
+    box->addSubview(chevron);
+    honoursListSeasonsButton(*box, {0, 0, 358, 40}, name + ".competitionBoxButton", weak,
+                             &HonoursListSeasonsController::showCompetitionPicker);
+    root->addSubview(box);
+
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 108, 390, 652}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    table->rowHeight = 64;
+    root->addSubview(table);
+
+    auto empty = std::make_shared<ui::View>(ui::Rect{0, 108, 390, 652});
+    empty->accessibilityIdentifier = name + ".noDataView";
+    empty->setBackgroundColor(ui::Color::white());
+    empty->setAlpha(0);
+    auto emptyLabel = honoursListSeasonsLabel(*empty, {16, 40, 358, 60}, name + ".noDataLabel", 14);
+    emptyLabel->setText("Nessuna stagione nell'albo d'oro");
+    emptyLabel->textAlignment = ui::TextAlignment::center;
+    emptyLabel->setAlpha(0);
+    root->addSubview(empty);
+
+    // Out of the view tree: the table's header, the section header and the footer.
+    auto description = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 60});
+    description->accessibilityIdentifier = name + ".competitionDescriptionView";
+    auto descriptionLabel = honoursListSeasonsLabel(*description, {8, 8, 374, 20}, name + ".competitionDescriptionLabel", 13);
+    descriptionLabel->font = latoFont(LatoFace::medium, 13);
+    auto readAll = honoursListSeasonsLabel(*description, {8, 32, 374, 20}, name + ".competitionReadAllLabel", 12);
+    readAll->setText(readAllText);
+    honoursListSeasonsButton(*description, {0, 0, 390, 60}, name + ".competitionDescriptionButton", weak,
+                             &HonoursListSeasonsController::toggleDescription);
+    auto owl = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});
+    owl->accessibilityIdentifier = name + ".owlView";
+    auto owlImage = std::make_shared<ui::ImageView>(ui::Rect{163, 8, 64, 64});
+    owlImage->image = ui::Image::named("owl");
+    owl->addSubview(owlImage);
+
+    seasonLabel = season;
+    chevronView = chevron;
+    competitionLabel = competition;
+    headerView = header;
+    competitionBox = box;
+    tableView = table;
+    noDataView = empty;
+    noDataLabel = emptyLabel;
+    competitionDescriptionView = description;
+    competitionDescriptionLabel = descriptionLabel;
+    competitionReadAllLabel = readAll;
+    podiumView = std::make_shared<PodiumView>();
+    owlView = owl;
+    setView(root);
+}
+
+void HonoursListSeasonsController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    styleCompetitionBox();
+    if (auto table = tableView.lock()) {
+        auto self = std::dynamic_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+        table->setDataSource(self);
+        table->setDelegate(self);
+        table->setTableFooterView(std::make_shared<ui::View>());
+    }
+    // The top bar and the record area start from no season and no record.
+    setSelectedSeason(std::nullopt);
+    setSelectedCompetition(std::nullopt);
+    loadSeasons();
+    if (auto table = tableView.lock()) registerHonoursListCells(*table);
+}
+
+void HonoursListSeasonsController::styleCompetitionBox() {
+    if (auto box = competitionBox.lock()) {
+        box->layer().borderWidth = 1;
+        box->layer().borderColor = ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0);
+    }
+}
+
+std::vector<HonoursListSeasonCompetition> HonoursListSeasonsController::visibleCompetitions() const {
+    std::vector<HonoursListSeasonCompetition> out;
+    if (!selectedSeason_) return out;
+    for (const auto& competition : selectedSeason_->competitions)
+        if (competition.visible) out.push_back(competition);
+    return out;
+}
+
+std::vector<HonoursListSeason> HonoursListSeasonsController::visibleSeasons() const {
+    std::vector<HonoursListSeason> out;
+    for (const auto& season : seasons_)
+        if (season.visible) out.push_back(season);
+    return out;
+}
+
+void HonoursListSeasonsController::setSeasons(std::vector<HonoursListSeason> seasons) {
+    seasons_ = std::move(seasons);
+    auto it = std::find_if(seasons_.begin(), seasons_.end(), [](const auto& season) { return season.visible; });
+    setSelectedSeason(it == seasons_.end() ? std::nullopt : std::optional<HonoursListSeason>(*it));
+}
+
+void HonoursListSeasonsController::setSelectedSeason(std::optional<HonoursListSeason> season) {
+    selectedSeason_ = std::move(season);
+    if (auto label = seasonLabel.lock()) label->setText(honoursListSeasonsPrefix + (selectedSeason_ ? selectedSeason_->season : ""));
+    if (auto chevron = chevronView.lock()) chevron->setHidden(visibleCompetitions().empty());
+}
+
+void HonoursListSeasonsController::setSelectedCompetition(std::optional<HonoursListCompetition> competition) {
+    selectedCompetition_ = std::move(competition);
+    if (auto label = competitionLabel.lock())
+        label->setText(selectedCompetition_ ? selectedCompetition_->name : localizedString("competition_not_available"));
+    if (auto label = competitionDescriptionLabel.lock()) {
+        if (selectedCompetition_) label->setText(selectedCompetition_->description);
+        else label->setText(std::nullopt);
+    }
+    updateTableHeader();
+    std::weak_ptr<ui::View> weakView = isViewLoaded() ? view() : nullptr;
+    ui::View::animate(0.4, [weakView] {
+        if (auto root = weakView.lock()) root->layoutIfNeeded();
+    });
+}
+
+void HonoursListSeasonsController::updateTableHeader() {
+    auto table = tableView.lock();
+    if (!table) return;
+    const bool shows = selectedCompetition_ && !selectedCompetition_->description.empty();
+    table->setTableHeaderView(shows ? competitionDescriptionView : nullptr);
+    if (auto label = competitionDescriptionLabel.lock()) label->numberOfLines = 1;
+    if (auto label = competitionReadAllLabel.lock()) label->setText(readAllText);
+    resizeTableHeader();
+}
+
+void HonoursListSeasonsController::resizeTableHeader() {
+    auto table = tableView.lock();
+    auto header = competitionDescriptionView;
+    auto label = competitionDescriptionLabel.lock();
+    if (!table || !table->tableHeaderView() || !header || !label) return;
+    const double available = header->frame().width() - 16;
+    const auto natural = label->intrinsicContentSize();
+    if (auto readAll = competitionReadAllLabel.lock()) readAll->setHidden(natural.width < available && label->numberOfLines == 1);
+    const double height = label->numberOfLines == 1 ? natural.height : label->sizeThatFits({available, 10000}).height;
+    label->setFrame({8, 8, available, height});
+    if (auto readAll = competitionReadAllLabel.lock()) {
+        readAll->setFrame({8, 8 + height + 4, available, 20});
+        const double fitting = readAll->isHidden() ? 8 + height + 8 : 8 + height + 4 + 20 + 8;
+        if (fitting != header->frame().height()) {
+            auto frame = header->frame();
+            header->setFrame({frame.minX(), frame.minY(), frame.width(), fitting});
+            table->setTableHeaderView(header);
+        }
+    }
+    header->layoutIfNeeded();
+}
+
+void HonoursListSeasonsController::toggleDescription() {
+    auto label = competitionDescriptionLabel.lock();
+    if (!label) return;
+    const bool limited = label->numberOfLines != 0;
+    label->numberOfLines = limited ? 0 : 1;
+    if (auto readAll = competitionReadAllLabel.lock()) readAll->setText(limited ? hideText : readAllText);
+    resizeTableHeader();
+    if (competitionDescriptionView) competitionDescriptionView->layoutIfNeeded();
+}
+
+void HonoursListSeasonsController::loadSeasons() {
+    auto overlay = ActivityIndicatorView::shared();
+    overlay->show(false);
+    // The second show is matched by the hide after the first record.
+    overlay->show(false);
+    const auto token = ++seasonsToken_;
+    std::weak_ptr<HonoursListSeasonsController> weak = std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+    requestHonoursListSeasons([weak, token](HonoursListResult<std::vector<HonoursListSeason>> result) {
+        ActivityIndicatorView::shared()->hide();
+        auto self = weak.lock();
+        if (!self || token != self->seasonsToken_) {
+            // Gone or superseded: the failure still toasts; the record's show is matched here.
+            if (!self && result.isFailure()) honoursListSeasonsToast(result.error());
+            ActivityIndicatorView::shared()->hide();
+            return;
+        }
+        if (result.isFailure()) {
+            honoursListSeasonsToast(result.error());
+            self->setSeasons({});
+        } else {
+            self->setSeasons(result.value().value_or(std::vector<HonoursListSeason>{}));
+        }
+        std::optional<std::int64_t> seasonId, competitionId;
+        for (const auto& season : self->seasons_) {
+            if (!season.visible) continue;
+            seasonId = season.id;
+            for (const auto& competition : season.competitions)
+                if (competition.visible) {
+                    competitionId = competition.id;
+                    break;
+                }
+            break;
+        }
+        self->loadCompetition(seasonId, competitionId, [self] {
+            const double alpha = self->seasons_.empty() ? 1 : 0;
+            std::weak_ptr<ui::View> empty = self->noDataView;
+            std::weak_ptr<ui::Label> label = self->noDataLabel;
+            ui::View::animate(1, [empty, label, alpha] {
+                if (auto v = empty.lock()) v->setAlpha(alpha);
+                if (auto l = label.lock()) l->setAlpha(alpha);
+            });
+            ActivityIndicatorView::shared()->hide();
+        });
+    });
+}
+
+void HonoursListSeasonsController::loadCompetition(std::optional<std::int64_t> seasonId, std::optional<std::int64_t> competitionId,
+                                                   std::function<void()> completion) {
+    // Any new load, even one without a request, supersedes a record still on its way.
+    const auto token = ++competitionToken_;
+    if (!seasonId || !competitionId) {
+        setSelectedCompetition(std::nullopt);
+        reloadTable();
+        if (completion) completion();
+        return;
+    }
+    ActivityIndicatorView::shared()->show(false);
+    std::weak_ptr<HonoursListSeasonsController> weak = std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+    requestHonoursListCompetition(
+        HonoursListCompetitionRequest{*seasonId, *competitionId},
+        [weak, token, completion = std::move(completion)](HonoursListResult<HonoursListCompetition> result) {
+            ActivityIndicatorView::shared()->hide();
+            auto self = weak.lock();
+            const bool current = self && token == self->competitionToken_;
+            if (result.isFailure()) {
+                const bool notAvailable = NetworkError::responseWrapperErrorIdentifier(result.error()) ==
+                                          HonoursListCompetitionService::notAvailableIdentifier;
+                if (notAvailable) {
+                    if (current) self->setSelectedCompetition(std::nullopt);
+                } else if (!self || current) {
+                    honoursListSeasonsToast(result.error());
+                }
+            } else if (current) {
+                self->setSelectedCompetition(result.value());
+            }
+            if (current) self->reloadTable();
+            if (completion) completion();
+        });
+}
+
+std::vector<HonoursListCompetitionTeam> HonoursListSeasonsController::rowTeams() const {
+    if (!selectedCompetition_) return {};
+    const auto& teams = selectedCompetition_->teams;
+    if (!shouldPodiumBeVisible) return teams;
+    return std::vector<HonoursListCompetitionTeam>(teams.begin() + std::min<std::size_t>(3, teams.size()), teams.end());
+}
+
+void HonoursListSeasonsController::reloadTable() {
+    static const std::vector<HonoursListCompetitionTeam> noTeams;
+    static const std::vector<HonoursListCompetitionMatch> noMatches;
+    const auto& teams = selectedCompetition_ ? selectedCompetition_->teams : noTeams;
+    const auto& matches = selectedCompetition_ ? selectedCompetition_->matches : noMatches;
+    shouldShowCalendar = !matches.empty();
+    shouldPodiumBeVisible = matches.empty() && teams.size() > 2;
+    auto table = tableView.lock();
+    if (table) table->setTableFooterView(teams.size() < 4 ? std::make_shared<ui::View>() : owlView);
+    if (shouldPodiumBeVisible && podiumView)
+        podiumView->configure(std::vector<HonoursListCompetitionTeam>(teams.begin(), teams.begin() + 3));
+    if (!table) return;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    ui::View::transition(table, 0.35, ui::transitionCrossDissolve, [weakTable] {
+        if (auto t = weakTable.lock()) t->reloadData();
+    });
+}
+
+void HonoursListSeasonsController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
+int HonoursListSeasonsController::numberOfRows(ui::TableView&, int) {
+    if (!selectedCompetition_) return 0;
+    if (shouldShowCalendar) return 1 + static_cast<int>(selectedCompetition_->matches.size());
+    return static_cast<int>(rowTeams().size());
+}
+
+std::shared_ptr<ui::TableViewCell> HonoursListSeasonsController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row());
+    if (!selectedCompetition_) return nullptr;
+    const auto& teams = selectedCompetition_->teams;
+    if (shouldShowCalendar) {
+        if (row == 0) {
+            auto cell = table.dequeue<HonoursListRankingsLogoCell>(HonoursListRankingsLogoCell::typeName, indexPath);
+            if (cell) cell->configure(teams.empty() ? nullptr : &teams.front(), true);
+            return cell;
+        }
+        auto cell = table.dequeue<HonoursListCalendarCell>(HonoursListCalendarCell::typeName, indexPath);
+        const auto& matches = selectedCompetition_->matches;
+        if (cell && row - 1 < matches.size()) {
+            const auto& match = matches[row - 1];
+            cell->configure(&match, honoursListSeasonsTeam(teams, match.leftTeamIdentifier),
+                            honoursListSeasonsTeam(teams, match.rightTeamIdentifier), static_cast<int>(row - 1));
+        }
+        return cell;
+    }
+    const auto rows = rowTeams();
+    if (row >= rows.size()) return nullptr;
+    const bool logo = !shouldPodiumBeVisible || row + 1 == rows.size();
+    std::shared_ptr<HonoursListRankingsBaseCell> cell;
+    if (logo) cell = table.dequeue<HonoursListRankingsLogoCell>(HonoursListRankingsLogoCell::typeName, indexPath);
+    else cell = table.dequeue<HonoursListRankingsCell>(HonoursListRankingsCell::typeName, indexPath);
+    if (cell) cell->configure(&rows[row], rows[row].position > 3);
+    return cell;
+}
+
+std::shared_ptr<ui::View> HonoursListSeasonsController::viewForHeader(ui::TableView&, int) {
+    return shouldPodiumBeVisible ? std::static_pointer_cast<ui::View>(podiumView) : nullptr;
+}
+
+std::optional<double> HonoursListSeasonsController::heightForHeader(ui::TableView&, int) {
+    return shouldPodiumBeVisible && podiumView ? podiumView->frame().height() : 1.0;
+}
+
+void HonoursListSeasonsController::showSeasonPicker() {
+    auto label = seasonLabel.lock();
+    auto header = headerView.lock();
+    ui::Point point{0, 0};
+    if (label && header && isViewLoaded()) point = header->convert(label->center(), view().get());
+    std::vector<DropdownItemPtr> items;
+    for (const auto& season : visibleSeasons()) items.push_back(std::make_shared<HonoursListSeason>(season));
+    std::weak_ptr<HonoursListSeasonsController> weak = std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+    PopupDropdownController::present(shared_from_this(), point, std::move(items), std::nullopt, false,
+                                     localizedString("select_a_season"), [weak](const DropdownItemPtr& item) {
+                                         auto self = weak.lock();
+                                         auto season = std::dynamic_pointer_cast<const HonoursListSeason>(item);
+                                         if (!self || !season) return;
+                                         self->setSelectedSeason(*season);
+                                         const auto competitions = self->visibleCompetitions();
+                                         std::optional<std::int64_t> competitionId;
+                                         if (!competitions.empty()) competitionId = competitions.front().id;
+                                         self->loadCompetition(season->id, competitionId);
+                                     });
+}
+
+void HonoursListSeasonsController::showCompetitionPicker() {
+    const auto competitions = visibleCompetitions();
+    if (competitions.empty()) return;
+    auto label = competitionLabel.lock();
+    auto box = competitionBox.lock();
+    ui::Point point{0, 0};
+    if (label && box && isViewLoaded()) point = box->convert(label->center(), view().get());
+    std::vector<DropdownItemPtr> items;
+    for (const auto& competition : competitions) items.push_back(std::make_shared<HonoursListSeasonCompetition>(competition));
+    std::weak_ptr<HonoursListSeasonsController> weak = std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+    PopupDropdownController::present(shared_from_this(), point, std::move(items), std::nullopt, false,
+                                     localizedString("select_a_competition"), [weak](const DropdownItemPtr& item) {
+                                         auto self = weak.lock();
+                                         auto competition = std::dynamic_pointer_cast<const HonoursListSeasonCompetition>(item);
+                                         if (!self || !competition) return;
+                                         std::optional<std::int64_t> seasonId;
+                                         if (self->selectedSeason_) seasonId = self->selectedSeason_->id;
+                                         self->loadCompetition(seasonId, competition->id);
+                                     });
+}
+
+} // namespace drovo

@@ -1,0 +1,102 @@
+#include "Core/Scenes/Ranking/PodiumView.hpp"
+
+#include <cstdio>
+
+#include "Core/Scenes/Ranking/HonoursList/HonoursListRecords.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> podiumLabel(ui::View& parent, ui::Rect frame, const std::string& identifier, double size) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    label->font = latoFont(LatoFace::bold, size);
+    label->textAlignment = ui::TextAlignment::center;
+    parent.addSubview(label);
+    return label;
+}
+
+} // namespace
+
+std::string podiumNumberText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+PodiumStepView::PodiumStepView(ui::Rect frame, bool laurel, const std::string& identifier) : ui::View(frame), showLaurel(laurel) {
+    accessibilityIdentifier = identifier;
+    const double w = frame.size.width > 0 ? frame.size.width : 120;
+    auto laurelView = std::make_shared<ui::ImageView>(ui::Image::named("laurel"));
+    laurelView->setFrame({w / 2 - 30, 0, 60, 60});
+    laurelView->accessibilityIdentifier = identifier + ".laurel";
+    addSubview(laurelView);
+    auto container = std::make_shared<RoundedView>(ui::Rect{w / 2 - 24, 6, 48, 48});
+    container->accessibilityIdentifier = identifier + ".logoContainer";
+    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    logo->accessibilityIdentifier = identifier + ".logo";
+    container->addSubview(logo);
+    addSubview(container);
+    laurelImageView = laurelView;
+    teamLogoContainer = container;
+    teamLogoImageView = logo;
+    positionLabel = podiumLabel(*this, {0, 60, w, 20}, identifier + ".position", 16);
+    teamNameLabel = podiumLabel(*this, {0, 80, w, 18}, identifier + ".teamName", 12);
+    managerNameLabel = podiumLabel(*this, {0, 98, w, 16}, identifier + ".managerName", 10);
+    totalPointsLabel = podiumLabel(*this, {0, 116, w, 18}, identifier + ".totalPoints", 13);
+    averagePointsLabel = podiumLabel(*this, {0, 134, w, 16}, identifier + ".averagePoints", 10);
+    // As when it wakes from its layout.
+    layer().borderColor = ui::Color(224 / 255.0, 224 / 255.0, 224 / 255.0);
+    layer().borderWidth = 1;
+    applyShadow(*container, ui::Color::black(), 3, 0.2, {0, 0});
+    laurelView->setHidden(!showLaurel);
+}
+
+void PodiumStepView::configure(const HonoursListCompetitionTeam& team) {
+    if (auto l = teamNameLabel.lock()) l->setText(team.name);
+    if (auto l = managerNameLabel.lock()) l->setText(team.managerName);
+    if (auto l = positionLabel.lock()) l->setText(std::to_string(team.position));
+    if (auto l = totalPointsLabel.lock()) l->setText(podiumNumberText(team.points));
+    if (auto l = averagePointsLabel.lock()) l->setText(podiumNumberText(team.averagePoints));
+    if (auto logo = teamLogoImageView.lock()) {
+        // No old logo stays while the new one loads.
+        logo->prepareForReuse();
+        logo->fetchImage(honoursListLogoURL(&team), pictoran::ImageDownloader::shared());
+    }
+}
+
+void PodiumStepView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    if (auto logo = teamLogoImageView.lock()) logo->layer().cornerRadius = logo->frame().size.height / 2;
+}
+
+PodiumView::PodiumView(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = typeName;
+    const double w = frame.size.width / 3;
+    auto second = std::make_shared<PodiumStepView>(ui::Rect{0, 20, w, 160}, false, "PodiumView.second");
+    auto first = std::make_shared<PodiumStepView>(ui::Rect{w, 0, w, 160}, true, "PodiumView.first");
+    auto third = std::make_shared<PodiumStepView>(ui::Rect{2 * w, 30, w, 150}, false, "PodiumView.third");
+    for (const auto& step : {second, first, third}) addSubview(step);
+    firstStepView = first;
+    secondStepView = second;
+    thirdStepView = third;
+}
+
+void PodiumView::configure(const std::vector<HonoursListCompetitionTeam>& teams) {
+    if (teams.size() < 3) return;
+    const std::pair<const std::weak_ptr<PodiumStepView>*, std::size_t> steps[] = {
+        {&firstStepView, 0}, {&secondStepView, 1}, {&thirdStepView, 2}};
+    for (const auto& [weak, index] : steps)
+        if (auto step = weak->lock()) step->configure(teams[index]);
+}
+
+} // namespace drovo

@@ -1,0 +1,200 @@
+// The standings tab as a person uses it, over a real database file and the
+// virtual clock: group headers and footers, the view-settings panel by
+// format, the compact switch and the range slider, a header's sort, the
+// empty state, and a row tap opening a stored team's detail.
+#include <gtest/gtest.h>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Calendar/Ranking/RankingHeaderViews.hpp"
+#include "Core/Scenes/Ranking/RankingCells.hpp"
+#include "Core/Scenes/Ranking/RankingController.hpp"
+#include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/SortButton.hpp"
+#include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "RankingScreenTestSupport.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+class RankingControllerTest : public RankingScreenTest {
+protected:
+    void showRanking() {
+        ranking = std::make_shared<RankingController>();
+        show(ranking);
+    }
+    std::shared_ptr<ui::TableView> table() const { return ranking->tableView.lock(); }
+    bool hidden(const std::weak_ptr<ui::View>& weak) const { return weak.lock()->isHidden(); }
+    std::vector<std::string> names(int section) const {
+        std::vector<std::string> out;
+        for (int row = 0; row < table()->numberOfRows(section); ++row)
+            if (auto cell = std::dynamic_pointer_cast<RankingBaseCell>(table()->cellForRow({section, row})))
+                out.push_back(labelText(cell->nameLabel));
+        return out;
+    }
+
+    std::shared_ptr<RankingController> ranking;
+};
+
+std::vector<RankingRow> rankingControllerGroups() {
+    std::vector<RankingRow> rows;
+    for (int k = 1; k <= 5; ++k) rows.push_back({k, k, 20.0 - k, 70.0 - k, "a"});
+    for (int k = 6; k <= 9; ++k) rows.push_back({k, k - 5, 20.0 - k, 70.0 - k, "b"});
+    return rows;
+}
+
+TEST_F(RankingControllerTest, GroupsAreTitledSectionsWithColumnTitlesOnlyFirstAndFootersOfTheLastRowsColour) {
+    storeRanking(1, CompetitionType::groups, rankingControllerGroups(), {});
+    makeRankingCurrent(1);
+    showRanking();
+    auto tv = table();
+    ASSERT_EQ(tv->numberOfSections(), 2);
+    EXPECT_EQ(tv->numberOfRows(0), 5);
+    EXPECT_EQ(tv->numberOfRows(1), 4);
+    EXPECT_EQ(ranking->heightForHeader(*tv, 0), 60);
+    EXPECT_EQ(ranking->heightForHeader(*tv, 1), 28);
+    auto first = std::dynamic_pointer_cast<GroupExtendedRankingHeaderView>(tv->headerView(0));
+    auto second = std::dynamic_pointer_cast<GroupExtendedRankingHeaderView>(tv->headerView(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(labelText(first->groupLabel), "Gruppo A");
+    EXPECT_EQ(labelText(second->groupLabel), "Gruppo B");
+    EXPECT_FALSE(first->labelsView.lock()->isHidden());
+    EXPECT_TRUE(second->labelsView.lock()->isHidden());
+
+    auto footer5 = std::dynamic_pointer_cast<RankingFooterView>(tv->footerView(0));
+    auto footer4 = std::dynamic_pointer_cast<RankingFooterView>(tv->footerView(1));
+    ASSERT_TRUE(footer5 && footer4);
+    EXPECT_EQ(footer5->roundedView.lock()->backgroundColor(), ui::Color::white());
+    EXPECT_EQ(footer4->roundedView.lock()->backgroundColor(), ui::Color::hex(0xF5F7FA));
+    EXPECT_EQ(ranking->heightForFooter(*tv, 0), 10);
+
+    auto cell = std::dynamic_pointer_cast<RankingExtendedCell>(tv->cellForRow({1, 3}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->contentView()->backgroundColor(), ui::Color::hex(0xF5F7FA)) << "the last of four rows";
+    EXPECT_EQ(labelText(cell->positionLabel), "4");
+    EXPECT_EQ(tv->cellForRow({0, 0})->contentView()->backgroundColor(), ui::Color::white());
+
+    // Compact: group-base headers, base rows.
+    UIDriver ui(window);
+    ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
+    settle();
+    ASSERT_TRUE(ui.tap("RankingController.compactViewSwitch"));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<GroupBaseRankingHeaderView>(tv->headerView(0)));
+    EXPECT_EQ(tv->cellForRow({0, 0})->className(), "RankingBaseCell");
+}
+
+TEST_F(RankingControllerTest, ThePanelOffersTheRangeRowOnlyWhereTheFormatHasNoCompactMode) {
+    storeRanking(1, CompetitionType::oneVersusAll, {{1, 1, 0, 70}, {2, 2, 0, 60}}, {});
+    storeRanking(2, CompetitionType::calendar, {{1, 1, 3, 70}, {2, 2, 0, 60}}, {});
+    storeRanking(3, CompetitionType::directClash, {{1, 1, 3, 70}}, {});
+    makeRankingCurrent(1);
+    showRanking();
+    UIDriver ui(window);
+    EXPECT_FALSE(hidden(ranking->viewSettingsHeader));
+    EXPECT_TRUE(hidden(ranking->viewSettingsRange)) << "collapsed at first";
+    EXPECT_TRUE(hidden(ranking->viewSettingsCompactSwitch));
+    ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
+    settle();
+    EXPECT_FALSE(hidden(ranking->viewSettingsRange));
+    EXPECT_TRUE(hidden(ranking->viewSettingsCompactSwitch));
+    EXPECT_EQ(ranking->viewSettingsRange.lock()->alpha(), 1);
+
+    makeRankingCurrent(2);
+    settle();
+    EXPECT_FALSE(hidden(ranking->viewSettingsRange));
+    EXPECT_FALSE(hidden(ranking->viewSettingsCompactSwitch)) << "a calendar has compact mode";
+    ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
+    settle();
+    EXPECT_TRUE(hidden(ranking->viewSettingsRange));
+    EXPECT_TRUE(hidden(ranking->viewSettingsCompactSwitch));
+    EXPECT_EQ(ranking->viewSettingsRange.lock()->alpha(), 0);
+
+    // Opened, then a format without compact mode: the range row stays.
+    ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
+    makeRankingCurrent(1);
+    settle();
+    EXPECT_FALSE(hidden(ranking->viewSettingsRange));
+    EXPECT_TRUE(hidden(ranking->viewSettingsCompactSwitch));
+
+    // A direct clash: no panel, its message instead of the table.
+    makeRankingCurrent(3);
+    settle();
+    EXPECT_TRUE(hidden(ranking->viewSettingsHeader));
+    auto empty = ranking->emptyView.lock();
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_TRUE(table()->isHidden());
+    EXPECT_EQ(labelText(empty->label), localizedString("direct_clash_competition_ranking_alert"));
+}
+
+TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
+    storeTeam(1, "Alfa");
+    storeTeam(2, "Beta");
+    storeRanking(1, CompetitionType::calendar, {{1, 1, 6, 900}, {2, 2, 3, 800}},
+                 {{1, true, {rankingWin(2, 1, 70, 60)}}, {2, true, {rankingWin(1, 2, 75, 61)}},
+                  {3, true, {rankingWin(1, 2, 80, 50)}}});
+    makeRankingCurrent(1, 2);
+    showRanking();
+    auto slider = ranking->dayRangeSlider.lock();
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->minValue(), 1);
+    EXPECT_EQ(slider->maxValue(), 3);
+    EXPECT_EQ(slider->selectedMaxValue(), 3);
+    EXPECT_EQ(names(0), (std::vector<std::string>{"Alfa", "Beta"}));
+
+    EXPECT_FALSE(slider->drag(ui::RangeSliderHandle::upper, 1)) << "the panel is collapsed";
+    UIDriver ui(window);
+    ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
+    settle();
+    ASSERT_TRUE(slider->drag(ui::RangeSliderHandle::upper, 1));
+    settle();
+    EXPECT_EQ(names(0), (std::vector<std::string>{"Beta", "Alfa"})) << "day 1 alone: Beta won";
+    auto beta = std::dynamic_pointer_cast<RankingBaseCell>(table()->cellForRow({0, 0}));
+    EXPECT_EQ(labelText(beta->totalPointsLabel), "70");
+    EXPECT_FALSE(beta->teamIndicator.lock()->isHidden()) << "the user's team";
+    EXPECT_EQ(beta->nameLabel.lock()->textColor, ui::Color::hex(0x2E6BE6));
+
+    // The total column ascending, from the header.
+    auto header = std::dynamic_pointer_cast<BaseRankingHeaderView>(table()->headerView(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(ranking->heightForHeader(*table(), 0), 40);
+    ASSERT_TRUE(header->totalPointsButton.lock()->tap());
+    settle();
+    EXPECT_EQ(names(0), (std::vector<std::string>{"Alfa", "Beta"})) << "60 before 70";
+}
+
+TEST_F(RankingControllerTest, ARowTapPushesOnlyAStoredTeamsDetail) {
+    storeTeam(1, "Alfa");
+    storeRanking(1, CompetitionType::calendar, {{1, 1, 6, 900}, {2, 2, 3, 800}}, {});
+    makeRankingCurrent(1);
+    showRanking();
+    ASSERT_TRUE(table()->tapRow({0, 1}));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), ranking) << "team 2 is not stored";
+    ASSERT_TRUE(table()->tapRow({0, 0}));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<TeamDetailController>(navigation->topViewController()));
+}
+
+TEST_F(RankingControllerTest, NoStoredCompetitionShowsThePlaceholderAndTheMessage) {
+    storeRanking(2, CompetitionType::calendar, {}, {});
+    makeRankingCurrent(2);
+    auto orphan = std::make_shared<RLM_Competizioni>();
+    orphan->id = 9;
+    orphan->id_lega = 12;
+    LeagueInfo::shared().switchCompetition(*orphan);
+    showRanking();
+    auto tv = table();
+    ASSERT_EQ(tv->numberOfSections(), 1);
+    EXPECT_EQ(tv->numberOfRows(0), 0);
+    EXPECT_EQ(ranking->heightForHeader(*tv, 0), 1);
+    EXPECT_EQ(ranking->heightForFooter(*tv, 0), 0);
+    EXPECT_FALSE(tv->headerView(0));
+    EXPECT_FALSE(ranking->emptyView.lock()->isHidden());
+}
+
+} // namespace
