@@ -87,6 +87,12 @@ protected:
         settle(0.1);
     }
 
+    // A tap into the place field, then its return key.
+    void pressReturnInField() {
+        ASSERT_TRUE(form->searchTextField.lock()->becomeFirstResponder());
+        ASSERT_TRUE(driver().pressReturn("LeaguesShowcaseFilter.searchField"));
+    }
+
     std::shared_ptr<LeaguesShowcaseFilterController> form;
 };
 
@@ -207,6 +213,35 @@ TEST_F(ShowcaseFilterTest, APickedPlaceSendsOnlyItsCentreAndAFailedSearchLetsThe
     EXPECT_TRUE(form->locationsTableView.lock()->isHidden());
     close("LeaguesShowcaseFilter.done");
     EXPECT_EQ(lastBody(), R"({"centroide":{"lat":45.46,"lon":9.19},"eta":[16,99]})");
+}
+
+TEST_F(ShowcaseFilterTest, ReturnWithAnEmptyFieldDropsThePlaceAndOtherwiseRestoresItsAddress) {
+    server.route("/v3_lega/coordinate",
+                 Route(200, {}, R"({"success":true,"update":true,"data":[)" + filterMilan + "]}", "application/json"));
+    openFilter();
+    pressReturnInField(); // nothing picked yet: nothing happens
+    EXPECT_FALSE(form->viewModel->dataModel().selectedPlace.has_value());
+    typePlace("Mil");
+    pumpUntil([this] { return placeRows() == std::vector<std::string>{"Milano, MI"}; }, 5);
+    ASSERT_TRUE(form->locationsTableView.lock()->tapRow({0, 0}));
+    settle(0.1);
+    ASSERT_EQ(form->viewModel->dataModel().selectedPlace->city, "Milano");
+
+    typePlace("x");
+    pressReturnInField();
+    settle(0.1);
+    EXPECT_EQ(form->searchTextField.lock()->text(), "Milano, MI") << "back to the chosen place";
+    EXPECT_TRUE(form->viewModel->dataModel().selectedPlace.has_value());
+    const auto searches = sent("/v3_lega/coordinate").size();
+
+    form->searchTextField.lock()->clear();
+    settle(0.1);
+    pressReturnInField();
+    settle(0.1);
+    EXPECT_FALSE(form->viewModel->dataModel().selectedPlace.has_value()) << "an empty field drops the place";
+    EXPECT_EQ(sent("/v3_lega/coordinate").size(), searches) << "an empty text searches nothing";
+    close("LeaguesShowcaseFilter.done");
+    EXPECT_EQ(lastBody(), R"({"eta":[16,99]})");
 }
 
 } // namespace
