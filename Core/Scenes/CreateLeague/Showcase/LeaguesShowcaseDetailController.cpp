@@ -81,7 +81,20 @@ void LeaguesShowcaseDetailController::loadView() {
 
 void LeaguesShowcaseDetailController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    if (auto scroll = scrollView.lock()) scrollViewHeight = scroll->contentSize().height;
+    auto scroll = scrollView.lock();
+    if (!scroll) return;
+    // The popup is as tall as its content, from the current size on.
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    disposeBag.insert(ui::reactive::contentSize(scroll).subscribe([weak](const ui::Size& size) {
+        auto screen = std::static_pointer_cast<LeaguesShowcaseDetailController>(weak.lock());
+        if (!screen) return;
+        screen->scrollViewHeight = size.height;
+        if (auto view = screen->scrollView.lock()) {
+            auto frame = view->frame();
+            frame.size.height = size.height;
+            view->setFrame(frame);
+        }
+    }));
 }
 
 void LeaguesShowcaseDetailController::bindOutputs() {

@@ -9,7 +9,6 @@
 namespace ui {
 class Button;
 class Label;
-class LayoutConstraint;
 class ScrollView;
 }
 
@@ -37,7 +36,7 @@ public:
     std::weak_ptr<LeaguesShowcaseDetailLineupView> lineupView;
     std::weak_ptr<ui::View> unlimitedLineupView;
     std::weak_ptr<ui::ScrollView> scrollView;
-    // The popup's height: the content's.
+    // The popup's height (its layout's constraint): the content's, followed as it changes.
     double scrollViewHeight = 0;
     std::weak_ptr<ui::Button> signupButton, closeButton;
     std::shared_ptr<LeaguesShowcaseDetailViewModel> viewModel;

@@ -37,9 +37,17 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
     std::vector<LeaguesShowcaseModel> leagues;
     rx::DisposeBag bag;
 
+    // A pull or a new filter starts again from page 1 at once: a page still
+    // loading for the old filter is abandoned (its answer is ignored), so the
+    // rows always match the filter applied.
     void restart() {
         currentPage = 0;
         totalPages = 1;
+        if (loading) {
+            ++generation;
+            loading = false;
+        }
+        loadPage();
     }
 
     void loadPage() {
@@ -101,14 +109,8 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
 
     void start() {
         // The three page triggers hold a value each: the first load is one request.
-        on(filter.asObservable().skip(1), [](State& self, const LeaguesShowcaseFilterDataModel&) {
-            self.restart();
-            self.loadPage();
-        });
-        on(refresh.asObservable().skip(1), [](State& self, const rx::Void&) {
-            self.restart();
-            self.loadPage();
-        });
+        on(filter.asObservable().skip(1), [](State& self, const LeaguesShowcaseFilterDataModel&) { self.restart(); });
+        on(refresh.asObservable().skip(1), [](State& self, const rx::Void&) { self.restart(); });
         on(nextPage.asObservable().skip(1), [](State& self, const rx::Void&) { self.loadPage(); });
         loadPage();
         auto settled = search.asObservable()

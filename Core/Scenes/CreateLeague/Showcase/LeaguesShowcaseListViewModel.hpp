@@ -2,8 +2,9 @@
 // The public-league list: pages of 10 from the server, the first asked at
 // creation; reaching the bottom asks the next one unless a page is loading or
 // the last one has come; a pull, a new filter or a settled search text (200 ms
-// without typing, empty counting as none) start again from page 1, whose
-// answer replaces the rows (later pages add to them). A failed page keeps the
+// without typing, empty counting as none) start again from page 1 at once,
+// abandoning a page still loading, and page 1 replaces the rows (later pages
+// add to them). A failed page keeps the
 // rows, shows the error toast and stops the refresh control: later pulls,
 // pages, searches and taps work as before. Rows open their league's detail;
 // the filter button opens the filter form on the filter applied.

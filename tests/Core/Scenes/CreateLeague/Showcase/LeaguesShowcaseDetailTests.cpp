@@ -14,6 +14,7 @@
 #include "Core/Network/Services/EnterOpenLeagueService.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
@@ -72,6 +73,10 @@ TEST_F(ShowcaseDetailTest, TheDetailShowsItsTextsOverFullScreen) {
     EXPECT_EQ(driver().text("LeaguesShowcaseDetailLineupView.goalKeeper"), "3");
     EXPECT_EQ(driver().text("LeaguesShowcaseDetailLineupView.striker"), "6");
     EXPECT_TRUE(detail->unlimitedLineupView.lock()->isHidden());
+    auto scroll = detail->scrollView.lock();
+    EXPECT_EQ(detail->scrollViewHeight, scroll->contentSize().height);
+    scroll->setContentSize({358, 900});
+    EXPECT_EQ(detail->scrollViewHeight, 900) << "the height follows the content";
     ASSERT_TRUE(driver().tap("LeaguesShowcaseDetailController.close"));
     settle();
     EXPECT_FALSE(navigation->presentedViewController());

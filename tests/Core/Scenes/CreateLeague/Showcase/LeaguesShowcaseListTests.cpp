@@ -8,6 +8,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
@@ -228,6 +229,58 @@ TEST_F(ShowcaseListTest, TheKeyboardLiftsTheLastRowsAndTheInsetsComeBack) {
     screen->keyboardWillHide(0.25);
     settle(0.3);
     EXPECT_EQ(screen->tableView->contentInset.bottom, 0);
+}
+
+class ShowcaseListModelTest : public ShowcaseScreenTest {
+protected:
+    void make() {
+        auto service = std::make_shared<LeaguesShowcaseListService>(LeaguesShowcaseListService::listEndpoint,
+                                                                    http::HTTPMethod::post);
+        model = std::make_shared<LeaguesShowcaseListViewModel>(std::nullopt, service);
+        ends = model->endRefreshing().drive([this](const rx::Void&) { ++pagesShown; });
+    }
+    void TearDown() override {
+        ends.dispose();
+        model.reset();
+        ShowcaseScreenTest::TearDown();
+    }
+    std::shared_ptr<LeaguesShowcaseListViewModel> model;
+    rx::Disposable ends;
+    int pagesShown = 0;
+};
+
+TEST_F(ShowcaseListModelTest, ANewFilterWhileAPageLoadsAsksPageOneAtOnceAndTheOldAnswerIsIgnored) {
+    answerPages(showcasePage(3, 1, showcaseLeagues(1, 10)));
+    make();
+    ASSERT_TRUE(model->isLoading());
+    auto filter = model->filterRelay().value();
+    filter.selectedGameType = LeagueType::classic;
+    model->filterRelay().accept(filter);
+    waitForPages(2);
+    idle();
+    ASSERT_EQ(pages().size(), 2u);
+    EXPECT_EQ(queryOf(pages()[1])["page"], "1");
+    EXPECT_EQ(pages()[1].body, R"({"eta":[16,99],"tipoGioco":1})");
+    EXPECT_EQ(pagesShown, 1) << "only the newest request's page shows";
+    EXPECT_FALSE(model->isLoading());
+}
+
+TEST_F(ShowcaseListModelTest, PageZeroReplacesAndAnAnswerWithoutDataChangesNothing) {
+    answerPages(showcasePage(2, 0, showcaseLeagues(1, 4)));
+    make();
+    waitForPages(1);
+    EXPECT_EQ(pagesShown, 1);
+    answerPages(R"({"success":true,"update":true})");
+    model->requestNextPage().accept(rx::Void{});
+    waitForPages(2);
+    EXPECT_EQ(queryOf(pages()[1])["page"], "1") << "page 0 counts as none received";
+    EXPECT_EQ(pagesShown, 1) << "no data: nothing shown, the refresh control left alone";
+    EXPECT_FALSE(model->isLoading());
+    answerPages(showcasePage(2, 1, showcaseLeagues(2, 4)));
+    model->requestNextPage().accept(rx::Void{});
+    waitForPages(3);
+    EXPECT_EQ(queryOf(pages()[2])["page"], "1");
+    EXPECT_EQ(pagesShown, 2);
 }
 
 } // namespace
