@@ -17,6 +17,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -110,6 +111,12 @@ TEST_F(ShowcaseFilterTest, TheDefaultFilterShowsNothingChosenAndDoneAsksTheSameB
     EXPECT_EQ(driver().text("LeaguesShowcaseFilter.minAge"), "16");
     EXPECT_EQ(driver().text("LeaguesShowcaseFilter.maxAge"), "99");
     EXPECT_TRUE(form->locationsTableView.lock()->isHidden());
+    form->keyboardWillShow({0, 500, 390, 344}, 0.25);
+    settle(0.3);
+    EXPECT_EQ(form->scrollView.lock()->contentInset.bottom, 344) << "the form scrolls above the keyboard";
+    form->keyboardWillHide(0.25);
+    settle(0.3);
+    EXPECT_EQ(form->scrollView.lock()->contentInset.bottom, 0);
     close("LeaguesShowcaseFilter.done");
     EXPECT_EQ(lastBody(), R"({"eta":[16,99]})");
     EXPECT_EQ(queryOf(pages().back())["page"], "1");

@@ -73,6 +73,9 @@ TEST_F(ShowcaseListTest, OpeningAsksPageOneOfTheDefaultFilterAndAnEmptyAnswerSto
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(screen->navigationItem().searchController, screen->searchController);
     EXPECT_FALSE(screen->navigationItem().hidesSearchBarWhenScrolling);
+    EXPECT_EQ(screen->searchController->searchBar()->placeholder(), "leagues_showcase.search");
+    EXPECT_FALSE(screen->searchController->obscuresBackgroundDuringPresentation);
+    EXPECT_FALSE(screen->searchController->hidesNavigationBarDuringPresentation);
 
     screen->viewModel->requestNextPage().accept(rx::Void{});
     scrollToBottom();
