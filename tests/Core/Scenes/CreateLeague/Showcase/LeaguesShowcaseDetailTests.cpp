@@ -147,6 +147,8 @@ TEST_F(ShowcaseDetailTest, AFailedJoinIsToldAndTheNextTapJoinsMakesTheLeagueCurr
     EXPECT_EQ(navigation->presentedViewController(), detail);
     LegacyToastView::hide(false);
 
+    // The league's profile is current on the device: the refresh downloads nothing.
+    storeProfile(501, 1, {{7, "Campionato"}});
     server.route(detailJoinPath, Route(200, {}, detailJoinAnswer(501), "application/json"));
     signUp();
     auto joins = sent(detailJoinPath);
@@ -155,6 +157,8 @@ TEST_F(ShowcaseDetailTest, AFailedJoinIsToldAndTheNextTapJoinsMakesTheLeagueCurr
     EXPECT_EQ(joins[1].body, R"({"id_lega":501,"nome_lega":"Lega Aperta"})");
     EXPECT_EQ(overlayCount(), 0);
     EXPECT_EQ(login()->id_lega(), 501) << "the joined league is current";
+    EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 501) << "and the context follows it";
+    EXPECT_EQ(sent("/v1_lega/update").size(), 1u) << "its stored data checked";
     EXPECT_FALSE(navigation->presentedViewController()) << "the popup closed";
     EXPECT_TRUE(std::dynamic_pointer_cast<CreateTeamController>(top())) << "team creation on the same stack";
 }
