@@ -60,13 +60,4 @@ ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute rout
     return ui::Transition::none();
 }
 
-LeaguesShowcaseCoordinator::LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                       std::optional<LeaguesShowcaseRoute> initialRoute)
-    : ui::Coordinator<LeaguesShowcaseRoute>(std::move(root), std::move(initialRoute)) {}
-
-ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRoute route) {
-    (void)route;
-    return ui::Transition::push(std::make_shared<LeagueCreationPlaceholderController>("LeaguesShowcase"));
-}
-
 } // namespace drovo

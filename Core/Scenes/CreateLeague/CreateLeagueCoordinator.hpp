@@ -3,8 +3,7 @@
 // (`leagueData` without data) or the open-league facts first (`openLeagueData`,
 // whose valid proceed opens the form with them); the map picker presented
 // over the open-league form (`mapSelection`, closed by `dismiss`); the error
-// alert; and `setup`, which hands the stack to the set-up checklist. Also the
-// public leagues' entry point, until that feature lands.
+// alert; and `setup`, which hands the stack to the set-up checklist.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,12 +57,6 @@ private:
     }
 };
 
-struct LeaguesShowcaseRoute {
-    enum class Kind { list };
-    Kind kind = Kind::list;
-    static LeaguesShowcaseRoute list() { return {Kind::list}; }
-};
-
 // A screen of those features until they land: its name in a label.
 class CORE_EXPORT LeagueCreationPlaceholderController : public BaseViewController {
 public:
@@ -77,13 +70,6 @@ public:
     explicit CreateLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                      std::optional<CreateLeagueRoute> initialRoute = std::nullopt);
     ui::Transition prepareTransition(CreateLeagueRoute route) override;
-};
-
-class CORE_EXPORT LeaguesShowcaseCoordinator : public ui::Coordinator<LeaguesShowcaseRoute> {
-public:
-    explicit LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewController> root,
-                                        std::optional<LeaguesShowcaseRoute> initialRoute = std::nullopt);
-    ui::Transition prepareTransition(LeaguesShowcaseRoute route) override;
 };
 
 } // namespace drovo

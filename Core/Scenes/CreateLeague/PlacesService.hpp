@@ -2,7 +2,8 @@
 // The place searches of the main back-end, one object a screen shares: by
 // text ("v3_lega/coordinate", {"search": text}) or by position
 // ("v3_lega/luogo", {"lat", "lon"}), both POST, answering a list of places.
-// Each search sets `searchType` and `request`, then runs at once.
+// Each search sets `searchType` and `request`, then runs at once. Replies are
+// never kept: two searches share a URL.
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,8 @@ public:
         return std::visit([](const auto& value) { return fnd::Value(fnd::json::asDictionary(value)); }, *body);
     }
     using DrovoService::request;
+    // Answers vary by body under one URL: never stored, never served from a stored reply.
+    bool usesStoredReplies() const { return false; }
 };
 
 } // namespace drovo

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
 #include "Core/Scenes/League/JoinChoiceController.hpp"
 #include "Core/Scenes/League/JoinChoiceViewModel.hpp"

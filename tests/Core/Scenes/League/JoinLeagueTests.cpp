@@ -6,6 +6,7 @@
 
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
 #include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
@@ -130,12 +131,6 @@ TEST_F(JoinLeagueScreenTest, TheChoiceLeadsToTheFeatureThatTakesOver) {
         const char* kind;
         std::function<bool(const std::shared_ptr<ui::ViewController>&)> landed;
     };
-    auto placeholder = [](const char* name) {
-        return [name](const std::shared_ptr<ui::ViewController>& top) {
-            auto screen = std::dynamic_pointer_cast<LeagueCreationPlaceholderController>(top);
-            return screen && screen->name == name;
-        };
-    };
     const std::vector<Case> cases = {
         {"JoinLeague.create", "JoinChoice.private",
          [](const std::shared_ptr<ui::ViewController>& top) {
@@ -145,7 +140,10 @@ TEST_F(JoinLeagueScreenTest, TheChoiceLeadsToTheFeatureThatTakesOver) {
          [](const std::shared_ptr<ui::ViewController>& top) {
              return std::dynamic_pointer_cast<CreateOpenLeagueFormController>(top) != nullptr;
          }},
-        {"JoinLeague.enter", "JoinChoice.public", placeholder("LeaguesShowcase")},
+        {"JoinLeague.enter", "JoinChoice.public",
+         [](const std::shared_ptr<ui::ViewController>& top) {
+             return std::dynamic_pointer_cast<LeaguesShowcaseListController>(top) != nullptr;
+         }},
         {"JoinLeague.enter", "JoinChoice.private",
          [](const std::shared_ptr<ui::ViewController>& top) {
              return std::dynamic_pointer_cast<EnterLeagueController>(top) != nullptr;

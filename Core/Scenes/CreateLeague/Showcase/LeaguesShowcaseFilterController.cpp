@@ -1,0 +1,304 @@
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterController.hpp"
+
+#include <cmath>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
+#include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"
+#include "Core/View/Components/CustomSingleSlider.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> leaguesShowcaseFilterLabel(ui::View& parent, const std::string& name, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = std::string("LeaguesShowcaseFilter.") + name;
+    parent.addSubview(label);
+    return label;
+}
+
+// A titled section holding one pick list; the list is returned.
+std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::View& content, const std::string& name,
+                                                                 const std::string& titleKey, double y,
+                                                                 std::shared_ptr<ui::View>& section) {
+    section = std::make_shared<ui::View>(ui::Rect{0, y, 390, 90});
+    section->accessibilityIdentifier = "LeaguesShowcaseFilter." + name + "View";
+    leaguesShowcaseFilterLabel(*section, name + "Title", {16, 0, 358, 24})->setText(localizedString(titleKey));
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{0, 30, 390, 56},
+                                                     std::make_shared<OnboardingFormPickCollectionLayout>());
+    list->accessibilityIdentifier = "LeaguesShowcaseFilter." + name;
+    section->addSubview(list);
+    content.addSubview(section);
+    return list;
+}
+
+} // namespace
+
+struct LeaguesShowcaseFilterController::Delegates : ui::TextFieldDelegate {
+    std::weak_ptr<LeaguesShowcaseFilterController> screen;
+
+    void textFieldDidBeginEditing(ui::TextField&) override {
+        if (auto shown = screen.lock()) shown->showLocations(true);
+    }
+    void textFieldDidEndEditing(ui::TextField&) override {
+        if (auto shown = screen.lock()) shown->showLocations(false);
+    }
+    bool textFieldShouldReturn(ui::TextField&) override {
+        if (auto shown = screen.lock()) shown->viewModel->resetLocationToLastSelected().accept(rx::Void{});
+        return true;
+    }
+};
+
+LeaguesShowcaseFilterController::LeaguesShowcaseFilterController(std::shared_ptr<LeaguesShowcaseFilterViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)),
+      resetBarButtonItem(std::make_shared<ui::BarButtonItem>(std::optional<std::string>(localizedString("general.filter_reset")),
+                                                             ui::BarButtonItem::Style::plain, nullptr)),
+      doneBarButtonItem(std::make_shared<ui::BarButtonItem>(std::optional<std::string>(localizedString("general.filter_done")),
+                                                            ui::BarButtonItem::Style::plain, nullptr)),
+      delegates_(std::make_shared<Delegates>()) {
+    resetBarButtonItem->accessibilityIdentifier = "LeaguesShowcaseFilter.reset";
+    doneBarButtonItem->accessibilityIdentifier = "LeaguesShowcaseFilter.done";
+}
+
+LeaguesShowcaseFilterController::~LeaguesShowcaseFilterController() = default;
+
+void LeaguesShowcaseFilterController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->accessibilityIdentifier = "LeaguesShowcaseFilter.screen";
+    root->setBackgroundColor(ui::Color::white());
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+    scroll->accessibilityIdentifier = "LeaguesShowcaseFilter.scroll";
+    root->addSubview(scroll);
+
+    auto search = std::make_shared<ui::View>(ui::Rect{16, 16, 358, 44});
+    search->accessibilityIdentifier = "LeaguesShowcaseFilter.searchContainer";
+    auto field = std::make_shared<ui::TextField>(ui::Rect{12, 0, 334, 44});
+    field->accessibilityIdentifier = "LeaguesShowcaseFilter.searchField";
+    field->setPlaceholder(localizedString("leagues_showcase_filter.place_placeholder"));
+    search->addSubview(field);
+    scroll->addSubview(search);
+    auto locations = std::make_shared<ui::TableView>(ui::Rect{16, 64, 358, 0}, ui::TableViewStyle::plain);
+    locations->accessibilityIdentifier = "LeaguesShowcaseFilter.locations";
+    locations->rowHeight = 52;
+    scroll->addSubview(locations);
+
+    std::shared_ptr<ui::View> game, participants, equal, markets, sources;
+    auto gameList = leaguesShowcaseFilterSection(*scroll, "gameType", "leagues_showcase_filter.game_type", 72, game);
+    auto participantsList =
+        leaguesShowcaseFilterSection(*scroll, "participants", "leagues_showcase_filter.participants", 168, participants);
+    auto equalList =
+        leaguesShowcaseFilterSection(*scroll, "playerAvailability", "leagues_showcase_filter.equal_players", 264, equal);
+    auto sourceList =
+        leaguesShowcaseFilterSection(*scroll, "rankingSource", "leagues_showcase_filter.ranking_source", 360, sources);
+    auto marketList = leaguesShowcaseFilterSection(*scroll, "markets", "leagues_showcase_filter.market_type", 456, markets);
+
+    auto ages = std::make_shared<ui::View>(ui::Rect{0, 552, 390, 80});
+    leaguesShowcaseFilterLabel(*ages, "ageTitle", {16, 0, 200, 24})->setText(localizedString("leagues_showcase_filter.age"));
+    auto minAge = leaguesShowcaseFilterLabel(*ages, "minAge", {16, 28, 60, 24});
+    auto maxAge = leaguesShowcaseFilterLabel(*ages, "maxAge", {314, 28, 60, 24});
+    auto ageSlider = std::make_shared<ui::RangeSlider>(ui::Rect{16, 52, 358, 28});
+    ageSlider->accessibilityIdentifier = "LeaguesShowcaseFilter.ageSlider";
+    ages->addSubview(ageSlider);
+    scroll->addSubview(ages);
+
+    auto day = std::make_shared<ui::View>(ui::Rect{0, 640, 390, 80});
+    day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
+    leaguesShowcaseFilterLabel(*day, "startingDayTitle", {16, 0, 290, 24})
+        ->setText(localizedString("leagues_showcase_filter.starting_day"));
+    auto dayLabel = leaguesShowcaseFilterLabel(*day, "startingDay", {314, 0, 60, 24});
+    auto daySlider = std::make_shared<CustomSingleSlider>(ui::Rect{16, 32, 358, 32});
+    daySlider->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDaySlider";
+    day->addSubview(daySlider);
+    scroll->addSubview(day);
+    scroll->setContentSize({390, 740});
+
+    scrollView = scroll;
+    searchContainer = search;
+    searchTextField = field;
+    locationsTableView = locations;
+    gameView = game;
+    participantsView = participants;
+    marketsView = markets;
+    rankingSourceView = sources;
+    startingDayView = day;
+    gameTypeCollectionView = gameList;
+    participantsCollectionView = participantsList;
+    playerAvailabilityCollectionView = equalList;
+    rankingSourceCollectionView = sourceList;
+    marketsCollectionView = marketList;
+    minAgeLabel = minAge;
+    maxAgeLabel = maxAge;
+    ageRangeSlider = ageSlider;
+    startingDayLabel = dayLabel;
+    startingDaySlider = daySlider;
+    setView(root);
+}
+
+void LeaguesShowcaseFilterController::viewDidLoad() {
+    showLocations(false);
+    observeKeyboardNotifications();
+    for (const auto& weak : {gameTypeCollectionView, participantsCollectionView, playerAvailabilityCollectionView,
+                             rankingSourceCollectionView, marketsCollectionView})
+        if (auto list = weak.lock()) list->registerClass<OnboardingFormPickCell>(OnboardingFormPickCell::typeName);
+    if (auto ages = ageRangeSlider.lock()) {
+        ages->handleDiameter = 24;
+        // The handles show the working copy's range before the slider reports it.
+        ages->setRange(LeaguesShowcaseFilterDataModel::minimumAge, LeaguesShowcaseFilterDataModel::maximumAge);
+        const auto range = viewModel->selectedAgeRange().value();
+        ages->setSelectedValues(static_cast<double>(range.first), static_cast<double>(range.second));
+    }
+    if (auto container = searchContainer.lock()) {
+        container->layer().borderColor = ui::Color(236 / 255.0, 237 / 255.0, 241 / 255.0, 1);
+        container->layer().borderWidth = 1;
+        container->layer().cornerRadius = 10;
+    }
+    delegates_->screen = std::static_pointer_cast<LeaguesShowcaseFilterController>(shared_from_this());
+    if (auto field = searchTextField.lock()) field->delegate = delegates_;
+    if (auto locations = locationsTableView.lock()) {
+        locations->setTableFooterView(std::make_shared<ui::View>(ui::Rect{}));
+        locations->registerClass<LocationAutocompleteCell>(LocationAutocompleteCell::typeName);
+        std::weak_ptr<ui::TableView> weak = locations;
+        disposeBag.insert(ui::reactive::contentSize(locations).subscribe([weak](const ui::Size& size) {
+            if (auto table = weak.lock()) {
+                auto frame = table->frame();
+                frame.size.height = size.height;
+                table->setFrame(frame);
+            }
+        }));
+    }
+    if (auto day = startingDaySlider.lock()) {
+        day->minimumValue = 0;
+        day->maximumValue = static_cast<double>(seasonMatchDays());
+        day->setValue(viewModel->initialStartingDayValue());
+    }
+    BaseViewController::viewDidLoad();
+    navigationItem().setLeftBarButtonItem(resetBarButtonItem);
+    navigationItem().setRightBarButtonItem(doneBarButtonItem);
+    navigationItem().title = viewModel->title();
+}
+
+void LeaguesShowcaseFilterController::showLocations(bool visible) {
+    if (auto locations = locationsTableView.lock()) locations->setHidden(!visible);
+    for (const auto& weak : {gameView, marketsView, participantsView, startingDayView, rankingSourceView})
+        if (auto section = weak.lock()) section->setHidden(visible);
+}
+
+void LeaguesShowcaseFilterController::bindOutputs() {
+    bindFormPickList(viewModel->gameTypeData(), gameTypeCollectionView, disposeBag);
+    bindFormPickList(viewModel->participantsData(), participantsCollectionView, disposeBag);
+    bindFormPickList(viewModel->equalPlayersData(), playerAvailabilityCollectionView, disposeBag);
+    bindFormPickList(viewModel->rankingSourcesData(), rankingSourceCollectionView, disposeBag);
+    bindFormPickList(viewModel->marketTypesData(), marketsCollectionView, disposeBag);
+    std::weak_ptr<ui::RangeSlider> ages = ageRangeSlider;
+    disposeBag.insert(viewModel->ageRangeLimits().drive([ages](const std::pair<std::int64_t, std::int64_t>& limits) {
+        if (auto slider = ages.lock()) slider->setRange(static_cast<double>(limits.first), static_cast<double>(limits.second));
+    }));
+    auto bindLabel = [this](const rx::Driver<std::string>& source, const std::weak_ptr<ui::Label>& target) {
+        disposeBag.insert(source.drive([target](const std::string& text) {
+            if (auto label = target.lock()) label->setText(text);
+        }));
+    };
+    bindLabel(viewModel->selectedMinAgeText(), minAgeLabel);
+    bindLabel(viewModel->selectedMaxAgeText(), maxAgeLabel);
+    bindLabel(viewModel->selectedStartingDayText(), startingDayLabel);
+    std::weak_ptr<LeaguesShowcaseFilterController> weak =
+        std::static_pointer_cast<LeaguesShowcaseFilterController>(shared_from_this());
+    disposeBag.insert(viewModel->locationText().drive([weak](const std::string& text) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (auto field = screen->searchTextField.lock()) {
+            field->setText(text);
+            field->resignFirstResponder();
+        }
+        screen->showLocations(false);
+    }));
+    if (auto locations = locationsTableView.lock()) {
+        std::function<void(int, const LocationAutocompleteCellViewModel&, LocationAutocompleteCell&)> configure =
+            [](int, const LocationAutocompleteCellViewModel& model, LocationAutocompleteCell& cell) { cell.configure(model); };
+        ui::reactive::items<LocationAutocompleteCell, LocationAutocompleteCellViewModel>(
+            viewModel->locationsData().asObservable(), locations, LocationAutocompleteCell::typeName, configure)
+            .disposed(disposeBag);
+    }
+}
+
+void LeaguesShowcaseFilterController::bindInputs() {
+    auto tapsInto = [this](const std::weak_ptr<ui::CollectionView>& weak,
+                           rx::BehaviorRelay<std::optional<ui::IndexPath>> relay) {
+        if (auto list = weak.lock())
+            disposeBag.insert(list->itemSelected().subscribe([relay](const ui::IndexPath& path) {
+                relay.accept(std::optional<ui::IndexPath>(path));
+            }));
+    };
+    tapsInto(participantsCollectionView, viewModel->participantsSelected());
+    tapsInto(gameTypeCollectionView, viewModel->gameTypeSelected());
+    tapsInto(playerAvailabilityCollectionView, viewModel->equalPlayersSelected());
+    tapsInto(rankingSourceCollectionView, viewModel->rankingSourceSelected());
+    tapsInto(marketsCollectionView, viewModel->marketTypeSelected());
+    if (auto locations = locationsTableView.lock()) {
+        auto relay = viewModel->selectedLocation();
+        disposeBag.insert(locations->itemSelected().subscribe([relay](const ui::IndexPath& path) { relay.accept(path); }));
+    }
+    if (auto ages = ageRangeSlider.lock()) {
+        auto relay = viewModel->selectedAgeRange();
+        std::weak_ptr<ui::RangeSlider> weak = ages;
+        auto report = [weak, relay] {
+            auto slider = weak.lock();
+            if (!slider) return;
+            relay.accept({static_cast<std::int64_t>(std::trunc(slider->selectedMinValue())),
+                          static_cast<std::int64_t>(std::trunc(slider->selectedMaxValue()))});
+        };
+        report();
+        disposeBag.insert(ui::reactive::controlEvent(ages, ui::ControlEvent::valueChanged).subscribe([report](const rx::Void&) {
+            report();
+        }));
+    }
+    if (auto field = searchTextField.lock()) {
+        auto relay = viewModel->inputLocationText();
+        disposeBag.insert(ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
+    }
+    if (auto day = startingDaySlider.lock()) {
+        auto relay = viewModel->selectedStartingDay();
+        disposeBag.insert(ui::reactive::value(day).subscribe([relay](const double& value) { relay.accept(value); }));
+    }
+    auto done = viewModel->doneButtonPressed();
+    doneBarButtonItem->action = [done](ui::BarButtonItem&) { done.accept(rx::Void{}); };
+    auto reset = viewModel->resetButtonPressed();
+    resetBarButtonItem->action = [reset](ui::BarButtonItem&) { reset.accept(rx::Void{}); };
+}
+
+void LeaguesShowcaseFilterController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak, frame] {
+        if (auto scroll = weak.lock()) scroll->contentInset.bottom = frame.size.height;
+    });
+}
+
+void LeaguesShowcaseFilterController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak] {
+        if (auto scroll = weak.lock()) scroll->contentInset.bottom = 0;
+    });
+}
+
+} // namespace drovo
