@@ -33,6 +33,14 @@ public:
     std::shared_ptr<ui::ViewController> makeChatProfileController(ui::StrongRouter<ChatRoute> router,
                                                                   std::optional<std::string> imageProfileURL,
                                                                   std::string nickname, bool afterDoneHasToDismiss) const;
+    // The new chat over the shared channels repository.
+    std::shared_ptr<ui::ViewController> makeCreateNewChatController(ui::StrongRouter<ChatRoute> router) const;
+    // The channel information of one channel, over a repository of its own.
+    std::shared_ptr<ui::ViewController> makeChatChannelDetailInfoController(ui::StrongRouter<ChatRoute> router,
+                                                                           ChatChannelInterfacePtr channel) const;
+    // The report form for the other person of a one-to-one channel.
+    std::shared_ptr<ui::ViewController> makeChatReportUserController(ui::StrongRouter<ChatRoute> router,
+                                                                     ChatChannelInterfacePtr channel) const;
 
     const std::shared_ptr<ChatChannelsRepository> sharedChannelsRepository;
 };
