@@ -148,9 +148,12 @@ ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {
     case ChatRoute::Kind::reportUser:
         if (!route.channel) return ui::Transition::none();
         return ui::Transition::push(diContainer->makeChatReportUserController(strongRouter(), route.channel));
-    case ChatRoute::Kind::imageDetail:
-    case ChatRoute::Kind::camera:
     case ChatRoute::Kind::preview:
+        return ui::Transition::present(diContainer->makeChatImagePreviewController(strongRouter(), route.image, route.onConfirm));
+    case ChatRoute::Kind::imageDetail:
+        if (!route.imageURL) return ui::Transition::none();
+        return ui::Transition::present(diContainer->makeChatDetailImageController(strongRouter(), *route.imageURL));
+    case ChatRoute::Kind::camera:
         // The side screens come with their own features.
         chatCoordinatorLog("**** Chat route not available in this build");
         return ui::Transition::none();

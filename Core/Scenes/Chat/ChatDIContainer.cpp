@@ -9,6 +9,10 @@
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessagePlayer.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatMessagesSendbirdRepository.hpp"
+#include "Core/Scenes/Chat/Images/ChatDetailImageController.hpp"
+#include "Core/Scenes/Chat/Images/ChatDetailImageViewModel.hpp"
+#include "Core/Scenes/Chat/Images/ChatImagePreviewController.hpp"
+#include "Core/Scenes/Chat/Images/ChatImagePreviewViewModel.hpp"
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatUseCases.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatViewModel.hpp"
@@ -86,6 +90,24 @@ std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatReportUserControlle
         std::make_shared<ChatReportSendReportUseCases>(std::make_shared<ChatSendbirdChatReportRepository>(std::move(channel))),
         std::make_shared<ChatReportNavigationUseCase>(std::move(router)));
     return std::make_shared<ChatReportUserController>(std::make_shared<ChatReportViewModel>(std::move(useCases)));
+}
+
+std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatImagePreviewController(ui::StrongRouter<ChatRoute> router, ui::ImagePtr image,
+                                                                                   ChatRoute::OnConfirm onConfirm) const {
+    auto useCases = std::make_shared<ChatImagePreviewUseCases>(std::make_shared<ChatImagePreviewNavigationUseCase>(std::move(router)));
+    auto controller = std::make_shared<ChatImagePreviewController>(
+        std::make_shared<ChatImagePreviewViewModel>(std::move(image), std::move(onConfirm), std::move(useCases)));
+    controller->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    return controller;
+}
+
+std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatDetailImageController(ui::StrongRouter<ChatRoute> router,
+                                                                                  fnd::URL imageURL) const {
+    auto useCases = std::make_shared<ChatDetailImageUseCases>(std::make_shared<ChatDetailImageNavigationUseCase>(std::move(router)));
+    auto controller =
+        std::make_shared<ChatDetailImageController>(std::make_shared<ChatDetailImageViewModel>(std::move(imageURL), std::move(useCases)));
+    controller->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    return controller;
 }
 
 } // namespace drovo
