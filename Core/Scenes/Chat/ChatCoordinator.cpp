@@ -153,10 +153,7 @@ ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {
     case ChatRoute::Kind::imageDetail:
         if (!route.imageURL) return ui::Transition::none();
         return ui::Transition::present(diContainer->makeChatDetailImageController(strongRouter(), *route.imageURL));
-    case ChatRoute::Kind::camera:
-        // The side screens come with their own features.
-        chatCoordinatorLog("**** Chat route not available in this build");
-        return ui::Transition::none();
+    case ChatRoute::Kind::camera: return ui::Transition::present(diContainer->makeChatCameraController(strongRouter(), route.onCapture));
     }
     return ui::Transition::none();
 }

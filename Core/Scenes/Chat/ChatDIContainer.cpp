@@ -1,5 +1,7 @@
 #include "Core/Scenes/Chat/ChatDIContainer.hpp"
 
+#include "Core/Scenes/Chat/Camera/ChatCameraController.hpp"
+#include "Core/Scenes/Chat/Camera/ChatCameraViewModel.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoController.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoUseCases.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoViewModel.hpp"
@@ -107,6 +109,15 @@ std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatDetailImageControll
     auto controller =
         std::make_shared<ChatDetailImageController>(std::make_shared<ChatDetailImageViewModel>(std::move(imageURL), std::move(useCases)));
     controller->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    return controller;
+}
+
+std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatCameraController(ui::StrongRouter<ChatRoute> router,
+                                                                             ChatRoute::OnCapture onCapture) const {
+    auto useCases = std::make_shared<ChatCameraUseCases>(std::make_shared<ChatCameraNavigationUseCase>(std::move(router)));
+    auto controller =
+        std::make_shared<ChatCameraController>(std::make_shared<ChatCameraViewModel>(std::move(onCapture), std::move(useCases)));
+    controller->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
     return controller;
 }
 

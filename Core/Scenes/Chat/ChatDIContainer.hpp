@@ -42,6 +42,8 @@ public:
     std::shared_ptr<ui::ViewController> makeChatImagePreviewController(ui::StrongRouter<ChatRoute> router, ui::ImagePtr image,
                                                                        ChatRoute::OnConfirm onConfirm) const;
     std::shared_ptr<ui::ViewController> makeChatDetailImageController(ui::StrongRouter<ChatRoute> router, fnd::URL imageURL) const;
+    // The chat camera, handing its photo to `onCapture`.
+    std::shared_ptr<ui::ViewController> makeChatCameraController(ui::StrongRouter<ChatRoute> router, ChatRoute::OnCapture onCapture) const;
     // The report form for the other person of a one-to-one channel.
     std::shared_ptr<ui::ViewController> makeChatReportUserController(ui::StrongRouter<ChatRoute> router,
                                                                      ChatChannelInterfacePtr channel) const;
