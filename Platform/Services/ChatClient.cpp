@@ -52,6 +52,34 @@ void ChatClient::markAsRead(const ChatGroupChannel&, Completion completion) {
     if (completion) dispatch::Queue::main()->async([completion] { completion(ServiceError::notAvailable("Chat")); });
 }
 
+namespace {
+void chatClientNotAvailable(const ChatClient::Completion& completion) {
+    if (completion) dispatch::Queue::main()->async([completion] { completion(ServiceError::notAvailable("Chat")); });
+}
+} // namespace
+
+void ChatClient::createGroupChannel(const ChatGroupChannelCreateParams&, ChannelCompletion completion) {
+    if (completion) dispatch::Queue::main()->async([completion] { completion(nullptr, ServiceError::notAvailable("Chat")); });
+}
+
+void ChatClient::loadGroupChannels(const ChatGroupChannelMembersQuery&, ChannelsCompletion completion) {
+    if (completion) dispatch::Queue::main()->async([completion] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
+}
+
+void ChatClient::getGroupChannel(const std::string&, ChannelCompletion completion) {
+    if (completion) dispatch::Queue::main()->async([completion] { completion(nullptr, ServiceError::notAvailable("Chat")); });
+}
+
+void ChatClient::setMyPushTriggerOption(const ChatGroupChannel&, ChatPushTriggerOption, Completion completion) {
+    chatClientNotAvailable(completion);
+}
+
+void ChatClient::blockUser(const std::string&, Completion completion) { chatClientNotAvailable(completion); }
+
+void ChatClient::unblockUser(const std::string&, Completion completion) { chatClientNotAvailable(completion); }
+
+void ChatClient::reportUser(const ChatUserReport&, Completion completion) { chatClientNotAvailable(completion); }
+
 std::shared_ptr<ChatClient> ChatClient::shared() { return chatClientInstance().get(); }
 
 void ChatClient::setShared(std::shared_ptr<ChatClient> instance) {

@@ -78,6 +78,21 @@ public:
     virtual void deleteMessage(const ChatGroupChannel& channel, std::int64_t messageId, Completion completion);
     virtual void markAsRead(const ChatGroupChannel& channel, Completion completion);
 
+    // The channels' side: creating a group channel, the current user's
+    // channels that hold given members, a channel by its URL, the current
+    // user's notification setting of a channel, blocking and reporting. A
+    // client without them answers "not available" (on the main queue).
+    using ChannelCompletion = std::function<void(const ChatGroupChannelPtr& channel, const std::optional<fnd::Error>& error)>;
+    using ChannelsCompletion =
+        std::function<void(const std::optional<std::vector<ChatGroupChannelPtr>>& channels, const std::optional<fnd::Error>& error)>;
+    virtual void createGroupChannel(const ChatGroupChannelCreateParams& params, ChannelCompletion completion);
+    virtual void loadGroupChannels(const ChatGroupChannelMembersQuery& query, ChannelsCompletion completion);
+    virtual void getGroupChannel(const std::string& channelURL, ChannelCompletion completion);
+    virtual void setMyPushTriggerOption(const ChatGroupChannel& channel, ChatPushTriggerOption option, Completion completion);
+    virtual void blockUser(const std::string& userId, Completion completion);
+    virtual void unblockUser(const std::string& userId, Completion completion);
+    virtual void reportUser(const ChatUserReport& report, Completion completion);
+
     // Safe from any thread.
     static std::shared_ptr<ChatClient> shared();
     // Installs the process-wide instance; null restores a fresh recording one.

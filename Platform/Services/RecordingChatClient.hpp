@@ -73,6 +73,39 @@ public:
     void markAsRead(const ChatGroupChannel& channel, Completion completion) override;
     RecordingChatMessages& conversations() { return *conversations_; }
 
+    // The channels' side (Chat/RecordingChatChannels.cpp): a distinct
+    // creation hands back the seeded channel with exactly those members, any
+    // other adds a channel to the seeds; queries and fetches read the seeds;
+    // the push trigger and blocks change the seeds (new snapshots).
+    void createGroupChannel(const ChatGroupChannelCreateParams& params, ChannelCompletion completion) override;
+    void loadGroupChannels(const ChatGroupChannelMembersQuery& query, ChannelsCompletion completion) override;
+    void getGroupChannel(const std::string& channelURL, ChannelCompletion completion) override;
+    void setMyPushTriggerOption(const ChatGroupChannel& channel, ChatPushTriggerOption option, Completion completion) override;
+    void blockUser(const std::string& userId, Completion completion) override;
+    void unblockUser(const std::string& userId, Completion completion) override;
+    void reportUser(const ChatUserReport& report, Completion completion) override;
+
+    enum class ChannelOperation { createGroupChannel, loadGroupChannels, getGroupChannel, setPushTrigger, block, unblock, report };
+    struct PushTriggerCall {
+        std::string channelURL;
+        ChatPushTriggerOption option = ChatPushTriggerOption::defaultOption;
+    };
+    // Later calls of the kind fail with the error (none: answer normally);
+    // `withChannel`: a creation or fetch still hands its channel along.
+    void scriptChannelOperationError(ChannelOperation operation, std::optional<fnd::Error> error, bool withChannel = false);
+    // Later calls of the kind wait for heldChannelOperations() (an error or none).
+    void holdChannelOperations(ChannelOperation operation, bool hold);
+    HeldCalls<ChannelOperation, std::optional<fnd::Error>>& heldChannelOperations() { return channelOperations_; }
+    std::vector<ChatGroupChannelCreateParams> createGroupChannelCalls() const;
+    std::vector<ChatGroupChannelMembersQuery> channelQueryCalls() const;
+    std::vector<std::string> getChannelCalls() const;
+    std::vector<PushTriggerCall> pushTriggerCalls() const;
+    std::vector<std::string> blockCalls() const;
+    std::vector<std::string> unblockCalls() const;
+    std::vector<ChatUserReport> reportCalls() const;
+    // The seeded channel of that URL as it stands now.
+    ChatGroupChannelPtr seededChannel(const std::string& channelURL) const;
+
     struct LoadMoreAnswer {
         // None: the collection's next seeded page.
         std::optional<std::vector<ChatGroupChannelPtr>> page;
@@ -148,6 +181,10 @@ private:
                         const ChatGroupChannelCollection::LoadCompletion& completion);
     template <class Deliver>
     void raise(Deliver deliver);
+    // Runs `finish` now, with the scripted error, or when the held call is released.
+    void runChannelOperation(ChannelOperation operation, std::function<void(const std::optional<fnd::Error>& error, bool withChannel)> finish);
+    // Replaces every seeded channel for which `change` answers true (it edits a copy).
+    void changeSeededChannels(const std::function<bool(ChatGroupChannel& channel)>& change);
 
     void finishConnect(const ConnectCall& call, const std::optional<fnd::Error>& error, const ConnectCompletion& completion);
     void finishRegistration(const RegistrationAnswer& answer, const RegistrationCompletion& completion);
@@ -185,6 +222,19 @@ private:
     mutable std::mutex queueMutex_;
     dispatch::QueuePtr queue_;
     std::shared_ptr<RecordingChatMessages> conversations_;
+    struct ChannelOperationScript {
+        std::optional<fnd::Error> error;
+        bool withChannel = false;
+        bool hold = false;
+    };
+    std::map<ChannelOperation, ChannelOperationScript> channelScripts_;
+    HeldCalls<ChannelOperation, std::optional<fnd::Error>> channelOperations_;
+    std::vector<ChatGroupChannelCreateParams> createCalls_;
+    std::vector<ChatGroupChannelMembersQuery> queryCalls_;
+    std::vector<std::string> getChannelCalls_, blockCalls_, unblockCalls_;
+    std::vector<PushTriggerCall> pushTriggerCalls_;
+    std::vector<ChatUserReport> reportCalls_;
+    std::size_t createdChannels_ = 0;
 };
 
 } // namespace services

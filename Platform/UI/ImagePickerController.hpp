@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -33,10 +34,15 @@ public:
     enum class SourceType { photoLibrary, camera, savedPhotosAlbum };
     static constexpr const char* originalImageKey = "UIImagePickerControllerOriginalImage";
     static constexpr const char* mediaTypeKey = "UIImagePickerControllerMediaType";
+    // A picked video's file address (a text).
+    static constexpr const char* mediaURLKey = "UIImagePickerControllerMediaURL";
 
     ImagePickerController();
 
     SourceType sourceType = SourceType::photoLibrary;
+    // Uniform types the picker offers ("public.image" for still images).
+    std::vector<std::string> mediaTypes{"public.image"};
+    bool allowsEditing = false;
     std::weak_ptr<ImagePickerControllerDelegate> delegate;
 
     // -- A person (tests) --

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListSendbirdRepository.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
+#include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -131,18 +132,28 @@ ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {
     }
     case ChatRoute::Kind::back: return ui::Transition::pop();
     case ChatRoute::Kind::dismissModal: return ui::Transition::dismiss();
-    case ChatRoute::Kind::chat:
+    case ChatRoute::Kind::chat: {
         if (!route.channel) return ui::Transition::none();
-        return ui::Transition::push(diContainer->makeChannelChatController(strongRouter(), route.channel));
-    case ChatRoute::Kind::imageDetail:
-    case ChatRoute::Kind::camera:
-    case ChatRoute::Kind::preview:
+        auto conversation = diContainer->makeChannelChatController(strongRouter(), route.channel);
+        // From the new chat, the conversation takes its place: back leads below it.
+        if (navigation)
+            if (auto stack = chatStackReplacing<CreateNewChatController>(*navigation, conversation))
+                return ui::Transition::set(*stack, true);
+        return ui::Transition::push(conversation);
+    }
+    case ChatRoute::Kind::newChat: return ui::Transition::push(diContainer->makeCreateNewChatController(strongRouter()));
     case ChatRoute::Kind::channelInfo:
+        if (!route.channel) return ui::Transition::none();
+        return ui::Transition::push(diContainer->makeChatChannelDetailInfoController(strongRouter(), route.channel));
     case ChatRoute::Kind::reportUser:
-    case ChatRoute::Kind::newChat:
-        // The conversation and the side screens come with their own features.
-        chatCoordinatorLog("**** Chat route not available in this build");
-        return ui::Transition::none();
+        if (!route.channel) return ui::Transition::none();
+        return ui::Transition::push(diContainer->makeChatReportUserController(strongRouter(), route.channel));
+    case ChatRoute::Kind::preview:
+        return ui::Transition::present(diContainer->makeChatImagePreviewController(strongRouter(), route.image, route.onConfirm));
+    case ChatRoute::Kind::imageDetail:
+        if (!route.imageURL) return ui::Transition::none();
+        return ui::Transition::present(diContainer->makeChatDetailImageController(strongRouter(), *route.imageURL));
+    case ChatRoute::Kind::camera: return ui::Transition::present(diContainer->makeChatCameraController(strongRouter(), route.onCapture));
     }
     return ui::Transition::none();
 }

@@ -30,6 +30,8 @@ struct ChatUser {
     std::string nickname;
     std::optional<std::string> profileURL;
     std::map<std::string, std::string> metaData;
+    // As a channel member: the current user has blocked this person.
+    bool isBlockedByMe = false;
     bool operator==(const ChatUser&) const = default;
 };
 
@@ -124,6 +126,35 @@ public:
     virtual void loadMore(LoadCompletion completion) = 0;
     virtual void setDelegate(std::weak_ptr<ChatGroupChannelCollectionDelegate> delegate) = 0;
     virtual void dispose() = 0;
+};
+
+// A new group channel. With `isDistinct` the service hands back the channel
+// that already has exactly these members instead of making a second one.
+struct ChatGroupChannelCreateParams {
+    bool isDistinct = false;
+    bool isSuper = false;
+    std::optional<std::string> customType;
+    std::optional<std::string> name;
+    std::vector<std::string> userIds;
+    std::optional<std::string> data;
+    bool operator==(const ChatGroupChannelCreateParams&) const = default;
+};
+
+// The current user's group channels that hold every one of `userIds`, one
+// page of at most `limit`.
+struct ChatGroupChannelMembersQuery {
+    std::vector<std::string> userIds;
+    std::size_t limit = 20;
+    bool operator==(const ChatGroupChannelMembersQuery&) const = default;
+};
+
+// A report of a channel member: the category number and the text.
+struct ChatUserReport {
+    std::string channelURL;
+    std::string userId;
+    int category = 0;
+    std::string description;
+    bool operator==(const ChatUserReport&) const = default;
 };
 
 // The current user's changes: a nickname, a new profile picture.

@@ -235,4 +235,34 @@ TEST_F(ChatServiceFake, TheProgramBindingAnswersNotAvailable) {
     EXPECT_NE(logText().find("chat: update current user metadata isProfileComplete (not available)"), std::string::npos);
 }
 
+TEST_F(ChatServiceFake, ChannelOperationsChangeTheSeedsAndCanBeHeld) {
+    auto dm = std::make_shared<services::ChatGroupChannel>(*fakeChannel(1));
+    dm->members = {services::ChatUser{"12"}, services::ChatUser{"34"}};
+    chat->seedChannels({dm});
+    std::vector<std::string> heard;
+    services::ChatGroupChannelCreateParams params;
+    params.userIds = {"34", "12"};
+    params.isDistinct = true;
+    chat->createGroupChannel(params, [&](const ChatGroupChannelPtr& c, const auto&) { heard.push_back(c ? c->id : "none"); });
+    params.isDistinct = false;
+    chat->createGroupChannel(params, [&](const ChatGroupChannelPtr& c, const auto&) { heard.push_back(c ? c->id : "none"); });
+    EXPECT_TRUE(heard.empty()) << "never inline";
+    drain();
+    EXPECT_EQ(heard, (std::vector<std::string>{"id-1", "created-1"})) << "distinct finds the channel of those members";
+
+    chat->blockUser("34", [&](const auto& e) { heard.push_back(e ? "error" : "blocked"); });
+    drain();
+    EXPECT_TRUE(chat->seededChannel("url-1")->members[1].isBlockedByMe);
+    EXPECT_FALSE(dm->members[1].isBlockedByMe) << "earlier snapshots stay as they were";
+    chat->holdChannelOperations(RecordingChatClient::ChannelOperation::unblock, true);
+    chat->unblockUser("34", [&](const auto& e) { heard.push_back(e ? "error" : "unblocked"); });
+    drain();
+    EXPECT_EQ(heard.back(), "blocked") << "held";
+    ASSERT_TRUE(chat->heldChannelOperations().releaseNext(fnd::Error("x", 1)));
+    drain();
+    EXPECT_EQ(heard.back(), "error");
+    EXPECT_TRUE(chat->seededChannel("url-1")->members[1].isBlockedByMe) << "a failure changes nothing";
+    EXPECT_EQ(chat->unblockCalls(), (std::vector<std::string>{"34"}));
+}
+
 } // namespace

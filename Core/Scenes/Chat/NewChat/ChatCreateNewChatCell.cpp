@@ -1,0 +1,95 @@
+#include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> chatNewChatCellLabel(const char* font, double size, ui::Color colour, int lines, const char* identifier) {
+    auto label = std::make_shared<ui::Label>();
+    label->font = ui::Font::named(font, size).value_or(ui::Font::system(size, ui::FontWeight::black));
+    label->textColor = colour;
+    label->numberOfLines = lines;
+    label->accessibilityIdentifier = std::string("ChatCreateNewChatCell.") + identifier;
+    return label;
+}
+
+} // namespace
+
+ChatCreateNewChatCell::ChatCreateNewChatCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    containerView = std::make_shared<ui::View>();
+    topSpacerView = std::make_shared<ui::View>();
+    bottomSpacerView = std::make_shared<ui::View>();
+    iconBackgroundView = std::make_shared<RoundedView>(ui::Rect{15, 0, 40, 40});
+    iconImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 40, 40});
+    iconImageView->accessibilityIdentifier = "ChatCreateNewChatCell.icon";
+    titleLabel = chatNewChatCellLabel("Lato-SemiBold", 16, ui::Color::black(), 1, "title");
+    firstLetterOfTitleLabel = chatNewChatCellLabel("Lato-SemiBold", 24, ui::Color::white(), 1, "initial");
+    descriptionLabel = chatNewChatCellLabel("Lato-Regular", 14, ui::Color::grey(1.0 / 3.0), 2, "description");
+    setupViews();
+    setupConstraints();
+}
+
+ChatCreateNewChatCell::~ChatCreateNewChatCell() = default;
+
+void ChatCreateNewChatCell::setupViews() {
+    selectionStyle = ui::TableViewCellSelectionStyle::none;
+    setBackgroundColor(ui::Color::clear());
+    containerView->setBackgroundColor(ui::Color::white());
+    const auto separator = assetColor("surface3");
+    topSpacerView->setBackgroundColor(separator);
+    bottomSpacerView->setBackgroundColor(separator);
+    iconBackgroundView->layer().borderWidth = 1;
+    iconBackgroundView->layer().borderColor = separator;
+    iconBackgroundView->setClipsToBounds(true);
+    iconImageView->image = ui::Image::named("img-block-users");
+    iconImageView->contentMode = ui::ContentMode::scaleAspectFill;
+    iconImageView->setClipsToBounds(true);
+    firstLetterOfTitleLabel->textAlignment = ui::TextAlignment::center;
+    firstLetterOfTitleLabel->setHidden(true);
+    descriptionLabel->textAlignment = ui::TextAlignment::left;
+    iconBackgroundView->addSubview(iconImageView);
+    iconBackgroundView->addSubview(firstLetterOfTitleLabel);
+    for (const auto& view : std::vector<std::shared_ptr<ui::View>>{topSpacerView, bottomSpacerView, iconBackgroundView, titleLabel,
+                                                                   descriptionLabel})
+        containerView->addSubview(view);
+    addSubview(containerView);
+}
+
+void ChatCreateNewChatCell::setupConstraints() {
+    // Frames of a 375-point row, as the constraints place them: 10 above the
+    // title, 4 between the lines, 10 below the description.
+    containerView->setFrame({0, 0, 375, 72});
+    topSpacerView->setFrame({0, 0, 375, 1});
+    bottomSpacerView->setFrame({0, 71, 375, 1});
+    iconBackgroundView->setFrame({15, 16, 40, 40});
+    iconImageView->setFrame({0, 0, 40, 40});
+    firstLetterOfTitleLabel->setFrame({0, 0, 40, 40});
+    titleLabel->setFrame({71, 10, 280, 20});
+    descriptionLabel->setFrame({71, 34, 296, 28});
+}
+
+void ChatCreateNewChatCell::configure(const ChatCreateNewChatCellViewModel& model) {
+    titleLabel->setText(model.title);
+    descriptionLabel->setText(model.description);
+    if (model.imageURL) iconImageView->fetchImage(*model.imageURL, pictoran::ImageDownloader::shared());
+    iconImageView->setHidden(!model.imageURL);
+    firstLetterOfTitleLabel->setHidden(model.imageURL.has_value());
+    firstLetterOfTitleLabel->setText(model.firstLetterOfTheTitle);
+    iconBackgroundView->setBackgroundColor(model.backgroundIconColor);
+}
+
+void ChatCreateNewChatCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    iconImageView->prepareForReuse();
+    firstLetterOfTitleLabel->setHidden(true);
+    firstLetterOfTitleLabel->setText(std::nullopt);
+}
+
+} // namespace drovo

@@ -1,0 +1,76 @@
+#include "Core/Scenes/Chat/Report/ChatReportOptionTextFieldView.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/BodySmall.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Image> chatReportArrow(bool up) {
+    auto image = ui::Image::systemNamed(up ? "arrowtriangle.up.fill" : "arrowtriangle.down.fill");
+    return image ? image->withTintColor(ui::Color::black()) : nullptr;
+}
+
+} // namespace
+
+ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : ui::View(frame) {
+    const auto bounds = ui::Rect{0, 0, frame.size.width, std::max(frame.size.height, 60.0)};
+    optionTextField = std::make_shared<ChatNoMenuTextField>(bounds);
+    optionTextField->textColor = ui::Color::black();
+    optionTextField->textAlignment = ui::TextAlignment::center;
+    optionTextField->setPlaceholder(localizedString("chat_report_user.report_category_placeholder.title"));
+    optionTextField->layer().borderWidth = 1;
+    optionTextField->layer().borderColor = ui::Color::grey(2.0 / 3.0);
+    optionTextField->layer().cornerRadius = 9;
+    optionTextField->accessibilityIdentifier = "ChatReportUser.category";
+    titleLabel = std::make_shared<BodySmall>(ui::Rect{5, -8, 150, 16});
+    titleLabel->setText(localizedString("chat_report_user.report_category.title"));
+    titleLabel->setBackgroundColor(ui::Color::white());
+    textFieldOverlayView = std::make_shared<ui::View>(bounds);
+    textFieldOverlayView->setBackgroundColor(ui::Color::clear());
+    textFieldOverlayView->accessibilityIdentifier = "ChatReportUser.categoryOverlay";
+    arrowButton = std::make_shared<ui::Button>(ui::Rect{bounds.size.width - 15 - 20, bounds.size.height / 2 - 10, 20, 20});
+    arrowButton->setImage(chatReportArrow(false));
+    arrowButton->accessibilityIdentifier = "ChatReportUser.categoryArrow";
+    addSubview(optionTextField);
+    addSubview(titleLabel);
+    addSubview(textFieldOverlayView);
+    addSubview(arrowButton);
+
+    auto field = optionTextField;
+    std::weak_ptr<ChatNoMenuTextField> weakField = field;
+    auto tap = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer& recognizer) { handleTap(recognizer); });
+    textFieldOverlayView->addGestureRecognizer(tap);
+    auto focus = isOptionTextFieldFocusedRelay;
+    ui::reactive::controlEvent(field, ui::editingDidBegin).subscribe([focus](const rx::Void&) { focus.accept(true); }).disposed(disposeBag);
+    ui::reactive::controlEvent(field, ui::editingDidEnd).subscribe([focus](const rx::Void&) { focus.accept(false); }).disposed(disposeBag);
+    std::weak_ptr<ui::Button> weakArrow = arrowButton;
+    isOptionTextFieldFocusedRelay.asObservable()
+        .subscribe([weakArrow](const bool& focused) {
+            if (auto arrow = weakArrow.lock()) arrow->setImage(chatReportArrow(focused));
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(arrowButton)
+        .subscribe([weakField](const rx::Void&) {
+            auto f = weakField.lock();
+            if (!f) return;
+            if (f->isEditing()) f->resignFirstResponder();
+            else f->becomeFirstResponder();
+        })
+        .disposed(disposeBag);
+}
+
+ChatReportOptionTextFieldView::~ChatReportOptionTextFieldView() = default;
+
+void ChatReportOptionTextFieldView::handleTap(ui::GestureRecognizer&) {
+    // No shortcut bar above the picker: the field has no input assistant groups to remove here.
+    optionTextField->becomeFirstResponder();
+}
+
+} // namespace drovo

@@ -1,0 +1,165 @@
+#include "Core/Scenes/Chat/Report/ChatReportUserController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
+#include "Core/Scenes/Chat/Model/ChatError.hpp"
+#include "Core/Scenes/Chat/Report/ChatReportOptionTextFieldView.hpp"
+#include "Core/Scenes/Chat/Report/ChatReportViewModel.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/BodySmall.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/PickerItemTitles.hpp"
+#include "Platform/UI/PickerView.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Toolbar.hpp"
+
+namespace drovo {
+
+namespace {
+
+ui::Color chatReportLightGrey() { return ui::Color::grey(2.0 / 3.0); }
+
+} // namespace
+
+ChatReportUserController::ChatReportUserController(std::shared_ptr<ChatReportViewModel> model)
+    : BaseViewController(ClassName("ChatReportUserController")), viewModel(std::move(model)) {}
+
+ChatReportUserController::~ChatReportUserController() = default;
+
+void ChatReportUserController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
+    chatReportTextFieldView = std::make_shared<ChatReportOptionTextFieldView>(ui::Rect{0, 0, 335, 60});
+    pickerView = std::make_shared<ui::PickerView>(ui::Rect{0, 0, 375, 216});
+    pickerView->setBackgroundColor(ui::Color::white());
+    pickerView->accessibilityIdentifier = "ChatReportUser.picker";
+    chatReportTextFieldView->optionTextField->inputView = pickerView;
+    addDoneToolbar(*chatReportTextFieldView->optionTextField, "Done", [weak] {
+        if (auto self = weak.lock()) self->dismissKeyboard();
+    });
+    reportTextView = std::make_shared<ChatFloatingPlaceholderTextView>();
+    reportTextView->setFrame({0, 0, 335, 150});
+    reportTextView->layer().cornerRadius = 9;
+    reportTextView->layer().borderWidth = 1;
+    reportTextView->layer().borderColor = chatReportLightGrey();
+    reportTextView->accessibilityIdentifier = "ChatReportUser.text";
+    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, ui::Screen::main().bounds().width(), 44});
+    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
+                      std::make_shared<ui::BarButtonItem>("Done", ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                          if (auto self = weak.lock()) self->dismissKeyboard();
+                      })};
+    reportTextView->inputAccessoryView = toolbar;
+    necessaryTextCharactersLabel = std::make_shared<BodySmall>(ui::Rect{0, 0, 335, 32});
+    necessaryTextCharactersLabel->textAlignment = ui::TextAlignment::center;
+    necessaryTextCharactersLabel->numberOfLines = 0;
+    necessaryTextCharactersLabel->textColor = chatReportLightGrey();
+    necessaryTextCharactersLabel->setText(localizedString("chat_report_user.necessarity_text_characters_label.title"));
+    necessaryTextCharactersLabel->accessibilityIdentifier = "ChatReportUser.hint";
+    sendButton = std::make_shared<ui::BarButtonItem>(localizedString("chat_report_user.send_button.title"), ui::BarButtonItem::Style::plain,
+                                                     nullptr);
+    sendButton->accessibilityIdentifier = "ChatReportUser.send";
+    stackView = std::make_shared<ui::StackView>();
+    stackView->axis = ui::StackView::Axis::vertical;
+    stackView->spacing = 15;
+    setView(root);
+}
+
+void ChatReportUserController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->setBackgroundColor(ui::Color::white());
+    setNavigationTitle(*this, localizedString("chat_report_user.title"), "", std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{sendButton}, false);
+    stackView->addArrangedSubview(chatReportTextFieldView);
+    stackView->addArrangedSubview(reportTextView);
+    stackView->addArrangedSubview(necessaryTextCharactersLabel);
+    view()->addSubview(stackView);
+    // 10 below the safe area's top, 20 in from the sides.
+    const auto insets = view()->safeAreaInsets();
+    stackView->setFrame({20, insets.top + 10, view()->bounds().size.width - 40, 60 + 15 + 150 + 15 + 32});
+}
+
+void ChatReportUserController::dismissKeyboard() { view()->endEditing(true); }
+
+void ChatReportUserController::paintHint(const ui::Color& colour) {
+    necessaryTextCharactersLabel->textColor = colour;
+    reportTextView->layer().borderColor = colour;
+}
+
+void ChatReportUserController::showSuccessAlert() {
+    auto alert = std::make_shared<ui::AlertController>(localizedString("chat_report_user.report_send_success_alert.title"),
+                                                       localizedString("chat_report_user.report_send_success_alert.subtitle"),
+                                                       ui::AlertController::Style::alert);
+    std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
+    alert->addAction(localizedString("chat_report_user.report_send_success_alert.close_action.title"), ui::AlertAction::Style::cancel,
+                     [weak](ui::AlertAction&) {
+                         if (auto self = weak.lock()) self->viewModel->goBack();
+                     });
+    present(alert, true);
+}
+
+void ChatReportUserController::bindOutputs() {
+    std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
+    viewModel->selectedOptionRelay()
+        .asObservable()
+        .subscribe([weak](const ChatReportCase& reportCase) {
+            if (auto self = weak.lock()) self->chatReportTextFieldView->optionTextField->setText(std::string(drovo::title(reportCase)));
+        })
+        .disposed(disposeBag);
+    ui::reactive::itemTitles(viewModel->reportOptions().map([](const std::vector<ChatReportCase>& cases) {
+                                 std::vector<std::string> titles;
+                                 for (auto reportCase : cases) titles.emplace_back(drovo::title(reportCase));
+                                 return titles;
+                             }),
+                             pickerView)
+        .disposed(disposeBag);
+    viewModel->isLoading()
+        .subscribe([](const bool& loading) {
+            if (loading) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    viewModel->error()
+        .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
+        .disposed(disposeBag);
+    viewModel->needToShowSuccessPopup()
+        .subscribe([weak](const bool& show) {
+            if (auto self = weak.lock(); self && show) self->showSuccessAlert();
+        })
+        .disposed(disposeBag);
+}
+
+void ChatReportUserController::bindInputs() {
+    std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
+    pickerView->itemSelected()
+        .subscribe([weak](const ui::PickerSelection& selection) {
+            auto self = weak.lock();
+            const auto& cases = allChatReportCases();
+            if (self && selection.row >= 0 && static_cast<std::size_t>(selection.row) < cases.size())
+                self->viewModel->selectedOptionRelay().accept(cases[static_cast<std::size_t>(selection.row)]);
+        })
+        .disposed(disposeBag);
+    reportTextView->textRelay.asObservable()
+        .subscribe([weak](const std::string& text) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->viewModel->reportTextRelay().accept(text);
+            self->paintHint(chatReportLightGrey());
+        })
+        .disposed(disposeBag);
+    sendButton->action = [weak](ui::BarButtonItem&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->view()->endEditing(true);
+        if (ChatReportViewModel::isValidReportText(self->viewModel->reportTextRelay().value())) self->viewModel->sendReport();
+        else self->paintHint(ui::Color::red());
+    };
+}
+
+} // namespace drovo
