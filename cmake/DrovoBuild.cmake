@@ -164,15 +164,20 @@ function(drovo_add_test_area area)
   set(target test_${area})
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} drovo_test_support GTest::gmock GTest::gtest)
-  # One precompiled GoogleTest for every test program: the first area makes it,
-  # the others reuse it (same flags; their own definitions don't reach it).
-  get_property(pch_owner GLOBAL PROPERTY DROVO_TEST_PCH_OWNER)
-  if(pch_owner)
-    target_precompile_headers(${target} REUSE_FROM ${pch_owner})
-  else()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-    set_property(GLOBAL PROPERTY DROVO_TEST_PCH_OWNER ${target})
+  # One precompiled GoogleTest for every test program (same flags; their own
+  # definitions don't reach it). It belongs to a target of its own that needs
+  # nothing else: reusing it from a test program would make every program wait
+  # for that program's libraries (a platform area for the whole application).
+  if(NOT TARGET drovo_test_pch)
+    set(anchor ${CMAKE_BINARY_DIR}/unity/drovo_test_pch.cpp)
+    if(NOT EXISTS ${anchor})
+      file(WRITE ${anchor} "// Compiles the precompiled GoogleTest that every test program reuses.\n")
+    endif()
+    add_library(drovo_test_pch OBJECT ${anchor})
+    target_link_libraries(drovo_test_pch PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(drovo_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   endif()
+  target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
   drovo_unity_sources(${target} ${CMAKE_SOURCE_DIR}/tests 0 ${DROVO_UNITY_TEST_BATCH} "${srcs}")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
