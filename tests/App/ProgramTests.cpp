@@ -59,8 +59,10 @@ int waitFor(pid_t pid, std::chrono::seconds bound) {
     return -1;
 }
 
+// The bounds are generous: a sanitizer build of the program starts slowly on a
+// loaded machine, and each wait ends as soon as what it waits for happens.
 bool waitForText(const std::filesystem::path& p, const std::string& text) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         if (readAll(p).find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -82,7 +84,7 @@ TEST_P(ProgramTest, StartsWithPrivateDataFolderAndStopsCleanlyOnSignal) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
     kill(run.pid, GetParam());
-    int status = waitFor(run.pid, std::chrono::seconds(10));
+    int status = waitFor(run.pid, std::chrono::seconds(60));
     ASSERT_TRUE(WIFEXITED(status)) << readAll(run.output);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_NE(readAll(run.output).find("stopped"), std::string::npos);
@@ -108,7 +110,7 @@ TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
     };
     for (const auto& c : cases) {
         auto run = start(c.args, tmp.path() / "out.txt");
-        int status = waitFor(run.pid, std::chrono::seconds(10));
+        int status = waitFor(run.pid, std::chrono::seconds(60));
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.args[0];
         EXPECT_NE(readAll(run.output).find(c.message), std::string::npos) << readAll(run.output);

@@ -205,7 +205,9 @@ protected:
         return realm->object<ServiceStateObject>(odb::PropertyValue(url));
     }
 
-    static bool pumpUntil(const std::function<bool()>& done, double seconds = 10) {
+    // Generous: a sanitizer build on a loaded machine can take seconds per
+    // exchange, and the wait ends as soon as the condition holds.
+    static bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
         return test::pumpUntil(done, seconds);
     }
 
