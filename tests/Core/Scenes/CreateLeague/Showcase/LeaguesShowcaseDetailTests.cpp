@@ -116,7 +116,9 @@ TEST_F(ShowcaseDetailTest, TheRosterBoxReadsFourCountsAndIsUnlimitedOnlyWhenAllA
         const bool velandra = c.type == LeagueType::velandra;
         EXPECT_EQ(box->classicLabelViews[0].lock()->isHidden(), velandra);
         EXPECT_EQ(box->velandraLabelViews[1].lock()->isHidden(), !velandra);
-        if (velandra) EXPECT_EQ(shown.text("LeaguesShowcaseDetailLineupView.velandraMovement"), "23");
+        if (velandra) {
+            EXPECT_EQ(shown.text("LeaguesShowcaseDetailLineupView.velandraMovement"), "23");
+        }
     }
 }
 

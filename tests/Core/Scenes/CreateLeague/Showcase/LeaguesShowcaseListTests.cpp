@@ -42,7 +42,9 @@ protected:
         for (int row = 0; row < table->numberOfRows(0) && row < static_cast<int>(out.size()); ++row) {
             auto cell = std::dynamic_pointer_cast<LeaguesShowcaseListCell>(table->cellForRow({0, row}));
             auto label = cell ? cell->outlets.titleLabel.lock() : nullptr;
-            if (label) EXPECT_EQ(label->text().value_or(""), out[static_cast<std::size_t>(row)]) << "row " << row;
+            if (label) {
+                EXPECT_EQ(label->text().value_or(""), out[static_cast<std::size_t>(row)]) << "row " << row;
+            }
         }
         return out;
     }
@@ -53,8 +55,9 @@ protected:
         table->setContentOffset({0, 0});
         ASSERT_TRUE(driver().scroll("LeaguesShowcaseList.table", table->contentSize().height));
         settle(0.1);
-        if (table->contentSize().height > 0)
+        if (table->contentSize().height > 0) {
             ASSERT_TRUE(ui::isAtBottom(*table, LeaguesShowcaseListController::reachedBottomOffset));
+        }
     }
     std::string pageOf(std::size_t index) const { return queryOf(pages().at(index))["page"]; }
 };
