@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
@@ -46,6 +47,7 @@ void registerShellResources() {
     SideMenuController::registerLayout();
     registerCalendarResources();
     registerTeamsResources();
+    registerLiveSerieAResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);
