@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Color.hpp"
@@ -13,6 +15,8 @@ namespace drovo {
 void registerLiveSerieAResources() {
     LiveSerieATimeBar::registerLayout();
     LiveIndicatorView::registerLayout();
+    LiveSerieAController::registerLayout();
+    LiveSerieADetailController::registerLayout();
     if (!ui::Color::lookup("outline"))
         ui::Color::registerNamed("outline", {0x75 / 255.0, 0x77 / 255.0, 0x80 / 255.0, 1},
                                  ui::RGBA{0x8F / 255.0, 0x90 / 255.0, 0x99 / 255.0, 1});

@@ -1,0 +1,66 @@
+#pragma once
+// The live detail of a Serie A match: both clubs with their logos, the
+// score, the time badge and, for a fantasy match, under each club how many
+// of its players each fantasy team fields. Its layout is the file
+// "LiveSerieADetailController"; the title is both clubs' abbreviations.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class Label;
+class StackView;
+} // namespace ui
+
+namespace drovo {
+
+class LiveSerieADetailViewModel;
+struct LiveSerieAPlayersAssociationViewModel;
+
+class CORE_EXPORT LiveSerieADetailController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "LiveSerieADetailController";
+    explicit LiveSerieADetailController(std::shared_ptr<LiveSerieADetailViewModel> viewModel);
+    ~LiveSerieADetailController() override;
+
+    std::weak_ptr<pictoran::DownloadableImageView> homeTeamImage;
+    std::weak_ptr<pictoran::DownloadableImageView> homeTeamBackgroundImage;
+    std::weak_ptr<ui::Label> homeTeamNameLabel;
+    std::weak_ptr<ui::StackView> homeTeamPlayersContainer;
+    std::weak_ptr<ui::StackView> homeTeamHomePlayersContainer;
+    std::weak_ptr<pictoran::DownloadableImageView> homeTeamHomePlayersLogo;
+    std::weak_ptr<ui::Label> homeTeamHomePlayersLabel;
+    std::weak_ptr<ui::StackView> homeTeamAwayPlayersContainer;
+    std::weak_ptr<pictoran::DownloadableImageView> homeTeamAwayPlayersLogo;
+    std::weak_ptr<ui::Label> homeTeamAwayPlayersLabel;
+    std::weak_ptr<pictoran::DownloadableImageView> awayTeamImage;
+    std::weak_ptr<pictoran::DownloadableImageView> awayTeamBackgroundImage;
+    std::weak_ptr<ui::Label> awayTeamNameLabel;
+    std::weak_ptr<ui::StackView> awayTeamPlayersContainer;
+    std::weak_ptr<ui::StackView> awayTeamHomePlayersContainer;
+    std::weak_ptr<pictoran::DownloadableImageView> awayTeamHomePlayersLogo;
+    std::weak_ptr<ui::Label> awayTeamHomePlayersLabel;
+    std::weak_ptr<ui::StackView> awayTeamAwayPlayersContainer;
+    std::weak_ptr<pictoran::DownloadableImageView> awayTeamAwayPlayersLogo;
+    std::weak_ptr<ui::Label> awayTeamAwayPlayersLabel;
+    std::weak_ptr<ui::Label> scoreLabel;
+    std::weak_ptr<ui::View> tabsContainerView;
+    std::weak_ptr<ui::View> timerContainer;
+    std::weak_ptr<ui::Label> timeLabel;
+
+    const std::shared_ptr<LiveSerieADetailViewModel> viewModel;
+
+    void bindOutputs() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void configureAssociation(const LiveSerieAPlayersAssociationViewModel& model);
+
+    static void registerLayout();
+};
+
+} // namespace drovo
