@@ -30,6 +30,8 @@ void registerLiveSerieAResources() {
              {"live_serieA.match_state.suspended.description", "Sospesa"},
              {"live_serieA.match_state.postponed.description", "Rinviata"},
              {"live_serieA.no_data", "Nessun dato disponibile"},
+             {"penalty_missed_desctiption", "Rigore sbagliato"},
+             {"var_disallowed", "Annullato dal VAR"},
          })
         if (!texts.find(key)) texts.setText(key, text);
 }
