@@ -94,6 +94,38 @@ LiveSerieAVideoProvider liveSerieAVideoProvider(std::string_view raw) {
     return LiveSerieAVideoProvider::unknown;
 }
 
+std::string gradeText(const LiveSerieAPlayer& player) {
+    const double grade = player.grade;
+    if (grade == 56) return "-";
+    if (grade == 55) return "SV";
+    if (std::isfinite(grade) && grade == std::floor(grade) && std::fabs(grade) < 1e15)
+        return std::to_string(static_cast<std::int64_t>(grade));
+    return doubleText(grade);
+}
+
+bool isListedEvent(LiveSerieAPlayerEventType type) {
+    using E = LiveSerieAPlayerEventType;
+    switch (type) {
+    case E::yellowCard:
+    case E::redCard:
+    case E::ownGoal:
+    case E::goalScored:
+    case E::goalConceded:
+    case E::penaltyScored:
+    case E::penaltyMissed:
+    case E::penaltySaved:
+    case E::varDisallowedGoal:
+    case E::injured:
+    case E::substitute:
+    case E::substituted:
+    case E::assist:
+    case E::softAssist:
+    case E::goldAssist:
+    case E::manOfTheMatch: return true;
+    default: return false;
+    }
+}
+
 LiveSerieAPlayer::ProbableState probableState(std::int64_t code) {
     if (code < -1 || code > 4) return LiveSerieAPlayer::ProbableState::dataNotAvailable;
     return static_cast<LiveSerieAPlayer::ProbableState>(code);

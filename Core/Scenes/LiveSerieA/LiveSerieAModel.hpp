@@ -112,6 +112,12 @@ struct LiveSerieAPlayer {
     bool operator==(const LiveSerieAPlayer&) const = default;
 };
 
+// The live grade as shown: 56 (no grade yet) "-", 55 "SV", a whole number
+// without decimals ("7"), any other its decimal text ("6.5").
+CORE_EXPORT std::string gradeText(const LiveSerieAPlayer& player);
+// The event types the line-up rows show.
+CORE_EXPORT bool isListedEvent(LiveSerieAPlayerEventType type);
+
 // The "sp" code: -1 to 4 are states, anything else `dataNotAvailable`.
 CORE_EXPORT LiveSerieAPlayer::ProbableState probableState(std::int64_t code);
 
