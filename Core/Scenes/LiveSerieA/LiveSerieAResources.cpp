@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
@@ -17,9 +18,16 @@ void registerLiveSerieAResources() {
     LiveIndicatorView::registerLayout();
     LiveSerieAController::registerLayout();
     LiveSerieADetailController::registerLayout();
-    if (!ui::Color::lookup("outline"))
-        ui::Color::registerNamed("outline", {0x75 / 255.0, 0x77 / 255.0, 0x80 / 255.0, 1},
-                                 ui::RGBA{0x8F / 255.0, 0x90 / 255.0, 0x99 / 255.0, 1});
+    LiveSerieADetailScoreSheetController::registerLayout();
+    const struct {
+        const char* name;
+        ui::RGBA light, dark;
+    } colours[] = {{"outline", {0x75 / 255.0, 0x77 / 255.0, 0x80 / 255.0, 1}, {0x8F / 255.0, 0x90 / 255.0, 0x99 / 255.0, 1}},
+                   {"surface2", {0xEC / 255.0, 0xEF / 255.0, 0xF4 / 255.0, 1}, {0x26 / 255.0, 0x2A / 255.0, 0x31 / 255.0, 1}},
+                   {"surface3", {0xE4 / 255.0, 0xE8 / 255.0, 0xEE / 255.0, 1}, {0x30 / 255.0, 0x35 / 255.0, 0x3D / 255.0, 1}},
+                   {"primaryContainer", {0xD8 / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}, {0x00 / 255.0, 0x42 / 255.0, 0x9E / 255.0, 1}}};
+    for (const auto& colour : colours)
+        if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.dark);
     auto& texts = fnd::LocalizationTable::main();
     for (const auto& [key, text] : std::map<std::string, std::string>{
              {"live_serieA_title", "Serie A Live"},

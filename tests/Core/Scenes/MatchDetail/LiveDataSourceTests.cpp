@@ -95,8 +95,10 @@ TEST_F(LivePolling, FailuresWaitOneThenTwoSecondsAndPublishTheEmptyEnvelopeUntil
 
     // After a success a failure publishes nothing, and the back-off starts at 1 s again.
     serveLive("not json");
+    const auto reports = crash->errors().size();
     dispatch::TestMode::advance(10);
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 4u; }));
+    // The failure's report comes once the answer was read, so its retry is scheduled by then.
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 4u && crash->errors().size() > reports; }));
     EXPECT_TRUE(quietFor(0.9));
     EXPECT_EQ(published.size(), 4u);
     ASSERT_TRUE(source->currentResponse());
