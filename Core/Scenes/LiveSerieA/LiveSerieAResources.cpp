@@ -40,6 +40,8 @@ void registerLiveSerieAResources() {
              {"live_serieA.no_data", "Nessun dato disponibile"},
              {"penalty_missed_desctiption", "Rigore sbagliato"},
              {"var_disallowed", "Annullato dal VAR"},
+             {"scoresheet", "Tabellino"},
+             {"formations", "Formazioni"},
          })
         if (!texts.find(key)) texts.setText(key, text);
 }

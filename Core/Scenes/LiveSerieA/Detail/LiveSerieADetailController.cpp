@@ -1,6 +1,13 @@
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/Skin.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -14,8 +21,34 @@
 
 namespace drovo {
 
+namespace {
+
+// The tab strip of detail screens.
+const Skin& surfaceSkin() {
+    static const Skin skin{assetColor("surface3"),
+                           50,
+                           assetColor("primary"),
+                           ui::Font::system(16, ui::FontWeight::medium),
+                           assetColor("onSurface").withAlpha(0.7),
+                           assetColor("onSurface")};
+    return skin;
+}
+
+} // namespace
+
 LiveSerieADetailController::LiveSerieADetailController(std::shared_ptr<LiveSerieADetailViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
+    const auto& fantasy = viewModel->fantaMatchData();
+    const std::int64_t home = fantasy && !fantasy->teamIdentifiers.empty() ? fantasy->teamIdentifiers[0] : 0;
+    const std::int64_t away = fantasy && fantasy->teamIdentifiers.size() > 1 ? fantasy->teamIdentifiers[1] : 0;
+    sheetController = std::make_shared<LiveSerieADetailScoreSheetController>(std::make_shared<LiveSerieADetailScoreSheetViewModel>(
+        viewModel->serieAMatch(), viewModel->livePlayers(), viewModel->fantaTeamsPlayers(), viewModel->matchStatus(), home, away));
+    controllers = {sheetController};
+}
+
+std::shared_ptr<ui::ViewController> LiveSerieADetailController::viewControllerAt(ui::TabSwipeController&, std::size_t index) {
+    return index < controllers.size() ? controllers[index] : nullptr;
+}
 
 LiveSerieADetailController::~LiveSerieADetailController() = default;
 
@@ -51,6 +84,10 @@ void LiveSerieADetailController::bindOutputs() {
 void LiveSerieADetailController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setTitle(viewModel->title());
+    auto self = std::static_pointer_cast<LiveSerieADetailController>(shared_from_this());
+    tabs = ui::TabSwipeController::create({localizedString("scoresheet"), localizedString("formations")}, self);
+    applyStyle(*tabs, surfaceSkin(), true, true, 2, ui::Screen::main().bounds().size.width);
+    tabs->insertIntoRootViewController(self, tabsContainerView.lock());
 }
 
 void LiveSerieADetailController::viewWillAppear(bool animated) {

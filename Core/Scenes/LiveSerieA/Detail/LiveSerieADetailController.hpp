@@ -3,11 +3,15 @@
 // score, the time badge and, for a fantasy match, under each club how many
 // of its players each fantasy team fields. Its layout is the file
 // "LiveSerieADetailController"; the title is both clubs' abbreviations.
+// Below the header the tabs: the score sheet (tab 0), then the line-ups.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
 
 namespace pictoran {
 class DownloadableImageView;
@@ -19,10 +23,11 @@ class StackView;
 
 namespace drovo {
 
+class LiveSerieADetailScoreSheetController;
 class LiveSerieADetailViewModel;
 struct LiveSerieAPlayersAssociationViewModel;
 
-class CORE_EXPORT LiveSerieADetailController : public BaseXIBController {
+class CORE_EXPORT LiveSerieADetailController : public BaseXIBController, public ui::TabSwipeDelegate {
 public:
     static constexpr const char* typeName = "LiveSerieADetailController";
     explicit LiveSerieADetailController(std::shared_ptr<LiveSerieADetailViewModel> viewModel);
@@ -54,6 +59,13 @@ public:
     std::weak_ptr<ui::Label> timeLabel;
 
     const std::shared_ptr<LiveSerieADetailViewModel> viewModel;
+    // The tabs' screens in tab order; the line-ups screen is not built yet,
+    // so its tab has no page.
+    std::vector<std::shared_ptr<ui::ViewController>> controllers;
+    std::shared_ptr<LiveSerieADetailScoreSheetController> sheetController;
+    std::shared_ptr<ui::TabSwipeController> tabs;
+
+    std::shared_ptr<ui::ViewController> viewControllerAt(ui::TabSwipeController&, std::size_t index) override;
 
     void bindOutputs() override;
     void viewDidLoad() override;

@@ -10,6 +10,11 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACell.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
@@ -311,6 +316,39 @@ TEST_F(LiveSerieAList, TheDetailTiesTheFantasyTeamsToBothClubs) {
     EXPECT_TRUE(one.fantaTeamsPlayers().value().away.empty());
     LiveSerieADetailViewModel none(liveMatch(1, 2, S::firstTime), nullptr, matches.asObservable(), live.asObservable());
     EXPECT_EQ(none.fantaTeamsPlayers().value(), LiveSerieAFantaTeamsPlayers{});
+}
+
+TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
+    rx::BehaviorRelay<std::vector<LiveSerieAPlayer>> live{{}};
+    rx::BehaviorRelay<std::vector<LiveSerieAModel>> matches{{liveMatch(1, 2, S::firstTime)}};
+    auto model = std::make_shared<LiveSerieADetailViewModel>(liveMatch(1, 2, S::firstTime), fantasyMatch({11}, {21}),
+                                                             matches.asObservable(), live.asObservable());
+    auto detail = std::make_shared<LiveSerieADetailController>(model);
+    show(detail);
+    ASSERT_TRUE(detail->tabs);
+    EXPECT_EQ(detail->tabs->items(), (std::vector<std::string>{"Tabellino", "Formazioni"}));
+    const double half = ui::Screen::main().bounds().size.width / 2;
+    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(0), half);
+    EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(1), half);
+    ASSERT_EQ(detail->controllers.size(), 1u);
+    EXPECT_EQ(detail->tabs->viewControllerAt(0), detail->sheetController);
+    EXPECT_EQ(detail->tabs->currentIndex(), 0u);
+    // The sheet follows the detail's live players and status.
+    auto table = detail->sheetController->tableView.lock();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->numberOfRows(0) + table->numberOfRows(1), 0);
+    LiveSerieAPlayer scorer = livePlayer(11, 1);
+    scorer.name = "Rossi";
+    scorer.events.push_back({-12, LiveSerieAPlayerEventType::goalScored, std::nullopt});
+    live.accept({scorer});
+    settle();
+    ASSERT_EQ(table->numberOfRows(1), 1);
+    auto cell = std::dynamic_pointer_cast<LiveSerieADetailScoreSheetEventCell>(table->cellForRow({1, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(labelText(cell->home.playerName), "Rossi");
+    EXPECT_FALSE(cell->home.playerHomeTeamIndicator.lock()->isHidden());
+    matches.accept({liveMatch(1, 2, S::endedGame)});
+    EXPECT_EQ(detail->sheetController->viewModel->mathcStatus().value(), S::endedGame);
 }
 
 TEST_F(LiveSerieAList, TheStandaloneListPollsWhileItsScreenLives) {
