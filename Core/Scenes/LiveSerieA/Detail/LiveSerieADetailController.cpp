@@ -7,6 +7,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/Skin.hpp"
+#include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -64,10 +65,16 @@ void LiveSerieADetailController::bindOutputs() {
             if (auto image = weak.lock()) image->fetchImage(url, pictoran::ImageDownloader::shared());
         }));
     };
+    auto bindBackground = [this](const rx::Observable<std::optional<fnd::URL>>& source,
+                                 const std::weak_ptr<pictoran::DownloadableImageView>& weak) {
+        disposeBag.insert(source.subscribe([weak](const std::optional<fnd::URL>& url) { setBlurredBackground(url, weak); }));
+    };
     bindText(viewModel->homeTeamName(), homeTeamNameLabel);
     bindLogo(viewModel->homeTeamLogo(), homeTeamImage);
+    bindBackground(viewModel->homeTeamLogo(), homeTeamBackgroundImage);
     bindText(viewModel->awayTeamName(), awayTeamNameLabel);
     bindLogo(viewModel->awayTeamLogo(), awayTeamImage);
+    bindBackground(viewModel->awayTeamLogo(), awayTeamBackgroundImage);
     bindText(viewModel->score().asObservable(), scoreLabel);
     bindText(viewModel->timeText().asObservable(), timeLabel);
     std::weak_ptr<ui::View> timer = timerContainer;
@@ -88,6 +95,17 @@ void LiveSerieADetailController::viewDidLoad() {
     tabs = ui::TabSwipeController::create({localizedString("scoresheet"), localizedString("formations")}, self);
     applyStyle(*tabs, surfaceSkin(), true, true, 2, ui::Screen::main().bounds().size.width);
     tabs->insertIntoRootViewController(self, tabsContainerView.lock());
+}
+
+void LiveSerieADetailController::setBlurredBackground(const std::optional<fnd::URL>& url,
+                                                      const std::weak_ptr<pictoran::DownloadableImageView>& into) {
+    if (!url) return;
+    pictoran::ImageDownloader::shared()->fetchImage(url, [into](const std::shared_ptr<ui::Image>& image, bool) {
+        if (!image) return;
+        auto blurred = ui::ImageProcessing::bokehBlurred(*image, 30);
+        auto view = into.lock();
+        if (blurred && view) view->image = std::move(blurred);
+    });
 }
 
 void LiveSerieADetailController::viewWillAppear(bool animated) {

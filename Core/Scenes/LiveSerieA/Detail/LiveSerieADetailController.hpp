@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
 namespace pictoran {
@@ -71,6 +72,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void configureAssociation(const LiveSerieAPlayersAssociationViewModel& model);
+    // The logo, once downloaded, bokeh-blurred (radius 30) into the view;
+    // nothing without a URL, when the blur gives nothing or the view is gone.
+    static void setBlurredBackground(const std::optional<fnd::URL>& url, const std::weak_ptr<pictoran::DownloadableImageView>& into);
 
     static void registerLayout();
 };

@@ -13,6 +13,8 @@
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACell.hpp"
@@ -349,6 +351,39 @@ TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
     EXPECT_FALSE(cell->home.playerHomeTeamIndicator.lock()->isHidden());
     matches.accept({liveMatch(1, 2, S::endedGame)});
     EXPECT_EQ(detail->sheetController->viewModel->mathcStatus().value(), S::endedGame);
+}
+
+TEST_F(LiveSerieAList, TheDetailsBackgroundsAreTheLogosBlurred) {
+    ui::Bitmap halves(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) halves.setPixel(x, y, x < 20 ? ui::RGBA{1, 0, 0, 1} : ui::RGBA{0, 0, 1, 1});
+    const auto png = ui::ImageCodec::encodePNG(halves).value();
+    server.route("/clubs/dark/ROM.png", Route(200, {}, std::string(png.begin(), png.end()), "image/png"));
+    auto club = std::make_shared<RLM_Squadre>();
+    club->id_s = 1;
+    club->s = "Roma";
+    club->sigla = "ROM";
+    club->darkImg = server.url("/clubs/dark/ROM.png");
+    RealmManager::shared().saveObject(club);
+    rx::BehaviorRelay<std::vector<LiveSerieAPlayer>> live{{}};
+    rx::BehaviorRelay<std::vector<LiveSerieAModel>> matches{{}};
+    auto detail = std::make_shared<LiveSerieADetailController>(
+        std::make_shared<LiveSerieADetailViewModel>(liveMatch(1, 2, S::firstTime), nullptr, matches.asObservable(), live.asObservable()));
+    show(detail);
+    auto background = detail->homeTeamBackgroundImage.lock();
+    auto logo = detail->homeTeamImage.lock();
+    ASSERT_TRUE(background && logo);
+    ASSERT_TRUE(pumpUntil([&] { return background->image && logo->image; }, 10));
+    ASSERT_TRUE(background->image->bitmap());
+    const auto& blurred = *background->image->bitmap();
+    ASSERT_EQ(blurred.width, 40);
+    // Near the seam both colours mix; the logo itself keeps its sharp halves.
+    EXPECT_GT(blurred.at(19, 20)[0], 0);
+    EXPECT_GT(blurred.at(19, 20)[2], 0);
+    EXPECT_EQ(logo->image->bitmap()->at(19, 20)[2], 0);
+    // The away club is not stored: no logo, no background.
+    EXPECT_FALSE(detail->awayTeamBackgroundImage.lock()->image);
+    EXPECT_FALSE(detail->awayTeamImage.lock()->image);
 }
 
 TEST_F(LiveSerieAList, TheStandaloneListPollsWhileItsScreenLives) {
