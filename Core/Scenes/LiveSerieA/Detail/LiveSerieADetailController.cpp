@@ -7,7 +7,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/Skin.hpp"
+#include "Platform/UI/BarAppearance.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -33,6 +36,30 @@ const Skin& surfaceSkin() {
                            assetColor("onSurface").withAlpha(0.7),
                            assetColor("onSurface")};
     return skin;
+}
+
+// A named colour as it reads in the light style, whatever the current one.
+ui::Color lightAssetColor(const std::string& name) {
+    auto named = ui::Color::lookup(name);
+    if (!named) return assetColor(name);
+    const auto light = named->resolved(ui::UserInterfaceStyle::light);
+    return ui::Color(light, light, name);
+}
+
+// The bar over the header's primary colour: see-through, white-on-primary
+// title and back arrow, no back title.
+ui::BarAppearance transparentOnPrimary() {
+    const auto onPrimary = lightAssetColor("onPrimary");
+    ui::BarAppearance appearance;
+    appearance.background = ui::BarAppearance::Background::transparent;
+    appearance.titleTextAttributes.font = ui::Font::system(16, ui::FontWeight::medium);
+    appearance.titleTextAttributes.foregroundColor = onPrimary;
+    if (auto arrow = ui::Image::named("white_back_arrow")) {
+        auto indicator = arrow->resizable({})->withTintColor(onPrimary)->withRenderingMode(ui::ImageRenderingMode::alwaysOriginal);
+        appearance.setBackIndicatorImage(indicator, indicator);
+    }
+    appearance.backButtonTitleTextAttributes.foregroundColor = ui::Color::clear();
+    return appearance;
 }
 
 } // namespace
@@ -91,6 +118,12 @@ void LiveSerieADetailController::bindOutputs() {
 void LiveSerieADetailController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setTitle(viewModel->title());
+    const auto appearance = transparentOnPrimary();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
     auto self = std::static_pointer_cast<LiveSerieADetailController>(shared_from_this());
     tabs = ui::TabSwipeController::create({localizedString("scoresheet"), localizedString("formations")}, self);
     applyStyle(*tabs, surfaceSkin(), true, true, 2, ui::Screen::main().bounds().size.width);

@@ -13,7 +13,9 @@
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/BarAppearance.hpp"
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -327,6 +329,13 @@ TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
                                                              matches.asObservable(), live.asObservable());
     auto detail = std::make_shared<LiveSerieADetailController>(model);
     show(detail);
+    // The bar over the header: one see-through look for all four appearances.
+    const auto& item = detail->navigationItem();
+    ASSERT_TRUE(item.standardAppearance && item.compactAppearance && item.scrollEdgeAppearance && item.compactScrollEdgeAppearance);
+    EXPECT_EQ(item.standardAppearance->background, ui::BarAppearance::Background::transparent);
+    EXPECT_EQ(item.standardAppearance->titleTextAttributes.font, ui::Font::system(16, ui::FontWeight::medium));
+    EXPECT_EQ(item.standardAppearance->backButtonTitleTextAttributes.foregroundColor, ui::Color::clear());
+    EXPECT_EQ(item.compactScrollEdgeAppearance->background, ui::BarAppearance::Background::transparent);
     ASSERT_TRUE(detail->tabs);
     EXPECT_EQ(detail->tabs->items(), (std::vector<std::string>{"Tabellino", "Formazioni"}));
     const double half = ui::Screen::main().bounds().size.width / 2;
