@@ -1,6 +1,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieACoding.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
@@ -30,10 +31,12 @@ bool fromRaw(std::int64_t raw, LiveSerieAPlayerEventType& out) {
 }
 
 // The handle is opened at the first lookup, so a file whose players all
-// carry "r" never opens the database.
+// carry "r" never opens the database; that lookup reads every stored
+// player's first classic role at once, as one query costs far less than one
+// per player of a file.
 struct LiveSerieAStoredRoles::Handle {
     bool opened = false;
-    std::optional<odb::Database> realm;
+    std::unordered_map<std::int64_t, PlayerRole> roles;
 };
 
 LiveSerieAStoredRoles::LiveSerieAStoredRoles() : handle_(new Handle), outer_(liveSerieACodingScope) {
@@ -49,10 +52,19 @@ PlayerRole liveSerieAStoredRole(std::int64_t playerId) {
     if (auto* scope = liveSerieACodingScope) {
         auto& handle = *scope->handle_;
         if (!handle.opened) {
-            handle.realm = RealmManager::shared().realm();
             handle.opened = true;
+            if (auto realm = RealmManager::shared().realm()) {
+                const auto stored = realm->objects<RLM_Calciatori>();
+                for (std::size_t i = 0; i < stored.size(); ++i) {
+                    auto player = stored[i];
+                    if (!player) continue;
+                    auto roles = player->roles(false);
+                    handle.roles.emplace(player->id(), roles.empty() ? PlayerRole::P : roles.front());
+                }
+            }
         }
-        return liveSerieACodingRole(handle.realm, playerId);
+        auto found = handle.roles.find(playerId);
+        return found == handle.roles.end() ? PlayerRole::P : found->second;
     }
     return liveSerieACodingRole(RealmManager::shared().realm(), playerId);
 }
