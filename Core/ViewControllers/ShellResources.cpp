@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Bet/BetResources.hpp"
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
@@ -48,6 +49,7 @@ void registerShellResources() {
     registerCalendarResources();
     registerTeamsResources();
     registerBetResources();
+    registerLiveSerieAResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);

@@ -2,7 +2,7 @@
 // Pixel filters on images with pixels: a colour matrix (each output channel
 // a weighted sum of the input's channels plus a bias), the three-colour
 // recolouring of shirt templates, template tinting, cropping (also to a
-// circle) and scaling. An image without pixels gives none.
+// circle), scaling and a bokeh blur. An image without pixels gives none.
 #include <array>
 #include <optional>
 
@@ -35,6 +35,11 @@ public:
     // The largest centred square, with everything outside the inscribed circle transparent.
     static ImagePtr circularCrop(const Image& image, Rect pixelRect);
     static ImagePtr scaled(const Image& image, Size pointSize, double scale = 1);
+    // A bokeh blur: every pixel the mean of the pixels within `radius` pixels
+    // of it (a disc; the edge pixels repeat outwards), colours weighted by
+    // their alpha so clear pixels do not darken. Same size and scale; none for
+    // a negative radius.
+    static ImagePtr bokehBlurred(const Image& image, double radius);
 };
 
 } // namespace ui

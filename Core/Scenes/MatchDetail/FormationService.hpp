@@ -2,8 +2,9 @@
 // The live line-ups of match detail ("v2_legaFormazioni/formazioniLive", GET,
 // "id_comp" and "giornata" in the query): the teams of a competition's
 // matchday with their players. The not-live variant ignores every cache.
-// Only what is read so far is decoded: each team's "id" and its players'
-// "id" under "pl".
+// Only what is read so far is decoded: the matches under "formazioni", each
+// with its "id" and teams ("sq"), each team's "id" and its players ("pl":
+// "id" and club "id_s").
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,41 +13,26 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
 struct FormationRequest {
-    std::string competitionId;
-    std::optional<std::int64_t> day;
+    std::string competitionIdentifier;
+    std::optional<std::int64_t> leagueDay;
 
     static auto fields() {
         using namespace fnd::json;
         using R = FormationRequest;
-        return std::tuple{required("id_comp", &R::competitionId), optional("giornata", &R::day)};
+        return std::tuple{required("id_comp", &R::competitionIdentifier), optional("giornata", &R::leagueDay)};
     }
     bool operator==(const FormationRequest&) const = default;
 };
 
-struct FormationResponsePlayer {
-    std::int64_t id = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id", &FormationResponsePlayer::id)}; }
-    bool operator==(const FormationResponsePlayer&) const = default;
-};
-
-struct FormationResponse {
-    std::int64_t id = 0;
-    std::vector<FormationResponsePlayer> players;
-    static auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("id", &FormationResponse::id), defaulted("pl", &FormationResponse::players)};
-    }
-    bool operator==(const FormationResponse&) const = default;
-};
-
 class CORE_EXPORT FormationService
-    : public DrovoService<FormationService, ResponseWrapper<std::vector<FormationResponse>>> {
+    : public DrovoService<FormationService, ResponseWrapper<FormationResponse>> {
 public:
     FormationService() = default;
     FormationService(FormationRequest query, bool isLive) : query(std::move(query)), isLive(isLive) {}

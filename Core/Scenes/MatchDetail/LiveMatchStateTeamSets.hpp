@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "Core/Helper/Atomic.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
-
-enum class LiveSerieAStatus { notStarted, firstTime, halfTime, secondTime, endedGame, suspended, postponed };
-
-// One Serie A match of a live response, as far as the sets read it.
-struct LiveSerieAModel {
-    std::int64_t homeTeamId = 0;
-    std::int64_t awayTeamId = 0;
-    LiveSerieAStatus status = LiveSerieAStatus::notStarted;
-};
 
 class CORE_EXPORT LiveMatchStateTeamSets {
 public:

@@ -11,7 +11,6 @@
 #include "Core/Network/Services/ChampionshipsService.hpp"
 #include "Core/Network/Services/CitiesService.hpp"
 #include "Core/Network/Services/LineupFeedServices.hpp"
-#include "Core/Network/Services/LiveService.hpp"
 #include "Core/Network/Services/NewsService.hpp"
 #include "Core/Network/Services/PlayersService.hpp"
 #include "Core/Network/Services/PlayersStatsServices.hpp"
@@ -26,8 +25,10 @@
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
+#include "Core/Scenes/LiveSerieA/LiveService.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/DatabaseFaults.hpp"
+#include "support/LiveFileJson.hpp"
 #include "support/NewsArticleJson.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/VideoCategoryJson.hpp"
@@ -378,7 +379,8 @@ TEST_F(ListHooksTest, LiveFeedAddressIsSeasonAndMatchday) {
     live.day = 5;
     EXPECT_EQ(live.url(), server.url("/live/19/live_5.json"));
     server.route("/live/19/live_5.json",
-                 Route(200, {}, inEnvelope(R"({"pl":[{"id":1}],"inc":[{"id":2},{"id":3}]})"), "application/json"));
+                 Route(200, {}, inEnvelope("{\"pl\":[" + livePlayerJson(1, 10) + "],\"inc\":[" + LiveMatchJson{}.json() + "," +
+                                       LiveMatchJson{3, 4}.json() + "]}"), "application/json"));
     auto result = run(live);
     ASSERT_TRUE(result && result->isSuccess());
     ASSERT_TRUE(result->value().data);

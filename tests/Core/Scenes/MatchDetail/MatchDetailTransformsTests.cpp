@@ -10,6 +10,14 @@
 namespace drovo::test {
 namespace {
 
+LiveSerieAModel liveMatch(std::int64_t home, std::int64_t away, LiveSerieAStatus status) {
+    LiveSerieAModel match;
+    match.homeTeamId = home;
+    match.awayTeamId = away;
+    match.status = status;
+    return match;
+}
+
 TEST(MatchDetailTransforms, PointsAreWholeWithoutDecimalsAndExactOtherwise) {
     const std::pair<double, const char*> cases[] = {
         {72, "72"}, {-3, "-3"}, {0, "0"}, {72.5, "72.5"}, {-0.5, "-0.5"}, {66.25, "66.25"}, {0.1, "0.1"},
@@ -29,15 +37,15 @@ TEST(MatchDetailTransforms, PointsAreWholeWithoutDecimalsAndExactOtherwise) {
 TEST(MatchDetailTransforms, TeamsMoveBetweenSetsAsTheirMatchMoves) {
     using S = LiveSerieAStatus;
     LiveMatchStateTeamSets sets;
-    sets.update({{1, 2, S::halfTime}, {3, 4, S::notStarted}, {5, 6, S::postponed}, {7, 8, S::suspended},
-                 {9, 10, S::firstTime}, {11, 12, S::secondTime}, {13, 14, S::endedGame}});
+    sets.update({liveMatch(1, 2, S::halfTime), liveMatch(3, 4, S::notStarted), liveMatch(5, 6, S::postponed), liveMatch(7, 8, S::suspended),
+                 liveMatch(9, 10, S::firstTime), liveMatch(11, 12, S::secondTime), liveMatch(13, 14, S::endedGame)});
     EXPECT_EQ(sets.playingTeamIdentifiers(), (std::set<std::int64_t>{1, 2, 9, 10, 11, 12}));
     EXPECT_EQ(sets.playedTeamIdentifiers(), (std::set<std::int64_t>{13, 14}));
     EXPECT_EQ(sets.postponedTeamIdentifiers(), (std::set<std::int64_t>{5, 6}));
     EXPECT_EQ(sets.suspendedTeamIdentifiers(), (std::set<std::int64_t>{7, 8}));
 
     // From half time to ended: both teams move; nothing of the earlier response is merged.
-    sets.update({{1, 2, S::endedGame}});
+    sets.update({liveMatch(1, 2, S::endedGame)});
     EXPECT_EQ(sets.playedTeamIdentifiers(), (std::set<std::int64_t>{1, 2}));
     EXPECT_TRUE(sets.playingTeamIdentifiers().empty());
     EXPECT_TRUE(sets.postponedTeamIdentifiers().empty());
@@ -51,8 +59,8 @@ TEST(MatchDetailTransforms, ReadersSeeWholeSetsWhileResponsesArrive) {
     LiveMatchStateTeamSets sets;
     std::vector<LiveSerieAModel> odd, even;
     for (std::int64_t i = 0; i < 200; i += 2) {
-        odd.push_back({i + 1, i + 1, S::endedGame});
-        even.push_back({i, i, S::endedGame});
+        odd.push_back(liveMatch(i + 1, i + 1, S::endedGame));
+        even.push_back(liveMatch(i, i, S::endedGame));
     }
     std::thread writer([&] {
         for (int round = 0; round < 300; ++round) sets.update(round % 2 ? odd : even);

@@ -2,33 +2,20 @@
 // The live file of one matchday: GET on the configured live host followed by
 // "<season>/live_<day>.json", no authentication headers, inside the
 // envelope. Nothing is stored beyond the raw body, and no failure of the
-// feed is ever reported: it is polled every few seconds and its failures are
-// expected (a failed write of the raw body included).
+// feed is ever reported here: it is polled every few seconds and its
+// failures are expected (a failed write of the raw body included); the
+// poller reports them itself. Included by .cpp files only.
 #include <cstdint>
 #include <string>
-#include <tuple>
+#include <string_view>
 
-#include "Core/Network/JsonObjectRecord.hpp"
 #include "Core/Network/NetworkService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
 #include "Core/Network/Services/ConfiguredAddress.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieACoding.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
-
-using LiveSerieAPlayer = JsonObjectRecord<struct LiveSerieAPlayerTag>;
-using LiveSerieAModel = JsonObjectRecord<struct LiveSerieAModelTag>;
-
-struct LiveResponse {
-    std::vector<LiveSerieAPlayer> players;
-    std::vector<LiveSerieAModel> serieAMatches;
-
-    static auto fields() {
-        using namespace fnd::json;
-        return std::tuple{required("pl", &LiveResponse::players), required("inc", &LiveResponse::serieAMatches)};
-    }
-};
 
 class CORE_EXPORT LiveService : public NetworkService<LiveService, ResponseWrapper<LiveResponse>> {
 public:
@@ -38,6 +25,9 @@ public:
     http::CachePolicy cachePolicy() const { return policy; }
     double timeoutInterval() const { return timeout; }
     bool shouldRecordError(const fnd::Error&) const { return false; }
+    // The envelope, players without "r" taking their stored role through one
+    // database handle for the whole file.
+    fnd::Result<ResponseModel> decodeResponse(std::string_view text) const;
 
     std::int64_t day = 0;
     std::int64_t season = 0;

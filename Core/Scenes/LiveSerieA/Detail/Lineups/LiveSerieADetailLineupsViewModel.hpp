@@ -1,0 +1,86 @@
+#pragma once
+// The line-ups tab of a live match: row by row the home club's player beside
+// the away club's, every graded player in the feed's order, each with grade,
+// role badge, listed events and the fantasy teams that field him; after a
+// row whose player left the pitch, a substitution row with the minute. A tap
+// on a half opens that stored player.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Players/RolesStackViewModel.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/IndexPath.hpp"
+
+namespace drovo {
+
+enum class LiveSerieAPlayerEventType;
+struct LiveSerieAModel;
+struct LiveSerieAPlayer;
+struct LiveSerieAFantaTeamsPlayers;
+class RLM_Calciatori;
+
+struct CORE_EXPORT LiveSerieADetailLineupsCellViewModel {
+    std::string homePlayerName;
+    std::string homePlayerVote;
+    std::int64_t homePlayerdId = 0;
+    RolesStackViewModel homePlayerRolesStackViewModel{{}, true};
+    bool isHomePlayerInFantaHomeTeam = false;
+    bool isHomePlayerInFantaAwayTeam = false;
+    std::vector<LiveSerieAPlayerEventType> homePlayerEvents;
+    bool homeSubstitutionBackground = false;
+    std::optional<std::int64_t> homeSubsitution;
+    std::string awayPlayerName;
+    std::string awayPlayerVote;
+    std::int64_t awayPlayerId = 0;
+    RolesStackViewModel awayPlayerRolesStackViewModel{{}, true};
+    bool isAwayPlayerInFantaHomeTeam = false;
+    bool isAwayPlayerInFantaAwayTeam = false;
+    std::vector<LiveSerieAPlayerEventType> awayPlayerEvents;
+    bool awaySubstitutionBackground = false;
+    std::optional<std::int64_t> awaySubstitution;
+    std::optional<fnd::URL> fantaHomeTeamLogoURL;
+    std::optional<fnd::URL> fantaAwayTeamLogoURL;
+    std::pair<bool, bool> substitutionHomeBackground{false, false};
+    std::pair<bool, bool> substitutionAwayBackground{false, false};
+
+    // A substitution row: no player on either half.
+    LiveSerieADetailLineupsCellViewModel() = default;
+    LiveSerieADetailLineupsCellViewModel(const LiveSerieAPlayer* homePlayer, const LiveSerieAPlayer* awayPlayer,
+                                         std::optional<std::pair<bool, bool>> homeFantaFlags,
+                                         std::optional<std::pair<bool, bool>> awayFantaFlags, bool homeSubstitutionBackground,
+                                         bool awaySubstitutionBackground, std::int64_t fantaHomeTeamId,
+                                         std::int64_t fantaAwayTeamId);
+
+    bool isSubstitutionRow() const { return homeSubsitution.has_value() || awaySubstitution.has_value(); }
+};
+
+class CORE_EXPORT LiveSerieADetailLineupsViewModel {
+public:
+    LiveSerieADetailLineupsViewModel(const LiveSerieAModel& serieAMatch,
+                                     const rx::Observable<std::vector<LiveSerieAPlayer>>& livePlayers,
+                                     const rx::BehaviorRelay<LiveSerieAFantaTeamsPlayers>& fantaTeamsPlayers,
+                                     std::int64_t fantaHomeTeamId, std::int64_t fantaAwayTeamId);
+    ~LiveSerieADetailLineupsViewModel();
+
+    rx::Observable<std::vector<LiveSerieADetailLineupsCellViewModel>> playersCellModels() const;
+    // A tap on a row: true for its home half.
+    rx::PublishRelay<std::pair<ui::IndexPath, bool>> playerSelected() const;
+    rx::PublishRelay<std::shared_ptr<RLM_Calciatori>> showPlayer() const;
+
+    static std::vector<LiveSerieADetailLineupsCellViewModel> makeRows(const LiveSerieAModel& match,
+                                                                      const std::vector<LiveSerieAPlayer>& players,
+                                                                      const LiveSerieAFantaTeamsPlayers& fantasy,
+                                                                      std::int64_t fantaHomeTeamId, std::int64_t fantaAwayTeamId);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo

@@ -1,0 +1,322 @@
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
+
+#include <limits>
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+
+namespace drovo {
+
+namespace {
+
+const ui::Color scoreSheetOrange(248 / 255.0, 171 / 255.0, 17 / 255.0);
+
+// The pill's text, or none when the pill is hidden.
+std::optional<std::string> scoreSheetPill(bool isFirstHalf, LiveSerieAStatus status) {
+    using S = LiveSerieAStatus;
+    if (isFirstHalf) return status == S::firstTime ? std::nullopt : std::optional<std::string>("HT");
+    switch (status) {
+    case S::endedGame: return "FT";
+    case S::suspended: return "Sospesa";
+    case S::postponed: return "Rinviata";
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+// ---- event cell
+
+void LiveSerieADetailScoreSheetEventCell::configure(const LiveSerieADetailScoreSheetCellViewModel& model) {
+    const auto& downloader = pictoran::ImageDownloader::shared();
+    for (Column* column : {&home, &away}) {
+        for (const auto& weak : {column->playerHomeTeamIndicator, column->subPlayerHomeTeamIndicator})
+            if (auto marker = weak.lock()) marker->fetchImage(model.fantaHomeTeamLogoURL, downloader);
+        for (const auto& weak : {column->playerAwayTeamIndicator, column->subPlayerAwayTeamIndicator})
+            if (auto marker = weak.lock()) marker->fetchImage(model.fantaAwayTeamLogoURL, downloader);
+    }
+    if (auto label = timeLabel.lock()) label->setText(model.time);
+    Column& shown = model.isHome ? home : away;
+    Column& other = model.isHome ? away : home;
+    for (const auto& view : {std::weak_ptr<ui::View>(other.stack), std::weak_ptr<ui::View>(other.subtitleContainer),
+                             other.background, std::weak_ptr<ui::View>(other.eventImage)})
+        if (auto v = view.lock()) v->setHidden(true);
+    for (const auto& view : {std::weak_ptr<ui::View>(shown.stack), shown.background, std::weak_ptr<ui::View>(shown.eventImage)})
+        if (auto v = view.lock()) v->setHidden(false);
+    if (auto label = shown.playerName.lock()) label->setText(model.playerName);
+    if (auto image = shown.eventImage.lock()) image->image = ui::Image::named(model.eventImage);
+    if (auto container = shown.subtitleContainer.lock()) container->setHidden(model.subtitle.empty());
+    if (auto label = shown.secondPlayerName.lock()) label->setText(model.subtitle);
+    auto mark = [](const std::weak_ptr<pictoran::DownloadableImageView>& weak, bool visible) {
+        if (auto marker = weak.lock()) marker->setHidden(!visible);
+    };
+    mark(shown.playerHomeTeamIndicator, model.isPlayerInFantaHomeTeam);
+    mark(shown.playerAwayTeamIndicator, model.isPlayerInFantaAwayTeam);
+    mark(shown.subPlayerHomeTeamIndicator, model.isSubPlayerInFantaHomeTeam);
+    mark(shown.subPlayerAwayTeamIndicator, model.isSubPlayerInFantaAwayTeam);
+    for (const auto& weak : {other.playerHomeTeamIndicator, other.playerAwayTeamIndicator, other.subPlayerHomeTeamIndicator,
+                             other.subPlayerAwayTeamIndicator})
+        mark(weak, false);
+}
+
+void LiveSerieADetailScoreSheetEventCell::prepareForReuse() {
+    BaseXIBTableCell::prepareForReuse();
+    for (Column* column : {&home, &away})
+        for (const auto& weak : {column->playerHomeTeamIndicator, column->playerAwayTeamIndicator,
+                                 column->subPlayerHomeTeamIndicator, column->subPlayerAwayTeamIndicator})
+            if (auto marker = weak.lock()) marker->prepareForReuse();
+}
+
+// ---- header
+
+bool LiveSerieADetailScoreSheetHeaderView::hasHeader(bool isFirstHalf, LiveSerieAStatus status) {
+    return isFirstHalf || !(status == LiveSerieAStatus::firstTime || status == LiveSerieAStatus::halfTime);
+}
+
+double LiveSerieADetailScoreSheetHeaderView::height(bool isFirstHalf, LiveSerieAStatus status, bool noEvents) {
+    if (!hasHeader(isFirstHalf, status)) return 0;
+    // Before kick-off the second half keeps the pill's room though it shows none.
+    const bool pillRoom = scoreSheetPill(isFirstHalf, status) || (!isFirstHalf && status == LiveSerieAStatus::notStarted);
+    return pillRoom ? (noEvents ? 72 : 32) : (noEvents ? 32 : 0);
+}
+
+void LiveSerieADetailScoreSheetHeaderView::configure(bool isFirstHalf, LiveSerieAStatus status, bool noEvents) {
+    using S = LiveSerieAStatus;
+    auto text = label.lock();
+    if (text) text->textColor = assetColor("primary");
+    if (auto container = noEventsLabelContainer.lock()) container->setHidden(!noEvents);
+    if (auto line = noEventsLabel.lock()) line->setHidden(!noEvents);
+    const auto pill = scoreSheetPill(isFirstHalf, status);
+    if (auto container = timeContainer.lock()) container->setHidden(!pill);
+    auto box = labelContainer.lock();
+    if (pill && !isFirstHalf && (status == S::suspended || status == S::postponed)) {
+        if (box) box->setBackgroundColor(scoreSheetOrange);
+        if (text) text->textColor = ui::Color::white();
+    } else if (isFirstHalf ? pill.has_value() : status != S::endedGame) {
+        if (box) box->setBackgroundColor(assetColor("surface3"));
+    }
+    if (auto top = noEventsTopConstraint.lock()) top->constant = pill ? 20 : -12.5;
+    if (text) text->setText(pill.value_or(""));
+}
+
+// ---- screen
+
+struct LiveSerieADetailScoreSheetController::DataSource : ui::TableViewSectionedReloadDataSource<LiveSerieADetailScoreSheetSection> {
+    DataSource()
+        : ui::TableViewSectionedReloadDataSource<LiveSerieADetailScoreSheetSection>(
+              [](auto&, ui::TableView& table, ui::IndexPath, const LiveSerieADetailScoreSheetCellViewModel& row)
+                  -> std::shared_ptr<ui::TableViewCell> {
+                  auto cell = std::dynamic_pointer_cast<LiveSerieADetailScoreSheetEventCell>(
+                      table.dequeueReusableCell(LiveSerieADetailScoreSheetEventCell::typeName));
+                  if (cell) cell->configure(row);
+                  return cell;
+              }) {}
+};
+
+LiveSerieADetailScoreSheetController::LiveSerieADetailScoreSheetController(std::shared_ptr<LiveSerieADetailScoreSheetViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), dataSource_(std::make_shared<DataSource>()) {}
+
+LiveSerieADetailScoreSheetController::~LiveSerieADetailScoreSheetController() = default;
+
+void LiveSerieADetailScoreSheetController::bindOutputs() {
+    if (auto table = tableView.lock()) disposeBag.insert(ui::bindSections(viewModel->sections(), table, dataSource_));
+}
+
+void LiveSerieADetailScoreSheetController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->setBackgroundColor(ui::Color::white());
+        registerCellNib<LiveSerieADetailScoreSheetEventCell>(*table);
+        registerHeaderFooterNib<LiveSerieADetailScoreSheetHeaderView>(*table);
+        table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+        table->setTableHeaderView(std::make_shared<ui::View>(ui::Rect{0, 0, table->bounds().size.width, 0.01}));
+        table->setTableFooterView(std::make_shared<ui::View>());
+        table->contentInset = {8, 0, 0, 0};
+    }
+    // The bar: the home club's stadium and the kick-off, as the screen opened.
+    const auto& match = viewModel->match();
+    auto realm = RealmManager::shared().realm();
+    auto club = realm ? realm->object<RLM_Squadre>(match.homeTeamId) : nullptr;
+    if (auto label = stadiumLabel.lock()) label->setText(club ? club->st() : "-");
+    if (auto label = dateLabel.lock())
+        label->setText(convertDate(match.formalStartingDate, "yyyy-MM-dd'T'HH:mm:ss", "dd/MM/yy - HH:mm",
+                                   fnd::TimeZone::current(), fnd::TimeZone::utc())
+                           .value_or(""));
+}
+
+void LiveSerieADetailScoreSheetController::adsBannerHeightDidChange(double height) {
+    if (auto constraint = bottomViewBottomConstraint.lock()) constraint->constant = height;
+    auto table = tableView.lock();
+    if (!table) return;
+    // From the inset before any banner, so repeated reports do not pile up.
+    if (!baseBottomInset_) baseBottomInset_ = table->contentInset.bottom;
+    table->contentInset.bottom = *baseBottomInset_ + height + 20;
+}
+
+std::shared_ptr<ui::View> LiveSerieADetailScoreSheetController::viewForHeader(ui::TableView& table, int section) {
+    const auto& sections = dataSource_->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
+    const bool firstHalf = !sections[static_cast<std::size_t>(section)].secondHalf;
+    const auto status = viewModel->mathcStatus().value();
+    if (!LiveSerieADetailScoreSheetHeaderView::hasHeader(firstHalf, status)) return nullptr;
+    const auto flags = viewModel->noEventsLabelsVisible().value();
+    auto header = dequeueXIBHeaderFooter<LiveSerieADetailScoreSheetHeaderView>(table);
+    if (header) header->configure(firstHalf, status, firstHalf ? flags.second : flags.first);
+    return header;
+}
+
+std::optional<double> LiveSerieADetailScoreSheetController::heightForHeader(ui::TableView&, int section) {
+    const auto& sections = dataSource_->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return 0;
+    const bool firstHalf = !sections[static_cast<std::size_t>(section)].secondHalf;
+    const auto flags = viewModel->noEventsLabelsVisible().value();
+    return LiveSerieADetailScoreSheetHeaderView::height(firstHalf, viewModel->mathcStatus().value(),
+                                                        firstHalf ? flags.second : flags.first);
+}
+
+std::shared_ptr<ui::View> LiveSerieADetailScoreSheetController::viewForFooter(ui::TableView&, int section) {
+    const auto& sections = dataSource_->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size()) || sections[static_cast<std::size_t>(section)].secondHalf)
+        return nullptr;
+    // The kick-off marker closing the timeline.
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 69});
+    auto line = std::make_shared<ui::View>(ui::Rect{194, 0, 2, 34.5});
+    line->setBackgroundColor(assetColor("surface2"));
+    auto background = std::make_shared<ui::View>(ui::Rect{139, 22.5, 112, 24});
+    background->setBackgroundColor(assetColor("primaryContainer"));
+    auto label = std::make_shared<ui::Label>(ui::Rect{147, 22.5, 96, 24});
+    label->accessibilityIdentifier = "LiveSerieADetailScoreSheetFooterView.detail";
+    label->setText("Inizio match");
+    label->textColor = assetColor("primary");
+    label->textAlignment = ui::TextAlignment::center;
+    footer->addSubview(line);
+    footer->addSubview(background);
+    footer->addSubview(label);
+    return footer;
+}
+
+std::optional<double> LiveSerieADetailScoreSheetController::heightForFooter(ui::TableView&, int section) {
+    const auto& sections = dataSource_->sectionModels();
+    if (section >= 0 && section < static_cast<int>(sections.size()) && !sections[static_cast<std::size_t>(section)].secondHalf)
+        return 69;
+    return std::numeric_limits<double>::min();
+}
+
+void LiveSerieADetailScoreSheetController::registerLayout() {
+    auto& registry = ui::LayoutBuilderRegistry::shared();
+    registry.registerNibFor<LiveSerieADetailScoreSheetController>(typeName, [](LiveSerieADetailScoreSheetController& owner) {
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 644});
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 600}, ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "LiveSerieADetailScoreSheet.tableView";
+        table->rowHeight = 56;
+        auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 600, 390, 44});
+        bar->setBackgroundColor(ui::Color::white());
+        auto stadium = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{40, 12, 150, 20});
+        stadium->accessibilityIdentifier = "LiveSerieADetailScoreSheet.stadium";
+        auto date = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{230, 12, 144, 20});
+        date->accessibilityIdentifier = "LiveSerieADetailScoreSheet.date";
+        bar->addSubview(stadium);
+        bar->addSubview(date);
+        auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
+        bottom->setActive(true);
+        root->addSubview(table);
+        root->addSubview(bar);
+        owner.tableView = table;
+        owner.bottomView = bar;
+        owner.stadiumLabel = stadium;
+        owner.dateLabel = date;
+        owner.bottomViewBottomConstraint = bottom;
+        return root;
+    });
+    registry.registerNib(LiveSerieADetailScoreSheetHeaderView::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto view = std::make_shared<LiveSerieADetailScoreSheetHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 72});
+        auto& content = *view->contentView();
+        content.setFrame(view->bounds());
+        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 48, 24});
+        auto pill = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 40, 20});
+        pill->accessibilityIdentifier = "LiveSerieADetailScoreSheetHeaderView.label";
+        box->addSubview(pill);
+        auto time = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{box});
+        time->setFrame({171, 8, 48, 24});
+        auto none = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 200, 20});
+        none->accessibilityIdentifier = "LiveSerieADetailScoreSheetHeaderView.noEvents";
+        none->setText("Nessun evento");
+        auto noEvents = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{none});
+        noEvents->setFrame({95, 40, 200, 20});
+        auto top = noEvents->topAnchor().constraintEqualTo(time->bottomAnchor(), 20);
+        top->setActive(true);
+        content.addSubview(time);
+        content.addSubview(noEvents);
+        view->label = pill;
+        view->labelContainer = box;
+        view->timeContainer = time;
+        view->noEventsLabelContainer = noEvents;
+        view->noEventsLabel = none;
+        view->noEventsTopConstraint = top;
+        return view;
+    });
+    registry.registerNib(LiveSerieADetailScoreSheetEventCell::typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = LiveSerieADetailScoreSheetEventCell::typeName;
+        auto cell = std::make_shared<LiveSerieADetailScoreSheetEventCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        auto time = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{175, 18, 40, 20});
+        time->accessibilityIdentifier = name + ".time";
+        time->textAlignment = ui::TextAlignment::center;
+        content.addSubview(time);
+        cell->timeLabel = time;
+        auto column = [&](const std::string& side, double x, LiveSerieADetailScoreSheetEventCell::Column& out) {
+            auto background = std::make_shared<ui::View>(ui::fromNib, ui::Rect{x, 4, 165, 48});
+            auto icon = std::make_shared<ui::ImageView>(ui::Rect{x + 4, 16, 24, 24});
+            icon->accessibilityIdentifier = name + "." + side + "Event";
+            auto player = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 20});
+            player->accessibilityIdentifier = name + "." + side + "Player";
+            auto marker = [&](const std::string& which) {
+                auto made = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 14, 14});
+                made->accessibilityIdentifier = name + "." + side + which;
+                return made;
+            };
+            auto playerHome = marker("PlayerHomeTeamIndicator"), playerAway = marker("PlayerAwayTeamIndicator");
+            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{player, playerHome, playerAway});
+            stack->setFrame({x + 32, 6, 130, 20});
+            auto second = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 18});
+            second->accessibilityIdentifier = name + "." + side + "SecondPlayer";
+            auto subHome = marker("SubPlayerHomeTeamIndicator"), subAway = marker("SubPlayerAwayTeamIndicator");
+            auto subtitle = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{second, subHome, subAway});
+            subtitle->setFrame({x + 32, 28, 130, 18});
+            for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(icon), ui::ViewPtr(stack), ui::ViewPtr(subtitle)})
+                content.addSubview(v);
+            out.background = background;
+            out.eventImage = icon;
+            out.stack = stack;
+            out.playerName = player;
+            out.secondPlayerName = second;
+            out.subtitleContainer = subtitle;
+            out.playerHomeTeamIndicator = playerHome;
+            out.playerAwayTeamIndicator = playerAway;
+            out.subPlayerHomeTeamIndicator = subHome;
+            out.subPlayerAwayTeamIndicator = subAway;
+        };
+        column("home", 4, cell->home);
+        column("away", 221, cell->away);
+        return cell;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,116 @@
+#include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
+
+namespace drovo {
+
+namespace {
+
+const ui::Color liveSerieATimeBarGreen(76 / 255.0, 237 / 255.0, 104 / 255.0);
+const ui::Color liveSerieATimeBarOrange(248 / 255.0, 171 / 255.0, 17 / 255.0);
+
+} // namespace
+
+LiveSerieATimeBar::LiveSerieATimeBar(ui::Rect frame) : ui::View(frame) { loadXIBContent(*this); }
+LiveSerieATimeBar::LiveSerieATimeBar(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) { loadXIBContent(*this); }
+LiveSerieATimeBar::~LiveSerieATimeBar() = default;
+
+double LiveSerieATimeBar::halfWidth() { return (ui::Screen::main().bounds().size.width - 20) / 2; }
+
+std::string LiveSerieATimeBar::minuteText(std::int64_t minute, bool firstHalf) {
+    const std::int64_t regular = firstHalf ? 45 : 90;
+    if (minute <= regular) return std::to_string(minute) + "'";
+    return std::to_string(regular) + " + " + std::to_string(minute - regular) + "'";
+}
+
+void LiveSerieATimeBar::update(std::int64_t minute, LiveSerieAStatus status) {
+    using S = LiveSerieAStatus;
+    auto filled = filledView.lock();
+    auto box = labelContainer.lock();
+    auto text = label.lock();
+    auto trailing = barTrailingConstraint.lock();
+    const double h = halfWidth();
+    auto show = [&](const ui::Color& colour) {
+        if (filled) {
+            filled->setHidden(false);
+            filled->setBackgroundColor(colour);
+        }
+        if (box) {
+            box->setHidden(false);
+            box->setBackgroundColor(colour);
+        }
+    };
+    double constant = 0;
+    switch (status) {
+    case S::firstTime:
+    case S::secondTime: {
+        const bool first = status == S::firstTime;
+        show(liveSerieATimeBarGreen);
+        if (text) text->setText(minuteText(minute, first));
+        if (minute <= 0) constant = -h;
+        else if (first && minute >= 46) constant = 0;
+        else if (minute >= 90) constant = h;
+        else constant = static_cast<double>(minute) / 45 * h - h;
+        break;
+    }
+    case S::halfTime:
+        show(liveSerieATimeBarOrange);
+        if (text) text->setText("HT");
+        break;
+    case S::suspended:
+    case S::postponed:
+        if (filled) filled->setHidden(true);
+        if (box) {
+            box->setHidden(false);
+            box->setBackgroundColor(liveSerieATimeBarOrange);
+        }
+        if (text)
+            text->setText(localizedString(status == S::suspended ? "live_serieA.match_state.suspended.description"
+                                                                 : "live_serieA.match_state.postponed.description"));
+        break;
+    case S::notStarted:
+    case S::endedGame:
+        if (filled) filled->setHidden(true);
+        if (box) box->setHidden(true);
+        if (text) text->setText("");
+        break;
+    }
+    if (trailing) trailing->constant = constant;
+    layoutIfNeeded();
+}
+
+void LiveSerieATimeBar::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<LiveSerieATimeBar>(typeName, [](LiveSerieATimeBar& owner) {
+        const double width = 2 * halfWidth();
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, 24});
+        auto bar = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 10, width, 4});
+        bar->accessibilityIdentifier = "LiveSerieATimeBar.bar";
+        bar->setBackgroundColor(ui::Color::grey(0.9));
+        auto filled = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width / 2, 4});
+        filled->accessibilityIdentifier = "LiveSerieATimeBar.filled";
+        bar->addSubview(filled);
+        auto trailing = filled->trailingAnchor().constraintEqualTo(bar->centerXAnchor(), 0);
+        trailing->setActive(true);
+        auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{width / 2 - 30, 0, 60, 24});
+        box->accessibilityIdentifier = "LiveSerieATimeBar.labelContainer";
+        auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 52, 20});
+        text->accessibilityIdentifier = "LiveSerieATimeBar.label";
+        box->addSubview(text);
+        root->addSubview(bar);
+        root->addSubview(box);
+        owner.barView = bar;
+        owner.filledView = filled;
+        owner.barTrailingConstraint = trailing;
+        owner.labelContainer = box;
+        owner.label = text;
+        return root;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,146 @@
+// The score-sheet screen through the UI driver: rows on their club's side,
+// the halves' headers and their pills, the kick-off footer, the stadium
+// bar and the banner's inset.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::test {
+namespace {
+
+using E = LiveSerieAPlayerEventType;
+using S = LiveSerieAStatus;
+
+LiveSerieAPlayer sheetPlayer(std::int64_t id, std::int64_t club, const std::string& name,
+                             const std::vector<std::pair<std::int64_t, E>>& events) {
+    LiveSerieAPlayer p;
+    p.id = id;
+    p.teamId = club;
+    p.name = name;
+    for (const auto& [minute, type] : events) p.events.push_back({minute, type, std::nullopt});
+    return p;
+}
+
+// The first label text found under a view with the given identifier.
+std::string textOf(const std::shared_ptr<ui::View>& root, const std::string& identifier) {
+    if (!root) return "";
+    if (root->accessibilityIdentifier == identifier)
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(root)) return label->text().value_or("");
+    for (const auto& child : root->subviews())
+        if (auto found = textOf(child, identifier); !found.empty()) return found;
+    return "";
+}
+
+class LiveScoreSheetScreen : public LiveSerieATest {
+protected:
+    void open(S state) {
+        auto club = std::make_shared<RLM_Squadre>();
+        club->id_s = 1;
+        club->s = "Roma";
+        club->st = "Stadio Olimpico";
+        RealmManager::shared().saveObject(club);
+        LiveSerieAModel m;
+        m.homeTeamId = 1;
+        m.awayTeamId = 2;
+        m.status = state;
+        m.formalStartingDate = "2024-03-09T17:00:00";
+        status = std::make_shared<rx::BehaviorRelay<S>>(state);
+        model = std::make_shared<LiveSerieADetailScoreSheetViewModel>(m, players.asObservable(), fantasy, *status, 0, 0);
+        screen = std::make_shared<LiveSerieADetailScoreSheetController>(model);
+        show(screen);
+    }
+    std::shared_ptr<ui::TableView> table() const { return screen->tableView.lock(); }
+    std::shared_ptr<LiveSerieADetailScoreSheetEventCell> row(int section, int item) const {
+        return std::dynamic_pointer_cast<LiveSerieADetailScoreSheetEventCell>(table()->cellForRow({section, item}));
+    }
+
+    rx::BehaviorRelay<std::vector<LiveSerieAPlayer>> players{{
+        sheetPlayer(10, 1, "Rossi", {{-30, E::yellowCard}, {70, E::goalScored}}),
+        sheetPlayer(20, 2, "Bianchi", {{80, E::redCard}}),
+    }};
+    rx::BehaviorRelay<LiveSerieAFantaTeamsPlayers> fantasy{LiveSerieAFantaTeamsPlayers{}};
+    std::shared_ptr<rx::BehaviorRelay<S>> status;
+    std::shared_ptr<LiveSerieADetailScoreSheetViewModel> model;
+    std::shared_ptr<LiveSerieADetailScoreSheetController> screen;
+};
+
+TEST_F(LiveScoreSheetScreen, RowsStandOnTheirClubsSideUnderTheHalvesHeaders) {
+    open(S::secondTime);
+    ASSERT_EQ(table()->numberOfSections(), 2);
+    ASSERT_EQ(table()->numberOfRows(0), 2);
+    ASSERT_EQ(table()->numberOfRows(1), 1);
+    // Latest first: the away red card at 80', then the home goal at 70'.
+    auto red = row(0, 0);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(labelText(red->timeLabel), "80'");
+    EXPECT_EQ(labelText(red->away.playerName), "Bianchi");
+    EXPECT_FALSE(red->away.stack.lock()->isHidden());
+    EXPECT_TRUE(red->home.stack.lock()->isHidden());
+    auto goal = row(0, 1);
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(labelText(goal->home.playerName), "Rossi");
+    EXPECT_TRUE(goal->away.stack.lock()->isHidden());
+    EXPECT_TRUE(goal->home.playerHomeTeamIndicator.lock()->isHidden());
+
+    // Second half in play: no pill; first half ended: "HT"; the kick-off closes the first half.
+    EXPECT_DOUBLE_EQ(*screen->heightForHeader(*table(), 0), 0);
+    EXPECT_DOUBLE_EQ(*screen->heightForHeader(*table(), 1), 32);
+    auto firstHeader = std::dynamic_pointer_cast<LiveSerieADetailScoreSheetHeaderView>(table()->headerView(1));
+    ASSERT_TRUE(firstHeader);
+    EXPECT_EQ(labelText(firstHeader->label), "HT");
+    EXPECT_FALSE(firstHeader->timeContainer.lock()->isHidden());
+    EXPECT_TRUE(firstHeader->noEventsLabelContainer.lock()->isHidden());
+    EXPECT_EQ(textOf(table()->footerView(1), "LiveSerieADetailScoreSheetFooterView.detail"), "Inizio match");
+    EXPECT_FALSE(table()->footerView(0));
+
+    EXPECT_EQ(labelText(screen->stadiumLabel), "Stadio Olimpico");
+    EXPECT_FALSE(labelText(screen->dateLabel).empty());
+}
+
+TEST_F(LiveScoreSheetScreen, AnEndedMatchShowsFullTimeAndAnEmptyHalfSaysSo) {
+    players.accept({sheetPlayer(10, 1, "Rossi", {{70, E::goalScored}})});
+    open(S::endedGame);
+    EXPECT_EQ(model->noEventsLabelsVisible().value(), std::make_pair(false, true));
+    auto second = std::dynamic_pointer_cast<LiveSerieADetailScoreSheetHeaderView>(table()->headerView(0));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(labelText(second->label), "FT");
+    EXPECT_TRUE(second->noEventsLabelContainer.lock()->isHidden());
+    auto first = std::dynamic_pointer_cast<LiveSerieADetailScoreSheetHeaderView>(table()->headerView(1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(labelText(first->label), "HT");
+    EXPECT_FALSE(first->noEventsLabelContainer.lock()->isHidden());
+    EXPECT_DOUBLE_EQ(*screen->heightForHeader(*table(), 0), 32);
+    EXPECT_DOUBLE_EQ(*screen->heightForHeader(*table(), 1), 72);
+}
+
+TEST_F(LiveScoreSheetScreen, TheBannerRaisesTheBarAndTheInsetWithoutPilingUp) {
+    open(S::firstTime);
+    const double before = table()->contentInset.bottom;
+    screen->adsBannerHeightDidChange(50);
+    EXPECT_DOUBLE_EQ(screen->bottomViewBottomConstraint.lock()->constant, 50);
+    EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 70);
+    screen->adsBannerHeightDidChange(50);
+    EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 70);
+    screen->adsBannerHeightDidChange(0);
+    EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 20);
+}
+
+} // namespace
+} // namespace drovo::test

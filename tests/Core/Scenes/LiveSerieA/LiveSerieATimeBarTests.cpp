@@ -1,0 +1,130 @@
+// The time bar of a live match row and the live indicator's model.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "LiveSerieATestSupport.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
+
+namespace drovo::test {
+namespace {
+
+class LiveTimeBar : public LiveSerieATest {
+protected:
+    struct Shown {
+        std::string label;
+        double constant;
+        bool filledHidden;
+        bool boxHidden;
+        std::optional<ui::Color> boxColour;
+    };
+    Shown update(std::int64_t minute, LiveSerieAStatus status) {
+        bar->update(minute, status);
+        return {labelText(bar->label), bar->barTrailingConstraint.lock()->constant, bar->filledView.lock()->isHidden(),
+                bar->labelContainer.lock()->isHidden(), bar->labelContainer.lock()->backgroundColor()};
+    }
+    void SetUp() override {
+        LiveSerieATest::SetUp();
+        bar = std::make_shared<LiveSerieATimeBar>(ui::Rect{0, 0, 370, 24});
+    }
+    std::shared_ptr<LiveSerieATimeBar> bar;
+    const double h = (ui::Screen::main().bounds().size.width - 20) / 2;
+    const ui::Color green{76 / 255.0, 237 / 255.0, 104 / 255.0};
+    const ui::Color orange{248 / 255.0, 171 / 255.0, 17 / 255.0};
+};
+
+TEST_F(LiveTimeBar, FillsWithTheMinuteAndShowsItsOwnMinuteText) {
+    using S = LiveSerieAStatus;
+    ASSERT_TRUE(bar->barTrailingConstraint.lock());
+    struct Case {
+        std::int64_t minute;
+        S status;
+        const char* label;
+        double constant;
+    };
+    const Case cases[] = {
+        {30, S::firstTime, "30'", -h / 3},  {45, S::firstTime, "45'", 0},      {47, S::firstTime, "45 + 2'", 0},
+        {0, S::firstTime, "0'", -h},        {46, S::secondTime, "46'", h / 45}, {93, S::secondTime, "90 + 3'", h},
+        {90, S::secondTime, "90'", h},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto shown = update(c.minute, c.status);
+        EXPECT_EQ(shown.label, c.label);
+        EXPECT_NEAR(shown.constant, c.constant, 1e-9);
+        EXPECT_FALSE(shown.filledHidden);
+        EXPECT_FALSE(shown.boxHidden);
+        EXPECT_EQ(shown.boxColour, green);
+    }
+}
+
+TEST_F(LiveTimeBar, StatesOutOfPlay) {
+    using S = LiveSerieAStatus;
+    auto half = update(45, S::halfTime);
+    EXPECT_EQ(half.label, "HT");
+    EXPECT_EQ(half.constant, 0);
+    EXPECT_FALSE(half.filledHidden);
+    EXPECT_EQ(half.boxColour, orange);
+    EXPECT_EQ(bar->filledView.lock()->backgroundColor(), orange);
+
+    auto suspended = update(0, S::suspended);
+    EXPECT_TRUE(suspended.filledHidden);
+    EXPECT_FALSE(suspended.boxHidden);
+    EXPECT_EQ(suspended.label, "Sospesa");
+    EXPECT_EQ(suspended.boxColour, orange);
+    EXPECT_EQ(update(0, S::postponed).label, "Rinviata");
+
+    for (auto status : {S::notStarted, S::endedGame}) {
+        auto shown = update(90, status);
+        EXPECT_TRUE(shown.filledHidden);
+        EXPECT_TRUE(shown.boxHidden);
+        EXPECT_EQ(shown.label, "");
+        EXPECT_EQ(shown.constant, 0);
+    }
+    // A bar reused for a match in play shows its fill and box again.
+    auto again = update(10, S::firstTime);
+    EXPECT_FALSE(again.filledHidden);
+    EXPECT_FALSE(again.boxHidden);
+}
+
+TEST(LiveIndicator, ShownOnlyWhenEnabledAndLive) {
+    struct Case {
+        LiveInfo info;
+        bool enabled;
+        bool hidesWhenEnded;
+        bool hidden;
+        ui::Color inner;
+    };
+    const ui::Color lighter(76 / 255.0, 229 / 255.0, 131 / 255.0);
+    const ui::Color darker(82 / 255.0, 178 / 255.0, 119 / 255.0);
+    const Case cases[] = {
+        {{true, true, false}, false, false, true, lighter},
+        {{true, true, false}, true, false, false, lighter},
+        {{true, false, true}, true, true, true, darker},
+        {{true, false, true}, true, false, false, darker},
+        {{true, true, true}, true, false, false, darker},
+        {{false, true, false}, true, false, true, darker},
+    };
+    for (const auto& c : cases) {
+        LiveIndicatorViewModel model(c.info, c.enabled, c.hidesWhenEnded);
+        EXPECT_EQ(model.isHidden, c.hidden);
+        EXPECT_EQ(model.innerColor, c.inner);
+        EXPECT_EQ(model.outerColor, c.inner.withAlpha(0.5));
+    }
+}
+
+TEST_F(LiveTimeBar, TheIndicatorViewShowsItsModel) {
+    auto view = std::make_shared<LiveIndicatorView>();
+    view->show(LiveIndicatorViewModel({true, true, false}, true, false));
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(view->internalCircle.lock()->backgroundColor(), ui::Color(76 / 255.0, 229 / 255.0, 131 / 255.0));
+    EXPECT_EQ(view->externalCircle.lock()->backgroundColor(), ui::Color(76 / 255.0, 229 / 255.0, 131 / 255.0).withAlpha(0.5));
+    view->show(LiveIndicatorViewModel({true, true, false}, false, false));
+    EXPECT_TRUE(view->isHidden());
+}
+
+} // namespace
+} // namespace drovo::test
