@@ -3,10 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
-#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include <algorithm>
-#include "Platform/UI/HTMLText.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextView.hpp"
 
@@ -18,30 +15,6 @@ std::shared_ptr<ui::Label> communicationDetailsLabel(const char* identifier, ui:
     auto label = std::make_shared<ui::Label>(frame);
     label->accessibilityIdentifier = identifier;
     return label;
-}
-
-// The body as HTML in Lato 14, surrounding blanks and line breaks trimmed;
-// none when it cannot be read.
-std::optional<ui::AttributedString> communicationDetailsBody(const std::string& html) {
-    ui::HTMLTextOptions options;
-    options.baseFont = latoFont(LatoFace::medium, 14);
-    auto read = ui::HTMLText::attributedString(html, options);
-    if (read.isFailure()) return std::nullopt;
-    ui::AttributedString text = std::move(read).value();
-    const std::string& whole = text.string;
-    const auto first = whole.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return ui::AttributedString(std::string());
-    const auto last = whole.find_last_not_of(" \t\r\n");
-    ui::AttributedString trimmed;
-    trimmed.string = whole.substr(first, last + 1 - first);
-    for (auto run : text.runs) {
-        const std::size_t begin = std::max(run.location, first), end = std::min(run.location + run.length, last + 1);
-        if (end <= begin) continue;
-        run.location = begin - first;
-        run.length = end - begin;
-        trimmed.runs.push_back(std::move(run));
-    }
-    return trimmed;
 }
 
 } // namespace
@@ -94,7 +67,7 @@ void CommunicationDetailsController::viewDidLoad() {
     if (auto text = textView.lock()) {
         if (!shown.text) {
             text->setText(std::string());
-        } else if (auto body = communicationDetailsBody(*shown.text)) {
+        } else if (auto body = communicationsHTMLText(*shown.text)) {
             text->setAttributedText(std::move(body));
         } else {
             text->setText(*shown.text);

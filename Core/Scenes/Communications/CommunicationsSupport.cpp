@@ -8,6 +8,10 @@
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/HTMLText.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+
+#include <algorithm>
 
 namespace drovo {
 
@@ -42,6 +46,28 @@ std::string communicationsLeagueName() {
 std::string communicationDayText(const std::string& date) {
     return convertDate(date, "yyyy-MM-dd'T'HH:mm:ss.SSSS", "dd/MM/yyyy", fnd::TimeZone::current(), fnd::TimeZone::utc())
         .value_or("");
+}
+
+std::optional<ui::AttributedString> communicationsHTMLText(const std::string& html, double fontSize) {
+    ui::HTMLTextOptions options;
+    options.baseFont = latoFont(LatoFace::medium, fontSize);
+    auto read = ui::HTMLText::attributedString(html, options);
+    if (read.isFailure()) return std::nullopt;
+    ui::AttributedString text = std::move(read).value();
+    const std::string& whole = text.string;
+    const auto first = whole.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return ui::AttributedString(std::string());
+    const auto last = whole.find_last_not_of(" \t\r\n");
+    ui::AttributedString trimmed;
+    trimmed.string = whole.substr(first, last + 1 - first);
+    for (auto run : text.runs) {
+        const std::size_t begin = std::max(run.location, first), end = std::min(run.location + run.length, last + 1);
+        if (end <= begin) continue;
+        run.location = begin - first;
+        run.length = end - begin;
+        trimmed.runs.push_back(std::move(run));
+    }
+    return trimmed;
 }
 
 void communicationsErrorToast(const fnd::Error& error) { communicationsToast(errorToastText(error), true); }

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "CoreExport.hpp"
+#include <optional>
+
+#include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace fnd {
@@ -26,6 +29,10 @@ CORE_EXPORT std::string communicationsLeagueName();
 // "yyyy-MM-dd'T'HH:mm:ss.SSSS" read in UTC, as "dd/MM/yyyy" in the device's
 // zone; "" when the text does not match.
 CORE_EXPORT std::string communicationDayText(const std::string& date);
+
+// HTML read in Lato of that size, surrounding blanks and line breaks
+// trimmed; none when it cannot be read.
+CORE_EXPORT std::optional<ui::AttributedString> communicationsHTMLText(const std::string& html, double fontSize = 14);
 
 // The older top toast: the error's text (the system's description of a
 // URL-loading failure, else the domain), or a message.
