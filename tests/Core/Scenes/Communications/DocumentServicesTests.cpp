@@ -8,6 +8,7 @@
 
 #include "CommunicationsTestSupport.hpp"
 #include "support/RawHttpServer.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/DocumentDownload.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Communications/DocumentServices.hpp"
