@@ -1,5 +1,6 @@
 #pragma once
-// One file part of a multipart upload.
+// One part of a multipart upload: a file part, or a plain field (a name and
+// its bytes, no file name and no media type).
 #include <string>
 
 #include "Platform/Foundation/Data.hpp"
@@ -11,6 +12,7 @@ struct NetworkFormData {
     std::string key;
     std::string filename;
     std::string mimeType;
+    bool plainField = false;
 
     bool operator==(const NetworkFormData&) const = default;
 };

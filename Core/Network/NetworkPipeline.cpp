@@ -111,7 +111,10 @@ void NetworkPipeline::send(const http::URLRequest& request, const dispatch::Queu
 http::MultipartFormData NetworkPipeline::multipartForm(const std::vector<NetworkFormData>& parts,
                                                        const std::optional<fnd::Data>& payload) {
     http::MultipartFormData form;
-    for (const auto& part : parts) form.append(part.data, part.key, part.filename, part.mimeType);
+    for (const auto& part : parts) {
+        if (part.plainField) form.append(part.data, part.key);
+        else form.append(part.data, part.key, part.filename, part.mimeType);
+    }
     if (payload) form.append(*payload, "payload");
     return form;
 }

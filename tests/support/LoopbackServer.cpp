@@ -88,7 +88,9 @@ struct LoopbackServer::Impl {
         {
             std::lock_guard lock(mutex);
             recorded.push_back(record);
-            auto it = routes.find(req.path);
+            // A route for the path with this exact query comes before the path's own.
+            auto it = record.query.empty() ? routes.end() : routes.find(req.path + "?" + record.query);
+            if (it == routes.end()) it = routes.find(req.path);
             if (it != routes.end()) route = it->second;
         }
         if (route.delaySeconds > 0)

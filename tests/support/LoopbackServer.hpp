@@ -55,7 +55,8 @@ public:
     std::string url(const std::string& path) const;
 
     // Scripts the answer for a path, whatever the method. Unscripted paths get
-    // 404 with an empty body.
+    // 404 with an empty body. A path followed by "?" and a raw query answers
+    // only requests with exactly that query, before the path's own route.
     void route(const std::string& path, Route route);
 
     std::vector<RecordedRequest> requests() const;

@@ -1,0 +1,273 @@
+#include "Core/Scenes/Communications/CommunicationNewController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Scenes/Communications/CommunicationNewControllerDelegate.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/CommunicationServices.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+
+#include <algorithm>
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double communicationNewMinimumTextHeight = 50;
+
+class CommunicationNewTitleLink : public ui::TextFieldDelegate {
+public:
+    explicit CommunicationNewTitleLink(std::weak_ptr<CommunicationNewController> owner) : owner_(std::move(owner)) {}
+    bool textFieldShouldReturn(ui::TextField&) override {
+        auto owner = owner_.lock();
+        return owner ? owner->titleShouldReturn() : true;
+    }
+
+private:
+    std::weak_ptr<CommunicationNewController> owner_;
+};
+
+class CommunicationNewTextLink : public ui::TextViewDelegate {
+public:
+    explicit CommunicationNewTextLink(std::weak_ptr<CommunicationNewController> owner) : owner_(std::move(owner)) {}
+    void textViewDidBeginEditing(ui::TextView&) override {
+        if (auto owner = owner_.lock()) owner->textViewDidBeginEditing();
+    }
+    void textViewDidEndEditing(ui::TextView&) override {
+        if (auto owner = owner_.lock()) owner->textViewDidEndEditing();
+    }
+    void textViewDidChange(ui::TextView&) override {
+        if (auto owner = owner_.lock()) owner->textViewDidChange();
+    }
+
+private:
+    std::weak_ptr<CommunicationNewController> owner_;
+};
+
+std::shared_ptr<ui::Label> communicationNewLabel(const char* identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+std::string communicationNewAuthorLine() {
+    auto login = RLM_Login::current();
+    if (!login) return "";
+    auto team = RLM_Fantasquadre::find(login->id_squadra());
+    return team ? team->coachNames() : std::string();
+}
+
+} // namespace
+
+CommunicationNewController::CommunicationNewController(std::weak_ptr<CommunicationNewControllerDelegate> delegate)
+    : BaseXIBController(ClassName("CommunicationNewController")), delegate(std::move(delegate)) {}
+
+CommunicationNewController::~CommunicationNewController() = default;
+
+std::string CommunicationNewController::placeholder() const { return localizedString("text_suggestion"); }
+
+void CommunicationNewController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    root->setBackgroundColor(ui::Color::white());
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 650});
+    scroll->accessibilityIdentifier = "CommunicationNew.scroll";
+    auto description = communicationNewLabel("CommunicationNew.description", {16, 16, 358, 40});
+    auto authorTitle = communicationNewLabel("CommunicationNew.authorHeader", {16, 64, 358, 18});
+    auto author = communicationNewLabel("CommunicationNew.author", {16, 84, 358, 20});
+    auto titleTitle = communicationNewLabel("CommunicationNew.titleHeader", {16, 112, 358, 18});
+    auto title = std::make_shared<ui::TextField>(ui::Rect{16, 132, 358, 40});
+    title->accessibilityIdentifier = "CommunicationNew.title";
+    auto textTitle = communicationNewLabel("CommunicationNew.textHeader", {16, 180, 358, 18});
+    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 200, 358, communicationNewMinimumTextHeight});
+    text->accessibilityIdentifier = "CommunicationNew.text";
+    for (const auto& v : {std::shared_ptr<ui::View>(description), std::shared_ptr<ui::View>(authorTitle),
+                          std::shared_ptr<ui::View>(author), std::shared_ptr<ui::View>(titleTitle),
+                          std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(textTitle),
+                          std::shared_ptr<ui::View>(text)})
+        scroll->addSubview(v);
+    auto buttons = std::make_shared<ui::View>(ui::Rect{0, 650, 390, 50});
+    buttons->accessibilityIdentifier = "CommunicationNew.buttons";
+    auto cancelTap = std::make_shared<ui::Button>(ui::Rect{0, 0, 195, 50});
+    cancelTap->accessibilityIdentifier = "CommunicationNew.cancel";
+    auto saveTap = std::make_shared<ui::Button>(ui::Rect{195, 0, 195, 50});
+    saveTap->accessibilityIdentifier = "CommunicationNew.save";
+    buttons->addSubview(cancelTap);
+    buttons->addSubview(saveTap);
+    root->addSubview(scroll);
+    root->addSubview(buttons);
+    textViewHeight = std::make_shared<ui::LayoutConstraint>(text, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
+                                                            std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1,
+                                                            communicationNewMinimumTextHeight);
+    buttonsViewConstraint = std::make_shared<ui::LayoutConstraint>(root, ui::LayoutAttribute::bottom, ui::LayoutRelation::equal,
+                                                                   buttons, ui::LayoutAttribute::top, 1, bottomViewHeight);
+    descriptionLabel = description;
+    authorHeader = authorTitle;
+    authorLabel = author;
+    titleHeader = titleTitle;
+    titleTextField = title;
+    textHeader = textTitle;
+    textView = text;
+    cancelButton = cancelTap;
+    saveButton = saveTap;
+    buttonsView = buttons;
+    scrollView = scroll;
+    setView(root);
+}
+
+void CommunicationNewController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setupViews();
+    observeKeyboardNotifications();
+}
+
+void CommunicationNewController::setupViews() {
+    if (auto label = descriptionLabel.lock()) label->setText(localizedString("new_communication_description"));
+    if (auto label = authorHeader.lock()) label->setText(localizedString("author_header"));
+    if (auto label = authorLabel.lock()) label->setText(communicationNewAuthorLine());
+    if (auto label = titleHeader.lock()) label->setText(localizedString("title_header"));
+    if (auto label = textHeader.lock()) label->setText(localizedString("text_header"));
+    std::weak_ptr<CommunicationNewController> weak =
+        std::static_pointer_cast<CommunicationNewController>(shared_from_this());
+    if (auto text = textView.lock()) {
+        text->setText(placeholder());
+        text->contentInset = ui::EdgeInsets{0, -5, 0, 0};
+        textLink_ = std::make_shared<CommunicationNewTextLink>(weak);
+        text->textDelegate = textLink_;
+    }
+    if (auto title = titleTextField.lock()) {
+        titleLink_ = std::make_shared<CommunicationNewTitleLink>(weak);
+        title->delegate = titleLink_;
+    }
+    if (auto button = saveButton.lock()) {
+        button->setTitle(fnd::uppercased(localizedString("save")));
+        button->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto screen = weak.lock()) screen->saveCommunication();
+        });
+    }
+    if (auto button = cancelButton.lock()) {
+        button->setTitle(fnd::uppercased(localizedString("cancel")));
+        button->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto screen = weak.lock()) screen->cancel();
+        });
+    }
+    setNavigationTitle(*this, communicationsLeagueName(), localizedString("new_communication_header"), std::nullopt,
+                       std::nullopt, false);
+    if (auto bar = buttonsView.lock()) {
+        bar->layer().borderColor = ui::Color(189 / 255.0, 204 / 255.0, 212 / 255.0);
+        bar->layer().borderWidth = 1;
+    }
+}
+
+bool CommunicationNewController::isValid() const {
+    auto title = titleTextField.lock();
+    auto text = textView.lock();
+    if (!title || !text) return false;
+    // Nothing is trimmed: a title of blanks counts as written.
+    return !title->text().empty() && !text->text().empty() && text->text() != placeholder();
+}
+
+void CommunicationNewController::scrollToTextViewIfCovered() {
+    auto bar = buttonsView.lock();
+    auto text = textView.lock();
+    auto scroll = scrollView.lock();
+    if (!bar || !text || !scroll) return;
+    // Both in the screen's coordinates: the text view lies inside the scrolled form.
+    const ui::Point origin = text->convert(ui::Point{0, 0}, view().get());
+    const ui::Rect textFrame{origin, text->frame().size};
+    const ui::Rect barFrame = bar->frame();
+    const bool covered = barFrame.minX() < textFrame.maxX() && textFrame.minX() < barFrame.maxX() &&
+                         barFrame.minY() < textFrame.maxY() && textFrame.minY() < barFrame.maxY();
+    if (covered) scroll->scrollRectToVisible(text->frame(), true);
+}
+
+void CommunicationNewController::keyboardWillShow(ui::Rect frame, double duration) {
+    if (!buttonsViewConstraint) return;
+    buttonsViewConstraint->constant = frame.height() + bottomViewHeight - view()->safeAreaInsets().bottom;
+    ui::View::animate(duration, [this] { placeButtonsBar(); });
+    scrollToTextViewIfCovered();
+}
+
+void CommunicationNewController::keyboardWillHide(double duration) {
+    if (!buttonsViewConstraint) return;
+    buttonsViewConstraint->constant = bottomViewHeight;
+    ui::View::animate(duration, [this] { placeButtonsBar(); });
+}
+
+void CommunicationNewController::placeButtonsBar() {
+    // No solver: the bar's top sits the constraint's constant above the bottom.
+    auto bar = buttonsView.lock();
+    if (!bar || !buttonsViewConstraint) return;
+    ui::Rect frame = bar->frame();
+    frame.origin.y = view()->bounds().height() - buttonsViewConstraint->constant;
+    bar->setFrame(frame);
+}
+
+void CommunicationNewController::saveCommunication() {
+    if (saving_) return;
+    if (!isValid()) return communicationsToast(localizedString("empty_communication_text"), true);
+    CommunicationCreateRequest body;
+    body.title = titleTextField.lock()->text();
+    body.text = textView.lock()->text();
+    saving_ = true;
+    std::weak_ptr<CommunicationNewController> weak =
+        std::static_pointer_cast<CommunicationNewController>(shared_from_this());
+    CommunicationCreateService(std::move(body))
+        .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                 [weak](fnd::Result<CommunicationCreateService::ResponseModel> result) {
+                     auto screen = weak.lock();
+                     if (screen) screen->saving_ = false;
+                     if (result.isFailure()) return communicationsErrorToast(result.error());
+                     // Not confirmed: the input stays for another try.
+                     if (!result.value().data.value_or(false))
+                         return communicationsToast(localizedString("general.error"), true);
+                     if (!screen) return;
+                     if (auto listener = screen->delegate.lock()) listener->communicationCreated();
+                 });
+}
+
+void CommunicationNewController::cancel() {
+    if (auto nav = navigationController()) nav->popViewController(true);
+}
+
+void CommunicationNewController::textViewDidBeginEditing() {
+    auto text = textView.lock();
+    if (text && text->text() == placeholder()) text->setText(std::string());
+}
+
+void CommunicationNewController::textViewDidEndEditing() {
+    auto text = textView.lock();
+    if (text && text->text().empty()) text->setText(placeholder());
+}
+
+void CommunicationNewController::textViewDidChange() {
+    auto text = textView.lock();
+    if (!text || !textViewHeight) return;
+    const double wanted = std::max(communicationNewMinimumTextHeight, text->contentSize().height + 10);
+    if (textViewHeight->constant != wanted) {
+        textViewHeight->constant = wanted;
+        ui::Rect frame = text->frame();
+        frame.size.height = wanted;
+        text->setFrame(frame);
+        view()->layoutIfNeeded();
+    }
+    scrollToTextViewIfCovered();
+}
+
+bool CommunicationNewController::titleShouldReturn() {
+    if (auto title = titleTextField.lock()) title->resignFirstResponder();
+    if (auto text = textView.lock()) text->becomeFirstResponder();
+    return false;
+}
+
+} // namespace drovo

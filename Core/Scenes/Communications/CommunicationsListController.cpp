@@ -1,0 +1,211 @@
+#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Communications/CommunicationDetailsController.hpp"
+#include "Core/Scenes/Communications/CommunicationNewController.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/CommunicationServices.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/ViewControllers/Base/LoadingCell.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
+#include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+// Rows while nothing has arrived.
+constexpr int communicationsListPlaceholders = 10;
+
+class CommunicationsListRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit CommunicationsListRows(CommunicationsListController& owner) : owner_(owner) {}
+    int numberOfRows(ui::TableView&, int) override {
+        return owner_.communications.empty() ? communicationsListPlaceholders
+                                             : static_cast<int>(owner_.communications.size());
+    }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        const auto row = static_cast<std::size_t>(path.row());
+        if (owner_.communications.empty() || row >= owner_.communications.size())
+            return dequeueReusableCell<LoadingCell>(table);
+        auto cell = table.dequeue<CommunicationCell>(CommunicationCell::typeName, path);
+        if (!cell) return cell;
+        cell->configure(owner_.communications[row]);
+        cell->delegate = &owner_;
+        return cell;
+    }
+    void didSelectRow(ui::TableView&, ui::IndexPath path) override {
+        const auto row = static_cast<std::size_t>(path.row());
+        if (row >= owner_.communications.size()) return;
+        owner_.openCommunication(owner_.communications[row]);
+    }
+
+private:
+    // The screen owns this source.
+    CommunicationsListController& owner_;
+};
+
+dispatch::QueuePtr communicationsListQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+} // namespace
+
+CommunicationsListController::CommunicationsListController() : BaseXIBController(ClassName("CommunicationsListController")) {}
+CommunicationsListController::~CommunicationsListController() = default;
+
+void CommunicationsListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "Communications.table";
+    auto empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    empty->accessibilityIdentifier = "Communications.empty";
+    empty->setText(localizedString("no_communications"));
+    empty->setHidden(true);
+    root->addSubview(table);
+    root->addSubview(empty);
+    tableView = table;
+    noCommunicationsLabel = empty;
+    setView(root);
+}
+
+void CommunicationsListController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->setTableFooterView(std::make_shared<ui::View>());
+        table->registerClass<CommunicationCell>(CommunicationCell::typeName);
+        registerNib<LoadingCell>(*table);
+        auto rows = std::make_shared<CommunicationsListRows>(*this);
+        rows_ = rows;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+    }
+    setupNavigationBar();
+    loadCommunications(communicationsFirstCursor);
+}
+
+void CommunicationsListController::setupNavigationBar() {
+    std::vector<ui::BarButtonItemPtr> right;
+    if (communicationsUserIsAdmin()) {
+        std::weak_ptr<CommunicationsListController> weak =
+            std::static_pointer_cast<CommunicationsListController>(shared_from_this());
+        auto create = std::make_shared<ui::BarButtonItem>(ui::Image::named("CreaNuovo"), ui::BarButtonItem::Style::plain,
+                                                          [weak](ui::BarButtonItem&) {
+                                                              if (auto screen = weak.lock()) screen->newCommunication();
+                                                          });
+        create->accessibilityIdentifier = "Communications.new";
+        right.push_back(create);
+    }
+    setNavigationTitle(*this, communicationsLeagueName(), localizedString("communications_header"), std::nullopt, right,
+                       false);
+}
+
+void CommunicationsListController::loadCommunications(const std::string& date) {
+    std::weak_ptr<CommunicationsListController> weak =
+        std::static_pointer_cast<CommunicationsListController>(shared_from_this());
+    const std::uint64_t generation = generation_;
+    CommunicationListService(date).request(
+        communicationsListQueue(), dispatch::Queue::main(),
+        [weak, generation](fnd::Result<CommunicationListService::ResponseModel> result) {
+            auto screen = weak.lock();
+            // A page of a load that a reload replaced is dropped, its failure too.
+            if (screen && screen->generation_ != generation) return;
+            if (result.isFailure()) return communicationsErrorToast(result.error());
+            if (!screen || !result.value().data) return;
+            const auto& page = *result.value().data;
+            screen->communications.insert(screen->communications.end(), page.coms.begin(), page.coms.end());
+            screen->updateViews();
+            if (page.lastDate != communicationsFirstCursor) screen->loadCommunications(page.lastDate);
+        });
+}
+
+void CommunicationsListController::deleteCommunication(const std::string& date) {
+    // One deletion at a time: a second tap while one runs does nothing.
+    if (deleting_) return;
+    deleting_ = true;
+    std::weak_ptr<CommunicationsListController> weak =
+        std::static_pointer_cast<CommunicationsListController>(shared_from_this());
+    CommunicationDeleteService(date).request(
+        communicationsListQueue(), dispatch::Queue::main(),
+        [weak](fnd::Result<CommunicationDeleteService::ResponseModel> result) {
+            auto screen = weak.lock();
+            if (screen) screen->deleting_ = false;
+            if (result.isFailure()) return communicationsErrorToast(result.error());
+            // A reply that does not confirm the deletion leaves the list as it is.
+            if (!result.value().data.value_or(false)) return communicationsToast(localizedString("general.error"), true);
+            communicationsToast(localizedString("communication_deleted"), false);
+            if (screen) screen->reload();
+        });
+}
+
+void CommunicationsListController::updateViews() {
+    auto label = noCommunicationsLabel.lock();
+    auto table = tableView.lock();
+    if (label) label->setHidden(!communications.empty());
+    if (table) {
+        table->setHidden(communications.empty());
+        table->reloadData();
+    }
+}
+
+void CommunicationsListController::reload() {
+    ++generation_;
+    communications.clear();
+    updateViews();
+    loadCommunications(communicationsFirstCursor);
+}
+
+void CommunicationsListController::newCommunication() {
+    auto nav = navigationController();
+    if (!nav) return;
+    std::shared_ptr<CommunicationNewControllerDelegate> self =
+        std::static_pointer_cast<CommunicationsListController>(shared_from_this());
+    nav->pushViewController(std::make_shared<CommunicationNewController>(self), true);
+}
+
+void CommunicationsListController::openCommunication(const Communication& communication) {
+    if (auto nav = navigationController())
+        nav->pushViewController(std::make_shared<CommunicationDetailsController>(communication), true);
+}
+
+void CommunicationsListController::communicationCellDidTapMenu(CommunicationCell& cell) {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto path = table->indexPathForCell(cell);
+    if (!path || path->row() < 0 || path->row() >= static_cast<int>(communications.size())) return;
+    const Communication communication = communications[static_cast<std::size_t>(path->row())];
+    BottomMenuItems items{std::make_shared<BottomMenuItem>("view", localizedString("visualize"),
+                                                           ui::Image::named("DettagliCompetizioni"),
+                                                           ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0))};
+    if (communicationsUserIsAdmin())
+        items.push_back(std::make_shared<BottomMenuItem>("delete", localizedString("delete"),
+                                                         ui::Image::named("ChiudiCircle"),
+                                                         ui::Color::hex(0xFF3B30) /* the system red */));
+    std::weak_ptr<CommunicationsListController> weak =
+        std::static_pointer_cast<CommunicationsListController>(shared_from_this());
+    showLegacyBottomMenu(*this, communication.title.value_or(""), items,
+                         [weak, communication](const BottomMenuItemPtr& item) {
+                             auto screen = weak.lock();
+                             if (!screen || !item) return;
+                             const auto identifier = item->bottomMenuItemIdentifier();
+                             if (identifier == "view") screen->openCommunication(communication);
+                             else if (identifier == "delete") screen->deleteCommunication(communication.date);
+                         });
+}
+
+void CommunicationsListController::communicationCreated() {
+    if (auto nav = navigationController()) nav->popViewController(true);
+    communicationsToast(localizedString("communication_success"), false);
+    reload();
+}
+
+void CommunicationsListController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
+} // namespace drovo

@@ -1,0 +1,77 @@
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/HTMLText.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+
+#include <algorithm>
+
+namespace drovo {
+
+std::string communicationAuthorName(CommunicationAuthor author) {
+    switch (author) {
+    case CommunicationAuthor::admin: return localizedString("admin");
+    case CommunicationAuthor::support: return localizedString("support");
+    case CommunicationAuthor::staff: return localizedString("staff");
+    }
+    return "";
+}
+
+ui::Color communicationAuthorColor(CommunicationAuthor author) {
+    switch (author) {
+    case CommunicationAuthor::admin: return ui::Color(255 / 255.0, 147 / 255.0, 30 / 255.0);
+    case CommunicationAuthor::support: return ui::Color(225 / 255.0, 88 / 255.0, 77 / 255.0);
+    case CommunicationAuthor::staff: return ui::Color(36 / 255.0, 119 / 255.0, 174 / 255.0);
+    }
+    return ui::Color::clear();
+}
+
+bool communicationsUserIsAdmin() {
+    auto login = RLM_Login::current();
+    return login && (login->is_admin() || login->is_superadmin());
+}
+
+std::string communicationsLeagueName() {
+    auto league = RLM_Drovo::current();
+    return league ? league->nome() : std::string();
+}
+
+std::string communicationDayText(const std::string& date) {
+    return convertDate(date, "yyyy-MM-dd'T'HH:mm:ss.SSSS", "dd/MM/yyyy", fnd::TimeZone::current(), fnd::TimeZone::utc())
+        .value_or("");
+}
+
+std::optional<ui::AttributedString> communicationsHTMLText(const std::string& html, double fontSize) {
+    ui::HTMLTextOptions options;
+    options.baseFont = latoFont(LatoFace::medium, fontSize);
+    auto read = ui::HTMLText::attributedString(html, options);
+    if (read.isFailure()) return std::nullopt;
+    ui::AttributedString text = std::move(read).value();
+    const std::string& whole = text.string;
+    const auto first = whole.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return ui::AttributedString(std::string());
+    const auto last = whole.find_last_not_of(" \t\r\n");
+    ui::AttributedString trimmed;
+    trimmed.string = whole.substr(first, last + 1 - first);
+    for (auto run : text.runs) {
+        const std::size_t begin = std::max(run.location, first), end = std::min(run.location + run.length, last + 1);
+        if (end <= begin) continue;
+        run.location = begin - first;
+        run.length = end - begin;
+        trimmed.runs.push_back(std::move(run));
+    }
+    return trimmed;
+}
+
+void communicationsErrorToast(const fnd::Error& error) { communicationsToast(errorToastText(error), true); }
+
+void communicationsToast(const std::string& text, bool isError) { LegacyToastView::show(text, true, isError); }
+
+} // namespace drovo

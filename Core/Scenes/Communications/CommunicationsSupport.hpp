@@ -1,0 +1,42 @@
+#pragma once
+// What the notice board's screens share: the author badge's text and colour,
+// the administrator test, the current league's name, the day of a time stamp
+// and the toasts.
+#include <string>
+
+#include "CoreExport.hpp"
+#include <optional>
+
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace fnd {
+class Error;
+}
+
+namespace drovo {
+
+enum class CommunicationAuthor;
+
+CORE_EXPORT std::string communicationAuthorName(CommunicationAuthor author);
+CORE_EXPORT ui::Color communicationAuthorColor(CommunicationAuthor author);
+
+// The first stored login has the administrator or the main administrator flag;
+// a member without a database or a login.
+CORE_EXPORT bool communicationsUserIsAdmin();
+// The current league's stored name, "" when none.
+CORE_EXPORT std::string communicationsLeagueName();
+// "yyyy-MM-dd'T'HH:mm:ss.SSSS" read in UTC, as "dd/MM/yyyy" in the device's
+// zone; "" when the text does not match.
+CORE_EXPORT std::string communicationDayText(const std::string& date);
+
+// HTML read in Lato of that size, surrounding blanks and line breaks
+// trimmed; none when it cannot be read.
+CORE_EXPORT std::optional<ui::AttributedString> communicationsHTMLText(const std::string& html, double fontSize = 14);
+
+// The older top toast: the error's text (the system's description of a
+// URL-loading failure, else the domain), or a message.
+CORE_EXPORT void communicationsErrorToast(const fnd::Error& error);
+CORE_EXPORT void communicationsToast(const std::string& text, bool isError);
+
+} // namespace drovo

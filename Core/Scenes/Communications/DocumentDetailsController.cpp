@@ -1,0 +1,109 @@
+#include "Core/Scenes/Communications/DocumentDetailsController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/Scenes/Communications/DocumentDownload.hpp"
+#include "Core/Scenes/Communications/DocumentRecords.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/DocumentPreviewController.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TextView.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> documentDetailsLabel(const char* identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+} // namespace
+
+DocumentDetailsController::DocumentDetailsController(const Document& document)
+    : BaseXIBController(ClassName("DocumentDetailsController")), document_(std::make_unique<const Document>(document)) {}
+
+DocumentDetailsController::~DocumentDetailsController() = default;
+
+void DocumentDetailsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    root->setBackgroundColor(ui::Color::white());
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{16, 16, 40, 40});
+    icon->accessibilityIdentifier = "DocumentDetails.icon";
+    auto title = documentDetailsLabel("DocumentDetails.title", {64, 16, 310, 22});
+    auto date = documentDetailsLabel("DocumentDetails.date", {64, 40, 310, 18});
+    auto file = documentDetailsLabel("DocumentDetails.fileName", {16, 64, 358, 22});
+    auto fileTap = std::make_shared<ui::Button>(ui::Rect{16, 64, 358, 22});
+    fileTap->accessibilityIdentifier = "DocumentDetails.download";
+    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 96, 358, 584});
+    text->accessibilityIdentifier = "DocumentDetails.description";
+    text->isEditable = false;
+    for (const auto& v : {std::shared_ptr<ui::View>(icon), std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
+                          std::shared_ptr<ui::View>(file), std::shared_ptr<ui::View>(fileTap), std::shared_ptr<ui::View>(text)})
+        root->addSubview(v);
+    documentIcon = icon;
+    documentTitleLabel = title;
+    dateLabel = date;
+    fileName = file;
+    fileButton = fileTap;
+    descriptionTextView = text;
+    setView(root);
+}
+
+void DocumentDetailsController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setupViews();
+}
+
+void DocumentDetailsController::setupViews() {
+    const Document& shown = *document_;
+    setNavigationTitle(*this, communicationsLeagueName(), shown.title.value_or(""), std::nullopt, std::nullopt, false);
+    if (auto label = documentTitleLabel.lock()) label->setText(shown.title);
+    if (auto label = dateLabel.lock()) label->setText(communicationDayText(shown.date));
+    if (auto label = fileName.lock()) {
+        ui::TextAttributes link;
+        link.underline = true;
+        link.foregroundColor = ui::Color(72 / 255.0, 137 / 255.0, 200 / 255.0);
+        label->setAttributedText(ui::AttributedString(shown.attachmentName, link));
+    }
+    if (auto icon = documentIcon.lock()) icon->image = ui::Image::named(documentFormatIconName(shown.format));
+    if (auto text = descriptionTextView.lock()) {
+        auto body = shown.text ? communicationsHTMLText(*shown.text) : std::nullopt;
+        if (body) text->setAttributedText(std::move(body));
+        else text->setText(std::string());
+    }
+    std::weak_ptr<DocumentDetailsController> weak = std::static_pointer_cast<DocumentDetailsController>(shared_from_this());
+    if (auto button = fileButton.lock())
+        button->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto screen = weak.lock()) screen->downloadFile();
+        });
+}
+
+void DocumentDetailsController::downloadFile() { download(document_->link); }
+
+void DocumentDetailsController::download(const std::string& link) {
+    auto url = documentLinkURL(link);
+    if (!url) return communicationsToast(localizedString("invalid_url"), true);
+    ActivityIndicatorView::shared()->show(false);
+    std::weak_ptr<DocumentDetailsController> weak = std::static_pointer_cast<DocumentDetailsController>(shared_from_this());
+    downloadDocument(*url, document_->attachmentName, [weak](fnd::Result<std::filesystem::path> result) {
+        ActivityIndicatorView::shared()->hide();
+        if (result.isFailure()) return communicationsToast(localizedString("general.error"), true);
+        if (auto screen = weak.lock()) screen->preview(result.value());
+    });
+}
+
+void DocumentDetailsController::preview(const std::filesystem::path& fileURL) {
+    present(std::make_shared<ui::DocumentPreviewController>(fileURL), true);
+}
+
+void DocumentDetailsController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto text = descriptionTextView.lock()) text->contentInset.bottom = height;
+}
+
+} // namespace drovo

@@ -1,0 +1,215 @@
+#include "Core/Scenes/Communications/DocumentsListController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/Scenes/Communications/DocumentDetailsController.hpp"
+#include "Core/Scenes/Communications/DocumentRecords.hpp"
+#include "Core/Scenes/Communications/DocumentServices.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/ViewControllers/Base/LoadingCell.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
+#include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr int documentsListPlaceholders = 15;
+
+class DocumentsListRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit DocumentsListRows(DocumentsListController& owner) : owner_(owner) {}
+    int numberOfRows(ui::TableView&, int) override {
+        return owner_.documents.empty() ? documentsListPlaceholders : static_cast<int>(owner_.documents.size());
+    }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        const auto row = static_cast<std::size_t>(path.row());
+        if (row >= owner_.documents.size()) return dequeueReusableCell<LoadingCell>(table);
+        auto cell = table.dequeue<DocumentCell>(DocumentCell::typeName, path);
+        if (!cell) return cell;
+        cell->configure(owner_.documents[row]);
+        cell->delegate = &owner_;
+        return cell;
+    }
+    void didSelectRow(ui::TableView&, ui::IndexPath path) override {
+        const auto row = static_cast<std::size_t>(path.row());
+        if (row < owner_.documents.size()) owner_.openDocument(owner_.documents[row]);
+    }
+
+private:
+    // The screen owns this source.
+    DocumentsListController& owner_;
+};
+
+dispatch::QueuePtr documentsListQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+} // namespace
+
+// ---- cell
+
+DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{16, 12, 36, 36});
+    icon->accessibilityIdentifier = "DocumentCell.icon";
+    auto title = std::make_shared<ui::Label>(ui::Rect{60, 10, 260, 20});
+    title->accessibilityIdentifier = "DocumentCell.title";
+    auto date = std::make_shared<ui::Label>(ui::Rect{60, 32, 260, 16});
+    date->accessibilityIdentifier = "DocumentCell.date";
+    auto menu = std::make_shared<ui::Button>(ui::Rect{330, 10, 44, 40});
+    menu->accessibilityIdentifier = "DocumentCell.menu";
+    menu->addAction(ui::touchUpInside, [this](ui::Control&) { menuButtonPressed(); });
+    contentView()->addSubview(icon);
+    contentView()->addSubview(title);
+    contentView()->addSubview(date);
+    contentView()->addSubview(menu);
+    formatImageView = icon;
+    titleLabel = title;
+    dateLabel = date;
+    menuButton = menu;
+}
+
+void DocumentCell::configure(const Document& document) {
+    if (auto label = titleLabel.lock()) label->setText(document.title);
+    if (auto label = dateLabel.lock()) label->setText(communicationDayText(document.date));
+    if (auto icon = formatImageView.lock()) icon->image = ui::Image::named(documentFormatIconName(document.format));
+}
+
+void DocumentCell::menuButtonPressed() {
+    if (delegate) delegate->documentCellDidTapMenu(*this);
+}
+
+// ---- screen
+
+DocumentsListController::DocumentsListController() : BaseXIBController(ClassName("DocumentsListController")) {}
+DocumentsListController::~DocumentsListController() = default;
+
+void DocumentsListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "Documents.table";
+    auto empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    empty->accessibilityIdentifier = "Documents.empty";
+    empty->setText(localizedString("no_documents"));
+    empty->setHidden(true);
+    root->addSubview(table);
+    root->addSubview(empty);
+    tableView = table;
+    noDocumentsLabel = empty;
+    setView(root);
+}
+
+void DocumentsListController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto table = tableView.lock()) {
+        table->registerClass<DocumentCell>(DocumentCell::typeName);
+        registerNib<LoadingCell>(*table);
+        table->setTableFooterView(std::make_shared<ui::View>());
+        auto rows = std::make_shared<DocumentsListRows>(*this);
+        rows_ = rows;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+    }
+    loadDocuments(communicationsFirstCursor);
+    setupNavigationBar();
+}
+
+void DocumentsListController::setupNavigationBar() {
+    // The create button comes with the new-document screen.
+    setNavigationTitle(*this, communicationsLeagueName(), localizedString("documents_header"), std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{}, false);
+}
+
+void DocumentsListController::loadDocuments(const std::string& date) {
+    std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
+    const std::uint64_t generation = generation_;
+    DocumentsService(date).request(documentsListQueue(), dispatch::Queue::main(),
+                                   [weak, generation](fnd::Result<DocumentsService::ResponseModel> result) {
+                                       auto screen = weak.lock();
+                                       // Pages of a load a reload replaced are dropped.
+                                       if (screen && screen->generation_ != generation) return;
+                                       if (result.isFailure()) return communicationsErrorToast(result.error());
+                                       if (!screen || !result.value().data) return;
+                                       const auto& page = *result.value().data;
+                                       screen->documents.insert(screen->documents.end(), page.docs.begin(),
+                                                                page.docs.end());
+                                       screen->updateViews();
+                                       if (page.lastDate != communicationsFirstCursor) screen->loadDocuments(page.lastDate);
+                                   });
+}
+
+void DocumentsListController::deleteDocument(const Document& document) {
+    if (deleting_) return;
+    deleting_ = true;
+    std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
+    DocumentDeleteService(document).request(
+        documentsListQueue(), dispatch::Queue::main(), [weak](fnd::Result<DocumentDeleteService::ResponseModel> result) {
+            auto screen = weak.lock();
+            if (screen) screen->deleting_ = false;
+            if (result.isFailure()) return communicationsErrorToast(result.error());
+            if (!result.value().data.value_or(false)) return communicationsToast(localizedString("general.error"), true);
+            communicationsToast(localizedString("document_deleted"), false);
+            if (screen) screen->reload();
+        });
+}
+
+void DocumentsListController::updateViews() {
+    if (auto label = noDocumentsLabel.lock()) label->setHidden(!documents.empty());
+    if (auto table = tableView.lock()) {
+        table->setHidden(documents.empty());
+        table->reloadData();
+    }
+}
+
+void DocumentsListController::reload() {
+    ++generation_;
+    documents.clear();
+    updateViews();
+    loadDocuments(communicationsFirstCursor);
+}
+
+void DocumentsListController::openDocument(const Document& document) {
+    if (auto nav = navigationController())
+        nav->pushViewController(std::make_shared<DocumentDetailsController>(document), true);
+}
+
+void DocumentsListController::documentCellDidTapMenu(DocumentCell& cell) {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto path = table->indexPathForCell(cell);
+    if (!path || path->row() < 0 || path->row() >= static_cast<int>(documents.size())) return;
+    const Document document = documents[static_cast<std::size_t>(path->row())];
+    BottomMenuItems items{std::make_shared<BottomMenuItem>("view", localizedString("visualize"),
+                                                           ui::Image::named("DettagliCompetizioni"),
+                                                           ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0))};
+    if (communicationsUserIsAdmin())
+        items.push_back(std::make_shared<BottomMenuItem>("delete", localizedString("delete"),
+                                                         ui::Image::named("ChiudiCircle"),
+                                                         ui::Color::hex(0xFF3B30) /* the system red */));
+    std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
+    showLegacyBottomMenu(*this, document.title.value_or(""), items, [weak, document](const BottomMenuItemPtr& item) {
+        auto screen = weak.lock();
+        if (!screen || !item) return;
+        const auto identifier = item->bottomMenuItemIdentifier();
+        if (identifier == "view") {
+            screen->openDocument(document);
+        } else if (identifier == "delete" && !screen->isDeleting()) {
+            screen->deleteDocument(document);
+            // The list reloads at once, and again once the deletion is confirmed.
+            screen->reload();
+        }
+    });
+}
+
+void DocumentsListController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
+}
+
+} // namespace drovo
