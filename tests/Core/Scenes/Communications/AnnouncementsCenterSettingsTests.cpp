@@ -41,7 +41,7 @@ TEST(AnnouncementsCenterSettings, AReplyWithKXDecodesAndTheChangeGoesBackUnderKX
 }
 
 TEST(AnnouncementsCenterSettings, AMissingOrMistypedKeyFailsTheWholeReply) {
-    for (const std::string text :
+    for (const std::string& text :
          {std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Data":"d"})"),
           std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
           std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":null,"KX":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),

@@ -137,7 +137,9 @@ TEST_F(CommunicationNewTest, AFalseOrFailedInsertKeepsTheScreenAndItsInput) {
         ASSERT_TRUE(driver().tap("CommunicationNew.save"));
         ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !screen->isSaving(); }));
         settle();
-        if (!toast.empty()) EXPECT_EQ(toastText(), toast);
+        if (!toast.empty()) {
+            EXPECT_EQ(toastText(), toast);
+        }
         EXPECT_EQ(top(), screen);
         EXPECT_EQ(screen->titleTextField.lock()->text(), "Titolo");
         EXPECT_EQ(textView()->text(), "Testo");

@@ -15,7 +15,7 @@ namespace drovo::test {
 namespace {
 
 TEST(CommunicationRecords, OptionalKeysMayBeMissingOrNullAndAreLeftOutWhenEncoded) {
-    for (const std::string text :
+    for (const std::string& text :
          {std::string(R"({"id_lega":1,"data":"d","id_utente":2,"visibile":false,"inviato":3})"),
           std::string(R"({"id_lega":1,"titolo":null,"testo":null,"autore":null,"data":"d","id_utente":2,"visibile":false,"inviato":3})")}) {
         auto decoded = fnd::json::decode<Communication>(text);
@@ -34,7 +34,7 @@ TEST(CommunicationRecords, OptionalKeysMayBeMissingOrNullAndAreLeftOutWhenEncode
 TEST(CommunicationRecords, AMissingRequiredKeyOrAnUnknownAuthorFailsTheWholePage) {
     const std::string good = communicationJson("A", "2024-03-01T10:00:00.0000");
     EXPECT_TRUE(fnd::json::decode<CommunicationListResponse>(R"({"coms":[)" + good + R"(],"last_data":"x"})").isSuccess());
-    for (const std::string bad : {communicationJson("B", "d", 4), communicationJson("B", "d", 0),
+    for (const std::string& bad : {communicationJson("B", "d", 4), communicationJson("B", "d", 0),
                                   std::string(R"({"id_lega":12,"id_utente":3,"visibile":true,"inviato":1})")}) {
         auto page = fnd::json::decode<CommunicationListResponse>(R"({"coms":[)" + good + "," + bad + R"(],"last_data":"x"})");
         EXPECT_TRUE(page.isFailure()) << bad;

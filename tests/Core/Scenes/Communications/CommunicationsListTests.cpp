@@ -208,7 +208,9 @@ TEST_F(CommunicationsListTest, AnUnconfirmedOrFailedDeletionKeepsTheList) {
         openMenu(0);
         chooseMenuRow(1);
         ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !list->isDeleting(); }));
-        if (!c.toast.empty()) EXPECT_EQ(toastText(), c.toast);
+        if (!c.toast.empty()) {
+            EXPECT_EQ(toastText(), c.toast);
+        }
         EXPECT_NE(toastText(), "communication_deleted");
         EXPECT_EQ(requestsTo(listPath).size(), before) << "no reload";
         EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Uno"}));
