@@ -39,7 +39,6 @@ void registerBetResources() {
              {"editableBet", "Schedina giocata: puoi modificarla fino alla chiusura"},
              {"betWinner", "Vincitori"},
              {"betWinningColumn", "La tua schedina"},
-             {"general.error", "Si è verificato un errore"},
          })
         if (!texts.find(key)) texts.setText(key, text);
 }

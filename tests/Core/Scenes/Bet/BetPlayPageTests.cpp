@@ -168,7 +168,7 @@ TEST_F(BetPlayPageTest, ARefusedOrFailedSaveShowsTheErrorAndKeepsSignsAndStatus)
         std::string toast;
     };
     const std::vector<Case> cases = {
-        {"false payload", 200, R"({"success":true,"update":true,"data":false})", "Si è verificato un errore"},
+        {"false payload", 200, R"({"success":true,"update":true,"data":false})", "general.error"},
         {"server message", 200, R"({"success":false,"error_msgs":[{"id":"B1","descrizione":"Giornata chiusa"}]})",
          "Giornata chiusa"},
     };
