@@ -358,16 +358,18 @@ TEST_F(Bridge, TheAuthenticatedPageTearsTheEmbeddedViewDown) {
 }
 
 TEST_F(Bridge, TheEndOfTheQuizHidesTheButtonAndPollsAtOnce) {
-    std::vector<kavelta::FloatingButtonEvent> events;
-    KaveltaSDK::shared()->getFloatingButton([&](bool, kavelta::FloatingButtonEvent e) { events.push_back(e); });
+    // Shared with the callback: the library keeps it, and a feed answer may
+    // still reach it while the fixture tears down.
+    auto events = std::make_shared<std::vector<kavelta::FloatingButtonEvent>>();
+    KaveltaSDK::shared()->getFloatingButton([events](bool, kavelta::FloatingButtonEvent e) { events->push_back(e); });
     auto poller = PollingManager::shared();
     poller->stopTimer();
     ASSERT_TRUE(kaveltaPumpUntil([&] { return !poller->isExecutingRequest(); }));
     auto feeds = content.requests().size();
     post("endQuizMessageHandler");
     EXPECT_TRUE(poller->reloadViewOnQuizReceived());
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events[0], kavelta::FloatingButtonEvent::hide);
+    ASSERT_FALSE(events->empty());
+    EXPECT_EQ((*events)[0], kavelta::FloatingButtonEvent::hide);
     EXPECT_TRUE(poller->enabled());
     EXPECT_TRUE(poller->timer());
     ASSERT_TRUE(kaveltaPumpUntil([&] { return content.requests().size() == feeds + 1; })) << "fired at once";
