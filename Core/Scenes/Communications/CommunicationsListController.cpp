@@ -59,19 +59,10 @@ CommunicationsListController::CommunicationsListController() : BaseXIBController
 CommunicationsListController::~CommunicationsListController() = default;
 
 void CommunicationsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
-    root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = "Communications.table";
-    auto empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
-    empty->accessibilityIdentifier = "Communications.empty";
-    empty->setText(localizedString("no_communications"));
-    empty->setHidden(true);
-    root->addSubview(table);
-    root->addSubview(empty);
-    tableView = table;
-    noCommunicationsLabel = empty;
-    setView(root);
+    auto views = makeCommunicationsListViews("Communications", "no_communications");
+    tableView = views.table;
+    noCommunicationsLabel = views.empty;
+    setView(views.root);
 }
 
 void CommunicationsListController::viewDidLoad() {

@@ -9,6 +9,8 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/HTMLText.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 
 #include <algorithm>
@@ -73,5 +75,20 @@ std::optional<ui::AttributedString> communicationsHTMLText(const std::string& ht
 void communicationsErrorToast(const fnd::Error& error) { communicationsToast(errorToastText(error), true); }
 
 void communicationsToast(const std::string& text, bool isError) { LegacyToastView::show(text, true, isError); }
+
+CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey) {
+    CommunicationsListViews views;
+    views.root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    views.root->setBackgroundColor(ui::Color::white());
+    views.table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    views.table->accessibilityIdentifier = prefix + ".table";
+    views.empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    views.empty->accessibilityIdentifier = prefix + ".empty";
+    views.empty->setText(localizedString(emptyKey));
+    views.empty->setHidden(true);
+    views.root->addSubview(views.table);
+    views.root->addSubview(views.empty);
+    return views;
+}
 
 } // namespace drovo

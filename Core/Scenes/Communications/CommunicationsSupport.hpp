@@ -2,6 +2,7 @@
 // What the notice board's screens share: the author badge's text and colour,
 // the administrator test, the current league's name, the day of a time stamp
 // and the toasts.
+#include <memory>
 #include <string>
 
 #include "CoreExport.hpp"
@@ -9,6 +10,12 @@
 
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"
+
+namespace ui {
+class Label;
+class TableView;
+class View;
+} // namespace ui
 
 namespace fnd {
 class Error;
@@ -38,5 +45,14 @@ CORE_EXPORT std::optional<ui::AttributedString> communicationsHTMLText(const std
 // URL-loading failure, else the domain), or a message.
 CORE_EXPORT void communicationsErrorToast(const fnd::Error& error);
 CORE_EXPORT void communicationsToast(const std::string& text, bool isError);
+
+// A list screen's views: a plain table and, over it, the hidden empty-state
+// label with the text of emptyKey; named "<prefix>.table" and "<prefix>.empty".
+struct CommunicationsListViews {
+    std::shared_ptr<ui::View> root;
+    std::shared_ptr<ui::TableView> table;
+    std::shared_ptr<ui::Label> empty;
+};
+CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);
 
 } // namespace drovo

@@ -91,19 +91,10 @@ DocumentsListController::DocumentsListController() : BaseXIBController(ClassName
 DocumentsListController::~DocumentsListController() = default;
 
 void DocumentsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
-    root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = "Documents.table";
-    auto empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
-    empty->accessibilityIdentifier = "Documents.empty";
-    empty->setText(localizedString("no_documents"));
-    empty->setHidden(true);
-    root->addSubview(table);
-    root->addSubview(empty);
-    tableView = table;
-    noDocumentsLabel = empty;
-    setView(root);
+    auto views = makeCommunicationsListViews("Documents", "no_documents");
+    tableView = views.table;
+    noDocumentsLabel = views.empty;
+    setView(views.root);
 }
 
 void DocumentsListController::viewDidLoad() {
