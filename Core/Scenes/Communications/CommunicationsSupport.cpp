@@ -6,9 +6,11 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/HTMLText.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -89,6 +91,17 @@ CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, c
     views.root->addSubview(views.table);
     views.root->addSubview(views.empty);
     return views;
+}
+
+BottomMenuItems communicationsRowMenuItems() {
+    BottomMenuItems items{std::make_shared<BottomMenuItem>("view", localizedString("visualize"),
+                                                           ui::Image::named("DettagliCompetizioni"),
+                                                           ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0))};
+    if (communicationsUserIsAdmin())
+        items.push_back(std::make_shared<BottomMenuItem>("delete", localizedString("delete"),
+                                                         ui::Image::named("ChiudiCircle"),
+                                                         ui::Color::hex(0xFF3B30) /* the system red */));
+    return items;
 }
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Platform/UI/AttributedString.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace ui {
@@ -54,5 +55,8 @@ struct CommunicationsListViews {
     std::shared_ptr<ui::Label> empty;
 };
 CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);
+
+// A row's menu: "view" for everybody, "delete" for the league's administrators.
+CORE_EXPORT BottomMenuItems communicationsRowMenuItems();
 
 } // namespace drovo

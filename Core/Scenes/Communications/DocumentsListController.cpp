@@ -177,13 +177,7 @@ void DocumentsListController::documentCellDidTapMenu(DocumentCell& cell) {
     auto path = table->indexPathForCell(cell);
     if (!path || path->row() < 0 || path->row() >= static_cast<int>(documents.size())) return;
     const Document document = documents[static_cast<std::size_t>(path->row())];
-    BottomMenuItems items{std::make_shared<BottomMenuItem>("view", localizedString("visualize"),
-                                                           ui::Image::named("DettagliCompetizioni"),
-                                                           ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0))};
-    if (communicationsUserIsAdmin())
-        items.push_back(std::make_shared<BottomMenuItem>("delete", localizedString("delete"),
-                                                         ui::Image::named("ChiudiCircle"),
-                                                         ui::Color::hex(0xFF3B30) /* the system red */));
+    BottomMenuItems items = communicationsRowMenuItems();
     std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
     showLegacyBottomMenu(*this, document.title.value_or(""), items, [weak, document](const BottomMenuItemPtr& item) {
         auto screen = weak.lock();
