@@ -17,6 +17,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCountResponse.hpp"
@@ -34,6 +35,8 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Ranking/RankingLegendController.hpp"
+#include "Core/Scenes/Settings/SettingsController.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
@@ -221,6 +224,15 @@ void MainTabBarController::viewDidLoad() {
     delegate = std::shared_ptr<ui::TabBarControllerDelegate>(shared_from_this(), this);
     registerChatPushToken();
     setupLiveQuiz();
+    // The sponsor cards' chat and live-quiz routes open from the tab bar.
+    std::weak_ptr<MainTabBarController> weakTabs = std::static_pointer_cast<MainTabBarController>(shared_from_this());
+    SectionSponsorTapPerformer::setChatOpener([weakTabs](const std::shared_ptr<ui::ViewController>&) {
+        if (auto self = weakTabs.lock())
+            if (auto navigation = self->navigationController()) ChatCoordinator::openChat(navigation);
+    });
+    SectionSponsorTapPerformer::setLiveQuizPresenter([weakTabs](const std::shared_ptr<ui::ViewController>&) {
+        if (auto self = weakTabs.lock()) self->presentLiveQuiz();
+    });
     handleNavigationItem(false);
     // A right swipe anywhere opens the side menu.
     std::weak_ptr<MainTabBarController> weak = std::static_pointer_cast<MainTabBarController>(shared_from_this());
@@ -470,6 +482,14 @@ void MainTabBarController::loadRankingLegend() {
         navigation->pushViewController(std::make_shared<RankingLegendController>(), true);
 }
 
+void MainTabBarController::presentLiveQuiz() {
+    auto quiz = kavelta::KaveltaSDK::shared()->getController();
+    if (!quiz) return;
+    quiz->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    quiz->modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
+    present(quiz, true);
+}
+
 void MainTabBarController::enableMaintenance() { present(std::make_shared<MaintenanceController>(), true); }
 
 void MainTabBarController::sideMenuController(SideMenuController& menu, const RLM_Drovo& league) {
@@ -502,10 +522,13 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         return push(std::make_shared<LeagueProfileController>(std::make_shared<LeagueProfileViewModel>(RLM_Lega::current())));
     case SideMenuItemType::partecipants: return push(std::make_shared<ParticipantsController>());
     case SideMenuItemType::rulesOptions: return push(webPage(WebViewContent::rules));
+    case SideMenuItemType::competitions: return push(std::make_shared<CompetitionsController>());
     case SideMenuItemType::divisions: return push(webPage(WebViewContent::divisions));
     case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
+    case SideMenuItemType::settings: return push(std::make_shared<SettingsController>());
+    case SideMenuItemType::vostrelin: return presentLiveQuiz();
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
     case SideMenuItemType::logout:

@@ -96,6 +96,8 @@ public:
     void loadRankingLegend();
     void handleNavigationItem(bool isRanking);
     void enableMaintenance();
+    // The quiz component's full-screen screen, sliding up over the tab bar.
+    void presentLiveQuiz();
     void updateNotificationCount(const std::vector<AnnouncementsCenterCountResponse>& counts);
     // The shirt part of the tab gate; presents the shirt popup when it refuses.
     bool checkShirtCompletion();

@@ -20,6 +20,8 @@
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
+#include "Core/Scenes/Settings/SettingsController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
@@ -345,6 +347,8 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::rulesOptions, webPage("rules_subtitle")},
         {SideMenuItemType::divisions, webPage("divisions_subtitle")},
         {SideMenuItemType::honorList, [](auto top) { return !!std::dynamic_pointer_cast<HonoursListController>(top); }},
+        {SideMenuItemType::competitions, [](auto top) { return !!std::dynamic_pointer_cast<CompetitionsController>(top); }},
+        {SideMenuItemType::settings, [](auto top) { return !!std::dynamic_pointer_cast<SettingsController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
@@ -354,6 +358,15 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         navigation->popToRootViewController(false);
         settle();
     }
+
+    tabs->sideMenuDidSelectItem(SideMenuItemType::vostrelin);
+    settle();
+    auto quiz = presented();
+    ASSERT_NE(quiz, nullptr) << "the live-quiz entry presents the quiz screen";
+    EXPECT_EQ(quiz->modalPresentationStyle, ui::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(quiz->modalTransitionStyle, ui::ModalTransitionStyle::coverVertical);
+    quiz->dismiss(false);
+    settle();
 
     tabs->sideMenuDidSelectItem(SideMenuItemType::logout);
     settle();
