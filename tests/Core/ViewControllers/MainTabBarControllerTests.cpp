@@ -22,6 +22,7 @@
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Settings/SettingsController.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
@@ -366,6 +367,14 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
     EXPECT_EQ(quiz->modalPresentationStyle, ui::ModalPresentationStyle::fullScreen);
     EXPECT_EQ(quiz->modalTransitionStyle, ui::ModalTransitionStyle::coverVertical);
     quiz->dismiss(false);
+    settle();
+    SectionSponsorItemTap quizCard;
+    quizCard.route = AppRoute::vostrelin;
+    SectionSponsorTapPerformer::perform(quizCard, tabs);
+    settle();
+    ASSERT_NE(presented(), nullptr) << "a sponsor card's live-quiz route presents it from the tab bar too";
+    EXPECT_NE(presented(), quiz) << "every opening makes a new quiz screen";
+    presented()->dismiss(false);
     settle();
 
     tabs->sideMenuDidSelectItem(SideMenuItemType::logout);
