@@ -16,6 +16,8 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
+#include "Core/Scenes/Calculation/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
@@ -27,6 +29,8 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
+#include "Core/Scenes/Medical/MedicalCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
@@ -37,6 +41,7 @@
 #include "Core/Scenes/Ranking/RankingLegendController.hpp"
 #include "Core/Scenes/Settings/SettingsController.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/Statistics/StatisticsMenuController.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
@@ -527,6 +532,22 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
+    case SideMenuItemType::stats: return push(std::make_shared<StatisticsMenuController>());
+    case SideMenuItemType::calculus:
+        if (navigation) std::make_shared<CalculationCoordinator>(navigation)->trigger(CalculationRoute::main);
+        return;
+    case SideMenuItemType::roster:
+    case SideMenuItemType::movements:
+        if (navigation)
+            std::make_shared<MarketsPlayRosterCoordinator>(navigation, std::make_shared<MarketsPlayRosterDIContainer>())
+                ->trigger(MarketsPlayRosterRoute::main);
+        return;
+    case SideMenuItemType::penalties:
+        return push(std::make_shared<PenaltiesExtraPointsController>(std::make_shared<PenaltiesExtraPointsViewModel>()));
+    case SideMenuItemType::infermeria:
+        if (navigation)
+            std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+        return;
     case SideMenuItemType::settings: return push(std::make_shared<SettingsController>());
     case SideMenuItemType::vostrelin: return presentLiveQuiz();
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);

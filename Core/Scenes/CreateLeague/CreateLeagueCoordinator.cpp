@@ -15,16 +15,6 @@
 
 namespace drovo {
 
-void LeagueCreationPlaceholderController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    root->setBackgroundColor(ui::Color::white());
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 44});
-    title->accessibilityIdentifier = "LeagueCreation.screen";
-    title->setText(name);
-    root->addSubview(title);
-    setView(root);
-}
-
 CreateLeagueCoordinator::CreateLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                                  std::optional<CreateLeagueRoute> initialRoute)
     : ui::Coordinator<CreateLeagueRoute>(std::move(root), std::move(initialRoute)) {}

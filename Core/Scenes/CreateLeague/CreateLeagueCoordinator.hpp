@@ -12,7 +12,7 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseController.hpp" // the participants' third tab
 #include "Core/Scenes/CreateLeague/Place.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
@@ -58,12 +58,7 @@ private:
 };
 
 // A screen of those features until they land: its name in a label.
-class CORE_EXPORT LeagueCreationPlaceholderController : public BaseViewController {
-public:
-    explicit LeagueCreationPlaceholderController(std::string name) : name(std::move(name)) {}
-    void loadView() override;
-    const std::string name;
-};
+using LeagueCreationPlaceholderController = FeaturePlaceholderController;
 
 class CORE_EXPORT CreateLeagueCoordinator : public ui::Coordinator<CreateLeagueRoute> {
 public:

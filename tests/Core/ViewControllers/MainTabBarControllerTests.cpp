@@ -19,10 +19,13 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Scenes/Calculation/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Settings/SettingsController.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/Statistics/StatisticsMenuController.hpp"
+#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
@@ -341,6 +344,12 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
             return page && page->viewModel()->subtitle == std::optional<std::string>(subtitle);
         };
     };
+    auto placeholder = [](const char* name) {
+        return [name](const std::shared_ptr<ui::ViewController>& top) {
+            auto page = std::dynamic_pointer_cast<FeaturePlaceholderController>(top);
+            return page && page->name == name;
+        };
+    };
     const std::vector<Case> cases{
         {SideMenuItemType::leagueProfile, [](auto top) { return !!std::dynamic_pointer_cast<LeagueProfileController>(top); }},
         {SideMenuItemType::partecipants, [](auto top) { return !!std::dynamic_pointer_cast<ParticipantsController>(top); }},
@@ -350,6 +359,12 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::honorList, [](auto top) { return !!std::dynamic_pointer_cast<HonoursListController>(top); }},
         {SideMenuItemType::competitions, [](auto top) { return !!std::dynamic_pointer_cast<CompetitionsController>(top); }},
         {SideMenuItemType::settings, [](auto top) { return !!std::dynamic_pointer_cast<SettingsController>(top); }},
+        {SideMenuItemType::stats, [](auto top) { return !!std::dynamic_pointer_cast<StatisticsMenuController>(top); }},
+        {SideMenuItemType::penalties, [](auto top) { return !!std::dynamic_pointer_cast<PenaltiesExtraPointsController>(top); }},
+        {SideMenuItemType::calculus, placeholder("Calculation")},
+        {SideMenuItemType::roster, placeholder("Gestione rose")},
+        {SideMenuItemType::movements, placeholder("Gestione rose")},
+        {SideMenuItemType::infermeria, placeholder("MedicalList")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
