@@ -1,4 +1,4 @@
-#include "Core/Scenes/Medical/MedicalCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
 
 #include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 
