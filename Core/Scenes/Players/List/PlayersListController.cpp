@@ -48,6 +48,8 @@ void PlayersListController::viewDidLoad() {
     filterView->scrollView = tableView;
     tableView->registerClass<PlayersListCell>(PlayersListCell::typeName);
     tableView->contentInset.bottom = 30;
+    ralvedoButtonView = std::make_shared<PlayersListRalvedoButton>(ui::Rect{});
+    ralvedoTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     BaseViewController::viewDidLoad();
     setTitle(viewModel_->title());
     const auto appearance = makeNavigationBarAppearance();
@@ -56,8 +58,6 @@ void PlayersListController::viewDidLoad() {
     item.compactAppearance = appearance;
     item.scrollEdgeAppearance = appearance;
     item.compactScrollEdgeAppearance = appearance;
-    ralvedoButtonView = std::make_shared<PlayersListRalvedoButton>(ui::Rect{});
-    ralvedoTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     if (!viewModel_->isRalvedoButtonHidden()) {
         ralvedoButtonView->addGestureRecognizer(ralvedoTapRecognizer);
         ralvedoButton = std::make_shared<ui::BarButtonItem>(ralvedoButtonView);

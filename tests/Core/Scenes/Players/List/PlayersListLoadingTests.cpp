@@ -104,6 +104,11 @@ TEST_F(PlayersListLoading, ADivisionWithAnApostropheFindsItsTeams) {
 TEST_F(PlayersListLoading, NoLeagueRecordMeansTheSingleDivisionA) {
     storePlayers({{.id = 7, .name = "Sette"}, {.id = 8, .name = "Otto"}});
     storeTeam(1, "Alfa", "A", {7});
+    storeTeam(2, "Beta", "B", {8});
+    storeLeague();
+    // The context stays on league 12 while its profile is gone.
+    RealmManager::shared().deleteAll<RLM_Lega>();
+    ASSERT_EQ(LeagueInfo::shared().leagueIdentifier(), 12);
     const auto released = load(PlayersListType::released).releasedPlayers;
     ASSERT_EQ(released.size(), 1u);
     EXPECT_EQ(ids(released.at("A")), (std::vector<std::int64_t>{8}));

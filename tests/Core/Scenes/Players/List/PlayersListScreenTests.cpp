@@ -40,12 +40,23 @@ class PlayersListScreen : public PlayersTest {
 protected:
     void TearDown() override {
         ui::Application::shared().setOpenableSchemes({});
-        coordinator.reset();
+        leave();
         PlayersTest::TearDown();
+    }
+
+    // The user goes back to the root screen: the list and its coordinator end.
+    void leave() {
+        if (navigation) {
+            if (navigation->presentedViewController()) navigation->dismiss(false);
+            navigation->popToRootViewController(false);
+            settle();
+        }
+        coordinator.reset();
     }
 
     // The list of the kind, opened from a root screen of the stack.
     std::shared_ptr<PlayersListController> open(PlayersListType type) {
+        leave();
         show(std::make_shared<ui::ViewController>());
         coordinator = std::make_shared<PlayersListCoordinator>(navigation, std::make_shared<PlayersListDIContainer>());
         coordinator->trigger(type == PlayersListType::all ? PlayersListRoute::all() : PlayersListRoute::released());
@@ -175,7 +186,8 @@ TEST_F(PlayersListScreen, ARowOpensThePlayersCard) {
     storeReleasedLeague();
     auto screen = open(PlayersListType::released);
     settle();
-    ASSERT_TRUE(UIDriver(screen).tap("Beta"));
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
+    ASSERT_TRUE(screen->tableView->tapRow({0, 1}));
     settle();
     auto card = std::dynamic_pointer_cast<PlayerDetailController>(navigation->topViewController());
     ASSERT_TRUE(card);
@@ -193,15 +205,15 @@ TEST_F(PlayersListScreen, TheExportWritesTheShownListForTheGuideApp) {
     settle();
     ASSERT_TRUE(screen->ralvedoButton) << "the released list has the export button";
     EXPECT_EQ(screen->navigationItem().rightBarButtonItem(), screen->ralvedoButton);
+    const auto ms = static_cast<long long>(std::llround(fnd::Date::now().timeIntervalSince1970() * 1000));
     ASSERT_TRUE(screen->ralvedoTapRecognizer->tap());
     settle();
     const auto path = temporary("Lega Amici.bvlist");
     ASSERT_TRUE(std::filesystem::exists(path));
-    const auto ms = static_cast<long long>(std::llround(fnd::Date::now().timeIntervalSince1970() * 1000));
     EXPECT_EQ(readFile(path), "{\"name\":\"Lega Amici\",\"date\":" + std::to_string(ms) + ",\"playersId\":[12,7,30]}");
     ASSERT_FALSE(analytics->events().empty());
     EXPECT_EQ(analytics->events().back().name, "event_share_ralvedo_list");
-    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(screen->presentedViewController());
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(navigation->presentedViewController());
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->excludedActivityTypes.size(), 12u);
     EXPECT_EQ(sheet->excludedActivityTypes.back(), "ph.telegra.Telegraph.Share");
@@ -238,7 +250,7 @@ TEST_F(PlayersListScreen, WithoutTheGuideAppThePopupOffersItsDownload) {
     EXPECT_FALSE(std::filesystem::exists(temporary("Lega Amici.bvlist")));
     auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
     ASSERT_TRUE(popup) << "the download popup";
-    EXPECT_FALSE(std::dynamic_pointer_cast<ui::ActivityViewController>(screen->presentedViewController()));
+    EXPECT_FALSE(std::dynamic_pointer_cast<ui::ActivityViewController>(navigation->presentedViewController()));
 }
 
 TEST_F(PlayersListScreen, TheAllListHasNoExportButtonAndEmptyListsHideTheBar) {

@@ -160,7 +160,7 @@ TEST_F(PlayersListRows, RangeModelShowsTheSortingsMetric) {
     EXPECT_EQ(xevp, (PlayersListFilterRangeViewModel{"players_list.xevp_range_filter.title", 1, 320, 1, 320}));
 }
 
-TEST(PlayersListRoleBadges, SlotsBeyondTheRolesAreEmptyAndWhite) {
+TEST_F(PlayersListRows, RoleSlotsBeyondTheRolesAreEmptyAndWhite) {
     const RolesViewModel three({PlayerRole::Dc}, false);
     EXPECT_EQ(three.availability, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(three.descriptions, (std::vector<std::string>{"Dc", "", ""}));
