@@ -1,6 +1,7 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 
 #include <cmath>
+#include <functional>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
@@ -20,6 +21,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -208,7 +210,61 @@ PlayersListFilterView::PlayersListFilterView(ui::Rect frame)
     ageFilter->slider->minimumValue = 20;
 }
 
+// Takes the table's scroll callbacks, hands each on to the delegate it found
+// there, and closes the open panel when a drag ends moving on down the list.
+class PlayersListFilterView::ScrollFollower : public ui::ScrollViewDelegate {
+public:
+    ScrollFollower(std::weak_ptr<ui::ScrollViewDelegate> previous, std::function<void()> onDragUp)
+        : previous_(std::move(previous)), onDragUp_(std::move(onDragUp)) {}
+    void scrollViewDidScroll(ui::ScrollView& v) override {
+        if (auto d = previous_.lock()) d->scrollViewDidScroll(v);
+    }
+    void scrollViewWillBeginDragging(ui::ScrollView& v) override {
+        if (auto d = previous_.lock()) d->scrollViewWillBeginDragging(v);
+    }
+    void scrollViewWillEndDragging(ui::ScrollView& v, ui::Point velocity, ui::Point& target) override {
+        if (auto d = previous_.lock()) d->scrollViewWillEndDragging(v, velocity, target);
+        if (velocity.y > 0) onDragUp_();
+    }
+    void scrollViewDidEndDragging(ui::ScrollView& v, bool decelerate) override {
+        if (auto d = previous_.lock()) d->scrollViewDidEndDragging(v, decelerate);
+    }
+    void scrollViewWillBeginDecelerating(ui::ScrollView& v) override {
+        if (auto d = previous_.lock()) d->scrollViewWillBeginDecelerating(v);
+    }
+    void scrollViewDidEndDecelerating(ui::ScrollView& v) override {
+        if (auto d = previous_.lock()) d->scrollViewDidEndDecelerating(v);
+    }
+    void scrollViewDidEndScrollingAnimation(ui::ScrollView& v) override {
+        if (auto d = previous_.lock()) d->scrollViewDidEndScrollingAnimation(v);
+    }
+    void scrollViewDidZoom(ui::ScrollView& v) override {
+        if (auto d = previous_.lock()) d->scrollViewDidZoom(v);
+    }
+    ui::ViewPtr viewForZooming(ui::ScrollView& v) override {
+        auto d = previous_.lock();
+        return d ? d->viewForZooming(v) : nullptr;
+    }
+
+private:
+    std::weak_ptr<ui::ScrollViewDelegate> previous_;
+    std::function<void()> onDragUp_;
+};
+
 PlayersListFilterView::~PlayersListFilterView() = default;
+
+void PlayersListFilterView::followScrollView() {
+    auto table = scrollView.lock();
+    if (!table) return;
+    std::weak_ptr<DefaultMarketsPlayFreeAgentsFilterButton> sorting = sortingButton, filtering = filteringButton;
+    scrollFollower_ = std::make_shared<ScrollFollower>(table->scrollDelegate, [sorting, filtering]() {
+        // As if tapped: a tap toggles its panel, so the open one closes.
+        for (const auto& weak : {sorting, filtering})
+            if (auto button = weak.lock(); button && button->isSelected())
+                button->sendActions(ui::ControlEvent::touchUpInside);
+    });
+    table->scrollDelegate = scrollFollower_;
+}
 
 void PlayersListFilterView::configure(const std::shared_ptr<PlayersListFilterViewModel>& viewModel) {
     if (!viewModel) return;
@@ -221,6 +277,7 @@ void PlayersListFilterView::configure(const std::shared_ptr<PlayersListFilterVie
     sortingTableView->setFrame(frame);
     bindOutputs(viewModel);
     bindInputs(viewModel);
+    followScrollView();
 }
 
 void PlayersListFilterView::bindOutputs(const std::shared_ptr<PlayersListFilterViewModel>& viewModel) {

@@ -107,9 +107,12 @@ public:
     std::weak_ptr<ui::ScrollView> scrollView;
 
 private:
+    class ScrollFollower;
     void bindOutputs(const std::shared_ptr<PlayersListFilterViewModel>& viewModel);
     void bindInputs(const std::shared_ptr<PlayersListFilterViewModel>& viewModel);
+    void followScrollView();
     std::unique_ptr<rx::DisposeBag> disposeBag_;
+    std::shared_ptr<ScrollFollower> scrollFollower_;
 };
 
 // Transparent, no shadow, the title in the system font 16 medium "onSurface",

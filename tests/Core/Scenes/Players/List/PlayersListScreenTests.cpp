@@ -156,6 +156,16 @@ TEST_F(PlayersListScreen, PanelsAreExclusiveAndTheSortingTableFitsTheCriteria) {
     ASSERT_TRUE(driver.tap("PlayersListFilterView.filteringButton"));
     EXPECT_TRUE(bar.filtersContainer->isHidden() && bar.sortingContainer->isHidden());
 
+    // A drag that ends moving on down the list closes the open panel; one back up leaves it.
+    auto& table = *released->tableView;
+    ASSERT_TRUE(driver.tap("PlayersListFilterView.sortingButton"));
+    table.drag({0, 0}, {0, -2});
+    EXPECT_FALSE(bar.sortingContainer->isHidden());
+    table.drag({0, 0}, {0, 2});
+    EXPECT_TRUE(bar.sortingContainer->isHidden());
+    EXPECT_FALSE(bar.sortingButton->isSelected());
+    EXPECT_TRUE(bar.filtersContainer->isHidden()) << "the closed filter panel stays closed";
+
     auto all = open(PlayersListType::all);
     settle();
     EXPECT_EQ(all->filterView->sortingTableViewHeight, 280) << "the all list offers the team criterion too";
