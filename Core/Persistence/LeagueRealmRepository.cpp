@@ -22,4 +22,12 @@ std::optional<League> LeagueRealmRepository::league(std::int64_t forCompetitionI
     return profile->league();
 }
 
+std::optional<League> LeagueRealmRepository::storedLeague(std::int64_t leagueId) const {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto profile = realm->object<RLM_Lega>(leagueId);
+    if (!profile) return std::nullopt;
+    return profile->league();
+}
+
 } // namespace drovo

@@ -9,6 +9,7 @@ class CORE_EXPORT LeagueRealmRepository final : public LeagueRepository {
 public:
     std::optional<League> currentLeague() const override;
     std::optional<League> league(std::int64_t forCompetitionId) const override;
+    std::optional<League> storedLeague(std::int64_t leagueId) const override;
 };
 
 } // namespace drovo

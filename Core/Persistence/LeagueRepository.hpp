@@ -16,6 +16,9 @@ public:
     // The league owning the stored competition; none when the database, the
     // competition or the league's profile is missing.
     virtual std::optional<League> league(std::int64_t forCompetitionId) const = 0;
+    // The stored profile of the league with that identifier; none without a
+    // database or that profile.
+    virtual std::optional<League> storedLeague(std::int64_t leagueId) const = 0;
 };
 
 } // namespace drovo

@@ -19,4 +19,26 @@ std::optional<std::int64_t> OptionsRealmRepository::underA() const {
     return value;
 }
 
+namespace {
+
+template <class Read>
+bool optionsRealmRosterFlag(Read read) {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return false;
+    auto options = RLM_DrovoOpzioni::current(realm);
+    if (!options) return false;
+    auto roster = options->opzioni_rose();
+    return roster && read(*roster);
+}
+
+} // namespace
+
+bool OptionsRealmRepository::samePlayersAllowed() const {
+    return optionsRealmRosterFlag([](const RLM_DrovoOpzioni_OpzioniRose& roster) { return roster.calciatori_uguali(); });
+}
+
+bool OptionsRealmRepository::rostersHidden() const {
+    return optionsRealmRosterFlag([](const RLM_DrovoOpzioni_OpzioniRose& roster) { return roster.rose_invisibili(); });
+}
+
 } // namespace drovo

@@ -9,6 +9,8 @@ class CORE_EXPORT OptionsRealmRepository : public OptionsRepository {
 public:
     // None without a database, stored options, roster options or a value of at least 1.
     std::optional<std::int64_t> underA() const override;
+    bool samePlayersAllowed() const override;
+    bool rostersHidden() const override;
 };
 
 } // namespace drovo

@@ -33,6 +33,8 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
+#include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
+#include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -552,6 +554,13 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::vostrelin: return presentLiveQuiz();
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
+    case SideMenuItemType::playersList:
+    case SideMenuItemType::releasedPlayers:
+        if (navigation) {
+            auto coordinator = std::make_shared<PlayersListCoordinator>(navigation, std::make_shared<PlayersListDIContainer>());
+            coordinator->trigger(item == SideMenuItemType::playersList ? PlayersListRoute::all() : PlayersListRoute::released());
+        }
+        return;
     case SideMenuItemType::logout:
         if (navigation) std::make_shared<OnBoardingCoordinator>(navigation)->trigger(OnBoardingRoute::main(nullptr, true));
         return;

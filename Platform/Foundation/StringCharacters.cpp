@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -79,5 +80,27 @@ std::string firstCharacter(std::string_view utf8) {
 std::string uppercased(std::string_view utf8) { return stringCharactersUTF8(stringCharactersText(utf8).toUpper(icu::Locale::getRoot())); }
 
 std::string lowercased(std::string_view utf8) { return stringCharactersUTF8(stringCharactersText(utf8).toLower(icu::Locale::getRoot())); }
+
+std::string foldedForSearch(std::string_view utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    auto text = stringCharactersText(utf8);
+    if (U_SUCCESS(status) && nfd) {
+        auto decomposed = nfd->normalize(text, status);
+        if (U_SUCCESS(status)) text = decomposed;
+    }
+    icu::UnicodeString bare;
+    for (int32_t at = 0; at < text.length();) {
+        const UChar32 c = text.char32At(at);
+        at += U16_LENGTH(c);
+        if (u_charType(c) != U_NON_SPACING_MARK) bare.append(c);
+    }
+    return stringCharactersUTF8(bare.foldCase());
+}
+
+bool containsIgnoringCaseAndDiacritics(std::string_view text, std::string_view query) {
+    if (query.empty()) return true;
+    return foldedForSearch(text).find(foldedForSearch(query)) != std::string::npos;
+}
 
 } // namespace fnd

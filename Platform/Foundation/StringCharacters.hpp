@@ -28,4 +28,11 @@ FOUNDATION_EXPORT std::string firstCharacter(std::string_view utf8);
 FOUNDATION_EXPORT std::string uppercased(std::string_view utf8);
 FOUNDATION_EXPORT std::string lowercased(std::string_view utf8);
 
+// The text as a search compares it regardless of letter case and accents:
+// decomposed, combining marks dropped, case-folded. Thread-safe.
+FOUNDATION_EXPORT std::string foldedForSearch(std::string_view utf8);
+// Whether `text` contains `query` regardless of letter case and accents; an
+// empty query is contained in every text.
+FOUNDATION_EXPORT bool containsIgnoringCaseAndDiacritics(std::string_view text, std::string_view query);
+
 } // namespace fnd

@@ -48,6 +48,15 @@ MarketsPlayPlayerViewModel::MarketsPlayPlayerViewModel(const MarketsPlayGenericF
     marketsBadgeFill(*this, freeAgent.marketsRoles(isVelandra), isVelandra);
 }
 
+MarketsPlayPlayerViewModel::MarketsPlayPlayerViewModel(std::int64_t id, std::string imageURL,
+                                                       const std::vector<PlayerRole>& classicRoles,
+                                                       const std::vector<PlayerRole>& velandraRoles, bool isVelandra,
+                                                       ui::Color imageContainerColor)
+    : id(id), imageURL(std::move(imageURL)), playerImageContainerColor(imageContainerColor) {
+    marketsBadgeFill(*this, isVelandra ? velandraMarketsRoles(velandraRoles) : classicMarketsRoles(classicRoles),
+                     isVelandra);
+}
+
 ui::Color MarketsPlayPlayerViewModel::defaultImageContainerColor() { return marketsBadgeColor("onSurface", 0.05); }
 
 MarketsPlayUnderViewModel::MarketsPlayUnderViewModel(std::int64_t age, bool isHighlighted)

@@ -4,6 +4,9 @@
 // under badge of a young player ("U" and the market's age limit).
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "Core/Model/PlayerRole.hpp"
 
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
@@ -29,6 +32,10 @@ struct CORE_EXPORT MarketsPlayPlayerViewModel {
 
     MarketsPlayPlayerViewModel(const MarketsPlayer& player, bool isVelandra, ui::Color imageContainerColor);
     MarketsPlayPlayerViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+                               ui::Color imageContainerColor);
+    // Any player by his identifier, photo and the roles of both systems.
+    MarketsPlayPlayerViewModel(std::int64_t id, std::string imageURL, const std::vector<PlayerRole>& classicRoles,
+                               const std::vector<PlayerRole>& velandraRoles, bool isVelandra,
                                ui::Color imageContainerColor);
     bool operator==(const MarketsPlayPlayerViewModel&) const = default;
 

@@ -1,0 +1,89 @@
+#pragma once
+// The free-agent filter pieces the players list's filter bar shares: the
+// sort and filter buttons (a dot while active), the sorting row, the badge
+// and role chips and the age view. Built in code (accessibility identifiers
+// "<View>.<outlet>"); the market screens' own lists complete them.
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class Label;
+class Slider;
+} // namespace ui
+
+namespace drovo {
+
+class CORE_EXPORT DefaultMarketsPlayFreeAgentsFilterButton : public ui::Button {
+public:
+    using State = DefaultMarketsPlayFreeAgentsFilterButtonState;
+    explicit DefaultMarketsPlayFreeAgentsFilterButton(ui::Rect frame = {});
+    // Every touch up inside (a tap, or one sent for it) toggles the selected flag.
+    State currentState() const { return state_; }
+    // Stores the state; the indicator shows only while active.
+    void setState(State state);
+    std::shared_ptr<ui::View> indicator;
+
+private:
+    State state_ = State::inactive;
+};
+
+class CORE_EXPORT MarketsPlayFreeAgentsFilterSortingCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayFreeAgentsFilterSortingCell";
+    MarketsPlayFreeAgentsFilterSortingCell();
+    std::string className() const override { return typeName; }
+    void configure(const PlayersListFilterSortingCellViewModel& model);
+
+    std::shared_ptr<ui::Label> label;
+    std::shared_ptr<ui::View> checkView;
+    std::shared_ptr<ui::Button> button;
+
+private:
+    PlayersListFilterSortingCellViewModel model_;
+};
+
+class CORE_EXPORT MarketsPlayFreeAgentsFilterTeamCell : public ui::CollectionViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayFreeAgentsFilterTeamCell";
+    MarketsPlayFreeAgentsFilterTeamCell();
+    std::string className() const override { return typeName; }
+    void configure(const MarketsPlayFreeAgentsFilterTeamCellViewModel& model);
+    void prepareForReuse() override;
+
+    std::shared_ptr<ui::View> container;
+    std::shared_ptr<pictoran::DownloadableImageView> imageView;
+};
+
+class CORE_EXPORT MarketsPlayFreeAgentsFilterRoleCell : public ui::CollectionViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayFreeAgentsFilterRoleCell";
+    MarketsPlayFreeAgentsFilterRoleCell();
+    std::string className() const override { return typeName; }
+    void configure(const PlayersListFilterRoleCellViewModel& model);
+
+    std::shared_ptr<ui::View> container;
+    std::shared_ptr<ui::Label> label;
+};
+
+class CORE_EXPORT MarketsPlayFreeAgentsFilterAgeView : public ui::View {
+public:
+    explicit MarketsPlayFreeAgentsFilterAgeView(ui::Rect frame = {});
+    // "Tutti" from 24 up, else the whole value.
+    void updateAgeLabel();
+
+    std::shared_ptr<ui::Label> titleLabel;
+    std::shared_ptr<ui::Slider> slider;
+    std::shared_ptr<ui::Label> ageLabel;
+};
+
+} // namespace drovo

@@ -1,0 +1,276 @@
+// The players list as a person uses it: opened from its coordinator on a
+// navigation stack, the filter bar on the virtual clock, a row's tap, and the
+// released list's export for the guide app.
+#include "Core/Scenes/Players/PlayersTestSupport.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
+#include "Core/Scenes/Players/List/PlayersListCell.hpp"
+#include "Core/Scenes/Players/List/PlayersListController.hpp"
+#include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
+#include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
+#include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/Slider.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::test {
+namespace {
+
+class PlayersListScreen : public PlayersTest {
+protected:
+    void TearDown() override {
+        ui::Application::shared().setOpenableSchemes({});
+        leave();
+        PlayersTest::TearDown();
+    }
+
+    // The user goes back to the root screen: the list and its coordinator end.
+    void leave() {
+        if (navigation) {
+            if (navigation->presentedViewController()) navigation->dismiss(false);
+            navigation->popToRootViewController(false);
+            settle();
+        }
+        coordinator.reset();
+    }
+
+    // The list of the kind, opened from a root screen of the stack.
+    std::shared_ptr<PlayersListController> open(PlayersListType type) {
+        leave();
+        show(std::make_shared<ui::ViewController>());
+        coordinator = std::make_shared<PlayersListCoordinator>(navigation, std::make_shared<PlayersListDIContainer>());
+        coordinator->trigger(type == PlayersListType::all ? PlayersListRoute::all() : PlayersListRoute::released());
+        dispatch::TestMode::runUntilIdle();
+        auto screen = std::dynamic_pointer_cast<PlayersListController>(navigation->topViewController());
+        EXPECT_TRUE(screen);
+        return screen;
+    }
+    static std::vector<std::string> shownNames(PlayersListController& screen) {
+        std::vector<std::string> names;
+        dispatch::TestMode::runUntilIdle();
+        auto& table = *screen.tableView;
+        for (int row = 0; row < table.numberOfRows(0); ++row)
+            if (auto cell = std::dynamic_pointer_cast<PlayersListCell>(table.cellForRow({0, row})))
+                names.push_back(cell->nameLabel->text().value_or(""));
+        return names;
+    }
+    // Alfa 12, Beta 7, Gamma 30 free in "A"; Delta 5 held by "Squadra" in "A".
+    void storeReleasedLeague(const std::string& leagueName = "Lega Amici") {
+        storePlayers({{.id = 12, .name = "Alfa"}, {.id = 7, .name = "Beta"}, {.id = 30, .name = "Gamma", .club = "Città"},
+                      {.id = 5, .name = "Delta"}});
+        storeTeam(1, "Squadra", "A", {5});
+        storeLeague();
+        if (!leagueName.empty()) storeLeagueEntry(leagueName);
+        setOwnTeam(1);
+    }
+    static std::string readFile(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static std::filesystem::path temporary(const std::string& name) {
+        return fnd::FileManager::defaultManager().temporaryDirectory() / name;
+    }
+
+    std::shared_ptr<PlayersListCoordinator> coordinator;
+};
+
+TEST_F(PlayersListScreen, RowsArriveOnceTheRangeSettlesThenTypingFiltersAtOnce) {
+    storeReleasedLeague();
+    auto screen = open(PlayersListType::released);
+    ASSERT_TRUE(screen);
+    dispatch::TestMode::advance(0.29);
+    EXPECT_TRUE(shownNames(*screen).empty()) << "no model before the range slider settles";
+    dispatch::TestMode::advance(0.02);
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Alfa", "Beta", "Gamma"}))
+        << "the user's division, role order then names, the held player left out";
+    EXPECT_EQ(screen->filterView->secondStatisticsColumnHeader->text(), "players_list.xevp_header");
+
+    screen->filterView->searchBar->type("citt");
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Gamma"})) << "the club matches, accents ignored, at once";
+    screen->filterView->searchBar->clear();
+    EXPECT_EQ(shownNames(*screen).size(), 3u);
+}
+
+TEST_F(PlayersListScreen, ADragReachesTheList300msAfterTheLastMove) {
+    storePlayers({{.id = 1, .name = "Uno", .xev = 10}, {.id = 2, .name = "Due", .xev = 500}, {.id = 3, .name = "Tre", .xev = 900}});
+    storeLeague();
+    auto screen = open(PlayersListType::all);
+    settle();
+    ASSERT_EQ(shownNames(*screen).size(), 3u);
+    auto& slider = *screen->filterView->rangeFilter->slider;
+    EXPECT_EQ(slider.minValue(), 10);
+    EXPECT_EQ(slider.maxValue(), 900);
+    UIDriver(screen).tap("PlayersListFilterView.filteringButton");
+    ASSERT_TRUE(slider.drag(ui::RangeSliderHandle::upper, 700));
+    dispatch::TestMode::advance(0.2);
+    ASSERT_TRUE(slider.drag(ui::RangeSliderHandle::upper, 600));
+    dispatch::TestMode::advance(0.29);
+    EXPECT_EQ(shownNames(*screen).size(), 3u) << "still moving";
+    dispatch::TestMode::advance(0.02);
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Due", "Uno"}));
+    EXPECT_EQ(screen->filterView->rangeFilter->maxLabel->text(), "600");
+    EXPECT_FALSE(screen->filterView->filteringButton->indicator->isHidden()) << "a narrowed range is an active filter";
+
+    UIDriver(screen).tap("PlayersListFilterView.resetButton");
+    settle();
+    EXPECT_EQ(shownNames(*screen).size(), 3u) << "reset restores the full range";
+    EXPECT_TRUE(screen->filterView->filteringButton->indicator->isHidden());
+}
+
+TEST_F(PlayersListScreen, PanelsAreExclusiveAndTheSortingTableFitsTheCriteria) {
+    storeReleasedLeague();
+    auto released = open(PlayersListType::released);
+    settle();
+    auto& bar = *released->filterView;
+    EXPECT_EQ(bar.sortingTableViewHeight, 240);
+    UIDriver driver(released);
+    ASSERT_TRUE(driver.tap("PlayersListFilterView.sortingButton"));
+    EXPECT_FALSE(bar.sortingContainer->isHidden());
+    EXPECT_TRUE(bar.filtersContainer->isHidden());
+    ASSERT_TRUE(driver.tap("PlayersListFilterView.filteringButton"));
+    EXPECT_TRUE(bar.sortingContainer->isHidden());
+    EXPECT_FALSE(bar.filtersContainer->isHidden());
+    EXPECT_FALSE(bar.sortingButton->isSelected());
+    ASSERT_TRUE(driver.tap("PlayersListFilterView.filteringButton"));
+    EXPECT_TRUE(bar.filtersContainer->isHidden() && bar.sortingContainer->isHidden());
+
+    // A drag that ends moving on down the list closes the open panel; one back up leaves it.
+    auto& table = *released->tableView;
+    ASSERT_TRUE(driver.tap("PlayersListFilterView.sortingButton"));
+    table.drag({0, 0}, {0, -2});
+    EXPECT_FALSE(bar.sortingContainer->isHidden());
+    table.drag({0, 0}, {0, 2});
+    EXPECT_TRUE(bar.sortingContainer->isHidden());
+    EXPECT_FALSE(bar.sortingButton->isSelected());
+    EXPECT_TRUE(bar.filtersContainer->isHidden()) << "the closed filter panel stays closed";
+
+    auto all = open(PlayersListType::all);
+    settle();
+    EXPECT_EQ(all->filterView->sortingTableViewHeight, 280) << "the all list offers the team criterion too";
+}
+
+TEST_F(PlayersListScreen, ResetDoesNothingWhileNoFilterIsActive) {
+    storeReleasedLeague();
+    auto screen = open(PlayersListType::released);
+    settle();
+    auto viewModel = screen->viewModel()->filterViewModel();
+    viewModel->selectedSorting().accept(PlayersListSortingCriteria::name);
+    settle();
+    EXPECT_FALSE(screen->filterView->sortingButton->indicator->isHidden());
+    EXPECT_TRUE(screen->filterView->filteringButton->indicator->isHidden()) << "sorting is not a filter";
+    std::vector<PlayersListFilterRange> sent;
+    auto watch = viewModel->selectedRange().asObservable().subscribe([&](PlayersListFilterRange r) { sent.push_back(r); });
+    viewModel->resetFilters().accept(rx::Void{});
+    EXPECT_TRUE(sent.empty()) << "an inactive reset sends nothing";
+    viewModel->selectedAge().accept(21);
+    viewModel->resetFilters().accept(rx::Void{});
+    EXPECT_EQ(viewModel->selectedAge().value(), 24);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(viewModel->selectedSorting().value(), PlayersListSortingCriteria::name) << "the sorting stays";
+    watch.dispose();
+}
+
+TEST_F(PlayersListScreen, ARowOpensThePlayersCard) {
+    storeReleasedLeague();
+    auto screen = open(PlayersListType::released);
+    settle();
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
+    ASSERT_TRUE(screen->tableView->tapRow({0, 1}));
+    settle();
+    auto card = std::dynamic_pointer_cast<PlayerDetailController>(navigation->topViewController());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->viewModel()->playerId(), 7);
+
+    coordinator->trigger(PlayersListRoute::playerDetail(404));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), card) << "an unknown player opens nothing";
+}
+
+TEST_F(PlayersListScreen, TheExportWritesTheShownListForTheGuideApp) {
+    storeReleasedLeague();
+    ui::Application::shared().setOpenableSchemes({"ralvedo"});
+    auto screen = open(PlayersListType::released);
+    settle();
+    ASSERT_TRUE(screen->ralvedoButton) << "the released list has the export button";
+    EXPECT_EQ(screen->navigationItem().rightBarButtonItem(), screen->ralvedoButton);
+    const auto ms = static_cast<long long>(std::llround(fnd::Date::now().timeIntervalSince1970() * 1000));
+    ASSERT_TRUE(screen->ralvedoTapRecognizer->tap());
+    settle();
+    const auto path = temporary("Lega Amici.bvlist");
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(readFile(path), "{\"name\":\"Lega Amici\",\"date\":" + std::to_string(ms) + ",\"playersId\":[12,7,30]}");
+    ASSERT_FALSE(analytics->events().empty());
+    EXPECT_EQ(analytics->events().back().name, "event_share_ralvedo_list");
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(navigation->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->excludedActivityTypes.size(), 12u);
+    EXPECT_EQ(sheet->excludedActivityTypes.back(), "ph.telegra.Telegraph.Share");
+    ASSERT_EQ(sheet->activityItems().size(), 1u);
+}
+
+TEST_F(PlayersListScreen, ExportNamesFollowTheLeagueEntry) {
+    for (auto [entry, file] : {std::pair<std::string, std::string>{"A/B", "AB.bvlist"}, {"", "Svincolati.bvlist"}}) {
+        storeReleasedLeague(entry);
+        if (entry.empty()) RealmManager::shared().deleteAll<RLM_Drovo>();
+        ui::Application::shared().setOpenableSchemes({"ralvedo"});
+        auto screen = open(PlayersListType::released);
+        settle();
+        ASSERT_TRUE(screen->ralvedoTapRecognizer->tap());
+        settle();
+        EXPECT_TRUE(std::filesystem::exists(temporary(file))) << file;
+    }
+    EXPECT_EQ(RalvedoListModel::fileName(std::string(300, 'x')).size(), 255u);
+    EXPECT_EQ(RalvedoListModel::fileName(std::string("a\nb") + '\0' + "c\\d"), "abcd.bvlist");
+    EXPECT_EQ(RalvedoListModel::fileName(".."), "Svincolati.bvlist");
+    std::string accented;
+    for (int i = 0; i < 200; ++i) accented += "è";
+    const auto cut = RalvedoListModel::fileName(accented);
+    EXPECT_LE(cut.size(), 255u);
+    EXPECT_EQ((cut.size() - 7) % 2, 0u) << "no character is split";
+}
+
+TEST_F(PlayersListScreen, WithoutTheGuideAppThePopupOffersItsDownload) {
+    storeReleasedLeague();
+    auto screen = open(PlayersListType::released);
+    settle();
+    ASSERT_TRUE(screen->ralvedoTapRecognizer->tap());
+    settle();
+    EXPECT_FALSE(std::filesystem::exists(temporary("Lega Amici.bvlist")));
+    auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup) << "the download popup";
+    EXPECT_FALSE(std::dynamic_pointer_cast<ui::ActivityViewController>(navigation->presentedViewController()));
+}
+
+TEST_F(PlayersListScreen, TheAllListHasNoExportButtonAndEmptyListsHideTheBar) {
+    auto screen = open(PlayersListType::all);
+    settle();
+    EXPECT_FALSE(screen->ralvedoButton);
+    EXPECT_TRUE(screen->filterView->isHidden()) << "no players at all";
+    EXPECT_FALSE(screen->emptyView->isHidden());
+    EXPECT_EQ(screen->emptyView->label->text(), "players_list.no_players_available");
+}
+
+} // namespace
+} // namespace drovo::test
