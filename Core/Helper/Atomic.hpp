@@ -24,6 +24,12 @@ public:
     decltype(auto) modify(Change&& change) {
         return value_.modify(std::forward<Change>(change));
     }
+    // A look at the value under the lock, without a copy: `inspect` receives
+    // it by const reference and its result is answered.
+    template <typename Inspect>
+    decltype(auto) read(Inspect&& inspect) const {
+        return value_.read(std::forward<Inspect>(inspect));
+    }
 
 private:
     dispatch::Atomic<T> value_;

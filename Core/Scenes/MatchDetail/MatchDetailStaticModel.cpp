@@ -8,6 +8,7 @@ namespace drovo {
 MatchDetailStaticModel MatchDetailStaticModel::make(const Match& match, const Competition& competition,
                                                     const League& league, bool isLive,
                                                     std::optional<std::int64_t> battleRoyaleTeamId) {
+    using Kind = MatchDetailBattleRoyalState::Kind;
     MatchDetailStaticModel out;
     out.match = match;
     out.matchId = match.id;
@@ -16,14 +17,16 @@ MatchDetailStaticModel MatchDetailStaticModel::make(const Match& match, const Co
     out.leagueDay = match.leagueDay;
     out.isLive = isLive;
     out.teamIdentifiers = {match.firstTeamId, match.secondTeamId};
+    out.teamStates = match.teamsState;
     if (competition.type == CompetitionType::battleRoyale) {
         if (battleRoyaleTeamId) {
             out.isOneTeamMatch = true;
-            out.battleRoyaleState = MatchDetailBattleRoyalKind::battleRoyaleContainer;
-            out.battleRoyaleTeamId = *battleRoyaleTeamId;
+            out.battleRoyaleState = {Kind::battleRoyaleContainer, *battleRoyaleTeamId};
             out.teamIdentifiers = {*battleRoyaleTeamId, 0};
+            out.teamStates = {*battleRoyaleTeamId == match.firstTeamId ? match.teamsState.first : match.teamsState.second,
+                              MatchTeamState::absent};
         } else {
-            out.battleRoyaleState = MatchDetailBattleRoyalKind::battleRoyaleMatch;
+            out.battleRoyaleState = {Kind::battleRoyaleMatch, 0};
         }
     } else {
         const auto type = competition.type;
@@ -38,31 +41,17 @@ void MatchDetailStaticModel::update(const std::optional<FormationResponse>& resp
         dataState = MatchDetailDataState::unavailable;
         return;
     }
-    const std::int64_t first = teamIdentifiers.empty() ? 0 : teamIdentifiers[0];
-    const std::int64_t second = teamIdentifiers.size() < 2 ? 0 : teamIdentifiers[1];
-    const MatchDetail* found = nullptr;
-    for (const auto& candidate : response->formations) {
-        const auto& teams = candidate.teams;
-        if (first != 0 && second != 0) {
-            if (teams.size() >= 2 && teams[0].id == first && teams[1].id == second) found = &candidate;
-        } else {
-            const std::int64_t wanted = first > 0 ? first : second;
-            if (teams.size() == 1 ? teams[0].id == wanted
-                                  : teams.size() >= 2 && (teams[0].id == wanted || teams[1].id == wanted))
-                found = &candidate;
-        }
-        if (found) break;
-    }
+    const MatchDetail* found = MatchDetail::find(firstTeamIdentifier(), secondTeamIdentifier(), response->formations);
     if (!found) {
         dataState = MatchDetailDataState::unavailable;
         return;
     }
     matchDetail = *found;
     const auto& teams = found->teams;
-    if (battleRoyaleState == MatchDetailBattleRoyalKind::battleRoyaleContainer) {
+    if (battleRoyaleState.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer) {
         firstTeamDetail.reset();
         for (const auto& team : teams)
-            if (team.id == battleRoyaleTeamId) {
+            if (team.id == battleRoyaleState.teamId) {
                 firstTeamDetail = team;
                 break;
             }
