@@ -23,6 +23,7 @@ struct CORE_EXPORT TimerDate {
     ui::Color color;
     // The line-up screen's companion colour.
     ui::Color setLineupColor;
+    bool operator==(const TimerDate&) const = default;
 
     // The countdown from `remainingSeconds` (target minus now), warning at or
     // under `warningHours`, a full ring from `fullScaleHours` on.

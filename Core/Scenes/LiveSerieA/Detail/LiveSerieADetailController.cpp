@@ -1,5 +1,7 @@
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 
+#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
@@ -69,9 +71,11 @@ LiveSerieADetailController::LiveSerieADetailController(std::shared_ptr<LiveSerie
     const auto& fantasy = viewModel->fantaMatchData();
     const std::int64_t home = fantasy && !fantasy->teamIdentifiers.empty() ? fantasy->teamIdentifiers[0] : 0;
     const std::int64_t away = fantasy && fantasy->teamIdentifiers.size() > 1 ? fantasy->teamIdentifiers[1] : 0;
+    lineupController = std::make_shared<LiveSerieADetailLineupsController>(std::make_shared<LiveSerieADetailLineupsViewModel>(
+        viewModel->serieAMatch(), viewModel->livePlayers(), viewModel->fantaTeamsPlayers(), home, away));
     sheetController = std::make_shared<LiveSerieADetailScoreSheetController>(std::make_shared<LiveSerieADetailScoreSheetViewModel>(
         viewModel->serieAMatch(), viewModel->livePlayers(), viewModel->fantaTeamsPlayers(), viewModel->matchStatus(), home, away));
-    controllers = {sheetController};
+    controllers = {sheetController, lineupController};
 }
 
 std::shared_ptr<ui::ViewController> LiveSerieADetailController::viewControllerAt(ui::TabSwipeController&, std::size_t index) {

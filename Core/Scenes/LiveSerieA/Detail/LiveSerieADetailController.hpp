@@ -24,6 +24,7 @@ class StackView;
 
 namespace drovo {
 
+class LiveSerieADetailLineupsController;
 class LiveSerieADetailScoreSheetController;
 class LiveSerieADetailViewModel;
 struct LiveSerieAPlayersAssociationViewModel;
@@ -60,9 +61,9 @@ public:
     std::weak_ptr<ui::Label> timeLabel;
 
     const std::shared_ptr<LiveSerieADetailViewModel> viewModel;
-    // The tabs' screens in tab order; the line-ups screen is not built yet,
-    // so its tab has no page.
+    // The tabs' screens in tab order: the score sheet, then the line-ups.
     std::vector<std::shared_ptr<ui::ViewController>> controllers;
+    std::shared_ptr<LiveSerieADetailLineupsController> lineupController;
     std::shared_ptr<LiveSerieADetailScoreSheetController> sheetController;
     std::shared_ptr<ui::TabSwipeController> tabs;
 

@@ -1,6 +1,8 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListPalmaresController.hpp"
 
+#include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
@@ -70,6 +72,11 @@ void HonoursListPalmaresController::loadView() {
     trophies->textAlignment = ui::TextAlignment::right;
     header->addSubview(trophies);
     tableHeaderView = header;
+    // The slot tells this tab its height, which the table's bottom inset follows.
+    auto banner = addHonoursListBannerSlot(*root, name + ".adsBannerView",
+                                           std::dynamic_pointer_cast<AdsBannerViewDelegate>(shared_from_this()));
+    adsBannerView = banner;
+    banner->applyBannerHeight();
     setView(root);
 }
 

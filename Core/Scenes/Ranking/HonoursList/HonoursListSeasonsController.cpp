@@ -5,7 +5,9 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
 #include "Core/Scenes/Ranking/PodiumView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -127,6 +129,11 @@ void HonoursListSeasonsController::loadView() {
     competitionReadAllLabel = readAll;
     podiumView = std::make_shared<PodiumView>();
     owlView = owl;
+    // The slot tells this tab its height, which the table's bottom inset follows.
+    auto banner = addHonoursListBannerSlot(*root, name + ".adsBannerView",
+                                           std::dynamic_pointer_cast<AdsBannerViewDelegate>(shared_from_this()));
+    adsBannerView = banner;
+    banner->applyBannerHeight();
     setView(root);
 }
 

@@ -341,8 +341,9 @@ TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
     const double half = ui::Screen::main().bounds().size.width / 2;
     EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(0), half);
     EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(1), half);
-    ASSERT_EQ(detail->controllers.size(), 1u);
+    ASSERT_EQ(detail->controllers.size(), 2u);
     EXPECT_EQ(detail->tabs->viewControllerAt(0), detail->sheetController);
+    EXPECT_EQ(detail->controllers[1], detail->lineupController);
     EXPECT_EQ(detail->tabs->currentIndex(), 0u);
     // The sheet follows the detail's live players and status.
     auto table = detail->sheetController->tableView.lock();

@@ -1,6 +1,9 @@
-// The time bar of a live match row and the live indicator's model.
+// The time bar of a live match row, the live indicator's model and the
+// matchday's live state it is made from.
 #include <gtest/gtest.h>
 
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
@@ -124,6 +127,37 @@ TEST_F(LiveTimeBar, TheIndicatorViewShowsItsModel) {
     EXPECT_EQ(view->externalCircle.lock()->backgroundColor(), ui::Color(76 / 255.0, 229 / 255.0, 131 / 255.0).withAlpha(0.5));
     view->show(LiveIndicatorViewModel({true, true, false}, false, false));
     EXPECT_TRUE(view->isHidden());
+}
+
+TEST_F(LiveTimeBar, TheLiveStateIsTheServerClocksFlagsWithTheDeadlineCountdown) {
+    EXPECT_FALSE(LiveInfo::current()) << "no server time, no stored timer";
+    // The deadline 90 minutes after the server's now, the matchday ending the next day.
+    auto timer = std::make_shared<RLM_Timer>();
+    timer->id_stagione = 19;
+    timer->giornata = 5;
+    timer->termine_inserimento = 90 * 60'000.0;
+    timer->data_fine_turno = "2024-03-10T12:00:00";
+    RealmManager::shared().saveObject(timer);
+    setServerNow("2024-03-09T12:00:00");
+    auto before = LiveInfo::current();
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(before->isLive);
+    EXPECT_FALSE(before->isWaitingForLive);
+    EXPECT_FALSE(before->liveEnded);
+    EXPECT_EQ(before->timerInfo.description, "1h 30m");
+    EXPECT_EQ(before->timerInfo, *TimerManager::shared().deadlineTimer());
+
+    dispatch::TestMode::advance(2 * 3'600);
+    auto during = LiveInfo::current();
+    ASSERT_TRUE(during);
+    EXPECT_TRUE(during->isLive);
+    EXPECT_TRUE(during->isWaitingForLive);
+    EXPECT_FALSE(during->liveEnded);
+    EXPECT_EQ(during->timerInfo.minute, -30) << "the countdown runs on past the deadline";
+
+    dispatch::TestMode::advance(2 * 86'400);
+    EXPECT_TRUE(LiveInfo::current()->liveEnded);
+    EXPECT_NE(*LiveInfo::current(), *during);
 }
 
 } // namespace
