@@ -1,5 +1,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -29,6 +31,10 @@ const std::map<std::size_t, EventType>& matchDetailRecordsEventPositions() {
     };
     return table;
 }
+
+// No player collects more of one event in a match; a larger count from the
+// wire would only make the list grow without bound.
+constexpr std::int64_t matchDetailRecordsMaxEventCount = 99;
 
 bool matchDetailRecordsIsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -92,7 +98,8 @@ std::vector<LiveSerieAPlayerEventType> MatchDetailPlayer::eventsOfCounts(const s
     for (std::size_t i = 0; i < counts.size(); ++i) {
         auto type = positions.find(i + 1);
         if (type == positions.end()) continue;
-        for (std::int64_t n = 0; n < counts[i]; ++n) out.push_back(type->second);
+        const auto count = std::min(counts[i], matchDetailRecordsMaxEventCount);
+        for (std::int64_t n = 0; n < count; ++n) out.push_back(type->second);
     }
     if (malus && *malus < 0) out.push_back(EventType::malus);
     return out;

@@ -4,6 +4,7 @@
 // and the stored match as a value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,14 @@ TEST_F(MatchDetailRecords, PlayersKeysAndTheirForms) {
         EXPECT_EQ(decoded.players[0].events, c.events);
         EXPECT_EQ(decoded.players[0].status, c.status);
     }
+}
+
+TEST_F(MatchDetailRecords, AnAbsurdEventCountIsCapped) {
+    const auto decoded = team(recordsReplacing(recordsTeamJson, R"("b":[1,0,2])", R"("b":[1000000000000])"));
+    ASSERT_EQ(decoded.players.size(), 1u);
+    const auto& events = decoded.players[0].events;
+    EXPECT_EQ(std::count(events.begin(), events.end(), E::yellowCard), 99);
+    EXPECT_EQ(events.size(), 100u) << "99 cards and the malus";
 }
 
 TEST_F(MatchDetailRecords, NamesCapitaliseEveryWordOnEachSideOfAnApostrophe) {
