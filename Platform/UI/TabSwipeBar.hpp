@@ -21,6 +21,8 @@ public:
     void setWidth(double width, std::size_t segment) { widths_[segment] = width < 0 ? 0 : width; }
     std::optional<Color> indicatorColor;
     double indicatorHeight = 3;
+    // None: as wide as the selected segment.
+    std::optional<double> indicatorWidth;
     std::optional<Color> normalColor, selectedColor;
     std::optional<Font> normalFont, selectedFont;
 

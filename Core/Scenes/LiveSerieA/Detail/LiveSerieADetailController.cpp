@@ -130,6 +130,7 @@ void LiveSerieADetailController::viewDidLoad() {
     item.compactScrollEdgeAppearance = appearance;
     auto self = std::static_pointer_cast<LiveSerieADetailController>(shared_from_this());
     tabs = ui::TabSwipeController::create({localizedString("scoresheet"), localizedString("formations")}, self);
+    tabs->segmentedControl()->indicatorWidth = 40;
     applyStyle(*tabs, surfaceSkin(), true, true, 2, ui::Screen::main().bounds().size.width);
     tabs->insertIntoRootViewController(self, tabsContainerView.lock());
 }

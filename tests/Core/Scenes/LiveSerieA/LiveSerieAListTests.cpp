@@ -341,6 +341,7 @@ TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
     const double half = ui::Screen::main().bounds().size.width / 2;
     EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(0), half);
     EXPECT_DOUBLE_EQ(detail->tabs->segmentedControl()->widthForSegment(1), half);
+    EXPECT_EQ(detail->tabs->segmentedControl()->indicatorWidth, 40);
     ASSERT_EQ(detail->controllers.size(), 2u);
     EXPECT_EQ(detail->tabs->viewControllerAt(0), detail->sheetController);
     EXPECT_EQ(detail->controllers[1], detail->lineupController);
