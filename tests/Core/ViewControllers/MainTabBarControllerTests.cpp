@@ -41,6 +41,8 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
+#include "Core/Scenes/Players/List/PlayersListController.hpp"
+#include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "KaveltaSDK/AuthManager.hpp"
 #include "KaveltaSDK/CommunicationManager.hpp"
 #include "KaveltaSDK/EnvironmentsManager.hpp"
@@ -332,6 +334,12 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         SideMenuItemType item;
         std::function<bool(const std::shared_ptr<ui::ViewController>&)> isDestination;
     };
+    auto playersList = [](bool released) {
+        return [released](const std::shared_ptr<ui::ViewController>& top) {
+            auto list = std::dynamic_pointer_cast<PlayersListController>(top);
+            return list && list->viewModel()->isRalvedoButtonHidden() != released;
+        };
+    };
     auto webPage = [](const char* subtitle) {
         return [subtitle](const std::shared_ptr<ui::ViewController>& top) {
             auto page = std::dynamic_pointer_cast<WebViewController>(top);
@@ -345,6 +353,8 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::rulesOptions, webPage("rules_subtitle")},
         {SideMenuItemType::divisions, webPage("divisions_subtitle")},
         {SideMenuItemType::honorList, [](auto top) { return !!std::dynamic_pointer_cast<HonoursListController>(top); }},
+        {SideMenuItemType::playersList, playersList(false)},
+        {SideMenuItemType::releasedPlayers, playersList(true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
