@@ -47,6 +47,8 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
+#include "Core/Scenes/Players/List/PlayersListController.hpp"
+#include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "KaveltaSDK/AuthManager.hpp"
 #include "KaveltaSDK/CommunicationManager.hpp"
 #include "KaveltaSDK/EnvironmentsManager.hpp"
@@ -338,6 +340,12 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         SideMenuItemType item;
         std::function<bool(const std::shared_ptr<ui::ViewController>&)> isDestination;
     };
+    auto playersList = [](bool released) {
+        return [released](const std::shared_ptr<ui::ViewController>& top) {
+            auto list = std::dynamic_pointer_cast<PlayersListController>(top);
+            return list && list->viewModel()->isRalvedoButtonHidden() != released;
+        };
+    };
     auto webPage = [](const char* subtitle) {
         return [subtitle](const std::shared_ptr<ui::ViewController>& top) {
             auto page = std::dynamic_pointer_cast<WebViewController>(top);
@@ -365,6 +373,8 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::roster, placeholder("Gestione rose")},
         {SideMenuItemType::movements, placeholder("Gestione rose")},
         {SideMenuItemType::infermeria, placeholder("MedicalList")},
+        {SideMenuItemType::playersList, playersList(false)},
+        {SideMenuItemType::releasedPlayers, playersList(true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));

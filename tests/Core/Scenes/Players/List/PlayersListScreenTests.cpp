@@ -230,6 +230,21 @@ TEST_F(PlayersListScreen, TheExportWritesTheShownListForTheGuideApp) {
     ASSERT_EQ(sheet->activityItems().size(), 1u);
 }
 
+TEST_F(PlayersListScreen, AFailedWriteShowsNoSheetAndRemovesNothing) {
+    storeReleasedLeague();
+    ui::Application::shared().setOpenableSchemes({"ralvedo"});
+    // A folder of the file's name is in the way of the write.
+    const auto blocked = temporary("Lega Amici.bvlist");
+    std::filesystem::create_directories(blocked / "kept");
+    auto screen = open(PlayersListType::released);
+    settle();
+    ASSERT_TRUE(screen->ralvedoTapRecognizer->tap());
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController()) << "no sheet for a file that was not written";
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "kept"));
+    std::filesystem::remove_all(blocked);
+}
+
 TEST_F(PlayersListScreen, ExportNamesFollowTheLeagueEntry) {
     for (auto [entry, file] : {std::pair<std::string, std::string>{"A/B", "AB.bvlist"}, {"", "Svincolati.bvlist"}}) {
         storeReleasedLeague(entry);
