@@ -18,8 +18,11 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Communications/AdminLogController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCountResponse.hpp"
+#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+#include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/Scenes/Dashboard/DashboardController.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
@@ -462,7 +465,7 @@ void MainTabBarController::loadSideMenu() {
 
 void MainTabBarController::loadAnnouncementCenter() {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<AnnouncementsCenterController>(), true);
+        navigation->pushViewController(AnnouncementsCenterController::make(), true);
 }
 
 void MainTabBarController::loadRankingLegend() {
@@ -504,6 +507,9 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::rulesOptions: return push(webPage(WebViewContent::rules));
     case SideMenuItemType::divisions: return push(webPage(WebViewContent::divisions));
     case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
+    case SideMenuItemType::comunications: return push(std::make_shared<CommunicationsListController>());
+    case SideMenuItemType::documents: return push(std::make_shared<DocumentsListController>());
+    case SideMenuItemType::adminLog: return push(std::make_shared<AdminLogController>());
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);

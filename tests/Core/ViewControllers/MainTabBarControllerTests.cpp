@@ -20,6 +20,9 @@
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
+#include "Core/Scenes/Communications/AdminLogController.hpp"
+#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+#include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
@@ -345,6 +348,10 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::rulesOptions, webPage("rules_subtitle")},
         {SideMenuItemType::divisions, webPage("divisions_subtitle")},
         {SideMenuItemType::honorList, [](auto top) { return !!std::dynamic_pointer_cast<HonoursListController>(top); }},
+        {SideMenuItemType::comunications,
+         [](auto top) { return !!std::dynamic_pointer_cast<CommunicationsListController>(top); }},
+        {SideMenuItemType::documents, [](auto top) { return !!std::dynamic_pointer_cast<DocumentsListController>(top); }},
+        {SideMenuItemType::adminLog, [](auto top) { return !!std::dynamic_pointer_cast<AdminLogController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
