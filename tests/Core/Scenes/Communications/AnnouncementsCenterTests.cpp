@@ -181,6 +181,21 @@ TEST_F(AnnouncementsCenterTest, LeavingWhileThePurchaseLoadsTakesTheOverlayDown)
     EXPECT_EQ(overlayCount(), 0);
 }
 
+TEST_F(AnnouncementsCenterTest, APlayerThatIsNoNumberAsksForPlayerZeroAndAMissingPurchaseToasts) {
+    AnnouncementSpec spec = sealedBid("k");
+    spec.playersId = "abc";
+    routeList({spec});
+    const std::string path = "/ms/market/v1/sealedbid/purchases/detail/A/M 1/0/20240301120000";
+    server.route(path, Route(200, {}, R"({"sealedBids":[]})", "application/json"));
+    show(1);
+    ASSERT_TRUE(table()->tapRow({0, 0}));
+    ASSERT_TRUE(pumpUntil([&] { return ToastView::currentToast() != nullptr; })) << sentPaths();
+    EXPECT_EQ(requestsTo(path).size(), 1u);
+    EXPECT_EQ(top(), screen) << "a record without its envelope opens nothing";
+    settle();
+    EXPECT_EQ(overlayCount(), 0);
+}
+
 TEST_F(AnnouncementsCenterTest, AFailedPurchaseToastsAndKeepsTheInbox) {
     storeAnnouncementPlayer(12, "Barella");
     routeList({sealedBid("k")});
