@@ -412,7 +412,7 @@ void AppDelegate::askToSwitchLeague(const std::shared_ptr<RLM_Drovo>& league) {
     });
 }
 
-void AppDelegate::openAnnouncementsCenter() { showFromRoot(std::make_shared<AnnouncementsCenterController>()); }
+void AppDelegate::openAnnouncementsCenter() { showFromRoot(AnnouncementsCenterController::make()); }
 
 void AppDelegate::openCurrentMatchDetail() {
     auto timer = RLM_Timer::latest();

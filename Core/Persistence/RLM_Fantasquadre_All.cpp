@@ -1,6 +1,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 
 #include "Core/Persistence/JsonRecordReader.hpp"
+#include "Core/Persistence/RealmManager.hpp"
 
 namespace drovo {
 
@@ -9,6 +10,13 @@ std::shared_ptr<RLM_Fantasquadre_All> RLM_Fantasquadre_All::decodeJson(fnd::json
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->tipo, "t").req(o->nota_legale, "nl").req(o->nome, "n");
     return r.ok() ? o : nullptr;
+}
+
+std::shared_ptr<RLM_Fantasquadre_All> RLM_Fantasquadre_All::find(std::int64_t id, std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return nullptr;
+    auto found = realm->objects<RLM_Fantasquadre_All>().filter("id = %@", {id});
+    return found.isSuccess() ? found.value().first() : nullptr;
 }
 
 } // namespace drovo

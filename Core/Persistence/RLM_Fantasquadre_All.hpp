@@ -1,6 +1,8 @@
 #pragma once
 // One coach of one fantasy team; keyed by league and user ("12_345").
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
@@ -22,6 +24,9 @@ public:
     odb::Text nome{this, "nome"};
 
     static std::shared_ptr<RLM_Fantasquadre_All> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    // The first stored entry of that user, in the store's order, on the given
+    // handle or the default one; none when it cannot be opened.
+    static std::shared_ptr<RLM_Fantasquadre_All> find(std::int64_t id, std::optional<odb::Database> realm = std::nullopt);
 };
 
 } // namespace drovo

@@ -21,8 +21,11 @@
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Communications/AdminLogController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCountResponse.hpp"
+#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+#include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/Scenes/Dashboard/DashboardController.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
@@ -481,7 +484,7 @@ void MainTabBarController::loadSideMenu() {
 
 void MainTabBarController::loadAnnouncementCenter() {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<AnnouncementsCenterController>(), true);
+        navigation->pushViewController(AnnouncementsCenterController::make(), true);
 }
 
 void MainTabBarController::loadRankingLegend() {
@@ -532,6 +535,9 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::competitions: return push(std::make_shared<CompetitionsController>());
     case SideMenuItemType::divisions: return push(webPage(WebViewContent::divisions));
     case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
+    case SideMenuItemType::comunications: return push(std::make_shared<CommunicationsListController>());
+    case SideMenuItemType::documents: return push(std::make_shared<DocumentsListController>());
+    case SideMenuItemType::adminLog: return push(std::make_shared<AdminLogController>());
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
     case SideMenuItemType::stats: return push(std::make_shared<StatisticsMenuController>());

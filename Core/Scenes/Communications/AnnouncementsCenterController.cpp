@@ -1,22 +1,226 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Communications/AnnouncementRecords.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterTapOnMessageUseCase.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterViewModel.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
+#include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/View.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
 
-AnnouncementsCenterController::AnnouncementsCenterController() : BaseViewController(ClassName(typeName)) {}
+namespace {
+
+class AnnouncementsCenterRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit AnnouncementsCenterRows(AnnouncementsCenterController& owner) : owner_(owner) {}
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.announcements().size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeue<AnnouncementsCenterCell>(AnnouncementsCenterCell::typeName, path);
+        const auto row = static_cast<std::size_t>(path.row());
+        if (cell && row < owner_.announcements().size()) cell->configure(owner_.announcements()[row]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView&, ui::IndexPath path) override {
+        if (path.row() >= 0) owner_.didSelectAnnouncement(static_cast<std::size_t>(path.row()));
+    }
+
+private:
+    // The screen owns this source.
+    AnnouncementsCenterController& owner_;
+};
+
+dispatch::QueuePtr announcementsCenterQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+} // namespace
+
+AnnouncementsCenterController::AnnouncementsCenterController(std::shared_ptr<AnnouncementsCenterViewModel> viewModel)
+    : BaseXIBController(ClassName(typeName)),
+      refreshControl(std::make_shared<ui::RefreshControl>()),
+      viewModel_(std::move(viewModel)) {}
 
 AnnouncementsCenterController::~AnnouncementsCenterController() = default;
 
+std::shared_ptr<AnnouncementsCenterController> AnnouncementsCenterController::make() {
+    auto viewModel = std::make_shared<AnnouncementsCenterViewModel>(AnnouncementsCenterTapOnMessageUseCase::make());
+    auto screen = std::make_shared<AnnouncementsCenterController>(viewModel);
+    viewModel->referenceController = screen;
+    return screen;
+}
+
 void AnnouncementsCenterController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
     root->setBackgroundColor(ui::Color::white());
-    auto name = std::make_shared<ui::Label>(ui::Rect{16, 400, 358, 44});
-    name->accessibilityIdentifier = std::string(typeName) + ".name";
-    name->setText(typeName);
-    root->addSubview(name);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "AnnouncementsCenter.table";
+    table->setAlpha(0);
+    auto empty = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    empty->accessibilityIdentifier = "AnnouncementsCenter.noData";
+    empty->setAlpha(0);
+    auto emptyText = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
+    emptyText->setText(localizedString("no_announcements"));
+    empty->addSubview(emptyText);
+    root->addSubview(table);
+    root->addSubview(empty);
+    tableView = table;
+    noDataView = empty;
     setView(std::move(root));
+}
+
+void AnnouncementsCenterController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    std::weak_ptr<AnnouncementsCenterController> weak =
+        std::static_pointer_cast<AnnouncementsCenterController>(shared_from_this());
+    auto dots = ui::Image::named("TrePuntiVerticaliFilled");
+    auto menu = std::make_shared<ui::BarButtonItem>(
+        dots ? tinted(*dots, ui::Color::white()) : nullptr, ui::BarButtonItem::Style::plain,
+        [weak](ui::BarButtonItem&) {
+            if (auto screen = weak.lock()) screen->openMenu();
+        });
+    menu->accessibilityIdentifier = "AnnouncementsCenter.menu";
+    setNavigationTitle(*this, communicationsLeagueName(), localizedString("announcements_center"), std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{menu});
+    if (auto table = tableView.lock()) {
+        table->registerClass<AnnouncementsCenterCell>(AnnouncementsCenterCell::typeName);
+        table->setTableFooterView(std::make_shared<ui::View>());
+        auto rows = std::make_shared<AnnouncementsCenterRows>(*this);
+        rows_ = rows;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        table->setRefreshControl(refreshControl);
+    }
+    refreshControl->addAction(ui::valueChanged, [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->loadDataSilently();
+    });
+    ActivityIndicatorView::shared()->show();
+    loadData(false);
+}
+
+void AnnouncementsCenterController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void AnnouncementsCenterController::bindOutputs() {
+    if (!viewModel_) return;
+    disposeBag.insert(viewModel_->activityIndicator().drive([](const bool& show) {
+        if (show) ActivityIndicatorView::shared()->show();
+        else ActivityIndicatorView::shared()->hide();
+    }));
+    disposeBag.insert(viewModel_->toastMessage().drive([](const AnnouncementsCenterToast& toast) {
+        if (toast) ToastView::show(toast->second, toast->first);
+    }));
+}
+
+void AnnouncementsCenterController::loadData(bool silently) {
+    std::weak_ptr<AnnouncementsCenterController> weak =
+        std::static_pointer_cast<AnnouncementsCenterController>(shared_from_this());
+    AnnouncementsCenterListService().request(
+        announcementsCenterQueue(), dispatch::Queue::main(),
+        [weak, silently](fnd::Result<AnnouncementsCenterListService::ResponseModel> result) {
+            if (!silently) ActivityIndicatorView::shared()->hide();
+            auto screen = weak.lock();
+            if (result.isFailure()) {
+                communicationsErrorToast(result.error());
+                if (screen && screen->refreshControl->isRefreshing()) screen->refreshControl->endRefreshing();
+                return;
+            }
+            if (!screen) return;
+            screen->setAnnouncements(result.value().data.value_or(std::vector<Announcement>{}));
+        });
+}
+
+void AnnouncementsCenterController::setAnnouncements(std::vector<Announcement> announcements) {
+    announcements_ = std::move(announcements);
+    refreshList();
+}
+
+void AnnouncementsCenterController::refreshList() {
+    auto table = tableView.lock();
+    if (table) table->reloadData();
+    const bool hasRows = !announcements_.empty();
+    std::weak_ptr<ui::TableView> weakTable = table;
+    std::weak_ptr<ui::View> weakEmpty = noDataView;
+    ui::View::animate(0.4, [weakTable, weakEmpty, hasRows] {
+        if (auto shown = weakTable.lock()) shown->setAlpha(hasRows ? 1 : 0);
+        if (auto empty = weakEmpty.lock()) empty->setAlpha(hasRows ? 0 : 1);
+    });
+    if (refreshControl->isRefreshing()) refreshControl->endRefreshing();
+}
+
+void AnnouncementsCenterController::didSelectAnnouncement(std::size_t row) {
+    if (row >= announcements_.size()) return;
+    const Announcement tapped = announcements_[row];
+    if (!tapped.isRead) {
+        announcements_[row].isRead = true;
+        refreshList();
+        // What the server answers changes nothing here: the next load brings its view.
+        AnnouncementsCenterMarkAsReadService(AnnouncementsCenterMarkAsReadRequest{tapped.key})
+            .request(announcementsCenterQueue(), dispatch::Queue::main(),
+                     [](fnd::Result<AnnouncementsCenterMarkAsReadService::ResponseModel>) {});
+    }
+    if (viewModel_) viewModel_->didSelect(tapped);
+}
+
+void AnnouncementsCenterController::openMenu() {
+    BottomMenuItems items{std::make_shared<BottomMenuItem>("settings", localizedString("announcements_settings"),
+                                                           ui::Image::named("Impostazioni"))};
+    if (!announcements_.empty())
+        items.push_back(std::make_shared<BottomMenuItem>("markAsRead", localizedString("mark_as_read"),
+                                                         ui::Image::named("Mostra")));
+    std::weak_ptr<AnnouncementsCenterController> weak =
+        std::static_pointer_cast<AnnouncementsCenterController>(shared_from_this());
+    showLegacyBottomMenu(*this, localizedString("announcements"), items, [weak](const BottomMenuItemPtr& item) {
+        auto screen = weak.lock();
+        if (!screen || !item) return;
+        const auto identifier = item->bottomMenuItemIdentifier();
+        if (identifier == "settings") {
+            if (auto navigation = screen->navigationController())
+                navigation->pushViewController(std::make_shared<AnnouncementsCenterSettingsController>(), true);
+        } else if (identifier == "markAsRead") {
+            screen->markAllAsRead();
+        }
+    });
+}
+
+void AnnouncementsCenterController::markAllAsRead() {
+    ActivityIndicatorView::shared()->show();
+    std::weak_ptr<AnnouncementsCenterController> weak =
+        std::static_pointer_cast<AnnouncementsCenterController>(shared_from_this());
+    AnnouncementsCenterMarkAllAsReadService().request(
+        announcementsCenterQueue(), dispatch::Queue::main(),
+        [weak](fnd::Result<AnnouncementsCenterMarkAllAsReadService::ResponseModel> result) {
+            ActivityIndicatorView::shared()->hide();
+            if (result.isFailure()) {
+                ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                return;
+            }
+            if (auto screen = weak.lock()) {
+                for (auto& announcement : screen->announcements_) announcement.isRead = true;
+                screen->refreshList();
+            }
+            ToastView::show(localizedString("marked_all_as_read"), ToastView::ToastType::success);
+        });
+}
+
+void AnnouncementsCenterController::adsBannerViewWithHeightDidChangeTo(double height) {
+    if (auto table = tableView.lock()) table->contentInset.bottom = height;
 }
 
 } // namespace drovo

@@ -1,7 +1,8 @@
 #pragma once
 // The unread announcements of one of the user's leagues, as the count request
-// ("v1_messaggi/conta", GET, no parameters) lists them; every key is required.
-// The announcements centre feature builds the rest of its endpoints.
+// ("v1_messaggi/conta", GET, no parameters) lists them; every key is required
+// (an element without "Data" fails the whole list). The main bar reads it; the
+// inbox's other endpoints are in AnnouncementsCenterServices.hpp.
 #include <cstdint>
 #include <string>
 #include <tuple>

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/Scenes/Communications/DocumentDetailsController.hpp"
+#include "Core/Scenes/Communications/DocumentNewController.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Communications/DocumentServices.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -11,6 +12,7 @@
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -113,9 +115,32 @@ void DocumentsListController::viewDidLoad() {
 }
 
 void DocumentsListController::setupNavigationBar() {
-    // The create button comes with the new-document screen.
-    setNavigationTitle(*this, communicationsLeagueName(), localizedString("documents_header"), std::nullopt,
-                       std::vector<ui::BarButtonItemPtr>{}, false);
+    std::vector<ui::BarButtonItemPtr> right;
+    if (communicationsUserIsAdmin()) {
+        std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
+        auto create = std::make_shared<ui::BarButtonItem>(ui::Image::named("CreaNuovo"), ui::BarButtonItem::Style::plain,
+                                                          [weak](ui::BarButtonItem&) {
+                                                              if (auto screen = weak.lock()) screen->newDocument();
+                                                          });
+        create->accessibilityIdentifier = "Documents.new";
+        right.push_back(create);
+    }
+    setNavigationTitle(*this, communicationsLeagueName(), localizedString("documents_header"), std::nullopt, right,
+                       false);
+}
+
+void DocumentsListController::newDocument() {
+    auto nav = navigationController();
+    if (!nav) return;
+    std::shared_ptr<DocumentNewControllerDelegate> self =
+        std::static_pointer_cast<DocumentsListController>(shared_from_this());
+    nav->pushViewController(std::make_shared<DocumentNewController>(self), true);
+}
+
+void DocumentsListController::documentCreated() {
+    if (auto nav = navigationController()) nav->popViewController(true);
+    reload();
+    communicationsToast(localizedString("document_success"), false);
 }
 
 void DocumentsListController::loadDocuments(const std::string& date) {

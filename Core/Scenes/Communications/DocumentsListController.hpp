@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Communications/DocumentNewControllerDelegate.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -50,6 +51,7 @@ public:
 
 class CORE_EXPORT DocumentsListController : public BaseXIBController,
                                             public DocumentCellDelegate,
+                                            public DocumentNewControllerDelegate,
                                             public AdsBannerViewDelegate {
 public:
     DocumentsListController();
@@ -65,9 +67,11 @@ public:
     void updateViews();
     void reload();
     void openDocument(const Document& document);
+    void newDocument();
     bool isDeleting() const { return deleting_; }
 
     void documentCellDidTapMenu(DocumentCell& cell) override;
+    void documentCreated() override;
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
     std::weak_ptr<ui::TableView> tableView;

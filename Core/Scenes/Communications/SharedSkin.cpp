@@ -1,13 +1,11 @@
 #include "Core/Scenes/Communications/SharedSkin.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/TabSwipeSkin.hpp"
 
 namespace drovo {
 
 const Skin& sharedSkin() {
-    static const Skin skin{ui::Color::white(), 40, assetColor("azul"), latoFont(LatoFace::semiBold, 16),
-                           ui::Color(1.0 / 3, 1.0 / 3, 1.0 / 3), ui::Color::black()};
+    static const Skin skin = TabSwipeSkin::standard().skin();
     return skin;
 }
 

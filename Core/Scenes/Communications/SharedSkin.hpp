@@ -1,7 +1,7 @@
 #pragma once
-// The shared tab style of the league screens, built once on first use: white
-// strip 40 high, "azul" indicator, Lato-SemiBold 16 titles, #555555 unselected
-// and black selected.
+// The shared tab style of the league screens: the standard strip (white, 40
+// high, "azul" indicator, Lato-SemiBold 16 titles, #555555 unselected and
+// black selected), built once on first use.
 #include "Core/View/Components/Skin.hpp"
 #include "CoreExport.hpp"
 

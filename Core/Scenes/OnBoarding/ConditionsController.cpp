@@ -26,7 +26,8 @@ void ConditionsController::loadView() {
 
 void ConditionsController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    std::vector<ui::BarButtonItemPtr> left;
+    // Presented, it closes from the right; pushed, the back arrow is enough.
+    std::vector<ui::BarButtonItemPtr> right;
     if (isPresented) {
         ui::ImagePtr image;
         if (auto close = ui::Image::named("Chiudi")) image = tinted(*close, ui::Color::white());
@@ -35,10 +36,9 @@ void ConditionsController::viewDidLoad() {
             if (auto screen = std::dynamic_pointer_cast<ConditionsController>(weak.lock())) screen->dismissController();
         });
         item->accessibilityIdentifier = "Conditions.close";
-        left.push_back(item);
+        right.push_back(item);
     }
-    setNavigationTitle(*this, localizedString("setting_terms_title"), "",
-                       left.empty() ? std::nullopt : std::optional(left), std::vector<ui::BarButtonItemPtr>{}, false);
+    setNavigationTitle(*this, localizedString("setting_terms_title"), "", std::nullopt, right, false);
     auto address = fnd::URL::fromString(ConfigurationValues::shared().string(ConfigurationKey::terms));
     auto web = webView.lock();
     if (!web || !address || !address->scheme() || address->scheme()->empty()) return;

@@ -2,15 +2,101 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo {
+
+namespace {
+
+class NotificationSettingsRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit NotificationSettingsRows(NotificationSettingsController& owner) : owner_(owner) {}
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.items.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeue<NotificationSettingsCell>(NotificationSettingsCell::typeName, path);
+        const auto row = static_cast<std::size_t>(path.row());
+        if (!cell || row >= owner_.items.size()) return cell;
+        cell->delegate = &owner_;
+        cell->configure(owner_.items[row]);
+        return cell;
+    }
+
+private:
+    // The screen owns this source.
+    NotificationSettingsController& owner_;
+};
+
+} // namespace
+
+NotificationSettingsCell::NotificationSettingsCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    selectionStyle = ui::TableViewCellSelectionStyle::none;
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 10, 290, 20});
+    title->accessibilityIdentifier = "NotificationSettingsCell.title";
+    auto description = std::make_shared<ui::Label>(ui::Rect{16, 32, 290, 36});
+    description->accessibilityIdentifier = "NotificationSettingsCell.description";
+    description->numberOfLines = 0;
+    auto toggle = std::make_shared<ui::Switch>(ui::Rect{318, 20, 51, 31});
+    toggle->accessibilityIdentifier = "NotificationSettingsCell.switch";
+    toggle->addAction(ui::valueChanged, [this](ui::Control&) { switchPressed(); });
+    contentView()->addSubview(title);
+    contentView()->addSubview(description);
+    contentView()->addSubview(toggle);
+    titleLabel = title;
+    descriptionLabel = description;
+    notificationSwitch = toggle;
+}
+
+NotificationSettingsCell::~NotificationSettingsCell() = default;
+
+void NotificationSettingsCell::configure(FirebaseMessagingManager::Topic topic) {
+    const std::string name = FirebaseMessagingManager::name(topic);
+    if (auto label = titleLabel.lock()) label->setText(localizedString("notification_settings_title_" + name));
+    if (auto label = descriptionLabel.lock()) label->setText(localizedString("notification_settings_description_" + name));
+    if (auto toggle = notificationSwitch.lock())
+        toggle->setOn(fnd::UserDefaults::standard().boolValue(FirebaseMessagingManager::preferenceKey(topic)).value_or(false));
+}
+
+void NotificationSettingsCell::switchPressed() {
+    auto toggle = notificationSwitch.lock();
+    if (delegate && toggle) delegate->notificationSettingsCellDidSwitchTo(*this, toggle->isOn());
+}
 
 NotificationSettingsController::NotificationSettingsController()
     : BaseXIBController(ClassName("NotificationSettingsController")) {}
 
+NotificationSettingsController::~NotificationSettingsController() = default;
+
+void NotificationSettingsController::loadView() {
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "NotificationSettings.table";
+    tableView = table;
+    setView(table);
+}
+
 void NotificationSettingsController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    setNavigationTitle(*this, localizedString("setting_push_title"), "");
+    setNavigationTitle(*this, "NOTIFICHE PUSH", "", std::nullopt, std::nullopt, false);
+    if (auto table = tableView.lock()) {
+        table->setTableFooterView(std::make_shared<ui::View>());
+        table->registerClass<NotificationSettingsCell>(NotificationSettingsCell::typeName);
+        auto rows = std::make_shared<NotificationSettingsRows>(*this);
+        rows_ = rows;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+    }
+}
+
+void NotificationSettingsController::notificationSettingsCellDidSwitchTo(NotificationSettingsCell& cell, bool isOn) {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto path = table->indexPathForCell(cell);
+    if (!path || path->row() < 0 || path->row() >= static_cast<int>(items.size())) return;
+    fnd::UserDefaults::standard().set(FirebaseMessagingManager::preferenceKey(items[static_cast<std::size_t>(path->row())]),
+                                      fnd::Value(isOn));
+    FirebaseMessagingManager::shared().refreshSubscriptions();
 }
 
 } // namespace drovo

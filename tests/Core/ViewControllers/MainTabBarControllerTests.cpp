@@ -26,6 +26,9 @@
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
+#include "Core/Scenes/Communications/AdminLogController.hpp"
+#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+#include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/EditTeamShirtController.hpp"
@@ -375,6 +378,10 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::infermeria, placeholder("MedicalList")},
         {SideMenuItemType::playersList, playersList(false)},
         {SideMenuItemType::releasedPlayers, playersList(true)},
+        {SideMenuItemType::comunications,
+         [](auto top) { return !!std::dynamic_pointer_cast<CommunicationsListController>(top); }},
+        {SideMenuItemType::documents, [](auto top) { return !!std::dynamic_pointer_cast<DocumentsListController>(top); }},
+        {SideMenuItemType::adminLog, [](auto top) { return !!std::dynamic_pointer_cast<AdminLogController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));

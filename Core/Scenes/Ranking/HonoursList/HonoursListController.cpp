@@ -8,6 +8,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
+#include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -41,16 +42,7 @@ HonoursListController::HonoursListController() : BaseXIBController(ClassName(typ
 
 HonoursListController::~HonoursListController() = default;
 
-Skin HonoursListController::tabSkin() {
-    Skin skin;
-    skin.backgroundColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
-    skin.barHeight = 35;
-    skin.indicatorColor = ui::Color(0, 170 / 255.0, 229 / 255.0);
-    skin.labelFont = latoFont(LatoFace::bold, 12);
-    skin.labelColor = ui::Color::white();
-    skin.selectedLabelColor = ui::Color::white();
-    return skin;
-}
+Skin HonoursListController::tabSkin() { return TabSwipeSkin::darkBlue().skin(); }
 
 void HonoursListController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});

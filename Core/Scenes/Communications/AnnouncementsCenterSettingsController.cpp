@@ -1,0 +1,183 @@
+#include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"
+
+#include <iostream>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterSettingsServices.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+class AnnouncementsCenterSettingsRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit AnnouncementsCenterSettingsRows(AnnouncementsCenterSettingsController& owner) : owner_(owner) {}
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.settings().size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeue<AnnouncementsCenterSettingsCell>(AnnouncementsCenterSettingsCell::typeName, path);
+        const auto row = static_cast<std::size_t>(path.row());
+        if (!cell) return cell;
+        cell->delegate = &owner_;
+        // The switch shows the working copy, so a row configured again keeps the user's choice.
+        if (row < owner_.newSettings().size()) cell->configure(owner_.newSettings()[row]);
+        return cell;
+    }
+    // Only the team's category is shown; the other rows are there with no height.
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath path) override {
+        const auto row = static_cast<std::size_t>(path.row());
+        if (row < owner_.settings().size() && owner_.settings()[row].type == AnnouncementsCenterSettingsType::team)
+            return ui::TableView::automaticDimension;
+        return 0.0;
+    }
+
+private:
+    // The screen owns this source.
+    AnnouncementsCenterSettingsController& owner_;
+};
+
+dispatch::QueuePtr announcementsSettingsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+} // namespace
+
+AnnouncementsCenterSettingsCell::AnnouncementsCenterSettingsCell()
+    : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    auto title = std::make_shared<ui::Label>(ui::Rect{16, 10, 290, 20});
+    title->accessibilityIdentifier = "AnnouncementsCenterSettingsCell.title";
+    auto description = std::make_shared<ui::Label>(ui::Rect{16, 32, 290, 36});
+    description->accessibilityIdentifier = "AnnouncementsCenterSettingsCell.description";
+    description->numberOfLines = 0;
+    auto button = std::make_shared<ui::Button>(ui::Rect{318, 20, 56, 32});
+    button->accessibilityIdentifier = "AnnouncementsCenterSettingsCell.switch";
+    button->addAction(ui::touchUpInside, [this](ui::Control&) { enableButtonTapped(); });
+    contentView()->addSubview(title);
+    contentView()->addSubview(description);
+    contentView()->addSubview(button);
+    settingTitleLabel = title;
+    settingDescriptionLabel = description;
+    enableButton = button;
+}
+
+AnnouncementsCenterSettingsCell::~AnnouncementsCenterSettingsCell() = default;
+
+void AnnouncementsCenterSettingsCell::configure(const AnnouncementsCenterSetting& setting) {
+    if (auto label = settingTitleLabel.lock()) label->setText(announcementsCenterSettingTitle(setting.type));
+    if (auto label = settingDescriptionLabel.lock()) label->setText(announcementsCenterSettingDescription(setting.type));
+    if (auto button = enableButton.lock()) button->setSelected(setting.status);
+}
+
+void AnnouncementsCenterSettingsCell::enableButtonTapped() {
+    if (auto button = enableButton.lock()) button->setSelected(!button->isSelected());
+    if (delegate) delegate->settingsCellDidToggle(*this);
+}
+
+AnnouncementsCenterSettingsController::AnnouncementsCenterSettingsController() : BaseXIBController(ClassName(typeName)) {}
+
+AnnouncementsCenterSettingsController::~AnnouncementsCenterSettingsController() = default;
+
+void AnnouncementsCenterSettingsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "AnnouncementsCenterSettings.table";
+    root->addSubview(table);
+    tableView = table;
+    setView(std::move(root));
+}
+
+void AnnouncementsCenterSettingsController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setNavigationTitle(*this, communicationsLeagueName(), fnd::uppercased(localizedString("announcements_settings")),
+                       std::nullopt, std::vector<ui::BarButtonItemPtr>{});
+    if (auto table = tableView.lock()) {
+        table->registerClass<AnnouncementsCenterSettingsCell>(AnnouncementsCenterSettingsCell::typeName);
+        table->setTableFooterView(std::make_shared<ui::View>());
+        auto rows = std::make_shared<AnnouncementsCenterSettingsRows>(*this);
+        rows_ = rows;
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+    }
+    loadSettings();
+}
+
+void AnnouncementsCenterSettingsController::viewWillDisappear(bool animated) {
+    BaseXIBController::viewWillDisappear(animated);
+    if (settings_ != newSettings_) sendChange();
+}
+
+void AnnouncementsCenterSettingsController::setSettings(std::vector<AnnouncementsCenterSetting> settings, std::string zvKey) {
+    settings_ = std::move(settings);
+    newSettings_ = settings_;
+    zvKey_ = std::move(zvKey);
+    if (auto table = tableView.lock()) table->reloadSections({0}, ui::TableViewRowAnimation::fade);
+}
+
+void AnnouncementsCenterSettingsController::loadSettings() {
+    ActivityIndicatorView::shared()->show();
+    std::weak_ptr<AnnouncementsCenterSettingsController> weak =
+        std::static_pointer_cast<AnnouncementsCenterSettingsController>(shared_from_this());
+    AnnouncementsCenterSettingsService().request(
+        announcementsSettingsQueue(), dispatch::Queue::main(),
+        [weak](fnd::Result<AnnouncementsCenterSettingsService::ResponseModel> result) {
+            ActivityIndicatorView::shared()->hide();
+            if (result.isFailure()) return communicationsErrorToast(result.error());
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (!result.value().data) return screen->setSettings({}, "ZV");
+            auto decoded = decodeAnnouncementsCenterSettings(*result.value().data);
+            if (decoded.isFailure()) return communicationsErrorToast(decoded.error());
+            screen->setSettings(decoded.value().settings, decoded.value().zvKey);
+        });
+}
+
+void AnnouncementsCenterSettingsController::sendChange() {
+    // One change at a time: leaving again while one is sent waits for its answer.
+    if (saving_) return;
+    auto change = announcementsCenterSettingsChange(newSettings_, zvKey_);
+    if (!change) {
+        std::cout << "Failed to initialize AnnouncementsCenterSettingsChangeRequest from AnnouncementsCenterSetting"
+                  << std::endl;
+        return;
+    }
+    saving_ = true;
+    ActivityIndicatorView::shared()->show();
+    std::weak_ptr<AnnouncementsCenterSettingsController> weak =
+        std::static_pointer_cast<AnnouncementsCenterSettingsController>(shared_from_this());
+    const auto sent = newSettings_;
+    AnnouncementsCenterSettingsChangeService(std::move(*change))
+        .request(announcementsSettingsQueue(), dispatch::Queue::main(),
+                 [weak, sent](fnd::Result<AnnouncementsCenterSettingsChangeService::ResponseModel> result) {
+                     ActivityIndicatorView::shared()->hide();
+                     auto screen = weak.lock();
+                     if (screen) screen->saving_ = false;
+                     if (result.isFailure()) return communicationsErrorToast(result.error());
+                     // A reply that does not confirm the change keeps what the server had.
+                     if (!result.value().data.value_or(false))
+                         return communicationsToast(localizedString("general.error"), true);
+                     communicationsToast(localizedString("settings_changed"), false);
+                     if (screen) screen->settings_ = sent;
+                 });
+}
+
+void AnnouncementsCenterSettingsController::settingsCellDidToggle(AnnouncementsCenterSettingsCell& cell) {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto path = table->indexPathForCell(cell);
+    if (!path || path->row() < 0 || path->row() >= static_cast<int>(newSettings_.size())) return;
+    auto& setting = newSettings_[static_cast<std::size_t>(path->row())];
+    setting.status = !setting.status;
+}
+
+void AnnouncementsCenterSettingsController::adsBannerViewWithHeightDidChangeTo(double height) {
+    auto table = tableView.lock();
+    if (!table) return;
+    table->contentInset.bottom = height + (view() ? view()->safeAreaInsets().bottom : 0);
+}
+
+} // namespace drovo

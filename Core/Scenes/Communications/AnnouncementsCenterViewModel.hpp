@@ -1,0 +1,64 @@
+#pragma once
+// The inbox's model: a tap on a message of a market kind opens what it names
+// (the sealed-bid purchase detail, pushed on the inbox's stack), with the
+// loading overlay up while the item loads and an error toast (the markets
+// text) when it fails. Other kinds open nothing. A tap still loading when the
+// model goes away takes its overlay down with it.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Core/View/Components/ToastView.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace ui {
+class ViewController;
+}
+
+namespace drovo {
+
+struct Announcement;
+struct AnnouncementsCenterTapOnMessageUseCase;
+
+using AnnouncementsCenterToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+
+class CORE_EXPORT AnnouncementsCenterViewModelInput {
+public:
+    virtual ~AnnouncementsCenterViewModelInput() = default;
+    virtual rx::PublishRelay<bool> showActivityIndicator() const = 0;
+    virtual rx::PublishRelay<AnnouncementsCenterToast> showToastMessage() const = 0;
+    virtual void didSelect(const Announcement& announcement) = 0;
+};
+
+class CORE_EXPORT AnnouncementsCenterViewModelOutput {
+public:
+    virtual ~AnnouncementsCenterViewModelOutput() = default;
+    virtual rx::Driver<bool> activityIndicator() const = 0;
+    virtual rx::Driver<AnnouncementsCenterToast> toastMessage() const = 0;
+};
+
+class CORE_EXPORT AnnouncementsCenterViewModel : public AnnouncementsCenterViewModelInput,
+                                                 public AnnouncementsCenterViewModelOutput {
+public:
+    explicit AnnouncementsCenterViewModel(std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> useCase);
+    ~AnnouncementsCenterViewModel() override;
+
+    rx::PublishRelay<bool> showActivityIndicator() const override;
+    rx::PublishRelay<AnnouncementsCenterToast> showToastMessage() const override;
+    void didSelect(const Announcement& announcement) override;
+    rx::Driver<bool> activityIndicator() const override;
+    rx::Driver<AnnouncementsCenterToast> toastMessage() const override;
+
+    const std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase>& useCase() const { return useCase_; }
+    // The inbox screen; set by whoever builds it.
+    std::weak_ptr<ui::ViewController> referenceController;
+
+private:
+    struct State;
+    std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> useCase_;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo

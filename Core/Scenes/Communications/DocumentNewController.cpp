@@ -1,0 +1,347 @@
+#include "Core/Scenes/Communications/DocumentNewController.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/Scenes/Communications/DocumentNewControllerDelegate.hpp"
+#include "Core/Scenes/Communications/DocumentRecords.hpp"
+#include "Core/Scenes/Communications/DocumentServices.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double documentNewMinimumTextHeight = 50;
+
+class DocumentNewTitleLink : public ui::TextFieldDelegate {
+public:
+    explicit DocumentNewTitleLink(std::weak_ptr<DocumentNewController> owner) : owner_(std::move(owner)) {}
+    bool textFieldShouldReturn(ui::TextField&) override {
+        auto owner = owner_.lock();
+        return owner ? owner->titleShouldReturn() : true;
+    }
+
+private:
+    std::weak_ptr<DocumentNewController> owner_;
+};
+
+class DocumentNewTextLink : public ui::TextViewDelegate {
+public:
+    explicit DocumentNewTextLink(std::weak_ptr<DocumentNewController> owner) : owner_(std::move(owner)) {}
+    void textViewDidBeginEditing(ui::TextView&) override {
+        if (auto owner = owner_.lock()) owner->textViewDidBeginEditing();
+    }
+    void textViewDidEndEditing(ui::TextView&) override {
+        if (auto owner = owner_.lock()) owner->textViewDidEndEditing();
+    }
+    void textViewDidChange(ui::TextView&) override {
+        if (auto owner = owner_.lock()) owner->textViewDidChange();
+    }
+
+private:
+    std::weak_ptr<DocumentNewController> owner_;
+};
+
+std::shared_ptr<ui::Label> documentNewLabel(const char* identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+// A dashed line across the view, drawn once.
+void documentNewDashedLine(const std::shared_ptr<ui::View>& view) {
+    if (!view) return;
+    auto line = std::make_shared<ui::ShapeLayer>();
+    line->strokeColor = ui::Color(236 / 255.0, 237 / 255.0, 241 / 255.0);
+    line->lineWidth = 1;
+    line->lineDashPattern = {5, 2};
+    const auto bounds = view->bounds();
+    line->path.move({bounds.minX(), bounds.minY()});
+    line->path.addLine({bounds.maxX(), bounds.maxY()});
+    view->layer().addSublayer(line);
+}
+
+// The extension without its dot, as the file has it.
+std::string documentNewExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
+    return extension;
+}
+
+} // namespace
+
+DocumentNewController::DocumentNewController(std::weak_ptr<DocumentNewControllerDelegate> delegate)
+    : BaseXIBController(ClassName("DocumentNewController")), delegate(std::move(delegate)) {}
+
+DocumentNewController::~DocumentNewController() = default;
+
+std::string DocumentNewController::placeholder() const { return localizedString("description_suggestion"); }
+
+void DocumentNewController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 700});
+    root->setBackgroundColor(ui::Color::white());
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 650});
+    scroll->accessibilityIdentifier = "DocumentNew.scroll";
+    auto suggestion = documentNewLabel("DocumentNew.suggestion", {16, 16, 358, 40});
+    auto titleHeader = documentNewLabel("DocumentNew.titleHeader", {16, 64, 358, 18});
+    auto title = std::make_shared<ui::TextField>(ui::Rect{16, 84, 358, 40});
+    title->accessibilityIdentifier = "DocumentNew.title";
+    auto firstLine = std::make_shared<ui::View>(ui::Rect{16, 130, 358, 1});
+    auto descriptionHeader = documentNewLabel("DocumentNew.descriptionHeader", {16, 138, 358, 18});
+    auto text = std::make_shared<ui::TextView>(ui::Rect{16, 158, 358, documentNewMinimumTextHeight});
+    text->accessibilityIdentifier = "DocumentNew.text";
+    auto secondLine = std::make_shared<ui::View>(ui::Rect{16, 214, 358, 1});
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{16, 226, 32, 32});
+    icon->accessibilityIdentifier = "DocumentNew.attachmentIcon";
+    auto attach = std::make_shared<ui::Button>(ui::Rect{56, 226, 270, 32});
+    attach->accessibilityIdentifier = "DocumentNew.attach";
+    auto remove = std::make_shared<ui::Button>(ui::Rect{334, 226, 40, 32});
+    remove->accessibilityIdentifier = "DocumentNew.removeAttachment";
+    for (const auto& v : {std::shared_ptr<ui::View>(suggestion), std::shared_ptr<ui::View>(titleHeader),
+                          std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(firstLine),
+                          std::shared_ptr<ui::View>(descriptionHeader), std::shared_ptr<ui::View>(text),
+                          std::shared_ptr<ui::View>(secondLine), std::shared_ptr<ui::View>(icon),
+                          std::shared_ptr<ui::View>(attach), std::shared_ptr<ui::View>(remove)})
+        scroll->addSubview(v);
+    auto buttons = std::make_shared<ui::View>(ui::Rect{0, 650, 390, 50});
+    buttons->accessibilityIdentifier = "DocumentNew.buttons";
+    auto cancelTap = std::make_shared<ui::Button>(ui::Rect{0, 0, 195, 50});
+    cancelTap->accessibilityIdentifier = "DocumentNew.cancel";
+    auto saveTap = std::make_shared<ui::Button>(ui::Rect{195, 0, 195, 50});
+    saveTap->accessibilityIdentifier = "DocumentNew.save";
+    buttons->addSubview(cancelTap);
+    buttons->addSubview(saveTap);
+    root->addSubview(scroll);
+    root->addSubview(buttons);
+    textViewHeight = std::make_shared<ui::LayoutConstraint>(text, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
+                                                            std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1,
+                                                            documentNewMinimumTextHeight);
+    buttonsViewConstraint = std::make_shared<ui::LayoutConstraint>(root, ui::LayoutAttribute::bottom, ui::LayoutRelation::equal,
+                                                                   buttons, ui::LayoutAttribute::top, 1, bottomViewHeight);
+    suggestionLabel = suggestion;
+    titleHeaderLabel = titleHeader;
+    titleTextField = title;
+    descriptionHeaderLabel = descriptionHeader;
+    textView = text;
+    attachButton = attach;
+    attachmentIcon = icon;
+    removeAttachmentButton = remove;
+    separator1 = firstLine;
+    separator2 = secondLine;
+    buttonView = buttons;
+    cancelButton = cancelTap;
+    saveButton = saveTap;
+    scrollView = scroll;
+    setView(root);
+}
+
+void DocumentNewController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setupViews();
+    observeKeyboardNotifications();
+}
+
+void DocumentNewController::setupViews() {
+    if (auto label = suggestionLabel.lock()) label->setText(localizedString("new_document_description"));
+    if (auto label = titleHeaderLabel.lock()) label->setText(localizedString("title_header"));
+    if (auto label = descriptionHeaderLabel.lock()) label->setText(localizedString("description_header"));
+    std::weak_ptr<DocumentNewController> weak = std::static_pointer_cast<DocumentNewController>(shared_from_this());
+    if (auto text = textView.lock()) {
+        text->setText(placeholder());
+        textLink_ = std::make_shared<DocumentNewTextLink>(weak);
+        text->textDelegate = textLink_;
+    }
+    if (auto title = titleTextField.lock()) {
+        titleLink_ = std::make_shared<DocumentNewTitleLink>(weak);
+        title->delegate = titleLink_;
+    }
+    auto bind = [weak](const std::weak_ptr<ui::Button>& target, void (DocumentNewController::*action)()) {
+        if (auto button = target.lock())
+            button->addAction(ui::touchUpInside, [weak, action](ui::Control&) {
+                if (auto screen = weak.lock()) ((*screen).*action)();
+            });
+    };
+    if (auto button = saveButton.lock()) button->setTitle(fnd::uppercased(localizedString("save")));
+    if (auto button = cancelButton.lock()) button->setTitle(fnd::uppercased(localizedString("cancel")));
+    bind(saveButton, &DocumentNewController::saveDocument);
+    bind(cancelButton, &DocumentNewController::cancel);
+    bind(attachButton, &DocumentNewController::attachFile);
+    bind(removeAttachmentButton, &DocumentNewController::clearAttachment);
+    setNavigationTitle(*this, communicationsLeagueName(), localizedString("new_document_header"), std::nullopt,
+                       std::nullopt, false);
+    documentNewDashedLine(separator1.lock());
+    documentNewDashedLine(separator2.lock());
+    updateAttachmentViews(false);
+    if (auto bar = buttonView.lock()) {
+        bar->layer().borderColor = ui::Color(189 / 255.0, 204 / 255.0, 212 / 255.0);
+        bar->layer().borderWidth = 1;
+    }
+}
+
+void DocumentNewController::updateAttachmentViews(bool hasAttachment) {
+    const bool shown = hasAttachment && selectedFileURL;
+    std::string title = localizedString("no_attachment");
+    ui::ImagePtr icon = ui::Image::named("attachment");
+    if (shown) {
+        title = selectedFileURL->filename().string();
+        DocumentFormat format{};
+        if (fromRaw(fnd::lowercased(documentNewExtension(*selectedFileURL)), format))
+            if (auto image = ui::Image::named(documentFormatIconName(format))) icon = image;
+    }
+    if (auto button = removeAttachmentButton.lock()) button->setHidden(!shown);
+    if (auto button = attachButton.lock()) {
+        ui::TextAttributes attributes;
+        attributes.underline = true;
+        attributes.foregroundColor = ui::Color(72 / 255.0, 137 / 255.0, 200 / 255.0);
+        button->setAttributedTitle(ui::AttributedString(title, attributes));
+    }
+    if (auto image = attachmentIcon.lock()) image->image = icon;
+}
+
+bool DocumentNewController::isValid() const {
+    auto title = titleTextField.lock();
+    auto text = textView.lock();
+    if (!title || !text) return false;
+    // Nothing is trimmed: a title of blanks counts as written.
+    return !title->text().empty() && !text->text().empty() && text->text() != placeholder();
+}
+
+void DocumentNewController::scrollToTextViewIfCovered() {
+    auto bar = buttonView.lock();
+    auto text = textView.lock();
+    auto scroll = scrollView.lock();
+    if (!bar || !text || !scroll) return;
+    const ui::Point origin = text->convert(ui::Point{0, 0}, view().get());
+    const ui::Rect textFrame{origin, text->frame().size};
+    const ui::Rect barFrame = bar->frame();
+    const bool covered = barFrame.minX() < textFrame.maxX() && textFrame.minX() < barFrame.maxX() &&
+                         barFrame.minY() < textFrame.maxY() && textFrame.minY() < barFrame.maxY();
+    if (covered) scroll->scrollRectToVisible(text->frame(), true);
+}
+
+void DocumentNewController::keyboardWillShow(ui::Rect frame, double duration) {
+    if (!buttonsViewConstraint) return;
+    buttonsViewConstraint->constant = frame.height() + bottomViewHeight - view()->safeAreaInsets().bottom;
+    ui::View::animate(duration, [this] { placeButtonsBar(); });
+    scrollToTextViewIfCovered();
+}
+
+void DocumentNewController::keyboardWillHide(double duration) {
+    if (!buttonsViewConstraint) return;
+    buttonsViewConstraint->constant = bottomViewHeight;
+    ui::View::animate(duration, [this] { placeButtonsBar(); });
+}
+
+void DocumentNewController::placeButtonsBar() {
+    auto bar = buttonView.lock();
+    if (!bar || !buttonsViewConstraint) return;
+    ui::Rect frame = bar->frame();
+    frame.origin.y = view()->bounds().height() - buttonsViewConstraint->constant;
+    bar->setFrame(frame);
+}
+
+void DocumentNewController::attachFile() {
+    auto picker = std::make_shared<ui::DocumentPickerViewController>(
+        std::vector<std::string>{"com.adobe.pdf", "com.microsoft.word.doc", "com.microsoft.excel.xls", "public.jpeg",
+                                 "public.png", "org.openxmlformats.wordprocessingml.document",
+                                 "org.openxmlformats.spreadsheetml.sheet"},
+        ui::DocumentPickerViewController::Mode::import);
+    picker->delegate = std::static_pointer_cast<DocumentNewController>(shared_from_this());
+    present(picker, true);
+}
+
+void DocumentNewController::documentPickerDidPickDocument(ui::DocumentPickerViewController&, const std::filesystem::path& url) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(url, error);
+    if (!error && size > maximumFileSize) return communicationsToast(localizedString("document_size_limit"), true);
+    // Unreadable attributes: said, and the file is taken all the same.
+    if (error) communicationsToast("Errore Generico", true);
+    selectedFileURL = url;
+    updateAttachmentViews(true);
+}
+
+void DocumentNewController::clearAttachment() {
+    selectedFileURL.reset();
+    updateAttachmentViews(false);
+}
+
+void DocumentNewController::saveDocument() {
+    if (saving_) return;
+    if (!isValid()) return communicationsToast(localizedString("empty_document_text"), true);
+    if (!selectedFileURL) return communicationsToast(localizedString("no_attachment"), true);
+    DocumentCreateRequest request;
+    request.leagueId = LeagueInfo::shared().leagueIdentifier();
+    request.title = titleTextField.lock()->text();
+    request.text = textView.lock()->text();
+    request.attachmentName = selectedFileURL->filename().string();
+    request.format = documentNewExtension(*selectedFileURL);
+    request.fileURL = selectedFileURL->string();
+    saving_ = true;
+    ActivityIndicatorView::shared()->show();
+    std::weak_ptr<DocumentNewController> weak = std::static_pointer_cast<DocumentNewController>(shared_from_this());
+    DocumentCreateService(std::move(request))
+        .upload([](double) {},
+                [weak](fnd::Result<DocumentCreateService::ResponseModel> result) {
+                    ActivityIndicatorView::shared()->hide();
+                    auto screen = weak.lock();
+                    if (screen) screen->saving_ = false;
+                    if (result.isFailure()) return communicationsErrorToast(result.error());
+                    // Not confirmed: the form and the file stay for another try.
+                    if (!result.value().data.value_or(false))
+                        return communicationsToast(localizedString("general.error"), true);
+                    if (!screen) return;
+                    if (auto listener = screen->delegate.lock()) listener->documentCreated();
+                });
+}
+
+void DocumentNewController::cancel() {
+    if (auto nav = navigationController()) nav->popViewController(true);
+}
+
+void DocumentNewController::textViewDidBeginEditing() {
+    auto text = textView.lock();
+    if (text && text->text() == placeholder()) text->setText(std::string());
+}
+
+void DocumentNewController::textViewDidEndEditing() {
+    auto text = textView.lock();
+    if (text && text->text().empty()) text->setText(placeholder());
+}
+
+void DocumentNewController::textViewDidChange() {
+    auto text = textView.lock();
+    if (!text || !textViewHeight) return;
+    const double wanted = std::max(documentNewMinimumTextHeight, text->contentSize().height + 10);
+    if (textViewHeight->constant != wanted) {
+        textViewHeight->constant = wanted;
+        ui::Rect frame = text->frame();
+        frame.size.height = wanted;
+        text->setFrame(frame);
+        view()->layoutIfNeeded();
+    }
+    scrollToTextViewIfCovered();
+}
+
+bool DocumentNewController::titleShouldReturn() {
+    if (auto title = titleTextField.lock()) title->resignFirstResponder();
+    if (auto text = textView.lock()) text->becomeFirstResponder();
+    return false;
+}
+
+} // namespace drovo
