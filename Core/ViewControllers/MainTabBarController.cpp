@@ -35,8 +35,9 @@
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Ranking/RankingLegendController.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
@@ -504,6 +505,8 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::rulesOptions: return push(webPage(WebViewContent::rules));
     case SideMenuItemType::divisions: return push(webPage(WebViewContent::divisions));
     case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
+    case SideMenuItemType::credits:
+        return push(std::make_shared<CreditsController>(std::make_shared<CreditsViewModel>(TeamListCreditsService())));
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
