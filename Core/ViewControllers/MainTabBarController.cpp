@@ -48,8 +48,9 @@
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
@@ -538,6 +539,8 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::comunications: return push(std::make_shared<CommunicationsListController>());
     case SideMenuItemType::documents: return push(std::make_shared<DocumentsListController>());
     case SideMenuItemType::adminLog: return push(std::make_shared<AdminLogController>());
+    case SideMenuItemType::credits:
+        return push(std::make_shared<CreditsController>(std::make_shared<CreditsViewModel>(TeamListCreditsService())));
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
     case SideMenuItemType::stats: return push(std::make_shared<StatisticsMenuController>());

@@ -196,6 +196,12 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
     cairo_scale(state_->cr, rect.width() / bitmap->width, rect.height() / bitmap->height);
     cairo_set_source_surface(state_->cr, s, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(state_->cr), CAIRO_FILTER_BILINEAR);
+    // The picture fills its rectangle to the edges, as the platform draws a
+    // stretched image: edge pixels repeat outwards instead of fading into
+    // the transparent surround, and nothing is painted outside the rectangle.
+    cairo_pattern_set_extend(cairo_get_source(state_->cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(state_->cr, 0, 0, bitmap->width, bitmap->height);
+    cairo_clip(state_->cr);
     cairo_paint_with_alpha(state_->cr, state_->alpha);
     cairo_restore(state_->cr);
     cairo_surface_destroy(s);

@@ -4,12 +4,20 @@
 #include <mutex>
 #include <set>
 
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageAssets.hpp"
+
 namespace ui {
 
 namespace {
 struct ImageRegistry {
     std::mutex mutex;
-    std::map<std::string, std::pair<Size, double>> images;
+    struct Entry {
+        Size size;
+        double scale = 1;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+    std::map<std::string, Entry> images;
     std::set<std::string> symbols;
 };
 const char* const builtInSymbols[] = {
@@ -31,7 +39,9 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
     std::lock_guard lock(r.mutex);
     auto it = r.images.find(name);
     if (it == r.images.end()) return nullptr;
-    return std::make_shared<Image>(name, it->second.first, it->second.second);
+    const auto& entry = it->second;
+    if (entry.pixels) return withBitmap(entry.pixels, entry.scale, name);
+    return std::make_shared<Image>(name, entry.size, entry.scale);
 }
 
 std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
@@ -46,7 +56,31 @@ std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
 void Image::registerNamed(const std::string& name, Size size, double scale) {
     auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
-    r.images.insert_or_assign(name, std::make_pair(size, scale));
+    r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, nullptr});
+}
+
+void ImageAssets::registerPixels(const std::string& name, std::shared_ptr<const Bitmap> pixels, double scale) {
+    if (!(scale > 0)) scale = 1;
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    if (!pixels || pixels->empty()) {
+        r.images.erase(name);
+        return;
+    }
+    Size size{pixels->width / scale, pixels->height / scale};
+    r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, std::move(pixels)});
+}
+
+void ImageAssets::remove(const std::string& name) {
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    r.images.erase(name);
+}
+
+bool ImageAssets::contains(const std::string& name) {
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.images.count(name) > 0;
 }
 
 void Image::registerSymbol(const std::string& symbolName) {

@@ -7,7 +7,8 @@
 #include "Core/Scenes/League/LPLoadPhotoController.hpp"
 #include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
-#include "Core/Scenes/Teams/LogoEditorController.hpp"
+#include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
+#include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -52,7 +53,7 @@ struct LeagueProfileViewModel::State : std::enable_shared_from_this<State>,
         std::shared_ptr<RLM_Fantasquadre_Meta> composition;
         if (league && league->logo_meta()) composition = league->logo_meta()->detachedCopy();
         if (!composition) composition = std::make_shared<RLM_Fantasquadre_Meta>();
-        auto model = std::make_shared<LogoEditorViewModel>(composition, EditLogoService::ServiceType::league);
+        auto model = std::make_shared<LogoEditorViewModel>(LogoModel(*composition), EditLogoService::ServiceType::league);
         navigation->pushViewController(std::make_shared<LogoEditorController>(model), true);
     }
 

@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

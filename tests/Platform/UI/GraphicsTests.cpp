@@ -5,6 +5,7 @@
 
 #include "support/FixtureFiles.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageAssets.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -207,6 +208,41 @@ TEST(Graphics, ColourMatrixRecolouringTintAndCrop) {
     auto circle = ui::ImageProcessing::circularCrop(*ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(square)), {0, 0, 4, 4});
     EXPECT_EQ(circle->bitmap()->at(0, 0)[3], 0);   // corner outside the circle
     EXPECT_EQ(circle->bitmap()->at(1, 1)[3], 255); // inside
+}
+
+TEST(Image, NamedAssetsCarryTheirRegisteredPixels) {
+    auto decoded = ui::ImageCodec::decode(drovo::test::fixtureBytes("ui/sample-3x2.png"));
+    ASSERT_TRUE(decoded.isSuccess());
+    ui::ImageAssets::registerPixels("graphics_test_asset", std::make_shared<const ui::Bitmap>(decoded.value()), 2);
+    auto named = ui::Image::named("graphics_test_asset");
+    ASSERT_TRUE(named && named->bitmap());
+    EXPECT_EQ(*named->bitmap(), decoded.value());
+    EXPECT_EQ(named->size(), (ui::Size{1.5, 1}));
+    EXPECT_EQ(named->scale(), 2);
+    EXPECT_EQ(named->name(), "graphics_test_asset");
+    // A name is a key, never read as a file.
+    EXPECT_FALSE(ui::Image::named(std::string(DROVO_FIXTURES_DIR) + "/ui/sample-3x2.png"));
+    ui::ImageAssets::registerPixels("graphics_test_asset", std::shared_ptr<const ui::Bitmap>(), 1);
+    EXPECT_FALSE(ui::ImageAssets::contains("graphics_test_asset"));
+    ui::Image::registerNamed("graphics_test_sized", {4, 4});
+    ASSERT_TRUE(ui::Image::named("graphics_test_sized"));
+    EXPECT_FALSE(ui::Image::named("graphics_test_sized")->bitmap());
+    ui::ImageAssets::remove("graphics_test_sized");
+    EXPECT_FALSE(ui::Image::named("graphics_test_sized"));
+}
+
+TEST(Graphics, AStretchedImageFillsItsRectangleToTheEdges) {
+    ui::Bitmap dot(1, 1);
+    dot.setPixel(0, 0, {0, 0, 1, 1});
+    auto image = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(dot));
+    auto drawn = ui::renderImage({6, 4}, 1, false, [&](ui::GraphicsContext& g) { g.drawImage(*image, {1, 1, 4, 2}); });
+    const auto& b = *drawn->bitmap();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            bool inside = x >= 1 && x < 5 && y >= 1 && y < 3;
+            EXPECT_EQ(rgba(b, x, y), inside ? (std::vector<int>{0, 0, 255, 255}) : (std::vector<int>{0, 0, 0, 0}))
+                << x << "," << y;
+        }
 }
 
 TEST(Graphics, SnapshotOfAViewTree) {

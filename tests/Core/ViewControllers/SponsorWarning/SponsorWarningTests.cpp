@@ -8,8 +8,8 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/EditTeamShirtViewModel.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -113,7 +113,7 @@ TEST_F(SponsorWarningTest, ProceedOpensTheEditorForTheStoredTeamOnThePresentersS
     ASSERT_TRUE(editor->viewModel()->team());
     EXPECT_EQ(editor->viewModel()->team()->id(), 9);
     EXPECT_TRUE(editor->viewModel()->team()->isFrozen());
-    EXPECT_EQ(UIDriver(editor).text("EditTeamShirt.name"), "Sporting Lisbona Nord");
+    EXPECT_EQ(editor->viewModel()->team()->nome(), "Sporting Lisbona Nord");
 }
 
 TEST_F(SponsorWarningTest, ProceedWithThePresenterGoneOnlyClosesTheNotice) {

@@ -1,0 +1,363 @@
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+
+#include <cstdlib>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Binder.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+bool shouldChangeNumericText(ui::TextField& field, ui::TextRange range, const std::string& replacement, std::int64_t maximum) {
+    return applyNumericChange(field, range, replacement, maximum);
+}
+
+namespace {
+const ui::Color creditsRowPlus = ui::Color::hex(0x307E3E);
+const ui::Color creditsSheetPlus = ui::Color::hex(0x4BC726);
+const ui::Color creditsMinus = ui::Color::hex(0xE85050);
+
+void creditsShowSign(ui::TextField* field, ui::Button* plus, ui::Button* minus, bool positive, const ui::Color& plusColor) {
+    if (field) field->textColor = positive ? plusColor : creditsMinus;
+    if (plus) plus->setAlpha(positive ? 1 : 0.5);
+    if (minus) minus->setAlpha(positive ? 0.5 : 1);
+}
+
+std::shared_ptr<ui::Label> creditsLabel(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+std::shared_ptr<ui::Button> creditsButton(const std::string& identifier, ui::Rect frame, const std::string& title) {
+    auto button = std::make_shared<ui::Button>(frame);
+    button->accessibilityIdentifier = identifier;
+    button->setTitle(title);
+    return button;
+}
+
+std::shared_ptr<ui::TextField> creditsField(const std::string& identifier, ui::Rect frame) {
+    auto field = std::make_shared<ui::TextField>(frame);
+    field->accessibilityIdentifier = identifier;
+    field->setText("0");
+    return field;
+}
+} // namespace
+
+// --- rows
+
+void TeamCreditsCell::configure(const std::shared_ptr<TeamCreditCellViewModel>& model) {
+    if (!model) return;
+    if (auto l = teamNameLabel.lock()) l->setText(model->name);
+    if (auto l = teamCoachLabel.lock()) l->setText(model->coachName);
+    if (auto l = initialCreditsLabel.lock()) l->setText(model->initialCredits);
+    if (auto l = currentCreditsLabel.lock()) l->setText(model->actualCredits);
+    if (auto image = teamImageView.lock()) image->fetchImage(model->logoUrlString, pictoran::ImageDownloader::shared());
+    auto field = creditsTextField.lock();
+    if (field) field->setText(std::to_string(std::llabs(model->editableCredits.value())));
+    std::weak_ptr<ui::Label> admin = adminCreditsLabel;
+    model->totalAdminCredits.asObservable()
+        .subscribe([admin](const std::int64_t& total) {
+            if (auto l = admin.lock()) l->setText(std::to_string(total));
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::TextField> weakField = creditsTextField;
+    model->editableCredits.asObservable()
+        .subscribe([weakField](const std::int64_t& amount) {
+            if (auto f = weakField.lock()) f->setText(std::to_string(std::llabs(amount)));
+        })
+        .disposed(disposeBag);
+    if (field) {
+        auto amount = model->editableCredits;
+        ui::reactive::text(field)
+            .distinctUntilChanged()
+            .subscribe([amount](const std::optional<std::string>& text) {
+                const auto value = creditsWholeNumber(text);
+                if (value != amount.value()) amount.accept(value);
+            })
+            .disposed(disposeBag);
+    }
+    std::weak_ptr<TeamCreditsCell> weak = std::static_pointer_cast<TeamCreditsCell>(shared_from_this());
+    model->isPositive.asObservable()
+        .subscribe([weak](const bool& positive) {
+            auto self = weak.lock();
+            if (!self) return;
+            creditsShowSign(self->creditsTextField.lock().get(), self->plusButton.lock().get(),
+                            self->minusButton.lock().get(), positive, creditsRowPlus);
+        })
+        .disposed(disposeBag);
+    if (auto b = plusButton.lock()) ui::reactive::tap(b).bind(model->plusButtonTapped).disposed(disposeBag);
+    if (auto b = minusButton.lock()) ui::reactive::tap(b).bind(model->minusButtonTapped).disposed(disposeBag);
+}
+
+void TeamCreditsCell::prepareForReuse() {
+    BaseXIBTableCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+    if (auto image = teamImageView.lock()) image->prepareForReuse();
+}
+
+bool TeamCreditsCell::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {
+    return shouldChangeNumericText(field, range, replacement, CreditsViewModel::amountMaximum);
+}
+
+void TeamCreditsCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<TeamCreditsCell>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
+        logo->accessibilityIdentifier = "TeamCreditsCell.logo";
+        auto name = creditsLabel("TeamCreditsCell.name", {64, 8, 200, 22});
+        auto coach = creditsLabel("TeamCreditsCell.coach", {64, 32, 200, 20});
+        auto initial = creditsLabel("TeamCreditsCell.initialCredits", {64, 60, 70, 24});
+        auto current = creditsLabel("TeamCreditsCell.currentCredits", {138, 60, 70, 24});
+        auto admin = creditsLabel("TeamCreditsCell.adminCredits", {212, 60, 60, 24});
+        auto minus = creditsButton("TeamCreditsCell.minus", {276, 24, 32, 32}, "-");
+        auto field = creditsField("TeamCreditsCell.amount", {310, 24, 40, 32});
+        auto plus = creditsButton("TeamCreditsCell.plus", {352, 24, 32, 32}, "+");
+        for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(name), ui::ViewPtr(coach), ui::ViewPtr(initial),
+                              ui::ViewPtr(current), ui::ViewPtr(admin), ui::ViewPtr(minus), ui::ViewPtr(field),
+                              ui::ViewPtr(plus)})
+            content.addSubview(v);
+        cell->teamImageView = logo;
+        cell->teamNameLabel = name;
+        cell->teamCoachLabel = coach;
+        cell->initialCreditsLabel = initial;
+        cell->currentCreditsLabel = current;
+        cell->adminCreditsLabel = admin;
+        cell->creditsTextField = field;
+        cell->plusButton = plus;
+        cell->minusButton = minus;
+        return cell;
+    });
+}
+
+void TeamCreditsPlaceholderCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<TeamCreditsPlaceholderCell>(ui::fromNib, ui::Rect{0, 0, 390, 96});
+        auto bar = std::make_shared<ui::View>(ui::Rect{16, 16, 240, 20});
+        bar->setBackgroundColor(ui::Color::hex(0xE6EBF2));
+        bar->layer().cornerRadius = 4;
+        cell->contentView()->addSubview(bar);
+        return cell;
+    });
+}
+
+// --- add to all
+
+std::shared_ptr<CreditsAddToAllController> CreditsAddToAllController::make(rx::PublishRelay<std::int64_t> allCreditsRelay) {
+    auto model = std::make_shared<CreditsAddToAllViewModel>(std::move(allCreditsRelay));
+    auto screen = std::make_shared<CreditsAddToAllController>(model);
+    model->referenceController = screen;
+    return screen;
+}
+
+CreditsAddToAllController::CreditsAddToAllController(std::shared_ptr<CreditsAddToAllViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+CreditsAddToAllController::~CreditsAddToAllController() = default;
+
+void CreditsAddToAllController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 240});
+    root->setBackgroundColor(ui::Color::white());
+    auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 240});
+    auto title = creditsLabel(name + ".title", {16, 16, 358, 24});
+    title->setText(localizedString("credits.add_to_all"));
+    auto minus = creditsButton(name + ".minus", {16, 60, 48, 48}, "-");
+    auto field = creditsField(name + ".amount", {72, 60, 246, 48});
+    auto plus = creditsButton(name + ".plus", {326, 60, 48, 48}, "+");
+    auto apply = creditsButton(name + ".apply", {16, 124, 358, 48}, localizedString("credits.apply"));
+    for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(minus), ui::ViewPtr(field), ui::ViewPtr(plus), ui::ViewPtr(apply)})
+        content->addSubview(v);
+    root->addSubview(content);
+    creditsTextField = field;
+    plusButton = plus;
+    minusButton = minus;
+    applyButton = apply;
+    contentView = content;
+    field->delegate = std::static_pointer_cast<ui::TextFieldDelegate>(
+        std::static_pointer_cast<CreditsAddToAllController>(shared_from_this()));
+    setView(root);
+}
+
+void CreditsAddToAllController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    observeKeyboardNotifications();
+}
+
+void CreditsAddToAllController::bindOutputs() {
+    std::weak_ptr<CreditsAddToAllController> weak = std::static_pointer_cast<CreditsAddToAllController>(shared_from_this());
+    disposeBag.insert(viewModel->isPositive().subscribe([weak](const bool& positive) {
+        auto self = weak.lock();
+        if (!self) return;
+        creditsShowSign(self->creditsTextField.lock().get(), self->plusButton.lock().get(), self->minusButton.lock().get(),
+                        positive, creditsSheetPlus);
+    }));
+}
+
+void CreditsAddToAllController::bindInputs() {
+    auto relay = [&](const std::weak_ptr<ui::Button>& button, rx::PublishRelay<rx::Void> target) {
+        if (auto b = button.lock()) disposeBag.insert(ui::reactive::tap(b).bind(target));
+    };
+    relay(applyButton, viewModel->applyButtonTapped());
+    relay(plusButton, viewModel->plusButtonTapped());
+    relay(minusButton, viewModel->minusButtonTapped());
+    if (auto f = creditsTextField.lock()) disposeBag.insert(ui::reactive::text(f).bind(viewModel->creditsText()));
+}
+
+void CreditsAddToAllController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::View> weak = contentView;
+    const double shift = bottomHeightConstant + frame.height() - view()->safeAreaInsets().bottom;
+    ui::View::animate(duration, [weak, shift] {
+        if (auto content = weak.lock()) content->setFrame({0, -shift, content->frame().width(), content->frame().height()});
+    });
+}
+
+void CreditsAddToAllController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::View> weak = contentView;
+    const double rest = bottomHeightConstant;
+    ui::View::animate(duration, [weak, rest] {
+        if (auto content = weak.lock()) content->setFrame({0, -rest, content->frame().width(), content->frame().height()});
+    });
+}
+
+bool CreditsAddToAllController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {
+    return shouldChangeNumericText(field, range, replacement, CreditsViewModel::amountMaximum);
+}
+
+// --- the editor
+
+CreditsController::CreditsController(std::shared_ptr<CreditsViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
+    using DataSource = ui::TableViewSectionedAnimatedDataSource<CreditSection>;
+    datasource = std::make_shared<DataSource>([](ui::TableViewSectionedReloadDataSource<CreditSection>& source, ui::TableView& table, ui::IndexPath path,
+                                                 const TeamCreditRow& row) -> std::shared_ptr<ui::TableViewCell> {
+        const auto& section = source.sectionModels().at(static_cast<std::size_t>(path.section));
+        if (section.model == CreditSectionType::placeholder) {
+            auto cell = table.dequeueReusableCell(TeamCreditsPlaceholderCell::typeName, path);
+            if (cell) cell->contentView()->setAlpha(1 - 0.2 * path.item);
+            return cell;
+        }
+        auto cell = table.dequeueReusableCell(TeamCreditsCell::typeName, path);
+        if (auto typed = std::dynamic_pointer_cast<TeamCreditsCell>(cell)) {
+            if (auto f = typed->creditsTextField.lock())
+                f->delegate = std::static_pointer_cast<ui::TextFieldDelegate>(typed);
+            typed->configure(row.model);
+        }
+        return cell;
+    });
+    datasource->animationConfiguration = {ui::TableViewRowAnimation::fade, ui::TableViewRowAnimation::fade,
+                                          ui::TableViewRowAnimation::fade};
+    // The first list replaces the placeholders without animating the swap.
+    datasource->decideViewTransition = [](DataSource&, ui::TableView&, const ui::Changeset& changes) {
+        return changes.insertedSections.empty() ? ui::ViewTransition::animated : ui::ViewTransition::reload;
+    };
+}
+
+CreditsController::~CreditsController() = default;
+
+void CreditsController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 0, 358, 44});
+    search->accessibilityIdentifier = name + ".searchBar";
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 52, 390, 696}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    table->rowHeight = 96;
+    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 32});
+    header->addSubview(creditsLabel(name + ".headerInitial", {64, 4, 70, 24}));
+    auto bottom = std::make_shared<ui::View>(ui::Rect{0, 748, 390, 96});
+    bottom->accessibilityIdentifier = name + ".bottomContainer";
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
+    bar->setBackgroundColor(ui::Color::white());
+    auto all = creditsButton(name + ".addToAll", {16, 24, 110, 48}, localizedString("credits.add_to_all"));
+    auto reset = creditsButton(name + ".reset", {140, 24, 110, 48}, localizedString("credits.reset"));
+    auto save = creditsButton(name + ".save", {264, 24, 110, 48}, localizedString("credits.save"));
+    for (ui::ViewPtr v : {ui::ViewPtr(all), ui::ViewPtr(reset), ui::ViewPtr(save)}) bar->addSubview(v);
+    bottom->addSubview(bar);
+    for (ui::ViewPtr v : {ui::ViewPtr(search), ui::ViewPtr(table), ui::ViewPtr(bottom)}) root->addSubview(v);
+    searchBar = search;
+    tableView = table;
+    tableViewHeader = header;
+    bottomContainer = bottom;
+    bottomButtonsContainer = bar;
+    addToAllButton = all;
+    resetButton = reset;
+    saveButton = save;
+    // Registered before the bindings fill the table.
+    registerCellNib<TeamCreditsCell>(*table);
+    registerCellNib<TeamCreditsPlaceholderCell>(*table);
+    setView(root);
+}
+
+void CreditsController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    viewModel->setReferenceController(shared_from_this());
+    observeKeyboardNotifications();
+    if (auto table = tableView.lock()) {
+        table->setTableHeaderView(tableViewHeader);
+        table->contentInset.bottom = tableViewConstantBottomInset;
+    }
+    auto league = RLM_Drovo::current();
+    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("credits.header_title"));
+    if (auto bar = bottomButtonsContainer.lock()) applyShadow(*bar, ui::Color::black(), 16, 0.1, {0, -8});
+}
+
+void CreditsController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    viewModel->refresh().accept(rx::Void{});
+}
+
+void CreditsController::bindOutputs() {
+    if (auto table = tableView.lock()) disposeBag.insert(ui::bindSections(viewModel->teams(), table, datasource));
+}
+
+void CreditsController::bindInputs() {
+    auto relay = [&](const std::weak_ptr<ui::Button>& button, rx::PublishRelay<rx::Void> target) {
+        if (auto b = button.lock()) disposeBag.insert(ui::reactive::tap(b).bind(target));
+    };
+    relay(addToAllButton, viewModel->addToAllButtonTapped());
+    relay(resetButton, viewModel->resetButtonTapped());
+    relay(saveButton, viewModel->saveButtonTapped());
+    auto search = viewModel->searchText();
+    if (auto bar = searchBar.lock())
+        disposeBag.insert(ui::reactive::text(bar).subscribe([search](const std::optional<std::string>& text) { search.accept(text); }));
+}
+
+void CreditsController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::View> weak = bottomContainer;
+    const double lift = bottomContainerSafeAreaConstant + frame.height() - view()->safeAreaInsets().bottom;
+    const double bottom = view()->bounds().height();
+    ui::View::animate(duration, [weak, lift, bottom] {
+        if (auto box = weak.lock())
+            box->setFrame({0, bottom - box->frame().height() - lift, box->frame().width(), box->frame().height()});
+    });
+}
+
+void CreditsController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::View> weak = bottomContainer;
+    const double rest = bottomContainerSafeAreaConstant;
+    const double bottom = view()->bounds().height();
+    ui::View::animate(duration, [weak, rest, bottom] {
+        if (auto box = weak.lock())
+            box->setFrame({0, bottom - box->frame().height() - rest, box->frame().width(), box->frame().height()});
+    });
+}
+
+} // namespace drovo

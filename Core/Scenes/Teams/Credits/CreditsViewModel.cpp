@@ -1,0 +1,335 @@
+#include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <set>
+
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/SelectionFeedbackGenerator.hpp"
+#include "Platform/UI/ViewController.hpp"
+
+namespace drovo {
+
+fnd::Result<TeamCreditsUpdateService::ResponseModel> TeamCreditsUpdateService::decodeResponse(std::string_view text) const {
+    auto decoded = fnd::json::decode<ResponseModel>(text, fnd::json::ReaderOptions::strict());
+    if (decoded.isSuccess()) return decoded;
+    auto error = decoded.error();
+    error.userInfo()["creditsUndecodedReply"] = fnd::Value(true);
+    return error;
+}
+
+bool TeamCreditsUpdateService::isUndecodedReply(const fnd::Error& error) {
+    auto found = error.userInfo().find("creditsUndecodedReply");
+    return found != error.userInfo().end() && found->second.asBool().value_or(false);
+}
+
+std::int64_t creditsWholeNumber(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return 0;
+    const char* begin = text->data();
+    const char* end = begin + text->size();
+    if (*begin == '+') ++begin;
+    std::int64_t value = 0;
+    auto [rest, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || rest != end) return 0;
+    return value;
+}
+
+// --- rows
+
+TeamCreditCellViewModel::TeamCreditCellViewModel(const TeamCreditModel& model) {
+    id = model.id;
+    name = model.name;
+    if (auto stored = RLM_Fantasquadre::find(model.id)) {
+        auto team = stored->frozenCopy();
+        coachName = team->coachName();
+        logoUrlString = team->logoURL();
+        division = team->divisione();
+    }
+    initialCredits = std::to_string(model.initialCredits);
+    actualCredits = std::to_string(model.credits);
+    totalAdminCredits.accept(model.bonusMalus);
+    auto positive = isPositive;
+    auto choose = [positive](bool value) {
+        return [positive, value](const rx::Void&) {
+            ui::SelectionFeedbackGenerator().selectionChanged();
+            positive.accept(value);
+        };
+    };
+    plusButtonTapped.asObservable().subscribe(choose(true)).disposed(disposeBag);
+    minusButtonTapped.asObservable().subscribe(choose(false)).disposed(disposeBag);
+}
+
+std::shared_ptr<TeamCreditCellViewModel> TeamCreditCellViewModel::placeholder(std::int64_t id) {
+    std::shared_ptr<TeamCreditCellViewModel> row(new TeamCreditCellViewModel());
+    row->id = id;
+    return row;
+}
+
+// --- the editor
+
+using Rows = std::vector<std::shared_ptr<TeamCreditCellViewModel>>;
+
+struct CreditsViewModel::State : std::enable_shared_from_this<State> {
+    TeamListCreditsService service;
+    rx::PublishRelay<rx::Void> addToAll, refresh, reset, save;
+    rx::BehaviorRelay<std::optional<std::string>> search{std::nullopt};
+    rx::PublishRelay<std::int64_t> allCredits;
+    rx::BehaviorRelay<std::vector<CreditSection>> sections{std::vector<CreditSection>{}};
+    std::optional<Rows> rows;
+    std::weak_ptr<ui::ViewController> referenceController;
+    std::uint64_t loadGeneration = 0;
+    bool saving = false;
+    rx::DisposeBag disposeBag;
+
+    void publish() {
+        if (!rows) {
+            CreditSection placeholders{CreditSectionType::placeholder, {}};
+            for (std::int64_t i = 1; i <= 5; ++i) placeholders.items.push_back({TeamCreditCellViewModel::placeholder(i)});
+            sections.accept({placeholders});
+            return;
+        }
+        CreditSection teams{CreditSectionType::normal, {}};
+        for (const auto& row : CreditsViewModel::filtered(*rows, search.value())) teams.items.push_back({row});
+        sections.accept({teams});
+    }
+
+    void load() {
+        const auto generation = ++loadGeneration;
+        std::weak_ptr<State> weak = shared_from_this();
+        service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                        [weak, generation](fnd::Result<TeamListCreditsService::ResponseModel> result) {
+                            auto self = weak.lock();
+                            if (!self || generation != self->loadGeneration) return;
+                            Rows next;
+                            if (result.isSuccess() && result.value().data)
+                                for (const auto& model : *result.value().data)
+                                    next.push_back(std::make_shared<TeamCreditCellViewModel>(model));
+                            self->rows = std::move(next);
+                            self->publish();
+                        });
+    }
+
+    void openAddToAll() {
+        auto screen = referenceController.lock();
+        if (!rows || !screen) return;
+        if (rows->size() > CreditsViewModel::addToAllMaximumTeams) {
+            auto popup = GenericConfirmPopupController::instantiate();
+            if (!popup) return;
+            popup->configuration = ConfirmPopupConfiguration{
+                ui::AttributedString(localizedString("general.warning")),
+                ui::AttributedString(localizedString("credits.too_many_teams.warning")),
+                ConfirmPopupConfiguration::DefaultButton::singleButton,
+                ConfirmPopupConfiguration::ButtonTitles{localizedString("general.ok"), ""}};
+            screen->present(popup, true);
+            return;
+        }
+        auto sheet = std::make_shared<BottomSheetController>(CreditsAddToAllController::make(allCredits));
+        screen->present(sheet, true);
+    }
+
+    void applyToAll(std::int64_t amount) {
+        if (!rows) return;
+        for (const auto& row : *rows) {
+            row->editableCredits.accept(std::llabs(amount));
+            row->isPositive.accept(amount >= 0);
+        }
+    }
+
+    void resetAll() {
+        if (!rows) return;
+        for (const auto& row : *rows) {
+            row->editableCredits.accept(0);
+            row->isPositive.accept(true);
+        }
+    }
+
+    void saveAll() {
+        if (!rows || saving) return;
+        auto sent = CreditsViewModel::adjustments(*rows);
+        if (sent.empty()) {
+            ToastView::show(localizedString("credits.empty_error"), ToastView::ToastType::error);
+            return;
+        }
+        saving = true;
+        std::weak_ptr<State> weak = shared_from_this();
+        TeamCreditsUpdateService(sent).request(
+            dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+            [weak, sent](fnd::Result<TeamCreditsUpdateService::ResponseModel> result) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->saving = false;
+                self->saved(sent, result);
+            });
+    }
+
+    void saved(const std::vector<TeamCreditsUpdateRequestModel>& sent,
+               const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
+        if (result.isFailure()) {
+            ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+            // The server may have applied what it could not describe: the
+            // amounts go, so that a retry cannot send them twice.
+            if (TeamCreditsUpdateService::isUndecodedReply(result.error())) reloadAfterChange();
+            return;
+        }
+        const auto& answer = result.value();
+        if (answer.empty()) {
+            ToastView::show(localizedString("credits.update_error"), ToastView::ToastType::error);
+            return;
+        }
+        std::set<std::int64_t> applied;
+        for (const auto& record : answer)
+            if (record.succ) applied.insert(record.tid);
+        const bool everyTeam = std::all_of(sent.begin(), sent.end(), [&](const TeamCreditsUpdateRequestModel& team) {
+            return applied.count(team.id) > 0;
+        });
+        if (!everyTeam) {
+            ToastView::show(localizedString("credits.update_error"), ToastView::ToastType::error);
+            reloadAfterChange();
+            return;
+        }
+        ToastView::show(localizedString("credits.updated_message"), ToastView::ToastType::success);
+        for (const auto& row : *rows) {
+            const auto sign = row->isPositive.value() ? 1 : -1;
+            row->totalAdminCredits.accept(row->totalAdminCredits.value() + row->editableCredits.value() * sign);
+            row->editableCredits.accept(0);
+            row->isPositive.accept(true);
+        }
+        reloadAfterChange();
+    }
+
+    void reloadAfterChange() {
+        LeagueInfo::shared().refresh(nullptr, false);
+        refresh.accept(rx::Void{});
+    }
+};
+
+CreditsViewModel::CreditsViewModel(TeamListCreditsService service) : state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.service = std::move(service);
+    std::weak_ptr<State> weak = state_;
+    auto on = [&](const rx::PublishRelay<rx::Void>& relay, void (State::*action)()) {
+        relay.asObservable()
+            .subscribe([weak, action](const rx::Void&) {
+                if (auto self = weak.lock()) ((*self).*action)();
+            })
+            .disposed(s.disposeBag);
+    };
+    on(s.refresh, &State::load);
+    on(s.addToAll, &State::openAddToAll);
+    on(s.reset, &State::resetAll);
+    on(s.save, &State::saveAll);
+    s.allCredits.asObservable()
+        .subscribe([weak](const std::int64_t& amount) {
+            if (auto self = weak.lock()) self->applyToAll(amount);
+        })
+        .disposed(s.disposeBag);
+    s.search.asObservable()
+        .skip(1)
+        .subscribe([weak](const std::optional<std::string>&) {
+            if (auto self = weak.lock()) self->publish();
+        })
+        .disposed(s.disposeBag);
+    s.publish();
+}
+
+CreditsViewModel::~CreditsViewModel() = default;
+
+rx::PublishRelay<rx::Void> CreditsViewModel::addToAllButtonTapped() const { return state_->addToAll; }
+rx::PublishRelay<rx::Void> CreditsViewModel::refresh() const { return state_->refresh; }
+rx::PublishRelay<rx::Void> CreditsViewModel::resetButtonTapped() const { return state_->reset; }
+rx::PublishRelay<rx::Void> CreditsViewModel::saveButtonTapped() const { return state_->save; }
+rx::BehaviorRelay<std::optional<std::string>> CreditsViewModel::searchText() const { return state_->search; }
+rx::PublishRelay<std::int64_t> CreditsViewModel::allCreditsRelay() const { return state_->allCredits; }
+rx::Observable<std::vector<CreditSection>> CreditsViewModel::teams() const { return state_->sections.asObservable(); }
+
+Rows CreditsViewModel::rows() const { return state_->rows.value_or(Rows{}); }
+
+void CreditsViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+    state_->referenceController = controller;
+}
+
+namespace {
+std::string creditsLowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+} // namespace
+
+Rows CreditsViewModel::filtered(const Rows& rows, const std::optional<std::string>& text) {
+    const auto needle = creditsLowered(text.value_or(""));
+    if (needle.empty()) return rows;
+    Rows kept;
+    for (const auto& row : rows)
+        if (creditsLowered(row->name).find(needle) != std::string::npos ||
+            creditsLowered(row->coachName).find(needle) != std::string::npos)
+            kept.push_back(row);
+    return kept;
+}
+
+std::vector<TeamCreditsUpdateRequestModel> CreditsViewModel::adjustments(const Rows& rows) {
+    std::vector<TeamCreditsUpdateRequestModel> out;
+    for (const auto& row : rows) {
+        const auto amount = row->editableCredits.value();
+        if (amount < 1) continue;
+        out.push_back({row->id, row->division, row->isPositive.value() ? amount : -amount});
+    }
+    return out;
+}
+
+// --- add to all
+
+struct CreditsAddToAllViewModel::State {
+    rx::PublishRelay<rx::Void> apply, minus, plus;
+    rx::PublishRelay<std::optional<std::string>> text;
+    std::optional<std::optional<std::string>> latestText;
+    rx::BehaviorRelay<bool> positive{true};
+    rx::PublishRelay<std::int64_t> target;
+    rx::DisposeBag disposeBag;
+};
+
+CreditsAddToAllViewModel::CreditsAddToAllViewModel(rx::PublishRelay<std::int64_t> allCreditsRelay)
+    : state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.target = std::move(allCreditsRelay);
+    auto positive = s.positive;
+    s.plus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(true); }).disposed(s.disposeBag);
+    s.minus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(false); }).disposed(s.disposeBag);
+    std::weak_ptr<State> weak = state_;
+    s.text.asObservable()
+        .subscribe([weak](const std::optional<std::string>& text) {
+            if (auto self = weak.lock()) self->latestText = text;
+        })
+        .disposed(s.disposeBag);
+    s.apply.asObservable()
+        .subscribe([this, weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self || !self->latestText) return;
+            const auto number = creditsWholeNumber(*self->latestText);
+            const auto amount = self->positive.value() ? number : -number;
+            if (auto screen = referenceController.lock()) screen->dismiss(true);
+            self->target.accept(amount);
+        })
+        .disposed(s.disposeBag);
+}
+
+CreditsAddToAllViewModel::~CreditsAddToAllViewModel() = default;
+
+rx::PublishRelay<rx::Void> CreditsAddToAllViewModel::applyButtonTapped() const { return state_->apply; }
+rx::PublishRelay<std::optional<std::string>> CreditsAddToAllViewModel::creditsText() const { return state_->text; }
+rx::PublishRelay<rx::Void> CreditsAddToAllViewModel::minusButtonTapped() const { return state_->minus; }
+rx::PublishRelay<rx::Void> CreditsAddToAllViewModel::plusButtonTapped() const { return state_->plus; }
+rx::Observable<bool> CreditsAddToAllViewModel::isPositive() const { return state_->positive.asObservable(); }
+
+} // namespace drovo

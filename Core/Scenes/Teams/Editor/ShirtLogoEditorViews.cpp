@@ -1,0 +1,113 @@
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
+
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+#include <algorithm>
+
+namespace drovo {
+
+void ShirtLogoEditorCell::configure(const ShirtLogoEditorCellViewModel& item) {
+    auto image = containerImageView.lock();
+    if (!image) return;
+    if (item.thumbnailUrl) image->fetchImage(*item.thumbnailUrl, pictoran::ImageDownloader::shared());
+    else image->image = ui::Image::named(item.thumbnailName);
+}
+
+void ShirtLogoEditorCell::setSelected(bool selected) {
+    BaseXIBCollectionCell::setSelected(selected);
+    if (auto frame = containerView.lock()) {
+        frame->layer().borderWidth = 2;
+        frame->layer().borderColor = selected ? assetColor("azul") : ui::Color::clear();
+    }
+}
+
+void ShirtLogoEditorCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    if (auto image = containerImageView.lock()) image->prepareForReuse();
+}
+
+void ShirtLogoEditorCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<ShirtLogoEditorCell>(ui::fromNib, ui::Rect{0, 0, 72, 72});
+        auto frame = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 72, 72});
+        frame->accessibilityIdentifier = "ShirtLogoEditorCell.container";
+        frame->layer().cornerRadius = 8;
+        auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{4, 4, 64, 64});
+        image->accessibilityIdentifier = "ShirtLogoEditorCell.image";
+        frame->addSubview(image);
+        cell->contentView()->addSubview(frame);
+        cell->containerView = frame;
+        cell->containerImageView = image;
+        return cell;
+    });
+}
+
+void ShirtLogoEditorColorCell::awakeFromNib() {
+    BaseXIBCollectionCell::awakeFromNib();
+    if (auto swatch = containerView.lock()) {
+        swatch->layer().borderWidth = 1;
+        swatch->layer().borderColor = ui::Color::hex(0xCFD8E6);
+    }
+    if (auto tick = selectedImageView.lock()) tick->setHidden(true);
+}
+
+void ShirtLogoEditorColorCell::setSelected(bool selected) {
+    BaseXIBCollectionCell::setSelected(selected);
+    if (auto tick = selectedImageView.lock()) tick->setHidden(!selected);
+}
+
+void ShirtLogoEditorColorCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<ShirtLogoEditorColorCell>(ui::fromNib, ui::Rect{0, 0, 40, 40});
+        auto swatch = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{0, 0, 40, 40});
+        swatch->accessibilityIdentifier = "ShirtLogoEditorColorCell.swatch";
+        auto tick = std::make_shared<ui::ImageView>(ui::Rect{12, 12, 16, 16});
+        tick->accessibilityIdentifier = "ShirtLogoEditorColorCell.tick";
+        tick->image = ui::Image::named("CheckBtn");
+        swatch->addSubview(tick);
+        cell->contentView()->addSubview(swatch);
+        cell->containerView = swatch;
+        cell->selectedImageView = tick;
+        return cell;
+    });
+}
+
+ShirtLogoEditorChoiceButton::ShirtLogoEditorChoiceButton(ui::Rect frame) : ui::Control(frame) { build(); }
+ShirtLogoEditorChoiceButton::ShirtLogoEditorChoiceButton(ui::FromNib nib, ui::Rect frame) : ui::Control(nib, frame) {
+    build();
+}
+
+void ShirtLogoEditorChoiceButton::build() {
+    const auto b = bounds();
+    bottomBorderView = std::make_shared<ui::View>(ui::Rect{0, b.height() - 1, b.width(), 1});
+    bottomBorderView->setBackgroundColor(assetColor("iceBlueTwo"));
+    selectedBorderView = std::make_shared<ui::View>(ui::Rect{0, b.height() - 3, b.width(), 2});
+    selectedBorderView->setBackgroundColor(assetColor("azul"));
+    titleLabel = std::make_shared<ui::Label>(ui::Rect{0, 0, b.width(), std::max(0.0, b.height() - 3)});
+    titleLabel->textAlignment = ui::TextAlignment::center;
+    titleLabel->font = latoFont(LatoFace::semiBold, 16);
+    addSubview(bottomBorderView);
+    addSubview(selectedBorderView);
+    addSubview(titleLabel);
+}
+
+void ShirtLogoEditorChoiceButton::awakeFromNib() {
+    ui::Control::awakeFromNib();
+    titleLabel->setText(title);
+}
+
+void ShirtLogoEditorChoiceButton::setSelected(bool selected) {
+    ui::Control::setSelected(selected);
+    selectedBorderView->setHidden(!selected);
+    titleLabel->textColor = selected ? ui::Color::black() : ui::Color::hex(0x667080);
+}
+
+} // namespace drovo

@@ -1,0 +1,333 @@
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
+#include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
+#include "Core/View/Components/AttributedTextBuilders.hpp"
+#include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+
+namespace drovo {
+
+namespace {
+using ShirtDataSource = ui::CollectionViewSectionedReloadDataSource<ShirtLogoEditorSection>;
+
+std::shared_ptr<ShirtDataSource> editShirtDataSource() {
+    return std::make_shared<ShirtDataSource>(
+        [](ShirtDataSource& source, ui::CollectionView& collection, ui::IndexPath path,
+           const ShirtLogoEditorCellViewModel& item) -> std::shared_ptr<ui::CollectionViewCell> {
+            if (source.sectionAt(path.section).sectionType == ShirtLogoElementType::color) {
+                auto cell = collection.dequeue<ShirtLogoEditorColorCell>(ShirtLogoEditorColorCell::typeName, path);
+                if (!cell) return nullptr;
+                if (auto swatch = cell->containerView.lock()) swatch->setBackgroundColor(item.color.value_or(ui::Color::clear()));
+                if (auto tick = cell->selectedImageView.lock()) tick->setHidden(!cell->isSelected());
+                return cell;
+            }
+            auto cell = collection.dequeue<ShirtLogoEditorCell>(ShirtLogoEditorCell::typeName, path);
+            if (cell) cell->configure(item);
+            return cell;
+        });
+}
+
+std::shared_ptr<BottomTextButton> editShirtTab(const std::string& identifier, const std::string& text, double x) {
+    auto button = std::make_shared<BottomTextButton>(ui::Rect{x, 780, 97.5, 56});
+    button->accessibilityIdentifier = identifier;
+    button->setText(text);
+    return button;
+}
+
+std::shared_ptr<ShirtLogoEditorChoiceButton> editShirtChoice(const std::string& identifier, const std::string& title,
+                                                             int tag, ui::Rect frame) {
+    auto button = std::make_shared<ShirtLogoEditorChoiceButton>(frame);
+    button->accessibilityIdentifier = identifier;
+    button->title = title;
+    button->titleLabel->setText(title);
+    button->tag = tag;
+    return button;
+}
+} // namespace
+
+EditTeamShirtController::EditTeamShirtController(std::shared_ptr<EditTeamShirtViewModel> viewModel)
+    : BaseXIBController(ClassName(typeName)), viewModel_(std::move(viewModel)), dataSource_(editShirtDataSource()) {}
+
+EditTeamShirtController::~EditTeamShirtController() = default;
+
+void EditTeamShirtController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto preview = std::make_shared<ui::ImageView>();
+    preview->setFrame({95, 100, 200, 200});
+    preview->accessibilityIdentifier = name + ".drawImage";
+    auto spinner = std::make_shared<ui::ActivityIndicatorView>();
+    spinner->setFrame({180, 185, 30, 30});
+    spinner->accessibilityIdentifier = name + ".activityIndicator";
+    auto layout = std::make_shared<ShirtLogoEditorCollectionLayout>();
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 370, 390, 350}, layout);
+    collection->accessibilityIdentifier = name + ".collection";
+    auto colours = std::make_shared<ui::View>(ui::Rect{0, 320, 390, 44});
+    colours->accessibilityIdentifier = name + ".colorsView";
+    auto first = editShirtChoice(name + ".firstColor", "Colore 1", 1, {0, 0, 130, 44});
+    auto second = editShirtChoice(name + ".secondColor", "Colore 2", 2, {130, 0, 130, 44});
+    auto third = editShirtChoice(name + ".thirdColor", "Colore 3", 3, {260, 0, 130, 44});
+    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) colours->addSubview(v);
+    auto badges = std::make_shared<ui::View>(ui::Rect{0, 320, 390, 44});
+    badges->accessibilityIdentifier = name + ".badgeView";
+    auto patch = editShirtChoice(name + ".patch", "Patch", 1, {0, 0, 195, 44});
+    // White: the badge section allows several selected choices.
+    patch->setBackgroundColor(ui::Color::white());
+    auto other = editShirtChoice(name + ".other", "Altro", 2, {195, 0, 195, 44});
+    badges->addSubview(patch);
+    badges->addSubview(other);
+    auto sponsorAlert = std::make_shared<ui::Label>(ui::Rect{16, 320, 358, 44});
+    sponsorAlert->accessibilityIdentifier = name + ".sponsorAlert";
+    sponsorAlert->setText(localizedString("edit_shirt.sponsor_alert"));
+    sponsorAlert->numberOfLines = 0;
+    auto buy = std::make_shared<ui::Button>(ui::Rect{16, 724, 358, 50});
+    buy->accessibilityIdentifier = name + ".buyShirt";
+    buy->setImage(ui::Image::named("edit_shirt_buy_banner"), ui::controlStateNormal);
+    auto templateTab = editShirtTab(name + ".templateTab", localizedString("edit_shirt.tab_template"), 0);
+    auto sponsorTab = editShirtTab(name + ".sponsorTab", localizedString("edit_shirt.tab_sponsor"), 97.5);
+    auto badgeTab = editShirtTab(name + ".badgeTab", localizedString("edit_shirt.tab_badge"), 195);
+    auto coloursTab = editShirtTab(name + ".colorsTab", localizedString("edit_shirt.tab_colors"), 292.5);
+    for (ui::ViewPtr v : {ui::ViewPtr(preview), ui::ViewPtr(spinner), ui::ViewPtr(colours), ui::ViewPtr(badges),
+                          ui::ViewPtr(sponsorAlert), ui::ViewPtr(collection), ui::ViewPtr(buy), ui::ViewPtr(templateTab),
+                          ui::ViewPtr(sponsorTab), ui::ViewPtr(badgeTab), ui::ViewPtr(coloursTab)})
+        root->addSubview(v);
+    drawImageView = preview;
+    activityIndicator = spinner;
+    collectionView = collection;
+    // Registered before the bindings fill the collection.
+    registerCellNib<ShirtLogoEditorColorCell>(*collection);
+    registerCellNib<ShirtLogoEditorCell>(*collection);
+    collectionViewLayout = layout;
+    templateButton = templateTab;
+    sponsorButton = sponsorTab;
+    badgeButton = badgeTab;
+    colorsButton = coloursTab;
+    colorsView = colours;
+    firstColorButton = first;
+    secondColorButton = second;
+    thirdColorButton = third;
+    badgeView = badges;
+    patchButton = patch;
+    otherButton = other;
+    sponsorAlertView = sponsorAlert;
+    buyShirtButton = buy;
+
+    std::weak_ptr<EditTeamShirtController> weak = std::static_pointer_cast<EditTeamShirtController>(shared_from_this());
+    auto on = [weak](void (EditTeamShirtController::*method)()) {
+        return [weak, method](ui::Control&) {
+            if (auto self = weak.lock()) (self.get()->*method)();
+        };
+    };
+    templateTab->addAction(ui::touchUpInside, on(&EditTeamShirtController::templateButtonPressed));
+    coloursTab->addAction(ui::touchUpInside, on(&EditTeamShirtController::colorsButtonPressed));
+    sponsorTab->addAction(ui::touchUpInside, on(&EditTeamShirtController::sponsorButtonPressed));
+    badgeTab->addAction(ui::touchUpInside, on(&EditTeamShirtController::badgeButtonPressed));
+    for (const auto& button : {first, second, third})
+        button->addAction(ui::touchUpInside, [weak](ui::Control& sender) {
+            if (auto self = weak.lock()) self->colorButtonPressed(static_cast<ShirtLogoEditorChoiceButton&>(sender));
+        });
+    for (const auto& button : {patch, other})
+        button->addAction(ui::touchUpInside, [weak](ui::Control& sender) {
+            if (auto self = weak.lock()) self->badgeTabPressed(static_cast<ShirtLogoEditorChoiceButton&>(sender));
+        });
+    setView(root);
+}
+
+void EditTeamShirtController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (viewModel_) viewModel_->setReferenceController(std::static_pointer_cast<EditTeamShirtController>(shared_from_this()));
+    if (auto spinner = activityIndicator.lock()) spinner->setHidden(true);
+    std::weak_ptr<EditTeamShirtController> weak = std::static_pointer_cast<EditTeamShirtController>(shared_from_this());
+    auto reset = std::make_shared<ui::BarButtonItem>(ui::Image::named("sf_recupera"), ui::BarButtonItem::Style::plain,
+                                                     [weak](ui::BarButtonItem&) {
+                                                         if (auto self = weak.lock()) self->resetButtonPressed();
+                                                     });
+    reset->accessibilityIdentifier = std::string(typeName) + ".reset";
+    auto done = std::make_shared<ui::BarButtonItem>(ui::Image::named("CheckBtn"), ui::BarButtonItem::Style::plain,
+                                                    [weak](ui::BarButtonItem&) {
+                                                        if (auto self = weak.lock()) self->doneButtonPressed();
+                                                    });
+    done->accessibilityIdentifier = std::string(typeName) + ".done";
+    setNavigationTitle(*this, localizedString("edit_shirt_header"), "", std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{done, reset});
+    if (auto preview = drawImageView.lock()) applyShadow(*preview, ui::Color::black(), 5, 0.16, {0, 0});
+    showSection(templateButton.lock());
+    if (auto first = firstColorButton.lock()) colorButtonPressed(*first);
+    if (auto patch = patchButton.lock()) badgeTabPressed(*patch);
+    if (auto buy = buyShirtButton.lock()) {
+        buy->contentHorizontalAlignment = ui::ContentHorizontalAlignment::fill;
+        buy->contentVerticalAlignment = ui::ContentVerticalAlignment::fill;
+    }
+}
+
+void EditTeamShirtController::bindOutputs() {
+    if (!viewModel_) return;
+    std::weak_ptr<EditTeamShirtController> weak = std::static_pointer_cast<EditTeamShirtController>(shared_from_this());
+    auto sections = viewModel_->collectionData().doOnNext([weak](const std::vector<ShirtLogoEditorSection>& list) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto collection = self->collectionView.lock()) collection->setContentOffset({0, 0}, false);
+        if (auto layout = self->collectionViewLayout.lock(); layout && !list.empty())
+            layout->setSection(list.front().sectionType);
+    });
+    if (auto collection = collectionView.lock()) disposeBag.insert(ui::bindSections(sections, collection, dataSource_));
+    disposeBag.insert(viewModel_->selectedItems().subscribe([weak](const std::set<std::string>& identifiers) {
+        if (auto self = weak.lock()) self->applySelection(identifiers);
+    }));
+    disposeBag.insert(viewModel_->shirtImageModel().subscribe([weak](const ShirtModel& model) {
+        if (auto self = weak.lock()) self->drawPreview(model);
+    }));
+    disposeBag.insert(viewModel_->isBuyShirtHidden().subscribe([weak](const bool& hidden) {
+        auto self = weak.lock();
+        if (auto buy = self ? self->buyShirtButton.lock() : nullptr) buy->setHidden(hidden);
+    }));
+}
+
+void EditTeamShirtController::bindInputs() {
+    if (!viewModel_) return;
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    auto model = viewModel_;
+    std::weak_ptr<ui::CollectionView> weakCollection = collection;
+    disposeBag.insert(collection->modelSelected<ShirtLogoEditorCellViewModel>().subscribe(
+        [model](const ShirtLogoEditorCellViewModel& item) { model->selectedItem().accept(item); }));
+    disposeBag.insert(collection->itemDeselected().subscribe([model, weakCollection](const ui::IndexPath& path) {
+        auto view = weakCollection.lock();
+        if (!view) return;
+        auto any = view->modelAnyAt(path);
+        if (auto* item = std::any_cast<ShirtLogoEditorCellViewModel>(&any)) model->deselectedItem().accept(*item);
+    }));
+    if (auto buy = buyShirtButton.lock())
+        buy->addAction(ui::touchUpInside, [model](ui::Control&) {
+            Logger::logEvent("event_editor_buy_shirt_tap");
+            model->buyShirtTapped().accept(rx::Void{});
+        });
+}
+
+void EditTeamShirtController::showSection(const std::shared_ptr<BottomTextButton>& pressed) {
+    auto is = [&](const std::weak_ptr<BottomTextButton>& button) { return pressed && button.lock() == pressed; };
+    if (auto v = badgeView.lock()) v->setHidden(!is(badgeButton));
+    if (auto v = colorsView.lock()) v->setHidden(!is(colorsButton));
+    if (auto v = sponsorAlertView.lock()) v->setHidden(!is(sponsorButton));
+    for (const auto& button : {templateButton, colorsButton, sponsorButton, badgeButton})
+        if (auto b = button.lock()) b->setHighlighted(b == pressed);
+    applyMultipleSelection();
+}
+
+void EditTeamShirtController::applyMultipleSelection() {
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    auto badges = badgeView.lock();
+    auto patch = patchButton.lock();
+    collection->allowsMultipleSelection =
+        badges && !badges->isHidden() && patch && patch->backgroundColor() == std::optional<ui::Color>(ui::Color::white());
+}
+
+void EditTeamShirtController::templateButtonPressed() {
+    showSection(templateButton.lock());
+    viewModel_->selectedSection().accept(ShirtLogoElementType::shirtTemplate);
+}
+void EditTeamShirtController::colorsButtonPressed() {
+    showSection(colorsButton.lock());
+    viewModel_->selectedSection().accept(ShirtLogoElementType::color);
+}
+void EditTeamShirtController::sponsorButtonPressed() {
+    showSection(sponsorButton.lock());
+    viewModel_->selectedSection().accept(ShirtLogoElementType::shirtSponsor);
+}
+void EditTeamShirtController::badgeButtonPressed() {
+    showSection(badgeButton.lock());
+    viewModel_->selectedSection().accept(ShirtLogoElementType::shirtBadge);
+}
+
+void EditTeamShirtController::colorButtonPressed(ShirtLogoEditorChoiceButton& sender) {
+    viewModel_->selectedColorTab().accept(sender.tag);
+    for (const auto& button : {firstColorButton, secondColorButton, thirdColorButton})
+        if (auto b = button.lock()) b->setSelected(b.get() == &sender);
+    applyMultipleSelection();
+}
+
+void EditTeamShirtController::badgeTabPressed(ShirtLogoEditorChoiceButton& sender) {
+    viewModel_->selectedBadgeTab().accept(sender.tag);
+    for (const auto& button : {patchButton, otherButton})
+        if (auto b = button.lock()) b->setSelected(b.get() == &sender);
+    applyMultipleSelection();
+}
+
+void EditTeamShirtController::resetButtonPressed() {
+    auto popup = GenericConfirmPopupController::instantiate();
+    if (!popup) return;
+    ConfirmPopupConfiguration configuration;
+    ui::AttributedString description;
+    bold(description, localizedString("edit_shirt_reload_shirt"), 14);
+    configuration.description = description;
+    configuration.defaultButton = ConfirmPopupConfiguration::DefaultButton::right;
+    popup->configuration = configuration;
+    auto model = viewModel_;
+    popup->completionBlock = [model] { model->resetButtonPressed().accept(rx::Void{}); };
+    present(popup, true);
+}
+
+void EditTeamShirtController::doneButtonPressed() { viewModel_->doneButtonPressed().accept(rx::Void{}); }
+
+void EditTeamShirtController::applySelection(const std::set<std::string>& identifiers) {
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    for (const auto& path : collection->indexPathsForSelectedItems()) collection->deselectItem(path, false);
+    const auto& sections = dataSource_->sectionModels();
+    if (sections.empty()) return;
+    const auto& items = sections.front().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (identifiers.count(items[i].id)) collection->selectItem(ui::IndexPath::forItem(static_cast<int>(i), 0), identifiers.size() == 1);
+}
+
+void EditTeamShirtController::drawPreview(const ShirtModel& model) {
+    auto preview = drawImageView.lock();
+    if (!preview) return;
+    preview->image = nullptr;
+    if (model.sponsor.empty()) {
+        preview->image = model.image(nullptr);
+        return;
+    }
+    auto url = fnd::URL::fromString(model.sponsor);
+    if (!url) return;
+    if (auto spinner = activityIndicator.lock()) {
+        spinner->setHidden(false);
+        spinner->startAnimating();
+    }
+    std::weak_ptr<EditTeamShirtController> weak = std::static_pointer_cast<EditTeamShirtController>(shared_from_this());
+    pictoran::ImageDownloader::shared()->fetchImage(*url, [weak, model](const ui::ImagePtr& sponsor, bool) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto spinner = self->activityIndicator.lock()) {
+            spinner->stopAnimating();
+            spinner->setHidden(true);
+        }
+        if (auto view = self->drawImageView.lock()) view->image = model.image(sponsor);
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,24 @@
+#pragma once
+// The asset catalogue's pictures: decoded pixels registered under a name,
+// which every `Image::named` image of that name then carries (its size in
+// points is the pixel size / scale). A name is only ever a key of the
+// catalogue, never a file path. Safe from any thread.
+#include <memory>
+#include <string>
+
+#include "UIExport.hpp"
+
+namespace ui {
+
+struct Bitmap;
+
+class UI_EXPORT ImageAssets {
+public:
+    // Null or empty pixels remove the name.
+    static void registerPixels(const std::string& name, std::shared_ptr<const Bitmap> pixels, double scale = 1);
+    static void remove(const std::string& name);
+    // Registered with pixels or by size alone.
+    static bool contains(const std::string& name);
+};
+
+} // namespace ui

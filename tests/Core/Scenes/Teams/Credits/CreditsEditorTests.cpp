@@ -1,0 +1,304 @@
+// The credits editor as the super administrator uses it: rows filled from a
+// loopback server, amounts typed and signs tapped in the rows, one amount for
+// all teams chosen on the sheet, and the save sent to the markets address.
+#include <gtest/gtest.h>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
+#include "Core/Scenes/Teams/TeamsResources.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SelectionFeedbackGenerator.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "support/JsonValues.hpp"
+
+namespace drovo::test {
+namespace {
+
+std::string creditsEntry(std::int64_t id, const std::string& name, std::int64_t credits, std::int64_t bonus) {
+    return R"({"id":)" + std::to_string(id) + R"(,"nome":")" + name + R"(","logo":"l.png","crediti_iniziali":500,)" +
+           R"("bonus_malus":)" + std::to_string(bonus) + R"(,"crediti":)" + std::to_string(credits) +
+           R"(,"crediti_pubblici":0})";
+}
+
+std::string creditsList(std::size_t count) {
+    std::string out = "[";
+    for (std::size_t i = 1; i <= count; ++i) {
+        if (i > 1) out += ",";
+        out += creditsEntry(static_cast<std::int64_t>(i), "Squadra " + std::to_string(i), 400, 0);
+    }
+    return out + "]";
+}
+
+const char* const creditsPath = "/v1_legaSquadra/crediti";
+const char* const updatePath = "/ms/market/v1/team/credits";
+
+class CreditsEditorTest : public LeagueScreenTest {
+protected:
+    void SetUp() override {
+        LeagueScreenTest::SetUp();
+        registerShellResources();
+        registerTeamsResources();
+        auto handle = realm();
+        RealmManager::updateFields(handle, [&] {
+            auto login = RLM_Login::current(handle);
+            login->id_lega = 12;
+            login->tokenJWT = "markets-jwt";
+        });
+        // A is stored on the device (coach and division), B and C are not.
+        auto team = std::make_shared<RLM_Fantasquadre>();
+        team->id = 1;
+        team->id_lega = 12;
+        team->nome = "Aquile";
+        team->divisione = "A1";
+        auto coach = std::make_shared<RLM_Fantasquadre_All>();
+        coach->pk = "1_3";
+        coach->id = 3;
+        coach->nome = "Mario Rossi";
+        team->all.append(coach);
+        RealmManager::shared().saveObject(team);
+        serveList("[" + creditsEntry(1, "Aquile", 400, -30) + "," + creditsEntry(2, "Bisonti", 410, 0) + "," +
+                  creditsEntry(3, "Condor", 420, 15) + "]");
+        server.route(updatePath, Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true},)"
+                                                R"({"tid":2,"budg":405,"xbdg":-5,"divis":"","succ":true}])"));
+    }
+    void TearDown() override {
+        screen.reset();
+        settle(5);
+        LeagueScreenTest::TearDown();
+    }
+
+    void serveList(const std::string& list) { server.route(creditsPath, Route(200, {}, envelopeJson(true, 0, list))); }
+
+    void open() {
+        model = std::make_shared<CreditsViewModel>(TeamListCreditsService());
+        screen = std::make_shared<CreditsController>(model);
+        navigation->pushViewController(screen, false);
+        dispatch::TestMode::runUntilIdle();
+    }
+    void openAndWait(std::size_t rows) {
+        open();
+        ASSERT_TRUE(pumpUntil([&] { return model->rows().size() == rows; }));
+        settle();
+    }
+
+    std::shared_ptr<ui::TableView> table() const { return UIDriver(screen).find<ui::TableView>("CreditsController.tableView"); }
+    std::shared_ptr<TeamCreditsCell> row(int index) const {
+        return std::dynamic_pointer_cast<TeamCreditsCell>(table()->cellForRow(ui::IndexPath::forItem(index, 0)));
+    }
+    // Types into a row's amount field as a person does, after what it shows. The
+    // field's rule writes the number itself and refuses the typed change, so
+    // only the row's presence is reported.
+    bool typeAmount(int index, const std::string& digits) const {
+        auto cell = row(index);
+        auto field = cell ? UIDriver(cell).find<ui::TextField>("TeamCreditsCell.amount") : nullptr;
+        if (!field) return false;
+        field->type(digits);
+        return true;
+    }
+    std::string amountShown(int index) const {
+        auto cell = row(index);
+        return cell ? UIDriver(cell).text("TeamCreditsCell.amount") : "<no row>";
+    }
+    std::vector<RecordedRequest> requestsTo(const std::string& path) const {
+        std::vector<RecordedRequest> out;
+        for (const auto& request : server.requests())
+            if (request.path == path) out.push_back(request);
+        return out;
+    }
+    static std::string toastShown() {
+        auto box = ToastView::currentToast();
+        if (!box) return {};
+        auto labels = UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+        return labels.empty() ? std::string() : std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
+    }
+
+    std::shared_ptr<CreditsViewModel> model;
+    std::shared_ptr<CreditsController> screen;
+};
+
+TEST_F(CreditsEditorTest, FivePlaceholdersFadeUntilTheRowsArrive) {
+    open();
+    auto list = table();
+    ASSERT_EQ(list->numberOfSections(), 1);
+    ASSERT_EQ(list->numberOfRows(0), 5);
+    for (int i = 0; i < 5; ++i) {
+        auto cell = list->cellForRow(ui::IndexPath::forItem(i, 0));
+        ASSERT_TRUE(std::dynamic_pointer_cast<TeamCreditsPlaceholderCell>(cell)) << i;
+        EXPECT_NEAR(cell->contentView()->alpha(), 1 - 0.2 * i, 1e-9);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return model->rows().size() == 3; }));
+    settle();
+    ASSERT_EQ(list->numberOfRows(0), 3);
+    auto first = UIDriver(row(0));
+    EXPECT_EQ(first.text("TeamCreditsCell.name"), "Aquile");
+    EXPECT_EQ(first.text("TeamCreditsCell.coach"), "Mario Rossi");
+    EXPECT_EQ(first.text("TeamCreditsCell.initialCredits"), "500");
+    EXPECT_EQ(first.text("TeamCreditsCell.currentCredits"), "400");
+    EXPECT_EQ(first.text("TeamCreditsCell.adminCredits"), "-30");
+    EXPECT_EQ(UIDriver(row(1)).text("TeamCreditsCell.coach"), "") << "a team the device has not stored";
+}
+
+TEST_F(CreditsEditorTest, SavingSendsTheSignedDifferencesWithTheMarketsToken) {
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "10"));
+    ASSERT_TRUE(UIDriver(row(0)).tap("TeamCreditsCell.plus"));
+    ASSERT_TRUE(typeAmount(1, "5"));
+    const auto felt = ui::SelectionFeedbackGenerator::recordedSelectionChanges();
+    ASSERT_TRUE(UIDriver(row(1)).tap("TeamCreditsCell.minus"));
+    EXPECT_EQ(ui::SelectionFeedbackGenerator::recordedSelectionChanges(), felt + 1) << "the sign change is felt";
+    EXPECT_DOUBLE_EQ(UIDriver(row(1)).find("TeamCreditsCell.minus")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(UIDriver(row(1)).find("TeamCreditsCell.plus")->alpha(), 0.5);
+    ASSERT_TRUE(UIDriver(row(2)).tap("TeamCreditsCell.minus")); // C: minus with nothing typed
+    settle();
+    EXPECT_EQ(amountShown(0), "10");
+
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save")) << "ignored while the first runs";
+    ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.updated_message"); }));
+    auto sent = requestsTo(updatePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].header("Authorization"), "Bearer markets-jwt");
+    EXPECT_FALSE(sent[0].hasHeader("state"));
+    EXPECT_EQ(json(sent[0].body), json(R"([{"tid":1,"xbdg":10,"divis":"A1"},{"tid":2,"xbdg":-5,"divis":""}])"));
+    // The list is asked again and the amounts are gone.
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(creditsPath).size() == 2; }));
+    settle();
+    for (const auto& r : model->rows()) EXPECT_EQ(r->editableCredits.value(), 0);
+    EXPECT_EQ(amountShown(0), "0");
+}
+
+TEST_F(CreditsEditorTest, NothingToSendIsToldWithoutARequest) {
+    openAndWait(3);
+    ASSERT_TRUE(UIDriver(row(0)).tap("TeamCreditsCell.minus"));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    settle();
+    EXPECT_EQ(toastShown(), localizedString("credits.empty_error"));
+    EXPECT_TRUE(requestsTo(updatePath).empty());
+}
+
+TEST_F(CreditsEditorTest, AmountsAboveTheMaximumAreRefusedAsTyped) {
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "1000"));
+    EXPECT_EQ(amountShown(0), "1000") << "the leading zero is dropped";
+    ASSERT_TRUE(typeAmount(0, "0"));
+    EXPECT_EQ(amountShown(0), "1000") << "10000 is refused";
+    auto field = UIDriver(row(0)).find<ui::TextField>("TeamCreditsCell.amount");
+    for (int i = 0; i < 4; ++i) field->deleteBackward();
+    EXPECT_EQ(amountShown(0), "0") << "emptied, the field shows 0";
+    EXPECT_EQ(model->rows()[0]->editableCredits.value(), 0);
+}
+
+TEST_F(CreditsEditorTest, ManyTeamsGetTheWarningAndAHundredTheSheet) {
+    serveList(creditsList(101));
+    openAndWait(101);
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.addToAll"));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController()));
+    EXPECT_EQ(driver().text("ConfirmPopup.description"), localizedString("credits.too_many_teams.warning"));
+    ASSERT_TRUE(driver().tap("ConfirmPopup.accept"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    serveList(creditsList(100));
+    model->refresh().accept(rx::Void{});
+    ASSERT_TRUE(pumpUntil([&] { return model->rows().size() == 100; }));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.addToAll"));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController()));
+}
+
+TEST_F(CreditsEditorTest, MinusTwentyForAllReplacesEveryAmountAndSign) {
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(1, "7"));
+    // The search hides two teams; the amount still reaches them.
+    auto search = UIDriver(screen).find<ui::SearchBar>("CreditsController.searchBar");
+    ASSERT_TRUE(search->searchTextField()->type("MARIO"));
+    settle();
+    EXPECT_EQ(table()->numberOfRows(0), 1) << "found by the coach's name, whatever the case";
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.addToAll"));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController()));
+    auto amount = driver().find<ui::TextField>("CreditsAddToAllController.amount");
+    ASSERT_TRUE(amount);
+    amount->type("20"); // the field's rule writes "20" itself
+    EXPECT_EQ(amount->text(), "20");
+    ASSERT_TRUE(driver().tap("CreditsAddToAllController.minus"));
+    EXPECT_DOUBLE_EQ(driver().find("CreditsAddToAllController.plus")->alpha(), 0.5);
+    ASSERT_TRUE(driver().tap("CreditsAddToAllController.apply"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController()) << "the sheet closed";
+    for (const auto& r : model->rows()) {
+        EXPECT_EQ(r->editableCredits.value(), 20) << r->name;
+        EXPECT_FALSE(r->isPositive.value()) << r->name;
+    }
+    EXPECT_EQ(amountShown(0), "20");
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(updatePath).size() == 1; }));
+    EXPECT_EQ(json(requestsTo(updatePath)[0].body),
+              json(R"([{"tid":1,"xbdg":-20,"divis":"A1"},{"tid":2,"xbdg":-20,"divis":""},{"tid":3,"xbdg":-20,"divis":""}])"));
+}
+
+TEST_F(CreditsEditorTest, AnEmptyReplyKeepsTheAmountsAndATruncatedOneReloads) {
+    server.route(updatePath, Route(200, {}, "[]"));
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "10"));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.update_error"); }));
+    settle();
+    EXPECT_EQ(requestsTo(creditsPath).size(), 1u);
+    EXPECT_EQ(model->rows()[0]->editableCredits.value(), 10) << "kept for a retry";
+
+    // A reply cut short: the server may have applied it, so nothing is kept to send twice.
+    settle(5);
+    server.route(updatePath, Route(200, {}, R"([{"tid":1,"budg":41)"));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(creditsPath).size() == 2; }));
+    EXPECT_FALSE(toastShown().empty());
+    EXPECT_NE(toastShown(), localizedString("credits.updated_message"));
+    ASSERT_TRUE(pumpUntil([&] { return model->rows().size() == 3 && model->rows()[0]->editableCredits.value() == 0; }));
+}
+
+TEST_F(CreditsEditorTest, ARefusedTeamIsToldAndTheListReloads) {
+    server.route(updatePath, Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":false}])"));
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "10"));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.update_error"); }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(creditsPath).size() == 2; }));
+}
+
+TEST(CreditsRecords, TheListNeedsEveryKeyAndTheUpdateIsAnArray) {
+    auto complete = fnd::json::decode<TeamCreditModel>(creditsEntry(4, "Delfini", 300, -2));
+    ASSERT_TRUE(complete.isSuccess());
+    EXPECT_EQ(complete.value().bonusMalus, -2);
+    EXPECT_EQ(complete.value().credits, 300);
+    auto missing = fnd::json::decode<TeamCreditModel>(
+        R"({"id":4,"nome":"D","logo":"","crediti_iniziali":1,"bonus_malus":0,"crediti":1})");
+    EXPECT_TRUE(missing.isFailure()) << "without crediti_pubblici";
+    EXPECT_EQ(json(fnd::json::encode(std::vector<TeamCreditsUpdateRequestModel>{{7, "", -25}}).value()),
+              json(R"([{"tid":7,"xbdg":-25,"divis":""}])"));
+    auto empty = TeamCreditsUpdateService().decodeResponse("[]");
+    ASSERT_TRUE(empty.isSuccess());
+    EXPECT_TRUE(empty.value().empty());
+    auto cut = TeamCreditsUpdateService().decodeResponse(R"([{"tid":1)");
+    ASSERT_TRUE(cut.isFailure());
+    EXPECT_TRUE(TeamCreditsUpdateService::isUndecodedReply(cut.error()));
+    EXPECT_FALSE(TeamCreditsUpdateService::isUndecodedReply(fnd::Error("x", 1)));
+    EXPECT_EQ(creditsWholeNumber(std::string("-20")), -20);
+    EXPECT_EQ(creditsWholeNumber(std::string("12a")), 0);
+    EXPECT_EQ(creditsWholeNumber(std::nullopt), 0);
+}
+
+} // namespace
+} // namespace drovo::test
