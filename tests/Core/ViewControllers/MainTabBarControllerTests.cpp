@@ -27,6 +27,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "Core/Scenes/Communications/AdminLogController.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
@@ -381,6 +382,7 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::comunications,
          [](auto top) { return !!std::dynamic_pointer_cast<CommunicationsListController>(top); }},
         {SideMenuItemType::documents, [](auto top) { return !!std::dynamic_pointer_cast<DocumentsListController>(top); }},
+        {SideMenuItemType::credits, [](auto top) { return !!std::dynamic_pointer_cast<CreditsController>(top); }},
         {SideMenuItemType::adminLog, [](auto top) { return !!std::dynamic_pointer_cast<AdminLogController>(top); }},
     };
     for (const auto& c : cases) {
