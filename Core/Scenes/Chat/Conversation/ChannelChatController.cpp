@@ -33,8 +33,8 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/TraitCollection.hpp"
-#include <cctype>
 #include <cstdio>
 
 namespace drovo {
@@ -600,9 +600,9 @@ void ChannelChatController::setupNavigationBar(const ChatGroupProperties& proper
             avatar->addSubview(image);
         } else {
             auto initial = std::make_shared<ui::Label>(ui::Rect{0, 0, 25, 25});
-            std::string first = properties.title.substr(0, 1);
-            std::transform(first.begin(), first.end(), first.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            initial->setText(first);
+            // The first character as a person reads it, an accented letter or an emoji whole.
+            initial->setText(fnd::uppercased(fnd::firstCharacter(properties.title)));
+            initial->accessibilityIdentifier = "ChannelChat.avatarInitial";
             initial->textColor = ui::Color::white();
             initial->textAlignment = ui::TextAlignment::center;
             initial->font = latoFont(LatoFace::bold, 15);

@@ -354,6 +354,20 @@ TEST_F(ChannelChatScreenTest, TheTitleBarShowsTheChannelWithItsAvatarAndInfoButt
         if (item->customView && item->customView->accessibilityIdentifier == "ChannelChat.avatar") avatar = true;
     EXPECT_TRUE(avatar);
     EXPECT_EQ(ChannelChatController::avatarColor("id-g"), ChannelChatController::avatarColor("id-g"));
+
+    // Without an image the avatar shows the name's first character, whole and in upper case.
+    const struct {
+        const char* title;
+        const char* initial;
+    } names[] = {{"Fantalega", "F"}, {"élite", "É"}, {"😀 amici", "😀"}, {"ñandú", "Ñ"}};
+    for (const auto& name : names) {
+        screen->setupNavigationBar(ChatGroupProperties{name.title, "", "id-g"});
+        std::optional<std::string> shown;
+        for (const auto& item : screen->navigationItem().leftBarButtonItems)
+            if (item->customView)
+                if (auto label = UIDriver(item->customView).find<ui::Label>("ChannelChat.avatarInitial")) shown = label->text();
+        EXPECT_EQ(shown, std::optional<std::string>(name.initial)) << name.title;
+    }
 }
 
 TEST_F(ChannelChatScreenTest, TheKeyboardRaisesTheBarAndOnlyATapOnTheListLowersIt) {
