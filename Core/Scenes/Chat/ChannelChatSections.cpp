@@ -1,6 +1,8 @@
 #include "Core/Scenes/Chat/ChannelChatSections.hpp"
 
+#include <cstdio>
 #include <map>
+#include <optional>
 
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/Locale.hpp"
@@ -51,18 +53,57 @@ public:
     std::string timeOfDay(fnd::Date date) const { return time_.string(date); }
 
 private:
+    // The key of the calendar day after a "yyyy-MM-dd" key (days counted as
+    // the proleptic Gregorian calendar counts them); none for another text.
+    static std::optional<std::string> followingKey(const std::string& key) {
+        int y = 0, m = 0, d = 0;
+        if (key.size() != 10 || std::sscanf(key.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1) return std::nullopt;
+        static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        const int length = m == 2 && leap ? 29 : lengths[m - 1];
+        if (d > length) return std::nullopt;
+        if (++d > length) d = 1, ++m;
+        if (m > 12) m = 1, ++y;
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+        return std::string(text);
+    }
+
+    std::optional<double> midnight(const std::optional<std::string>& key) const {
+        if (!key) return std::nullopt;
+        const auto start = key_.date(*key);
+        return start ? std::optional<double>(start->timeIntervalSince1970()) : std::nullopt;
+    }
+
     Day make(fnd::Date date) {
-        Day made;
-        made.key = key_.string(date);
-        made.isToday = made.key == today_;
-        if (!made.isToday) made.messageDate = made.key == yesterday_ ? "ieri" : older_.string(date);
-        // A day lasts 23 to 25 hours: 30 hours after its start is the next day.
-        const auto start = key_.date(made.key);
-        const auto end = start ? key_.date(key_.string(*start + 30 * 3'600.0)) : std::nullopt;
         const double t = date.timeIntervalSince1970();
-        if (start && end && start->timeIntervalSince1970() <= t && t < end->timeIntervalSince1970()) {
-            made.start = start->timeIntervalSince1970();
-            made.end = end->timeIntervalSince1970();
+        Day made;
+        std::optional<double> start, end;
+        // The day after the one found last starts where that one ends: its key
+        // comes from the calendar and only its end is read from the zone.
+        if (last_.end > last_.start && t >= last_.end)
+            if (auto next = followingKey(last_.key)) {
+                end = midnight(followingKey(*next));
+                if (end && t < *end) {
+                    made.key = *next;
+                    start = last_.end;
+                }
+            }
+        if (made.key.empty()) {
+            made.key = key_.string(date);
+            start = midnight(made.key);
+            end = midnight(followingKey(made.key));
+        }
+        made.isToday = made.key == today_;
+        if (!made.isToday) {
+            // "dd/MM/yy" is the key's own digits.
+            if (made.key == yesterday_) made.messageDate = "ieri";
+            else if (made.key.size() == 10) made.messageDate = made.key.substr(8, 2) + "/" + made.key.substr(5, 2) + "/" + made.key.substr(2, 2);
+            else made.messageDate = older_.string(date);
+        }
+        if (start && end && *start <= t && t < *end) {
+            made.start = *start;
+            made.end = *end;
         }
         return made;
     }
@@ -99,12 +140,14 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
                                                                   const AudioPlayerBuilder& audioPlayer,
                                                                   ChatChannelType channelType) {
     ChannelChatSectionsCalendar calendar(fnd::TimeZone::current(), fnd::Date::now());
+    // A day's messages with its date text; today's messages carry their own time.
     struct DayMessage {
         const ChatMessage* message;
-        std::string messageDate;
+        std::optional<std::string> timeOfDay;
     };
     struct DayGroup {
         std::string key;
+        std::string messageDate;
         std::vector<DayMessage> messages;
     };
     std::vector<DayGroup> groups;
@@ -114,10 +157,11 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
         const auto& day = calendar.day(message.date);
         if (groups.empty() || groups[current].key != day.key) {
             auto [found, added] = groupOfKey.try_emplace(day.key, groups.size());
-            if (added) groups.push_back({day.key, {}});
+            if (added) groups.push_back({day.key, day.messageDate, {}});
             current = found->second;
         }
-        groups[current].messages.push_back({&message, day.isToday ? calendar.timeOfDay(message.date) : day.messageDate});
+        groups[current].messages.push_back(
+            {&message, day.isToday ? std::optional<std::string>(calendar.timeOfDay(message.date)) : std::nullopt});
     }
     // Keys in ascending order: for this format that is the calendar's.
     std::vector<ChannelChatSection> sections;
@@ -125,12 +169,13 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
     bool unreadRowShown = false;
     for (const auto& [key, index] : groupOfKey) {
         const auto& dayMessages = groups[index].messages;
+        const auto& dayDate = groups[index].messageDate;
         ChannelChatSection section{key, {}};
         section.items.reserve(dayMessages.size() + 1);
-        for (const auto& [message, messageDate] : dayMessages) {
+        for (const auto& [message, timeOfDay] : dayMessages) {
             ChatBaseMessageCellViewModel base;
             base.id = message->id;
-            base.messageDate = messageDate;
+            base.messageDate = timeOfDay ? *timeOfDay : dayDate;
             base.isFromUser = message->isFromUser;
             base.authorName = message->authorName;
             base.authorNameIsVisible = !message->isFromUser && channelType == ChatChannelType::league;
@@ -148,21 +193,21 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
             ChatItem row;
             if (const auto* text = std::get_if<ChatTextMessage>(&message->model)) {
                 row.kind = ChatItem::Kind::textMessage;
-                row.textMessage = ChatTextMessageCellViewModel{base, text->text};
+                row.textMessage = ChatTextMessageCellViewModel{std::move(base), text->text};
             } else if (const auto* image = std::get_if<ChatImageMessage>(&message->model)) {
                 row.kind = ChatItem::Kind::imageMessage;
                 const std::string imageAddress = image->imageUrl ? image->imageUrl->absoluteString() : std::string();
                 row.imageMessage = ChatImageMessageCellViewModel{
-                    base, image->text.value_or(""), imageAddress,
+                    std::move(base), image->text.value_or(""), imageAddress,
                     image->thumbnailUrl ? image->thumbnailUrl->absoluteString() : imageAddress, image->thumbSize};
             } else if (const auto* audio = std::get_if<ChatAudioMessage>(&message->model)) {
                 row.kind = ChatItem::Kind::audioMessage;
                 row.audioMessage = std::make_shared<ChatAudioMessageCellViewModel>();
-                row.audioMessage->baseViewModel = base;
+                row.audioMessage->baseViewModel = std::move(base);
                 if (audioPlayer) row.audioMessage->audioPlayerViewModel = audioPlayer(audio->url, audio->timeDuration.value_or(0));
             } else {
                 row.kind = ChatItem::Kind::emptyCell;
-                row.emptyCell = base;
+                row.emptyCell = std::move(base);
             }
             section.items.push_back(std::move(row));
         }
