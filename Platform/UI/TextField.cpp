@@ -1,10 +1,20 @@
 #include "Platform/UI/TextField.hpp"
 
+#include <algorithm>
+
+#include "Platform/UI/Pasteboard.hpp"
+
 namespace ui {
+
+void TextField::textReplaced(std::size_t caret) {
+    selectedRange_ = {std::min(caret, text_.size()), 0};
+    shownEditMenu_.clear();
+}
 
 void TextField::setText(std::optional<std::string> text) {
     text_ = text.value_or("");
     attributedText_.reset();
+    textReplaced(text_.size());
 }
 
 std::optional<AttributedString> TextField::attributedText() const {
@@ -15,6 +25,7 @@ std::optional<AttributedString> TextField::attributedText() const {
 void TextField::setAttributedText(std::optional<AttributedString> text) {
     attributedText_ = std::move(text);
     text_ = attributedText_ ? attributedText_->string : "";
+    textReplaced(text_.size());
 }
 
 std::optional<std::string> TextField::placeholder() const {
@@ -87,6 +98,7 @@ bool TextField::resignFirstResponder() {
     auto self = shared_from_this();
     if (auto d = delegate.lock(); d && !d->textFieldShouldEndEditing(*this)) return false;
     View::resignFirstResponder();
+    shownEditMenu_.clear();
     sendActions(editingDidEnd);
     if (auto d = delegate.lock()) d->textFieldDidEndEditing(*this);
     return true;
@@ -101,6 +113,7 @@ bool TextField::replace(TextRange range, const std::string& replacement) {
     if (auto d = delegate.lock(); d && !d->shouldChangeCharacters(*this, range, replacement)) return false;
     text_.replace(range.location, range.length, replacement);
     attributedText_.reset();
+    textReplaced(range.location + replacement.size());
     sendActions(editingChanged);
     return true;
 }
@@ -119,6 +132,7 @@ bool TextField::clear() {
     if (auto d = delegate.lock(); d && !d->textFieldShouldClear(*this)) return false;
     text_.clear();
     attributedText_.reset();
+    textReplaced(0);
     sendActions(editingChanged);
     return true;
 }
@@ -130,6 +144,47 @@ void TextField::pressReturn() {
     bool listened = hasActions(editingDidEndOnExit);
     sendActions(editingDidEndOnExit);
     if (listened) resignFirstResponder();
+}
+
+bool TextField::canPerformAction(EditAction action) const {
+    const bool selected = selectedRange_.length > 0;
+    switch (action) {
+    case EditAction::cut:
+    case EditAction::copy: return selected && !isSecureTextEntry;
+    case EditAction::paste: return Pasteboard::general().string().has_value();
+    case EditAction::select:
+    case EditAction::selectAll: return !text_.empty() && selectedRange_.length < text_.size();
+    }
+    return false;
+}
+
+Rect TextField::caretRect(std::size_t) const { return {0, 0, 2, bounds().height()}; }
+
+std::vector<Rect> TextField::selectionRects(TextRange range) const {
+    if (range.length == 0) return {};
+    return {bounds()};
+}
+
+std::optional<Rect> TextField::shownCaret() const {
+    if (!isEditing() || selectedRange_.length > 0) return std::nullopt;
+    const auto caret = caretRect(selectedRange_.location);
+    if (caret.width() <= 0 || caret.height() <= 0) return std::nullopt;
+    return caret;
+}
+
+std::vector<Rect> TextField::shownSelection() const {
+    if (!isEditing() || selectedRange_.length == 0) return {};
+    return selectionRects(selectedRange_);
+}
+
+bool TextField::longPress() {
+    if (!isTouchable()) return false;
+    if (!isFirstResponder() && !becomeFirstResponder()) return false;
+    selectedRange_ = {0, text_.size()};
+    shownEditMenu_.clear();
+    for (auto action : {EditAction::cut, EditAction::copy, EditAction::paste, EditAction::select, EditAction::selectAll})
+        if (canPerformAction(action)) shownEditMenu_.push_back(action);
+    return true;
 }
 
 std::vector<std::string> TextField::visibleTexts() const {

@@ -24,6 +24,8 @@ enum class KeyboardType { defaultType, asciiCapable, numbersAndPunctuation, url,
 enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
 enum class TextAutocapitalization { none, words, sentences, allCharacters };
 enum class BorderStyle { none, line, bezel, roundedRect };
+// The edit menu's actions, in the order the menu lists them.
+enum class EditAction { cut, copy, paste, select, selectAll };
 
 // Byte range in the UTF-8 text.
 struct TextRange {
@@ -88,6 +90,29 @@ public:
     // Whether the right view shows now, after its mode and editing.
     bool isRightViewVisible() const;
 
+    // -- Editing chrome: the edit menu, the caret and the selection --
+    // Whether the edit menu offers the action now: cut and copy with a
+    // selection (never in secure entry), paste while the pasteboard holds
+    // text, select and select all while some text is not selected.
+    virtual bool canPerformAction(EditAction action) const;
+    // Where the caret is drawn at a byte position; an empty rectangle draws
+    // none. No text is laid out here: 2 points wide, the field's height, at
+    // its leading edge.
+    virtual Rect caretRect(std::size_t position) const;
+    // Where a selection of the range is drawn; none draws nothing. Here one
+    // rectangle over the field for a range that is not empty.
+    virtual std::vector<Rect> selectionRects(TextRange range) const;
+
+    // The selection; an empty range is the caret's place. Setting or typing
+    // text puts the caret after it.
+    TextRange selectedRange() const { return selectedRange_; }
+    // What is drawn now: the caret while editing with nothing selected, the
+    // selection while editing, the edit menu's actions after a long press
+    // (none: no menu) until the text changes or editing ends.
+    std::optional<Rect> shownCaret() const;
+    std::vector<Rect> shownSelection() const;
+    const std::vector<EditAction>& shownEditMenu() const { return shownEditMenu_; }
+
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
@@ -103,11 +128,19 @@ public:
     bool clear();
     // The return key: asks textFieldShouldReturn, then sends editing did end on exit.
     void pressReturn();
+    // A long press: editing begins, the text is selected (no text is laid
+    // out, so the word under the finger is all of it) and the edit menu shows
+    // the actions the field can perform. False when the field cannot be
+    // touched or cannot begin editing.
+    bool longPress();
 
     std::vector<std::string> visibleTexts() const override;
 
 private:
+    void textReplaced(std::size_t caret);
     std::string text_;
+    TextRange selectedRange_;
+    std::vector<EditAction> shownEditMenu_;
     std::optional<AttributedString> attributedText_;
     std::optional<AttributedString> attributedPlaceholder_;
     struct PlaceholderObservers {

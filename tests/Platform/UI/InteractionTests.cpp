@@ -3,6 +3,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
@@ -184,6 +185,59 @@ TEST_F(Controls, DelegateCanRefuseChangesAndReturn) {
     EXPECT_EQ(d->returns, 1);
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(field->isFirstResponder());
+}
+
+TEST_F(Controls, TheEditMenuCaretAndSelectionFollowTheFieldsAnswers) {
+    ui::Pasteboard::general().setItems({{{ui::Pasteboard::plainTextType, std::string("copiato")}}});
+    using A = ui::EditAction;
+    auto field = std::make_shared<ui::TextField>(ui::Rect{0, 0, 200, 30});
+    EXPECT_FALSE(field->shownCaret()) << "no caret before editing";
+    ASSERT_TRUE(field->type("ciao"));
+    ASSERT_TRUE(field->shownCaret());
+    EXPECT_EQ(field->selectedRange(), (ui::TextRange{4, 0})) << "the caret after the typed text";
+    EXPECT_TRUE(field->shownSelection().empty());
+    EXPECT_TRUE(field->shownEditMenu().empty());
+
+    ASSERT_TRUE(field->longPress());
+    EXPECT_EQ(field->selectedRange(), (ui::TextRange{0, 4}));
+    EXPECT_EQ(field->shownSelection().size(), 1u);
+    EXPECT_FALSE(field->shownCaret()) << "a selection hides the caret";
+    EXPECT_THAT(field->shownEditMenu(), ElementsAre(A::cut, A::copy, A::paste));
+    ASSERT_TRUE(field->type("!"));
+    EXPECT_TRUE(field->shownEditMenu().empty()) << "typing closes the menu";
+    EXPECT_EQ(field->text(), "ciao!");
+    EXPECT_EQ(field->selectedRange(), (ui::TextRange{5, 0}));
+
+    field->isSecureTextEntry = true;
+    ASSERT_TRUE(field->longPress());
+    EXPECT_THAT(field->shownEditMenu(), ElementsAre(A::paste)) << "secure text is never cut or copied";
+    field->resignFirstResponder();
+    EXPECT_TRUE(field->shownEditMenu().empty());
+    EXPECT_TRUE(field->shownSelection().empty());
+
+    ui::Pasteboard::general().setItems({});
+    auto empty = std::make_shared<ui::TextField>(ui::Rect{0, 0, 200, 30});
+    ASSERT_TRUE(empty->longPress());
+    EXPECT_TRUE(empty->shownEditMenu().empty()) << "nothing to cut, copy, paste or select";
+    EXPECT_TRUE(empty->shownCaret());
+
+    // A field of its own answers decides what shows.
+    struct NoChrome : ui::TextField {
+        using ui::TextField::TextField;
+        bool canPerformAction(ui::EditAction action) const override { return action == ui::EditAction::copy; }
+        ui::Rect caretRect(std::size_t) const override { return {}; }
+        std::vector<ui::Rect> selectionRects(ui::TextRange) const override { return {}; }
+    };
+    auto own = std::make_shared<NoChrome>(ui::Rect{0, 0, 200, 30});
+    ASSERT_TRUE(own->type("testo"));
+    EXPECT_FALSE(own->shownCaret());
+    ASSERT_TRUE(own->longPress());
+    EXPECT_TRUE(own->shownSelection().empty());
+    EXPECT_THAT(own->shownEditMenu(), ElementsAre(A::copy));
+
+    own->setEnabled(false);
+    own->resignFirstResponder();
+    EXPECT_FALSE(own->longPress()) << "a disabled field takes no long press";
 }
 
 TEST_F(Controls, ButtonTitlesFallBackToNormalState) {

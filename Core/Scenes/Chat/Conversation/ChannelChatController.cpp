@@ -32,8 +32,9 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/TraitCollection.hpp"
-#include <cctype>
 #include <cstdio>
 
 namespace drovo {
@@ -62,6 +63,18 @@ public:
 
 private:
     std::function<void(ui::ImagePtr)> picked_;
+};
+
+// The screen's root: a change of its size (the stack's, the window's, a
+// rotation) lays the conversation out again.
+class ChannelChatRootView : public ui::View {
+public:
+    using ui::View::View;
+    std::function<void()> onLayout;
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        if (onLayout) onLayout();
+    }
 };
 
 } // namespace
@@ -118,7 +131,7 @@ ChannelChatController::~ChannelChatController() {
 const std::vector<ChannelChatSectionType>& ChannelChatController::sections() const { return dataSource_->sectionModels(); }
 
 void ChannelChatController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    auto root = std::make_shared<ChannelChatRootView>(ui::Rect{0, 0, 375, 812});
     customBackground = std::make_shared<ui::View>();
     customBackground->setBackgroundColor(ui::Color::white());
     customBackground->setClipsToBounds(true);
@@ -168,12 +181,15 @@ void ChannelChatController::viewDidLoad() {
     view()->addSubview(floatingButton);
     layoutConversation();
     std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    if (auto root = std::dynamic_pointer_cast<ChannelChatRootView>(view()))
+        root->onLayout = [weak] {
+            if (auto self = weak.lock()) self->layoutConversation();
+        };
     auto tap = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
         if (auto self = weak.lock()) self->tappedOnCollectionView();
     });
     tap->cancelsTouchesInView = false;
     collectionView->addGestureRecognizer(tap);
-    observeKeyboardNotifications();
 }
 
 void ChannelChatController::layoutConversation() {
@@ -191,10 +207,37 @@ void ChannelChatController::layoutConversation() {
 
 void ChannelChatController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);
+    // The stack has given the screen its size by now.
+    view()->layoutIfNeeded();
+    // The keyboard moves the bar only while the conversation is shown: a screen over it types on its own.
+    if (shownKeyboardObservers_.empty()) {
+        std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+        auto& center = fnd::NotificationCenter::defaultCenter();
+        shownKeyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
+            if (auto self = weak.lock()) self->keyboardWillShowObserver(n);
+        }));
+        shownKeyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
+            if (auto self = weak.lock()) self->keyboardWillHideObserver(n);
+        }));
+    }
     if (viewModel->channelType() == ChatChannelType::verified) setChatInputViewState({ChatInputViewState::Kind::onlyRead, 0, 0});
 }
 
-void ChannelChatController::viewWillDisappear(bool animated) { BaseViewController::viewWillDisappear(animated); }
+void ChannelChatController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    shownKeyboardObservers_.clear();
+}
+
+void ChannelChatController::keyboardWillShowObserver(const fnd::Notification& notification) {
+    // Without an end frame or a duration the notification says nothing to act on.
+    const auto& info = notification.userInfo;
+    for (const char* key : {ui::Notifications::keyboardFrameEndX, ui::Notifications::keyboardFrameEndY, ui::Notifications::keyboardFrameEndWidth,
+                            ui::Notifications::keyboardFrameEndHeight, ui::Notifications::keyboardAnimationDuration}) {
+        auto found = info.find(key);
+        if (found == info.end() || !found->second.isNumber()) return;
+    }
+    BaseViewController::keyboardWillShowObserver(notification);
+}
 
 void ChannelChatController::bindOutputs() {
     std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
@@ -241,9 +284,17 @@ void ChannelChatController::bindInputs() {
             if (!self) return;
             self->chatInputView->microphoneButton->setHidden(!text.empty());
             self->chatInputView->sendButton->setHidden(text.empty());
-            // The bar grows with the text from 40 to 90 points.
+        })
+        .disposed(disposeBag);
+    // The bar grows with the text from 40 to 90 points, then the text scrolls inside it.
+    ui::reactive::contentSize(chatInputView->messageTextView)
+        .subscribe([weak](const ui::Size& size) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->chatInputView->setPreferredHeight(size.height);
             self->layoutConversation();
             self->chatInputView->layoutIfNeeded();
+            self->scrollToBottom(true);
         })
         .disposed(disposeBag);
     ui::reactive::tap(chatInputView->sendButton)
@@ -549,9 +600,9 @@ void ChannelChatController::setupNavigationBar(const ChatGroupProperties& proper
             avatar->addSubview(image);
         } else {
             auto initial = std::make_shared<ui::Label>(ui::Rect{0, 0, 25, 25});
-            std::string first = properties.title.substr(0, 1);
-            std::transform(first.begin(), first.end(), first.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            initial->setText(first);
+            // The first character as a person reads it, an accented letter or an emoji whole.
+            initial->setText(fnd::uppercased(fnd::firstCharacter(properties.title)));
+            initial->accessibilityIdentifier = "ChannelChat.avatarInitial";
             initial->textColor = ui::Color::white();
             initial->textAlignment = ui::TextAlignment::center;
             initial->font = latoFont(LatoFace::bold, 15);

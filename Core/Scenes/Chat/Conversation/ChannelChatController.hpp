@@ -64,6 +64,7 @@ public:
     void bindOutputs() override;
     void bindInputs() override;
     void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillShowObserver(const fnd::Notification& notification) override;
 
     const ChatInputViewState& chatInputViewState() const { return chatInputViewState_; }
     void setChatInputViewState(ChatInputViewState state);
@@ -114,7 +115,8 @@ private:
     std::optional<ChatGroupProperties> shownProperties_;
     std::size_t contentSizeToken_ = 0, contentOffsetToken_ = 0;
     std::shared_ptr<void> pickerDelegate_;
-    bool observingKeyboard_ = false;
+    // The keyboard's observers, between appearing and disappearing.
+    std::vector<std::shared_ptr<void>> shownKeyboardObservers_;
 };
 
 } // namespace drovo

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -17,7 +20,10 @@ namespace {
 class ChatInputTextChanges : public ui::TextViewDelegate {
 public:
     explicit ChatInputTextChanges(rx::BehaviorRelay<std::string> relay) : relay_(std::move(relay)) {}
-    void textViewDidChange(ui::TextView& view) override { relay_.accept(view.text()); }
+    void textViewDidChange(ui::TextView& view) override {
+        if (auto* input = dynamic_cast<ChatFloatingPlaceholderTextView*>(&view)) input->measureContent();
+        relay_.accept(view.text());
+    }
 
 private:
     rx::BehaviorRelay<std::string> relay_;
@@ -46,8 +52,33 @@ void ChatFloatingPlaceholderTextView::setupPlaceholder() {
 
 void ChatFloatingPlaceholderTextView::setMessageText(std::string text) {
     setText(std::move(text));
+    measureContent();
     placeholderLabel->setHidden(!this->text().empty());
     textRelay.accept(this->text());
+}
+
+void ChatFloatingPlaceholderTextView::layoutSubviews() {
+    ui::TextView::layoutSubviews();
+    measureContent();
+}
+
+void ChatFloatingPlaceholderTextView::measureContent() {
+    // No text engine: an average glyph is half the point size wide.
+    // Before its first layout the view has no width: lines break only where the text does.
+    const double width = bounds().width() - 2 * lineFragmentPadding;
+    const double glyph = (font ? font->pointSize() : 16) * 0.5;
+    const double perLine = width > 0 ? std::max(1.0, std::floor(width / glyph)) : std::numeric_limits<double>::infinity();
+    double lines = 0;
+    const auto& all = text();
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        auto end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        const auto characters = static_cast<double>(fnd::characterCount(std::string_view(all).substr(start, end - start)));
+        lines += std::max(1.0, std::ceil(characters / perLine));
+        start = end + 1;
+    }
+    setContentSize({bounds().width(), lines * lineHeight + textContainerInset.top + textContainerInset.bottom});
 }
 
 ChatInputView::ChatInputView()
@@ -85,10 +116,9 @@ void ChatInputView::setupLayout() {
     addSubview(buttonStackView);
 }
 
-double ChatInputView::preferredHeight() const {
-    const auto& text = messageTextView->text();
-    const double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
-    return std::clamp(8 + lines * 20 + 12, minimumHeight, maximumHeight);
+void ChatInputView::setPreferredHeight(double height) {
+    height_ = std::clamp(height, minimumHeight, maximumHeight);
+    setNeedsLayout();
 }
 
 void ChatInputView::layoutSubviews() {

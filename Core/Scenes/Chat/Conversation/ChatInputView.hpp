@@ -21,12 +21,19 @@ namespace drovo {
 
 class CORE_EXPORT ChatFloatingPlaceholderTextView : public ui::TextView {
 public:
+    // The height of a line of the text, as the 16-point system font sets it.
+    static constexpr double lineHeight = 19;
+
     ChatFloatingPlaceholderTextView();
     virtual void setupPlaceholder();
     // The text after every change, typed or set (set through setMessageText).
     rx::BehaviorRelay<std::string> textRelay{std::string()};
     void setMessageText(std::string text);
     std::shared_ptr<ui::Label> placeholderLabel;
+    // The text's lines at the view's width (long lines wrap) and the insets
+    // become the content size after every change of text or width.
+    void layoutSubviews() override;
+    void measureContent();
 
 private:
     std::shared_ptr<ui::TextViewDelegate> changes_;
@@ -39,13 +46,18 @@ public:
     ChatInputView();
     virtual void setupLayout();
     void layoutSubviews() override;
-    // The bar's height for its text: the lines' height, within 40 to 90.
-    double preferredHeight() const;
+    // The bar's height, kept within 40 to 90 points (the screen gives it the
+    // text's content height).
+    double preferredHeight() const { return height_; }
+    void setPreferredHeight(double height);
 
     std::shared_ptr<ChatFloatingPlaceholderTextView> messageTextView;
     std::shared_ptr<ui::Button> addButton, microphoneButton, sendButton;
     std::shared_ptr<ui::View> buttonStackView;
     std::shared_ptr<ui::Label> onlyReadLabelMessage;
+
+private:
+    double height_ = minimumHeight;
 };
 
 } // namespace drovo

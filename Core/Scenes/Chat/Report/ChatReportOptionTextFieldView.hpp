@@ -3,7 +3,9 @@
 // caret (its input view is the category picker), a caption over its top
 // border and an arrow that points up while the field is being edited. A tap
 // anywhere on the field starts editing; the arrow toggles it.
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -24,6 +26,9 @@ class BodySmall;
 class CORE_EXPORT ChatNoMenuTextField : public ui::TextField {
 public:
     using ui::TextField::TextField;
+    bool canPerformAction(ui::EditAction) const override { return false; }
+    ui::Rect caretRect(std::size_t) const override { return {}; }
+    std::vector<ui::Rect> selectionRects(ui::TextRange) const override { return {}; }
 };
 
 class CORE_EXPORT ChatReportOptionTextFieldView : public ui::View {

@@ -1,21 +1,35 @@
 // The conversation as a person uses it, opened through the chat coordinator
 // over the chat service fake: the days and the unread row, loading and empty
 // states, paging with its anchor, sending and deleting, errors and the
-// navigation bar.
+// navigation bar; the input bar with the keyboard, its growth and the voice
+// composer; photos from the camera or the library through the preview, and
+// images opened full screen.
 #include <gtest/gtest.h>
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Chat/Camera/ChatCameraController.hpp"
+#include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"
+#include "Core/Scenes/Chat/Images/ChatDetailImageController.hpp"
+#include "Core/Scenes/Chat/Images/ChatImagePreviewController.hpp"
+#include "Platform/Foundation/JsonParser.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Services/CaptureSystem.hpp"
+#include "Platform/Services/Chat/ChatAudioDevices.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 
 namespace drovo::test {
@@ -79,6 +93,36 @@ protected:
         std::vector<services::ChatBaseMessage> out;
         for (int i = 0; i < count; ++i) out.push_back(mine(100 + i, at(2024, 3, 1, i), "messaggio " + std::to_string(i)));
         return out;
+    }
+
+    // The bottom of the safe area, where the input bar rests.
+    double safeBottom() const { return screen->view()->bounds().height() - screen->view()->safeAreaInsets().bottom; }
+    double barBottom() const { return screen->chatInputView->frame().maxY(); }
+    double barHeight() const { return screen->chatInputView->frame().height(); }
+    ChannelChatController::ChatInputViewState::Kind inputState() const { return screen->chatInputViewState().kind; }
+    // The system's keyboard coming up, 336 points high.
+    static void keyboardShows(double height = 336) {
+        ui::Application::shared().postKeyboardWillShow({{0, 812 - height, 375, height}, 0.25});
+        settle(0.5);
+    }
+    static void keyboardHides() {
+        ui::Application::shared().postKeyboardWillHide({{0, 812, 375, 336}, 0.25});
+        settle(0.5);
+    }
+    // A person's tap in the middle of the message list.
+    bool tapList() const {
+        const auto& list = *screen->collectionView;
+        const bool tapped = UIDriver(window).tapAt(list.convertToWindow({list.bounds().midX(), list.bounds().height() / 2}));
+        settle(0.5);
+        return tapped;
+    }
+    std::size_t consoleLines(const std::string& part) const {
+        const auto lines = crash->lines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    }
+    std::shared_ptr<ui::AlertController> presentedAlert() const {
+        return std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
     }
 
     std::shared_ptr<ChatCoordinator> coordinator;
@@ -310,6 +354,288 @@ TEST_F(ChannelChatScreenTest, TheTitleBarShowsTheChannelWithItsAvatarAndInfoButt
         if (item->customView && item->customView->accessibilityIdentifier == "ChannelChat.avatar") avatar = true;
     EXPECT_TRUE(avatar);
     EXPECT_EQ(ChannelChatController::avatarColor("id-g"), ChannelChatController::avatarColor("id-g"));
+
+    // Without an image the avatar shows the name's first character, whole and in upper case.
+    const struct {
+        const char* title;
+        const char* initial;
+    } names[] = {{"Fantalega", "F"}, {"élite", "É"}, {"😀 amici", "😀"}, {"ñandú", "Ñ"}};
+    for (const auto& name : names) {
+        screen->setupNavigationBar(ChatGroupProperties{name.title, "", "id-g"});
+        std::optional<std::string> shown;
+        for (const auto& item : screen->navigationItem().leftBarButtonItems)
+            if (item->customView)
+                if (auto label = UIDriver(item->customView).find<ui::Label>("ChannelChat.avatarInitial")) shown = label->text();
+        EXPECT_EQ(shown, std::optional<std::string>(name.initial)) << name.title;
+    }
+}
+
+TEST_F(ChannelChatScreenTest, TheKeyboardRaisesTheBarAndOnlyATapOnTheListLowersIt) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(20));
+    open();
+    const double rest = safeBottom();
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    ASSERT_TRUE(tapList());
+    EXPECT_EQ(consoleLines("**** ChatInputView transaction not managed"), 1u) << "nothing open: the tap changes nothing";
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+
+    auto text = screen->chatInputView->messageTextView;
+    ASSERT_TRUE(text->becomeFirstResponder());
+    screen->collectionView->drag({0, 0});
+    EXPECT_FALSE(isVisible(119)) << "reading the oldest messages";
+    keyboardShows();
+    EXPECT_EQ(inputState(), ChannelChatController::ChatInputViewState::Kind::writing);
+    EXPECT_DOUBLE_EQ(barBottom(), rest - 316) << "the keyboard's height less 20 above the safe area's bottom";
+    EXPECT_TRUE(isVisible(119)) << "the list goes to its end";
+    EXPECT_TRUE(screen->audioMessageComposerView->isHidden());
+
+    keyboardHides();
+    EXPECT_DOUBLE_EQ(barBottom(), rest - 316) << "the keyboard's hiding alone leaves the bar where it is";
+    // A notification without a duration says nothing to act on.
+    fnd::NotificationCenter::defaultCenter().post(ui::Notifications::keyboardWillShow,
+                                                  {{ui::Notifications::keyboardFrameEndX, 0.0},
+                                                   {ui::Notifications::keyboardFrameEndY, 612.0},
+                                                   {ui::Notifications::keyboardFrameEndWidth, 375.0},
+                                                   {ui::Notifications::keyboardFrameEndHeight, 200.0}});
+    settle(0.5);
+    EXPECT_DOUBLE_EQ(barBottom(), rest - 316);
+
+    ASSERT_TRUE(tapList());
+    EXPECT_EQ(inputState(), ChannelChatController::ChatInputViewState::Kind::idle);
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    EXPECT_FALSE(text->isFirstResponder()) << "the keyboard closes";
+
+    // A screen over the conversation types with its own keyboard: the bar stays down.
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.info"));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<ChatChannelDetailInfoController>(top())) << "the channel's information";
+    keyboardShows();
+    navigation->popViewController(false);
+    settle();
+    ASSERT_EQ(top(), screen);
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    keyboardShows(300);
+    EXPECT_DOUBLE_EQ(barBottom(), rest - 280) << "back in front, the keyboard moves the bar again";
+}
+
+TEST_F(ChannelChatScreenTest, TheBarGrowsWithTheTextUpTo90PointsAndShrinksBack) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(20));
+    open();
+    auto text = screen->chatInputView->messageTextView;
+    EXPECT_DOUBLE_EQ(barHeight(), 40) << "an empty text gives the least height";
+    ASSERT_TRUE(text->becomeFirstResponder());
+    ASSERT_TRUE(text->type("una"));
+    settle(0.5);
+    EXPECT_DOUBLE_EQ(barHeight(), 40) << "one line";
+    screen->collectionView->drag({0, 0});
+    ASSERT_TRUE(text->type("\ndue"));
+    settle(0.5);
+    const double two = barHeight();
+    EXPECT_GT(two, 40);
+    EXPECT_TRUE(isVisible(119)) << "a growing bar brings the list to its end";
+    ASSERT_TRUE(text->type("\ntre"));
+    settle(0.5);
+    EXPECT_GT(barHeight(), two);
+    EXPECT_LT(barHeight(), 90);
+    ASSERT_TRUE(text->type("\nquattro\ncinque\nsei"));
+    settle(0.5);
+    EXPECT_DOUBLE_EQ(barHeight(), 90) << "at most 90 points; the text scrolls inside";
+    EXPECT_DOUBLE_EQ(barBottom(), safeBottom()) << "the bar grows upwards";
+    EXPECT_DOUBLE_EQ(screen->collectionView->frame().maxY(), screen->chatInputView->frame().minY()) << "the list ends on the bar";
+
+    ASSERT_TRUE(text->replace({0, text->text().size()}, std::string(200, 'a')));
+    settle(0.5);
+    EXPECT_GT(barHeight(), 40) << "a long line wraps";
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
+    settle(0.5);
+    EXPECT_DOUBLE_EQ(barHeight(), 40) << "sent: the bar is back to one line";
+    EXPECT_TRUE(text->isFirstResponder()) << "sending leaves the keyboard open";
+}
+
+TEST_F(ChannelChatScreenTest, TheMicrophoneClosesTheKeyboardAndTogglesTheComposerUnderTheBar) {
+    services::ChatAudioSession::shared().reset();
+    services::ChatAudioSession::shared().setRecordPermission(services::ChatRecordPermission::granted);
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(20));
+    open();
+    const double rest = safeBottom();
+    auto text = screen->chatInputView->messageTextView;
+    ASSERT_TRUE(text->becomeFirstResponder());
+    keyboardShows();
+    screen->collectionView->drag({0, 0});
+
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.microphone"));
+    settle(0.5);
+    EXPECT_FALSE(text->isFirstResponder()) << "the keyboard closes";
+    ASSERT_FALSE(screen->audioMessageComposerView->isHidden());
+    EXPECT_DOUBLE_EQ(screen->audioMessageComposerView->frame().height(), 216);
+    EXPECT_DOUBLE_EQ(barBottom(), rest - 216) << "the bar sits on the composer";
+    EXPECT_DOUBLE_EQ(screen->audioMessageComposerView->frame().minY(), barBottom() + 5);
+    EXPECT_TRUE(isVisible(119)) << "the list goes to its end";
+
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.microphone"));
+    settle(0.5);
+    EXPECT_TRUE(screen->audioMessageComposerView->isHidden()) << "a second tap closes the composer";
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.microphone"));
+    settle(0.5);
+    EXPECT_TRUE(screen->audioMessageComposerView->isHidden()) << "still in the composer's state: a third tap does not reopen it";
+
+    ASSERT_TRUE(tapList());
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.microphone"));
+    settle(0.5);
+    EXPECT_FALSE(screen->audioMessageComposerView->isHidden()) << "after the list's tap the composer opens again";
+    ASSERT_TRUE(tapList());
+    EXPECT_TRUE(screen->audioMessageComposerView->isHidden());
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    services::ChatAudioSession::shared().reset();
+}
+
+class ChannelChatAttachmentsTest : public ChannelChatScreenTest {
+protected:
+    void SetUp() override {
+        ChannelChatScreenTest::SetUp();
+        capture->setCameraAuthorizationStatus(services::CaptureAuthorizationStatus::authorized);
+        services::CaptureSystem::setShared(capture);
+    }
+    void TearDown() override {
+        ChannelChatScreenTest::TearDown();
+        services::CaptureSystem::setShared(nullptr);
+    }
+    static ui::Bitmap photoBitmap() {
+        ui::Bitmap bitmap(40, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) bitmap.setPixel(x, y, ui::RGBA{x / 39.0, y / 29.0, 0.5, 1});
+        return bitmap;
+    }
+    // The add button's sheet, after the keyboard has gone.
+    std::shared_ptr<ui::AlertController> openSheet() {
+        if (!UIDriver(window).tap("ChannelChat.add")) return nullptr;
+        settle(0.5);
+        return presentedAlert();
+    }
+    std::shared_ptr<ChatImagePreviewController> preview() const {
+        return std::dynamic_pointer_cast<ChatImagePreviewController>(navigation->presentedViewController());
+    }
+
+    std::shared_ptr<services::CaptureSystem> capture = std::make_shared<services::CaptureSystem>();
+};
+
+TEST_F(ChannelChatAttachmentsTest, ACameraPhotoGoesThroughThePreviewAndLeavesWithItsCaption) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(3));
+    open();
+    const double rest = safeBottom();
+    capture->setPhotoData(ui::ImageCodec::encodePNG(photoBitmap()).value());
+    auto text = screen->chatInputView->messageTextView;
+    ASSERT_TRUE(text->becomeFirstResponder());
+    keyboardShows();
+
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(text->isFirstResponder()) << "the keyboard closes before the sheet shows";
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    EXPECT_EQ(sheet->preferredStyle(), ui::AlertController::Style::actionSheet);
+    std::vector<std::string> titles;
+    for (const auto& action : sheet->actions()) titles.push_back(action->title);
+    EXPECT_EQ(titles, (std::vector<std::string>{localizedString("chat_channel_chat.photo_option_alert.camera_action.title"),
+                                                localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title"),
+                                                localizedString("chat_channel_chat.photo_option_alert.cancel_action.title")}));
+    ASSERT_TRUE(sheet->tapAction(localizedString("chat_channel_chat.photo_option_alert.camera_action.title")));
+    settle();
+    auto camera = std::dynamic_pointer_cast<ChatCameraController>(navigation->presentedViewController());
+    ASSERT_TRUE(camera) << "the camera over the conversation";
+    ASSERT_TRUE(UIDriver(camera->view()).tap("ChatCamera.shutter"));
+    settle();
+    auto shown = preview();
+    ASSERT_TRUE(shown) << "the photo goes to the preview once the camera is gone";
+    auto photo = shown->imageView->image;
+    ASSERT_TRUE(photo && photo->bitmap());
+    EXPECT_EQ(*photo->bitmap(), photoBitmap());
+
+    // The preview's own keyboard does not move the conversation's bar behind it.
+    keyboardShows();
+    EXPECT_DOUBLE_EQ(barBottom(), rest);
+    ASSERT_TRUE(UIDriver(shown->view()).type("ChatImagePreview.caption", "Ciao"));
+    ASSERT_TRUE(UIDriver(shown->view()).tap("ChatImagePreview.send"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController()) << "the preview is gone";
+    const auto sent = fake().sendCalls();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].file);
+    EXPECT_EQ(sent[0].file->mimeType, "image");
+    EXPECT_EQ(sent[0].file->customType, std::optional<std::string>("FileMessagePayload"));
+    EXPECT_FALSE(sent[0].file->fileName);
+    EXPECT_EQ(fnd::json::parse(sent[0].file->data).value(), fnd::json::parse(R"({"type":1,"mediaCaption":"Ciao"})").value());
+    EXPECT_EQ(ui::ImageCodec::decode(sent[0].file->file).value(), photoBitmap()) << "the photo's pixels travel";
+}
+
+TEST_F(ChannelChatAttachmentsTest, TheLibraryHandsAPhotoToThePreviewAndIgnoresVideos) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(3));
+    open();
+    auto sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction(localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title")));
+    settle();
+    auto picker = std::dynamic_pointer_cast<ui::ImagePickerController>(navigation->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->modalPresentationStyle, ui::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(picker->sourceType, ui::ImagePickerController::SourceType::photoLibrary);
+    EXPECT_EQ(picker->mediaTypes, (std::vector<std::string>{"public.image"}));
+    EXPECT_FALSE(picker->allowsEditing);
+    picker->finishPicking({{ui::ImagePickerController::mediaTypeKey, std::string("public.movie")},
+                           {ui::ImagePickerController::mediaURLKey, std::string("file:///video.mov")}});
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController()) << "a video closes the picker";
+    EXPECT_TRUE(fake().sendCalls().empty());
+
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction(localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title")));
+    settle();
+    picker = std::dynamic_pointer_cast<ui::ImagePickerController>(navigation->presentedViewController());
+    ASSERT_TRUE(picker);
+    picker->pick(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(photoBitmap())));
+    settle();
+    auto shown = preview();
+    ASSERT_TRUE(shown) << "the picked photo in the preview";
+    ASSERT_TRUE(UIDriver(shown->view()).tap("ChatImagePreview.send"));
+    settle();
+    const auto sent = fake().sendCalls();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].file);
+    EXPECT_EQ(fnd::json::parse(sent[0].file->data).value(), fnd::json::parse(R"({"type":1})").value()) << "no caption typed";
+
+    // Cancelling the sheet or the picker sends nothing.
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(sheet->tapAction(localizedString("chat_channel_chat.photo_option_alert.cancel_action.title")));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(fake().sendCalls().size(), 1u);
+}
+
+TEST_F(ChannelChatScreenTest, AnImageOpensFullScreenAndATextOpensNothing) {
+    makeGroup();
+    auto image = mine(2, at(2024, 3, 1, 1), "");
+    image.customType = "FileMessagePayload";
+    image.data = R"({"type":1})";
+    image.kind = services::ChatMessageKind::file;
+    image.mimeType = "image";
+    image.file = services::ChatFileMessage{"https://cdn.example/foto.jpg", {}, std::string(R"({"type":1})")};
+    fake().seedMessages("url-g", {mine(1, at(2024, 3, 1)), image});
+    open();
+    ASSERT_TRUE(pathOf(1) && pathOf(2));
+    ASSERT_TRUE(screen->collectionView->tapItem(*pathOf(1)));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController()) << "a text opens nothing";
+    ASSERT_TRUE(screen->collectionView->tapItem(*pathOf(2)));
+    settle();
+    auto detail = std::dynamic_pointer_cast<ChatDetailImageController>(navigation->presentedViewController());
+    ASSERT_TRUE(detail) << "the image full screen";
 }
 
 } // namespace

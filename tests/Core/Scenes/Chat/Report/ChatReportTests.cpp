@@ -14,7 +14,9 @@
 #include "Core/View/Components/BodySmall.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/PickerView.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -133,6 +135,27 @@ TEST_F(ChatReportScreenTest, TheChosenCategorySendsItsNumber) {
         settle();
     }
     EXPECT_EQ(chat->reportCalls().size(), 3u) << "fifty emoji are fifty characters";
+}
+
+TEST_F(ChatReportScreenTest, ALongPressOnTheCategoryShowsNoMenuSelectionOrCaret) {
+    ui::Pasteboard::general().setItems({{{ui::Pasteboard::plainTextType, std::string("incollato")}}});
+    open();
+    screen->view()->layoutIfNeeded();
+    UIDriver driver(screen->view());
+    auto field = driver.find<ChatNoMenuTextField>("ChatReportUser.category");
+    ASSERT_TRUE(field);
+    auto overlay = driver.find("ChatReportUser.categoryOverlay");
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(driver.tapAt(overlay->convert({overlay->bounds().midX(), overlay->bounds().height() / 2}, screen->view().get())));
+    settle(0.1);
+    ASSERT_TRUE(field->isEditing()) << "a tap opens the category picker";
+    EXPECT_FALSE(field->shownCaret());
+    ASSERT_TRUE(field->longPress());
+    EXPECT_TRUE(field->shownEditMenu().empty()) << "no cut, copy or paste of the category";
+    EXPECT_TRUE(field->shownSelection().empty());
+    EXPECT_FALSE(field->shownCaret());
+    EXPECT_EQ(field->text(), "Sospetto");
+    ui::Pasteboard::general().setItems({});
 }
 
 TEST_F(ChatReportScreenTest, AShortDescriptionTurnsTheHintRedAndSendsNothing) {
