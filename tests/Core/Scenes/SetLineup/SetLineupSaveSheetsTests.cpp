@@ -164,7 +164,7 @@ TEST_F(SaveSheetsTest, FormationSheetCentresTheCurrentAndSendsTheCode) {
         auto strip = driver.find<ui::CollectionView>("SetLineupChooseFormationController.collectionView");
         ASSERT_TRUE(strip);
         ASSERT_EQ(strip->numberOfItems(0), 8);
-        EXPECT_EQ(strip->indexPathsForSelectedItems(), std::vector<ui::IndexPath>{ui::IndexPath{0, 5}});
+        EXPECT_EQ(strip->indexPathsForSelectedItems(), (std::vector<ui::IndexPath>{ui::IndexPath{0, 5}}));
         auto current = strip->layoutAttributesForItem({0, 5});
         ASSERT_TRUE(current);
         EXPECT_DOUBLE_EQ(current->frame.width(), 63);
