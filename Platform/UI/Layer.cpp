@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "Platform/UI/LayerAnimation.hpp"
+
 namespace ui {
 
 Layer::~Layer() {
+    detail::dropPropertyAnimations(this);
     for (auto& l : sublayers_) l->superlayer_ = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -131,6 +132,7 @@ bool View::isAnimatingWithoutInteraction() const {
 
 void Layer::removeAllAnimations() {
     transitions_.clear();
+    detail::dropPropertyAnimations(this);
     if (owner_) AnimationRegistry::removeAll(owner_);
 }
 

@@ -16,6 +16,7 @@ namespace drovo {
 
 struct SetLineupSaveOptionsViewModel::Impl {
     rx::PublishRelay<rx::Void> saveButtonTapped;
+    rx::PublishRelay<rx::Void> dismissed;
     bool visibilityOffered = false;
     bool saveAllOffered = false;
     rx::BehaviorRelay<bool> visible{false};
@@ -49,7 +50,10 @@ SetLineupSaveOptionsViewModel::SetLineupSaveOptionsViewModel(bool visibilityOffe
         .subscribe([weak](const rx::Void&) {
             auto self = weak.lock();
             if (!self) return;
-            if (auto sheet = self->referenceController.lock()) sheet->dismiss(true);
+            auto sheet = self->referenceController.lock();
+            if (!sheet) return;
+            auto dismissed = self->dismissed;
+            sheet->dismiss(true, [dismissed] { dismissed.accept(rx::Void{}); });
         })
         .disposed(impl_->disposeBag);
 }
@@ -72,6 +76,7 @@ void SetLineupSaveOptionsViewModel::setReferenceController(const std::shared_ptr
 std::shared_ptr<ui::ViewController> SetLineupSaveOptionsViewModel::referenceController() const {
     return impl_->referenceController.lock();
 }
+rx::Observable<rx::Void> SetLineupSaveOptionsViewModel::dismissed() const { return impl_->dismissed.asObservable(); }
 
 struct SetLineupChooseFormationViewModel::Impl {
     rx::PublishRelay<std::string> formationSelected;

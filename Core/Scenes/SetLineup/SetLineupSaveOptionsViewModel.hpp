@@ -59,6 +59,9 @@ public:
     // The sheet; a save tap closes it.
     void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
     std::shared_ptr<ui::ViewController> referenceController() const;
+    // Fires once the closing a save tap started has ended (the sheet is off
+    // the screen), so the editor presents after it and is never refused.
+    rx::Observable<rx::Void> dismissed() const;
 
     struct Impl;
 

@@ -5,12 +5,29 @@
 // through the editor's navigation.
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Platform/UI/IndexPath.hpp"
 
-namespace ui {
-class Image;
+namespace pictoran {
+class DownloadableImageView;
 }
+namespace ui {
+class BarButtonItem;
+class Button;
+class CollectionView;
+class CollectionViewFlowLayout;
+class Image;
+class ImageView;
+class Label;
+class ScrollView;
+class SearchBar;
+class Switch;
+class TableView;
+class TapGestureRecognizer;
+} // namespace ui
 
 namespace drovo {
 
@@ -23,52 +40,143 @@ class SetLineupSwitchPlayerSelectionViewModel;
 class DFSuggestFormationViewModel;
 class SetLineupChooseFormationViewModel;
 struct SetLineupConfirmPopupModel;
+class SetLineupCaptainView;
+class SetLineupFieldLayout;
+class GradientView;
 
-// The editor.
+// The editor: pitch, bench, captain slots, formation button, countdown,
+// menu and the bottom buttons, a thin screen over its model. Drags between
+// pitch, bench, the tablet's roster panel and the captain slots are answered
+// here and decided by the model. Its layout is built in code; views carry the
+// identifiers "SetLineupController.<outlet>".
 class CORE_EXPORT SetLineupController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupController";
     static std::shared_ptr<SetLineupController> make(std::shared_ptr<SetLineupViewModel> viewModel);
     ~SetLineupController() override;
     const std::shared_ptr<SetLineupViewModel>& viewModel() const { return viewModel_; }
     // The pitch and bench as a picture, for sharing; none when it cannot be drawn.
     virtual std::shared_ptr<ui::Image> renderedLineupImage();
-    std::optional<std::string> screenName() const override { return "inserimento_formazione"; }
+    std::optional<std::string> screenName() const override { return "lineup_creation"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::weak_ptr<ui::CollectionView> benchCollectionView, fieldCollectionView, menuCollectionView,
+        playersListCollectionView;
+    std::weak_ptr<ui::Button> benchInfoButton, chooseModuleButton, emptyButton, velandraSimButton, resetButton,
+        rosterButton, saveButton;
+    std::weak_ptr<ui::View> buttonBottomContainer, captainsContainerView, chooseModuleContainer, headerContainer,
+        showRolesButtonContainer, switchContainer, timerContainer;
+    std::weak_ptr<SetLineupCaptainView> captainView, viceCaptainView;
+    std::weak_ptr<pictoran::DownloadableImageView> fieldImageView, sponsorFieldImageView;
+    std::weak_ptr<GradientView> gradientView;
+    std::weak_ptr<ui::Label> leagueDayLabel, timerLabel;
+    std::weak_ptr<ui::ImageView> showRolesImageView;
+    std::weak_ptr<ui::ScrollView> scrollView;
+    std::shared_ptr<SetLineupFieldLayout> fieldLayout;
+    std::shared_ptr<ui::CollectionViewFlowLayout> benchFlowLayout;
+    std::shared_ptr<ui::TapGestureRecognizer> setCaptainTapRecognizer, setViceCaptainTapRecognizer,
+        showRolesTapGestureRecognizer;
+    std::shared_ptr<ui::BarButtonItem> shareButton;
+    // Height of the header: 40, 0 when hidden.
+    double headerViewHeightConstraint = 40;
+    // Height of the bench: its content's.
+    double benchCollectionHeight = 0;
+    // The last drop target of the running drag.
+    std::optional<ui::IndexPath> latestDragSessionIndexPath;
+
+    // The bench's item side for its width: n = max(1, width / 80) per row.
+    static ui::Size benchItemSize(double width);
+    // Alternates the roles icon between an endless turn and finishing the current one.
+    virtual void toggleRolesSpin();
+    // The extra menu in a bottom sheet.
+    virtual void showExtraMenu();
 
 protected:
     explicit SetLineupController(std::shared_ptr<SetLineupViewModel> viewModel);
 
 private:
+    struct Parts;
+    friend struct Parts;
+    void setupViews();
+    void setupAccessibility();
+    void setupDragAndDrop();
+    void registerCells();
+    void setupGradient();
+    void setupNavigationBar(const std::string& title, const std::string& subtitle,
+                            std::vector<std::shared_ptr<ui::BarButtonItem>> rightItems, bool animated);
     std::shared_ptr<SetLineupViewModel> viewModel_;
+    std::shared_ptr<Parts> parts_;
 };
 
+// The player chooser of a pitch slot, a bench position or a captain: the
+// model's sections of rows (full rows for a coach, compact ones for an
+// administrator), dimmed rows ignore taps; a choice goes to the model, which
+// closes the screen. Identifiers "SetLineupChoosePlayerController.<outlet>".
 class CORE_EXPORT SetLineupChoosePlayerController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupChoosePlayerController";
     static std::shared_ptr<SetLineupChoosePlayerController> make(std::shared_ptr<SetLineupChoosePlayerViewModel> viewModel);
     ~SetLineupChoosePlayerController() override;
     const std::shared_ptr<SetLineupChoosePlayerViewModel>& viewModel() const { return viewModel_; }
+    std::optional<std::string> screenName() const override { return "lineup_creation_add_player"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+
+    std::weak_ptr<ui::CollectionView> collectionView;
 
 private:
     explicit SetLineupChoosePlayerController(std::shared_ptr<SetLineupChoosePlayerViewModel> viewModel);
+    struct Parts;
     std::shared_ptr<SetLineupChoosePlayerViewModel> viewModel_;
+    std::shared_ptr<Parts> parts_;
 };
 
+// The save options sheet: visibility to the opponents and saving for every
+// competition, each a row with its switch, box colour and icon; a row whose
+// option is not offered is hidden. Identifiers "SetLineupSaveOptionsController.<outlet>".
 class CORE_EXPORT SetLineupSaveOptionsController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupSaveOptionsController";
     static std::shared_ptr<SetLineupSaveOptionsController> make(std::shared_ptr<SetLineupSaveOptionsViewModel> viewModel);
     ~SetLineupSaveOptionsController() override;
     const std::shared_ptr<SetLineupSaveOptionsViewModel>& viewModel() const { return viewModel_; }
+    std::optional<std::string> screenName() const override { return "lineup_creation_save_with_options"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::weak_ptr<ui::View> visibleContainer, allCompetitionsContainer, visibilityView, competitionsView;
+    std::weak_ptr<ui::ImageView> visibileImageView, allCompetitionsImageView;
+    std::weak_ptr<ui::Switch> visibilitySwitch, competitionsSwitch;
+    std::weak_ptr<ui::Button> saveButton;
 
 private:
     explicit SetLineupSaveOptionsController(std::shared_ptr<SetLineupSaveOptionsViewModel> viewModel);
     std::shared_ptr<SetLineupSaveOptionsViewModel> viewModel_;
 };
 
+// The share sheet: the line-up as a picture or as text.
 class CORE_EXPORT SetLineupShareController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupShareController";
     static std::shared_ptr<SetLineupShareController> make(std::shared_ptr<SetLineupShareViewModel> viewModel);
     ~SetLineupShareController() override;
     const std::shared_ptr<SetLineupShareViewModel>& viewModel() const { return viewModel_; }
+    std::optional<std::string> screenName() const override { return "lineup_creation_sharing"; }
+    void loadView() override;
+    void bindInputs() override;
+
+    std::weak_ptr<ui::Button> shareAsImageButton, shareAsTextButton;
 
 private:
     explicit SetLineupShareController(std::shared_ptr<SetLineupShareViewModel> viewModel);
@@ -98,15 +206,32 @@ private:
     std::shared_ptr<DFSuggestFormationViewModel> viewModel_;
 };
 
+// The formation sheet: the league's formations in a horizontal strip (the
+// current one selected and centred) and, in classic leagues, the roster's
+// availability table. Identifiers "SetLineupChooseFormationController.<outlet>".
 class CORE_EXPORT SetLineupChooseFormationController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupChooseFormationController";
     static std::shared_ptr<SetLineupChooseFormationController> make(std::shared_ptr<SetLineupChooseFormationViewModel> viewModel);
     ~SetLineupChooseFormationController() override;
     const std::shared_ptr<SetLineupChooseFormationViewModel>& viewModel() const { return viewModel_; }
+    std::optional<std::string> screenName() const override { return "lineup_creation_select_tactic"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+
+    std::weak_ptr<ui::CollectionView> collectionView;
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::Label> availabilityLabel;
+    std::shared_ptr<ui::View> headerView;
+    double collectionViewHeightConstraint = 72;
+    double tableViewHeightConstraint = 129;
 
 private:
     explicit SetLineupChooseFormationController(std::shared_ptr<SetLineupChooseFormationViewModel> viewModel);
+    struct Parts;
     std::shared_ptr<SetLineupChooseFormationViewModel> viewModel_;
+    std::shared_ptr<Parts> parts_;
 };
 
 class CORE_EXPORT SetLineupBenchInfoController : public BaseViewController {
@@ -119,19 +244,82 @@ private:
     std::shared_ptr<SetLineupBenchInfoViewModel> viewModel_;
 };
 
-// The popup after a successful save: the sponsor's picture (hidden without
-// an image address).
-class CORE_EXPORT SetLineupConfirmPopupController : public BaseViewController {
+// The confirmation popup's model: the sponsor's picture (hidden without an
+// address; the one the editor already fetched, else loaded), its view logged
+// once it shows; a tap opens the sponsor's link when it can be opened and
+// logs the tap either way.
+class CORE_EXPORT SetLineupConfirmPopupViewModel {
 public:
-    SetLineupConfirmPopupController(const SetLineupConfirmPopupModel& model, std::shared_ptr<ui::Image> image);
-    ~SetLineupConfirmPopupController() override;
+    SetLineupConfirmPopupViewModel(const SetLineupConfirmPopupModel& model, std::shared_ptr<ui::Image> image);
+    ~SetLineupConfirmPopupViewModel();
+    bool isSponsorImageHidden() const;
     const SetLineupConfirmPopupModel& model() const { return *model_; }
-    const std::shared_ptr<ui::Image>& image() const { return image_; }
-    bool isImageHidden() const;
+    const std::shared_ptr<ui::Image>& fetchedImage() const { return image_; }
+    // The picture showed: logs its view tag.
+    void imageShown() const;
+    void imageTapped() const;
 
 private:
     std::unique_ptr<SetLineupConfirmPopupModel> model_;
     std::shared_ptr<ui::Image> image_;
 };
+
+// The popup after a successful save, over the editor (cross-dissolve, full
+// screen). Identifiers "SetLineupConfirmPopupController.<outlet>".
+class CORE_EXPORT SetLineupConfirmPopupController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "SetLineupConfirmPopupController";
+    SetLineupConfirmPopupController(const SetLineupConfirmPopupModel& model, std::shared_ptr<ui::Image> image);
+    ~SetLineupConfirmPopupController() override;
+    const SetLineupConfirmPopupModel& model() const { return viewModel_->model(); }
+    const std::shared_ptr<ui::Image>& image() const { return viewModel_->fetchedImage(); }
+    bool isImageHidden() const;
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::weak_ptr<pictoran::DownloadableImageView> sponsorImage;
+    std::weak_ptr<ui::Button> closeButton;
+    std::shared_ptr<ui::TapGestureRecognizer> sponsorTapRecognizer;
+
+private:
+    std::unique_ptr<SetLineupConfirmPopupViewModel> viewModel_;
+};
+
+// The administrator's team list: competition and matchday on top, the teams
+// with their line-up mark (rows and footer coloured by parity), a search by
+// team or coach; a tap opens the team's editor. Identifiers
+// "SetLineupAdminController.<outlet>".
+class SetLineupAdminViewModel;
+class CORE_EXPORT SetLineupAdminController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "SetLineupAdminController";
+    static std::shared_ptr<SetLineupAdminController> make(std::shared_ptr<SetLineupAdminViewModel> viewModel);
+    ~SetLineupAdminController() override;
+    const std::shared_ptr<SetLineupAdminViewModel>& viewModel() const { return viewModel_; }
+    std::optional<std::string> screenName() const override { return "lineup_creation_admin"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::weak_ptr<ui::View> tableFooterContainerView, topTableHeader, noDaysView;
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::Label> competitionLabel, leagueDayLabel;
+    std::weak_ptr<ui::SearchBar> searchBar;
+    std::shared_ptr<ui::View> tableHeaderView, tableFooterView;
+    std::shared_ptr<ui::TapGestureRecognizer> competitionTapGestureRecognizer, dayTapGestureRecognizer;
+
+private:
+    explicit SetLineupAdminController(std::shared_ptr<SetLineupAdminViewModel> viewModel);
+    struct Parts;
+    std::shared_ptr<SetLineupAdminViewModel> viewModel_;
+    std::shared_ptr<Parts> parts_;
+};
+
+// An analytics event name from a sponsor's tag: spaces become "_", at most 39 characters.
+CORE_EXPORT std::string setLineupAnalyticsEventName(const std::string& tag);
 
 } // namespace drovo

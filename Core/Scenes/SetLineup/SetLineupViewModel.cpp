@@ -234,6 +234,11 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
     rx::Observable<Loaded> currentFormation = rx::Observable<Loaded>::never();
     // Latest wins: a new chooser or sheet abandons the previous one's result.
     rx::SerialDisposable moduleChoice, fieldChoice, benchChoice, captainChoice, saveChoice, shareChoice, confirmChoice;
+    // The options sheet a save tap is closing, and whether the popup waits
+    // for its closing to end (the editor cannot present while it leaves).
+    rx::SerialDisposable sheetDismissal;
+    std::weak_ptr<ui::ViewController> leavingSheet;
+    bool popupAfterSheet = false;
     // A save request is in flight: further taps are ignored.
     bool saving = false;
     std::shared_ptr<TrackingCoordinator> trackingCoordinator;
@@ -425,11 +430,19 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto presenter = screen();
         if (!presenter) return rx::Observable<std::pair<bool, bool>>::empty();
         auto sheet = SetLineupSaveOptionsController::make(model);
-        presenter->present(std::make_shared<BottomSheetController>(sheet), true);
+        auto bottomSheet = std::make_shared<BottomSheetController>(sheet);
+        presenter->present(bottomSheet, true);
+        std::weak_ptr<Impl> weak = weak_from_this();
+        std::weak_ptr<ui::ViewController> weakSheet = bottomSheet;
+        popupAfterSheet = false;
+        sheetDismissal.set(model->dismissed().subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->sheetGone();
+        }));
         // The relays, not the model: the model's own relay holds this subscription.
         auto visible = model->visibleToOpponents();
         auto all = model->saveAllCompetitions();
-        return model->saveButtonTapped().asObservable().map([visible, all](const rx::Void&) {
+        return model->saveButtonTapped().asObservable().map([weak, weakSheet, visible, all](const rx::Void&) {
+            if (auto self = weak.lock()) self->leavingSheet = weakSheet;
             return std::pair<bool, bool>{visible.value(), all.value()};
         });
     }
@@ -485,6 +498,26 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
 
     void saved() {
         saving = false;
+        auto presenter = screen();
+        if (!presenter) return;
+        // An answer quicker than the sheet's closing: the popup follows the closing.
+        auto sheet = leavingSheet.lock();
+        if (sheet && sheet->isBeingDismissed()) {
+            popupAfterSheet = true;
+            return;
+        }
+        presentConfirmPopup();
+    }
+
+    void sheetGone() {
+        leavingSheet.reset();
+        sheetDismissal.set(rx::Disposable::empty());
+        if (!popupAfterSheet) return;
+        popupAfterSheet = false;
+        presentConfirmPopup();
+    }
+
+    void presentConfirmPopup() {
         auto presenter = screen();
         if (!presenter) return;
         presenter->present(std::make_shared<SetLineupConfirmPopupController>(confirmPopupModel, lastPopupImage), true);
@@ -1072,6 +1105,7 @@ void SetLineupViewModel::setSwitchViewModel(std::shared_ptr<SetLineupSwitchViewM
     impl_->switchViewModel = std::move(model);
 }
 bool SetLineupViewModel::isAdmin() const { return impl_->isAdmin; }
+bool SetLineupViewModel::isSaving() const { return impl_->saving; }
 const std::shared_ptr<SetLineupFieldBenchDataModel>& SetLineupViewModel::dataModel() const { return impl_->dataModel; }
 std::string SetLineupViewModel::currentModule() const { return impl_->moduleRelay.value(); }
 std::shared_ptr<const CurrentFormation> SetLineupViewModel::loadedFormation() const { return impl_->loaded(); }

@@ -221,6 +221,8 @@ public:
     std::string currentModule() const;
     // The line-up as loaded; none before the load or after a failed one.
     std::shared_ptr<const CurrentFormation> loadedFormation() const;
+    // A save (and, for an administrator, the refresh after it) awaits its answer.
+    bool isSaving() const;
     // The share text of the line-up as edited.
     std::string shareText() const;
     // Applies a suggested formation (code and players by slot), as the

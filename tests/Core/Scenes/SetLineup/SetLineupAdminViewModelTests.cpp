@@ -14,6 +14,10 @@
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -116,6 +120,58 @@ TEST_F(AdminListTest, ATappedTeamOpensItsEditorAsAdministrator) {
     vm->teamTapped().accept(99);
     settle();
     EXPECT_EQ(toastText(), "Questa squadra non esiste");
+}
+
+} // namespace
+} // namespace drovo::test
+
+namespace drovo::test {
+namespace {
+
+TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
+    auto screen = SetLineupAdminController::make(vm);
+    EXPECT_EQ(screen->screenName(), "lineup_creation_admin");
+    EXPECT_EQ(vm->referenceController(), screen);
+    navigation->pushViewController(screen, false);
+    dispatch::TestMode::runUntilIdle();
+    pickSeven(R"({"success":true,"data":[12,13]})");
+    ASSERT_TRUE(pumpUntil([&] { return rows.size() == 2; }));
+    UIDriver driver(screen->view());
+    auto table = driver.find<ui::TableView>("SetLineupAdminController.tableView");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    EXPECT_EQ(driver.text("SetLineupAdminController.leagueDayLabel"), "12° giornata di lega");
+    const ui::Color light(245 / 255.0, 248 / 255.0, 252 / 255.0);
+    for (int r = 0; r < 2; ++r) {
+        auto cell = table->cellForRow({0, r});
+        ASSERT_TRUE(cell) << r;
+        UIDriver row(cell);
+        EXPECT_EQ(row.text("SetLineupAdminCell.teamName"), rows[static_cast<std::size_t>(r)].teamName);
+        EXPECT_EQ(row.find("SetLineupAdminCell.backGround")->backgroundColor(), r % 2 == 0 ? assetColor("iceBlueTwo") : light);
+    }
+    auto footer = driver.find("SetLineupAdminController.tableFooterContainerView");
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->backgroundColor(), light) << "two rows: the footer continues the second's colour";
+    // A search for one team leaves one row: the footer follows the odd count.
+    auto search = driver.find<ui::SearchBar>("SetLineupAdminController.searchBar");
+    ASSERT_TRUE(search);
+    search->type("DREAM");
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    EXPECT_EQ(footer->backgroundColor(), assetColor("iceBlueTwo"));
+    search->clear();
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    EXPECT_TRUE(driver.find("SetLineupAdminController.noDaysView")->isHidden());
+    // A tap opens that team's editor as administrator.
+    server.route("/v1_legaFormazioni/visualizza", Route(200, {}, lineupScreenRosterReply(), "application/json"));
+    table->tapRow({0, 0});
+    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController()) != nullptr; }));
+    auto editor = std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController());
+    EXPECT_TRUE(editor->viewModel()->isAdmin());
+    settle();
+    navigation->popToRootViewController(false);
+    settle();
 }
 
 } // namespace

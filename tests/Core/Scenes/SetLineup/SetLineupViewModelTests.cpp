@@ -31,6 +31,7 @@
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 
 namespace drovo::test {
 namespace {
@@ -217,11 +218,23 @@ TEST_F(ViewModelTest, AdministratorSavesThroughTheSheetThenRefreshes) {
         EXPECT_EQ(requestsTo("/v1_legaFormazioni/salvaAdmin"), refreshFails ? 1u : 0u)
             << "nothing sent before the sheet's save";
 
+        // The clock stands still, so the sheet's closing (0.3 s) outlasts the
+        // answers: the popup waits for the closing instead of being refused.
+        std::vector<std::string> refused;
+        fnd::LogSink::set([&](const std::string& tag, const std::string& line) {
+            if (tag == "UI" && line.find("Attempt to present") != std::string::npos) refused.push_back(line);
+        });
         options->viewModel()->saveButtonTapped().accept(rx::Void{});
-        ASSERT_TRUE(pumpUntil([&] {
-            dispatch::TestMode::advance(0.5);
-            return std::dynamic_pointer_cast<SetLineupConfirmPopupController>(presented()) != nullptr;
-        }));
+        EXPECT_TRUE(vm->isSaving());
+        ASSERT_TRUE(pumpUntil([&] { return !vm->isSaving(); }));
+        EXPECT_EQ(presented(), sheet) << "the sheet is still leaving";
+        EXPECT_TRUE(sheet->isBeingDismissed());
+        EXPECT_FALSE(std::dynamic_pointer_cast<SetLineupConfirmPopupController>(sheet->presentedViewController()));
+        dispatch::TestMode::advance(0.3);
+        dispatch::TestMode::runUntilIdle();
+        fnd::LogSink::set({});
+        EXPECT_TRUE(std::dynamic_pointer_cast<SetLineupConfirmPopupController>(presented()));
+        EXPECT_TRUE(refused.empty()) << refused.front();
         const auto sent = server.requests();
         ASSERT_GE(sent.size(), 3u);
         const auto& save = sent[sent.size() - 2];

@@ -1,0 +1,210 @@
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace drovo {
+
+namespace {
+
+ui::Color adminListRowColor(bool even) {
+    return even ? assetColor("iceBlueTwo") : ui::Color(245 / 255.0, 248 / 255.0, 252 / 255.0);
+}
+
+// A team row: name, coaches, the line-up mark and the logo on a parity colour.
+class SetLineupAdminCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "SetLineupAdminCell";
+    SetLineupAdminCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+        setFrame({0, 0, 390, 64});
+        auto back = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 64});
+        back->accessibilityIdentifier = std::string(typeName) + ".backGround";
+        auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
+        logo->accessibilityIdentifier = std::string(typeName) + ".logo";
+        auto team = std::make_shared<ui::Label>(ui::Rect{64, 10, 260, 22});
+        team->accessibilityIdentifier = std::string(typeName) + ".teamName";
+        auto manager = std::make_shared<ui::Label>(ui::Rect{64, 34, 260, 18});
+        manager->accessibilityIdentifier = std::string(typeName) + ".managerName";
+        auto status = std::make_shared<ui::ImageView>(ui::Rect{342, 20, 24, 24});
+        status->accessibilityIdentifier = std::string(typeName) + ".status";
+        for (ui::ViewPtr v : {ui::ViewPtr(back), ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(manager), ui::ViewPtr(status)})
+            addSubview(v);
+        backGroundView = back;
+        logoImageView = logo;
+        teamNameLabel = team;
+        managerNameLabel = manager;
+        statusIcon = status;
+    }
+    std::string className() const override { return typeName; }
+    std::weak_ptr<ui::Label> teamNameLabel, managerNameLabel;
+    std::weak_ptr<ui::ImageView> statusIcon;
+    std::weak_ptr<pictoran::DownloadableImageView> logoImageView;
+    std::weak_ptr<ui::View> backGroundView;
+    void configure(const SetLineupAdminCellViewModel& model, bool isEven) {
+        if (auto l = teamNameLabel.lock()) l->setText(model.teamName);
+        if (auto l = managerNameLabel.lock()) l->setText(model.managerName);
+        if (auto i = statusIcon.lock()) i->image = ui::Image::named(model.statusIconName);
+        if (auto i = logoImageView.lock()) i->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+        if (auto b = backGroundView.lock()) b->setBackgroundColor(adminListRowColor(isEven));
+    }
+};
+
+} // namespace
+
+struct SetLineupAdminController::Parts : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<SetLineupAdminCellViewModel> teams;
+    rx::PublishRelay<std::int64_t> teamTapped;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(teams.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        auto cell = std::dynamic_pointer_cast<SetLineupAdminCell>(table.dequeueReusableCell(SetLineupAdminCell::typeName));
+        if (cell && p.item < static_cast<int>(teams.size()))
+            cell->configure(teams[static_cast<std::size_t>(p.item)], p.item % 2 == 0);
+        return cell;
+    }
+    void didSelectRow(ui::TableView&, ui::IndexPath p) override {
+        if (p.item >= 0 && p.item < static_cast<int>(teams.size())) teamTapped.accept(teams[static_cast<std::size_t>(p.item)].teamId);
+    }
+};
+
+SetLineupAdminController::SetLineupAdminController(std::shared_ptr<SetLineupAdminViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), parts_(std::make_shared<Parts>()) {
+    if (viewModel_) parts_->teamTapped = viewModel_->teamTapped();
+}
+
+std::shared_ptr<SetLineupAdminController> SetLineupAdminController::make(std::shared_ptr<SetLineupAdminViewModel> viewModel) {
+    std::shared_ptr<SetLineupAdminController> screen(new SetLineupAdminController(viewModel));
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+
+SetLineupAdminController::~SetLineupAdminController() = default;
+
+void SetLineupAdminController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 150});
+    auto card = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 84});
+    card->accessibilityIdentifier = name + ".topTableHeader";
+    auto competitionArea = std::make_shared<ui::View>(ui::Rect{0, 0, 179, 84});
+    competitionArea->accessibilityIdentifier = name + ".competitionArea";
+    auto competition = std::make_shared<ui::Label>(ui::Rect{8, 30, 163, 24});
+    competition->accessibilityIdentifier = name + ".competitionLabel";
+    competitionArea->addSubview(competition);
+    auto dayArea = std::make_shared<ui::View>(ui::Rect{179, 0, 179, 84});
+    dayArea->accessibilityIdentifier = name + ".leagueDayArea";
+    auto day = std::make_shared<ui::Label>(ui::Rect{8, 30, 163, 24});
+    day->accessibilityIdentifier = name + ".leagueDayLabel";
+    dayArea->addSubview(day);
+    card->addSubview(competitionArea);
+    card->addSubview(dayArea);
+    auto search = std::make_shared<ui::SearchBar>(ui::Rect{16, 100, 358, 44});
+    search->accessibilityIdentifier = name + ".searchBar";
+    tableHeaderView->addSubview(card);
+    tableHeaderView->addSubview(search);
+    tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 200});
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 200});
+    footer->accessibilityIdentifier = name + ".tableFooterContainerView";
+    tableFooterView->addSubview(footer);
+    auto noDays = std::make_shared<ui::Label>(ui::Rect{16, 300, 358, 60});
+    noDays->accessibilityIdentifier = name + ".noDaysView";
+    noDays->setText(localizedString("set_lineup_admin.no_days"));
+    noDays->setHidden(true);
+    root->addSubview(table);
+    root->addSubview(noDays);
+    tableView = table;
+    topTableHeader = card;
+    competitionLabel = competition;
+    leagueDayLabel = day;
+    searchBar = search;
+    tableFooterContainerView = footer;
+    noDaysView = noDays;
+    competitionTapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    dayTapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    competitionArea->addGestureRecognizer(competitionTapGestureRecognizer);
+    dayArea->addGestureRecognizer(dayTapGestureRecognizer);
+    setView(std::move(root));
+}
+
+void SetLineupAdminController::viewDidLoad() {
+    if (auto table = tableView.lock()) {
+        table->registerClass<SetLineupAdminCell>(SetLineupAdminCell::typeName);
+        table->setDataSource(parts_);
+        table->setDelegate(parts_);
+        table->setTableHeaderView(tableHeaderView);
+        table->setTableFooterView(tableFooterView);
+    }
+    BaseViewController::viewDidLoad();
+    auto league = RLM_Lega::current();
+    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("set_lineup_admin_title"));
+    if (auto card = topTableHeader.lock()) {
+        card->layer().cornerRadius = 10;
+        card->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
+    }
+}
+
+void SetLineupAdminController::bindOutputs() {
+    if (!viewModel_) return;
+    std::weak_ptr<SetLineupAdminController> weak = std::static_pointer_cast<SetLineupAdminController>(shared_from_this());
+    disposeBag.insert(viewModel_->teams().drive([weak](const std::vector<SetLineupAdminCellViewModel>& teams) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->parts_->teams = teams;
+        if (auto table = self->tableView.lock()) table->reloadData();
+        // The area below the rows continues the last row's colour.
+        if (auto footer = self->tableFooterContainerView.lock()) footer->setBackgroundColor(adminListRowColor(teams.size() % 2 == 1));
+    }));
+    disposeBag.insert(viewModel_->competitionName().subscribe([weak](const std::optional<std::string>& text) {
+        if (auto self = weak.lock())
+            if (auto label = self->competitionLabel.lock()) label->setText(text);
+    }));
+    disposeBag.insert(viewModel_->leagueDay().subscribe([weak](const std::string& text) {
+        if (auto self = weak.lock())
+            if (auto label = self->leagueDayLabel.lock()) label->setText(text);
+    }));
+    disposeBag.insert(viewModel_->noLegaueDay().asObservable().subscribe([weak](bool none) {
+        if (auto self = weak.lock())
+            if (auto view = self->noDaysView.lock()) view->setHidden(!none);
+    }));
+}
+
+void SetLineupAdminController::bindInputs() {
+    if (!viewModel_) return;
+    auto competitions = viewModel_->competitionsTabTapped();
+    competitionTapGestureRecognizer->addTarget([competitions](ui::GestureRecognizer&) { competitions.accept(rx::Void{}); });
+    auto days = viewModel_->leagueDayTabTapped();
+    dayTapGestureRecognizer->addTarget([days](ui::GestureRecognizer&) { days.accept(rx::Void{}); });
+    if (auto search = searchBar.lock()) {
+        auto text = viewModel_->teamSearchText();
+        disposeBag.insert(search->textChanged().subscribe([text](const std::string& value) {
+            text.accept(value.empty() ? std::nullopt : std::optional<std::string>(value));
+        }));
+        std::weak_ptr<ui::SearchBar> weakSearch = search;
+        disposeBag.insert(search->searchButtonClicked().subscribe([weakSearch](const rx::Void&) {
+            if (auto s = weakSearch.lock()) s->resignFirstResponder();
+        }));
+    }
+}
+
+void SetLineupAdminController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    if (viewModel_) viewModel_->viewDidAppear().accept(rx::Void{});
+}
+
+} // namespace drovo

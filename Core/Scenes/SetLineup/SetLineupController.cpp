@@ -1,0 +1,696 @@
+#include <cmath>
+#include <numbers>
+
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
+#include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedAnimatedDataSource.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/DropInteraction.hpp"
+#include "Platform/UI/FeedbackGenerator.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayerAnimation.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ViewSnapshot.hpp"
+
+namespace drovo {
+
+namespace {
+
+using SetLineupEditorSections = ui::CollectionViewSectionedAnimatedDataSource<SetLineupSection>;
+using SetLineupEditorPlayers = ui::CollectionViewSectionedReloadDataSource<ChoosePlayerSection>;
+
+ui::DropProposal setLineupEditorProposal(std::pair<SetLineupDropIntent, SetLineupDropOperation> p) {
+    ui::DropProposal proposal;
+    proposal.intent = static_cast<ui::DropIntent>(static_cast<int>(p.first));
+    proposal.operation = static_cast<ui::DropOperation>(static_cast<unsigned>(p.second));
+    return proposal;
+}
+
+std::shared_ptr<ui::CollectionViewCell> setLineupEditorCell(ui::CollectionView& cv, ui::IndexPath p,
+                                                            const SetLineupCellType& item, bool bench) {
+    if (item.isEmpty()) {
+        if (bench) {
+            auto cell = cv.dequeue<SetLineupAddBenchPlayerCell>(SetLineupAddBenchPlayerCell::typeName, p);
+            if (cell) cell->configure(*item.info());
+            return cell;
+        }
+        auto cell = cv.dequeue<SetLineupAddPlayerCell>(SetLineupAddPlayerCell::typeName, p);
+        if (cell) cell->configure(item.info()->roles);
+        return cell;
+    }
+    auto cell = bench ? cv.dequeue<SetLineupFieldPlayerCell>(SetLineupBenchPlayerCell::typeName, p)
+                      : cv.dequeue<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName, p);
+    if (cell) cell->configure(item.playerViewModel());
+    return cell;
+}
+
+std::shared_ptr<ui::Button> setLineupEditorButton(const std::string& outlet, ui::Rect frame,
+                                                  const std::optional<std::string>& title = std::nullopt) {
+    auto button = std::make_shared<ui::Button>(frame);
+    button->accessibilityIdentifier = std::string(SetLineupController::typeName) + "." + outlet;
+    if (title) button->setTitle(*title);
+    return button;
+}
+
+template <class V>
+std::shared_ptr<V> setLineupEditorView(const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(SetLineupController::typeName) + "." + outlet;
+    return view;
+}
+
+} // namespace
+
+// The screen's collection, drag, drop and menu roles, so its header needs
+// none of their types.
+struct SetLineupController::Parts : ui::CollectionViewDataSource,
+                                    ui::CollectionViewDelegate,
+                                    ui::CollectionViewDelegateFlowLayout,
+                                    ui::CollectionViewDragDelegate,
+                                    ui::CollectionViewDropDelegate,
+                                    ui::DropInteractionDelegate {
+    std::weak_ptr<SetLineupController> owner;
+    std::shared_ptr<SetLineupEditorSections> fieldDataSource, benchDataSource;
+    std::shared_ptr<SetLineupEditorPlayers> playersDataSource;
+    std::vector<SetLineupMenuCellViewModel> menuItems;
+    ui::ImpactFeedbackGenerator feedbackGenerator{ui::ImpactFeedbackStyle::medium};
+    std::shared_ptr<ui::DropInteraction> captainDrop, viceCaptainDrop;
+
+    Parts() {
+        fieldDataSource = std::make_shared<SetLineupEditorSections>(
+            [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupCellType& item) {
+                return setLineupEditorCell(cv, p, item, false);
+            });
+        benchDataSource = std::make_shared<SetLineupEditorSections>(
+            [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupCellType& item) {
+                return setLineupEditorCell(cv, p, item, true);
+            });
+        for (auto& source : {fieldDataSource, benchDataSource})
+            source->decideViewTransition = [](auto&, ui::CollectionView&, const ui::Changeset&) {
+                return ui::ViewTransition::animated;
+            };
+    }
+
+    std::shared_ptr<SetLineupEditorPlayers> players() {
+        if (!playersDataSource)
+            playersDataSource = std::make_shared<SetLineupEditorPlayers>(
+                [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupChoosePlayerCellPtr& item) {
+                    auto cell = cv.dequeue<SetLineupMenuCell>(SetLineupMenuCell::typeName, p);
+                    if (cell && item) cell->configure({SetLineupMenuItem::suggestedLineup, item->player.name});
+                    return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+                });
+        return playersDataSource;
+    }
+
+    // ---- the menu's data source
+    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(menuItems.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& cv, ui::IndexPath p) override {
+        auto cell = cv.dequeue<SetLineupMenuCell>(SetLineupMenuCell::typeName, p);
+        if (cell && p.item < static_cast<int>(menuItems.size())) cell->configure(menuItems[static_cast<std::size_t>(p.item)]);
+        return cell;
+    }
+
+    // ---- item sizes
+    std::optional<ui::Size> sizeForItem(ui::CollectionView& cv, ui::IndexPath) override {
+        auto self = owner.lock();
+        if (!self) return std::nullopt;
+        if (&cv == self->benchCollectionView.lock().get()) return benchItemSize(cv.bounds().width());
+        if (&cv == self->playersListCollectionView.lock().get()) return ui::Size{cv.bounds().width(), 76};
+        return std::nullopt;
+    }
+
+    // ---- drag
+    std::vector<ui::DragItem> itemsForBeginning(ui::CollectionView& cv, ui::DragSession&, ui::IndexPath p) override {
+        auto self = owner.lock();
+        if (!self) return {};
+        std::optional<std::int64_t> playerId;
+        const bool field = &cv == self->fieldCollectionView.lock().get();
+        const bool bench = &cv == self->benchCollectionView.lock().get();
+        if (field || bench) {
+            auto& source = field ? *fieldDataSource : *benchDataSource;
+            if (!source.contains(p)) return {};
+            const auto& item = source[p];
+            if (item.isEmpty() || !item.playerViewModel()) return {};
+            playerId = item.playerViewModel()->id();
+        } else if (playersDataSource && playersDataSource->contains(p)) {
+            const auto& row = (*playersDataSource)[p];
+            if (row) playerId = row->player.id;
+        }
+        if (!playerId) return {};
+        self->viewModel_->beginDrag(*playerId);
+        ui::DragItem item;
+        item.itemProvider = ui::ItemProvider::text(std::to_string(*playerId));
+        item.localObject = *playerId;
+        std::weak_ptr<SetLineupFieldPlayerCell> weakCell =
+            std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(cv.cellForItem(p));
+        if (!weakCell.expired())
+            item.previewProvider = [weakCell] {
+                auto cell = weakCell.lock();
+                return setLineupDragPreview(cell ? cell->playerImage() : nullptr, 120, 8);
+            };
+        return {item};
+    }
+    std::optional<ui::DragPreviewParameters> dragPreviewParameters(ui::CollectionView& cv, ui::IndexPath p) override {
+        ui::DragPreviewParameters parameters;
+        parameters.cornerRadius = 10;
+        auto cell = cv.cellForItem(p);
+        parameters.visibleRect = cell ? cell->bounds() : ui::Rect{};
+        if (cell && cell->className() == SetLineupFieldPlayerCell::typeName) parameters.backgroundColor = ui::Color::clear();
+        return parameters;
+    }
+    void dragSessionWillBegin(ui::CollectionView& cv, ui::DragSession& session) override {
+        session.localContext = &cv;
+    }
+    void dragSessionDidEnd(ui::CollectionView&, ui::DragSession&) override {
+        auto self = owner.lock();
+        if (!self) return;
+        self->latestDragSessionIndexPath.reset();
+        self->viewModel_->endDrag();
+    }
+
+    // ---- drop on a collection
+    ui::DropProposal dropSessionDidUpdate(ui::CollectionView& cv, ui::DragSession& session,
+                                          std::optional<ui::IndexPath> destination) override {
+        const ui::DropProposal forbidden{ui::DropOperation::forbidden, ui::DropIntent::unspecified};
+        auto self = owner.lock();
+        if (!self) return forbidden;
+        if (!destination) {
+            self->latestDragSessionIndexPath.reset();
+            return forbidden;
+        }
+        if (self->latestDragSessionIndexPath != destination) {
+            self->latestDragSessionIndexPath = destination;
+            feedbackGenerator.impactOccurred();
+        }
+        auto* const* source = std::any_cast<ui::CollectionView*>(&session.localContext);
+        auto field = self->fieldCollectionView.lock();
+        if (&cv == self->benchCollectionView.lock().get())
+            return setLineupEditorProposal(
+                self->viewModel_->benchDropProposal(*destination, source && field && *source == field.get()));
+        if (field && &cv == field.get()) return setLineupEditorProposal(self->viewModel_->fieldDropProposal(*destination));
+        return forbidden; // nothing lands on the roster panel
+    }
+    void performDrop(ui::CollectionView& cv, ui::DropCoordinator& coordinator) override {
+        auto self = owner.lock();
+        if (!self) return;
+        const ui::IndexPath destination = coordinator.destinationIndexPath.value_or(ui::IndexPath{0, cv.numberOfItems(0)});
+        if (&cv == self->benchCollectionView.lock().get()) self->viewModel_->dropOnBench(destination);
+        else if (&cv == self->fieldCollectionView.lock().get()) self->viewModel_->dropOnField(destination);
+    }
+
+    // ---- drop on a captain slot
+    ui::DropProposal sessionDidUpdate(ui::DropInteraction&, ui::DragSession&, ui::Point) override {
+        auto self = owner.lock();
+        ui::DropProposal proposal{ui::DropOperation::forbidden, ui::DropIntent::unspecified};
+        if (self) proposal.operation = static_cast<ui::DropOperation>(static_cast<unsigned>(self->viewModel_->captainDropProposal()));
+        return proposal;
+    }
+    void performDrop(ui::DropInteraction& interaction, ui::DragSession&, ui::Point location) override {
+        auto self = owner.lock();
+        auto slot = interaction.attachedView.lock();
+        if (!self || !slot) return;
+        // In the container's coordinates, where both slots lie.
+        const ui::Point point{location.x + slot->frame().minX(), location.y + slot->frame().minY()};
+        auto captain = self->captainView.lock();
+        auto vice = self->viceCaptainView.lock();
+        if (captain && captain->frame().contains(point)) self->viewModel_->dropOnCaptain(false);
+        else if (vice && vice->frame().contains(point)) self->viewModel_->dropOnCaptain(true);
+    }
+};
+
+SetLineupController::SetLineupController(std::shared_ptr<SetLineupViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), parts_(std::make_shared<Parts>()) {
+    fieldLayout = std::make_shared<SetLineupFieldLayout>();
+    benchFlowLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+    benchFlowLayout->minimumInteritemSpacing = 20;
+    benchFlowLayout->minimumLineSpacing = 21;
+    shareButton = std::make_shared<ui::BarButtonItem>(ui::Image::named("share_icon"), ui::BarButtonItem::Style::plain,
+                                                      ui::BarButtonItem::Action{});
+    shareButton->accessibilityIdentifier = std::string(typeName) + ".shareButton";
+}
+
+std::shared_ptr<SetLineupController> SetLineupController::make(std::shared_ptr<SetLineupViewModel> viewModel) {
+    std::shared_ptr<SetLineupController> screen(new SetLineupController(viewModel));
+    screen->parts_->owner = screen;
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+
+SetLineupController::~SetLineupController() = default;
+
+ui::Size SetLineupController::benchItemSize(double width) {
+    // A bench narrower than one item still shows one, never a division by zero.
+    const int n = std::max(1, static_cast<int>(std::floor(width / 80)));
+    const double side = (width - (n - 1) * 21.0) / n;
+    return {side, side};
+}
+
+void SetLineupController::loadView() {
+    const bool pad = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto gradient = setLineupEditorView<GradientView>("gradientView", root->bounds());
+    auto scroll = setLineupEditorView<ui::ScrollView>("scrollView", {0, 0, 390, 780});
+    auto header = setLineupEditorView<ui::View>("headerContainer", {0, 0, 390, 40});
+    auto timerBox = setLineupEditorView<ui::View>("timerContainer", {16, 6, 120, 28});
+    auto timer = setLineupEditorView<ui::Label>("timerLabel", {0, 0, 120, 28});
+    timerBox->addSubview(timer);
+    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {150, 6, 224, 28});
+    header->addSubview(timerBox);
+    header->addSubview(day);
+    auto menuLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+    menuLayout->scrollDirection = ui::ScrollDirection::horizontal;
+    menuLayout->itemSize = {130, 40};
+    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{0, 40, 390, 48}, menuLayout);
+    menu->accessibilityIdentifier = std::string(typeName) + ".menuCollectionView";
+    menu->setDataSource(parts_);
+    auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {0, 96, 390, 420});
+    pitchImage->image = ui::Image::named("set_lineup_field");
+    auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {145, 280, 100, 40});
+    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{0, 96, 390, 420}, fieldLayout);
+    pitch->accessibilityIdentifier = std::string(typeName) + ".fieldCollectionView";
+    auto rolesBox = setLineupEditorView<ui::View>("showRolesButtonContainer", {16, 104, 40, 40});
+    auto rolesIcon = setLineupEditorView<ui::ImageView>("showRolesImageView", {4, 4, 32, 32});
+    rolesBox->addSubview(rolesIcon);
+    auto moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {290, 104, 84, 32});
+    auto module = setLineupEditorButton("chooseModuleButton", {0, 0, 84, 32});
+    moduleBox->addSubview(module);
+    auto captains = setLineupEditorView<ui::View>("captainsContainerView", {0, 524, 390, 64});
+    auto captain = std::make_shared<SetLineupCaptainView>(ui::Rect{16, 0, 170, 64}, false);
+    captain->accessibilityIdentifier = std::string(typeName) + ".captainView";
+    auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{204, 0, 170, 64}, true);
+    vice->accessibilityIdentifier = std::string(typeName) + ".viceCaptainView";
+    captains->addSubview(captain);
+    captains->addSubview(vice);
+    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {0, 592, 390, 56});
+    auto benchInfo = setLineupEditorButton("benchInfoButton", {350, 652, 24, 24});
+    benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
+    auto simulator = setLineupEditorButton("velandraSimButton", {16, 652, 160, 24}, localizedString("set_lineup.simulator"));
+    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{16, 680, 358, 100}, benchFlowLayout);
+    bench->accessibilityIdentifier = std::string(typeName) + ".benchCollectionView";
+    for (ui::ViewPtr v : {ui::ViewPtr(header), ui::ViewPtr(menu), ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor),
+                          ui::ViewPtr(pitch), ui::ViewPtr(rolesBox), ui::ViewPtr(moduleBox), ui::ViewPtr(captains),
+                          ui::ViewPtr(switchBox), ui::ViewPtr(benchInfo), ui::ViewPtr(simulator), ui::ViewPtr(bench)})
+        scroll->addSubview(v);
+    auto bottom = setLineupEditorView<ui::View>("buttonBottomContainer", {0, 780, 390, 64});
+    auto empty = setLineupEditorButton("emptyButton", {16, 12, 80, 40}, localizedString("set_lineup.empty"));
+    auto reset = setLineupEditorButton("resetButton", {104, 12, 80, 40}, localizedString("set_lineup.reset"));
+    auto roster = setLineupEditorButton("rosterButton", {192, 12, 80, 40}, localizedString("set_lineup.roster"));
+    auto save = setLineupEditorButton("saveButton", {280, 12, 94, 40}, localizedString("set_lineup.save"));
+    for (ui::ViewPtr v : {ui::ViewPtr(empty), ui::ViewPtr(reset), ui::ViewPtr(roster), ui::ViewPtr(save)}) bottom->addSubview(v);
+    root->addSubview(gradient);
+    root->addSubview(scroll);
+    root->addSubview(bottom);
+    if (pad) {
+        // The roster panel of the tablet layout.
+        auto listLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+        auto list = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 320, 844}, listLayout);
+        list->accessibilityIdentifier = std::string(typeName) + ".playersListCollectionView";
+        root->addSubview(list);
+        playersListCollectionView = list;
+    }
+    gradientView = gradient;
+    scrollView = scroll;
+    headerContainer = header;
+    timerContainer = timerBox;
+    timerLabel = timer;
+    leagueDayLabel = day;
+    menuCollectionView = menu;
+    fieldImageView = pitchImage;
+    sponsorFieldImageView = sponsor;
+    fieldCollectionView = pitch;
+    showRolesButtonContainer = rolesBox;
+    showRolesImageView = rolesIcon;
+    chooseModuleContainer = moduleBox;
+    chooseModuleButton = module;
+    captainsContainerView = captains;
+    captainView = captain;
+    viceCaptainView = vice;
+    switchContainer = switchBox;
+    benchInfoButton = benchInfo;
+    velandraSimButton = simulator;
+    benchCollectionView = bench;
+    buttonBottomContainer = bottom;
+    emptyButton = empty;
+    resetButton = reset;
+    rosterButton = roster;
+    saveButton = save;
+    setCaptainTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    setViceCaptainTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    showRolesTapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    captain->addGestureRecognizer(setCaptainTapRecognizer);
+    vice->addGestureRecognizer(setViceCaptainTapRecognizer);
+    rolesBox->addGestureRecognizer(showRolesTapGestureRecognizer);
+    setView(std::move(root));
+}
+
+void SetLineupController::viewDidLoad() {
+    BaseViewController::viewDidLoad(); // outputs, then inputs
+    const bool velandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
+    setupAccessibility();
+    setupViews();
+    if (viewModel_) {
+        std::vector<std::shared_ptr<ui::BarButtonItem>> right;
+        if (!viewModel_->isAdmin()) right.push_back(shareButton);
+        setupNavigationBar(viewModel_->teamName(), viewModel_->competitionName(), right, false);
+    }
+    setupDragAndDrop();
+    registerCells();
+    if (auto menu = menuCollectionView.lock()) {
+        menu->registerClass<SetLineupMenuCell>(SetLineupMenuCell::typeName);
+        if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::phone) menu->contentInset = {0, 16, 0, 16};
+    }
+    setupGradient();
+    if (auto simulator = velandraSimButton.lock()) simulator->setHidden(!viewModel_ || viewModel_->velandraSimButtonHidden());
+    fieldLayout->updateModule("343", velandra);
+}
+
+void SetLineupController::setupViews() {
+    const bool velandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
+    if (auto icon = showRolesImageView.lock())
+        icon->image = ui::Image::named(velandra ? "set_lineup_velandra_roles" : "set_lineup_classic_roles");
+    if (auto info = benchInfoButton.lock()) info->contentMode = ui::ContentMode::scaleAspectFit;
+    if (auto bench = benchCollectionView.lock()) {
+        bench->setDelegate(parts_);
+        std::weak_ptr<SetLineupController> weak = std::static_pointer_cast<SetLineupController>(shared_from_this());
+        std::weak_ptr<ui::CollectionView> weakBench = bench;
+        // The bench grows to show every place.
+        bench->observeContentSize([weak, weakBench](ui::Size size) {
+            auto self = weak.lock();
+            auto bench = weakBench.lock();
+            if (!self || !bench) return;
+            self->benchCollectionHeight = size.height;
+            auto f = bench->frame();
+            if (f.height() != size.height) bench->setFrame({f.minX(), f.minY(), f.width(), size.height});
+        });
+    }
+    if (auto list = playersListCollectionView.lock()) list->setDelegate(parts_);
+    if (auto bottom = buttonBottomContainer.lock()) {
+        auto& layer = bottom->layer();
+        layer.shadowColor = ui::Color::black();
+        layer.shadowRadius = 8;
+        layer.shadowOpacity = 0.1;
+        layer.shadowOffset = {0, -4};
+    }
+    const ui::Color border(163 / 255.0, 179 / 255.0, 204 / 255.0);
+    if (auto box = chooseModuleContainer.lock()) {
+        auto& layer = box->layer();
+        layer.borderWidth = 1;
+        layer.borderColor = border;
+        layer.shadowColor = ui::Color::black();
+        layer.shadowRadius = 6;
+        layer.shadowOpacity = 0.16;
+        layer.shadowOffset = {0, 3};
+    }
+    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad)
+        if (auto sponsor = sponsorFieldImageView.lock()) {
+            sponsor->layer().cornerRadius = 10;
+            sponsor->layer().borderWidth = 1;
+            sponsor->layer().borderColor = border;
+        }
+    ui::BarAppearance appearance;
+    appearance.background = ui::BarAppearance::Background::transparent;
+    appearance.backgroundColor = ui::Color::clear();
+    appearance.shadowColor = ui::Color::clear();
+    if (auto back = ui::Image::named("markets_nav_bar_back_pad_icon")) {
+        auto tinted = back->withTintColor(assetColor("onSurface"));
+        appearance.setBackIndicatorImage(tinted, tinted);
+    }
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void SetLineupController::setupAccessibility() {
+    shareButton->title = std::nullopt;
+    if (auto roster = rosterButton.lock()) roster->isAccessibilityElement = true;
+}
+
+void SetLineupController::setupGradient() {
+    auto gradient = gradientView.lock();
+    if (!gradient) return;
+    const ui::Color blue(46 / 255.0, 107 / 255.0, 230 / 255.0), violet(74 / 255.0, 11 / 255.0, 209 / 255.0);
+    gradient->gradientLocations = {0, 0.5, 1};
+    gradient->setColors({blue, blue, violet});
+}
+
+void SetLineupController::setupNavigationBar(const std::string& title, const std::string& subtitle,
+                                             std::vector<std::shared_ptr<ui::BarButtonItem>> rightItems, bool) {
+    auto& item = navigationItem();
+    if (!rightItems.empty()) item.rightBarButtonItems = std::move(rightItems);
+    auto titleView = std::make_shared<ui::View>(ui::Rect{0, 0, 220, 40});
+    titleView->accessibilityIdentifier = std::string(typeName) + ".titleView";
+    auto titleLabel = setLineupEditorView<ui::Label>("titleLabel", {0, 0, 220, 22});
+    titleLabel->setText(title);
+    titleLabel->textColor = assetColor("onPrimary");
+    auto subtitleLabel = setLineupEditorView<ui::Label>("subtitleLabel", {0, 22, 220, 18});
+    subtitleLabel->setText(subtitle);
+    subtitleLabel->textColor = assetColor("onPrimary");
+    subtitleLabel->setHidden(subtitle.empty());
+    titleView->addSubview(titleLabel);
+    titleView->addSubview(subtitleLabel);
+    auto back = setLineupEditorButton("backButton", {0, 0, 32, 32});
+    if (auto icon = ui::Image::named("set_lineup_back_icon")) back->setImage(icon->withTintColor(ui::Color::white()));
+    back->accessibilityLabel = "Indietro";
+    std::weak_ptr<SetLineupController> weak = std::static_pointer_cast<SetLineupController>(shared_from_this());
+    back->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        auto self = weak.lock();
+        if (auto navigation = self ? self->navigationController() : nullptr) navigation->popViewController(true);
+    });
+    item.leftBarButtonItems = {std::make_shared<ui::BarButtonItem>(back), std::make_shared<ui::BarButtonItem>(titleView)};
+}
+
+void SetLineupController::setupDragAndDrop() {
+    for (auto& weak : {playersListCollectionView, fieldCollectionView, benchCollectionView})
+        if (auto cv = weak.lock()) {
+            cv->dragDelegate = parts_;
+            cv->dropDelegate = parts_;
+        }
+    if (auto pitch = fieldCollectionView.lock()) pitch->dragInteractionEnabled = true;
+    if (auto bench = benchCollectionView.lock()) bench->dragInteractionEnabled = true;
+    if (auto list = playersListCollectionView.lock())
+        list->dragInteractionEnabled = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
+    parts_->captainDrop = std::make_shared<ui::DropInteraction>(parts_);
+    parts_->viceCaptainDrop = std::make_shared<ui::DropInteraction>(parts_);
+    ui::addDropInteraction(captainView.lock(), parts_->captainDrop);
+    ui::addDropInteraction(viceCaptainView.lock(), parts_->viceCaptainDrop);
+}
+
+void SetLineupController::registerCells() {
+    if (auto pitch = fieldCollectionView.lock()) {
+        pitch->registerClass<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName);
+        pitch->registerClass<SetLineupAddPlayerCell>(SetLineupAddPlayerCell::typeName);
+    }
+    if (auto bench = benchCollectionView.lock()) {
+        bench->registerClass<SetLineupBenchPlayerCell>(SetLineupBenchPlayerCell::typeName);
+        bench->registerClass<SetLineupAddBenchPlayerCell>(SetLineupAddBenchPlayerCell::typeName);
+    }
+    if (auto list = playersListCollectionView.lock()) list->registerClass<SetLineupMenuCell>(SetLineupMenuCell::typeName);
+}
+
+void SetLineupController::bindOutputs() {
+    if (!viewModel_) return;
+    auto& vm = *viewModel_;
+    std::weak_ptr<SetLineupController> weak = std::static_pointer_cast<SetLineupController>(shared_from_this());
+    if (auto bench = benchCollectionView.lock()) disposeBag.insert(ui::bindSections(vm.benchData(), bench, parts_->benchDataSource));
+    if (auto pitch = fieldCollectionView.lock()) disposeBag.insert(ui::bindSections(vm.fieldData(), pitch, parts_->fieldDataSource));
+    if (auto list = playersListCollectionView.lock())
+        disposeBag.insert(ui::bindSections(vm.playersData(), list, parts_->players()));
+    disposeBag.insert(vm.menuDatasource().drive([weak](const std::vector<SetLineupMenuCellViewModel>& items) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->parts_->menuItems = items;
+        if (auto menu = self->menuCollectionView.lock()) menu->reloadData();
+    }));
+    disposeBag.insert(vm.captainViewHidden().subscribe([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto v = self->captainsContainerView.lock()) v->setHidden(hidden);
+    }));
+    disposeBag.insert(vm.captainIsEditable().asObservable().subscribe([weak](bool editable) {
+        if (auto self = weak.lock())
+            if (auto v = self->captainView.lock()) v->setUserInteractionEnabled(editable);
+    }));
+    disposeBag.insert(vm.viceCaptainIsEditable().asObservable().subscribe([weak](bool editable) {
+        if (auto self = weak.lock())
+            if (auto v = self->viceCaptainView.lock()) v->setUserInteractionEnabled(editable);
+    }));
+    disposeBag.insert(vm.selectedCaptain().asObservable().subscribe([weak](const std::optional<FormationPlayer>& player) {
+        if (auto self = weak.lock())
+            if (auto v = self->captainView.lock()) v->configure(player);
+    }));
+    disposeBag.insert(vm.selectedViceCaptain().asObservable().subscribe([weak](const std::optional<FormationPlayer>& player) {
+        if (auto self = weak.lock())
+            if (auto v = self->viceCaptainView.lock()) v->configure(player);
+    }));
+    disposeBag.insert(vm.dashedModule().subscribe([weak](const std::string& module) {
+        auto self = weak.lock();
+        auto button = self ? self->chooseModuleButton.lock() : nullptr;
+        if (!button) return;
+        ui::View::transition(button, 0.5, ui::transitionCrossDissolve, [button, module] { button->setTitle(module); });
+    }));
+    disposeBag.insert(vm.moduleAccessibility().subscribe([weak](const std::string& text) {
+        if (auto self = weak.lock())
+            if (auto button = self->chooseModuleButton.lock()) button->accessibilityLabel = text;
+    }));
+    disposeBag.insert(vm.module().subscribe([weak](const std::string& module) {
+        if (auto self = weak.lock())
+            self->fieldLayout->updateModule(module, LeagueInfo::shared().leagueType() == LeagueType::velandra);
+    }));
+    disposeBag.insert(vm.isHeaderHidden().subscribe([weak](bool hidden) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->headerViewHeightConstraint = hidden ? 0 : 40;
+        if (auto header = self->headerContainer.lock()) {
+            header->setHidden(hidden);
+            auto f = header->frame();
+            header->setFrame({f.minX(), f.minY(), f.width(), self->headerViewHeightConstraint});
+        }
+    }));
+    disposeBag.insert(vm.isMenuHidden().drive([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto menu = self->menuCollectionView.lock()) menu->setHidden(hidden);
+    }));
+    disposeBag.insert(vm.leagueDayString().subscribe([weak](const std::string& text) {
+        if (auto self = weak.lock())
+            if (auto label = self->leagueDayLabel.lock()) label->setText(text);
+    }));
+    disposeBag.insert(vm.timerString().subscribe([weak](const std::string& text) {
+        if (auto self = weak.lock())
+            if (auto label = self->timerLabel.lock()) label->setText(text);
+    }));
+    disposeBag.insert(vm.timerAccesibilityString().subscribe([weak](const std::string& text) {
+        if (auto self = weak.lock())
+            if (auto label = self->timerLabel.lock()) label->accessibilityLabel = text;
+    }));
+    disposeBag.insert(vm.timerLabelColor().subscribe([weak](const ui::Color& c) {
+        if (auto self = weak.lock())
+            if (auto label = self->timerLabel.lock()) label->textColor = c;
+    }));
+    disposeBag.insert(vm.timerContainerColor().subscribe([weak](const ui::Color& c) {
+        if (auto self = weak.lock())
+            if (auto box = self->timerContainer.lock()) box->setBackgroundColor(c);
+    }));
+    disposeBag.insert(vm.showRolesButtonHidden().subscribe([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto box = self->showRolesButtonContainer.lock()) box->setHidden(hidden);
+    }));
+    // Keeps the popup's picture fetched on every appearance.
+    disposeBag.insert(vm.confirmPopupImage().subscribe([](const std::shared_ptr<ui::Image>&) {}));
+    if (auto box = switchContainer.lock()) box->setHidden(vm.switchType() == SwitchType::notPresent);
+}
+
+void SetLineupController::bindInputs() {
+    if (!viewModel_) return;
+    auto& vm = *viewModel_;
+    auto tapInto = [this](const std::weak_ptr<ui::Button>& weakButton, rx::PublishRelay<rx::Void> relay) {
+        if (auto button = weakButton.lock())
+            button->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(rx::Void{}); });
+    };
+    tapInto(benchInfoButton, vm.benchInfoButtonSelected());
+    tapInto(chooseModuleButton, vm.moduleButtonSelected());
+    tapInto(emptyButton, vm.emptyButtonSelected());
+    tapInto(velandraSimButton, vm.velandraSimButtonSelected());
+    tapInto(resetButton, vm.resetButtonSelected());
+    tapInto(rosterButton, vm.rosterButtonSelected());
+    tapInto(saveButton, vm.saveButtonSelected());
+    if (auto bench = benchCollectionView.lock()) {
+        auto relay = vm.benchIndexSelected();
+        disposeBag.insert(bench->itemSelected().subscribe([relay](const ui::IndexPath& p) { relay.accept(p); }));
+    }
+    if (auto pitch = fieldCollectionView.lock()) {
+        auto relay = vm.fieldIndexSelected();
+        disposeBag.insert(pitch->itemSelected().subscribe([relay](const ui::IndexPath& p) { relay.accept(p); }));
+    }
+    if (auto menu = menuCollectionView.lock()) {
+        auto relay = vm.menuItemSelected();
+        disposeBag.insert(menu->itemSelected().subscribe([relay](const ui::IndexPath& p) {
+            static const SetLineupMenuItem rows[] = {SetLineupMenuItem::suggestedLineup, SetLineupMenuItem::probables,
+                                                     SetLineupMenuItem::medical, SetLineupMenuItem::comparator};
+            if (p.item >= 0 && p.item < 4) relay.accept(rows[p.item]); // later rows send nothing
+        }));
+    }
+    auto captain = vm.setCaptainSelected();
+    setCaptainTapRecognizer->addTarget([captain](ui::GestureRecognizer&) { captain.accept(rx::Void{}); });
+    auto vice = vm.setViceCaptainSelected();
+    setViceCaptainTapRecognizer->addTarget([vice](ui::GestureRecognizer&) { vice.accept(rx::Void{}); });
+    std::weak_ptr<SetLineupController> weak = std::static_pointer_cast<SetLineupController>(shared_from_this());
+    auto roles = vm.rolesButtonSelected();
+    showRolesTapGestureRecognizer->addTarget([weak, roles](ui::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->toggleRolesSpin();
+        roles.accept(rx::Void{});
+    });
+    auto share = vm.shareButtonTapped();
+    shareButton->action = [share](ui::BarButtonItem&) { share.accept(rx::Void{}); };
+}
+
+void SetLineupController::toggleRolesSpin() {
+    auto icon = showRolesImageView.lock();
+    if (!icon) return;
+    auto& layer = icon->layer();
+    const std::string path = "transform.rotation.z";
+    const auto angle = ui::presentationValue(layer, path);
+    if (ui::animationForKey(layer, "rotate") && angle) {
+        // The running turn completes, then the icon rests.
+        layer.removeAllAnimations();
+        ui::BasicAnimation finish;
+        finish.keyPath = path;
+        finish.fromValue = *angle;
+        finish.toValue = 2 * std::numbers::pi;
+        finish.duration = 0.4;
+        ui::addAnimation(layer, finish, "completeRotation");
+        return;
+    }
+    ui::BasicAnimation spin;
+    spin.keyPath = path;
+    spin.fromValue = 0;
+    spin.toValue = 2 * std::numbers::pi;
+    spin.duration = 1;
+    spin.repeatCount = ui::BasicAnimation::repeatForever;
+    spin.isRemovedOnCompletion = false;
+    ui::addAnimation(layer, spin, "rotate");
+}
+
+void SetLineupController::showExtraMenu() {}
+
+void SetLineupController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void SetLineupController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    if (viewModel_) viewModel_->didAppear().accept(rx::Void{});
+}
+
+std::shared_ptr<ui::Image> SetLineupController::renderedLineupImage() {
+    auto scroll = scrollView.lock();
+    if (!scroll) return nullptr;
+    return ui::snapshotImage(*scroll);
+}
+
+} // namespace drovo

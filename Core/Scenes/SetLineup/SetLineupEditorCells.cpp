@@ -1,0 +1,418 @@
+#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/Teams/Detail/Roster/SetLineupPlayerRolesView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> setLineupCellLabel(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    label->textAlignment = ui::TextAlignment::center;
+    return label;
+}
+
+void setLineupCellRoleChip(const std::weak_ptr<ui::Label>& weak, std::optional<PlayerRole> role, double alpha = 1) {
+    auto label = weak.lock();
+    if (!label) return;
+    label->setHidden(!role);
+    label->setText(role ? toRaw(*role) : std::string());
+    label->setBackgroundColor(role ? color(*role).withAlpha(alpha) : ui::Color::clear());
+}
+
+// Shown views come in from 70% of their size and transparent, on a spring.
+void setLineupCellSpringVisibility(const std::weak_ptr<ui::View>& weak, bool hidden) {
+    auto view = weak.lock();
+    if (!view || view->isHidden() == hidden) return;
+    view->setHidden(hidden);
+    if (hidden) return;
+    view->setAlpha(0);
+    view->setTransform(ui::AffineTransform::scale(0.7, 0.7));
+    ui::View::animateWithSpring(0.4, 0, 0.33, 0, 0, [weak] {
+        if (auto v = weak.lock()) {
+            v->setAlpha(1);
+            v->setTransform(ui::AffineTransform{});
+        }
+    });
+}
+
+} // namespace
+
+// ---- percentage bar
+
+SetLineupPercentualView::SetLineupPercentualView(ui::Rect frame) : ui::View(frame) {
+    auto fill = std::make_shared<ui::View>(ui::Rect{0, 0, 0, frame.height()});
+    fill->accessibilityIdentifier = "SetLineupPercentualView.bar";
+    addSubview(fill);
+    bar = fill;
+}
+
+void SetLineupPercentualView::setPercentual(double value) {
+    percentual_ = std::clamp(value, 0.0, 100.0);
+    setNeedsLayout();
+    layoutSubviews();
+}
+
+void SetLineupPercentualView::setBarColor(const ui::Color& c) {
+    if (auto fill = bar.lock()) fill->setBackgroundColor(c);
+}
+
+void SetLineupPercentualView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    if (auto fill = bar.lock()) fill->setFrame({0, 0, bounds().width() * percentual_ / 100, bounds().height()});
+}
+
+// ---- empty slot
+
+SetLineupAddPlayerCell::SetLineupAddPlayerCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
+    auto& content = *contentView();
+    const std::string name = className();
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 40, 40});
+    icon->accessibilityIdentifier = name + ".icon";
+    icon->image = ui::Image::named("set_lineup_add_player");
+    auto container = std::make_shared<ui::View>(ui::Rect{0, 44, 50, 18});
+    container->accessibilityIdentifier = name + ".labelContainer";
+    auto first = setLineupCellLabel(name + ".firstType", {0, 0, 25, 18});
+    auto second = setLineupCellLabel(name + ".secondType", {25, 0, 25, 18});
+    auto third = setLineupCellLabel(name + ".thirdType", {50, 0, 25, 18});
+    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)}) container->addSubview(v);
+    content.addSubview(icon);
+    content.addSubview(container);
+    iconImageView = icon;
+    labelContainerView = container;
+    firstTypeLabel = first;
+    secondTypeLabel = second;
+    thirdTypeLabel = third;
+    isAccessibilityElement = true;
+}
+
+void SetLineupAddPlayerCell::configure(const std::vector<PlayerRole>& roles) {
+    setLineupCellRoleChip(firstTypeLabel, roles.empty() ? std::nullopt : std::optional<PlayerRole>(roles[0]), 0.9);
+    if (auto first = firstTypeLabel.lock()) first->setHidden(false);
+    if (roles.size() == 3) {
+        setLineupCellRoleChip(secondTypeLabel, roles[1]);
+        setLineupCellRoleChip(thirdTypeLabel, roles[2]);
+        widthTypeLabelConstraint = 75;
+    } else if (roles.size() == 2) {
+        setLineupCellRoleChip(secondTypeLabel, roles[1]);
+        setLineupCellRoleChip(thirdTypeLabel, std::nullopt);
+        widthTypeLabelConstraint = 50;
+    } else {
+        setLineupCellRoleChip(secondTypeLabel, std::nullopt);
+        setLineupCellRoleChip(thirdTypeLabel, std::nullopt);
+        widthTypeLabelConstraint = 50;
+    }
+    if (auto container = labelContainerView.lock()) {
+        auto f = container->frame();
+        container->setFrame({f.minX(), f.minY(), widthTypeLabelConstraint, f.height()});
+    }
+    std::string spoken;
+    for (auto role : roles) spoken += displayName(role).value_or(toRaw(role)) + ";";
+    accessibilityLabel = localizedString("set_lineup.add_player", {spoken});
+}
+
+void SetLineupAddPlayerCell::layoutSubviews() {
+    BaseXIBCollectionCell::layoutSubviews();
+    if (auto container = labelContainerView.lock()) container->layer().cornerRadius = container->bounds().height() / 2;
+}
+
+SetLineupAddBenchPlayerCell::SetLineupAddBenchPlayerCell(ui::Rect frame) : SetLineupAddPlayerCell(frame) {
+    auto infinity = setLineupCellLabel(std::string(typeName) + ".infinity", {0, 0, 20, 20});
+    infinity->setText(std::string("\u221E"));
+    contentView()->addSubview(infinity);
+    infinityLabel = infinity;
+}
+
+void SetLineupAddBenchPlayerCell::configure(const SetLineupPositionCellViewModel& position) {
+    SetLineupAddPlayerCell::configure(position.roles);
+    if (auto infinity = infinityLabel.lock()) infinity->setHidden(position.isInfinityHidden);
+    std::string spoken;
+    for (auto role : position.roles) spoken += displayName(role).value_or(toRaw(role)) + ".";
+    accessibilityLabel = localizedString("set_lineup.add_player", {spoken});
+}
+
+// ---- player
+
+SetLineupFieldPlayerCell::SetLineupFieldPlayerCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
+    auto& content = *contentView();
+    const std::string name = "SetLineupFieldPlayerCell";
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    photo->accessibilityIdentifier = name + ".image";
+    auto malus = std::make_shared<ui::ImageView>(ui::Rect{40, 0, 14, 14});
+    malus->accessibilityIdentifier = name + ".malus";
+    malus->image = ui::Image::named("set_lineup_malus");
+    auto status = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 14, 14});
+    status->accessibilityIdentifier = name + ".status";
+    auto playerName = setLineupCellLabel(name + ".name", {0, 50, 80, 16});
+    auto percent = std::make_shared<SetLineupPercentualView>(ui::Rect{0, 68, 80, 4});
+    percent->accessibilityIdentifier = name + ".percentual";
+    auto positionRoles = std::make_shared<ui::View>(ui::Rect{50, 20, 24, 40});
+    positionRoles->accessibilityIdentifier = name + ".positionRoles";
+    auto firstRole = setLineupCellLabel(name + ".positionRoleFirst", {0, 0, 24, 18});
+    auto secondRole = setLineupCellLabel(name + ".positionRoleSecond", {0, 20, 24, 18});
+    positionRoles->addSubview(firstRole);
+    positionRoles->addSubview(secondRole);
+    auto roles = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{0, 50, 66, 20});
+    roles->accessibilityIdentifier = name + ".roles";
+    for (ui::ViewPtr v : {ui::ViewPtr(photo), ui::ViewPtr(malus), ui::ViewPtr(status), ui::ViewPtr(playerName),
+                          ui::ViewPtr(percent), ui::ViewPtr(positionRoles), ui::ViewPtr(roles)})
+        content.addSubview(v);
+    imageView = photo;
+    malusImageView = malus;
+    statusImageView = status;
+    nameLabel = playerName;
+    percentualView = percent;
+    positionRolesView = positionRoles;
+    positionRoleFirstLabel = firstRole;
+    positionRoleSecondLabel = secondRole;
+    rolesView = roles;
+    isAccessibilityElement = true;
+}
+
+void SetLineupFieldPlayerCell::configure(const std::shared_ptr<SetLineupPlayerCellViewModel>& model) {
+    if (!model) return;
+    accessibilityLabel = model->name();
+    if (auto photo = imageView.lock()) photo->fetchImage(model->imageURL(), pictoran::ImageDownloader::shared());
+    if (auto label = nameLabel.lock()) label->setText(model->name());
+    if (auto percent = percentualView.lock()) percent->setBarColor(model->percentualColor());
+    if (auto roles = rolesView.lock()) roles->configure(model->roles());
+    if (auto status = statusImageView.lock()) status->image = model->statusImage();
+
+    std::weak_ptr<ui::ImageView> weakMalus = malusImageView, weakStatus = statusImageView;
+    model->malusHidden().asObservable().subscribe([weakMalus](bool hidden) {
+        if (auto v = weakMalus.lock()) v->setHidden(hidden);
+    }).disposed(disposeBag);
+    model->statusImageHidden().drive([weakStatus](bool hidden) {
+        if (auto v = weakStatus.lock()) v->setHidden(hidden);
+    }).disposed(disposeBag);
+    std::weak_ptr<SetLineupPercentualView> weakPercent = percentualView;
+    model->percentual().drive([weakPercent](std::int64_t value) {
+        if (auto v = weakPercent.lock()) v->setPercentual(static_cast<double>(value));
+    }).disposed(disposeBag);
+    std::weak_ptr<ui::Label> weakFirst = positionRoleFirstLabel, weakSecond = positionRoleSecondLabel;
+    model->firstPositionRole().asObservable().subscribe([weakFirst](const std::optional<PlayerRole>& role) {
+        setLineupCellRoleChip(weakFirst, role);
+    }).disposed(disposeBag);
+    model->secondPositionRole().asObservable().subscribe([weakSecond](const std::optional<PlayerRole>& role) {
+        setLineupCellRoleChip(weakSecond, role);
+    }).disposed(disposeBag);
+    std::weak_ptr<ui::View> weakName = nameLabel, weakRoles = rolesView, weakPositions = positionRolesView,
+                            weakBar = percentualView;
+    model->rolesEnabled().asObservable().subscribe([weakName, weakRoles, weakPositions](bool enabled) {
+        setLineupCellSpringVisibility(weakName, enabled);
+        setLineupCellSpringVisibility(weakRoles, !enabled);
+        setLineupCellSpringVisibility(weakPositions, !enabled);
+    }).disposed(disposeBag);
+    model->percentualHidden().drive([weakBar](bool hidden) { setLineupCellSpringVisibility(weakBar, hidden); })
+        .disposed(disposeBag);
+}
+
+std::shared_ptr<ui::Image> SetLineupFieldPlayerCell::playerImage() const {
+    auto photo = imageView.lock();
+    return photo ? photo->image : nullptr;
+}
+
+void SetLineupFieldPlayerCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+    if (auto photo = imageView.lock()) {
+        photo->prepareForReuse();
+        photo->image = nullptr;
+    }
+}
+
+// ---- menu
+
+SetLineupMenuCell::SetLineupMenuCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
+    auto title = setLineupCellLabel(std::string(typeName) + ".title", {8, 0, 120, 40});
+    contentView()->addSubview(title);
+    titleLabel = title;
+}
+
+void SetLineupMenuCell::configure(const SetLineupMenuCellViewModel& model) {
+    if (auto title = titleLabel.lock()) title->setText(model.title);
+    accessibilityLabel = model.title;
+}
+
+// ---- captain slot
+
+SetLineupCaptainView::SetLineupCaptainView(ui::Rect frame, bool isVice) : ui::View(frame), isVice_(isVice) {
+    const std::string name = isVice ? "SetLineupCaptainView.vice" : "SetLineupCaptainView.captain";
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 48, 48});
+    photo->accessibilityIdentifier = name + ".image";
+    auto title = setLineupCellLabel(name + ".title", {52, 0, frame.width() - 52, 20});
+    title->setText(isVice ? std::string("VC") : std::string("C"));
+    auto playerName = setLineupCellLabel(name + ".name", {52, 24, frame.width() - 52, 20});
+    addSubview(photo);
+    addSubview(title);
+    addSubview(playerName);
+    imageView = photo;
+    titleLabel = title;
+    nameLabel = playerName;
+    isAccessibilityElement = true;
+}
+
+void SetLineupCaptainView::configure(const std::optional<FormationPlayer>& player) {
+    player_ = player;
+    if (auto label = nameLabel.lock()) label->setText(player ? player->name : std::string());
+    if (auto photo = imageView.lock()) {
+        if (player) photo->fetchImage(playerPictureURL(*player), pictoran::ImageDownloader::shared());
+        else {
+            photo->prepareForReuse();
+            photo->image = ui::Image::named(isVice_ ? "set_lineup_vice_captain_empty" : "set_lineup_captain_empty");
+        }
+    }
+    accessibilityLabel = player ? std::optional<std::string>(player->name) : std::nullopt;
+}
+
+// ---- drag preview
+
+std::shared_ptr<ui::View> setLineupDragPreview(const std::shared_ptr<ui::Image>& image, double width, double inset) {
+    auto box = std::make_shared<ui::View>(ui::Rect{0, 0, width, 120});
+    box->accessibilityIdentifier = "SetLineupDragPreview";
+    box->setBackgroundColor(ui::Color::white());
+    box->layer().cornerRadius = 10;
+    box->layer().masksToBounds = true;
+    auto picture = std::make_shared<ui::ImageView>(ui::Rect{inset, inset, width - 2 * inset, width - 2 * inset});
+    picture->contentMode = ui::ContentMode::scaleAspectFit;
+    picture->image = image;
+    box->addSubview(picture);
+    return box;
+}
+
+} // namespace drovo
+
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Platform/UI/Button.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::string chooseRowSpokenRoles(const std::vector<PlayerRole>& roles) {
+    std::string spoken;
+    for (auto role : roles) spoken += displayName(role).value_or(toRaw(role)) + ".";
+    return spoken;
+}
+
+} // namespace
+
+SetLineupChoosePlayerCell::SetLineupChoosePlayerCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
+    auto& content = *contentView();
+    const std::string name = typeName;
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{12, 14, 48, 48});
+    photo->accessibilityIdentifier = name + ".photo";
+    auto roles = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{68, 10, 66, 20});
+    roles->accessibilityIdentifier = name + ".roles";
+    auto playerName = setLineupCellLabel(name + ".name", {68, 32, 200, 20});
+    auto match = setLineupCellLabel(name + ".match", {68, 52, 200, 16});
+    auto malus = std::make_shared<ui::ImageView>(ui::Rect{276, 28, 20, 20});
+    malus->accessibilityIdentifier = name + ".malus";
+    malus->image = ui::Image::named("set_lineup_malus");
+    auto details = std::make_shared<ui::Button>(ui::Rect{330, 22, 32, 32});
+    details->accessibilityIdentifier = name + ".details";
+    details->setImage(ui::Image::named("set_lineup_player_details"));
+    for (ui::ViewPtr v : {ui::ViewPtr(photo), ui::ViewPtr(roles), ui::ViewPtr(playerName), ui::ViewPtr(match),
+                          ui::ViewPtr(malus), ui::ViewPtr(details)})
+        content.addSubview(v);
+    playerImageView = photo;
+    playerRoleView = roles;
+    playerNameLabel = playerName;
+    matchLabel = match;
+    malusIcon = malus;
+    showPlayerDetailsButton = details;
+}
+
+void SetLineupChoosePlayerCell::configure(const std::shared_ptr<SetLineupChoosePlayerCellViewModel>& model) {
+    if (!model) return;
+    const auto& p = model->player;
+    if (auto label = playerNameLabel.lock()) {
+        label->setText(p.name);
+        label->accessibilityLabel = localizedString(
+            "set_lineup.choose_player",
+            {p.name, chooseRowSpokenRoles(p.roles), p.averageVote, p.averageFantavote, p.playingPercentual, p.teamA + " " + p.teamB});
+    }
+    if (auto details = showPlayerDetailsButton.lock())
+        details->accessibilityLabel = localizedString("set_lineup.details_button_accessibility_label");
+    if (auto photo = playerImageView.lock()) photo->fetchImage(playerPictureURL(p), pictoran::ImageDownloader::shared());
+    if (auto match = matchLabel.lock()) match->setText(p.teamA + " - " + p.teamB);
+    if (auto roles = playerRoleView.lock()) roles->configure(p.roles);
+    if (auto malus = malusIcon.lock()) malus->setHidden(!model->isMalus);
+    contentView()->setAlpha(model->isSelectable ? 1.0 : 0.5);
+    if (auto details = showPlayerDetailsButton.lock()) {
+        auto relay = model->playerStatisticsSelected;
+        const auto id = p.id;
+        // A reused cell reports its new player only.
+        details->removeAllActions();
+        details->addAction(ui::ControlEvent::touchUpInside, [relay, id](ui::Control&) { relay.accept(id); });
+    }
+}
+
+std::shared_ptr<ui::Image> SetLineupChoosePlayerCell::playerImage() const {
+    auto photo = playerImageView.lock();
+    return photo ? photo->image : nullptr;
+}
+
+void SetLineupChoosePlayerCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    if (auto photo = playerImageView.lock()) photo->cancelFetch();
+    disposeBag = rx::DisposeBag();
+}
+
+SetLineupChoosePlayerAdminCell::SetLineupChoosePlayerAdminCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
+    auto& content = *contentView();
+    const std::string name = typeName;
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{12, 14, 48, 48});
+    photo->accessibilityIdentifier = name + ".photo";
+    auto roles = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{68, 14, 66, 20});
+    roles->accessibilityIdentifier = name + ".roles";
+    auto playerName = setLineupCellLabel(name + ".name", {68, 38, 220, 20});
+    content.addSubview(photo);
+    content.addSubview(roles);
+    content.addSubview(playerName);
+    playerImageView = photo;
+    playerRolesView = roles;
+    playerNameLabel = playerName;
+}
+
+void SetLineupChoosePlayerAdminCell::configure(const std::shared_ptr<SetLineupChoosePlayerCellViewModel>& model) {
+    if (!model) return;
+    if (auto roles = playerRolesView.lock()) roles->configure(model->player.roles);
+    if (auto label = playerNameLabel.lock()) label->setText(model->player.name);
+    if (auto photo = playerImageView.lock())
+        photo->fetchImage(playerPictureURL(model->player), pictoran::ImageDownloader::shared());
+    contentView()->setAlpha(model->isSelectable ? 1.0 : 0.5);
+}
+
+SetLineupAppPlayerBenchHeaderView::SetLineupAppPlayerBenchHeaderView(ui::Rect frame) : ui::CollectionReusableView(frame) {
+    auto title = setLineupCellLabel(std::string(typeName) + ".title", {44, 8, 300, 24});
+    addSubview(title);
+    titleLabel = title;
+}
+
+void SetLineupAppPlayerBenchHeaderView::configure(const ChoosePlayerSectionModel& section) {
+    using Kind = ChoosePlayerSectionModel::Kind;
+    std::string text;
+    if (section.kind == Kind::selectable) text = section.isBench ? "Scegli tra i titolari" : "Scegli dalla panchina";
+    else if (section.kind == Kind::notSelectable) text = section.isBench ? "In panchina" : "In campo";
+    if (auto title = titleLabel.lock()) title->setText(text);
+}
+
+} // namespace drovo

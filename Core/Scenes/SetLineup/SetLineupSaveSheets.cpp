@@ -1,0 +1,266 @@
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Switch.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> saveSheetsView(const char* owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(owner) + "." + outlet;
+    return view;
+}
+
+ui::Color saveSheetsBoxColor(bool on) {
+    return on ? ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0) : assetColor("iceBlueTwo");
+}
+
+} // namespace
+
+std::string setLineupAnalyticsEventName(const std::string& tag) {
+    std::string name = tag;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name.substr(0, 39);
+}
+
+// ---- save options
+
+SetLineupSaveOptionsController::SetLineupSaveOptionsController(std::shared_ptr<SetLineupSaveOptionsViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)) {}
+
+std::shared_ptr<SetLineupSaveOptionsController> SetLineupSaveOptionsController::make(
+    std::shared_ptr<SetLineupSaveOptionsViewModel> viewModel) {
+    std::shared_ptr<SetLineupSaveOptionsController> screen(new SetLineupSaveOptionsController(viewModel));
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+
+SetLineupSaveOptionsController::~SetLineupSaveOptionsController() = default;
+
+void SetLineupSaveOptionsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 240});
+    root->setBackgroundColor(ui::Color::white());
+    auto makeRow = [&](const std::string& prefix, double y, const std::string& title, std::weak_ptr<ui::View>& row,
+                       std::weak_ptr<ui::View>& box, std::weak_ptr<ui::ImageView>& icon, std::weak_ptr<ui::Switch>& toggle) {
+        auto rowView = saveSheetsView<ui::View>(typeName, prefix + "View", {0, y, 390, 72});
+        auto boxView = saveSheetsView<ui::View>(typeName, prefix + "Container", {16, 12, 48, 48});
+        auto iconView = saveSheetsView<ui::ImageView>(typeName, prefix + "ImageView", {8, 8, 32, 32});
+        boxView->addSubview(iconView);
+        auto label = saveSheetsView<ui::Label>(typeName, prefix + "Label", {76, 12, 220, 48});
+        label->setText(title);
+        label->numberOfLines = 2;
+        auto switchView = saveSheetsView<ui::Switch>(typeName, prefix + "Switch", {318, 20, 51, 31});
+        rowView->addSubview(boxView);
+        rowView->addSubview(label);
+        rowView->addSubview(switchView);
+        root->addSubview(rowView);
+        row = rowView;
+        box = boxView;
+        icon = iconView;
+        toggle = switchView;
+    };
+    makeRow("visibility", 16, localizedString("set_lineup.save_options.visibility"), visibilityView, visibleContainer,
+            visibileImageView, visibilitySwitch);
+    makeRow("competitions", 88, localizedString("set_lineup.save_options.all_competitions"), competitionsView,
+            allCompetitionsContainer, allCompetitionsImageView, competitionsSwitch);
+    auto save = saveSheetsView<ui::Button>(typeName, "saveButton", {16, 172, 358, 48});
+    save->setTitle(localizedString("set_lineup.save"));
+    root->addSubview(save);
+    saveButton = save;
+    setView(std::move(root));
+}
+
+void SetLineupSaveOptionsController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    const ui::Color tint(143 / 255.0, 155 / 255.0, 179 / 255.0);
+    for (auto& weak : {visibilitySwitch, competitionsSwitch})
+        if (auto toggle = weak.lock()) {
+            toggle->setBackgroundColor(tint);
+            toggle->setTintColor(tint);
+            toggle->onTintColor = tint;
+            toggle->layer().cornerRadius = std::min(toggle->bounds().width(), toggle->bounds().height()) / 2;
+        }
+}
+
+void SetLineupSaveOptionsController::bindOutputs() {
+    if (!viewModel_) return;
+    auto bindOption = [this](rx::BehaviorRelay<bool> relay, std::weak_ptr<ui::View> box, std::weak_ptr<ui::ImageView> icon,
+                             std::weak_ptr<ui::Switch> toggle, const char* onImage, const char* offImage) {
+        disposeBag.insert(relay.asObservable().subscribe([box, icon, toggle, onImage, offImage](bool on) {
+            if (auto v = box.lock()) v->setBackgroundColor(saveSheetsBoxColor(on));
+            if (auto v = icon.lock()) v->image = ui::Image::named(on ? onImage : offImage);
+            if (auto v = toggle.lock()) v->setOn(on);
+        }));
+    };
+    bindOption(viewModel_->visibleToOpponents(), visibleContainer, visibileImageView, visibilitySwitch, "lineup-visible",
+               "lineup-invisible");
+    bindOption(viewModel_->saveAllCompetitions(), allCompetitionsContainer, allCompetitionsImageView, competitionsSwitch,
+               "save-all", "save-once");
+    std::weak_ptr<ui::View> visibility = visibilityView, competitions = competitionsView;
+    disposeBag.insert(viewModel_->visibilityOptionAvailable().subscribe([visibility](bool offered) {
+        if (auto v = visibility.lock()) v->setHidden(!offered);
+    }));
+    disposeBag.insert(viewModel_->saveAllOptionAvailable().subscribe([competitions](bool offered) {
+        if (auto v = competitions.lock()) v->setHidden(!offered);
+    }));
+}
+
+void SetLineupSaveOptionsController::bindInputs() {
+    if (!viewModel_) return;
+    auto tapped = viewModel_->saveButtonTapped();
+    if (auto save = saveButton.lock())
+        save->addAction(ui::ControlEvent::touchUpInside, [tapped](ui::Control&) { tapped.accept(rx::Void{}); });
+    auto follow = [](const std::weak_ptr<ui::Switch>& weak, rx::BehaviorRelay<bool> relay) {
+        if (auto toggle = weak.lock())
+            toggle->addAction(ui::ControlEvent::valueChanged, [relay](ui::Control& control) {
+                relay.accept(static_cast<ui::Switch&>(control).isOn());
+            });
+    };
+    follow(visibilitySwitch, viewModel_->visibleToOpponents());
+    follow(competitionsSwitch, viewModel_->saveAllCompetitions());
+}
+
+// ---- share
+
+SetLineupShareController::SetLineupShareController(std::shared_ptr<SetLineupShareViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)) {}
+
+std::shared_ptr<SetLineupShareController> SetLineupShareController::make(std::shared_ptr<SetLineupShareViewModel> viewModel) {
+    return std::shared_ptr<SetLineupShareController>(new SetLineupShareController(std::move(viewModel)));
+}
+
+SetLineupShareController::~SetLineupShareController() = default;
+
+void SetLineupShareController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 140});
+    root->setBackgroundColor(ui::Color::white());
+    auto image = saveSheetsView<ui::Button>(typeName, "shareAsImageButton", {16, 16, 358, 48});
+    image->setTitle(localizedString("set_lineup.share.image"));
+    auto text = saveSheetsView<ui::Button>(typeName, "shareAsTextButton", {16, 76, 358, 48});
+    text->setTitle(localizedString("set_lineup.share.text"));
+    root->addSubview(image);
+    root->addSubview(text);
+    shareAsImageButton = image;
+    shareAsTextButton = text;
+    setView(std::move(root));
+}
+
+void SetLineupShareController::bindInputs() {
+    if (!viewModel_) return;
+    auto relay = viewModel_->shareButtonTapped();
+    if (auto image = shareAsImageButton.lock())
+        image->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(true); });
+    if (auto text = shareAsTextButton.lock())
+        text->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(false); });
+}
+
+// ---- confirmation popup
+
+SetLineupConfirmPopupViewModel::SetLineupConfirmPopupViewModel(const SetLineupConfirmPopupModel& model,
+                                                               std::shared_ptr<ui::Image> image)
+    : model_(std::make_unique<SetLineupConfirmPopupModel>(model)), image_(std::move(image)) {}
+
+SetLineupConfirmPopupViewModel::~SetLineupConfirmPopupViewModel() = default;
+
+bool SetLineupConfirmPopupViewModel::isSponsorImageHidden() const { return !model_->imageURL || model_->imageURL->empty(); }
+
+void SetLineupConfirmPopupViewModel::imageShown() const {
+    if (model_->visualizationTag) Logger::logEvent(setLineupAnalyticsEventName(*model_->visualizationTag));
+}
+
+void SetLineupConfirmPopupViewModel::imageTapped() const {
+    if (!model_->destinationURL || model_->destinationURL->empty()) return;
+    if (auto url = fnd::URL::fromString(*model_->destinationURL)) {
+        auto& application = ui::Application::shared();
+        if (application.canOpenURL(*url)) application.open(*url);
+    }
+    if (model_->tapTag) Logger::logEvent(setLineupAnalyticsEventName(*model_->tapTag));
+}
+
+SetLineupConfirmPopupController::SetLineupConfirmPopupController(const SetLineupConfirmPopupModel& model,
+                                                                 std::shared_ptr<ui::Image> image)
+    : BaseViewController(ClassName(typeName)),
+      sponsorTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+      viewModel_(std::make_unique<SetLineupConfirmPopupViewModel>(model, std::move(image))) {
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+SetLineupConfirmPopupController::~SetLineupConfirmPopupController() = default;
+
+bool SetLineupConfirmPopupController::isImageHidden() const { return viewModel_->isSponsorImageHidden(); }
+
+void SetLineupConfirmPopupController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::black().withAlpha(0.5));
+    auto box = saveSheetsView<ui::View>(typeName, "container", {24, 222, 342, 400});
+    box->setBackgroundColor(ui::Color::white());
+    box->layer().cornerRadius = 16;
+    auto title = saveSheetsView<ui::Label>(typeName, "titleLabel", {16, 16, 310, 48});
+    title->setText(localizedString("set_lineup.confirm.title"));
+    title->numberOfLines = 2;
+    auto picture = saveSheetsView<pictoran::DownloadableImageView>(typeName, "sponsorImage", {16, 80, 310, 240});
+    picture->contentMode = ui::ContentMode::scaleAspectFit;
+    picture->setUserInteractionEnabled(true);
+    auto close = saveSheetsView<ui::Button>(typeName, "closeButton", {16, 336, 310, 48});
+    close->setTitle(localizedString("general.close"));
+    box->addSubview(title);
+    box->addSubview(picture);
+    box->addSubview(close);
+    root->addSubview(box);
+    sponsorImage = picture;
+    closeButton = close;
+    setView(std::move(root));
+}
+
+void SetLineupConfirmPopupController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    Logger::logEvent(setLineupAnalyticsEventName("event_lineup_complete_load"));
+}
+
+void SetLineupConfirmPopupController::bindOutputs() {
+    auto picture = sponsorImage.lock();
+    if (!picture) return;
+    picture->setHidden(viewModel_->isSponsorImageHidden());
+    if (viewModel_->isSponsorImageHidden()) return;
+    // The picture the editor already holds, else loaded now; its view is
+    // logged once there is a picture to see.
+    if (viewModel_->fetchedImage()) {
+        picture->image = viewModel_->fetchedImage();
+        viewModel_->imageShown();
+        return;
+    }
+    picture->fetchImage(*viewModel_->model().imageURL, pictoran::ImageDownloader::shared());
+}
+
+void SetLineupConfirmPopupController::bindInputs() {
+    if (auto picture = sponsorImage.lock()) picture->addGestureRecognizer(sponsorTapRecognizer);
+    auto* vm = viewModel_.get();
+    sponsorTapRecognizer->addTarget([vm](ui::GestureRecognizer&) { vm->imageTapped(); });
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    if (auto close = closeButton.lock())
+        close->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+            if (auto self = weak.lock()) self->dismiss(true);
+        });
+}
+
+} // namespace drovo

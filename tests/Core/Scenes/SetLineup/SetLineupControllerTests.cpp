@@ -1,0 +1,262 @@
+// The line-up editor screen as a coach and an administrator see and use it:
+// its bars and headers, the bench's sizes, the menu, the roles toggle and
+// drags between pitch, bench and the captain slots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/DropInteraction.hpp"
+#include "Platform/UI/FeedbackGenerator.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayerAnimation.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+class SetLineupEditorTest : public SetLineupScreenTest {
+protected:
+    // The editor opened and shown, its view laid out with the line-up loaded.
+    std::shared_ptr<SetLineupViewModel> show(bool isAdmin = false) {
+        auto vm = open(isAdmin);
+        if (!vm) return nullptr;
+        settle();
+        return vm;
+    }
+
+    // The first eleven of the roster on the pitch, as a suggestion applies them.
+    void fill(SetLineupViewModel& vm) {
+        const auto roster = vm.loadedFormation()->players;
+        vm.applySuggestedFormation("343", std::vector<FormationPlayer>(roster.begin(), roster.begin() + 11));
+        settle();
+    }
+
+    std::shared_ptr<ui::CollectionView> collection(const std::string& outlet) const {
+        UIDriver driver(screen->view());
+        return driver.find<ui::CollectionView>(std::string("SetLineupController.") + outlet);
+    }
+};
+
+TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
+    struct Case {
+        const char* name;
+        bool isAdmin;
+        LeagueType league;
+    };
+    for (const Case& c : {Case{"coach, classic", false, LeagueType::classic}, Case{"coach, Velandra", false, LeagueType::velandra},
+                          Case{"administrator, classic", true, LeagueType::classic},
+                          Case{"administrator, Velandra", true, LeagueType::velandra}}) {
+        SCOPED_TRACE(c.name);
+        storeOpenable();
+        LeagueInfo::shared().setLeagueType(c.league);
+        auto vm = show(c.isAdmin);
+        ASSERT_TRUE(vm);
+        UIDriver driver(screen->view());
+        EXPECT_EQ(driver.text("SetLineupController.leagueDayLabel"), "5 ª giornata");
+        const auto& item = screen->navigationItem();
+        const bool hasShare = std::any_of(item.rightBarButtonItems.begin(), item.rightBarButtonItems.end(),
+                                          [&](const auto& b) { return b == screen->shareButton; });
+        EXPECT_EQ(hasShare, !c.isAdmin);
+        ASSERT_EQ(item.leftBarButtonItems.size(), 2u);
+        UIDriver title(item.leftBarButtonItems[1]->customView);
+        EXPECT_EQ(title.text("SetLineupController.titleLabel"), "Dream Team");
+        EXPECT_EQ(title.text("SetLineupController.subtitleLabel"), "Competition 7");
+        EXPECT_EQ(screen->headerViewHeightConstraint, c.isAdmin ? 0 : 40);
+        EXPECT_EQ(driver.find("SetLineupController.headerContainer")->isHidden(), c.isAdmin);
+        EXPECT_EQ(collection("menuCollectionView")->isHidden(), c.isAdmin);
+        EXPECT_EQ(collection("menuCollectionView")->numberOfItems(0), c.isAdmin ? 0 : 4);
+        const bool velandraCoach = !c.isAdmin && c.league == LeagueType::velandra;
+        EXPECT_EQ(driver.find("SetLineupController.showRolesButtonContainer")->isHidden(), !velandraCoach);
+        EXPECT_EQ(driver.find("SetLineupController.velandraSimButton")->isHidden(), !velandraCoach);
+        auto icon = driver.find<ui::ImageView>("SetLineupController.showRolesImageView");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->image, ui::Image::named(c.league == LeagueType::velandra ? "set_lineup_velandra_roles"
+                                                                                 : "set_lineup_classic_roles"));
+        // Eleven slots on the pitch, empty before anyone is placed.
+        auto pitch = collection("fieldCollectionView");
+        ASSERT_EQ(pitch->numberOfItems(0), 11);
+        EXPECT_TRUE(std::dynamic_pointer_cast<SetLineupAddPlayerCell>(pitch->cellForItem({0, 0})));
+        EXPECT_TRUE(pitch->layoutAttributesForItem({0, 10}).has_value());
+        navigation->popToRootViewController(false);
+        settle();
+        LeagueInfo::shared().setLeagueType(LeagueType::classic);
+    }
+}
+
+TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
+    struct Case {
+        double width;
+        int perRow;
+        double side;
+    };
+    for (const Case& c : {Case{343, 4, 70}, Case{400, 5, 63.2}, Case{60, 1, 60}, Case{0, 1, 0}}) {
+        SCOPED_TRACE(c.width);
+        const auto size = SetLineupController::benchItemSize(c.width);
+        EXPECT_NEAR(size.width, c.side, 1e-9);
+        EXPECT_FALSE(std::isnan(size.width));
+    }
+    storeOpenable(numberedBench());
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    auto bench = collection("benchCollectionView");
+    ASSERT_TRUE(bench);
+    ASSERT_GE(bench->numberOfItems(0), 5);
+    for (const Case& c : {Case{343, 4, 70}, Case{400, 5, 63.2}}) {
+        SCOPED_TRACE(c.width);
+        auto f = bench->frame();
+        bench->setFrame({f.minX(), f.minY(), c.width, f.height()});
+        bench->collectionViewLayout()->invalidateLayout();
+        bench->layoutIfNeeded();
+        auto first = bench->layoutAttributesForItem({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->frame.width(), c.side, 1e-9);
+        EXPECT_NEAR(first->frame.height(), c.side, 1e-9);
+        int sameRow = 0;
+        for (int i = 0; i < bench->numberOfItems(0); ++i)
+            if (bench->layoutAttributesForItem({0, i})->frame.minY() == first->frame.minY()) ++sameRow;
+        EXPECT_EQ(sameRow, c.perRow);
+        // The bench grows to its content.
+        EXPECT_EQ(bench->frame().height(), bench->contentSize().height);
+    }
+}
+
+TEST_F(SetLineupEditorTest, MenuRowsSendTheirEntries) {
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    std::vector<SetLineupMenuItem> sent;
+    rx::DisposeBag bag;
+    vm->menuItemSelected().asObservable().subscribe([&](SetLineupMenuItem i) { sent.push_back(i); }).disposed(bag);
+    auto menu = collection("menuCollectionView");
+    ASSERT_EQ(menu->numberOfItems(0), 4);
+    screen->view()->layoutIfNeeded();
+    UIDriver driver(screen->view());
+    auto firstEntry = std::dynamic_pointer_cast<SetLineupMenuCell>(menu->cellForItem({0, 0}));
+    ASSERT_TRUE(firstEntry);
+    EXPECT_EQ(UIDriver(firstEntry).text("SetLineupMenuCell.title"), localizedString("set_lineup.menu.suggested_formation.title"));
+    EXPECT_TRUE(menu->tapItem({0, 2})); // the unavailable players: nothing opens yet
+    EXPECT_FALSE(menu->tapItem({0, 4})) << "no fifth row";
+    EXPECT_EQ(sent, std::vector<SetLineupMenuItem>{SetLineupMenuItem::medical});
+}
+
+TEST_F(SetLineupEditorTest, TheRolesToggleSpinsThenFinishesItsTurn) {
+    storeOpenable();
+    LeagueInfo::shared().setLeagueType(LeagueType::velandra);
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    UIDriver driver(screen->view());
+    auto icon = driver.find<ui::ImageView>("SetLineupController.showRolesImageView");
+    auto box = driver.find("SetLineupController.showRolesButtonContainer");
+    ASSERT_TRUE(icon && box);
+    const auto centre = box->convert(ui::Point{20, 20}, screen->view().get());
+    ASSERT_TRUE(driver.tapAt(centre));
+    auto spin = ui::animationForKey(icon->layer(), "rotate");
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(spin->keyPath, "transform.rotation.z");
+    EXPECT_TRUE(std::isinf(spin->repeatCount));
+    EXPECT_DOUBLE_EQ(spin->duration, 1);
+    dispatch::TestMode::advance(5.25); // five turns and a quarter: still turning
+    EXPECT_TRUE(ui::animationForKey(icon->layer(), "rotate"));
+    ASSERT_TRUE(driver.tapAt(centre));
+    EXPECT_EQ(ui::propertyAnimationKeys(icon->layer()), std::vector<std::string>{"completeRotation"});
+    auto finish = ui::animationForKey(icon->layer(), "completeRotation");
+    ASSERT_TRUE(finish);
+    EXPECT_NEAR(finish->fromValue, std::numbers::pi / 2, 1e-6);
+    EXPECT_NEAR(finish->toValue, 2 * std::numbers::pi, 1e-12);
+    dispatch::TestMode::advance(0.39);
+    EXPECT_TRUE(ui::animationForKey(icon->layer(), "completeRotation"));
+    dispatch::TestMode::advance(0.02);
+    EXPECT_TRUE(ui::propertyAnimationKeys(icon->layer()).empty()) << "the icon rests after 0.4 s";
+    LeagueInfo::shared().setLeagueType(LeagueType::classic);
+}
+
+TEST_F(SetLineupEditorTest, DragsBetweenPitchBenchAndCaptains) {
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    auto pitch = collection("fieldCollectionView");
+    auto bench = collection("benchCollectionView");
+    ASSERT_TRUE(pitch && bench);
+    // An empty slot lifts nothing.
+    EXPECT_FALSE(ui::DragDriver::lift(pitch, {0, 3}));
+    fill(*vm);
+    ASSERT_TRUE(std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(pitch->cellForItem({0, 3})));
+
+    // Hovering: a haptic for each new place, none for the same index path elsewhere.
+    ui::ImpactFeedbackGenerator::resetRecordedImpacts();
+    auto drag = ui::DragDriver::lift(pitch, {0, 3});
+    ASSERT_TRUE(drag);
+    ASSERT_EQ(drag->session()->items().size(), 1u);
+    ASSERT_TRUE(drag->session()->items()[0].previewProvider);
+    auto preview = drag->session()->items()[0].previewProvider();
+    EXPECT_EQ(preview->bounds().size, (ui::Size{120, 120}));
+    drag->hover(pitch, ui::IndexPath{0, 0});
+    drag->hover(pitch, ui::IndexPath{0, 0});
+    EXPECT_EQ(ui::ImpactFeedbackGenerator::recordedImpacts(), 1);
+    drag->hover(bench, ui::IndexPath{0, 0});
+    EXPECT_EQ(ui::ImpactFeedbackGenerator::recordedImpacts(), 1) << "pitch (0, 0) then bench (0, 0) is no change";
+    EXPECT_EQ(drag->hover(pitch, std::nullopt).operation, ui::DropOperation::forbidden);
+    drag->hover(pitch, ui::IndexPath{0, 0});
+    EXPECT_EQ(ui::ImpactFeedbackGenerator::recordedImpacts(), 2);
+    drag->cancel();
+    EXPECT_FALSE(screen->latestDragSessionIndexPath);
+
+    // A drop on the bench without a place lands at its end.
+    const auto player4 = vm->loadedFormation()->players[3];
+    drag = ui::DragDriver::lift(pitch, {0, 3});
+    ASSERT_TRUE(drag);
+    const auto proposal = drag->hover(bench, std::nullopt);
+    EXPECT_EQ(proposal.operation, ui::DropOperation::forbidden);
+    drag->hover(bench, ui::IndexPath{0, bench->numberOfItems(0)});
+    ui::DropCoordinator coordinator;
+    coordinator.items.push_back({drag->session()->items()[0], std::nullopt});
+    auto delegate = bench->dropDelegate.lock();
+    ASSERT_TRUE(delegate);
+    delegate->performDrop(*bench, coordinator); // no destination
+    drag->cancel();
+    settle();
+    EXPECT_TRUE(vm->dataModel()->benchPlayerIds().count(player4.id));
+    const int last = bench->numberOfItems(0) - 1;
+    bool atEnd = false;
+    for (int i = 0; i <= last; ++i)
+        if (auto cell = std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(bench->cellForItem({0, i})))
+            atEnd = cell->accessibilityLabel == player4.name;
+    EXPECT_TRUE(atEnd) << "the last player of the bench is the dropped one";
+
+    // The captain slots: a drop in the captain's frame makes a captain, between the frames nothing.
+    UIDriver driver(screen->view());
+    auto captain = driver.find("SetLineupController.captainView");
+    ASSERT_TRUE(captain);
+    const auto player6 = vm->loadedFormation()->players[5];
+    drag = ui::DragDriver::lift(pitch, {0, 5});
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->hover(captain, ui::Point{captain->bounds().width() + 5, 10}).operation, ui::DropOperation::copy);
+    EXPECT_TRUE(drag->drop());
+    EXPECT_NE(vm->selectedCaptain().value().value_or(FormationPlayer{}).id, player6.id) << "between the slots";
+    drag = ui::DragDriver::lift(pitch, {0, 5});
+    ASSERT_TRUE(drag);
+    drag->hover(captain, ui::Point{20, 20});
+    EXPECT_TRUE(drag->drop());
+    settle();
+    ASSERT_TRUE(vm->selectedCaptain().value());
+    EXPECT_EQ(vm->selectedCaptain().value()->id, player6.id);
+    EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), player6.name);
+}
+
+} // namespace
+} // namespace drovo::test

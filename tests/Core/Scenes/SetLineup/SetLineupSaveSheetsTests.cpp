@@ -1,0 +1,192 @@
+// The sheets around a save and the popup after it, as a person uses them:
+// the options' rows and switches, the share buttons, the sponsor's picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Services/RecordingAnalytics.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+class SaveSheetsTest : public SetLineupScreenTest {
+protected:
+    void SetUp() override {
+        SetLineupScreenTest::SetUp();
+        services::Analytics::setShared(analytics);
+    }
+    void TearDown() override {
+        services::Analytics::setShared(nullptr);
+        SetLineupScreenTest::TearDown();
+    }
+    std::vector<std::string> logged() const {
+        std::vector<std::string> names;
+        for (const auto& e : analytics->events()) names.push_back(e.name);
+        return names;
+    }
+    std::shared_ptr<services::RecordingAnalytics> analytics = std::make_shared<services::RecordingAnalytics>();
+};
+
+TEST_F(SaveSheetsTest, OptionsRowsFollowTheirSwitches) {
+    // Only the all-competitions option offered, as for an administrator.
+    auto model = std::make_shared<SetLineupSaveOptionsViewModel>(false, true, true, false);
+    auto sheet = SetLineupSaveOptionsController::make(model);
+    EXPECT_EQ(model->referenceController(), sheet);
+    EXPECT_EQ(sheet->screenName(), "lineup_creation_save_with_options");
+    UIDriver driver(std::static_pointer_cast<ui::ViewController>(sheet));
+    EXPECT_TRUE(driver.find("SetLineupSaveOptionsController.visibilityView")->isHidden());
+    EXPECT_FALSE(driver.find("SetLineupSaveOptionsController.competitionsView")->isHidden());
+    auto box = driver.find("SetLineupSaveOptionsController.competitionsContainer");
+    auto icon = driver.find<ui::ImageView>("SetLineupSaveOptionsController.competitionsImageView");
+    auto toggle = driver.find<ui::Switch>("SetLineupSaveOptionsController.competitionsSwitch");
+    ASSERT_TRUE(box && icon && toggle);
+    const ui::Color on(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(box->backgroundColor(), assetColor("iceBlueTwo"));
+    EXPECT_EQ(icon->image, ui::Image::named("save-once"));
+
+    ASSERT_TRUE(driver.tap("SetLineupSaveOptionsController.competitionsSwitch"));
+    EXPECT_TRUE(model->saveAllCompetitions().value());
+    EXPECT_EQ(box->backgroundColor(), on);
+    EXPECT_EQ(icon->image, ui::Image::named("save-all"));
+    // The relay drives the switch back.
+    model->saveAllCompetitions().accept(false);
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(box->backgroundColor(), assetColor("iceBlueTwo"));
+    // The hidden visibility row still shows the administrator's starting value.
+    EXPECT_TRUE(driver.find<ui::Switch>("SetLineupSaveOptionsController.visibilitySwitch")->isOn());
+
+    int saves = 0;
+    rx::DisposeBag bag;
+    model->saveButtonTapped().asObservable().subscribe([&](const rx::Void&) { ++saves; }).disposed(bag);
+    ASSERT_TRUE(driver.tap("SetLineupSaveOptionsController.saveButton"));
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(SaveSheetsTest, ShareButtonsSayPictureOrText) {
+    auto model = std::make_shared<SetLineupShareViewModel>();
+    auto sheet = SetLineupShareController::make(model);
+    EXPECT_EQ(sheet->screenName(), "lineup_creation_sharing");
+    std::vector<bool> taps;
+    rx::DisposeBag bag;
+    model->shareButtonTapped().asObservable().subscribe([&](bool image) { taps.push_back(image); }).disposed(bag);
+    UIDriver driver(std::static_pointer_cast<ui::ViewController>(sheet));
+    EXPECT_TRUE(taps.empty());
+    ASSERT_TRUE(driver.tap("SetLineupShareController.shareAsImageButton"));
+    ASSERT_TRUE(driver.tap("SetLineupShareController.shareAsTextButton"));
+    EXPECT_EQ(taps, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SaveSheetsTest, PopupShowsTheSponsorAndOpensItsLink) {
+    struct Case {
+        const char* name;
+        SetLineupConfirmPopupModel model;
+        bool withImage;
+        bool hidden;
+        std::vector<std::string> logsOnShow;
+    };
+    const std::string longTag = "lineup sponsor view tag that is much longer than allowed";
+    std::vector<Case> cases{
+        {"no sponsor", {}, false, true, {"event_lineup_complete_load"}},
+        {"a sponsor with a picture", {"https://cdn.example/s.png", "https://sponsor.example/p", longTag, "tap tag"}, true, false,
+         {"lineup_sponsor_view_tag_that_is_much_lo", "event_lineup_complete_load"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        analytics->clear();
+        auto image = c.withImage ? std::make_shared<ui::Image>("sponsor", ui::Size{10, 10}) : nullptr;
+        auto popup = std::make_shared<SetLineupConfirmPopupController>(c.model, image);
+        EXPECT_EQ(popup->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+        navigation->present(popup, false);
+        settle();
+        UIDriver driver(popup->view());
+        auto picture = driver.find<ui::ImageView>("SetLineupConfirmPopupController.sponsorImage");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->isHidden(), c.hidden);
+        EXPECT_EQ(logged(), c.logsOnShow);
+        if (!c.hidden) {
+            EXPECT_EQ(picture->image, image);
+            const auto before = ui::Application::shared().openedURLs().size();
+            const auto centre = picture->convert(ui::Point{150, 100}, popup->view().get());
+            ASSERT_TRUE(driver.tapAt(centre));
+            ASSERT_EQ(ui::Application::shared().openedURLs().size(), before + 1);
+            EXPECT_EQ(ui::Application::shared().openedURLs().back().absoluteString(), "https://sponsor.example/p");
+            EXPECT_EQ(logged().back(), "tap_tag");
+        }
+        ASSERT_TRUE(driver.tap("SetLineupConfirmPopupController.closeButton"));
+        settle();
+        EXPECT_FALSE(navigation->presentedViewController());
+    }
+    // A link the system cannot open is not opened, its tap still logged.
+    analytics->clear();
+    SetLineupConfirmPopupViewModel model({"https://cdn.example/s.png", "nowhere-app://x", std::nullopt, "tap"}, nullptr);
+    const auto before = ui::Application::shared().openedURLs().size();
+    model.imageTapped();
+    EXPECT_EQ(ui::Application::shared().openedURLs().size(), before);
+    EXPECT_EQ(logged(), std::vector<std::string>{"tap"});
+    EXPECT_EQ(setLineupAnalyticsEventName("a b c"), "a_b_c");
+}
+
+} // namespace
+} // namespace drovo::test
+
+namespace drovo::test {
+namespace {
+
+TEST_F(SaveSheetsTest, FormationSheetCentresTheCurrentAndSendsTheCode) {
+    for (LeagueType league : {LeagueType::classic, LeagueType::velandra}) {
+        SCOPED_TRACE(league == LeagueType::classic ? "classic" : "Velandra");
+        LineupLeagueOptions options;
+        options.moduli = {"343", "352", "433", "442", "451", "532", "541", "3412"};
+        storeLeague(options);
+        LeagueInfo::shared().setLeagueType(league);
+        auto model = std::make_shared<SetLineupChooseFormationViewModel>(
+            std::vector{lineupPlayer(1, {PlayerRole::P}), lineupPlayer(2, {PlayerRole::D})}, "532");
+        auto sheet = SetLineupChooseFormationController::make(model);
+        EXPECT_EQ(sheet->screenName(), "lineup_creation_select_tactic");
+        UIDriver driver(std::static_pointer_cast<ui::ViewController>(sheet));
+        auto strip = driver.find<ui::CollectionView>("SetLineupChooseFormationController.collectionView");
+        ASSERT_TRUE(strip);
+        ASSERT_EQ(strip->numberOfItems(0), 8);
+        EXPECT_EQ(strip->indexPathsForSelectedItems(), (std::vector<ui::IndexPath>{ui::IndexPath{0, 5}}));
+        auto current = strip->layoutAttributesForItem({0, 5});
+        ASSERT_TRUE(current);
+        EXPECT_DOUBLE_EQ(current->frame.width(), 63);
+        EXPECT_DOUBLE_EQ(strip->contentOffset().x + strip->bounds().width() / 2, current->frame.midX()) << "centred";
+        EXPECT_EQ(UIDriver(strip->cellForItem({0, 5})).text("SetLineupChooseFormationCell.title"), "5-3-2");
+        // Three availability rows in classic leagues; none, and no height, in Velandra ones.
+        auto table = driver.find<ui::TableView>("SetLineupChooseFormationController.tableView");
+        ASSERT_TRUE(table);
+        const bool velandra = league == LeagueType::velandra;
+        EXPECT_EQ(table->isHidden(), velandra);
+        EXPECT_EQ(driver.find("SetLineupChooseFormationController.availabilityLabel")->isHidden(), velandra);
+        EXPECT_EQ(sheet->tableViewHeightConstraint, velandra ? 0 : 129);
+        EXPECT_EQ(table->numberOfRows(0), 3);
+        std::vector<std::string> sent;
+        rx::DisposeBag bag;
+        model->formationSelected().asObservable().subscribe([&](const std::string& c) { sent.push_back(c); }).disposed(bag);
+        strip->tapItem({0, 5});
+        strip->tapItem({0, 7});
+        EXPECT_EQ(sent, (std::vector<std::string>{"532", "3412"})) << "the code, also for the current one";
+        LeagueInfo::shared().setLeagueType(LeagueType::classic);
+    }
+}
+
+} // namespace
+} // namespace drovo::test
