@@ -44,6 +44,8 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Ranking/RankingLegendController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/Settings/SettingsController.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
@@ -543,6 +545,8 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         return push(std::make_shared<CreditsController>(std::make_shared<CreditsViewModel>(TeamListCreditsService())));
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
+    case SideMenuItemType::formations:
+        return push(SetLineupAdminController::make(std::make_shared<SetLineupAdminViewModel>()));
     case SideMenuItemType::stats: return push(std::make_shared<StatisticsMenuController>());
     case SideMenuItemType::calculus:
         if (navigation) std::make_shared<CalculationCoordinator>(navigation)->trigger(CalculationRoute::main);

@@ -27,6 +27,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "Core/Scenes/Communications/AdminLogController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
@@ -382,6 +383,7 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::comunications,
          [](auto top) { return !!std::dynamic_pointer_cast<CommunicationsListController>(top); }},
         {SideMenuItemType::documents, [](auto top) { return !!std::dynamic_pointer_cast<DocumentsListController>(top); }},
+        {SideMenuItemType::formations, [](auto top) { return !!std::dynamic_pointer_cast<SetLineupAdminController>(top); }},
         {SideMenuItemType::credits, [](auto top) { return !!std::dynamic_pointer_cast<CreditsController>(top); }},
         {SideMenuItemType::adminLog, [](auto top) { return !!std::dynamic_pointer_cast<AdminLogController>(top); }},
     };
