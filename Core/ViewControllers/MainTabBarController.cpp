@@ -26,6 +26,8 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
+#include "Core/Scenes/Markets/List/MarketsRoute.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
@@ -506,6 +508,10 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
     case SideMenuItemType::joinLeague:
         return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
+    case SideMenuItemType::markets:
+        // The list's screens keep the coordinator.
+        if (navigation) std::make_shared<MarketsCoordinator>(navigation)->trigger(MarketsRoute::list());
+        return;
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
     case SideMenuItemType::logout:

@@ -40,6 +40,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "KaveltaSDK/AuthManager.hpp"
 #include "KaveltaSDK/CommunicationManager.hpp"
@@ -345,6 +346,8 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::rulesOptions, webPage("rules_subtitle")},
         {SideMenuItemType::divisions, webPage("divisions_subtitle")},
         {SideMenuItemType::honorList, [](auto top) { return !!std::dynamic_pointer_cast<HonoursListController>(top); }},
+        {SideMenuItemType::markets,
+         [](auto top) { return !!std::dynamic_pointer_cast<MarketsListContainerController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
