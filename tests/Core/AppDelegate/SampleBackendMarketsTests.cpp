@@ -72,9 +72,10 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno"})) << ui::dumpViewTree(*window());
     EXPECT_FALSE(sent("/ms/market/v1/currents/A").empty());
 
-    ASSERT_TRUE(driver().tap("MarketsListToolbar.scheduledItem"));
+    auto toolbar = markets()->toolBar;
+    ASSERT_TRUE(driver().tapAt(toolbar->scheduledItem->convert({10, 10}, window().get())));
     EXPECT_TRUE(showsTitles({"Buste di gennaio"}));
-    ASSERT_TRUE(driver().tap("MarketsListToolbar.expiredItem"));
+    ASSERT_TRUE(driver().tapAt(toolbar->expiredItem->convert({10, 10}, window().get())));
     EXPECT_TRUE(showsTitles({"Mercato estivo"}));
 }
 

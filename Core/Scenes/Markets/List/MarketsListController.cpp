@@ -37,9 +37,8 @@ struct MarketsListController::State {
 
 namespace {
 
-bool marketsListControllerIsPad(const ui::ViewController& controller) {
-    return controller.traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
-}
+// The device's idiom (the key window's), known before the screen is in a window.
+bool marketsListOnPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
 
 std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(ui::CollectionView& collection, ui::IndexPath path,
                                                             const MarketsListCellType& row) {
@@ -141,7 +140,7 @@ void MarketsListController::viewWillAppear(bool animated) {
         if (auto self = weak.lock()) self->navigationBarTapped();
     });
     navigation->navigationBar()->addGestureRecognizer(tapGestureRecognizer);
-    if (marketsListControllerIsPad(*this)) {
+    if (marketsListOnPad()) {
         navigation->setNavigationBarHidden(true, animated);
         return;
     }
@@ -206,7 +205,7 @@ void MarketsListController::bindInputs() {
     std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
     disposeBag.insert(listSelected.asObservable().distinctUntilChanged().subscribe([weak](const MarketsListType&) {
         auto self = weak.lock();
-        if (self && !marketsListControllerIsPad(*self)) self->loadSponsor();
+        if (self && !marketsListOnPad()) self->loadSponsor();
     }));
 }
 

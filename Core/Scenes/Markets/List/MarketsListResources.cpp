@@ -20,8 +20,9 @@ void registerMarketsListResources() {
                              "markets_hiddenReleases_contextIcon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     if (!ui::Color::lookup("onPrimaryContainer"))
-        ui::Color::registerNamed("onPrimaryContainer", {0.0, 0.16, 0.37, 1}, {0.86, 0.91, 1, 1});
-    if (!ui::Color::lookup("outline")) ui::Color::registerNamed("outline", {0.45, 0.47, 0.5, 1}, {0.55, 0.57, 0.6, 1});
+        ui::Color::registerNamed("onPrimaryContainer", ui::RGBA{0.0, 0.16, 0.37, 1}, ui::RGBA{0.86, 0.91, 1, 1});
+    if (!ui::Color::lookup("outline")) ui::Color::registerNamed("outline", ui::RGBA{0.45, 0.47, 0.5, 1},
+                                                                         ui::RGBA{0.55, 0.57, 0.6, 1});
 }
 
 } // namespace drovo

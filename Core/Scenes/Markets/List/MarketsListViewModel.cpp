@@ -37,6 +37,8 @@ struct MarketsListViewModel::Impl {
     rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision{MarketsListDivisionSelectorItem{}};
     rx::PublishRelay<rx::Void> refreshData;
     rx::PublishRelay<rx::Void> showActivityIndicator;
+    // A market's opening has started (before its result, even one given at once).
+    rx::PublishRelay<rx::Void> playStarted;
 
     rx::Driver<std::vector<MarketsListSection>> data;
     rx::Driver<bool> isShowingActivityIndicator;
@@ -180,10 +182,12 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     // 6. Opening a market: the latest tap's route opens the hub.
     auto play = s.playUseCase;
     std::weak_ptr<MarketsListPlayUseCase> weakPlay = play;
+    auto playStarted = s.playStarted;
     auto playResults = s.cellSelected.asObservable()
-                           .flatMapLatest([weakPlay](const MarketsListCellViewModel& cell) {
+                           .flatMapLatest([weakPlay, playStarted](const MarketsListCellViewModel& cell) {
                                auto p = weakPlay.lock();
                                if (!p) return rx::Observable<MarketsPlayRouteResult>::empty();
+                               playStarted.accept(rx::Void{});
                                return p->playRoute(cell.marketType, cell.id, cell.division);
                            })
                            .share();
@@ -193,12 +197,13 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
         p->router.trigger(MarketsRoute::play(result.value()));
     }));
 
-    // 7. The overlay.
+    // 7. The overlay. An opening shows it when it starts, so a result given
+    // at once (a kind without a play module) still hides it after.
     auto toTrue = [](const auto&) { return true; };
     auto toFalse = [](const auto&) { return false; };
     s.isShowingActivityIndicator =
         rx::merge(s.showActivityIndicator.asObservable().map(toTrue),
-                  useCase->showActivityIndicator().asObservable().map(toTrue), s.cellSelected.asObservable().map(toTrue),
+                  useCase->showActivityIndicator().asObservable().map(toTrue), s.playStarted.asObservable().map(toTrue),
                   s.repository->loadingObservable().filter([](bool loading) { return !loading; }).map(toFalse),
                   modifyResults.map(toFalse), actionResults.map(toFalse), playResults.map(toFalse))
             .asDriver(false);

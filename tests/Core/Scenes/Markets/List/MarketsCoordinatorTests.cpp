@@ -15,7 +15,6 @@
 namespace drovo::test {
 namespace {
 
-constexpr const char* currentsA = "/ms/market/v1/currents/A";
 
 // Answers the list's slot with the item the test sets, counting the asks.
 class FixedSponsor : public SectionSponsorGetSponsorItemUseCase {
@@ -176,7 +175,8 @@ TEST_F(MarketsCoordinatorTest, ThePhonesSponsorShowsBehindTheBarAndItsTagIsLogge
     EXPECT_EQ(eventsNamed("mkts_sponsor_view"), 1u);
 
     // The same item again (another list kind): nothing new is shown or logged.
-    ASSERT_TRUE(driver().tap("MarketsListToolbar.scheduledItem"));
+    auto scheduled = container()->toolBar->scheduledItem;
+    ASSERT_TRUE(driver().tapAt(scheduled->convert({10, 10}, window.get())));
     settle();
     EXPECT_GE(sponsor->asked.size(), 2u);
     EXPECT_EQ(eventsNamed("mkts_sponsor_view"), 1u);

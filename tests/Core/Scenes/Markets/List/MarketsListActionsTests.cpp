@@ -9,13 +9,13 @@
 #include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo::test {
 namespace {
 
 using MarketsListActions = MarketsScreenTest;
 using A = MarketsListCellAction;
-constexpr const char* currentsA = "/ms/market/v1/currents/A";
 
 MarketsListItem actionsItem(MarketsType kind, MarketsListItemStatus status) {
     return MarketsListItem(fnd::Date::now(), fnd::Date::now(), "42", "12", "A", {"M", "#ffffff"}, status, kind);
@@ -120,6 +120,7 @@ TEST_F(MarketsListActionsFlow, CloseWaitsForItsConfirmationAndSendsOneRequest) {
     ASSERT_TRUE(popup());
     EXPECT_TRUE(driver().findByText("Chiudere il mercato?"));
     ASSERT_TRUE(driver().tap("Conferma"));
+    settle(); // the popup's dismissal, then its action
     ASSERT_TRUE(waitForRequests(close, 1));
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     pumpUntil([] { return false; }, 0.2);

@@ -16,7 +16,6 @@ namespace drovo::test {
 namespace {
 
 using MarketsListContainer = MarketsScreenTest;
-constexpr const char* currentsA = "/ms/market/v1/currents/A";
 
 std::vector<std::string> createMenuTitles(const MarketsListContainerController& container) {
     std::vector<std::string> out;

@@ -14,7 +14,9 @@
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -29,6 +31,11 @@
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
+
+// The first page of division A's current markets.
+inline constexpr const char* currentsA = "/ms/market/v1/currents/A";
+// Division A's scheduled markets, paged by "lastId".
+inline constexpr const char* scheduledA = "/ms/market/v1/scheduled/A";
 
 class MarketsScreenTest : public MarketsStoreTest {
 protected:
@@ -113,6 +120,12 @@ protected:
 
     std::shared_ptr<MarketsListContainerController> container() const {
         return std::dynamic_pointer_cast<MarketsListContainerController>(navigation->topViewController());
+    }
+    // A person's tap on the toolbar's scheduled item.
+    void showScheduled() {
+        auto item = container()->toolBar->scheduledItem;
+        ASSERT_TRUE(driver().tapAt(item->convert({10, 10}, window.get())));
+        settle(0.1);
     }
     std::shared_ptr<MarketsListController> list() const {
         auto c = container();

@@ -11,7 +11,6 @@ namespace drovo::test {
 namespace {
 
 using MarketsListScreen = MarketsScreenTest;
-constexpr const char* currentsA = "/ms/market/v1/currents/A";
 
 TEST_F(MarketsListScreen, AMemberSeesNeitherTheCreateButtonNorTheMoreButtons) {
     enterLeague(std::nullopt, {"A", "B"});
@@ -71,21 +70,32 @@ TEST_F(MarketsListScreen, TheToolbarSwitchesTheListAndATapAgainReloads) {
 }
 
 TEST_F(MarketsListScreen, TheBottomAsksOneNextPageAndNoneWhileTheLoadingCellIsLast) {
+    // The scheduled list pages by its cursor (the current one has none).
     enterLeague(1);
+    answer(currentsA, page({}));
     std::vector<std::string> first;
     for (int i = 0; i < 8; ++i) first.push_back(market("m" + std::to_string(i)));
-    answer(currentsA, page(first, "k"));
-    answer(std::string(currentsA) + "?lastId=k", page({market("n")}, "k2"));
+    answer(std::string(scheduledA) + "?lastId=", page(first, "k"));
+    answer(std::string(scheduledA) + "?lastId=k", page({market("n")}, "k2"));
     openMarkets();
     ASSERT_TRUE(waitForIdleList());
+    showScheduled();
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        auto shown = cellClasses();
+        return shown.size() == 8 && shown.front() == "MarketsListCell";
+    }));
     auto c = collection();
+    // A person's swipe to the end (from a little above it).
     auto scrollToBottom = [&] {
         c->layoutIfNeeded();
-        c->setContentOffset({0, c->contentSize().height - c->frame().height() + 10});
+        const double bottom = c->contentSize().height - c->frame().height() + 10;
+        c->setContentOffset({0, bottom - 100});
+        c->setContentOffset({0, bottom});
     };
     auto asked = [&](const std::string& cursor) {
         std::size_t n = 0;
-        for (const auto& r : requestsTo(currentsA)) n += r.query == "lastId=" + cursor;
+        for (const auto& r : requestsTo(scheduledA)) n += r.query == "lastId=" + cursor;
         return n;
     };
     scrollToBottom();
@@ -100,7 +110,7 @@ TEST_F(MarketsListScreen, TheBottomAsksOneNextPageAndNoneWhileTheLoadingCellIsLa
     dispatch::TestMode::advance(1);
     Route slow(200, {}, page({market("last")}), "application/json");
     slow.delaySeconds = 2;
-    server.route(std::string(currentsA) + "?lastId=k2", slow);
+    server.route(std::string(scheduledA) + "?lastId=k2", slow);
     scrollToBottom();
     ASSERT_TRUE(pumpUntil([&] { return cellClasses().back() == "MarketsCollectionLoadingCell"; }));
     dispatch::TestMode::advance(1);
@@ -136,12 +146,24 @@ TEST_F(MarketsListScreen, AFailingFirstPageShowsTheErrorTextAndAFailingLaterPage
 
     std::vector<std::string> first;
     for (int i = 0; i < 8; ++i) first.push_back(market("m" + std::to_string(i)));
-    answer(currentsA, page(first, "k"));
-    answer(std::string(currentsA) + "?lastId=k", R"({"code":"78"})", 500);
-    list()->viewModel->refreshData().accept(rx::Void{});
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return cellClasses().size() == 9; }));
-    list()->viewModel->loadNextPage();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return cellClasses().back() == "MarketsCollectionErrorCell"; }));
+    answer(std::string(scheduledA) + "?lastId=", page(first, "k"));
+    answer(std::string(scheduledA) + "?lastId=k", R"({"code":"78"})", 500);
+    showScheduled();
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        auto shown = cellClasses();
+        return shown.size() == 8 && shown.front() == "MarketsListCell" &&
+               std::find(shown.begin(), shown.end(), "MarketsCollectionLoadingCell") == shown.end();
+    }));
+    // A person swipes to the end: the next page fails.
+    auto c = collection();
+    c->layoutIfNeeded();
+    c->setContentOffset({0, c->contentSize().height - c->frame().height() + 10});
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        c->layoutIfNeeded();
+        return cellClasses().back() == "MarketsCollectionErrorCell";
+    }));
     EXPECT_EQ(cellClasses().size(), 9u) << "the markets stay";
     EXPECT_EQ(ui.text("MarketsCollectionErrorCell.errorLabel"), "Errore 78");
 }
