@@ -8,6 +8,7 @@
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/ViewControllers/MainTabBarController.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -60,9 +61,10 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     storeDemoLogin();
     launch();
     loadToEnd();
-    ASSERT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()))
-        << ui::dumpViewTree(*window());
-    ASSERT_TRUE(driver().tap("MainTabBar.sideMenu"));
+    auto tabs = std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController());
+    ASSERT_TRUE(tabs) << ui::dumpViewTree(*window());
+    // The bar's hamburger button (a bar item's view, outside the window's tree).
+    ASSERT_TRUE(tabs->sideMenuButton()->tap());
     settle();
     advance(1);
     ASSERT_TRUE(driver().tap(localizedString("side_menu_markets"))) << ui::dumpViewTree(*window());

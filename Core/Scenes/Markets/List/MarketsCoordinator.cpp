@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
-#include "Core/Scenes/Markets/List/MarketsListResources.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
@@ -78,7 +78,8 @@ MarketsCoordinator::MarketsCoordinator(std::shared_ptr<ui::ViewController> root,
     : ui::Coordinator<MarketsRoute>(std::move(root), std::move(initialRoute)),
       diContainer(std::make_shared<MarketsDIContainer>(std::make_shared<DefaultMarketsLeagueRepository>(),
                                                        std::make_shared<DefaultMarketsUserRepository>())) {
-    registerMarketsListResources();
+    // The feature's colours, pictures and layouts, wherever it is opened from.
+    registerMarketsKitResources();
     if (marketsCoordinatorOnPhone()) applyMarketsNavigationBar();
     else applyTransparentNavigationBar();
 }
