@@ -174,12 +174,12 @@ TEST_F(MarketsCoordinatorTest, ThePhonesSponsorShowsBehindTheBarAndItsTagIsLogge
     EXPECT_EQ(list()->additionalSafeAreaInsets, (ui::EdgeInsets{36, 0, 0, 0}));
     EXPECT_EQ(eventsNamed("mkts_sponsor_view"), 1u);
 
-    // The same item again (another list kind): nothing new is shown or logged.
-    auto scheduled = container()->toolBar->scheduledItem;
-    ASSERT_TRUE(driver().tapAt(scheduled->convert({10, 10}, window.get())));
+    // The same item again: nothing new is shown or logged.
+    list()->loadSponsor();
     settle();
-    EXPECT_GE(sponsor->asked.size(), 2u);
+    EXPECT_EQ(sponsor->asked.size(), 2u);
     EXPECT_EQ(eventsNamed("mkts_sponsor_view"), 1u);
+    ASSERT_TRUE(pumpUntil([] { return ActivityIndicatorView::shared()->counter() == 0; })) << "the list has loaded";
 
     const auto opened = ui::Application::shared().openedURLs().size();
     ASSERT_TRUE(tapTheBar());
