@@ -34,6 +34,8 @@
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
+#include "Core/Scenes/Markets/List/MarketsRoute.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 #include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
@@ -565,6 +567,10 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         return;
     case SideMenuItemType::settings: return push(std::make_shared<SettingsController>());
     case SideMenuItemType::vostrelin: return presentLiveQuiz();
+    case SideMenuItemType::markets:
+        // The list's screens keep the coordinator.
+        if (navigation) std::make_shared<MarketsCoordinator>(navigation)->trigger(MarketsRoute::list());
+        return;
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
     case SideMenuItemType::playersList:

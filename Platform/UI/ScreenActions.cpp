@@ -11,6 +11,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -117,6 +118,14 @@ ActionResult ScreenActions::tap(const std::string& target) const {
             if (alert->tapAction(target)) return ActionResult::success();
             return ActionResult::failure("no action \"" + target + "\" on the alert");
         }
+    }
+    // A button's open menu takes the tap next: its entry of that title.
+    for (const auto& shown : findAll([](const View& view) {
+             auto button = dynamic_cast<const MenuButton*>(&view);
+             return button && button->isContextMenuVisible();
+         })) {
+        if (std::static_pointer_cast<MenuButton>(shown)->chooseMenuAction(target)) return ActionResult::success();
+        return ActionResult::failure("no entry \"" + target + "\" in the open menu");
     }
     auto v = find(target);
     if (!v) v = findByText(target);

@@ -4,7 +4,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
-#include "Core/Scenes/CreateLeague/MarketsCoordinator.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueController.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
@@ -33,7 +33,7 @@ ui::Transition SetupLeagueCoordinator::prepareTransition(SetupLeagueRoute route)
     }
     case SetupLeagueRoute::market: {
         auto markets = std::make_shared<MarketsCoordinator>(rootViewController());
-        markets->trigger(MarketsRoute::list);
+        markets->trigger(MarketsRoute::list());
         return ui::Transition::none();
     }
     case SetupLeagueRoute::competitions: return ui::Transition::push(std::make_shared<CompetitionsController>());

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Core/Scenes/Markets/List/MarketsListResources.hpp"
 #include "Core/Scenes/Markets/List/MarketsType.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
@@ -37,6 +38,7 @@ void registerMarketsKitResources() {
         const std::string icon = iconName(static_cast<MarketsType>(raw));
         if (!icon.empty() && !ui::Image::named(icon)) ui::Image::registerNamed(icon, {24, 24}, 3);
     }
+    registerMarketsListResources();
 }
 
 } // namespace drovo

@@ -5,13 +5,13 @@
 
 #include "Core/View/Components/ContextMenuTappedDelegate.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Button.hpp"
+#include "Platform/UI/MenuButton.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT CustomButton : public ui::Button {
+class CORE_EXPORT CustomButton : public ui::MenuButton {
 public:
-    using ui::Button::Button;
+    using ui::MenuButton::MenuButton;
     std::weak_ptr<ContextMenuTappedDelegate> contextDelegate;
 
 protected:

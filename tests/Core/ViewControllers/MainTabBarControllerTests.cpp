@@ -51,6 +51,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
@@ -386,6 +387,8 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::formations, [](auto top) { return !!std::dynamic_pointer_cast<SetLineupAdminController>(top); }},
         {SideMenuItemType::credits, [](auto top) { return !!std::dynamic_pointer_cast<CreditsController>(top); }},
         {SideMenuItemType::adminLog, [](auto top) { return !!std::dynamic_pointer_cast<AdminLogController>(top); }},
+        {SideMenuItemType::markets,
+         [](auto top) { return !!std::dynamic_pointer_cast<MarketsListContainerController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));

@@ -28,6 +28,8 @@ struct CORE_EXPORT MarketsPlayItem {
     // any server time is known. An end at or before that moment is closed,
     // paused or not; the start takes no part.
     MarketsPlayGenericState state() const;
+
+    bool operator==(const MarketsPlayItem&) const = default;
 };
 
 } // namespace drovo

@@ -1,0 +1,168 @@
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
+
+#include "Core/Manager/Logger.hpp"
+#include "Core/Network/DefaultNetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/List/MarketsListService.hpp"
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace drovo {
+
+// ---- container
+
+MarketsDIContainer::MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> league,
+                                       std::shared_ptr<MarketsUserRepository> user,
+                                       std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
+    : leagueRepository(std::move(league)), userRepository(std::move(user)),
+      sponsorUseCase(sponsor ? std::move(sponsor) : std::make_shared<SectionSponsorGetSponsorItemUseCase>()) {}
+
+MarketsDIContainer::~MarketsDIContainer() = default;
+
+std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListRepository(MarketsListType type) const {
+    auto service = std::make_shared<MarketsListService>(type, leagueRepository->userDivision());
+    auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(service);
+    repository->setCurrentDivision(service->division);
+    return repository;
+}
+
+std::shared_ptr<MarketsListViewModel> MarketsDIContainer::makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const {
+    auto repository = makeMarketsListRepository(MarketsListType::current);
+    auto actions = std::make_shared<MarketsListCellActionUseCase>(std::make_shared<NetworkMarketsListCellActionRepository>(), router);
+    auto play = std::make_shared<MarketsListPlayUseCase>(std::make_shared<NetworkMarketsListPlayRepository>(), router);
+    return std::make_shared<MarketsListViewModel>(repository, leagueRepository, userRepository, actions, play);
+}
+
+std::shared_ptr<ui::ViewController> MarketsDIContainer::makeMarketsListContainerController(
+    ui::StrongRouter<MarketsRoute> router) const {
+    auto containerModel = std::make_shared<MarketsListContainerViewModel>(router, leagueRepository);
+    auto list = std::make_shared<MarketsListController>(makeMarketsListViewModel(router), sponsorUseCase);
+    return std::make_shared<MarketsListContainerController>(containerModel, list);
+}
+
+std::shared_ptr<MarketsPlayCoordinator> MarketsDIContainer::makeMarketsPlayCoordinator(
+    std::shared_ptr<ui::ViewController> rootViewController) const {
+    auto container = std::make_shared<MarketsPlayDIContainer>(leagueRepository, userRepository, sponsorUseCase);
+    return std::make_shared<MarketsPlayCoordinator>(std::move(rootViewController), container);
+}
+
+// ---- coordinator
+
+namespace {
+
+bool marketsCoordinatorOnPhone() {
+    auto window = ui::Application::shared().keyWindow();
+    return !window || window->windowTraits().userInterfaceIdiom == ui::UserInterfaceIdiom::phone;
+}
+
+void marketsCoordinatorEmptyBackTitle(ui::NavigationController& navigation) {
+    if (auto top = navigation.topViewController()) top->navigationItem().backButtonTitle = "";
+}
+
+} // namespace
+
+MarketsCoordinator::MarketsCoordinator(std::shared_ptr<ui::ViewController> root, std::optional<MarketsRoute> initialRoute)
+    : ui::Coordinator<MarketsRoute>(std::move(root), std::move(initialRoute)),
+      diContainer(std::make_shared<MarketsDIContainer>(std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                       std::make_shared<DefaultMarketsUserRepository>())) {
+    // The feature's colours, pictures and layouts, wherever it is opened from.
+    registerMarketsKitResources();
+    if (marketsCoordinatorOnPhone()) applyMarketsNavigationBar();
+    else applyTransparentNavigationBar();
+}
+
+MarketsCoordinator::~MarketsCoordinator() { Logger::log("**** MarketsCoordinator deinit", "Core/Scenes/Markets/List/MarketsCoordinator"); }
+
+void MarketsCoordinator::applyMarketsNavigationBar() {
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
+    if (!navigation) return;
+    marketsCoordinatorEmptyBackTitle(*navigation);
+    auto picture = ui::Image::named("markets_nav_bar_image");
+    ui::ImagePtr resizable;
+    if (picture) {
+        const auto size = picture->size();
+        resizable = picture->resizable({0, 0, size.height - 1, size.width - 1});
+    }
+    auto& bar = navigation->navigationBar();
+    bar->isTranslucent = false;
+    bar->prefersLargeTitles = true;
+    ui::BarAppearance appearance;
+    appearance.background = ui::BarAppearance::Background::opaque;
+    appearance.backgroundImage = resizable;
+    appearance.backgroundColor = assetColor("primary");
+    appearance.shadowColor = ui::Color::clear();
+    appearance.largeTitleTextAttributes.font = ui::Font::system(28);
+    appearance.largeTitleTextAttributes.foregroundColor = ui::Color::white();
+    appearance.titleTextAttributes.font = ui::Font::system(14);
+    appearance.titleTextAttributes.foregroundColor = ui::Color::white();
+    auto back = ui::Image::named("markets_nav_bar_back_icon");
+    appearance.setBackIndicatorImage(back, back);
+    ui::BarAppearance plain = appearance;
+    plain.backgroundImage = nullptr;
+    plain.shadowColor = ui::Color::clear();
+    bar->standardAppearance = plain;
+    bar->compactAppearance = plain;
+    bar->scrollEdgeAppearance = appearance;
+    bar->compactScrollEdgeAppearance = appearance;
+}
+
+void MarketsCoordinator::applyTransparentNavigationBar() {
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
+    if (!navigation) return;
+    marketsCoordinatorEmptyBackTitle(*navigation);
+    auto& bar = navigation->navigationBar();
+    bar->isTranslucent = true;
+    ui::BarAppearance appearance;
+    appearance.background = ui::BarAppearance::Background::transparent;
+    appearance.largeTitleTextAttributes.foregroundColor = ui::Color::clear();
+    appearance.titleTextAttributes.foregroundColor = ui::Color::clear();
+    auto empty = ui::Image::named("markets_empty_image");
+    appearance.setBackIndicatorImage(empty, empty);
+    bar->standardAppearance = appearance;
+    bar->scrollEdgeAppearance = appearance;
+    bar->compactAppearance = appearance;
+    bar->compactScrollEdgeAppearance = appearance;
+}
+
+ui::Transition MarketsCoordinator::prepareTransition(MarketsRoute route) {
+    switch (route.kind) {
+    case MarketsRoute::Kind::newMarket:
+    case MarketsRoute::Kind::modifyMarket: {
+        auto container = std::make_shared<MarketsCreateDIContainer>(diContainer->leagueRepository);
+        auto create = std::make_shared<MarketsCreateCoordinator>(rootViewController(), container);
+        // Only the division's code reaches the wizard.
+        create->trigger(route.kind == MarketsRoute::Kind::newMarket
+                            ? MarketsCreateRoute::newMarket(route.type, route.division.value)
+                            : MarketsCreateRoute::modifyMarket(route.item, route.state));
+        return ui::Transition::none();
+    }
+    case MarketsRoute::Kind::play: {
+        auto play = diContainer->makeMarketsPlayCoordinator(rootViewController());
+        play->trigger(route.playRoute);
+        return ui::Transition::none();
+    }
+    case MarketsRoute::Kind::popup:
+        if (!route.popup) return ui::Transition::none();
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popup));
+    case MarketsRoute::Kind::list: {
+        return ui::Transition::push(diContainer->makeMarketsListContainerController(strongRouter()));
+    }
+    case MarketsRoute::Kind::goBack: return ui::Transition::pop();
+    }
+    return ui::Transition::none();
+}
+
+} // namespace drovo

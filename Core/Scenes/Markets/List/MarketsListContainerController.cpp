@@ -1,0 +1,204 @@
+#include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
+
+#include <algorithm>
+#include <numbers>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/View/Components/CustomButton.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+
+namespace drovo {
+
+MarketsListContainerViewModelInput::~MarketsListContainerViewModelInput() = default;
+MarketsListContainerViewModelOutput::~MarketsListContainerViewModelOutput() = default;
+
+std::string MarketsListContainerActions::title() const {
+    switch (newMarket) {
+    case MarketsType::standard: return localizedString("markets.standard_type.title");
+    case MarketsType::playerQuotation: return localizedString("markets.quotation_type.title");
+    case MarketsType::trades: return localizedString("markets.trades_type.title");
+    case MarketsType::smartAuction: return localizedString("markets.smart_type.title");
+    case MarketsType::sealedBid: return localizedString("markets.sealedBid_type.title");
+    case MarketsType::hiddenReleases: return localizedString("markets.hiddenReleases_type.title");
+    default: return {};
+    }
+}
+
+std::string MarketsListContainerActions::imageName() const {
+    switch (newMarket) {
+    case MarketsType::standard: return "markets_standard_contextIcon";
+    case MarketsType::playerQuotation: return "markets_playerQuotation_icon";
+    case MarketsType::trades: return "markets_trades_contextIcon";
+    case MarketsType::smartAuction: return "markets_smartAuction_contextIcon";
+    case MarketsType::sealedBid: return "markets_sealedBid_contextIcon";
+    case MarketsType::hiddenReleases: return "markets_hiddenReleases_contextIcon";
+    default: return {};
+    }
+}
+
+// ---- view model
+
+MarketsListContainerViewModel::MarketsListContainerViewModel(ui::StrongRouter<MarketsRoute> strongRouter,
+                                                             std::shared_ptr<MarketsLeagueRepository> league)
+    : leagueRepository(std::move(league)), router(std::move(strongRouter)),
+      selectedDivision_(MarketsListDivisionSelectorItem{}) {
+    allowsSamePlayers_ = leagueRepository->allowsSamePlayers();
+    selectedDivision_.accept(MarketsListDivisionSelectorItem::of(leagueRepository->userDivision()));
+    const auto& info = LeagueInfo::shared();
+    showActions_ = info.isCurrentUserSuperAdmin() || info.isCurrentUserAdmin();
+}
+
+void MarketsListContainerViewModel::backButtonTapped() { router.trigger(MarketsRoute::goBack()); }
+
+std::vector<MarketsType> MarketsListContainerViewModel::offeredKinds() const {
+    if (allowsSamePlayers_) return {MarketsType::playerQuotation};
+    return {MarketsType::standard, MarketsType::trades, MarketsType::smartAuction, MarketsType::sealedBid,
+            MarketsType::hiddenReleases};
+}
+
+void MarketsListContainerViewModel::newMarket(MarketsType type) {
+    router.trigger(MarketsRoute::newMarket(type, selectedDivision_.value()));
+}
+
+std::vector<ui::MenuAction> MarketsListContainerViewModel::newMarketActions() const {
+    std::vector<ui::MenuAction> actions;
+    std::weak_ptr<const MarketsListContainerViewModel> weak = weak_from_this();
+    for (auto kind : offeredKinds()) {
+        const MarketsListContainerActions action{kind};
+        ui::MenuAction entry;
+        entry.title = action.title();
+        entry.image = ui::Image::named(action.imageName());
+        entry.handler = [weak, kind] {
+            if (auto self = weak.lock()) std::const_pointer_cast<MarketsListContainerViewModel>(self)->newMarket(kind);
+        };
+        actions.push_back(std::move(entry));
+    }
+    return actions;
+}
+
+// ---- screen
+
+MarketsListContainerController::MarketsListContainerController(std::shared_ptr<MarketsListContainerViewModel> model,
+                                                               std::shared_ptr<MarketsListController> list)
+    : MarketsSplitController(ClassName(typeName)), toolBar(std::make_shared<MarketsListToolbar>(ui::Rect{})),
+      viewModel(std::move(model)), controller(std::move(list)),
+      createButton(std::make_shared<MarketsListCreateButton>(ui::Rect{})),
+      createButtonWidthConstraint(createButton->widthAnchor().constraintEqualToConstant(MarketsListCreateButton::expandedWidth)) {}
+
+MarketsListContainerController::~MarketsListContainerController() = default;
+
+void MarketsListContainerController::bindInputs() {
+    MarketsSplitController::bindInputs();
+    auto list = controller->listSelected;
+    std::weak_ptr<MarketsListToolbar> weakToolbar = toolBar;
+    list.accept(toolBar->selectedListType());
+    toolBar->addAction(ui::valueChanged, [weakToolbar, list](ui::Control&) {
+        if (auto toolbar = weakToolbar.lock()) list.accept(toolbar->selectedListType());
+    });
+    auto mirror = viewModel->selectedDivision();
+    disposeBag.insert(controller->viewModel->selectedDivision().asObservable().subscribe(
+        [mirror](const MarketsListDivisionSelectorItem& item) { mirror.accept(item); }));
+}
+
+void MarketsListContainerController::viewDidLoad() {
+    MarketsSplitController::viewDidLoad();
+    const std::string title = localizedString("markets_list.title");
+    setTitle(title);
+    if (auto label = ipadTitleLabel.lock()) label->setText(title);
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
+    if (auto navigation = navigationController()) navigation->navigationBar()->prefersLargeTitles = true;
+    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) navigationItem().hidesBackButton = true;
+
+    auto self = std::static_pointer_cast<MarketsListContainerController>(shared_from_this());
+    controller->scrollDelegate = std::static_pointer_cast<MarketsListScrollDelegate>(self);
+    addChild(controller);
+    if (auto content = contentContainerView.lock()) addFullSizeSubview(*content, controller->view());
+    controller->didMoveToParent(this);
+    currentController = controller;
+    setUpToolbar();
+
+    if (!viewModel->showActions()) return;
+    createButton->button->preferredMenuElementOrder = ui::MenuElementOrder::fixed;
+    createButton->button->menu = ui::Menu{"", viewModel->newMarketActions()};
+    createButton->button->showsMenuAsPrimaryAction = true;
+    setUpCreateButton();
+    createButton->button->contextDelegate = std::static_pointer_cast<ContextMenuTappedDelegate>(self);
+}
+
+void MarketsListContainerController::setUpToolbar() {
+    auto area = toolbarContainerView.lock();
+    if (!area) return;
+    area->addSubview(toolBar);
+    toolBar->setFrame({0, 0, area->bounds().width(), area->bounds().height()});
+    toolBar->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        toolBar->centerXAnchor().constraintEqualTo(area->centerXAnchor()),
+        toolBar->topAnchor().constraintEqualTo(area->topAnchor()),
+        toolBar->leadingAnchor().constraintEqualTo(area->leadingAnchor()),
+        toolBar->bottomAnchor().constraint(area->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        toolBar->trailingAnchor().constraint(area->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+    });
+}
+
+void MarketsListContainerController::setUpCreateButton() {
+    auto root = view();
+    root->addSubview(createButton);
+    const auto bounds = root->bounds();
+    createButton->setFrame({bounds.width() - 16 - MarketsListCreateButton::expandedWidth, bounds.height() - 114 - 50,
+                            MarketsListCreateButton::expandedWidth, 50});
+    createButton->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({
+        createButton->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+        createButton->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -114),
+        createButton->heightAnchor().constraintEqualToConstant(50),
+        createButtonWidthConstraint,
+    });
+}
+
+void MarketsListContainerController::backButtonTap() { viewModel->backButtonTapped(); }
+
+void MarketsListContainerController::willMoveToParent(ui::ViewController* parent) {
+    MarketsSplitController::willMoveToParent(parent);
+    if (parent) return;
+    if (auto navigation = std::dynamic_pointer_cast<MainNavigationController>(navigationController()))
+        navigation->setupNavigationBarAppearance();
+}
+
+void MarketsListContainerController::listDidScroll(double offsetY) {
+    const double width = std::clamp(MarketsListCreateButton::expandedWidth - offsetY, MarketsListCreateButton::compactWidth,
+                                    MarketsListCreateButton::expandedWidth);
+    minWidth = width == MarketsListCreateButton::compactWidth;
+    std::weak_ptr<ui::LayoutConstraint> constraint = createButtonWidthConstraint;
+    std::weak_ptr<MarketsListCreateButton> button = createButton;
+    ui::View::animate(0.5, [constraint, button, width] {
+        if (auto c = constraint.lock()) c->constant = width;
+        if (auto b = button.lock()) b->updateLabel(width);
+    });
+}
+
+void MarketsListContainerController::contextMenuChanged(bool isEnding) {
+    if (minWidth) {
+        createButton->buttonImage->setTransform(
+            ui::AffineTransform::rotation(isEnding ? std::numbers::pi / 2 : -std::numbers::pi / 4));
+        return;
+    }
+    const double width = isEnding ? MarketsListCreateButton::expandedWidth : MarketsListCreateButton::compactWidth;
+    createButton->updateLabel(width);
+    createButtonWidthConstraint->constant = width;
+    createButton->setExpanded(isEnding);
+}
+
+} // namespace drovo

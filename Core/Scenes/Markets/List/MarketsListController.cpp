@@ -1,0 +1,258 @@
+#include "Core/Scenes/Markets/List/MarketsListController.hpp"
+
+#include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
+#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SizeClass.hpp"
+
+namespace drovo {
+
+using MarketsListDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsListSection>;
+
+struct MarketsListController::State {
+    std::shared_ptr<MarketsListDataSource> dataSource;
+    std::optional<SectionSponsorItem> currentSponsorItem;
+};
+
+namespace {
+
+// The device's idiom (the key window's), known before the screen is in a window.
+bool marketsListOnPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
+
+std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(ui::CollectionView& collection, ui::IndexPath path,
+                                                            const MarketsListCellType& row) {
+    switch (row.kind) {
+    case MarketsListCellType::Kind::item: {
+        auto cell = collection.dequeue<MarketsListCell>(MarketsListCell::typeName, path);
+        if (cell && row.item) cell->configure(*row.item);
+        return cell;
+    }
+    case MarketsListCellType::Kind::error: {
+        auto cell = collection.dequeue<MarketsCollectionErrorCell>(MarketsCollectionErrorCell::typeName, path);
+        if (cell && row.error)
+            if (auto label = cell->errorLabel.lock()) label->setText(marketsErrorMessage(*row.error));
+        return cell;
+    }
+    case MarketsListCellType::Kind::empty: {
+        auto cell = collection.dequeue<MarketsCollectionEmptyCell>(MarketsCollectionEmptyCell::typeName, path);
+        if (cell && row.empty) cell->configure(*row.empty);
+        return cell;
+    }
+    case MarketsListCellType::Kind::loading: break;
+    }
+    auto cell = collection.dequeue<MarketsCollectionLoadingCell>(MarketsCollectionLoadingCell::typeName, path);
+    if (cell)
+        if (auto spinner = cell->activityIndicator.lock()) spinner->startAnimating();
+    return cell;
+}
+
+} // namespace
+
+MarketsListController::MarketsListController(std::shared_ptr<MarketsListViewModel> model,
+                                             std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), sponsorUseCase(std::move(sponsor)),
+      state_(std::make_unique<State>()) {
+    state_->dataSource = std::make_shared<MarketsListDataSource>(
+        [](MarketsListDataSource&, ui::CollectionView& collection, ui::IndexPath path, const MarketsListCellType& row) {
+            return marketsListMakeCell(collection, path, row);
+        });
+}
+
+MarketsListController::~MarketsListController() = default;
+
+std::optional<SectionSponsorItem> MarketsListController::currentSponsorItem() const {
+    return state_->currentSponsorItem;
+}
+
+void MarketsListController::viewDidLoad() {
+    // The cells are registered before the bindings can deliver a first content.
+    setupCollectionView();
+    BaseXIBController::viewDidLoad();
+    if (auto navigation = navigationController()) navigation->navigationBar()->prefersLargeTitles = true;
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
+    setupDivisionSelector();
+}
+
+void MarketsListController::setupCollectionView() {
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    collection->setBackgroundColor(ui::Color::clear());
+    registerNib<MarketsListCell>(*collection);
+    registerNib<MarketsCollectionLoadingCell>(*collection);
+    registerNib<MarketsCollectionErrorCell>(*collection);
+    registerNib<MarketsCollectionEmptyCell>(*collection);
+    collection->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    updateContentInset();
+}
+
+void MarketsListController::updateContentInset() {
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    const bool selector = viewModel->isShowingDivisionSelector();
+    if (ui::isRegularInBoth(*this)) collection->contentInset = {selector ? 60.0 : 44.0, 0, 82, 0};
+    else collection->contentInset = {selector ? 60.0 : 0.0, 0, 110, 0};
+}
+
+void MarketsListController::traitCollectionDidChange(const ui::TraitCollection& previous) {
+    BaseXIBController::traitCollectionDidChange(previous);
+    updateContentInset();
+}
+
+void MarketsListController::setupDivisionSelector() {
+    auto selector = divisionSelector.lock();
+    if (!selector) return;
+    if (!viewModel->isShowingDivisionSelector()) {
+        selector->setHidden(true);
+        return;
+    }
+    selector->configure(viewModel->divisionSelectorViewModel());
+    selector->setHidden(false);
+}
+
+void MarketsListController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    viewModel->refreshData().accept(rx::Void{});
+    auto navigation = navigationController();
+    if (!navigation) return;
+    std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->navigationBarTapped();
+    });
+    navigation->navigationBar()->addGestureRecognizer(tapGestureRecognizer);
+    if (marketsListOnPad()) {
+        navigation->setNavigationBarHidden(true, animated);
+        return;
+    }
+    navigation->setNavigationBarHidden(false, animated);
+    if (state_->currentSponsorItem) setNavigationBarBackgroundContentMode(*navigation, ui::ContentMode::scaleAspectFill);
+}
+
+void MarketsListController::viewWillDisappear(bool animated) {
+    BaseXIBController::viewWillDisappear(animated);
+    if (auto navigation = navigationController(); navigation && tapGestureRecognizer)
+        navigation->navigationBar()->removeGestureRecognizer(tapGestureRecognizer);
+}
+
+void MarketsListController::bindOutputs() {
+    // Repeated values are dropped: the overlay counts its shows, and a result
+    // abandoned by a newer tap must not leave it up.
+    disposeBag.insert(viewModel->isShowingActivityIndicator().distinctUntilChanged().drive([](const bool& show) {
+        if (show) ActivityIndicatorView::shared()->show();
+        else ActivityIndicatorView::shared()->hide();
+    }));
+    if (auto collection = collectionView.lock()) {
+        disposeBag.insert(ui::bindSections(viewModel->data().asObservable(), collection, state_->dataSource));
+        std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
+        disposeBag.insert(collection->didScrollStream().subscribe([weak](const ui::Point& offset) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto delegate = self->scrollDelegate.lock()) delegate->listDidScroll(offset.y);
+        }));
+    }
+    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsListToast& toast) {
+        if (toast) ToastView::show(toast->first, toast->second);
+    }));
+}
+
+void MarketsListController::bindInputs() {
+    auto model = viewModel;
+    std::weak_ptr<MarketsListViewModel> weakModel = model;
+    if (auto collection = collectionView.lock()) {
+        // A page when the end is on screen, unless the last cell is the loading one.
+        disposeBag.insert(marketsReachedBottom(collection)
+                              .withLatestFrom(model->isShowingLoader())
+                              .subscribe([weakModel](const bool& loaderShown) {
+                                  auto m = weakModel.lock();
+                                  if (m && !loaderShown) m->loadNextPage();
+                              }));
+        std::weak_ptr<ui::CollectionView> weakCollection = collection;
+        auto dataSource = state_->dataSource;
+        auto selected = model->cellSelected();
+        auto listSelectedRelay = listSelected;
+        disposeBag.insert(collection->itemSelected().subscribe(
+            [weakCollection, dataSource, selected, listSelectedRelay](const ui::IndexPath& path) {
+                if (auto c = weakCollection.lock()) c->deselectItem(path, false);
+                if (listSelectedRelay.value() == MarketsListType::scheduled) return;
+                if (!dataSource->contains(path)) return;
+                const auto& row = (*dataSource)[path];
+                if (row.kind == MarketsListCellType::Kind::item && row.item) selected.accept(*row.item);
+            }));
+    }
+    disposeBag.insert(listSelected.asObservable().skip(1).subscribe([weakModel](const MarketsListType& type) {
+        if (auto m = weakModel.lock()) m->selectList(type);
+    }));
+    std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
+    disposeBag.insert(listSelected.asObservable().distinctUntilChanged().subscribe([weak](const MarketsListType&) {
+        auto self = weak.lock();
+        if (self && !marketsListOnPad()) self->loadSponsor();
+    }));
+}
+
+void MarketsListController::loadSponsor() {
+    if (!sponsorUseCase) return;
+    auto item = sponsorUseCase->execute(SectionSponsor::Section::marketsList, SectionSponsor::SubSection::main);
+    if (!item || item == state_->currentSponsorItem) return;
+    auto url = item->imageURL(ui::UserInterfaceIdiom::phone);
+    if (!url) return;
+    std::weak_ptr<MarketsListController> weak = std::static_pointer_cast<MarketsListController>(shared_from_this());
+    const SectionSponsorItem shown = *item;
+    pictoran::ImageDownloader::shared()->fetchImage(*url, [weak, shown](const std::shared_ptr<ui::Image>& image, bool) {
+        auto self = weak.lock();
+        if (self)
+            if (auto navigation = self->navigationController())
+                setNavigationBarBackground(*navigation, image, ui::ContentMode::scaleAspectFill);
+        if (self && !self->state_->currentSponsorItem) self->additionalSafeAreaInsets = {36, 0, 0, 0};
+        // Logged even when the screen has gone meanwhile.
+        logSponsorTag(shown.analyticsTag);
+        if (self) self->state_->currentSponsorItem = shown;
+    });
+}
+
+void MarketsListController::navigationBarTapped() { openSponsor(); }
+
+void MarketsListController::openSponsor() {
+    const auto& item = state_->currentSponsorItem;
+    if (!item || !item->tap || item->tap->route != AppRoute::url || !item->tap->link) return;
+    ui::Application::shared().open(*item->tap->link);
+    logSponsorTag(item->tap->analyticsTag);
+}
+
+void MarketsListController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsListController>(typeName, [](MarketsListController& owner) {
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
+        auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+        layout->itemSize = {390, 150};
+        layout->minimumLineSpacing = 0;
+        auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 390, 760}, layout);
+        collection->accessibilityIdentifier = "MarketsList.collectionView";
+        auto selector = std::make_shared<MarketsListDivisionSelector>(ui::Rect{0, 0, 390, 60});
+        root->addSubview(collection);
+        root->addSubview(selector);
+        owner.collectionView = collection;
+        owner.divisionSelector = selector;
+        return root;
+    });
+}
+
+} // namespace drovo

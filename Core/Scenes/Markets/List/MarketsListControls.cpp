@@ -1,0 +1,187 @@
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+
+#include <numbers>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsListDivisionSelectorViewModel.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/CustomButton.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/TitleSmall.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+// ---- toolbar item
+
+MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::string text, std::string iconName)
+    : ui::View(ui::Rect{0, 0, 120, 48}) {
+    accessibilityIdentifier = identifier;
+    selectedView = std::make_shared<ui::View>(ui::Rect{0, 0, 120, 48});
+    selectedView->accessibilityIdentifier = identifier + ".selectedView";
+    selectedView->layer().cornerRadius = 16;
+    selectedView->setBackgroundColor(assetColor("primaryContainer"));
+    iconImageView = std::make_shared<ui::ImageView>(ui::Rect{8, 12, 24, 24});
+    iconImageView->accessibilityIdentifier = identifier + ".icon";
+    iconImageView->image = ui::Image::systemNamed(iconName);
+    label = std::make_shared<ui::Label>(ui::Rect{36, 12, 80, 24});
+    label->accessibilityIdentifier = identifier + ".label";
+    label->setText(std::move(text));
+    label->textAlignment = ui::TextAlignment::center;
+    addSubview(selectedView);
+    addSubview(iconImageView);
+    addSubview(label);
+    updateAppearance();
+}
+
+void MarketsListToolbarItem::updateAppearance() {
+    selectedView->setHidden(!isSelected);
+    const ui::Color text = assetColor("onBackground");
+    label->textColor = isSelected ? text : text.withAlpha(0.5);
+    iconImageView->setTintColor(isSelected ? assetColor("onPrimaryContainer") : text.withAlpha(0.7));
+}
+
+// ---- toolbar
+
+MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
+    accessibilityIdentifier = "MarketsListToolbar";
+    currentItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.currentItem",
+                                                           localizedString("markets_list.type_current"), "cart");
+    scheduledItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.scheduledItem",
+                                                             localizedString("markets_list.type_scheduled"), "calendar");
+    expiredItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.expiredItem",
+                                                           localizedString("markets_list.type_expired"), "clock");
+    items_ = {currentItem, scheduledItem, expiredItem};
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        items_[i]->setFrame({120.0 * static_cast<double>(i), 0, 120, 48});
+        addSubview(items_[i]);
+        const int index = static_cast<int>(i);
+        ui::Control* self = this;
+        auto recognizer = std::make_shared<ui::TapGestureRecognizer>([self, index](ui::GestureRecognizer&) {
+            static_cast<MarketsListToolbar*>(self)->handleTap(index);
+        });
+        items_[i]->addGestureRecognizer(recognizer);
+        recognizers_.push_back(recognizer);
+    }
+    currentItem->isSelected = true;
+    currentItem->updateAppearance();
+}
+
+void MarketsListToolbar::setSelectedItem(int index) {
+    const int previous = selectedItem_;
+    selectedItem_ = index;
+    if (index < 0 || index >= static_cast<int>(items_.size()) || index == previous) return;
+    for (auto& item : items_) {
+        item->isSelected = false;
+        item->updateAppearance();
+    }
+    items_[static_cast<std::size_t>(index)]->isSelected = true;
+    items_[static_cast<std::size_t>(index)]->updateAppearance();
+}
+
+MarketsListType MarketsListToolbar::selectedListType() const {
+    if (selectedItem_ == 2) return MarketsListType::expired;
+    if (selectedItem_ == 1) return MarketsListType::scheduled;
+    return MarketsListType::current;
+}
+
+void MarketsListToolbar::handleTap(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return;
+    setSelectedItem(index);
+    sendActions(ui::valueChanged);
+}
+
+// ---- division selector
+
+MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsListDivisionSelector";
+    container = std::make_shared<ui::View>(ui::Rect{16, 8, 200, 44});
+    container->accessibilityIdentifier = "MarketsListDivisionSelector.container";
+    container->layer().cornerRadius = 22;
+    container->layer().shadowColor = ui::Color::black().withAlpha(0.2);
+    container->layer().shadowOffset = {0, 4};
+    container->layer().shadowRadius = 8;
+    container->layer().shadowOpacity = 1;
+    label = std::make_shared<TitleSmall>(ui::Rect{16, 10, 150, 24});
+    label->accessibilityIdentifier = "MarketsListDivisionSelector.label";
+    button = std::make_shared<ui::MenuButton>(ui::Rect{0, 0, 200, 44});
+    button->accessibilityIdentifier = "MarketsListDivisionSelector.button";
+    button->showsMenuAsPrimaryAction = true;
+    container->addSubview(label);
+    container->addSubview(button);
+    addSubview(container);
+}
+
+void MarketsListDivisionSelector::configure(const MarketsListDivisionSelectorViewModel& model) {
+    ui::Menu menu;
+    for (const auto& item : model.items) {
+        ui::MenuAction action;
+        action.title = item.description;
+        auto relay = model.relay;
+        action.handler = [relay, item] { relay.accept(item); };
+        menu.children.push_back(std::move(action));
+    }
+    button->menu = std::move(menu);
+    std::weak_ptr<TitleSmall> weakLabel = label;
+    disposeBag.insert(model.relay.asObservable().subscribe([weakLabel](const MarketsListDivisionSelectorItem& item) {
+        if (auto l = weakLabel.lock()) l->setText(item.description);
+    }));
+}
+
+// ---- create button
+
+MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsListCreateButton";
+    containerView = std::make_shared<ui::View>(ui::Rect{0, 0, expandedWidth, 50});
+    containerView->accessibilityIdentifier = "MarketsListCreateButton.containerView";
+    containerView->setBackgroundColor(assetColor("primary"));
+    buttonImage = std::make_shared<ui::ImageView>(ui::Rect{13, 13, 24, 24});
+    buttonImage->accessibilityIdentifier = "MarketsListCreateButton.buttonImage";
+    buttonImage->image = ui::Image::systemNamed("plus");
+    marketLabel = std::make_shared<LabelLarge>(ui::Rect{45, 13, 76, 24});
+    marketLabel->accessibilityIdentifier = "MarketsListCreateButton.marketLabel";
+    marketLabel->setText(localizedString("add_market.label"));
+    stackViewMarketAndPLus = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{buttonImage, marketLabel});
+    stackViewMarketAndPLus->setFrame({8, 0, expandedWidth - 16, 50});
+    button = std::make_shared<CustomButton>(ui::Rect{0, 0, expandedWidth, 50});
+    button->accessibilityIdentifier = "MarketsListCreateButton.button";
+    button->titleLabel()->setText(localizedString("add_market.button_title"));
+    containerView->addSubview(stackViewMarketAndPLus);
+    containerView->addSubview(button);
+    addSubview(containerView);
+    updateCornerRadius();
+}
+
+void MarketsListCreateButton::updateCornerRadius() {
+    containerView->layer().cornerRadius = ui::isRegularInBoth(*this) ? 16 : 25;
+}
+
+void MarketsListCreateButton::traitCollectionDidChange(const ui::TraitCollection& previous) {
+    ui::View::traitCollectionDidChange(previous);
+    updateCornerRadius();
+}
+
+void MarketsListCreateButton::setExpanded(bool expanded) {
+    std::weak_ptr<ui::ImageView> image = buttonImage;
+    std::weak_ptr<LabelLarge> label = marketLabel;
+    ui::View::animate(0.5, [image, label, expanded] {
+        auto i = image.lock();
+        auto l = label.lock();
+        if (i) i->setTransform(ui::AffineTransform::rotation(expanded ? std::numbers::pi / 2 : -std::numbers::pi / 4));
+        if (l && l->isHidden() == expanded) l->setHidden(!expanded);
+    });
+}
+
+void MarketsListCreateButton::updateLabel(double width) {
+    const bool hidden = width < 80;
+    if (marketLabel->isHidden() != hidden) marketLabel->setHidden(hidden);
+    marketLabel->setAlpha((width - compactWidth) / 79);
+}
+
+} // namespace drovo

@@ -1,0 +1,97 @@
+#pragma once
+// The markets screen's controls, their views built in code (identifiers
+// "<Control>.<outlet>"): the list-kind toolbar of three items (current,
+// scheduled, expired), sending value-changed on every tap; the division
+// selector, whose button opens a menu of the league's divisions; the
+// administrator's create button, between a labelled 129-point form and a
+// compact 50-point plus.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/List/MarketsListType.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/Control.hpp"
+#include "Platform/UI/MenuButton.hpp"
+
+namespace ui {
+class Button;
+class ImageView;
+class Label;
+class StackView;
+class TapGestureRecognizer;
+} // namespace ui
+
+namespace drovo {
+
+class CustomButton;
+class LabelLarge;
+class TitleSmall;
+struct MarketsListDivisionSelectorViewModel;
+
+class CORE_EXPORT MarketsListToolbarItem : public ui::View {
+public:
+    explicit MarketsListToolbarItem(std::string identifier, std::string text, std::string iconName);
+    std::shared_ptr<ui::ImageView> iconImageView;
+    std::shared_ptr<ui::Label> label;
+    std::shared_ptr<ui::View> selectedView;
+    bool isSelected = false;
+    // The highlight, the text at full or half opacity, the icon's tint.
+    void updateAppearance();
+};
+
+class CORE_EXPORT MarketsListToolbar : public ui::Control {
+public:
+    explicit MarketsListToolbar(ui::Rect frame = {});
+    std::shared_ptr<MarketsListToolbarItem> currentItem, scheduledItem, expiredItem;
+    const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items() const { return items_; }
+
+    int selectedItem() const { return selectedItem_; }
+    // Out of range: stored, no item changes. Sends no event.
+    void setSelectedItem(int index);
+    // 2 expired, 1 scheduled, anything else current.
+    MarketsListType selectedListType() const;
+    // A tap on an item: selects it, then always sends value-changed.
+    void handleTap(int index);
+
+private:
+    std::vector<std::shared_ptr<MarketsListToolbarItem>> items_;
+    std::vector<std::shared_ptr<ui::TapGestureRecognizer>> recognizers_;
+    int selectedItem_ = 0;
+};
+
+class CORE_EXPORT MarketsListDivisionSelector : public ui::View {
+public:
+    explicit MarketsListDivisionSelector(ui::Rect frame = {});
+    std::shared_ptr<ui::View> container;
+    std::shared_ptr<TitleSmall> label;
+    std::shared_ptr<ui::MenuButton> button;
+    rx::DisposeBag disposeBag;
+    // A menu entry per division (a pick goes into the relay, held weakly);
+    // the label follows the relay.
+    void configure(const MarketsListDivisionSelectorViewModel& model);
+};
+
+class CORE_EXPORT MarketsListCreateButton : public ui::View {
+public:
+    static constexpr double expandedWidth = 129;
+    static constexpr double compactWidth = 50;
+    explicit MarketsListCreateButton(ui::Rect frame = {});
+    std::shared_ptr<ui::View> containerView;
+    std::shared_ptr<CustomButton> button;
+    std::shared_ptr<ui::ImageView> buttonImage;
+    std::shared_ptr<LabelLarge> marketLabel;
+    std::shared_ptr<ui::StackView> stackViewMarketAndPLus;
+
+    // 16 on a tablet in full screen, else 25.
+    void updateCornerRadius();
+    // Inside its own 0.5 s animation: the plus at 90° and the label shown, or
+    // the plus at −45° (a cross) and the label hidden.
+    void setExpanded(bool expanded);
+    // Hidden below 80 points; opacity (W − 50) / 79.
+    void updateLabel(double width);
+    void traitCollectionDidChange(const ui::TraitCollection& previous) override;
+};
+
+} // namespace drovo

@@ -1,0 +1,88 @@
+#include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
+
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItemService.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItemService.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItemService.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItemService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItemService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+namespace drovo {
+
+namespace {
+
+// The kind's item from its record: the shared fields and the credits.
+template <class Item, class Record>
+Item marketsListPlayItem(const Record& record, MarketsType kind) {
+    Item item;
+    readMarketsPlayItem(item, record.mkt, kind);
+    item.remainingCredits = record.budg.value_or(0);
+    return item;
+}
+
+// Runs the kind's item request and wraps its item in the route case.
+template <class Service, class Item>
+rx::Observable<MarketsPlayRouteResult> marketsListPlayRequest(MarketsPlayRoute::Kind kind, MarketsType type,
+                                                              const std::string& id, const std::string& division) {
+    Service service(division, id);
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([kind, type](const fnd::Result<typename Service::ResponseModel>& result) -> MarketsPlayRouteResult {
+            if (result.isFailure()) return result.error();
+            return MarketsPlayRoute::make(kind, marketsListPlayItem<Item>(result.value(), type));
+        });
+}
+
+} // namespace
+
+rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRoute(MarketsType type,
+                                                                                   const std::string& id,
+                                                                                   const std::string& division) {
+    using K = MarketsPlayRoute::Kind;
+    switch (type) {
+    case MarketsType::standard:
+        return marketsListPlayRequest<MarketsPlayStandardItemService, MarketsPlayStandardItem>(K::standard, type, id,
+                                                                                               division);
+    case MarketsType::playerQuotation:
+        return marketsListPlayRequest<MarketsPlayQuotationItemService, MarketsPlayQuotationItem>(K::quotation, type, id,
+                                                                                                 division);
+    case MarketsType::trades:
+        return marketsListPlayRequest<MarketsPlayTradesItemService, MarketsPlayTradesItem>(K::trades, type, id, division);
+    case MarketsType::smartAuction:
+        return marketsListPlayRequest<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItem>(
+            K::smartAuction, type, id, division);
+    case MarketsType::sealedBid:
+        return marketsListPlayRequest<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItem>(K::sealedBid, type, id,
+                                                                                                 division);
+    case MarketsType::token:
+        return marketsListPlayRequest<MarketsPlayTokenItemService, MarketsPlayTokenItem>(K::token, type, id, division);
+    case MarketsType::hiddenReleases:
+        return marketsListPlayRequest<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItem>(
+            K::hiddenReleases, type, id, division);
+    case MarketsType::liveAuction:
+        // The text as it has always read, misspelling included.
+        return rx::Observable<MarketsPlayRouteResult>::just(fnd::Error("Non ancora implememntato", 0));
+    case MarketsType::draft:
+    case MarketsType::admin: break;
+    }
+    return rx::Observable<MarketsPlayRouteResult>::just(fnd::Error("Non ancora implementato", 0));
+}
+
+MarketsListPlayUseCase::MarketsListPlayUseCase(std::shared_ptr<MarketsListPlayRepository> repo,
+                                               ui::StrongRouter<MarketsRoute> strongRouter)
+    : repository(std::move(repo)), router(std::move(strongRouter)) {}
+
+rx::Observable<MarketsPlayRouteResult> MarketsListPlayUseCase::playRoute(MarketsType type, const std::string& id,
+                                                                         const std::string& division) const {
+    return repository->playRoute(type, id, division);
+}
+
+} // namespace drovo

@@ -1,0 +1,17 @@
+#pragma once
+// The item request of this kind ("v1/playerquotation/action/" + division + "/" + market) and
+// its record. Included by .cpp files only.
+#include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+
+namespace drovo {
+
+using MarketsPlayQuotationItemDTO = MarketsPlayKindItemRecord<MarketsType::playerQuotation>;
+
+class MarketsPlayQuotationItemService
+    : public MarketsPlayItemEndpoint<MarketsPlayQuotationItemService, MarketsPlayQuotationItemDTO> {
+public:
+    static constexpr const char* pathPrefix = "v1/playerquotation/action/";
+    using MarketsPlayItemEndpoint::MarketsPlayItemEndpoint;
+};
+
+} // namespace drovo

@@ -1,0 +1,15 @@
+#pragma once
+// A running market of this kind as the play screens open it: what every play
+// item shows, and the asking team's credits. The kind's module completes it.
+#include <cstdint>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+
+namespace drovo {
+
+struct MarketsPlaySealedBidItem : MarketsPlayItem {
+    std::int64_t remainingCredits = 0;
+    bool operator==(const MarketsPlaySealedBidItem&) const = default;
+};
+
+} // namespace drovo

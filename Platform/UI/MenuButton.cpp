@@ -1,0 +1,24 @@
+#include "Platform/UI/MenuButton.hpp"
+
+namespace ui {
+
+bool MenuButton::chooseMenuAction(const std::string& title) {
+    if (!isContextMenuVisible() || !menu) return false;
+    for (const auto& entry : menu->children) {
+        if (entry.title != title) continue;
+        // The handler may replace the menu: run a copy.
+        auto handler = entry.handler;
+        auto self = shared_from_this();
+        dismissContextMenu();
+        if (handler) handler();
+        return true;
+    }
+    return false;
+}
+
+bool MenuButton::tap() {
+    if (showsMenuAsPrimaryAction && menu) return showContextMenu();
+    return Button::tap();
+}
+
+} // namespace ui

@@ -1,0 +1,85 @@
+// The sample back-end past the landing: the league's competition detail is
+// downloaded during the loading, and the side menu's markets entry shows the
+// demo league's markets from its fixtures, each list kind its own.
+#include <gtest/gtest.h>
+
+#include "Core/AppDelegate/StartupTestSupport.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/List/MarketsListController.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ViewDump.hpp"
+
+namespace drovo::test {
+namespace {
+
+class SampleBackendMarkets : public StartupTest {
+protected:
+    std::shared_ptr<MarketsListContainerController> markets() const {
+        auto stack = rootStack();
+        return stack ? std::dynamic_pointer_cast<MarketsListContainerController>(stack->topViewController()) : nullptr;
+    }
+    // The titles of the list's market rows, in order.
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        auto screen = markets();
+        auto collection = screen ? screen->controller->collectionView.lock() : nullptr;
+        if (!collection) return out;
+        for (int i = 0; i < collection->numberOfItems(0); ++i)
+            if (auto cell = std::dynamic_pointer_cast<MarketsListCell>(collection->cellForItem({0, i})))
+                if (auto label = cell->titleLabel.lock(); label && label->text()) out.push_back(*label->text());
+        return out;
+    }
+    bool showsTitles(const std::vector<std::string>& expected) {
+        return pump([&] {
+            settle();
+            return titles() == expected;
+        }, 10);
+    }
+};
+
+TEST_F(SampleBackendMarkets, TheLoadingDownloadsTheCompetitionDetail) {
+    storeDemoLogin();
+    launch();
+    loadToEnd();
+    auto details = sent("/v2_legaCompetizioni/completa");
+    ASSERT_FALSE(details.empty()) << "the league's competition is newer than the stored nothing";
+    EXPECT_NE(details.front().query.find("id=101"), std::string::npos) << details.front().query;
+    auto realm = RealmManager::shared().realm();
+    ASSERT_TRUE(realm);
+    auto stored = realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{101}));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->nome(), "Campionato Demo");
+}
+
+TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets) {
+    storeDemoLogin();
+    launch();
+    loadToEnd();
+    auto tabs = std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController());
+    ASSERT_TRUE(tabs) << ui::dumpViewTree(*window());
+    // The bar's hamburger button (a bar item's view, outside the window's tree).
+    ASSERT_TRUE(tabs->sideMenuButton()->tap());
+    settle();
+    advance(1);
+    ASSERT_TRUE(driver().tap(localizedString("side_menu_markets"))) << ui::dumpViewTree(*window());
+    settle();
+    advance(1);
+    ASSERT_TRUE(markets()) << ui::dumpViewTree(*window());
+    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno"})) << ui::dumpViewTree(*window());
+    EXPECT_FALSE(sent("/ms/market/v1/currents/A").empty());
+
+    auto toolbar = markets()->toolBar;
+    ASSERT_TRUE(driver().tapAt(toolbar->scheduledItem->convert({10, 10}, window().get())));
+    EXPECT_TRUE(showsTitles({"Buste di gennaio"}));
+    ASSERT_TRUE(driver().tapAt(toolbar->expiredItem->convert({10, 10}, window().get())));
+    EXPECT_TRUE(showsTitles({"Mercato estivo"}));
+}
+
+} // namespace
+} // namespace drovo::test

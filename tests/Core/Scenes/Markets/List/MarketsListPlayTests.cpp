@@ -1,0 +1,85 @@
+// Opening a market of the list: the item request of its kind on the
+// loopback markets host, the play hub on the same stack with the list's
+// repositories, the kinds without a play module, the latest tap winning, and
+// the overlay ending hidden.
+#include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
+
+namespace drovo::test {
+namespace {
+
+using MarketsListPlay = MarketsScreenTest;
+
+std::shared_ptr<MarketsPlaceholderController> playHub(const ui::NavigationController& navigation) {
+    auto top = std::dynamic_pointer_cast<MarketsPlaceholderController>(navigation.topViewController());
+    return top && top->identifier == "MarketsPlayHub" ? top : nullptr;
+}
+
+TEST_F(MarketsListPlay, ATokenMarketOpensItsHubOnTheSameStackWithTheListsRepositories) {
+    enterLeague(std::nullopt);
+    answer(currentsA, page({market("42", 7)}));
+    answer("/ms/market/v1/token/action/A/42",
+           R"({"mkt":{"id":"42","divis":"A","mType":7,"mLabl":{"title":"Gettoni"},"brks":{"brk":false,"abrkDp":true,"brkDp":false,"lbrk":false}},"budg":120})");
+    openMarkets();
+    ASSERT_TRUE(waitForIdleList());
+    auto list = container();
+    ASSERT_TRUE(driver().tap("Market 42"));
+    ASSERT_TRUE(pumpUntil([&] { return playHub(*navigation) != nullptr; }));
+    auto asked = requestsTo("/ms/market/v1/token/action/A/42");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked.front().method, "GET");
+    auto hub = playHub(*navigation);
+    EXPECT_EQ(hub->lines, (std::vector<std::string>{"token", "Gettoni", "A/42"}));
+    auto stack = navigation->viewControllers();
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(stack[1], list) << "the hub on top of the list";
+    auto hubContainer = std::static_pointer_cast<MarketsPlayDIContainer>(hub->holds);
+    auto listModel = list->controller->viewModel;
+    EXPECT_EQ(hubContainer->leagueRepository, listModel->leagueRepository()) << "the same league repository";
+    settle();
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+}
+
+TEST_F(MarketsListPlay, KindsWithoutAPlayModuleFailAtOnceWithoutARequest) {
+    enterLeague(std::nullopt);
+    answer(currentsA, page({market("5", 5), market("8", 8)}));
+    openMarkets();
+    ASSERT_TRUE(waitForIdleList());
+    const auto before = server.requestCount();
+    ASSERT_TRUE(driver().tap("Market 5"));
+    settle(0.1);
+    // The error's description as the platform words it.
+    EXPECT_EQ(toastText(), "The operation couldn\u2019t be completed. (Non ancora implememntato error 0.)");
+    ASSERT_TRUE(driver().tap("Market 8"));
+    settle(0.1);
+    EXPECT_EQ(toastText(), "The operation couldn\u2019t be completed. (Non ancora implementato error 0.)");
+    EXPECT_EQ(server.requestCount(), before) << "nothing leaves the device";
+    EXPECT_FALSE(playHub(*navigation));
+    settle();
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay ends hidden";
+}
+
+TEST_F(MarketsListPlay, OfTwoQuickTapsTheSecondMarketOpens) {
+    enterLeague(std::nullopt);
+    answer(currentsA, page({market("1"), market("2", 2)}));
+    answer("/ms/market/v1/standard/action/A/1", R"({"mkt":{"id":"1","mLabl":{"title":"Primo"}}})");
+    answer("/ms/market/v1/playerquotation/action/A/2", R"({"mkt":{"id":"2","mType":2,"mLabl":{"title":"Secondo"}}})");
+    openMarkets();
+    ASSERT_TRUE(waitForIdleList());
+    // Both taps before any answer can arrive on the main queue.
+    ASSERT_TRUE(driver().tap("Market 1"));
+    ASSERT_TRUE(driver().tap("Market 2"));
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/action/A/1", 1));
+    ASSERT_TRUE(pumpUntil([&] { return playHub(*navigation) != nullptr; }));
+    settle();
+    EXPECT_EQ(playHub(*navigation)->lines.front(), "quotation");
+    EXPECT_EQ(playHub(*navigation)->title(), "Secondo");
+    EXPECT_EQ(navigation->viewControllers().size(), 3u) << "one hub";
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+}
+
+} // namespace
+} // namespace drovo::test
