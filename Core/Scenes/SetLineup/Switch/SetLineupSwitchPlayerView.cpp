@@ -17,6 +17,8 @@ std::shared_ptr<ui::Label> setLineupSwitchPlayerLabel(ui::Rect frame, double siz
     auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
     label->font = ui::Font::named("Lato-Bold", size).value_or(ui::Font::system(size, ui::FontWeight::bold));
     label->accessibilityIdentifier = identifier;
+    // A tap on the card's texts reaches the card's button beneath.
+    label->setUserInteractionEnabled(false);
     return label;
 }
 

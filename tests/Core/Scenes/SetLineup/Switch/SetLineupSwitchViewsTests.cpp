@@ -176,7 +176,8 @@ TEST_F(SwitchViewsTest, SlotsShowTheChosenPlayersAndTheirButtonsActOnTheRightSid
     EXPECT_EQ(shown("bench").buttonEnabled, true);
 
     ASSERT_TRUE(ui->tap("Chi entra"));
-    ASSERT_TRUE(slotDriver("field").tap("SetLineupSwitchPlayerView.player"));
+    // A tap on the starter's name picks another starter.
+    ASSERT_TRUE(ui->tapAt({16 + 70, 16 + 15}));
     EXPECT_EQ(delegate->shown, (std::vector{SetLineupSwitchSelectionType::field, SetLineupSwitchSelectionType::bench,
                                             SetLineupSwitchSelectionType::field}));
 
