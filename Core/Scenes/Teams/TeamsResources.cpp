@@ -69,7 +69,6 @@ void registerTeamsResources() {
              {"logo_editor_confirm_team", "Vuoi salvare il logo?"},
              {"logo_editor_reset", "Vuoi tornare al logo di partenza?"},
              {"edit_logo_done", "Logo salvato"},
-             {"general.error", "Si è verificato un errore, riprova"},
              {"email_not_valid", "Indirizzo e-mail non valido"},
              {"edit_team.success_operation", "Operazione completata"},
              {"edit_team.second_coach_remove_confirm", "Vuoi rimuovere il vice allenatore?"},
