@@ -241,32 +241,22 @@ void CommunicationNewController::cancel() {
 }
 
 void CommunicationNewController::textViewDidBeginEditing() {
-    auto text = textView.lock();
-    if (text && text->text() == placeholder()) text->setText(std::string());
+    if (auto text = textView.lock()) communicationsFormBeginEditing(*text, placeholder());
 }
 
 void CommunicationNewController::textViewDidEndEditing() {
-    auto text = textView.lock();
-    if (text && text->text().empty()) text->setText(placeholder());
+    if (auto text = textView.lock()) communicationsFormEndEditing(*text, placeholder());
 }
 
 void CommunicationNewController::textViewDidChange() {
     auto text = textView.lock();
     if (!text || !textViewHeight) return;
-    const double wanted = std::max(communicationNewMinimumTextHeight, text->contentSize().height + 10);
-    if (textViewHeight->constant != wanted) {
-        textViewHeight->constant = wanted;
-        ui::Rect frame = text->frame();
-        frame.size.height = wanted;
-        text->setFrame(frame);
-        view()->layoutIfNeeded();
-    }
+    if (communicationsFormGrow(*text, *textViewHeight, communicationNewMinimumTextHeight)) view()->layoutIfNeeded();
     scrollToTextViewIfCovered();
 }
 
 bool CommunicationNewController::titleShouldReturn() {
-    if (auto title = titleTextField.lock()) title->resignFirstResponder();
-    if (auto text = textView.lock()) text->becomeFirstResponder();
+    communicationsFormTitleReturn(titleTextField, textView);
     return false;
 }
 

@@ -12,7 +12,10 @@
 #include "Platform/UI/HTMLText.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 
 #include <algorithm>
@@ -102,6 +105,29 @@ BottomMenuItems communicationsRowMenuItems() {
                                                          ui::Image::named("ChiudiCircle"),
                                                          ui::Color::hex(0xFF3B30) /* the system red */));
     return items;
+}
+
+void communicationsFormBeginEditing(ui::TextView& text, const std::string& placeholder) {
+    if (text.text() == placeholder) text.setText(std::string());
+}
+
+void communicationsFormEndEditing(ui::TextView& text, const std::string& placeholder) {
+    if (text.text().empty()) text.setText(placeholder);
+}
+
+bool communicationsFormGrow(ui::TextView& text, ui::LayoutConstraint& height, double minimumHeight) {
+    const double wanted = std::max(minimumHeight, text.contentSize().height + 10);
+    if (height.constant == wanted) return false;
+    height.constant = wanted;
+    ui::Rect frame = text.frame();
+    frame.size.height = wanted;
+    text.setFrame(frame);
+    return true;
+}
+
+void communicationsFormTitleReturn(const std::weak_ptr<ui::TextField>& title, const std::weak_ptr<ui::TextView>& text) {
+    if (auto field = title.lock()) field->resignFirstResponder();
+    if (auto body = text.lock()) body->becomeFirstResponder();
 }
 
 } // namespace drovo

@@ -14,7 +14,10 @@
 
 namespace ui {
 class Label;
+class LayoutConstraint;
 class TableView;
+class TextField;
+class TextView;
 class View;
 } // namespace ui
 
@@ -55,6 +58,16 @@ struct CommunicationsListViews {
     std::shared_ptr<ui::Label> empty;
 };
 CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);
+
+// The publish forms' body text: the placeholder goes when editing starts and
+// comes back when it ends empty; the view grows with its text from
+// `minimumHeight` (true when its height changed); the title's return key
+// moves on to the body.
+CORE_EXPORT void communicationsFormBeginEditing(ui::TextView& text, const std::string& placeholder);
+CORE_EXPORT void communicationsFormEndEditing(ui::TextView& text, const std::string& placeholder);
+CORE_EXPORT bool communicationsFormGrow(ui::TextView& text, ui::LayoutConstraint& height, double minimumHeight);
+CORE_EXPORT void communicationsFormTitleReturn(const std::weak_ptr<ui::TextField>& title,
+                                               const std::weak_ptr<ui::TextView>& text);
 
 // A row's menu: "view" for everybody, "delete" for the league's administrators.
 CORE_EXPORT BottomMenuItems communicationsRowMenuItems();

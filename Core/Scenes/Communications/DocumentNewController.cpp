@@ -315,32 +315,22 @@ void DocumentNewController::cancel() {
 }
 
 void DocumentNewController::textViewDidBeginEditing() {
-    auto text = textView.lock();
-    if (text && text->text() == placeholder()) text->setText(std::string());
+    if (auto text = textView.lock()) communicationsFormBeginEditing(*text, placeholder());
 }
 
 void DocumentNewController::textViewDidEndEditing() {
-    auto text = textView.lock();
-    if (text && text->text().empty()) text->setText(placeholder());
+    if (auto text = textView.lock()) communicationsFormEndEditing(*text, placeholder());
 }
 
 void DocumentNewController::textViewDidChange() {
     auto text = textView.lock();
     if (!text || !textViewHeight) return;
-    const double wanted = std::max(documentNewMinimumTextHeight, text->contentSize().height + 10);
-    if (textViewHeight->constant != wanted) {
-        textViewHeight->constant = wanted;
-        ui::Rect frame = text->frame();
-        frame.size.height = wanted;
-        text->setFrame(frame);
-        view()->layoutIfNeeded();
-    }
+    if (communicationsFormGrow(*text, *textViewHeight, documentNewMinimumTextHeight)) view()->layoutIfNeeded();
     scrollToTextViewIfCovered();
 }
 
 bool DocumentNewController::titleShouldReturn() {
-    if (auto title = titleTextField.lock()) title->resignFirstResponder();
-    if (auto text = textView.lock()) text->becomeFirstResponder();
+    communicationsFormTitleReturn(titleTextField, textView);
     return false;
 }
 

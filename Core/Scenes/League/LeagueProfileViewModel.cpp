@@ -4,8 +4,7 @@
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/League/LPLoadPhotoController.hpp"
-#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/League/LogoPhotoPicking.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
@@ -13,17 +12,14 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AlertController.hpp"
-#include "Platform/UI/ImageCropViewController.hpp"
-#include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
-struct LeagueProfileViewModel::State : std::enable_shared_from_this<State>,
-                                       ui::ImagePickerControllerDelegate,
-                                       ui::ImageCropViewControllerDelegate {
+struct LeagueProfileViewModel::State : std::enable_shared_from_this<State> {
     std::shared_ptr<RLM_Lega> league;
     std::weak_ptr<LeagueProfileController> referenceController;
+    std::shared_ptr<LogoPhotoPicking> photoPicking = std::make_shared<LogoPhotoPicking>(EditLogoService::ServiceType::league);
     rx::PublishRelay<rx::Void> edit;
     rx::DisposeBag bag;
     bool editHidden = true;
@@ -58,33 +54,7 @@ struct LeagueProfileViewModel::State : std::enable_shared_from_this<State>,
     }
 
     void pickPhoto() {
-        auto screen = referenceController.lock();
-        if (!screen) return;
-        auto picker = std::make_shared<ui::ImagePickerController>();
-        picker->sourceType = ui::ImagePickerController::SourceType::photoLibrary;
-        picker->delegate = std::static_pointer_cast<ui::ImagePickerControllerDelegate>(shared_from_this());
-        screen->present(picker, true);
-    }
-
-    void imagePickerDidFinishPicking(ui::ImagePickerController& picker, const ui::ImagePickerInfo& info) override {
-        auto found = info.find(ui::ImagePickerController::originalImageKey);
-        if (found == info.end()) return;
-        const auto* image = std::get_if<ui::ImagePtr>(&found->second);
-        if (!image || !*image) return;
-        auto crop = std::make_shared<ui::ImageCropViewController>(*image);
-        crop->delegate = std::static_pointer_cast<ui::ImageCropViewControllerDelegate>(shared_from_this());
-        picker.pushViewController(crop, true);
-    }
-
-    void didCropImage(ui::ImageCropViewController& crop, const ui::ImagePtr& croppedImage) override {
-        auto navigation = crop.navigationController();
-        if (!navigation) return;
-        auto model = std::make_shared<LPLoadPhotoViewModel>(croppedImage, EditLogoService::ServiceType::league);
-        navigation->pushViewController(std::make_shared<LPLoadPhotoController>(model), true);
-    }
-
-    void didCancel(ui::ImageCropViewController& crop) override {
-        if (auto navigation = crop.navigationController()) navigation->popViewController(true);
+        if (auto screen = referenceController.lock()) photoPicking->present(*screen);
     }
 };
 

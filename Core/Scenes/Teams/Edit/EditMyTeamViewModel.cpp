@@ -11,8 +11,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/League/LPLoadPhotoController.hpp"
-#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/League/LogoPhotoPicking.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/Edit/TeamEditServices.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
@@ -28,8 +27,6 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AlertAction.hpp"
-#include "Platform/UI/ImageCropViewController.hpp"
-#include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -67,9 +64,7 @@ TeamPtr editMyTeamOwnTeam() {
 }
 } // namespace
 
-struct EditMyTeamViewModel::State : std::enable_shared_from_this<State>,
-                                    ui::ImagePickerControllerDelegate,
-                                    ui::ImageCropViewControllerDelegate {
+struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
     TeamPtr team;
     std::int64_t teamId = 0;
     rx::PublishRelay<rx::Void> editCoachName, editTeamName, editLogo, editShirt, secondCoach;
@@ -78,6 +73,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State>,
     rx::Observable<TeamPtr> teamStream;
     TeamPtr latestTeam;
     std::weak_ptr<EditMyTeamController> referenceController;
+    std::shared_ptr<LogoPhotoPicking> photoPicking = std::make_shared<LogoPhotoPicking>(EditLogoService::ServiceType::team);
     bool namePending = false, coachPending = false, secondCoachPending = false;
     rx::DisposeBag disposeBag;
 
@@ -239,33 +235,7 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State>,
     }
 
     void openPhotoLibrary() {
-        auto screen = referenceController.lock();
-        if (!screen) return;
-        auto picker = std::make_shared<ui::ImagePickerController>();
-        picker->sourceType = ui::ImagePickerController::SourceType::photoLibrary;
-        picker->delegate = std::static_pointer_cast<ui::ImagePickerControllerDelegate>(shared_from_this());
-        screen->present(picker, true);
-    }
-
-    void imagePickerDidFinishPicking(ui::ImagePickerController& picker, const ui::ImagePickerInfo& info) override {
-        auto found = info.find(ui::ImagePickerController::originalImageKey);
-        if (found == info.end()) return;
-        const auto* image = std::get_if<ui::ImagePtr>(&found->second);
-        if (!image || !*image) return;
-        auto crop = std::make_shared<ui::ImageCropViewController>(*image);
-        crop->delegate = std::static_pointer_cast<ui::ImageCropViewControllerDelegate>(shared_from_this());
-        picker.pushViewController(crop, true);
-    }
-
-    void didCropImage(ui::ImageCropViewController& crop, const ui::ImagePtr& croppedImage) override {
-        auto navigation = crop.navigationController();
-        if (!navigation) return;
-        auto model = std::make_shared<LPLoadPhotoViewModel>(croppedImage, EditLogoService::ServiceType::team);
-        navigation->pushViewController(std::make_shared<LPLoadPhotoController>(model), true);
-    }
-
-    void didCancel(ui::ImageCropViewController& crop) override {
-        if (auto navigation = crop.navigationController()) navigation->popViewController(true);
+        if (auto screen = referenceController.lock()) photoPicking->present(*screen);
     }
 };
 
