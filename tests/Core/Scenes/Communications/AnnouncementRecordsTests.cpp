@@ -30,12 +30,12 @@ protected:
 
 TEST_F(AnnouncementRecordsTest, ASealedBidMessageDecodesReadWithItsPlayersName) {
     storeAnnouncementPlayer(12, "Barella");
-    AnnouncementSpec spec;
-    spec.type = 11;
-    spec.read = 2;
-    spec.playersId = "+12";
-    spec.message = "Busta chiusa per {IdCalciatori}";
-    auto loaded = load({announcementJson(spec)});
+    AnnouncementWire wire;
+    wire.type = 11;
+    wire.read = 2;
+    wire.playersId = "+12";
+    wire.message = "Busta chiusa per {IdCalciatori}";
+    auto loaded = load({announcementJson(wire)});
     ASSERT_TRUE(loaded.isSuccess()) << loaded.error().domain();
     ASSERT_EQ(loaded.value().size(), 1u);
     const auto& message = loaded.value()[0];
@@ -50,14 +50,14 @@ TEST_F(AnnouncementRecordsTest, ASealedBidMessageDecodesReadWithItsPlayersName) 
 
 TEST_F(AnnouncementRecordsTest, PlaceholdersTakeTheStoredNamesAndVanishWhenNothingIsStored) {
     storeAnnouncementTeam(120, "Real Bosco", 3, "Mario");
-    AnnouncementSpec named;
+    AnnouncementWire named;
     named.message = "{IdLega}: {IdUtente} di {IdSquadra} ({IdLega})";
-    AnnouncementSpec unknown;
+    AnnouncementWire unknown;
     unknown.teamId = 999;
     unknown.userId = 998;
     unknown.leagueId = 997;
     unknown.message = "[{IdSquadra}] [{IdUtente}] [{IdLega}] [{IdCalciatori}]";
-    AnnouncementSpec plain;
+    AnnouncementWire plain;
     plain.message = "Nessun segnaposto {idlega}";
     auto loaded = load({announcementJson(named), announcementJson(unknown), announcementJson(plain)});
     ASSERT_TRUE(loaded.isSuccess()) << loaded.error().domain();
@@ -70,21 +70,21 @@ TEST_F(AnnouncementRecordsTest, PlaceholdersTakeTheStoredNamesAndVanishWhenNothi
 TEST_F(AnnouncementRecordsTest, TheReadFlagIsOnForEveryIntegerButZero) {
     const std::vector<std::pair<int, bool>> cases{{0, false}, {1, true}, {2, true}, {-1, true}};
     for (const auto& [flag, read] : cases) {
-        AnnouncementSpec spec;
-        spec.read = flag;
-        auto loaded = load({announcementJson(spec)});
+        AnnouncementWire wire;
+        wire.read = flag;
+        auto loaded = load({announcementJson(wire)});
         ASSERT_TRUE(loaded.isSuccess()) << flag;
         EXPECT_EQ(loaded.value().at(0).isRead, read) << flag;
     }
 }
 
 TEST_F(AnnouncementRecordsTest, OneBadMessageFailsTheWholeList) {
-    AnnouncementSpec good;
-    AnnouncementSpec outside;
+    AnnouncementWire good;
+    AnnouncementWire outside;
     outside.type = 12;
-    AnnouncementSpec zero;
+    AnnouncementWire zero;
     zero.type = 0;
-    AnnouncementSpec noMarketType;
+    AnnouncementWire noMarketType;
     noMarketType.missingMeta = {"TipoMercato"};
     for (const auto& bad : {outside, zero, noMarketType}) {
         auto loaded = load({announcementJson(good), announcementJson(bad)});

@@ -44,9 +44,9 @@ protected:
         screen.reset();
         CommunicationsTest::TearDown();
     }
-    void routeList(const std::vector<AnnouncementSpec>& specs) {
+    void routeList(const std::vector<AnnouncementWire>& wires) {
         std::vector<std::string> items;
-        for (const auto& spec : specs) items.push_back(announcementJson(spec));
+        for (const auto& wire : wires) items.push_back(announcementJson(wire));
         server.route(listPath, Route(200, {}, announcementsListJson(items), "application/json"));
     }
     void show(std::size_t rows) {
@@ -90,14 +90,14 @@ protected:
         auto labels = UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
         return labels.empty() ? std::string() : std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
     }
-    static AnnouncementSpec sealedBid(const std::string& key) {
-        AnnouncementSpec spec;
-        spec.type = 11;
-        spec.read = 0;
-        spec.key = key;
-        spec.playersId = "+12";
-        spec.message = "Busta per {IdCalciatori}";
-        return spec;
+    static AnnouncementWire sealedBid(const std::string& key) {
+        AnnouncementWire wire;
+        wire.type = 11;
+        wire.read = 0;
+        wire.key = key;
+        wire.playersId = "+12";
+        wire.message = "Busta per {IdCalciatori}";
+        return wire;
     }
 
     std::shared_ptr<AnnouncementsCenterController> screen;
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(AnnouncementsCenterTest, RowsShowTheTextTheTimeAndWhetherTheyWereRead) {
     storeAnnouncementPlayer(12, "Barella");
-    AnnouncementSpec read;
+    AnnouncementWire read;
     read.read = 1;
     read.message = "Benvenuto in {IdLega}";
     ui::Image::registerNamed("icon_envelope_market", {40, 40});
@@ -182,9 +182,9 @@ TEST_F(AnnouncementsCenterTest, LeavingWhileThePurchaseLoadsTakesTheOverlayDown)
 }
 
 TEST_F(AnnouncementsCenterTest, APlayerThatIsNoNumberAsksForPlayerZeroAndAMissingPurchaseToasts) {
-    AnnouncementSpec spec = sealedBid("k");
-    spec.playersId = "abc";
-    routeList({spec});
+    AnnouncementWire wire = sealedBid("k");
+    wire.playersId = "abc";
+    routeList({wire});
     const std::string path = "/ms/market/v1/sealedbid/purchases/detail/A/M 1/0/20240301120000";
     server.route(path, Route(200, {}, R"({"sealedBids":[]})", "application/json"));
     show(1);
@@ -210,10 +210,10 @@ TEST_F(AnnouncementsCenterTest, AFailedPurchaseToastsAndKeepsTheInbox) {
 }
 
 TEST_F(AnnouncementsCenterTest, KindsThatOpenNothingOnlyMarkTheMessageRead) {
-    AnnouncementSpec read;
+    AnnouncementWire read;
     read.read = 1;
     read.key = "r";
-    AnnouncementSpec unread;
+    AnnouncementWire unread;
     unread.type = 8;
     unread.key = "u";
     routeList({read, unread});
@@ -244,7 +244,7 @@ TEST_F(AnnouncementsCenterTest, AnEmptyInboxShowsItsViewAndTheMenuOnlyOffersTheS
 }
 
 TEST_F(AnnouncementsCenterTest, APullReloadsWithoutTheOverlayAndAFailureKeepsTheRows) {
-    AnnouncementSpec one;
+    AnnouncementWire one;
     one.message = "Uno";
     routeList({one});
     show(1);
@@ -257,7 +257,7 @@ TEST_F(AnnouncementsCenterTest, APullReloadsWithoutTheOverlayAndAFailureKeepsThe
     EXPECT_EQ(screen->announcements().size(), 1u);
     EXPECT_EQ(cellAt(0)->announcementLabel.lock()->text(), "Uno");
 
-    AnnouncementSpec two;
+    AnnouncementWire two;
     two.message = "Due";
     routeList({one, two});
     ASSERT_TRUE(screen->refreshControl->pull());
@@ -267,7 +267,7 @@ TEST_F(AnnouncementsCenterTest, APullReloadsWithoutTheOverlayAndAFailureKeepsThe
 }
 
 TEST_F(AnnouncementsCenterTest, MarkingAllTurnsEveryRowReadAndSaysSo) {
-    AnnouncementSpec a, b, c;
+    AnnouncementWire a, b, c;
     a.key = "1";
     b.key = "2";
     c.key = "3";

@@ -11,7 +11,7 @@
 
 namespace drovo::test {
 
-struct AnnouncementSpec {
+struct AnnouncementWire {
     int type = 2;
     int read = 0;
     std::string key = "k1";
@@ -25,22 +25,22 @@ struct AnnouncementSpec {
     std::vector<std::string> missingMeta;
 };
 
-inline std::string announcementJson(const AnnouncementSpec& spec) {
+inline std::string announcementJson(const AnnouncementWire& wire) {
     auto meta = [&](const std::string& key, const std::string& value) {
-        for (const auto& missing : spec.missingMeta)
+        for (const auto& missing : wire.missingMeta)
             if (missing == key) return std::string();
         return "\"" + key + "\":" + value + ",";
     };
-    std::string metaText = meta("IdLega", std::to_string(spec.leagueId)) + meta("IdSquadra", std::to_string(spec.teamId)) +
-                           meta("IdUtente", std::to_string(spec.userId)) + meta("IdMercato", "\"M 1\"") +
+    std::string metaText = meta("IdLega", std::to_string(wire.leagueId)) + meta("IdSquadra", std::to_string(wire.teamId)) +
+                           meta("IdUtente", std::to_string(wire.userId)) + meta("IdMercato", "\"M 1\"") +
                            meta("IdCompetizione", "5") + meta("IdScambio", "\"T1\"") + meta("IdTornata", "\"R1\"") +
                            meta("IdAsta", "\"A1\"") + meta("IdBusta", "\"20240301120000\"") +
-                           meta("IdCalciatori", "\"" + spec.playersId + "\"") + meta("TipoMercato", "7") +
+                           meta("IdCalciatori", "\"" + wire.playersId + "\"") + meta("TipoMercato", "7") +
                            meta("Division", "\"A\"");
     if (!metaText.empty()) metaText.pop_back();
-    return R"({"IdLega":12,"IdUtente":3,"Data":")" + spec.date + R"(","Tipo":)" + std::to_string(spec.type) +
-           R"(,"Letto":)" + std::to_string(spec.read) + R"(,"Key":")" + spec.key +
-           R"(","_messaggio":"m","_meta":"x","Meta":{)" + metaText + R"(},"Messaggio":")" + spec.message + R"("})";
+    return R"({"IdLega":12,"IdUtente":3,"Data":")" + wire.date + R"(","Tipo":)" + std::to_string(wire.type) +
+           R"(,"Letto":)" + std::to_string(wire.read) + R"(,"Key":")" + wire.key +
+           R"(","_messaggio":"m","_meta":"x","Meta":{)" + metaText + R"(},"Messaggio":")" + wire.message + R"("})";
 }
 
 inline std::string announcementsListJson(const std::vector<std::string>& items) {
