@@ -75,6 +75,13 @@ protected:
         settle();
     }
     void TearDown() override {
+        // The list's model keeps its coordinator, which keeps the stack: leaving
+        // the list (as a person does) ends that loop before the stack goes.
+        if (navigation) {
+            if (navigation->presentedViewController()) navigation->dismiss(false);
+            navigation->popToRootViewController(false);
+            settle();
+        }
         window->setRootViewController(nullptr);
         navigation.reset();
         window.reset();
