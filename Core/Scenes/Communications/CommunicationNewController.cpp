@@ -178,17 +178,7 @@ bool CommunicationNewController::isValid() const {
 }
 
 void CommunicationNewController::scrollToTextViewIfCovered() {
-    auto bar = buttonsView.lock();
-    auto text = textView.lock();
-    auto scroll = scrollView.lock();
-    if (!bar || !text || !scroll) return;
-    // Both in the screen's coordinates: the text view lies inside the scrolled form.
-    const ui::Point origin = text->convert(ui::Point{0, 0}, view().get());
-    const ui::Rect textFrame{origin, text->frame().size};
-    const ui::Rect barFrame = bar->frame();
-    const bool covered = barFrame.minX() < textFrame.maxX() && textFrame.minX() < barFrame.maxX() &&
-                         barFrame.minY() < textFrame.maxY() && textFrame.minY() < barFrame.maxY();
-    if (covered) scroll->scrollRectToVisible(text->frame(), true);
+    communicationsFormRevealText(*view(), buttonsView, textView, scrollView);
 }
 
 void CommunicationNewController::keyboardWillShow(ui::Rect frame, double duration) {
@@ -205,12 +195,7 @@ void CommunicationNewController::keyboardWillHide(double duration) {
 }
 
 void CommunicationNewController::placeButtonsBar() {
-    // No solver: the bar's top sits the constraint's constant above the bottom.
-    auto bar = buttonsView.lock();
-    if (!bar || !buttonsViewConstraint) return;
-    ui::Rect frame = bar->frame();
-    frame.origin.y = view()->bounds().height() - buttonsViewConstraint->constant;
-    bar->setFrame(frame);
+    if (buttonsViewConstraint) communicationsFormPlaceBar(*view(), buttonsView, buttonsViewConstraint->constant);
 }
 
 void CommunicationNewController::saveCommunication() {

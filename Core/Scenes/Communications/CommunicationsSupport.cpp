@@ -13,6 +13,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
@@ -123,6 +124,29 @@ bool communicationsFormGrow(ui::TextView& text, ui::LayoutConstraint& height, do
     frame.size.height = wanted;
     text.setFrame(frame);
     return true;
+}
+
+void communicationsFormRevealText(ui::View& screen, const std::weak_ptr<ui::View>& bar,
+                                  const std::weak_ptr<ui::TextView>& text, const std::weak_ptr<ui::ScrollView>& scroll) {
+    auto barView = bar.lock();
+    auto textView = text.lock();
+    auto scrollView = scroll.lock();
+    if (!barView || !textView || !scrollView) return;
+    // Both in the screen's coordinates: the text view lies inside the scrolled form.
+    const ui::Point origin = textView->convert(ui::Point{0, 0}, &screen);
+    const ui::Rect textFrame{origin, textView->frame().size};
+    const ui::Rect barFrame = barView->frame();
+    const bool covered = barFrame.minX() < textFrame.maxX() && textFrame.minX() < barFrame.maxX() &&
+                         barFrame.minY() < textFrame.maxY() && textFrame.minY() < barFrame.maxY();
+    if (covered) scrollView->scrollRectToVisible(textView->frame(), true);
+}
+
+void communicationsFormPlaceBar(ui::View& screen, const std::weak_ptr<ui::View>& bar, double fromBottom) {
+    auto barView = bar.lock();
+    if (!barView) return;
+    ui::Rect frame = barView->frame();
+    frame.origin.y = screen.bounds().height() - fromBottom;
+    barView->setFrame(frame);
 }
 
 void communicationsFormTitleReturn(const std::weak_ptr<ui::TextField>& title, const std::weak_ptr<ui::TextView>& text) {

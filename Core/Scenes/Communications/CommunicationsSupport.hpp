@@ -15,6 +15,7 @@
 namespace ui {
 class Label;
 class LayoutConstraint;
+class ScrollView;
 class TableView;
 class TextField;
 class TextView;
@@ -66,6 +67,13 @@ CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::strin
 CORE_EXPORT void communicationsFormBeginEditing(ui::TextView& text, const std::string& placeholder);
 CORE_EXPORT void communicationsFormEndEditing(ui::TextView& text, const std::string& placeholder);
 CORE_EXPORT bool communicationsFormGrow(ui::TextView& text, ui::LayoutConstraint& height, double minimumHeight);
+// Scrolls the body text into sight when the buttons bar (in the screen's
+// coordinates) covers it; places the bar `fromBottom` points above the
+// screen's bottom (no layout solver).
+CORE_EXPORT void communicationsFormRevealText(ui::View& screen, const std::weak_ptr<ui::View>& bar,
+                                              const std::weak_ptr<ui::TextView>& text,
+                                              const std::weak_ptr<ui::ScrollView>& scroll);
+CORE_EXPORT void communicationsFormPlaceBar(ui::View& screen, const std::weak_ptr<ui::View>& bar, double fromBottom);
 CORE_EXPORT void communicationsFormTitleReturn(const std::weak_ptr<ui::TextField>& title,
                                                const std::weak_ptr<ui::TextView>& text);
 

@@ -223,16 +223,7 @@ bool DocumentNewController::isValid() const {
 }
 
 void DocumentNewController::scrollToTextViewIfCovered() {
-    auto bar = buttonView.lock();
-    auto text = textView.lock();
-    auto scroll = scrollView.lock();
-    if (!bar || !text || !scroll) return;
-    const ui::Point origin = text->convert(ui::Point{0, 0}, view().get());
-    const ui::Rect textFrame{origin, text->frame().size};
-    const ui::Rect barFrame = bar->frame();
-    const bool covered = barFrame.minX() < textFrame.maxX() && textFrame.minX() < barFrame.maxX() &&
-                         barFrame.minY() < textFrame.maxY() && textFrame.minY() < barFrame.maxY();
-    if (covered) scroll->scrollRectToVisible(text->frame(), true);
+    communicationsFormRevealText(*view(), buttonView, textView, scrollView);
 }
 
 void DocumentNewController::keyboardWillShow(ui::Rect frame, double duration) {
@@ -249,11 +240,7 @@ void DocumentNewController::keyboardWillHide(double duration) {
 }
 
 void DocumentNewController::placeButtonsBar() {
-    auto bar = buttonView.lock();
-    if (!bar || !buttonsViewConstraint) return;
-    ui::Rect frame = bar->frame();
-    frame.origin.y = view()->bounds().height() - buttonsViewConstraint->constant;
-    bar->setFrame(frame);
+    if (buttonsViewConstraint) communicationsFormPlaceBar(*view(), buttonView, buttonsViewConstraint->constant);
 }
 
 void DocumentNewController::attachFile() {
