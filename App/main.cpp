@@ -23,6 +23,7 @@
 #include "Core/Drovo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Scenes/Teams/TeamsArtwork.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/ShellResources.hpp"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     installServiceStandIns(options);
     drovo::registerUIKitResources();
     drovo::registerShellResources();
+    drovo::registerTeamsArtwork();
     drovo::registerStartupResources();
 
     struct sigaction action {};

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageAssets.hpp"
 
 namespace ui {
@@ -16,6 +17,8 @@ struct ImageRegistry {
         Size size;
         double scale = 1;
         std::shared_ptr<const Bitmap> pixels;
+        // Drawn artwork not drawn yet.
+        std::shared_ptr<const std::function<void(GraphicsContext&)>> draw;
     };
     std::map<std::string, Entry> images;
     std::set<std::string> symbols;
@@ -36,12 +39,25 @@ ImageRegistry& imageRegistry() {
 
 std::shared_ptr<Image> Image::named(const std::string& name) {
     auto& r = imageRegistry();
-    std::lock_guard lock(r.mutex);
+    std::unique_lock lock(r.mutex);
     auto it = r.images.find(name);
     if (it == r.images.end()) return nullptr;
-    const auto& entry = it->second;
+    auto entry = it->second;
     if (entry.pixels) return withBitmap(entry.pixels, entry.scale, name);
-    return std::make_shared<Image>(name, entry.size, entry.scale);
+    if (!entry.draw) return std::make_shared<Image>(name, entry.size, entry.scale);
+    // Drawn without the lock: the drawing may ask for other pictures.
+    lock.unlock();
+    auto drawn = renderImage(entry.size, entry.scale, false, *entry.draw);
+    if (!drawn || !drawn->bitmap()) return nullptr;
+    lock.lock();
+    it = r.images.find(name);
+    // Kept unless the name was registered again meanwhile; two first asks
+    // may both draw, and the first to finish is kept.
+    if (it != r.images.end() && it->second.draw == entry.draw) {
+        if (!it->second.pixels) it->second.pixels = drawn->bitmap();
+        return withBitmap(it->second.pixels, entry.scale, name);
+    }
+    return withBitmap(drawn->bitmap(), entry.scale, name);
 }
 
 std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
@@ -56,7 +72,7 @@ std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
 void Image::registerNamed(const std::string& name, Size size, double scale) {
     auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
-    r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, nullptr});
+    r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, nullptr, nullptr});
 }
 
 void ImageAssets::registerPixels(const std::string& name, std::shared_ptr<const Bitmap> pixels, double scale) {
@@ -68,7 +84,21 @@ void ImageAssets::registerPixels(const std::string& name, std::shared_ptr<const 
         return;
     }
     Size size{pixels->width / scale, pixels->height / scale};
-    r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, std::move(pixels)});
+    r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, std::move(pixels), nullptr});
+}
+
+void ImageAssets::registerDrawn(const std::string& name, Size size, double scale,
+                                std::function<void(GraphicsContext&)> draw) {
+    if (!(scale > 0)) scale = 1;
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    if (!draw || !(size.width > 0) || !(size.height > 0)) {
+        r.images.erase(name);
+        return;
+    }
+    r.images.insert_or_assign(
+        name, ImageRegistry::Entry{size, scale, nullptr,
+                                   std::make_shared<const std::function<void(GraphicsContext&)>>(std::move(draw))});
 }
 
 void ImageAssets::remove(const std::string& name) {

@@ -231,6 +231,33 @@ TEST(Image, NamedAssetsCarryTheirRegisteredPixels) {
     EXPECT_FALSE(ui::Image::named("graphics_test_sized"));
 }
 
+TEST(Image, DrawnAssetsAreDrawnOnceWhenFirstAskedFor) {
+    int draws = 0;
+    ui::ImageAssets::registerDrawn("graphics_test_drawn", {3, 2}, 2, [&](ui::GraphicsContext& context) {
+        ++draws;
+        // A drawing may look up other pictures without deadlocking the catalogue.
+        EXPECT_FALSE(ui::Image::named("graphics_test_absent"));
+        context.setFillColor(ui::Color::red());
+        context.fill({0, 0, 1.5, 2});
+    });
+    EXPECT_EQ(draws, 0);
+    auto first = ui::Image::named("graphics_test_drawn");
+    ASSERT_TRUE(first && first->bitmap());
+    EXPECT_EQ(first->size(), (ui::Size{3, 2}));
+    EXPECT_EQ(first->bitmap()->width, 6);
+    EXPECT_EQ(first->bitmap()->pixel(0, 0), (ui::RGBA{1, 0, 0, 1}));
+    EXPECT_EQ(first->bitmap()->pixel(5, 3).alpha, 0);
+    auto second = ui::Image::named("graphics_test_drawn");
+    EXPECT_EQ(second->bitmap(), first->bitmap());
+    EXPECT_EQ(draws, 1);
+    // Registering again replaces the kept pixels; a drawing without size removes the name.
+    ui::ImageAssets::registerDrawn("graphics_test_drawn", {1, 1}, 1, [&](ui::GraphicsContext&) { ++draws; });
+    EXPECT_EQ(ui::Image::named("graphics_test_drawn")->bitmap()->width, 1);
+    EXPECT_EQ(draws, 2);
+    ui::ImageAssets::registerDrawn("graphics_test_drawn", {0, 1}, 1, [](ui::GraphicsContext&) {});
+    EXPECT_FALSE(ui::ImageAssets::contains("graphics_test_drawn"));
+}
+
 TEST(Graphics, AStretchedImageFillsItsRectangleToTheEdges) {
     ui::Bitmap dot(1, 1);
     dot.setPixel(0, 0, {0, 0, 1, 1});
