@@ -7,6 +7,7 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/View/Components/GenericConfirmPopupCoordinator.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -186,7 +187,16 @@ void MatchDetailSharedViewModel::handle(const MatchDetailSharedActions& action,
         popup->start();
         break;
     }
-    case K::simulate: break;
+    case K::simulate: {
+        if (st.simulating || !cases.simulatorRequest || !cases.simulatorResult) break;
+        st.simulating = true;
+        auto request = cases.simulatorRequest->execute(*staticModel, playersData.first, playersData.second);
+        std::weak_ptr<MatchDetailSharedViewModel> weak = weak_from_this();
+        cases.simulatorResult->execute(*staticModel, request, action.isField, st.actions, [weak] {
+            if (auto self = weak.lock()) self->state_->simulating = false;
+        });
+        break;
+    }
     case K::goToLiveTapped:
         if (cases.goToLive) cases.goToLive->execute(staticModel, st.actions);
         break;

@@ -252,18 +252,31 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     bar->configure({{std::nullopt, "Lega", "Campionato"}, true, true, false, row.relay});
     EXPECT_EQ(barDriver.text("MatchDetailNavigationBarTitleView.league"), "Lega");
     EXPECT_EQ(barDriver.text("MatchDetailNavigationBarTitleView.competition"), "Campionato");
-    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal),
-              ui::Image::named(MatchDetailNavigationBarCell::compressOnImage));
+    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal)->name(),
+              MatchDetailNavigationBarCell::compressOnImage);
     EXPECT_TRUE(barDriver.tap(p + "compact"));
     EXPECT_TRUE(barDriver.tap(p + "back"));
     EXPECT_TRUE(bar->tapRecognizer->tap());
-    barDriver.tap(p + "share");
-    ASSERT_EQ(row.actions.size(), 3u) << "a disabled share button sends nothing";
+    EXPECT_FALSE(bar->shareButton.lock()->isEnabled());
+    ASSERT_EQ(row.actions.size(), 3u);
     EXPECT_EQ(row.actions[0].kind, HeaderAction::Kind::setCompactMode);
     EXPECT_FALSE(row.actions[0].isCompact);
     EXPECT_TRUE(row.actions[0].isField);
     EXPECT_EQ(row.actions[1].kind, HeaderAction::Kind::back);
     EXPECT_EQ(row.actions[2].kind, HeaderAction::Kind::showMatchSelector);
+
+    Listener again;
+    bar->prepareForReuse();
+    bar->configure({{std::nullopt, "Lega", "Campionato"}, false, false, true, again.relay});
+    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal)->name(),
+              MatchDetailNavigationBarCell::compressOffImage);
+    EXPECT_TRUE(barDriver.tap(p + "share"));
+    EXPECT_TRUE(barDriver.tap(p + "compact"));
+    EXPECT_EQ(row.actions.size(), 3u) << "the earlier model hears no more";
+    ASSERT_EQ(again.actions.size(), 2u);
+    EXPECT_EQ(again.actions[0].kind, HeaderAction::Kind::shareTapped);
+    EXPECT_FALSE(again.actions[0].isField);
+    EXPECT_TRUE(again.actions[1].isCompact);
 }
 
 TEST_F(HeaderCellsTest, ChangeMatchSheetIsAsHighAsItsRowsUpToTwoThirdsOfTheScreen) {
