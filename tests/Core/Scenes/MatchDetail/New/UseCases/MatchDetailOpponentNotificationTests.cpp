@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/UserDefaultRepository.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
@@ -19,12 +20,17 @@
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailOpponentNotificationUseCases.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Http/NetworkReachabilityManager.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Services/Messaging.hpp"
 #include "Platform/Services/RecordingMessaging.hpp"
 #include "Platform/Services/RecordingUserNotificationCenter.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -74,6 +80,9 @@ protected:
         center->setAuthorizationStatus(services::NotificationAuthorizationStatus::authorized);
         services::UserNotificationCenter::setShared(center);
         Reachability::resetSystem();
+        window = std::make_shared<ui::Window>();
+        window->setRootViewController(std::make_shared<ui::ViewController>());
+        window->makeKeyAndVisible();
         teams->coach(1, bellUser);
         capability = std::make_shared<MatchDetailCheckNotificationCapabilityUseCase>(strongRouter());
         setStatus = std::make_shared<MatchDetailSetNotificationStatusUseCase>(repository, users, teams, capability, refresh);
@@ -92,7 +101,8 @@ protected:
     void TearDown() override {
         bag = rx::DisposeBag();
         messaging->releaseAll();
-        dispatch::TestMode::runUntilIdle();
+        dispatch::TestMode::advance(10);
+        window.reset();
         services::Messaging::setShared(nullptr);
         services::UserNotificationCenter::setShared(nullptr);
         Reachability::resetSystem();
@@ -125,6 +135,18 @@ protected:
     std::shared_ptr<OpponentNotificationObject> stored(std::optional<std::int64_t> user = std::nullopt) const {
         return OpponentNotificationObject::find("m1", user.value_or(bellUser));
     }
+    // The text of the toast on screen, then lets it go.
+    static std::string takeToast() {
+        auto box = ToastView::currentToast();
+        std::string text;
+        if (box) {
+            auto labels = UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+            if (!labels.empty()) text = std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
+        }
+        dispatch::TestMode::advance(10);
+        return text;
+    }
+    static std::string networkToast() { return localizedString("match_detail_opponent_notifications_network_error"); }
     std::size_t releaseAll(std::optional<fnd::Error> error = std::nullopt) {
         const auto count = messaging->releaseAll(error);
         settle();
@@ -143,6 +165,7 @@ protected:
     // Made once the fixture's router exists.
     std::shared_ptr<MatchDetailCheckNotificationCapabilityUseCase> capability;
     std::shared_ptr<MatchDetailSetNotificationStatusUseCase> setStatus;
+    std::shared_ptr<ui::Window> window;
     MatchDetailStaticModel model;
     // The session's user, whom the requests are stored for.
     std::int64_t bellUser = 0;
@@ -162,6 +185,7 @@ TEST_F(OpponentBellTest, ABellShowsOnlyOnTheOpponentsHeaderOfALiveLoadedTwoTeamM
         {"not live", [](MatchDetailStaticModel& m) { m.isLive = false; }},
         {"one team", [](MatchDetailStaticModel& m) { m.isOneTeamMatch = true; }},
         {"still loading", [](MatchDetailStaticModel& m) { m.dataState = MatchDetailDataState::loading; }},
+        {"a resting opponent", [](MatchDetailStaticModel& m) { m.teamStates.second = MatchTeamState::resting; }},
         {"a ghost opponent", [](MatchDetailStaticModel& m) { m.teamStates.second = MatchTeamState::ghost; }},
         {"coaching neither side", [](MatchDetailStaticModel& m) { m.teamIdentifiers = {3, 2}; }},
     };
@@ -214,12 +238,18 @@ TEST_F(OpponentBellTest, ATapStoresARequestAboutTheOpponentAndTheBellFollowsTheT
 
 TEST_F(OpponentBellTest, OfflineOrRefusedPermissionChangesNothing) {
     watch();
+    EXPECT_EQ(takeToast(), "");
     Reachability::setSystemStatus(Reachability::Status::notReachable);
     tap();
+    EXPECT_EQ(takeToast(), networkToast());
+    EXPECT_FALSE(capability->execute(false)) << "turning off needs the network too";
+    EXPECT_EQ(takeToast(), networkToast());
     Reachability::resetSystem();
     Reachability::setCreationFails(true);
     tap();
+    EXPECT_EQ(takeToast(), networkToast());
     Reachability::resetSystem();
+    EXPECT_TRUE(capability->execute(false));
     EXPECT_FALSE(stored());
     EXPECT_TRUE(messaging->calls().empty());
     EXPECT_TRUE(router->routes.empty());
@@ -229,6 +259,10 @@ TEST_F(OpponentBellTest, OfflineOrRefusedPermissionChangesNothing) {
     tap();
     EXPECT_FALSE(stored());
     EXPECT_EQ(router->kinds(), (std::vector{MatchDetailRoute::Kind::notificationsAlert}));
+    EXPECT_FALSE(capability->execute(true));
+    settle();
+    EXPECT_EQ(router->routes.size(), 2u) << "one alert per refusal";
+    router->routes.clear();
 
     // Not asked yet counts as allowed; turning off needs no permission.
     center->setAuthorizationStatus(services::NotificationAuthorizationStatus::notDetermined);
@@ -238,7 +272,8 @@ TEST_F(OpponentBellTest, OfflineOrRefusedPermissionChangesNothing) {
     center->setAuthorizationStatus(services::NotificationAuthorizationStatus::denied);
     tap();
     EXPECT_FALSE(stored()->isActive());
-    EXPECT_EQ(router->routes.size(), 1u);
+    EXPECT_TRUE(router->routes.empty());
+    EXPECT_EQ(takeToast(), "");
 }
 
 TEST_F(OpponentBellTest, AnotherUsersRequestIsNotOursAndAFailedCheckIsRetriedByTheNextRefresh) {
@@ -256,6 +291,7 @@ TEST_F(OpponentBellTest, AnotherUsersRequestIsNotOursAndAFailedCheckIsRetriedByT
     ASSERT_TRUE(stored());
     EXPECT_TRUE(stored(otherBellUser)) << "the other user's request stays";
     releaseAll(fnd::Error("com.push", 7));
+    EXPECT_EQ(takeToast(), networkToast());
     EXPECT_FALSE(stored()->isSynchronized());
     EXPECT_EQ(opponentBell(), BellState::disable) << "the request stands, its topics wait";
 

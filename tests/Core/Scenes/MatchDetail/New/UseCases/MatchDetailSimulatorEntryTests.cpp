@@ -31,6 +31,10 @@
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -214,11 +218,16 @@ protected:
         storeScene();
         serveLineups();
         live->suspended = {5};
+        window = std::make_shared<ui::Window>();
+        window->setRootViewController(std::make_shared<ui::ViewController>());
+        window->makeKeyAndVisible();
+        router->controller = window->rootViewController();
     }
     void TearDown() override {
         bag = rx::DisposeBag();
         viewModel.reset();
-        dispatch::TestMode::runUntilIdle();
+        dispatch::TestMode::advance(10);
+        window.reset();
         MatchDetailSceneTest::TearDown();
     }
 
@@ -255,6 +264,14 @@ protected:
         return nullptr;
     }
 
+    static std::string toastOnScreen() {
+        auto box = ToastView::currentToast();
+        if (!box) return {};
+        auto labels = UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+        return labels.empty() ? std::string() : std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
+    }
+
+    std::shared_ptr<ui::Window> window;
     std::shared_ptr<ClubSetsLiveRepository> live = std::make_shared<ClubSetsLiveRepository>();
     std::shared_ptr<MatchDetailSimulatorEditDefaultRepository> edits =
         std::make_shared<MatchDetailSimulatorEditDefaultRepository>();
@@ -309,6 +326,7 @@ TEST_F(SimulatorFlowTest, AFailedSimulationIsAnErrorToastAndNoRoute) {
     const auto* toast = last(MatchDetailSharedActions::Kind::showToast);
     EXPECT_EQ(toast->toastType, ToastView::ToastType::error);
     EXPECT_FALSE(toast->toastText.empty());
+    EXPECT_EQ(toastOnScreen(), toast->toastText);
     EXPECT_TRUE(toast->isField);
     EXPECT_TRUE(router->routes.empty());
     EXPECT_EQ(simulations(), 1u);
@@ -320,6 +338,7 @@ TEST_F(SimulatorFlowTest, AFailedSimulationIsAnErrorToastAndNoRoute) {
     ASSERT_TRUE(pumpUntil([&] { return last(MatchDetailSharedActions::Kind::showPopup) != nullptr; }));
     settle();
     EXPECT_EQ(simulations(), 1u);
+    EXPECT_TRUE(window->rootViewController()->presentedViewController()) << "the warning is on screen";
 }
 
 } // namespace
