@@ -51,7 +51,7 @@ public:
         : repository_(std::move(repository)) {}
     virtual ~MatchDetailSimulateResultUseCase() = default;
     // Later, on the main queue, one action into the relay (`goToSimulator`
-    // or `showToast`); `finished` runs right after it.
+    // or `showToast`); `finished` runs right after it (alone, without a repository).
     virtual void execute(const MatchDetailStaticModel& staticModel, const ProjectionsInfoResult& request, bool fromField,
                          const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
                          std::function<void()> finished = {}) const;
