@@ -6,6 +6,14 @@ namespace drovo {
 class PreferencesRepoitory {
 public:
     virtual ~PreferencesRepoitory() = default;
+
+    // Match detail: whether the field tab is the one seen last
+    // ("is_match_field_last_seen"; never written counts as true).
+    virtual bool isMatchFieldLastSeen() const = 0;
+    virtual void setMatchFieldLastSeen(bool isField) = 0;
+    // Match detail: whether the probable line-ups promotion has been shown
+    // ("probable_promo_popup"; never written counts as false).
+    virtual bool isProbablePromoPopupShown() const = 0;
 };
 
 } // namespace drovo

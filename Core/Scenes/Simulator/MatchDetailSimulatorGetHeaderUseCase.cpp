@@ -1,9 +1,19 @@
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 
 namespace drovo {
+
+MatchDetailSimulatorGetHeaderUseCase::MatchDetailSimulatorGetHeaderUseCase(
+    std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase)
+    : MatchDetailSimulatorGetHeaderUseCase(std::move(userRepository), std::move(teamRepository), std::move(sponsorUseCase),
+                                           [](const MatchDetailSimulatorHeaderInput& input) {
+                                               return std::make_shared<const MatchDetailSimulatorHeaderViewModel>(
+                                                   MatchDetailSimulatorHeaderViewModel::make(input));
+                                           }) {}
 
 MatchDetailSimulatorGetHeaderUseCase::MatchDetailSimulatorGetHeaderUseCase(
     std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
@@ -22,8 +32,10 @@ std::optional<Team> MatchDetailSimulatorGetHeaderUseCase::storedTeam(std::int64_
 
 MatchDetailSimulatorGetHeaderUseCase::Header
 MatchDetailSimulatorGetHeaderUseCase::execute(const MatchDetailStaticModel& model,
-                                              std::shared_ptr<const ProjectionsInfoResult> projection) const {
+                                              std::shared_ptr<const ProjectionsInfoResult> projection,
+                                              std::optional<rx::PublishRelay<MatchDetailSimulatorActions>> actionsRelay) const {
     MatchDetailSimulatorHeaderInput input;
+    input.actionsRelay = std::move(actionsRelay);
     input.model = model;
     input.projection = std::move(projection);
     const auto& teams = model.teamIdentifiers;

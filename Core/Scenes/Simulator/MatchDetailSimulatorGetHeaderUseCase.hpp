@@ -10,8 +10,10 @@
 
 #include "Core/Model/Team.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 
@@ -29,6 +31,8 @@ struct MatchDetailSimulatorHeaderInput {
     std::optional<Team> homeTeam;
     std::optional<Team> awayTeam;
     std::optional<SectionSponsorItem> sponsorItem;
+    // The results screen's actions; none on the edit screen.
+    std::optional<rx::PublishRelay<MatchDetailSimulatorActions>> actionsRelay;
 };
 
 class CORE_EXPORT MatchDetailSimulatorGetHeaderUseCase {
@@ -37,6 +41,10 @@ public:
     // The simulator's header rules.
     using HeaderBuilder = std::function<Header(const MatchDetailSimulatorHeaderInput&)>;
 
+    // With the simulator's own header rules (`MatchDetailSimulatorHeaderViewModel::make`).
+    MatchDetailSimulatorGetHeaderUseCase(std::shared_ptr<UserRepository> userRepository,
+                                         std::shared_ptr<TeamRepository> teamRepository,
+                                         std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
     MatchDetailSimulatorGetHeaderUseCase(std::shared_ptr<UserRepository> userRepository,
                                          std::shared_ptr<TeamRepository> teamRepository,
                                          std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
@@ -44,8 +52,8 @@ public:
 
     // Reads the database on the calling thread; asks the sponsor slot at every
     // call (its rotation moves on). Without a database both teams are absent.
-    Header execute(const MatchDetailStaticModel& model,
-                   std::shared_ptr<const ProjectionsInfoResult> projection = nullptr) const;
+    Header execute(const MatchDetailStaticModel& model, std::shared_ptr<const ProjectionsInfoResult> projection = nullptr,
+                   std::optional<rx::PublishRelay<MatchDetailSimulatorActions>> actionsRelay = std::nullopt) const;
 
     // The stored team of that identifier as a value, made from a frozen copy; none when it is not stored.
     static std::optional<Team> storedTeam(std::int64_t identifier);

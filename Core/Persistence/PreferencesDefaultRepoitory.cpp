@@ -1,0 +1,19 @@
+#include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
+
+#include "Platform/Foundation/UserDefaults.hpp"
+
+namespace drovo {
+
+bool PreferencesDefaultRepoitory::isMatchFieldLastSeen() const {
+    return fnd::UserDefaults::standard().boolValue(matchFieldLastSeenKey).value_or(true);
+}
+
+void PreferencesDefaultRepoitory::setMatchFieldLastSeen(bool isField) {
+    fnd::UserDefaults::standard().set(matchFieldLastSeenKey, fnd::Value(isField));
+}
+
+bool PreferencesDefaultRepoitory::isProbablePromoPopupShown() const {
+    return fnd::UserDefaults::standard().boolValue(probablePromoPopupKey).value_or(false);
+}
+
+} // namespace drovo

@@ -1,0 +1,69 @@
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+MatchDetailBenchHeaderView::MatchDetailBenchHeaderView(ui::FromNib nib, ui::Rect frame)
+    : ui::CollectionReusableView(nib, frame), shareTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+      disposeBag_(std::make_unique<rx::DisposeBag>()) {
+    auto taps = shareTaps_;
+    shareTapRecognizer->addTarget([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
+}
+
+MatchDetailBenchHeaderView::~MatchDetailBenchHeaderView() = default;
+
+void MatchDetailBenchHeaderView::awakeFromNib() {
+    ui::CollectionReusableView::awakeFromNib();
+    if (auto share = shareButtonView.lock()) share->addGestureRecognizer(shareTapRecognizer);
+}
+
+void MatchDetailBenchHeaderView::configure(const MatchDetailBenchHeaderViewModel& model) {
+    if (auto label = benchLabelContainer.lock()) label->setHidden(model.isBenchLabelHidden);
+    if (auto share = shareButtonView.lock()) share->setHidden(model.isShareButtonHidden);
+    if (auto buttons = buttonsContainer.lock()) buttons->setHidden(model.isButtonsContainerHidden);
+    if (auto top = topSpaceConstraint.lock()) top->constant = model.topSpace;
+    const bool isField = model.isField;
+    auto relay = model.actionRelay;
+    disposeBag_->insert(shareTaps_.asObservable().subscribe(
+        [relay, isField](const rx::Void&) { relay.accept(MatchDetailSharedActions::shareTapped(isField)); }));
+}
+
+void MatchDetailBenchHeaderView::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    disposeBag_ = std::make_unique<rx::DisposeBag>();
+}
+
+void MatchDetailBenchHeaderView::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = typeName;
+        auto view = std::make_shared<MatchDetailBenchHeaderView>(ui::fromNib, ui::Rect{0, 0, 390, 90});
+        auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 50, 120, 32});
+        labelBox->accessibilityIdentifier = name + ".benchLabel";
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 6, 120, 20});
+        label->setText("PANCHINA");
+        labelBox->addSubview(label);
+        auto share = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 32, 32});
+        share->accessibilityIdentifier = name + ".share";
+        auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{share});
+        buttons->setFrame({342, 50, 32, 32});
+        buttons->accessibilityIdentifier = name + ".buttons";
+        view->addSubview(labelBox);
+        view->addSubview(buttons);
+        auto top = labelBox->topAnchor().constraintEqualTo(view->topAnchor(), 50);
+        view->addConstraint(top);
+        view->benchLabelContainer = labelBox;
+        view->shareButtonView = share;
+        view->buttonsContainer = buttons;
+        view->topSpaceConstraint = top;
+        return view;
+    });
+}
+
+} // namespace drovo

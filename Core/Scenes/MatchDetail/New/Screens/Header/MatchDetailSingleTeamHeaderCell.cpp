@@ -1,0 +1,151 @@
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+
+#include "Core/Helper/PointsText.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
+#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+MatchDetailSingleTeamHeaderCellViewModel singleTeamHeaderBase(const MatchDetailSingleTeamHeaderCellViewModel::Inputs& in) {
+    MatchDetailSingleTeamHeaderCellViewModel model;
+    model.actionsRelay = in.actionsRelay;
+    model.isField = in.isField;
+    // Only a normal side shows itself; a ghost gets neither name nor images here.
+    if (in.teamState == MatchTeamState::normal) {
+        model.teamName = in.team ? in.team->name : "-";
+        if (in.team) model.shirtLogoViewModel = makeShirtLogoViewModel(*in.team);
+    }
+    model.shirtLogoViewModel.isGhost = false;
+    model.formation = in.formation;
+    model.isFormationSwitchIconHidden = !in.formationChangedBySwitch;
+    switch (in.matchState) {
+    case MatchDetailMatchState::waitingForLive: model.isWaitingForLiveHidden = false; break;
+    case MatchDetailMatchState::live: model.isPartialResultHidden = false; break;
+    case MatchDetailMatchState::toBeCalculated: model.isCalculatorHidden = false; break;
+    case MatchDetailMatchState::finalResult: model.isFinalResultHidden = false; break;
+    case MatchDetailMatchState::futureMatch: model.isInfoContainerHidden = true; break;
+    }
+    return model;
+}
+
+} // namespace
+
+MatchDetailSingleTeamHeaderCellViewModel MatchDetailSingleTeamHeaderCellViewModel::matchState(const Inputs& inputs) {
+    return singleTeamHeaderBase(inputs);
+}
+
+MatchDetailSingleTeamHeaderCellViewModel MatchDetailSingleTeamHeaderCellViewModel::liveTotal(const Inputs& inputs,
+                                                                                             double total) {
+    auto model = singleTeamHeaderBase(inputs);
+    model.partialResult = pointsText(total);
+    return model;
+}
+
+MatchDetailSingleTeamHeaderCellViewModel MatchDetailSingleTeamHeaderCellViewModel::finalPoints(const Inputs& inputs,
+                                                                                               double points) {
+    auto model = singleTeamHeaderBase(inputs);
+    model.result = pointsText(points);
+    return model;
+}
+
+MatchDetailSingleTeamHeaderCell::MatchDetailSingleTeamHeaderCell(ui::FromNib nib, ui::Rect frame)
+    : ui::CollectionViewCell(nib, frame), disposeBag_(std::make_unique<rx::DisposeBag>()) {}
+
+MatchDetailSingleTeamHeaderCell::~MatchDetailSingleTeamHeaderCell() = default;
+
+void MatchDetailSingleTeamHeaderCell::configure(const MatchDetailSingleTeamHeaderCellViewModel& model) {
+    const auto& downloader = pictoran::ImageDownloader::shared();
+    auto hide = [](const auto& weak, bool hidden) {
+        if (auto view = weak.lock()) view->setHidden(hidden);
+    };
+    if (auto label = teamNameLabel.lock()) label->setText(model.teamName);
+    if (auto image = shirtImageView.lock()) image->fetchImage(model.shirtLogoViewModel.shirtURL, downloader);
+    if (auto image = logoImageView.lock()) image->fetchImage(model.shirtLogoViewModel.logoURL, downloader);
+    if (auto label = formationLabel.lock()) label->setText(model.formation);
+    hide(formationSwitchIcon, model.isFormationSwitchIconHidden);
+    hide(calculatorIcon, model.isCalculatorHidden);
+    hide(liveResultContainer, model.isPartialResultHidden);
+    hide(pointsLabel, model.isFinalResultHidden);
+    hide(waitingForLiveLabel, model.isWaitingForLiveHidden);
+    hide(infoContainer, model.isInfoContainerHidden);
+    if (auto label = partialLabel.lock()) label->setText(model.partialResult);
+    if (auto label = pointsLabel.lock()) label->setText(model.result);
+    auto simulator = simulatorButton.lock();
+    if (simulator) simulator->setImage(ui::Image::named(MatchDetailHeaderSimulatorButton::imageName));
+    if (auto height = simulatorButtonHeightConstraint.lock())
+        height->constant = model.isPartialResultHidden ? 0 : simulatorButtonHeight;
+    if (simulator) {
+        auto relay = model.actionsRelay;
+        const bool isField = model.isField;
+        disposeBag_->insert(ui::reactive::tap(simulator).subscribe(
+            [relay, isField](const rx::Void&) { relay.accept(MatchDetailSharedActions::simulatorTapped(isField)); }));
+    }
+}
+
+void MatchDetailSingleTeamHeaderCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    for (const auto& weak : {shirtImageView, logoImageView})
+        if (auto image = weak.lock()) image->prepareForReuse();
+    disposeBag_ = std::make_unique<rx::DisposeBag>();
+}
+
+void MatchDetailSingleTeamHeaderCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = typeName;
+        auto cell = std::make_shared<MatchDetailSingleTeamHeaderCell>(ui::fromNib, ui::Rect{0, 0, 390, 150});
+        auto content = cell->contentView();
+        content->setFrame(cell->bounds());
+        auto named = [&](auto view, const std::string& id) {
+            view->accessibilityIdentifier = name + "." + id;
+            return view;
+        };
+        auto shirt = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 48, 48}), "shirt");
+        auto logo = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{68, 16, 48, 48}), "logo");
+        auto teamName = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 20, 200, 22}), "teamName");
+        auto formation = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{124, 46, 120, 18}), "formation");
+        auto switchIcon = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{248, 46, 18, 18}), "switch");
+        for (const auto& view : std::vector<ui::ViewPtr>{shirt, logo, teamName, formation, switchIcon}) content->addSubview(view);
+        auto info = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 76, 358, 66}), "info");
+        content->addSubview(info);
+        auto calculator = named(std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{0, 0, 32, 32}), "calculator");
+        auto waiting = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 200, 20}), "waitingForLive");
+        auto points = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 28}), "points");
+        auto live = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 66}), "live");
+        auto partial = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 28}), "partial");
+        auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{0, 32, 120, 32}),
+                               "simulator");
+        live->addSubview(partial);
+        live->addSubview(simulator);
+        auto height = simulator->heightAnchor().constraintEqualToConstant(0);
+        simulator->addConstraint(height);
+        for (const auto& view : std::vector<ui::ViewPtr>{calculator, waiting, points, live}) info->addSubview(view);
+        cell->shirtImageView = shirt;
+        cell->logoImageView = logo;
+        cell->teamNameLabel = teamName;
+        cell->formationLabel = formation;
+        cell->formationSwitchIcon = switchIcon;
+        cell->infoContainer = info;
+        cell->calculatorIcon = calculator;
+        cell->waitingForLiveLabel = waiting;
+        cell->pointsLabel = points;
+        cell->liveResultContainer = live;
+        cell->partialLabel = partial;
+        cell->simulatorButton = simulator;
+        cell->simulatorButtonHeightConstraint = height;
+        return cell;
+    });
+}
+
+} // namespace drovo

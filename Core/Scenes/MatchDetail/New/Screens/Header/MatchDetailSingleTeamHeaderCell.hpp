@@ -1,0 +1,97 @@
+#pragma once
+// The first cell of both tabs when one fantasy team is shown alone: its
+// shirt, logo, name, formation and switch icon, and one state element by the
+// match's state (waiting for live, the calculator, the live points with the
+// simulator button, the final points); before the match the information area
+// is hidden. Immutable model; reuse clears the images and ends the binding.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Model/MatchTeamState.hpp"
+#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/Team.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
+#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace rx {
+class DisposeBag;
+}
+namespace ui {
+class ImageView;
+class Label;
+class LayoutConstraint;
+} // namespace ui
+
+namespace drovo {
+
+class MatchDetailHeaderSimulatorButton;
+
+struct CORE_EXPORT MatchDetailSingleTeamHeaderCellViewModel {
+    struct Inputs {
+        std::optional<Team> team{};
+        MatchTeamState teamState = MatchTeamState::normal;
+        std::string formation{};
+        bool formationChangedBySwitch = false;
+        MatchDetailMatchState matchState = MatchDetailMatchState::futureMatch;
+        rx::PublishRelay<MatchDetailSharedActions> actionsRelay{};
+        bool isField = false;
+    };
+
+    bool isCalculatorHidden = true;
+    bool isWaitingForLiveHidden = true;
+    bool isPartialResultHidden = true;
+    bool isFinalResultHidden = true;
+    bool isInfoContainerHidden = false;
+    std::string formation{};
+    bool isFormationSwitchIconHidden = true;
+    ShirtLogoViewModel shirtLogoViewModel{};
+    std::string teamName{};
+    std::string partialResult{};
+    std::string result{};
+    rx::PublishRelay<MatchDetailSharedActions> actionsRelay{};
+    bool isField = false;
+
+    static MatchDetailSingleTeamHeaderCellViewModel matchState(const Inputs& inputs);
+    static MatchDetailSingleTeamHeaderCellViewModel liveTotal(const Inputs& inputs, double total);
+    static MatchDetailSingleTeamHeaderCellViewModel finalPoints(const Inputs& inputs, double points);
+};
+
+class CORE_EXPORT MatchDetailSingleTeamHeaderCell : public ui::CollectionViewCell {
+public:
+    static constexpr const char* typeName = "MatchDetailSingleTeamHeaderCell";
+    static constexpr double simulatorButtonHeight = 32;
+    explicit MatchDetailSingleTeamHeaderCell(ui::FromNib nib, ui::Rect frame = {});
+    ~MatchDetailSingleTeamHeaderCell() override;
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::Label> formationLabel;
+    std::weak_ptr<ui::ImageView> formationSwitchIcon;
+    std::weak_ptr<pictoran::DownloadableImageView> shirtImageView;
+    std::weak_ptr<pictoran::DownloadableImageView> logoImageView;
+    std::weak_ptr<ui::Label> teamNameLabel;
+    std::weak_ptr<ui::ImageView> calculatorIcon;
+    std::weak_ptr<ui::Label> partialLabel;
+    std::weak_ptr<ui::Label> pointsLabel;
+    std::weak_ptr<ui::View> infoContainer;
+    std::weak_ptr<ui::Label> waitingForLiveLabel;
+    std::weak_ptr<ui::View> liveResultContainer;
+    std::weak_ptr<MatchDetailHeaderSimulatorButton> simulatorButton;
+    std::weak_ptr<ui::LayoutConstraint> simulatorButtonHeightConstraint;
+
+    void configure(const MatchDetailSingleTeamHeaderCellViewModel& model);
+    void prepareForReuse() override;
+
+    static void registerLayout();
+
+private:
+    std::unique_ptr<rx::DisposeBag> disposeBag_;
+};
+
+} // namespace drovo

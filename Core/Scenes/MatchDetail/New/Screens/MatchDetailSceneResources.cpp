@@ -1,0 +1,42 @@
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+
+#include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace drovo {
+
+void registerMatchDetailSceneResources() {
+    MatchDetailHeaderNotificationButton::registerLayout();
+    MatchDetailBenchHeaderView::registerLayout();
+    MatchDetailDoubleTeamHeaderPenaltiesView::registerLayout();
+    MatchDetailDoubleTeamHeaderCell::registerLayout();
+    MatchDetailSingleTeamHeaderCell::registerLayout();
+    MatchDetailNavigationBarTitleView::registerLayout();
+    MatchDetailNavigationBarCell::registerLayout();
+    MatchDetailChangeMatchController::registerLayout();
+    MatchDetailOpponentNotificationsPopupController::registerLayout();
+    for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
+                             MatchDetailNavigationBarCell::compressOffImage})
+        if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
+    // The bell's two animations: two seconds at 30 frames.
+    for (const char* name : {MatchDetailHeaderNotificationButton::offAnimation, MatchDetailHeaderNotificationButton::onAnimation})
+        if (!ui::VectorAnimation::named(name))
+            ui::VectorAnimation::registerNamed(name, R"({"fr":30,"ip":0,"op":60,"w":24,"h":24})");
+    const struct {
+        const char* name;
+        ui::RGBA light;
+    } colours[] = {{"azul", {0x1C / 255.0, 0x5B / 255.0, 0xD8 / 255.0, 1}},
+                   {"iceBlueTwo", {0xEE / 255.0, 0xF4 / 255.0, 0xFB / 255.0, 1}}};
+    for (const auto& colour : colours)
+        if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.light);
+}
+
+} // namespace drovo

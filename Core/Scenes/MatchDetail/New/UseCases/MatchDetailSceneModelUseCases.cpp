@@ -1,0 +1,90 @@
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
+
+#include "Core/Manager/TimerRepository.hpp"
+#include "Core/Manager/UserRepository.hpp"
+#include "Core/Network/ResponseWrapper.hpp"
+#include "Core/Persistence/CompetitionRepository.hpp"
+#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Persistence/PreferencesRepoitory.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo {
+
+MatchDetailObserveStaticModelUseCase::MatchDetailObserveStaticModelUseCase(
+    std::shared_ptr<const MatchRepository> matchRepository,
+    std::shared_ptr<const CompetitionRepository> competitionRepository,
+    std::shared_ptr<const LeagueRepository> leagueRepository)
+    : matchRepository_(std::move(matchRepository)), competitionRepository_(std::move(competitionRepository)),
+      leagueRepository_(std::move(leagueRepository)) {}
+
+rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
+MatchDetailObserveStaticModelUseCase::execute(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId,
+                                              bool isLive) const {
+    auto competitions = competitionRepository_;
+    auto leagues = leagueRepository_;
+    return rx::Observable<std::shared_ptr<MatchDetailStaticModel>>::deferred([=] {
+        using Out = rx::Observable<std::shared_ptr<MatchDetailStaticModel>>;
+        auto realm = RealmManager::shared().realm();
+        if (!realm || !competitions || !leagues) return Out::just(nullptr);
+        auto stored = realm->object<RLM_Calendario_Incontri_Incontri>(odb::PropertyValue(matchPK));
+        if (!stored) return Out::just(nullptr);
+        // Read into a value at once, on this thread's handle (its calendar day is an inverse link).
+        const Match match = Match::make(*stored);
+        auto competition = competitions->competition(match.competitionId);
+        if (!competition) return Out::just(nullptr);
+        auto league = leagues->league(competition->id);
+        if (!league) return Out::just(nullptr);
+        return Out::just(std::make_shared<MatchDetailStaticModel>(
+            MatchDetailStaticModel::make(match, *competition, *league, isLive, battleRoyaleTeamId)));
+    });
+}
+
+rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
+MatchDetailUpdateStaticModelUseCase::execute(const std::shared_ptr<MatchDetailStaticModel>& staticModel) const {
+    using Out = rx::Observable<std::shared_ptr<MatchDetailStaticModel>>;
+    if (!staticModel || !formationRepository_) return Out::empty();
+    // No payload, state 0, success: what a failed request leaves the model with.
+    ResponseWrapper<FormationResponse> empty;
+    empty.state = 0;
+    empty.success = true;
+    return formationRepository_->getFormations(staticModel->competitionId, staticModel->leagueDay, staticModel->isLive)
+        .catchAndReturn(empty)
+        .map([staticModel](const ResponseWrapper<FormationResponse>& answer) {
+            staticModel->update(answer.data);
+            return staticModel;
+        });
+}
+
+void MatchDetailGoToLiveUseCase::execute(const std::shared_ptr<MatchDetailStaticModel>&,
+                                         const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay) const {
+    actionsRelay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::goToLive));
+}
+
+bool MatchDetailObserveLiveButtonHiddenUseCase::isHidden(const MatchDetailStaticModel& staticModel) const {
+    if (staticModel.isLive || !timerRepository_) return true;
+    if (staticModel.match.championshipDay != timerRepository_->currentDay()) return true;
+    const auto dates = timerRepository_->serverDates();
+    const bool deadlinePassed = dates && !(dates->deployEndDate > dates->deviceDate);
+    return !deadlinePassed;
+}
+
+rx::Observable<bool> MatchDetailObserveLiveButtonHiddenUseCase::execute(const MatchDetailStaticModel& staticModel) const {
+    return rx::Observable<bool>::just(isHidden(staticModel));
+}
+
+void MatchDetailSetLastSeenUseCase::execute(bool isField) const {
+    if (preferencesRepository_) preferencesRepository_->setMatchFieldLastSeen(isField);
+}
+
+void MatchDetailShowProbablePromoPopupUseCase::execute() {
+    if (preferencesRepository_ && preferencesRepository_->isProbablePromoPopupShown()) return;
+    router_.trigger(MatchDetailRoute::of(MatchDetailRoute::Kind::probablePromo));
+}
+
+} // namespace drovo

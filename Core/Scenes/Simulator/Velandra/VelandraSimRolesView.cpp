@@ -1,0 +1,56 @@
+#include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
+
+#include "Core/Scenes/Players/Rows/RolesViewModel.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+VelandraSimRolesView::VelandraSimRolesView(ui::Rect frame) : ui::View(frame) {
+    for (int i = 0; i < badgeCount; ++i) {
+        auto badge = std::make_shared<RoundedView>(ui::Rect{i * 30.0, 0, 28, frame.size.height});
+        auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 28, frame.size.height});
+        badge->addSubview(label);
+        addSubview(badge);
+        labelContainers.push_back(badge);
+        labels.push_back(label);
+    }
+    setIdentifier(typeName);
+}
+
+void VelandraSimRolesView::setIdentifier(const std::string& identifier) {
+    accessibilityIdentifier = identifier;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labelContainers[i]->accessibilityIdentifier = identifier + ".badge" + std::to_string(i);
+        labels[i]->accessibilityIdentifier = identifier + ".label" + std::to_string(i);
+    }
+}
+
+void VelandraSimRolesView::configure(const std::vector<PlayerRole>& roles) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i >= roles.size()) {
+            labelContainers[i]->setHidden(true);
+            continue;
+        }
+        labelContainers[i]->setHidden(false);
+        labels[i]->setText(toRaw(roles[i]));
+        labels[i]->accessibilityLabel = displayName(roles[i]).value_or("");
+        labelContainers[i]->setBackgroundColor(color(roles[i]));
+    }
+}
+
+void VelandraSimRolesView::configure(const RolesViewModel& model) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (i >= model.availability.size() || !model.availability[i]) {
+            labelContainers[i]->setHidden(true);
+            continue;
+        }
+        labelContainers[i]->setHidden(false);
+        labels[i]->setText(i < model.descriptions.size() ? model.descriptions[i] : "");
+        labels[i]->accessibilityLabel =
+            i < model.accessibleDescriptions.size() ? std::optional<std::string>(model.accessibleDescriptions[i]) : std::nullopt;
+        labelContainers[i]->setBackgroundColor(i < model.colors.size() ? model.colors[i] : ui::Color::clear());
+    }
+}
+
+} // namespace drovo

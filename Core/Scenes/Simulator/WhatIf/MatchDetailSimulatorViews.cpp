@@ -1,0 +1,247 @@
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorViews.hpp"
+
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V, class... A>
+std::shared_ptr<V> simulatorViewsMake(ui::View& parent, const std::string& identifier, ui::Rect frame, A&&... args) {
+    auto view = std::make_shared<V>(frame, std::forward<A>(args)...);
+    view->accessibilityIdentifier = identifier;
+    parent.addSubview(view);
+    return view;
+}
+
+MatchDetailSimulatorRowHalf simulatorViewsHalf(ui::View& parent, const std::string& prefix, double x) {
+    MatchDetailSimulatorRowHalf half;
+    half.playerView = simulatorViewsMake<ui::View>(parent, prefix + "PlayerView", {x, 0, 195, 40});
+    auto& view = *half.playerView;
+    half.playerLabel = simulatorViewsMake<ui::Label>(view, prefix + "PlayerLabel", {30, 0, 110, 20});
+    half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{30, 22, 90, 16});
+    half.roles->setIdentifier(prefix + "Roles");
+    view.addSubview(half.roles);
+    half.compactRole = simulatorViewsMake<ui::View>(view, prefix + "CompactRole", {0, 0, 4, 40});
+    half.captainImageView = simulatorViewsMake<ui::ImageView>(view, prefix + "CaptainImageView", {140, 10, 16, 16});
+    half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {160, 0, 6, 6});
+    half.voteView = simulatorViewsMake<ui::View>(view, prefix + "VoteView", {165, 5, 30, 30});
+    half.voteLabel = simulatorViewsMake<ui::Label>(*half.voteView, prefix + "VoteLabel", {0, 0, 30, 30});
+    return half;
+}
+
+void simulatorViewsCaptain(ui::ImageView& image, bool captain, bool vice) {
+    image.setHidden(!captain && !vice);
+    image.image = captain ? ui::Image::named("match_detail_captain_icon")
+                  : vice  ? ui::Image::named("match_detail_vice_captain_icon")
+                          : nullptr;
+}
+
+void simulatorViewsShowResultHalf(MatchDetailSimulatorRowHalf& half,
+                                  const std::optional<MatchDetailSimulatorPlayerCellViewModel>& player,
+                                  MatchDetailSimulatorPlayersCellViewModel::PlayerState state) {
+    using State = MatchDetailSimulatorPlayersCellViewModel::PlayerState;
+    if (player) {
+        half.playerView->setHidden(false);
+        half.playerView->setAlpha(player->alpha);
+        half.voteView->layer().cornerRadius = 6;
+        half.voteView->setBackgroundColor(assetColor("primaryContainer"));
+        half.voteLabel->setText(player->vote);
+        half.voteLabel->textColor = player->voteColor;
+        half.playerLabel->setText(player->name);
+        // One coloured mark for the first role, no letters.
+        const auto& roles = player->playerRolesViewModel;
+        for (std::size_t i = 0; i < half.roles->labels.size(); ++i) {
+            const bool shown = i == 0 && !roles.availability.empty() && roles.availability[0];
+            half.roles->labelContainers[i]->setHidden(!shown);
+            half.roles->labels[i]->setText("");
+            half.roles->labelContainers[i]->setBackgroundColor(shown && !roles.colors.empty() ? roles.colors[0]
+                                                                                              : ui::Color::clear());
+        }
+        half.malus->setAlpha(player->isMalusHidden ? 0 : 1);
+        simulatorViewsCaptain(*half.captainImageView, player->isCaptain, player->isViceCaptain);
+        half.roles->setHidden(false);
+        half.compactRole->setHidden(true);
+        return;
+    }
+    switch (state) {
+    case State::notRequired: half.playerView->setHidden(true); return;
+    case State::available: half.playerView->setHidden(false); return;
+    case State::unavailable:
+        half.playerView->setHidden(false);
+        half.playerView->setAlpha(0.5);
+        half.captainImageView->setHidden(true);
+        half.roles->setHidden(true);
+        half.compactRole->setHidden(true);
+        half.malus->setAlpha(0);
+        half.voteView->layer().cornerRadius = 6;
+        half.voteView->setBackgroundColor(assetColor("primaryContainer"));
+        half.voteLabel->setText("-");
+        half.voteLabel->textColor = assetColor("primary");
+        half.playerLabel->setText("-");
+        return;
+    }
+}
+
+void simulatorViewsShowEditHalf(MatchDetailSimulatorRowHalf& half, const MatchDetailSimulatorEditPlayerViewModel& player) {
+    half.playerView->setHidden(false);
+    half.playerView->setAlpha(player.alpha);
+    half.roles->configure(player.playerRolesViewModel);
+    half.playerLabel->setText(player.name);
+    half.voteLabel->setText(player.vote);
+    half.voteLabel->textColor = player.voteColor;
+    half.voteView->setBackgroundColor(player.voteContainerColor);
+    simulatorViewsCaptain(*half.captainImageView, player.isCapitan, player.isViceCapitan);
+}
+
+bool simulatorViewsIsVelandra() { return LeagueInfo::shared().leagueType() == LeagueType::velandra; }
+
+} // namespace
+
+MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 220}) {
+    const std::string p = typeName;
+    sponsorContainer = simulatorViewsMake<ui::View>(*this, p + ".sponsorContainer", {0, 0, 390, 50});
+    sponsorBackButton = simulatorViewsMake<ui::Button>(*sponsorContainer, p + ".sponsorBackButton", {0, 0, 44, 44});
+    sponsorImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*sponsorContainer, p + ".sponsorImageView",
+                                                                            {60, 0, 270, 50});
+    infoContainer = simulatorViewsMake<ui::View>(*this, p + ".infoContainer", {0, 50, 390, 170});
+    auto& info = *infoContainer;
+    homeModuleLabel = simulatorViewsMake<ui::Label>(info, p + ".homeModuleLabel", {10, 10, 100, 20});
+    homeLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(info, p + ".homeLogoImageView", {30, 40, 60, 60});
+    homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {10, 110, 120, 20});
+    awayTeamContainer = simulatorViewsMake<ui::View>(info, p + ".awayTeamContainer", {260, 0, 130, 170});
+    awayModuleLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayModuleLabel", {10, 10, 100, 20});
+    awayLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*awayTeamContainer, p + ".awayLogoImageView",
+                                                                             {30, 40, 60, 60});
+    awayTeamNameLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayTeamNameLabel", {0, 110, 120, 20});
+    middleContainer = simulatorViewsMake<ui::View>(info, p + ".middleContainer", {130, 0, 130, 170});
+    resultLabelsContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".resultLabelsContainer", {0, 30, 130, 60});
+    goalsLabel = simulatorViewsMake<ui::Label>(*resultLabelsContainer, p + ".goalsLabel", {0, 0, 130, 30});
+    pointsLabel = simulatorViewsMake<ui::Label>(*resultLabelsContainer, p + ".pointsLabel", {0, 30, 130, 30});
+    versusView = simulatorViewsMake<ui::View>(*middleContainer, p + ".versusView", {45, 40, 40, 40});
+    checkContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".checkContainer", {0, 95, 130, 20});
+    editButtonContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".editButtonContainer", {15, 120, 100, 40});
+    editButton = simulatorViewsMake<ui::Button>(*editButtonContainer, p + ".editButton", {0, 0, 100, 40});
+    editButton->setTitle("Modifica");
+    // One recogniser for the view's life; each configuration listens to its taps in its own bag.
+    auto taps = sponsorTaps_;
+    sponsorTapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept({}); });
+    sponsorImageView->setUserInteractionEnabled(true);
+    sponsorImageView->addGestureRecognizer(sponsorTapRecognizer);
+    infoContainer->layer().cornerRadius = 30;
+}
+
+void MatchDetailSimulatorHeaderView::configure(const MatchDetailSimulatorHeaderViewModel& model) {
+    disposeBag = rx::DisposeBag();
+    sponsorContainer->setHidden(model.isSponsorContainerHidden);
+    homeModuleLabel->setText(model.homeFormation);
+    homeTeamNameLabel->setText(model.homeTeamName);
+    awayModuleLabel->setText(model.awayFormation);
+    awayTeamNameLabel->setText(model.awayTeamName);
+    goalsLabel->setText(model.goals);
+    pointsLabel->setText(model.points);
+    awayTeamContainer->setHidden(model.isAwayTeamContainerHidden);
+    middleContainer->setHidden(model.isMiddleContainerHidden);
+    resultLabelsContainer->setHidden(model.isResultLabelsContainerHidden);
+    pointsLabel->setHidden(model.isPointsLabelHidden);
+    versusView->setHidden(model.isVsViewHidden);
+    checkContainer->setHidden(model.isCheckContainerHidden);
+    editButtonContainer->setHidden(model.isEditButtonContainerHidden);
+    const auto& downloader = pictoran::ImageDownloader::shared();
+    homeLogoImageView->fetchImage(model.homeShirtLogoViewModel.logoURL, downloader);
+    awayLogoImageView->fetchImage(model.awayShirtLogoViewModel.logoURL, downloader);
+    if (model.sponsorItem) {
+        sponsorImageView->fetchImage(model.sponsorItem->imageURL(), downloader);
+        if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
+    }
+    if (!model.actionsRelay) return;
+    auto relay = *model.actionsRelay;
+    if (model.sponsorItem && model.sponsorItem->tap) {
+        auto tap = *model.sponsorItem->tap;
+        sponsorTaps_.asObservable()
+            .subscribe([relay, tap](const rx::Void&) { relay.accept(MatchDetailSimulatorActions::tapOnSponsor(tap)); })
+            .disposed(disposeBag);
+    }
+    ui::reactive::tap(sponsorBackButton)
+        .subscribe([relay](const rx::Void&) { relay.accept(MatchDetailSimulatorActions::goBack()); })
+        .disposed(disposeBag);
+    ui::reactive::tap(editButton)
+        .subscribe([relay](const rx::Void&) { relay.accept(MatchDetailSimulatorActions::editPlayers()); })
+        .disposed(disposeBag);
+}
+
+void MatchDetailSimulatorHeaderView::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+    homeLogoImageView->prepareForReuse();
+    awayLogoImageView->prepareForReuse();
+}
+
+MatchDetailSimulatorBenchHeader::MatchDetailSimulatorBenchHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 42}) {
+    container = simulatorViewsMake<ui::View>(*this, std::string(typeName) + ".container", {0, 0, 390, 42});
+    label = simulatorViewsMake<ui::Label>(*container, std::string(typeName) + ".label", {16, 0, 358, 42});
+    label->setText("Panchina");
+}
+
+void MatchDetailSimulatorBenchHeader::configure(const MatchDetailSimulatorBenchHeaderViewModel& model) {
+    container->setBackgroundColor(model.containerColor);
+    label->textColor = model.textColor;
+}
+
+MatchDetailSimulatorPlayerCell::MatchDetailSimulatorPlayerCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 40}) {
+    auto& content = *contentView();
+    left = simulatorViewsHalf(content, "left", 0);
+    right = simulatorViewsHalf(content, "right", 195);
+    height = simulatorViewsIsVelandra() ? 54 : 40;
+}
+
+void MatchDetailSimulatorPlayerCell::configure(const MatchDetailSimulatorPlayersCellViewModel& model) {
+    simulatorViewsShowResultHalf(left, model.homePlayer, model.homePlayerState);
+    simulatorViewsShowResultHalf(right, model.awayPlayer, model.awayPlayerState);
+}
+
+MatchDetailSimulatorEditPlayersCell::MatchDetailSimulatorEditPlayersCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 40}) {
+    auto& content = *contentView();
+    left = simulatorViewsHalf(content, "left", 0);
+    right = simulatorViewsHalf(content, "right", 195);
+    homePlayerButton = simulatorViewsMake<ui::Button>(*left.playerView, "homePlayerButton", {0, 0, 195, 40});
+    awayPlayerButton = simulatorViewsMake<ui::Button>(*right.playerView, "awayPlayerButton", {0, 0, 195, 40});
+}
+
+void MatchDetailSimulatorEditPlayersCell::configure(const MatchDetailSimulatorEditPlayersCellViewModel& model) {
+    leftHeight = simulatorViewsIsVelandra() ? 46 : 32;
+    simulatorViewsShowEditHalf(left, model.homePlayer);
+    if (model.awayPlayer) simulatorViewsShowEditHalf(right, *model.awayPlayer);
+    else right.playerView->setHidden(true);
+    auto relay = model.actionsRelay;
+    const auto homeId = model.homePlayer.id;
+    const auto awayId = model.awayPlayer ? model.awayPlayer->id : 0;
+    ui::reactive::tap(homePlayerButton)
+        .subscribe([relay, homeId](const rx::Void&) { relay.accept(MatchDetailSimulatorEditActions::editPlayer(homeId)); })
+        .disposed(disposeBag);
+    ui::reactive::tap(awayPlayerButton)
+        .subscribe([relay, awayId](const rx::Void&) { relay.accept(MatchDetailSimulatorEditActions::editPlayer(awayId)); })
+        .disposed(disposeBag);
+}
+
+void MatchDetailSimulatorEditPlayersCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+} // namespace drovo
