@@ -36,6 +36,15 @@ cairo_surface_t* surfaceOf(const Bitmap& b) {
         for (int x = 0; x < b.width; ++x) {
             const auto* p = b.at(x, y);
             unsigned a = p[3];
+            // Opaque and clear pixels (most of any artwork) need no arithmetic.
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            if (a == 255) {
+                row[x] = 0xFF000000u | (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
+                continue;
+            }
             auto pm = [a](unsigned v) { return (v * a + 127) / 255; };
             row[x] = (a << 24) | (pm(p[0]) << 16) | (pm(p[1]) << 8) | pm(p[2]);
         }
@@ -264,8 +273,16 @@ Bitmap GraphicsContext::makeBitmap() const {
         for (int x = 0; x < w; ++x) {
             std::uint32_t v = row[x];
             unsigned a = v >> 24;
-            auto un = [a](unsigned c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+            if (a == 0) continue; // the bitmap starts clear
             auto* p = b.at(x, y);
+            if (a == 255) {
+                p[0] = static_cast<std::uint8_t>(v >> 16);
+                p[1] = static_cast<std::uint8_t>(v >> 8);
+                p[2] = static_cast<std::uint8_t>(v);
+                p[3] = 255;
+                continue;
+            }
+            auto un = [a](unsigned c) { return std::min(255u, (c * 255 + a / 2) / a); };
             p[0] = static_cast<std::uint8_t>(un((v >> 16) & 0xFF));
             p[1] = static_cast<std::uint8_t>(un((v >> 8) & 0xFF));
             p[2] = static_cast<std::uint8_t>(un(v & 0xFF));

@@ -1,7 +1,10 @@
 #include "Platform/UI/ImageProcessing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
@@ -22,7 +25,22 @@ ImagePtr ImageProcessing::applyColorMatrix(const Image& image, const ColorMatrix
     if (!source || source->empty()) return nullptr;
     intensity = std::clamp(intensity, 0.0, 1.0);
     Bitmap out = *source;
+    // A pixel's result depends on its four bytes only, and artwork repeats few
+    // colours over large areas: results are remembered by colour (a small
+    // direct-mapped table), which gives the same bytes as computing each pixel.
+    struct Remembered {
+        std::uint32_t in = 0, out = 0;
+        bool used = false;
+    };
+    std::array<Remembered, 256> remembered{};
     for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
+        std::uint32_t key;
+        std::memcpy(&key, source->pixels.data() + i, 4);
+        auto& slot = remembered[(key ^ (key >> 8) ^ (key >> 16) ^ (key >> 24)) & 0xFF];
+        if (slot.used && slot.in == key) {
+            std::memcpy(out.pixels.data() + i, &slot.out, 4);
+            continue;
+        }
         double in[4] = {source->pixels[i] / 255.0, source->pixels[i + 1] / 255.0, source->pixels[i + 2] / 255.0,
                         source->pixels[i + 3] / 255.0};
         for (std::size_t row = 0; row < 4; ++row) {
@@ -30,6 +48,9 @@ ImagePtr ImageProcessing::applyColorMatrix(const Image& image, const ColorMatrix
             for (std::size_t col = 0; col < 4; ++col) v += cm.m[row][col] * in[col];
             out.pixels[i + row] = toByte(in[row] + (v - in[row]) * intensity);
         }
+        slot.used = true;
+        slot.in = key;
+        std::memcpy(&slot.out, out.pixels.data() + i, 4);
     }
     return withPixels(std::move(out), image);
 }
@@ -54,11 +75,14 @@ ImagePtr ImageProcessing::tinted(const Image& image, const Color& color) {
     if (!source || source->empty()) return nullptr;
     RGBA c = color.light();
     Bitmap out = *source;
+    const std::uint8_t red = toByte(c.red), green = toByte(c.green), blue = toByte(c.blue);
+    std::array<std::uint8_t, 256> alpha{};
+    for (unsigned a = 0; a < 256; ++a) alpha[a] = toByte(a / 255.0 * c.alpha);
     for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
-        out.pixels[i] = toByte(c.red);
-        out.pixels[i + 1] = toByte(c.green);
-        out.pixels[i + 2] = toByte(c.blue);
-        out.pixels[i + 3] = toByte(source->pixels[i + 3] / 255.0 * c.alpha);
+        out.pixels[i] = red;
+        out.pixels[i + 1] = green;
+        out.pixels[i + 2] = blue;
+        out.pixels[i + 3] = alpha[source->pixels[i + 3]];
     }
     auto result = withPixels(std::move(out), image);
     return result->withRenderingMode(ImageRenderingMode::alwaysOriginal);
