@@ -33,6 +33,12 @@ void registerPlayersResources() {
              {"select_a_team", "Seleziona una squadra"},
              {"hidden_rosters_warning", "Le rose della lega sono nascoste"},
              {"movement_players", "Giocatori di movimento"},
+             {"filter_team", "SQUADRA"},
+             {"filter_championship", "CAMPIONATO"},
+             {"filter_player_value", "QUOTAZIONE"},
+             {"filter_player_role", "RUOLO"},
+             {"filter_player_availability", "DISPONIBILITÀ"},
+             {"filter_player_age", "ETÀ"},
          })
         if (!texts.find(key)) texts.setText(key, text);
     for (const char* name : {"Ammonito", "Espulso", "GolFatto", "GolSubito", "RigoreParato", "RigoreSbagliato",
