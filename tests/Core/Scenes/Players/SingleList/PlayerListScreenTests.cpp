@@ -178,5 +178,40 @@ TEST_F(PlayerListScreen, TheValueRangeFollowsTheMovingHandleAndStoresRoundedValu
     EXPECT_EQ(screen->filterBadgeLabel->text(), "1");
 }
 
+TEST_F(PlayerListScreen, TheAvailabilityRowHoldsOneChipAtATime) {
+    storeOptions(false, false);
+    storeTeam(50, "Nostra", "A", {2});
+    setOwnTeam(50);
+    auto screen = open();
+    auto filters = openFilters(*screen);
+    ASSERT_TRUE(filters);
+    auto availability = row<PlayerListFilterCollectionCell>(*filters, 3);
+    ASSERT_TRUE(availability);
+    EXPECT_FALSE(availability->collectionView->allowsMultipleSelection);
+    ASSERT_TRUE(availability->headerButton->tap());
+    EXPECT_EQ(summary(*availability), "COMPLETA");
+    auto free = std::dynamic_pointer_cast<PlayerListFilterLabelCollectionCell>(availability->collectionView->cellForItem({0, 1}));
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->label->text(), "SVINCOLATI");
+    ASSERT_TRUE(availability->collectionView->tapItem({0, 1}));
+    EXPECT_EQ(summary(*availability), "SVINCOLATI");
+    availability->collectionView->layoutIfNeeded();
+    EXPECT_EQ(availability->collectionView->indexPathsForSelectedItems(), (std::vector<ui::IndexPath>{{0, 1}}))
+        << "the reloaded chips show the model's choice";
+    ASSERT_TRUE(filters->confirmButton->tap());
+    settle();
+    EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Carlo", "Bernardo", "Dario"})) << "Aldo is held";
+
+    filters = openFilters(*screen);
+    availability = row<PlayerListFilterCollectionCell>(*filters, 3);
+    ASSERT_TRUE(availability->headerButton->tap());
+    ASSERT_TRUE(availability->collectionView->tapItem({0, 0}));
+    EXPECT_EQ(summary(*availability), "COMPLETA");
+    ASSERT_TRUE(filters->confirmButton->tap());
+    settle();
+    EXPECT_EQ(shownNames(*screen).size(), 4u);
+    EXPECT_TRUE(screen->filterBadgeLabel->isHidden());
+}
+
 } // namespace
 } // namespace drovo::test
