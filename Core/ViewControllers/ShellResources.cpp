@@ -7,6 +7,7 @@
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Players/PlayersResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
@@ -52,6 +53,7 @@ void registerShellResources() {
     registerBetResources();
     registerLiveSerieAResources();
     registerSetLineupSwitchResources();
+    registerPlayersResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);

@@ -17,6 +17,14 @@ namespace ui {
 enum class ChartLineMode { linear, stepped, cubicBezier, horizontalBezier };
 enum class ChartAxisDependency { left, right };
 
+// A linear gradient under a line: the colours from the line down, at an
+// angle in degrees (90: top to bottom).
+struct ChartGradientFill {
+    std::vector<Color> colors;
+    double angle = 90;
+    bool operator==(const ChartGradientFill&) const = default;
+};
+
 struct ChartDataSet {
     ChartDataSet() = default;
     ChartDataSet(std::vector<ChartDataEntry> entries, std::string label) : label(std::move(label)), entries(std::move(entries)) {}
@@ -41,6 +49,10 @@ struct ChartDataSet {
     bool drawFilledEnabled = false;
     std::optional<Color> fillColor;
     double fillAlpha = 0.33;
+    // Replaces the plain fill colour when set.
+    std::optional<ChartGradientFill> fillGradient;
+    // Circles drawn as rings around a hole of this colour.
+    bool drawCircleHoleEnabled = true;
     // Pie.
     double sliceSpace = 0, selectionShift = 18;
 

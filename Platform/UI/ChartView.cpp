@@ -43,6 +43,15 @@ std::optional<ChartData::Range> ChartView::yRange(ChartAxisDependency axis) cons
     return ChartData::Range{a.minimum(r->min), a.maximum(r->max)};
 }
 
+std::vector<ChartLegendEntry> ChartView::legendEntries() const {
+    if (fixedLegendEntries) return *fixedLegendEntries;
+    std::vector<ChartLegendEntry> out;
+    if (!data_) return out;
+    for (const auto& set : data_->dataSets)
+        if (!set.label.empty()) out.push_back({set.label, set.color(0)});
+    return out;
+}
+
 bool ChartView::tapEntry(std::size_t dataSetIndex, std::size_t entryIndex) {
     if (!highlightPerTapEnabled || !isUserInteractionEnabled() || !data_ || dataSetIndex >= data_->dataSets.size()) return false;
     const auto& set = data_->dataSets[dataSetIndex];

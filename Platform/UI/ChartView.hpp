@@ -18,6 +18,13 @@ class ChartView;
 
 enum class ChartKind { line, bar, pie, radar };
 
+// One row of the legend: a label beside its colour.
+struct ChartLegendEntry {
+    std::string label;
+    Color color;
+    bool operator==(const ChartLegendEntry&) const = default;
+};
+
 struct ChartHighlight {
     std::size_t dataSetIndex = 0, entryIndex = 0;
     bool operator==(const ChartHighlight&) const = default;
@@ -46,6 +53,12 @@ public:
 
     ChartAxis xAxis, leftAxis, rightAxis;
     bool legendEnabled = true;
+    std::optional<Font> legendFont;
+    std::optional<Color> legendTextColor;
+    // Once set, the legend shows these entries whatever the data; else each
+    // set's label and first colour, in order (sets without a label left out).
+    std::optional<std::vector<ChartLegendEntry>> fixedLegendEntries;
+    std::vector<ChartLegendEntry> legendEntries() const;
     std::string chartDescription;
     std::string noDataText = "No chart data available.";
     std::optional<Font> noDataFont;
@@ -53,6 +66,10 @@ public:
     bool dragEnabled = true, scaleXEnabled = true, scaleYEnabled = true, pinchZoomEnabled = false, doubleTapToZoomEnabled = true;
     bool highlightPerTapEnabled = true;
     std::optional<double> visibleXRangeMaximum;
+    // Scrolls the visible range so that it starts at x (kept as asked; the
+    // drawing would stop at the data's ends).
+    void moveViewToX(double x) { viewXOrigin_ = x; }
+    std::optional<double> viewXOrigin() const { return viewXOrigin_; }
     // Pie.
     bool drawHoleEnabled = true, drawEntryLabelsEnabled = true, usePercentValuesEnabled = false, rotationEnabled = true;
     double holeRadiusPercent = 0.5, transparentCircleRadiusPercent = 0.55;
@@ -79,6 +96,7 @@ private:
     ChartKind kind_;
     std::optional<ChartData> data_;
     std::optional<ChartHighlight> highlighted_;
+    std::optional<double> viewXOrigin_;
     int changes_ = 0;
     bool animating_ = false;
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);

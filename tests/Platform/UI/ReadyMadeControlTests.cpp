@@ -200,4 +200,24 @@ TEST_F(ReadyMade, ChartsHoldTheirDataRangesGroupsAndSelection) {
     EXPECT_FALSE(pie->isAnimating());
 }
 
+TEST_F(ReadyMade, ChartLegendFollowsTheSetsUntilFixedAndTheViewMovesToAnX) {
+    auto chart = std::make_shared<ui::ChartView>(ui::ChartKind::bar);
+    EXPECT_TRUE(chart->legendEntries().empty());
+    ui::ChartDataSet grades({{0, 6}}, "Voto");
+    grades.colors = {ui::Color::red()};
+    ui::ChartDataSet unnamed({{0, 1}}, "");
+    ui::ChartDataSet fanta({{0, 8}}, "Fantavoto");
+    fanta.colors = {ui::Color::white()};
+    chart->setData(ui::ChartData({grades, unnamed, fanta}));
+    EXPECT_EQ(chart->legendEntries(),
+              (std::vector<ui::ChartLegendEntry>{{"Voto", ui::Color::red()}, {"Fantavoto", ui::Color::white()}}));
+    chart->fixedLegendEntries = std::vector<ui::ChartLegendEntry>{{"Fantavoto", ui::Color::white()}};
+    chart->setData(ui::ChartData({grades}));
+    EXPECT_EQ(chart->legendEntries(), (std::vector<ui::ChartLegendEntry>{{"Fantavoto", ui::Color::white()}}));
+
+    EXPECT_FALSE(chart->viewXOrigin());
+    chart->moveViewToX(37);
+    EXPECT_EQ(chart->viewXOrigin(), 37);
+}
+
 } // namespace

@@ -30,6 +30,7 @@ struct StoredPlayer {
     std::int64_t xev = 100;            // xev_f and xev_ma
     std::int64_t age = 25;
     std::string club = "Roma";
+    std::string abbreviation = "ROM";
     std::int64_t clubId = 1;
     std::int64_t ced = 0;
     double fantasyMark = 6;
@@ -55,6 +56,7 @@ protected:
         player->xev_ma = p.xev;
         player->e = p.age;
         player->s = p.club;
+        player->sigla = p.abbreviation;
         player->id_s = p.clubId;
         player->id_camp = 1;
         player->ced = p.ced;

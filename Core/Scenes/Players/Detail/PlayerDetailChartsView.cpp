@@ -1,0 +1,294 @@
+#include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+ui::Color playerChartsRGB(double r, double g, double b) { return ui::Color(r / 255.0, g / 255.0, b / 255.0); }
+
+std::shared_ptr<ui::LayoutConstraint> playerChartsConstraint(ui::LayoutAttribute attribute, double constant) {
+    return std::make_shared<ui::LayoutConstraint>(std::weak_ptr<ui::View>{}, attribute, ui::LayoutRelation::equal,
+                                                  std::weak_ptr<ui::View>{}, attribute, 1, constant);
+}
+
+std::shared_ptr<ui::Label> playerChartsLabel(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+std::shared_ptr<ui::CollectionView> playerChartsRow(const std::string& identifier, ui::Rect frame, ui::Size item) {
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    layout->itemSize = item;
+    layout->minimumLineSpacing = 4;
+    layout->minimumInteritemSpacing = 4;
+    auto row = std::make_shared<ui::CollectionView>(frame, layout);
+    row->accessibilityIdentifier = identifier;
+    return row;
+}
+
+void playerChartsAxis(ui::ChartAxis& axis, const ui::Color& colour) {
+    axis.labelFont = latoFont(LatoFace::medium, 10);
+    axis.labelTextColor = colour;
+    axis.axisLineColor = colour;
+    axis.drawGridLinesEnabled = false;
+}
+
+void playerChartsEmptyText(ui::ChartView& chart) {
+    chart.noDataText = localizedString("no_data");
+    chart.noDataFont = latoFont(LatoFace::medium, 12);
+    chart.noDataTextColor = playerChartsRGB(85, 85, 85);
+}
+
+} // namespace
+
+// ---- cells
+
+PlayerDetailBarChartCell::PlayerDetailBarChartCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 36, 220}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    positiveValueLabel = playerChartsLabel("PlayerDetailBarChartCell.bonus", {0, 0, 36, 16});
+    positiveValuesBar = std::make_shared<ui::View>(ui::Rect{8, 16, 20, 80});
+    positiveValuesBar->accessibilityIdentifier = "PlayerDetailBarChartCell.bonusBar";
+    axisLabel = playerChartsLabel("PlayerDetailBarChartCell.day", {0, 100, 36, 16});
+    negativeValuesBar = std::make_shared<ui::View>(ui::Rect{8, 120, 20, 80});
+    negativeValuesBar->accessibilityIdentifier = "PlayerDetailBarChartCell.malusBar";
+    negativeValueLabel = playerChartsLabel("PlayerDetailBarChartCell.malus", {0, 204, 36, 16});
+    for (ui::ViewPtr view : {ui::ViewPtr(positiveValueLabel), ui::ViewPtr(positiveValuesBar), ui::ViewPtr(axisLabel),
+                             ui::ViewPtr(negativeValuesBar), ui::ViewPtr(negativeValueLabel)})
+        content.addSubview(view);
+    positiveValuesConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
+    negativeValuesConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
+    axisLabelBottomConstraint = playerChartsConstraint(ui::LayoutAttribute::bottom, 0);
+    // What waking from the layout does: rounded bars, the bar height as laid out.
+    positiveValuesBar->layer().cornerRadius = 8;
+    negativeValuesBar->layer().cornerRadius = 8;
+    positiveValuesBar->setBackgroundColor(playerChartsRGB(153, 235, 110));
+    barHeight = positiveValuesBar->frame().height();
+    prepareForReuse();
+}
+
+void PlayerDetailBarChartCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    positiveValuesBar->setHidden(false);
+    negativeValuesBar->setHidden(false);
+    negativeValuesBar->setBackgroundColor(playerChartsRGB(242, 26, 60));
+    negativeValuesBar->layer().borderWidth = 0;
+    negativeValuesBar->layer().borderColor.reset();
+}
+
+void PlayerDetailBarChartCell::configure(const PlayerDetailBarChartCellViewModel& model) {
+    axisLabel->setText(model.xValue);
+    negativeValueLabel->setText(model.malus);
+    positiveValueLabel->setText(model.bonus);
+    axisLabelBottomConstraint->constant = model.bottomConstraint * scalingFactor * barHeight;
+    auto share = [this](double factor) { return factor == 1 ? barHeight : factor * scalingFactor * barHeight; };
+    if (model.bonus || model.malus) {
+        positiveValuesBar->setHidden(!model.bonus);
+        negativeValuesBar->setHidden(!model.malus);
+        positiveValuesConstraint->constant = share(model.positiveConstraint);
+        negativeValuesConstraint->constant = share(model.negativeConstraint);
+        return;
+    }
+    positiveValuesBar->setHidden(true);
+    const ui::Color grey = playerChartsRGB(199, 199, 199);
+    if (model.hasGrade) {
+        negativeValuesBar->setBackgroundColor(grey);
+    } else {
+        negativeValuesBar->setBackgroundColor(ui::Color::white());
+        negativeValuesBar->layer().borderWidth = 1;
+        negativeValuesBar->layer().borderColor = grey;
+    }
+    negativeValuesConstraint->constant = noDataScalingFactor * barHeight;
+}
+
+PlayerDetailAttendanceCell::PlayerDetailAttendanceCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 24, 40}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    attendanceView = std::make_shared<ui::View>(ui::Rect{2, 0, 20, 20});
+    attendanceView->accessibilityIdentifier = "PlayerDetailAttendanceCell.square";
+    dayLabel = playerChartsLabel("PlayerDetailAttendanceCell.day", {0, 22, 24, 16});
+    content.addSubview(attendanceView);
+    content.addSubview(dayLabel);
+}
+
+void PlayerDetailAttendanceCell::configure(const PlayerDetailAttendanceCellViewModel& model) {
+    attendanceView->setBackgroundColor(model.attendanceColor);
+    dayLabel->setText(model.day);
+}
+
+// ---- charts view
+
+PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame) {
+    bonusChartLegendView = std::make_shared<ui::View>(ui::Rect{16, 0, 358, 24});
+    bonusChartLegendView->accessibilityIdentifier = "PlayerDetail.bonusLegend";
+    noGradeSymbol = std::make_shared<RoundedView>(ui::Rect{0, 6, 12, 12});
+    noGradeSymbol->accessibilityIdentifier = "PlayerDetail.noGradeSymbol";
+    bonusChartLegendView->addSubview(noGradeSymbol);
+    noDataLabel = playerChartsLabel("PlayerDetail.noBonusData", {16, 30, 358, 24});
+    noDataLabel->setText(localizedString("no_data"));
+    collectionView = playerChartsRow("PlayerDetail.bonusBars", {0, 30, 390, 220}, {36, 220});
+    barChartView = std::make_shared<ui::ChartView>(ui::ChartKind::bar, ui::Rect{16, 260, 358, 200});
+    barChartView->accessibilityIdentifier = "PlayerDetail.gradesChart";
+    ratesLabel = playerChartsLabel("PlayerDetail.ratesTitle", {16, 470, 358, 24});
+    rateChartView = std::make_shared<ui::ChartView>(ui::ChartKind::line, ui::Rect{16, 500, 358, 200});
+    rateChartView->accessibilityIdentifier = "PlayerDetail.ratesChart";
+    attendanceCollectionView = playerChartsRow("PlayerDetail.attendance", {0, 710, 390, 40}, {24, 40});
+    noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {16, 710, 358, 24});
+    noAttendanceDataLabel->setText(localizedString("no_data"));
+    attendanceLegendView = std::make_shared<ui::StackView>();
+    attendanceLegendView->setFrame({16, 756, 358, 20});
+    attendanceLegendView->accessibilityIdentifier = "PlayerDetail.attendanceLegend";
+    collectionViewHeightConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
+    attendanceCollectionViewHeightConstraint = playerChartsConstraint(ui::LayoutAttribute::height, 0);
+    for (ui::ViewPtr view : {ui::ViewPtr(bonusChartLegendView), ui::ViewPtr(noDataLabel), ui::ViewPtr(collectionView),
+                             ui::ViewPtr(barChartView), ui::ViewPtr(ratesLabel), ui::ViewPtr(rateChartView),
+                             ui::ViewPtr(attendanceCollectionView), ui::ViewPtr(noAttendanceDataLabel),
+                             ui::ViewPtr(attendanceLegendView)})
+        addSubview(view);
+    // What waking from the layout does.
+    noGradeSymbol->layer().borderWidth = 1;
+    noGradeSymbol->layer().borderColor = playerChartsRGB(199, 199, 199);
+    collectionView->registerClass<PlayerDetailBarChartCell>(PlayerDetailBarChartCell::typeName);
+    attendanceCollectionView->registerClass<PlayerDetailAttendanceCell>(PlayerDetailAttendanceCell::typeName);
+    followContentSizes();
+}
+
+PlayerDetailChartsView::~PlayerDetailChartsView() = default;
+
+void PlayerDetailChartsView::followContentSizes() {
+    std::weak_ptr<ui::CollectionView> row = collectionView;
+    auto barsHeight = collectionViewHeightConstraint;
+    auto follow = [row, barsHeight](ui::Size size) {
+        barsHeight->constant = size.height;
+        auto bars = row.lock();
+        if (!bars) return;
+        const double inset = std::max((bars->frame().width() - size.width) / 2, 16.0);
+        bars->contentInset.left = inset;
+        bars->contentInset.right = inset;
+    };
+    follow(collectionView->contentSize());
+    collectionView->observeContentSize(follow);
+    auto squaresHeight = attendanceCollectionViewHeightConstraint;
+    auto followSquares = [squaresHeight](ui::Size size) { squaresHeight->constant = size.height; };
+    followSquares(attendanceCollectionView->contentSize());
+    attendanceCollectionView->observeContentSize(followSquares);
+}
+
+void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
+    disposeBag_.insert(ui::reactive::items<PlayerDetailBarChartCell, std::shared_ptr<PlayerDetailBarChartCellViewModel>>(
+        model.bonusChartData(), collectionView, PlayerDetailBarChartCell::typeName,
+        [](int, const std::shared_ptr<PlayerDetailBarChartCellViewModel>& cell, PlayerDetailBarChartCell& view) {
+            if (cell) view.configure(*cell);
+        }));
+    disposeBag_.insert(ui::reactive::items<PlayerDetailAttendanceCell, PlayerDetailAttendanceCellViewModel>(
+        model.attendanceChartData(), attendanceCollectionView, PlayerDetailAttendanceCell::typeName,
+        [](int, const PlayerDetailAttendanceCellViewModel& square, PlayerDetailAttendanceCell& view) { view.configure(square); }));
+    const bool noBars = model.bonusCells.empty();
+    bonusChartLegendView->setHidden(noBars);
+    noDataLabel->setHidden(!noBars);
+    attendanceLegendView->setHidden(model.isAttendaceChartDataEmpty);
+    noAttendanceDataLabel->setHidden(!model.isAttendaceChartDataEmpty);
+    maxBonusIndexPath = model.bonusChartDataMaxIndexPath;
+    setupGradesChart(model);
+    setupRatesChart(model);
+}
+
+void PlayerDetailChartsView::setupGradesChart(const PlayerDetailChartsViewModel& model) {
+    auto& chart = *barChartView;
+    const auto grey = playerChartsRGB(199, 199, 199);
+    const auto labels = model.gradesChartXLabels;
+    const int count = static_cast<int>(labels.size());
+    chart.setUserInteractionEnabled(true);
+    chart.dragEnabled = true;
+    playerChartsAxis(chart.xAxis, grey);
+    chart.xAxis.labelPosition = ui::ChartXAxisLabelPosition::bottom;
+    chart.xAxis.granularity = 1;
+    chart.xAxis.labelCount = count;
+    playerChartsAxis(chart.leftAxis, grey);
+    chart.leftAxis.axisMaximum = 7;
+    chart.rightAxis.drawGridLinesEnabled = false;
+    chart.rightAxis.enabled = false;
+    chart.legendFont = latoFont(LatoFace::medium, 12);
+    chart.legendTextColor = playerChartsRGB(85, 85, 85);
+    playerChartsEmptyText(chart);
+    if (!model.gradesChartData) return;
+    chart.setData(*model.gradesChartData);
+    // The legend reads Voto, Fantavoto, S.V. while the bars keep their order.
+    auto legend = chart.legendEntries();
+    if (legend.size() >= 3) std::swap(legend[1], legend[2]);
+    chart.fixedLegendEntries = legend;
+    chart.xAxis.valueFormatter = [labels](double x) {
+        const long index = static_cast<long>(x < 0 ? x - 0.5 : x + 0.5);
+        if (index < 0 || index >= static_cast<long>(labels.size())) return std::string();
+        return labels[static_cast<std::size_t>(index)];
+    };
+    const auto y = model.gradesChartData->yRange();
+    chart.leftAxis.axisMaximum = y && y->max > 3 ? y->max : 6;
+    chart.visibleXRangeMaximum = 10;
+    if (const auto x = model.gradesChartData->xRange()) chart.moveViewToX(x->max);
+}
+
+void PlayerDetailChartsView::setupRatesChart(const PlayerDetailChartsViewModel& model) {
+    std::weak_ptr<ui::Label> title = ratesLabel;
+    disposeBag_.insert(model.ratesChartTitle().subscribe([title](const std::string& text) {
+        if (auto label = title.lock()) label->setText(text);
+    }));
+    auto& chart = *rateChartView;
+    const auto grey = playerChartsRGB(204, 204, 204);
+    chart.setUserInteractionEnabled(true);
+    chart.dragEnabled = true;
+    chart.chartDescription.clear();
+    chart.legendEnabled = false;
+    playerChartsAxis(chart.xAxis, grey);
+    chart.xAxis.labelPosition = ui::ChartXAxisLabelPosition::bottom;
+    chart.xAxis.granularity = 1;
+    chart.xAxis.labelCount = static_cast<int>(model.gradesChartXLabels.size());
+    playerChartsAxis(chart.leftAxis, grey);
+    chart.rightAxis.enabled = false;
+    playerChartsEmptyText(chart);
+    if (!model.ratesChartData) return;
+    chart.setData(*model.ratesChartData);
+    if (auto* data = chart.mutableData())
+        for (auto& set : data->dataSets)
+            set.valueFormatter = [](double value) {
+                char buffer[64];
+                std::snprintf(buffer, sizeof buffer, "%.0f", value);
+                return std::string(buffer);
+            };
+    chart.visibleXRangeMaximum = 10;
+    chart.moveViewToX(model.ratesCurrentX);
+}
+
+void PlayerDetailChartsView::scrollToLastMatchday() {
+    if (!maxBonusIndexPath) return;
+    const auto path = *maxBonusIndexPath;
+    auto& row = *collectionView;
+    if (path.item < 0 || path.section < 0 || path.section >= row.numberOfSections() ||
+        path.item >= row.numberOfItems(path.section))
+        return;
+    auto attributes = row.layoutAttributesForItem(path);
+    if (!attributes) return;
+    const double x = attributes->frame.maxX() + row.contentInset.right - row.frame().width();
+    row.setContentOffset({x, row.contentOffset().y}, false);
+}
+
+} // namespace drovo

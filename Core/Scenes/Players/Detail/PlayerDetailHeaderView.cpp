@@ -1,0 +1,143 @@
+#include "Core/Scenes/Players/Detail/PlayerDetailHeaderView.hpp"
+
+#include <algorithm>
+
+#include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedLabel.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::LayoutConstraint> playerDetailHeaderConstraint(ui::LayoutAttribute attribute, double constant) {
+    return std::make_shared<ui::LayoutConstraint>(std::weak_ptr<ui::View>{}, attribute, ui::LayoutRelation::equal,
+                                                  std::weak_ptr<ui::View>{}, attribute, 1, constant);
+}
+
+std::shared_ptr<RoundedLabel> playerDetailRoleBadge(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<RoundedLabel>(frame);
+    label->accessibilityIdentifier = identifier;
+    label->textColor = ui::Color::white();
+    label->textAlignment = ui::TextAlignment::center;
+    return label;
+}
+
+void playerDetailShowRole(RoundedLabel& badge, PlayerRole role) {
+    badge.setText(toRaw(role));
+    badge.setBackgroundColor(color(role));
+}
+
+} // namespace
+
+PlayerDetailRolesView::PlayerDetailRolesView(ui::Rect frame) : ui::View(frame) {
+    classicRoleLabel = playerDetailRoleBadge("PlayerDetail.classicRole", {0, 0, 30, 30});
+    stackView = std::make_shared<ui::StackView>();
+    stackView->setFrame({0, 0, 90, 30});
+    stackView->accessibilityIdentifier = "PlayerDetail.velandraRoles";
+    for (int i = 0; i < 3; ++i) {
+        auto badge = playerDetailRoleBadge("PlayerDetail.velandraRole" + std::to_string(i), {0, 0, 30, 30});
+        stackView->addArrangedSubview(badge);
+        velandraRoleLabels.push_back(badge);
+    }
+    stackViewTopConstraint = playerDetailHeaderConstraint(ui::LayoutAttribute::top, 34);
+    stackViewBottomConstraint = playerDetailHeaderConstraint(ui::LayoutAttribute::bottom, 0);
+    stackViewBottomConstraint->priority = ui::LayoutPriority::required;
+    addSubview(classicRoleLabel);
+    addSubview(stackView);
+}
+
+PlayerDetailRolesView::~PlayerDetailRolesView() = default;
+
+void PlayerDetailRolesView::configure(std::optional<PlayerRole> classicRole, const std::vector<PlayerRole>& velandraRoles) {
+    if (classicRole) {
+        playerDetailShowRole(*classicRoleLabel, *classicRole);
+        stackView->setHidden(true);
+        return;
+    }
+    if (velandraRoles.empty()) return;
+    for (std::size_t i = 0; i < velandraRoleLabels.size(); ++i) {
+        auto& badge = *velandraRoleLabels[i];
+        if (i < velandraRoles.size()) {
+            badge.setAlpha(1);
+            playerDetailShowRole(badge, velandraRoles[i]);
+        } else {
+            badge.setAlpha(0);
+        }
+    }
+    classicRoleLabel->setHidden(true);
+    stackViewBottomConstraint->priority = ui::LayoutPriority::defaultLow;
+    stackViewTopConstraint->constant = 0;
+}
+
+void PlayerDetailRolesView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    const double width = bounds().width();
+    const auto font = latoFont(LatoFace::black, std::min(width * 0.5, 15.0));
+    classicRoleLabel->font = font;
+    for (auto& badge : velandraRoleLabels) badge->font = font;
+    stackView->spacing = -width / 10;
+}
+
+PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(frame) {
+    accessibilityIdentifier = "PlayerDetail.header";
+    auto label = [this](const std::string& name, ui::Rect rect) {
+        auto made = std::make_shared<ui::Label>(rect);
+        made->accessibilityIdentifier = "PlayerDetail." + name;
+        made->textColor = ui::Color::white();
+        addSubview(made);
+        return made;
+    };
+    playerImage = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 60, 100, 100});
+    playerImage->accessibilityIdentifier = "PlayerDetail.photo";
+    addSubview(playerImage);
+    nameLabel = label("name", {132, 70, 242, 36});
+    teamLabel = label("team", {132, 110, 242, 20});
+    ageLabel = label("age", {16, 180, 80, 20});
+    footLabel = label("foot", {104, 180, 80, 20});
+    heightLabel = label("height", {192, 180, 80, 20});
+    quotationLabel = label("quotation", {280, 180, 80, 20});
+    rolesView = std::make_shared<PlayerDetailRolesView>(ui::Rect{132, 136, 60, 64});
+    rolesView->accessibilityIdentifier = "PlayerDetail.roles";
+    addSubview(rolesView);
+    // The details row fades first (tag 1), the club and badges later.
+    for (auto& view : std::vector<std::shared_ptr<ui::View>>{ageLabel, footLabel, heightLabel, quotationLabel}) {
+        view->tag = 1;
+        hidingAnimationViews.push_back(view);
+    }
+    hidingAnimationViews.push_back(teamLabel);
+    hidingAnimationViews.push_back(rolesView);
+    firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
+    secondColor = ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0);
+}
+
+PlayerDetailHeaderView::~PlayerDetailHeaderView() = default;
+
+void PlayerDetailHeaderView::bind(const PlayerDetailHeaderViewModel& model) {
+    ageLabel->setText(model.age);
+    footLabel->setText(model.foot);
+    heightLabel->setText(model.height);
+    quotationLabel->setText(model.quotation);
+    nameLabel->setText(model.name);
+    teamLabel->setText(model.team);
+    playerImage->fetchImage(model.imageUrl, pictoran::ImageDownloader::shared());
+    rolesView->configure(model.classicRole, model.velandraRoles);
+}
+
+void PlayerDetailHeaderView::applyCollapseProgress(double progress) {
+    nameLabel->font = latoFont(LatoFace::bold, 18 + 12 * (1 - progress));
+    gradientLocations = {0, 1 + 1.8 * progress};
+    gradientLayer()->locations = gradientLocations;
+    for (auto& view : hidingAnimationViews) {
+        const double base = view->tag == 1 ? 0.5 : 1;
+        view->setAlpha(std::clamp(base - 2 * progress, 0.0, 1.0));
+    }
+}
+
+} // namespace drovo

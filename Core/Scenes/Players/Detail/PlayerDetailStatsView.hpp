@@ -1,0 +1,29 @@
+#pragma once
+// The season figures block of the player card (identifiers
+// "PlayerDetail.<outlet>"), with a soft drop shadow.
+#include <memory>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+class Label;
+}
+
+namespace drovo {
+
+struct PlayerDetailStatsViewModel;
+
+class CORE_EXPORT PlayerDetailStatsView : public ui::View {
+public:
+    explicit PlayerDetailStatsView(ui::Rect frame = {});
+    ~PlayerDetailStatsView() override;
+    std::string className() const override { return "PlayerDetailStatsView"; }
+
+    std::shared_ptr<ui::Label> assistLabel, averageFantavoteLabel, averageVoteLabel, goalLabel, goalDescriptionLabel,
+        yellowsLabel, redsLabel, penaltyLabel, penaltyDescriptionLabel, playedLabel, seasonLabel;
+
+    void bind(const PlayerDetailStatsViewModel& model);
+};
+
+} // namespace drovo

@@ -1,0 +1,261 @@
+#include "Core/Scenes/Players/SingleList/PlayerListController.hpp"
+
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Scenes/Players/PlayerCellViewModel.hpp"
+#include "Core/Scenes/Players/PlayerNumberText.hpp"
+#include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+namespace {
+
+PlayerCellViewModel playerListRow(const RLM_Calciatori& player, bool velandra) {
+    PlayerCellViewModel row;
+    row.averageFantavote = gNumberText(player.mfv());
+    row.currentQuotation = std::to_string(velandra ? player.ca_ma() : player.ca_f());
+    row.playerId = player.id();
+    row.playerName = player.n();
+    row.imageURL = player.imageURL();
+    row.roles = player.roles(velandra);
+    row.teamName = player.s();
+    return row;
+}
+
+} // namespace
+
+// MARK: filter screen
+
+PlayerListFilterController::PlayerListFilterController(std::shared_ptr<PlayerListFilterModel> model, Confirm onConfirm)
+    : BaseViewController(ClassName(typeName)), model(std::move(model)), onConfirm_(std::move(onConfirm)) {}
+
+void PlayerListFilterController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    closeButton = std::make_shared<ui::Button>(ui::Rect{8, 48, 44, 44});
+    closeButton->accessibilityIdentifier = "PlayerListFilter.close";
+    closeButton->setImage(ui::Image::named("close"));
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 660}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = "PlayerListFilter.table";
+    confirmButton = std::make_shared<ui::Button>(ui::Rect{16, 772, 358, 48});
+    confirmButton->accessibilityIdentifier = "PlayerListFilter.confirm";
+    confirmButton->setTitle("CONFERMA");
+    confirmButton->setBackgroundColor(playerListFilterTeal());
+    confirmButton->layer().cornerRadius = 8;
+    root->addSubview(closeButton);
+    root->addSubview(tableView);
+    root->addSubview(confirmButton);
+    setView(root);
+}
+
+void PlayerListFilterController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    tableView->registerClass<PlayerListFilterCollectionCell>(PlayerListFilterCollectionCell::typeName);
+    tableView->registerClass<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName);
+    tableView->registerClass<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName);
+    auto self = shared_from_this();
+    tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
+    std::weak_ptr<PlayerListFilterController> weak = std::dynamic_pointer_cast<PlayerListFilterController>(self);
+    confirmButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->confirm();
+    });
+    closeButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->dismiss(true);
+    });
+}
+
+void PlayerListFilterController::confirm() {
+    auto confirmed = model;
+    auto handler = onConfirm_;
+    dismiss(true, [confirmed, handler] {
+        if (handler) handler(confirmed);
+    });
+}
+
+int PlayerListFilterController::numberOfRows(ui::TableView&, int) {
+    return model ? static_cast<int>(model->dataModel.size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> PlayerListFilterController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    const auto& row = model->dataModel.at(static_cast<std::size_t>(indexPath.row()));
+    auto self = std::dynamic_pointer_cast<PlayerListFilterBaseCellDelegate>(shared_from_this());
+    using ModelType = PlayerListFilterCellModel::ModelType;
+    switch (row->modelType) {
+    case ModelType::collection: {
+        auto cell = table.dequeue<PlayerListFilterCollectionCell>(PlayerListFilterCollectionCell::typeName, indexPath);
+        cell->configure(row, self);
+        return cell;
+    }
+    case ModelType::range: {
+        auto cell = table.dequeue<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName, indexPath);
+        cell->configure(row, self);
+        return cell;
+    }
+    case ModelType::singleValueRange: {
+        auto cell = table.dequeue<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName,
+                                                                        indexPath);
+        cell->configure(row, self);
+        return cell;
+    }
+    }
+    return nullptr;
+}
+
+std::optional<double> PlayerListFilterController::heightForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    if (auto cell = std::dynamic_pointer_cast<PlayerListFilterBaseCell>(table.cellForRow(indexPath)))
+        return cell->preferredHeight();
+    const auto& row = model->dataModel.at(static_cast<std::size_t>(indexPath.row()));
+    if (row->modelType == PlayerListFilterCellModel::ModelType::collection) return PlayerListFilterBaseCell::headerHeight;
+    return PlayerListFilterBaseCell::headerHeight + (row->isHidden ? 60 : 130);
+}
+
+std::optional<int> PlayerListFilterController::rowOf(const std::shared_ptr<PlayerListFilterCellModel>& row) const {
+    for (std::size_t i = 0; model && i < model->dataModel.size(); ++i)
+        if (model->dataModel[i] == row) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void PlayerListFilterController::headerPressed(const std::shared_ptr<PlayerListFilterCellModel>& row) {
+    auto index = rowOf(row);
+    if (!index) return;
+    row->isHidden = !row->isHidden;
+    tableView->beginUpdates();
+    if (auto cell = std::dynamic_pointer_cast<PlayerListFilterBaseCell>(tableView->cellForRow({0, *index})))
+        cell->toggleExpanded();
+    tableView->endUpdates();
+}
+
+void PlayerListFilterController::selectAll(const std::shared_ptr<PlayerListFilterCellModel>& row) {
+    if (row && row->collectionModel) row->collectionModel->selectAll();
+}
+
+void PlayerListFilterController::toggle(const std::shared_ptr<PlayerListFilterCellModel>& row, std::size_t index) {
+    if (row && row->collectionModel) row->collectionModel->toggle(index);
+}
+
+// MARK: list screen
+
+PlayerListController::PlayerListController()
+    : PlayerListController(RLM_Calciatori::activePlayers(LeagueInfo::shared().leagueType() == LeagueType::velandra)) {}
+
+PlayerListController::PlayerListController(std::vector<std::shared_ptr<RLM_Calciatori>> players)
+    : BaseViewController(ClassName(typeName)), filterModel(std::make_shared<PlayerListFilterModel>()),
+      players(std::move(players)) {}
+
+void PlayerListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 100, 330, 56});
+    searchBar->accessibilityIdentifier = "PlayerList.search";
+    filterButton = std::make_shared<ui::Button>(ui::Rect{334, 106, 44, 44});
+    filterButton->accessibilityIdentifier = "PlayerList.filter";
+    filterButton->setImage(ui::Image::named("filter"));
+    filterBadgeLabel = std::make_shared<ui::Label>(ui::Rect{362, 102, 18, 18});
+    filterBadgeLabel->accessibilityIdentifier = "PlayerList.badge";
+    filterBadgeLabel->textAlignment = ui::TextAlignment::center;
+    filterBadgeLabel->setBackgroundColor(ui::Color::red());
+    filterBadgeLabel->textColor = ui::Color::white();
+    filterBadgeLabel->layer().cornerRadius = 9;
+    root->addSubview(searchBar);
+    root->addSubview(filterButton);
+    root->addSubview(filterBadgeLabel);
+    const char* titles[] = {"R", "NOME", "SQUADRA", "FV", "QT"};
+    for (int i = 0; i < 5; ++i) {
+        auto button = std::make_shared<ui::Button>(ui::Rect{8.0 + i * 75.0, 160, 72, 32});
+        button->accessibilityIdentifier = std::string("PlayerList.sort.") + titles[i];
+        button->setTitle(titles[i]);
+        sortButtons.push_back(button);
+        root->addSubview(button);
+    }
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 196, 390, 648}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = "PlayerList.table";
+    tableView->rowHeight = 64;
+    root->addSubview(tableView);
+    setView(root);
+}
+
+void PlayerListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    registerCellNib<TeamRosterCell>(*tableView);
+    auto self = std::dynamic_pointer_cast<PlayerListController>(shared_from_this());
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    searchBar->delegate = self;
+    std::weak_ptr<PlayerListController> weak = self;
+    using S = PlayerListFilterModel::SortType;
+    const S types[] = {S::role, S::player, S::team, S::fantavote, S::rate};
+    for (std::size_t i = 0; i < sortButtons.size(); ++i)
+        sortButtons[i]->addAction(ui::touchUpInside, [weak, type = types[i]](ui::Control&) {
+            if (auto screen = weak.lock()) screen->sortTapped(type);
+        });
+    filterButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->openFilters();
+    });
+    refresh();
+}
+
+void PlayerListController::refresh() {
+    shownPlayers = filterModel->filter(players);
+    tableView->reloadData();
+    const int count = filterModel->activeFiltersCount();
+    filterBadgeLabel->setText(std::to_string(count));
+    filterBadgeLabel->setHidden(count == 0);
+}
+
+void PlayerListController::sortTapped(PlayerListFilterModel::SortType type) {
+    if (filterModel->sortType == type)
+        filterModel->sortOrder =
+            filterModel->sortOrder == SortOrder::descending ? SortOrder::ascending : SortOrder::descending;
+    else {
+        filterModel->sortType = type;
+        filterModel->sortOrder = SortOrder::descending;
+    }
+    refresh();
+}
+
+void PlayerListController::textDidChange(ui::SearchBar&, const std::string& searchText) {
+    filterModel->searchedText = searchText;
+    refresh();
+}
+
+void PlayerListController::openFilters() {
+    std::weak_ptr<PlayerListController> weak = std::dynamic_pointer_cast<PlayerListController>(shared_from_this());
+    auto filters = std::make_shared<PlayerListFilterController>(filterModel->copy(),
+                                                                [weak](std::shared_ptr<PlayerListFilterModel> model) {
+                                                                    if (auto screen = weak.lock())
+                                                                        screen->applyFilterModel(std::move(model));
+                                                                });
+    filters->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    present(filters, true);
+}
+
+void PlayerListController::applyFilterModel(std::shared_ptr<PlayerListFilterModel> model) {
+    if (!model) return;
+    filterModel = std::move(model);
+    refresh();
+    if (!shownPlayers.empty()) tableView->scrollToRow({0, 0}, ui::TableViewScrollPosition::top, false);
+}
+
+int PlayerListController::numberOfRows(ui::TableView&, int) { return static_cast<int>(shownPlayers.size()); }
+
+std::shared_ptr<ui::TableViewCell> PlayerListController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    auto cell = table.dequeue<TeamRosterCell>(TeamRosterCell::typeName, indexPath);
+    const auto row = static_cast<std::size_t>(indexPath.row());
+    if (cell && row < shownPlayers.size())
+        cell->configure(playerListRow(*shownPlayers[row], filterModel->leagueType() == LeagueType::velandra));
+    return cell;
+}
+
+void PlayerListController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row());
+    if (row < shownPlayers.size()) showPlayerDetail(*this, shownPlayers[row]->id());
+}
+
+} // namespace drovo

@@ -1,0 +1,62 @@
+#include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Persistence/OptionsRealmRepository.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/View/Components/DropDownElement.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Foundation/Error.hpp"
+
+namespace drovo {
+
+std::string statisticsLeagueName() {
+    auto entry = RLM_Drovo::current();
+    return entry ? entry->nome() : std::string();
+}
+
+std::shared_ptr<RLM_Fantasquadre> statisticsUserTeam() { return RLM_Fantasquadre::current(); }
+
+bool statisticsHiddenRosters() { return OptionsRealmRepository().rostersHidden(); }
+
+std::vector<std::shared_ptr<RLM_Fantasquadre>> statisticsCompetitionTeams(const RLM_Competizioni& competition) {
+    std::set<std::int64_t> ids;
+    for (const auto& entry : competition.squadre())
+        if (entry) ids.insert(entry->id());
+    std::vector<std::shared_ptr<RLM_Fantasquadre>> teams;
+    for (auto id : ids)
+        if (auto team = RLM_Fantasquadre::find(id)) teams.push_back(team);
+    std::stable_sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) { return a->nome() < b->nome(); });
+    return teams;
+}
+
+std::vector<DropdownItemPtr> statisticsTeamItems(const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams) {
+    std::vector<DropdownItemPtr> items;
+    for (const auto& team : teams)
+        if (team) items.push_back(std::make_shared<DropDownElement>(team->nome(), std::to_string(team->id())));
+    return items;
+}
+
+std::shared_ptr<RLM_Fantasquadre> statisticsPickedTeam(const DropdownItemPtr& item) {
+    if (!item) return nullptr;
+    const auto text = item->identifier();
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) return nullptr;
+    return RLM_Fantasquadre::find(id);
+}
+
+void statisticsShowError(const fnd::Error& error) {
+    LegacyToastView::show(NetworkError::isURLError(error) ? error.localizedDescription() : error.domain(), true, true);
+}
+
+void statisticsShowHiddenRostersWarning() { LegacyToastView::show(localizedString("hidden_rosters_warning"), true, true); }
+
+} // namespace drovo

@@ -1,0 +1,261 @@
+#include "Core/Scenes/Players/Statistics/StatisticsTopTeamController.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "Core/Helper/FormationCode.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Players/PlayerNumberText.hpp"
+#include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
+#include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
+#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Components/PopupDropdownController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+std::string statisticsEventIconName(PlayerEvent event) {
+    switch (event) {
+    case PlayerEvent::warned: return "Ammonito";
+    case PlayerEvent::banned: return "Espulso";
+    case PlayerEvent::goalMade: return "GolFatto";
+    case PlayerEvent::goalSuffered: return "GolSubito";
+    case PlayerEvent::savedPenalty: return "RigoreParato";
+    case PlayerEvent::wrongPenalty: return "RigoreSbagliato";
+    case PlayerEvent::succededPenalty: return "RigoreSegnato";
+    case PlayerEvent::ownGoal: return "Autogol";
+    case PlayerEvent::victoryGoal: return "GolVittoria";
+    case PlayerEvent::balanceGoal: return "GolPareggio";
+    case PlayerEvent::undefeatedGoalkeeper: return "PortiereImbattuto";
+    case PlayerEvent::involuntaryAssist: return "AssistInv";
+    case PlayerEvent::softAssist: return "AssistSoft";
+    case PlayerEvent::assist: return "Assist";
+    case PlayerEvent::goldAssist: return "AssistGold";
+    }
+    return "";
+}
+
+// ---- row
+
+StatisticsTopTeamCell::StatisticsTopTeamCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    auto label = [this](const std::string& name, ui::Rect frame) {
+        auto made = std::make_shared<ui::Label>(frame);
+        made->accessibilityIdentifier = std::string(typeName) + "." + name;
+        contentView()->addSubview(made);
+        return made;
+    };
+    playerRolesView = std::make_shared<PlayerRolesView>(ui::Rect{8, 8, 40, 20});
+    playerRolesView->accessibilityIdentifier = std::string(typeName) + ".roles";
+    contentView()->addSubview(playerRolesView);
+    playerNameLabel = label("name", {52, 6, 140, 20});
+    teamLabel = label("team", {52, 28, 140, 16});
+    bonusLabel = label("bonus", {200, 14, 40, 20});
+    malusLabel = label("malus", {240, 14, 40, 20});
+    gradeLabel = label("grade", {280, 14, 40, 20});
+    fantasyGradeLabel = label("fantasyGrade", {320, 14, 50, 20});
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    layout->itemSize = {16, 16};
+    layout->minimumLineSpacing = 2;
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{52, 46, 300, 16}, layout);
+    collectionView->accessibilityIdentifier = std::string(typeName) + ".events";
+    contentView()->addSubview(collectionView);
+    // What waking from the layout does.
+    collectionView->registerNib(MatchDetailPlayerImagesCollectionCell::typeName, MatchDetailPlayerImagesCollectionCell::typeName);
+}
+
+void StatisticsTopTeamCell::configure(const StatisticsTopTeamPlayer& player) {
+    playerNameLabel->setText(player.name);
+    playerRolesView->configure({player.role});
+    teamLabel->setText(fnd::uppercased(player.team));
+    bonusLabel->setText(decimalTextWithFraction(player.bonus));
+    malusLabel->setText(decimalTextWithFraction(player.malus));
+    gradeLabel->setText(decimalTextWithFraction(player.grade));
+    fantasyGradeLabel->setText(decimalTextWithFraction(player.fantasyGrade));
+    collectionViewDataModel = player.events;
+    // The row is its own strip's data source (held weakly).
+    if (!collectionView->dataSource())
+        collectionView->setDataSource(std::dynamic_pointer_cast<ui::CollectionViewDataSource>(shared_from_this()));
+    collectionView->reloadData();
+}
+
+std::shared_ptr<ui::CollectionViewCell> StatisticsTopTeamCell::cellForItem(ui::CollectionView& view, ui::IndexPath indexPath) {
+    auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, indexPath);
+    if (!cell) return cell;
+    auto image = cell->eventImageView.lock();
+    if (!image) return cell;
+    if (indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= collectionViewDataModel.size()) {
+        image->setHidden(true);
+        return cell;
+    }
+    image->setHidden(false);
+    image->image = ui::Image::named(statisticsEventIconName(collectionViewDataModel[static_cast<std::size_t>(indexPath.item)]));
+    return cell;
+}
+
+// ---- screen
+
+StatisticsTopTeamController::StatisticsTopTeamController()
+    : BaseViewController(ClassName(typeName)), team(statisticsUserTeam()), hiddenRosters(statisticsHiddenRosters()) {}
+
+StatisticsTopTeamController::~StatisticsTopTeamController() = default;
+
+void StatisticsTopTeamController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto label = [](const std::string& name, ui::Rect frame) {
+        auto made = std::make_shared<ui::Label>(frame);
+        made->accessibilityIdentifier = std::string(typeName) + "." + name;
+        return made;
+    };
+    gradientView = std::make_shared<GradientView>(ui::Rect{0, 90, 390, 100});
+    shirtLogoImageView = std::make_shared<ShirtLogoImageView>(ui::Rect{16, 16, 76, 60});
+    teamLabel = label("team", {100, 20, 200, 24});
+    formationLabel = label("formation", {100, 50, 100, 20});
+    totalTopTeamLabel = label("total", {220, 50, 90, 20});
+    changeTeamButton = std::make_shared<ui::Button>(ui::Rect{320, 30, 54, 40});
+    changeTeamButton->accessibilityIdentifier = std::string(typeName) + ".changeTeam";
+    for (ui::ViewPtr view : {ui::ViewPtr(shirtLogoImageView), ui::ViewPtr(teamLabel), ui::ViewPtr(formationLabel),
+                             ui::ViewPtr(totalTopTeamLabel), ui::ViewPtr(changeTeamButton)})
+        gradientView->addSubview(view);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 200, 390, 644}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".table";
+    tableView->rowHeight = 70;
+    noDataLabel = label("noData", {16, 400, 358, 24});
+    noDataLabel->setText("Nessun dato disponibile");
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 30});
+    tableHeaderView->accessibilityIdentifier = std::string(typeName) + ".header";
+    tableFooterView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 40});
+    root->addSubview(gradientView);
+    root->addSubview(tableView);
+    root->addSubview(noDataLabel);
+    setView(root);
+}
+
+void StatisticsTopTeamController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setupUI();
+    loadTopTeam();
+}
+
+void StatisticsTopTeamController::setupUI() {
+    if (auto navigation = navigationController()) {
+        navigation->navigationBar()->shadowImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+        navigation->navigationBar()->isTranslucent = false;
+    }
+    setNavigationTitle(*this, statisticsLeagueName(), localizedString("statistics_topteam"), std::nullopt, std::nullopt, false);
+    setupTeamHeader();
+    tableView->registerClass<StatisticsTopTeamCell>(StatisticsTopTeamCell::typeName);
+    tableView->setTableFooterView(tableFooterView);
+    auto self = shared_from_this();
+    tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
+    std::weak_ptr<StatisticsTopTeamController> weak = std::static_pointer_cast<StatisticsTopTeamController>(self);
+    changeTeamButton->addAction(static_cast<unsigned>(ui::ControlEvent::touchUpInside), [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->showTeamSelection();
+    });
+}
+
+void StatisticsTopTeamController::setupTeamHeader() {
+    if (!team) return;
+    teamLabel->setText(team->nome());
+    auto left = shirtLogoImageView->leftImageView.lock();
+    auto right = shirtLogoImageView->rightImageView.lock();
+    if (left) left->prepareForReuse();
+    if (right) right->prepareForReuse();
+    if (left) left->fetchImage(team->logoURL(), pictoran::ImageDownloader::shared());
+    if (right) right->fetchImage(team->shirtURL(), pictoran::ImageDownloader::shared());
+}
+
+void StatisticsTopTeamController::loadTopTeam() {
+    if (!team) return;
+    requestedTeam_ = team->id();
+    const std::int64_t askedFor = team->id();
+    ActivityIndicatorView::shared()->show();
+    StatisticsTopTeamService service(StatisticsTopTeamRequest{askedFor});
+    std::weak_ptr<StatisticsTopTeamController> weak = std::static_pointer_cast<StatisticsTopTeamController>(shared_from_this());
+    service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                    [weak, askedFor](fnd::Result<StatisticsTopTeamService::ResponseModel> result) {
+                        ActivityIndicatorView::shared()->hide();
+                        if (result.isFailure()) {
+                            statisticsShowError(result.error());
+                            return;
+                        }
+                        auto self = weak.lock();
+                        // An answer for a team no longer shown changes nothing.
+                        if (!self || self->requestedTeam_ != askedFor || !result.value().data) return;
+                        self->apply(*result.value().data);
+                    });
+}
+
+void StatisticsTopTeamController::apply(const StatisticsTopTeamResponse& answer) {
+    formationLabel->setText(dashedModule(answer.formation));
+    players = answer.team;
+    tableView->reloadData();
+    const bool any = !players.empty();
+    std::weak_ptr<ui::TableView> table = tableView;
+    std::weak_ptr<ui::Label> empty = noDataLabel;
+    ui::View::animate(0.4, [table, empty, any] {
+        if (auto view = table.lock()) view->setAlpha(any ? 1 : 0);
+        if (auto label = empty.lock()) label->setAlpha(any ? 0 : 1);
+    });
+    totalTopTeamLabel->setText(gNumberText(answer.topPoints));
+}
+
+void StatisticsTopTeamController::showTeamSelection() {
+    if (hiddenRosters) {
+        statisticsShowHiddenRostersWarning();
+        return;
+    }
+    const auto centre = ui::Point{teamLabel->frame().midX(), teamLabel->frame().midY()};
+    const auto point = gradientView->convert(centre, view().get());
+    std::vector<std::shared_ptr<RLM_Fantasquadre>> teams;
+    if (auto competition = RLM_Competizioni::find(0, 0)) {
+        std::set<std::int64_t> entries;
+        for (const auto& entry : competition->squadre())
+            if (entry) entries.insert(entry->id());
+        for (auto& stored : RLM_Fantasquadre::allInLeague(LeagueInfo::shared().leagueIdentifier()))
+            if (entries.count(stored->id())) teams.push_back(stored);
+    }
+    std::weak_ptr<StatisticsTopTeamController> weak = std::static_pointer_cast<StatisticsTopTeamController>(shared_from_this());
+    PopupDropdownController::present(shared_from_this(), point, statisticsTeamItems(teams), std::nullopt, false,
+                                     localizedString("select_a_team"), [weak](const DropdownItemPtr& item) {
+                                         auto self = weak.lock();
+                                         if (!self) return;
+                                         self->team = statisticsPickedTeam(item);
+                                         self->setupTeamHeader();
+                                         self->loadTopTeam();
+                                     });
+}
+
+void StatisticsTopTeamController::adsBannerViewWithHeightDidChangeTo(double height) { tableView->contentInset.bottom = height; }
+
+std::shared_ptr<ui::TableViewCell> StatisticsTopTeamController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    auto cell = table.dequeue<StatisticsTopTeamCell>(StatisticsTopTeamCell::typeName, indexPath);
+    if (cell && indexPath.row() >= 0 && static_cast<std::size_t>(indexPath.row()) < players.size())
+        cell->configure(players[static_cast<std::size_t>(indexPath.row())]);
+    return cell;
+}
+
+std::shared_ptr<ui::View> StatisticsTopTeamController::viewForHeader(ui::TableView&, int) {
+    return players.empty() ? std::make_shared<ui::View>() : tableHeaderView;
+}
+
+} // namespace drovo

@@ -1,0 +1,141 @@
+// The player card as a person uses it: opened from a screen by the player's
+// identifier, shown with its header, figures and charts, scrolled, dragged
+// and released; on a tablet the header never moves.
+#include <gtest/gtest.h>
+
+#include "../PlayersTestSupport.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailHeaderView.hpp"
+#include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RoundedLabel.hpp"
+#include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo::test {
+namespace {
+
+class PlayerDetailScreenTest : public PlayersTest {
+protected:
+    void SetUp() override {
+        PlayersTest::SetUp();
+        storePlayers({{.id = 9, .name = "ROSSI MARIO", .classicRoles = "C;A"}});
+        auto season = std::make_shared<RLM_CalciatoriStatisticheClassic>();
+        season->id = 9;
+        season->g.set({1, 2, 3});
+        season->p.set({0, 1, 3});
+        season->v.set({6, 7, 56});
+        season->f.set({7, 8, 56});
+        season->b.set({3, 0, 0});
+        season->m.set({0, -1, 0});
+        season->q.set({10, 11, 12});
+        RealmManager::shared().saveObject(season);
+        home = std::make_shared<ui::ViewController>();
+        show(home);
+    }
+    void TearDown() override {
+        if (navigation) navigation->popToRootViewController(false);
+        settle();
+        home.reset();
+        PlayersTest::TearDown();
+    }
+
+    // A person taps the player somewhere: the card slides in and settles.
+    std::shared_ptr<PlayerDetailController> open(std::int64_t playerId = 9) {
+        showPlayerDetail(*home, playerId);
+        settle();
+        return std::dynamic_pointer_cast<PlayerDetailController>(navigation->topViewController());
+    }
+    static double offset(PlayerDetailController& card) { return card.scrollView->contentOffset().y; }
+
+    std::shared_ptr<ui::ViewController> home;
+};
+
+TEST_F(PlayerDetailScreenTest, OpensWithTheStoredPlayerAndSlidesIntoPlace) {
+    auto card = open();
+    ASSERT_TRUE(card);
+    UIDriver driver(card);
+    EXPECT_EQ(driver.text("PlayerDetail.name"), "Rossi Mario");
+    EXPECT_EQ(driver.text("PlayerDetail.classicRole"), "C");
+    EXPECT_EQ(driver.text("PlayerDetail.played"), "2");
+    bool titled = false;
+    for (const auto& item : card->navigationItem().leftBarButtonItems)
+        if (item->customView && UIDriver(item->customView).findByText("ROSSI MARIO")) titled = true;
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(card->screenName(), "soccerplayer_detail");
+    EXPECT_DOUBLE_EQ(card->scrollView->contentInset.top, 220);
+    EXPECT_DOUBLE_EQ(offset(*card), -220);
+    EXPECT_TRUE(card->isCollapseInstalled());
+    EXPECT_DOUBLE_EQ(card->headerViewHeightConstant, 300);
+
+    // Charts: three bars, the last one at the right edge; the legend reads Voto, Fantavoto, S.V.
+    auto& charts = *card->chartsView;
+    EXPECT_EQ(charts.collectionView->numberOfItems(0), 3);
+    EXPECT_TRUE(charts.noDataLabel->isHidden());
+    ASSERT_EQ(charts.barChartView->legendEntries().size(), 3u);
+    EXPECT_EQ(charts.barChartView->legendEntries()[1].label, "Fantavoto");
+    EXPECT_EQ(charts.barChartView->leftAxis.axisMaximum, 8);
+    EXPECT_EQ(charts.rateChartView->viewXOrigin(), 3);
+    EXPECT_EQ(charts.attendanceCollectionView->numberOfItems(0), 3);
+    auto bar = std::dynamic_pointer_cast<PlayerDetailBarChartCell>(charts.collectionView->cellForItem({0, 0}));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->positiveValueLabel->text(), "+3");
+    EXPECT_TRUE(bar->negativeValuesBar->isHidden());
+
+    // A missing player opens nothing.
+    navigation->popToRootViewController(false);
+    settle();
+    EXPECT_FALSE(open(404));
+    EXPECT_EQ(navigation->topViewController(), home);
+}
+
+TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalfOpen) {
+    auto card = open();
+    ASSERT_TRUE(card);
+    auto& scroll = *card->scrollView;
+    scroll.setContentOffset({0, -110});
+    EXPECT_DOUBLE_EQ(PlayerDetailController::collapseProgress(-110), 0.5);
+    EXPECT_DOUBLE_EQ(card->playerNameLeading->constant, 64);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300 - (300 - 60) / 2.0);
+    EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font.pointSize(), 24);
+    EXPECT_DOUBLE_EQ(card->headerView->teamLabel->alpha(), 0);
+
+    scroll.setContentOffset({0, -219.9995});
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300);
+    EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font.pointSize(), 30);
+
+    struct Release {
+        double y, velocity, landsAt;
+    };
+    for (const Release& release : {Release{-111, 0, -220}, Release{-110, 0, 0}, Release{-220, 0, -220}, Release{0, 0, 0},
+                                   Release{-200, -1, 0}, Release{-20, 1, -220}}) {
+        SCOPED_TRACE(release.y);
+        scroll.drag({0, release.y}, {0, release.velocity});
+        settle();
+        EXPECT_DOUBLE_EQ(offset(*card), release.landsAt);
+    }
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300);
+}
+
+TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
+    ui::TraitCollection traits = window->windowTraits();
+    traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(traits);
+    auto card = open();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->isCollapseInstalled());
+    EXPECT_DOUBLE_EQ(card->scrollView->contentInset.top, 0);
+    EXPECT_DOUBLE_EQ(card->scrollViewToTopConstraint->constant, 220);
+    card->scrollView->drag({0, 150});
+    settle();
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant, 300);
+    EXPECT_DOUBLE_EQ(card->headerView->frame().height(), 300);
+}
+
+} // namespace
+} // namespace drovo::test
