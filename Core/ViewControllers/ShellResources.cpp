@@ -8,6 +8,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieAResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
+#include "Core/Scenes/Simulator/SimulatorResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
@@ -52,6 +53,7 @@ void registerShellResources() {
     registerBetResources();
     registerLiveSerieAResources();
     registerSetLineupSwitchResources();
+    registerSimulatorResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);
