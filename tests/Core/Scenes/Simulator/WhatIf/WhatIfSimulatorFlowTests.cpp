@@ -22,6 +22,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -246,6 +247,35 @@ TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
     navigation->popToRootViewController(false);
     settle();
     EXPECT_TRUE(weakCoordinator.expired());
+}
+
+TEST_F(WhatIfSimulatorTest, ThePopupKeepsItsLimitsAndABackgroundTapChangesNothing) {
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.56"));
+    settle();
+    auto popup = std::dynamic_pointer_cast<MatchDetailSimulatorSetVotePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    UIDriver popupDriver(popup->view());
+    const std::string p = "MatchDetailSimulatorSetVotePopupController.";
+    EXPECT_FALSE(popupDriver.find<ui::Switch>(p + "deployedPlayerSwitch")->isOn()) << "a player left out";
+    EXPECT_EQ(popupDriver.text(p + "voteLabel"), "6");
+    EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "0");
+    for (int i = 0; i < 60; ++i) popupDriver.tap(p + "plusBonusButton");
+    EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "20");
+    for (int i = 0; i < 120; ++i) popupDriver.tap(p + "minusBonusButton");
+    EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "-10");
+    for (int i = 0; i < 40; ++i) popupDriver.tap(p + "minusVoteButton");
+    const auto lowest = popupDriver.text(p + "voteLabel");
+    popupDriver.tap(p + "minusVoteButton");
+    EXPECT_EQ(popupDriver.text(p + "voteLabel"), lowest) << "the grade has a floor";
+
+    // A tap on the dimmed background closes the popup and sends nothing.
+    ASSERT_TRUE(UIDriver(window).tapAt({4, 300}));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(editRepository->player(56)->state, S::disabled());
+    EXPECT_EQ(editRepository->player(56)->totalBonus, 0);
 }
 
 } // namespace
