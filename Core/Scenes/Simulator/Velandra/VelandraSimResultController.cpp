@@ -15,6 +15,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -247,6 +248,12 @@ void VelandraSimResultController::loadView() {
     auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
+    // Below the navigation bar, edge to edge otherwise.
+    table->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                                    table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    table->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
     tableView = table;
     setView(root);
 }

@@ -5,6 +5,7 @@
 #include "Core/Model/AnalyticsEvent.hpp"
 #include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViews.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/InsetLabel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -15,7 +16,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -171,8 +174,18 @@ struct VelandraSimSelectionController::DataSource : ui::TableViewSectionedReload
               }) {}
 };
 
+// Header views and heights by section kind.
+struct VelandraSimSelectionController::Delegate : ui::TableViewDelegate {
+    std::weak_ptr<DataSource> source;
+    const VelandraSimSelectionSection* section(int index) const;
+    std::optional<double> heightForHeader(ui::TableView&, int index) override;
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int index) override;
+};
+
 VelandraSimSelectionController::VelandraSimSelectionController(std::shared_ptr<VelandraSimSelectionViewModel> viewModel)
-    : BaseViewController(ClassName(typeName)), datasource_(std::make_shared<DataSource>()), viewModel_(std::move(viewModel)) {
+    : BaseViewController(ClassName(typeName)), datasource_(std::make_shared<DataSource>()),
+      delegate_(std::make_shared<Delegate>()), viewModel_(std::move(viewModel)) {
+    delegate_->source = datasource_;
     simulateBarButtonItem = std::make_shared<ui::BarButtonItem>(localizedString("velandra_sim.simulate"),
                                                                 ui::BarButtonItem::Style::plain, ui::BarButtonItem::Action{});
     ui::TextAttributes attributes;
@@ -195,6 +208,12 @@ void VelandraSimSelectionController::loadView() {
     auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(table);
+    // Below the navigation bar, edge to edge otherwise.
+    table->translatesAutoresizingMaskIntoConstraints = false;
+    ui::LayoutConstraint::activate({table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor()),
+                                    table->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                    table->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                    table->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
     tableView = table;
     setView(root);
 }
@@ -207,7 +226,7 @@ void VelandraSimSelectionController::viewDidLoad() {
         table->registerClass<VelandraSimSelectionCell>(VelandraSimSelectionCell::typeName);
         table->registerHeaderFooterClass<VelandraSimSelectionFieldHeader>(VelandraSimSelectionFieldHeader::typeName);
         table->registerHeaderFooterClass<VelandraSimSelectionBenchHeader>(VelandraSimSelectionBenchHeader::typeName);
-        table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+        table->setDelegate(delegate_);
     }
     BaseViewController::viewDidLoad();
     setNavigationTitle(*this, localizedString("velandra_sim.title"), "", std::nullopt,
@@ -235,21 +254,26 @@ void VelandraSimSelectionController::bindInputs() {
     };
 }
 
-std::optional<double> VelandraSimSelectionController::heightForHeader(ui::TableView&, int section) {
-    const auto& sections = datasource_->sectionModels();
-    if (section < 0 || section >= static_cast<int>(sections.size())) return std::nullopt;
-    return sections[static_cast<std::size_t>(section)].model.kind == VelandraSimSelectionSection::Kind::field ? 36 : 32;
+const VelandraSimSelectionSection* VelandraSimSelectionController::Delegate::section(int index) const {
+    auto rows = source.lock();
+    if (!rows || index < 0 || index >= static_cast<int>(rows->sectionModels().size())) return nullptr;
+    return &rows->sectionModels()[static_cast<std::size_t>(index)].model;
 }
 
-std::shared_ptr<ui::View> VelandraSimSelectionController::viewForHeader(ui::TableView& table, int section) {
-    const auto& sections = datasource_->sectionModels();
-    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
-    const auto& model = sections[static_cast<std::size_t>(section)].model;
-    if (model.kind == VelandraSimSelectionSection::Kind::bench)
+std::optional<double> VelandraSimSelectionController::Delegate::heightForHeader(ui::TableView&, int index) {
+    const auto* model = section(index);
+    if (!model) return std::nullopt;
+    return model->kind == VelandraSimSelectionSection::Kind::field ? 36 : 32;
+}
+
+std::shared_ptr<ui::View> VelandraSimSelectionController::Delegate::viewForHeader(ui::TableView& table, int index) {
+    const auto* model = section(index);
+    if (!model) return nullptr;
+    if (model->kind == VelandraSimSelectionSection::Kind::bench)
         return table.dequeueReusableHeaderFooterView(VelandraSimSelectionBenchHeader::typeName);
     auto header = std::dynamic_pointer_cast<VelandraSimSelectionFieldHeader>(
         table.dequeueReusableHeaderFooterView(VelandraSimSelectionFieldHeader::typeName));
-    if (header && model.header) header->configure(*model.header);
+    if (header && model->header) header->configure(*model->header);
     return header;
 }
 

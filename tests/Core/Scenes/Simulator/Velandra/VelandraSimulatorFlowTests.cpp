@@ -12,6 +12,9 @@
 #include "Core/Scenes/Simulator/SimulatorResources.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultController.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
@@ -86,6 +89,7 @@ protected:
     void settle(double seconds = 1) {
         MatchDetailTest::settle(seconds);
         if (!window) return;
+        window->layoutIfNeeded();
         for (int pass = 0; pass < 2; ++pass)
             for (const auto& view : driver().findAll([](const ui::View& v) { return dynamic_cast<const ui::TableView*>(&v); }))
                 view->layoutIfNeeded();
@@ -252,6 +256,91 @@ TEST(VelandraSimulatorModels, ResultModulesRowsAndSponsorlessHeader) {
     EXPECT_EQ(single.awayModifiedFormation, "-");
     EXPECT_TRUE(single.isAwayModifiedFormationHidden);
     EXPECT_FALSE(oneTeam.sections()[0].items[1].homePlayerModel);
+}
+
+class FixedSponsor : public SectionSponsorGetSponsorItemUseCase {
+public:
+    explicit FixedSponsor(SectionSponsorItem item) : item_(std::move(item)) {}
+    std::optional<SectionSponsorItem> execute(SectionSponsor::Section section, SectionSponsor::SubSection) override {
+        asked = section;
+        return item_;
+    }
+    std::optional<SectionSponsor::Section> asked;
+
+private:
+    SectionSponsorItem item_;
+};
+
+TEST_F(VelandraSimulatorTest, TheResultsBannerLogsItsTagAndOpensItsLink) {
+    SectionSponsorItem item(RemoteImage{fnd::URL::fromString(server.url("/banner.png")), std::nullopt});
+    item.analyticsTag = "velandra sim view";
+    SectionSponsorItemTap tap;
+    tap.analyticsTag = "velandra sim tap";
+    tap.link = fnd::URL::fromString("https://sponsor.example/offer");
+    item.tap = tap;
+    auto sponsor = std::make_shared<FixedSponsor>(item);
+    VelandraSimulatorResponse response;
+    response.teams = {VelandraSimulatorTeam{77, "343", "343", {{101, 6, true, 0}}}};
+    auto model = std::make_shared<VelandraSimResultViewModel>(response, false, sponsor);
+    EXPECT_EQ(sponsor->asked, SectionSponsor::Section::velandraSimulator);
+    auto results = std::make_shared<VelandraSimResultController>(model);
+    model->setReferenceController(results);
+    navigation->pushViewController(results, false);
+    settle();
+
+    auto banner = driver().find("VelandraSimResultStartersHeader.sponsorImageView");
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->isHidden());
+    EXPECT_EQ(simulateTaps(), 0);
+    int views = 0;
+    for (const auto& event : analytics->events()) views += event.name == "velandra_sim_view";
+    EXPECT_GE(views, 1) << "blanks become underscores";
+    EXPECT_TRUE(driver().find("VelandraSimResultStartersHeader.awayFormationContainer")->isHidden());
+    EXPECT_TRUE(driver().find("VelandraSimResultStartersHeader.homeModifiedFormationContainer")->isHidden());
+    const auto opened = ui::Application::shared().openedURLs().size();
+    // Its lower part, clear of the navigation bar.
+    ASSERT_TRUE(driver().tapAt(banner->convertToWindow({10, 100})));
+    settle();
+    ASSERT_EQ(ui::Application::shared().openedURLs().size(), opened + 1);
+    EXPECT_EQ(ui::Application::shared().openedURLs().back().absoluteString(), "https://sponsor.example/offer");
+    EXPECT_EQ(analytics->events().back().name, "velandra_sim_tap");
+}
+
+TEST(VelandraSimulatorModels, ElevenRowsAnEmptyModuleAndASecondTeam) {
+    rx::PublishRelay<std::int64_t> taps;
+    std::vector<VelandraSimSelectionCellViewModel> rows;
+    for (std::int64_t i = 0; i < 11; ++i) {
+        VelandraSimSelectionPlayerViewModel left(1 + i, false, "", {}, "select.gray.icon");
+        // The away side runs out after ten players: its last row is a placeholder.
+        VelandraSimSelectionPlayerViewModel right(i < 10 ? 50 + i : 0, i >= 10, "", {}, "select.gray.icon");
+        rows.push_back({left, false, right});
+    }
+    VelandraSimSelectionViewModel model(rows, {7, ""}, std::nullopt, VelandraSimulatorTeamInfo{8, "3-5-2"}, true, taps,
+                                        VelandraSimulatorService());
+    std::vector<std::vector<VelandraSimSelectionSection>> emitted;
+    rx::DisposeBag bag;
+    model.data().drive([&](const std::vector<VelandraSimSelectionSection>& d) { emitted.push_back(d); }).disposed(bag);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_FALSE(emitted.empty());
+    ASSERT_EQ(emitted.back().size(), 1u) << "eleven rows: no bench";
+    EXPECT_EQ(emitted.back()[0].header->homeTeamModuleText, localizedString("velandra_sim.no_formation"));
+    EXPECT_EQ(emitted.back()[0].header->awayTeamModuleText, "3-5-2");
+    EXPECT_FALSE(emitted.back()[0].header->awayTeamModuleHidden);
+
+    auto body = model.makeSimulatorRequest(emitted.back(), {3, 52});
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->teams.size(), 2u);
+    EXPECT_EQ(body->teams[0].initialModule, "") << "an empty module is sent empty";
+    EXPECT_EQ(body->teams[0].players.size(), 11u);
+    EXPECT_EQ(body->teams[0].players[2].rank, 56);
+    EXPECT_EQ(body->teams[1].id, 8);
+    EXPECT_EQ(body->teams[1].initialModule, "352");
+    ASSERT_EQ(body->teams[1].players.size(), 10u) << "the placeholder stays out";
+    EXPECT_FALSE(body->teams[1].players[2].played);
+    EXPECT_TRUE(body->teams[1].players[3].played);
+    auto unmarked = model.makeSimulatorRequest(emitted.back(), {});
+    for (const auto& team : unmarked->teams)
+        for (const auto& player : team.players) EXPECT_TRUE(player.played && player.rank == 6 && player.malus == 0);
 }
 
 } // namespace
