@@ -128,6 +128,10 @@ protected:
 TEST_F(VelandraSimulatorTest, MarkedPlayersAreSentAsNotPlayedAndTheResultShowsTheNewModule) {
     EXPECT_EQ(driver().text("VelandraSimSelectionFieldHeader.homeLabel"), "4-3-1-2");
     EXPECT_TRUE(driver().find("VelandraSimSelectionFieldHeader.awayLabel")->isHidden());
+    EXPECT_TRUE(driver().find("VelandraSimSelectionCell.rightPlayerView")->isHidden()) << "the home team only";
+    auto right = driver().find("VelandraSimSelectionCell.rightPlayerView");
+    EXPECT_EQ(UIDriver(right).find("VelandraSimSelectionPlayerView.content")->transform().a, -1) << "the right side mirrored";
+    EXPECT_EQ(inside(driver().find("VelandraSimSelectionCell.leftPlayerView"), "VelandraSimSelectionPlayerView.content")->transform().a, 1);
     ASSERT_TRUE(driver().find("VelandraSimSelectionBenchHeader.benchLabel")) << "13 players: 11 rows, then the bench";
     for (auto id : {105, 113, 108}) {
         ASSERT_TRUE(driver().tap("VelandraSimSelectionController.select." + std::to_string(id)));
