@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Players/PlayersResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
+#include "Core/Scenes/Simulator/SimulatorResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
@@ -54,6 +55,7 @@ void registerShellResources() {
     registerLiveSerieAResources();
     registerSetLineupSwitchResources();
     registerPlayersResources();
+    registerSimulatorResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         if (sideMenuItemHasIcon(type)) ui::Image::registerNamed("menu_icon_" + toRaw(type), {24, 24}, 3);

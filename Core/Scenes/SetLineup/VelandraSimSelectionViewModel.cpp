@@ -5,8 +5,10 @@
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultController.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -40,6 +42,13 @@ void VelandraSimSelectionPlayerViewModel::selectTapped() const {
     if (select_) select_->accept(id);
 }
 
+VelandraSimSelectionCellViewModel VelandraSimSelectionCellViewModel::applySelection(const std::set<std::int64_t>& marked) const {
+    auto image = [&](const VelandraSimSelectionPlayerViewModel& p) {
+        return p.withButtonImage(marked.count(p.id) ? velandraSimSelectedImage : velandraSimUnselectedImage);
+    };
+    return {image(leftPlayerViewModel), rightPlayerViewHidden, image(rightPlayerViewModel)};
+}
+
 VelandraSimSelectionPlayerViewModel VelandraSimSelectionPlayerViewModel::withButtonImage(std::string image) const {
     auto copy = *this;
     copy.buttonImage = std::move(image);
@@ -61,41 +70,58 @@ struct VelandraSimSelectionViewModel::Impl {
     rx::DisposeBag disposeBag;
 
     std::vector<VelandraSimSelectionSection> sections(const std::set<std::int64_t>& marked) const {
-        auto mark = [&](const VelandraSimSelectionPlayerViewModel& p) {
-            return p.withButtonImage(marked.count(p.id) ? velandraSimSelectedImage : velandraSimUnselectedImage);
-        };
         VelandraSimSelectionFieldHeaderViewModel header{
             velandraSimModuleText(home.module), velandraSimModuleText(away ? away->module : ""), !secondTeamAvailable};
         VelandraSimSelectionSection field{VelandraSimSelectionSection::Kind::field, header, {}};
         VelandraSimSelectionSection bench{VelandraSimSelectionSection::Kind::bench, std::nullopt, {}};
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto& row = rows[i];
-            VelandraSimSelectionCellViewModel made{mark(row.leftPlayerViewModel), row.rightPlayerViewHidden,
-                                                   mark(row.rightPlayerViewModel)};
-            (i < 11 ? field : bench).rows.push_back(std::move(made));
-        }
+        for (std::size_t i = 0; i < rows.size(); ++i) (i < 11 ? field : bench).rows.push_back(rows[i].applySelection(marked));
         std::vector<VelandraSimSelectionSection> out{std::move(field)};
         if (rows.size() > 11) out.push_back(std::move(bench));
         return out;
     }
 
-    std::optional<VelandraSimulatorRequest> makeRequest() const {
+    static VelandraSimulatorTeam team(const VelandraSimulatorTeamInfo& info,
+                                      const std::vector<const VelandraSimSelectionPlayerViewModel*>& models,
+                                      const std::set<std::int64_t>& notPlayed) {
         VelandraSimulatorTeam team;
-        team.id = home.id;
-        for (char c : home.module)
+        team.id = info.id;
+        for (char c : info.module)
             if (c != '-') team.initialModule += c;
-        const auto& marked = selected.value();
-        std::int64_t rank = 0;
-        for (const auto& row : rows) {
+        for (const auto* model : models) {
+            if (model->isRedacted) continue;
             VelandraSimulatorPlayer player;
-            player.id = row.leftPlayerViewModel.id;
-            player.rank = rank++;
-            player.played = !marked.count(player.id);
+            player.id = model->id;
+            const bool marked = notPlayed.count(model->id) > 0;
+            player.rank = marked ? 56 : 6;
+            player.played = !marked;
+            player.malus = 0;
             team.players.push_back(player);
         }
+        return team;
+    }
+
+    VelandraSimulatorRequest makeSimulatorRequest(const std::vector<VelandraSimSelectionSection>& sections,
+                                                  const std::set<std::int64_t>& notPlayed) const {
+        std::vector<const VelandraSimSelectionPlayerViewModel*> left, right;
+        for (const auto& section : sections)
+            for (const auto& row : section.rows) {
+                left.push_back(&row.leftPlayerViewModel);
+                right.push_back(&row.rightPlayerViewModel);
+            }
         VelandraSimulatorRequest request;
-        request.teams.push_back(std::move(team));
+        request.teams.push_back(team(home, left, notPlayed));
+        if (secondTeamAvailable && away) request.teams.push_back(team(*away, right, notPlayed));
         return request;
+    }
+
+    void showResults(const VelandraSimulatorResponse& response) const {
+        auto screen = referenceController.lock();
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        if (!navigation) return;
+        auto model = std::make_shared<VelandraSimResultViewModel>(response, secondTeamAvailable);
+        auto results = std::make_shared<VelandraSimResultController>(model);
+        model->setReferenceController(results);
+        navigation->pushViewController(results, true);
     }
 };
 
@@ -127,9 +153,9 @@ VelandraSimSelectionViewModel::VelandraSimSelectionViewModel(std::vector<Velandr
         .subscribe([weak](const rx::Void&) {
             auto self = weak.lock();
             if (!self || self->simulating || !self->service) return;
-            auto body = self->makeRequest();
-            if (!body) return;
-            self->service->setRequest(*body);
+            auto marks = self->selected.value();
+            auto body = self->makeSimulatorRequest(self->sections(marks), marks);
+            self->service->setRequest(body);
             self->simulating = true;
             ActivityIndicatorView::shared()->show();
             self->service->request(
@@ -139,15 +165,14 @@ VelandraSimSelectionViewModel::VelandraSimSelectionViewModel(std::vector<Velandr
                     auto owner = weak.lock();
                     if (!owner) return;
                     owner->simulating = false;
-                    if (result.isFailure()) return LegacyToastView::show(errorToastText(result.error()), true, true);
-                    if (!result.value().data) return;
-                    auto screen = owner->referenceController.lock();
-                    auto navigation = screen ? screen->navigationController() : nullptr;
-                    if (!navigation) return;
-                    navigation->pushViewController(
-                        std::make_shared<VelandraSimResultController>(
-                            std::make_shared<VelandraSimulatorResponse>(*result.value().data), owner->secondTeamAvailable),
-                        true);
+                    if (result.isFailure())
+                        return ToastView::show(errorToastText(result.error()), ToastView::ToastType::error);
+                    const auto& data = result.value().data;
+                    if (!data) return;
+                    // The results need the user's team for their header and left column.
+                    if (data->teams.empty())
+                        return ToastView::show(localizedString("general.error"), ToastView::ToastType::error);
+                    owner->showResults(*data);
                 });
         })
         .disposed(s.disposeBag);
@@ -170,29 +195,24 @@ rx::BehaviorRelay<std::set<std::int64_t>> VelandraSimSelectionViewModel::current
 }
 const VelandraSimulatorTeamInfo& VelandraSimSelectionViewModel::homeTeamInfo() const { return impl_->home; }
 bool VelandraSimSelectionViewModel::secondTeamAvailable() const { return impl_->secondTeamAvailable; }
-std::optional<VelandraSimulatorRequest> VelandraSimSelectionViewModel::makeRequest() const { return impl_->makeRequest(); }
+const std::optional<VelandraSimulatorTeamInfo>& VelandraSimSelectionViewModel::awayTeamInfo() const { return impl_->away; }
+std::optional<VelandraSimulatorRequest> VelandraSimSelectionViewModel::makeSimulatorRequest(
+    const std::vector<VelandraSimSelectionSection>& sections, const std::set<std::int64_t>& notPlayedIds) const {
+    return impl_->makeSimulatorRequest(sections, notPlayedIds);
+}
+std::optional<VelandraSimulatorRequest> VelandraSimSelectionViewModel::makeRequest() const {
+    const auto marks = impl_->selected.value();
+    return impl_->makeSimulatorRequest(impl_->sections(marks), marks);
+}
+void VelandraSimSelectionViewModel::showResults(const VelandraSimulatorResponse& response) const {
+    impl_->showResults(response);
+}
 std::shared_ptr<ui::ViewController> VelandraSimSelectionViewModel::referenceController() const {
     return impl_->referenceController.lock();
 }
 void VelandraSimSelectionViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
     impl_->referenceController = controller;
 }
-
-VelandraSimSelectionController::VelandraSimSelectionController(std::shared_ptr<VelandraSimSelectionViewModel> viewModel)
-    : BaseViewController(ClassName("VelandraSimSelectionController")), viewModel_(std::move(viewModel)) {}
-std::shared_ptr<VelandraSimSelectionController> VelandraSimSelectionController::make(
-    std::shared_ptr<VelandraSimSelectionViewModel> viewModel) {
-    std::shared_ptr<VelandraSimSelectionController> screen(new VelandraSimSelectionController(viewModel));
-    if (viewModel) viewModel->setReferenceController(screen);
-    return screen;
-}
-VelandraSimSelectionController::~VelandraSimSelectionController() = default;
-
-VelandraSimResultController::VelandraSimResultController(std::shared_ptr<VelandraSimulatorResponse> response,
-                                                         bool secondTeamAvailable)
-    : BaseViewController(ClassName("VelandraSimResultController")), response_(std::move(response)),
-      secondTeamAvailable_(secondTeamAvailable) {}
-VelandraSimResultController::~VelandraSimResultController() = default;
 
 std::shared_ptr<VelandraSimSelectionViewModel> requestVelandraSimulation(const SetLineupFieldBenchDataModel& dataModel) {
     std::vector<FormationPlayer> players;

@@ -11,7 +11,7 @@
 
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/Simulator/VelandraSimulatorRequest.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Platform/UI/ViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -52,10 +52,12 @@ private:
     std::optional<rx::PublishRelay<std::int64_t>> select_;
 };
 
-struct VelandraSimSelectionCellViewModel {
+struct CORE_EXPORT VelandraSimSelectionCellViewModel {
     VelandraSimSelectionPlayerViewModel leftPlayerViewModel;
     bool rightPlayerViewHidden = true;
     VelandraSimSelectionPlayerViewModel rightPlayerViewModel;
+    // The row with both buttons showing whether their player is marked.
+    VelandraSimSelectionCellViewModel applySelection(const std::set<std::int64_t>& marked) const;
 };
 
 struct VelandraSimSelectionFieldHeaderViewModel {
@@ -86,10 +88,18 @@ public:
     rx::PublishRelay<rx::Void> simulateButtonTapped() const;
     rx::BehaviorRelay<std::set<std::int64_t>> currentSelectedPlayers() const;
     const VelandraSimulatorTeamInfo& homeTeamInfo() const;
+    const std::optional<VelandraSimulatorTeamInfo>& awayTeamInfo() const;
     bool secondTeamAvailable() const;
-    // The simulation body: the home team, its module without dashes, every
-    // player with his row's rank and whether he plays (not marked).
+    // The simulation body from the rows of the sections: the home team (left
+    // players), then the away team (right players) when it takes part; modules
+    // without dashes, placeholders left out, marked players rank 56 and not
+    // played, the others rank 6 and played, malus 0.
+    std::optional<VelandraSimulatorRequest> makeSimulatorRequest(const std::vector<VelandraSimSelectionSection>& sections,
+                                                                 const std::set<std::int64_t>& notPlayedIds) const;
+    // The body for the rows and marks as they are now.
     std::optional<VelandraSimulatorRequest> makeRequest() const;
+    // Pushes the results of the answer on the reference screen's stack.
+    void showResults(const VelandraSimulatorResponse& response) const;
 
     std::shared_ptr<ui::ViewController> referenceController() const;
     void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
@@ -100,32 +110,12 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
-class CORE_EXPORT VelandraSimSelectionController : public BaseViewController {
-public:
-    static std::shared_ptr<VelandraSimSelectionController> make(std::shared_ptr<VelandraSimSelectionViewModel> viewModel);
-    ~VelandraSimSelectionController() override;
-    const std::shared_ptr<VelandraSimSelectionViewModel>& viewModel() const { return viewModel_; }
-
-private:
-    explicit VelandraSimSelectionController(std::shared_ptr<VelandraSimSelectionViewModel> viewModel);
-    std::shared_ptr<VelandraSimSelectionViewModel> viewModel_;
-};
-
-// The simulation's answer, shown after a simulation.
-class CORE_EXPORT VelandraSimResultController : public BaseViewController {
-public:
-    VelandraSimResultController(std::shared_ptr<VelandraSimulatorResponse> response, bool secondTeamAvailable);
-    ~VelandraSimResultController() override;
-    const std::shared_ptr<VelandraSimulatorResponse>& response() const { return response_; }
-
-private:
-    std::shared_ptr<VelandraSimulatorResponse> response_;
-    bool secondTeamAvailable_ = false;
-};
-
 // The line-up being edited as the simulator's selection: starters in slot
 // order, then the bench in bench order, empty slots skipped.
 CORE_EXPORT std::shared_ptr<VelandraSimSelectionViewModel> requestVelandraSimulation(
     const SetLineupFieldBenchDataModel& dataModel);
 
 } // namespace drovo
+
+// The screens come with their model, so that an opener needs one include.
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionController.hpp"

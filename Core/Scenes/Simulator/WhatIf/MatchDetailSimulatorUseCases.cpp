@@ -98,7 +98,7 @@ std::vector<MatchDetailSimulatorSection> MatchDetailSimulatorGetSectionsUseCase:
         const auto home = simulatorResultPlayers(response.teams[0]);
         const auto away = response.teams.size() > 1 ? simulatorResultPlayers(response.teams[1])
                                                     : std::vector<MatchDetailSimulatorPlayerCellViewModel>{};
-        auto row = [&](std::size_t i) {
+        auto row = [&](std::size_t i, bool bench) {
             MatchDetailSimulatorPlayersCellViewModel cell;
             if (i < home.size()) cell.homePlayer = home[i];
             cell.homePlayerState = i < home.size() ? SimulatorPlayerState::available : SimulatorPlayerState::unavailable;
@@ -106,6 +106,8 @@ std::vector<MatchDetailSimulatorSection> MatchDetailSimulatorGetSectionsUseCase:
             cell.awayPlayerState = i < away.size() ? SimulatorPlayerState::available
                                    : oneTeam       ? SimulatorPlayerState::notRequired
                                                    : SimulatorPlayerState::unavailable;
+            // A one-team match leaves the away side out of its bench whatever the list.
+            if (oneTeam && bench) cell.awayPlayerState = SimulatorPlayerState::notRequired;
             if (oneTeam) cell.awayPlayer.reset();
             MatchDetailSimulatorCellType item;
             item.kind = MatchDetailSimulatorCellType::Kind::player;
@@ -117,7 +119,7 @@ std::vector<MatchDetailSimulatorSection> MatchDetailSimulatorGetSectionsUseCase:
         if (headerUseCase)
             starters.model.header =
                 headerUseCase->execute(model, std::make_shared<const ProjectionsInfoResult>(response), actions);
-        for (std::size_t i = 0; i < 11; ++i) starters.items.push_back(row(i));
+        for (std::size_t i = 0; i < 11; ++i) starters.items.push_back(row(i, false));
         sections.push_back(std::move(starters));
 
         // A one-team match ignores the away list for its bench.
@@ -128,7 +130,7 @@ std::vector<MatchDetailSimulatorSection> MatchDetailSimulatorGetSectionsUseCase:
             MatchDetailSimulatorSection bench;
             bench.model.kind = MatchDetailSimulatorSectionType::Kind::benchList;
             bench.model.benchHeader = MatchDetailSimulatorBenchHeaderViewModel::results();
-            for (std::size_t i = 11; i < longest; ++i) bench.items.push_back(row(i));
+            for (std::size_t i = 11; i < longest; ++i) bench.items.push_back(row(i, true));
             sections.push_back(std::move(bench));
         }
     }

@@ -231,6 +231,9 @@ void MatchDetailSimulatorEditPlayersCell::configure(const MatchDetailSimulatorEd
     auto relay = model.actionsRelay;
     const auto homeId = model.homePlayer.id;
     const auto awayId = model.awayPlayer ? model.awayPlayer->id : 0;
+    // Named after the player, so a row can be found by whom it shows.
+    homePlayerButton->accessibilityIdentifier = std::string(typeName) + ".homePlayer." + std::to_string(homeId);
+    awayPlayerButton->accessibilityIdentifier = std::string(typeName) + ".awayPlayer." + std::to_string(awayId);
     ui::reactive::tap(homePlayerButton)
         .subscribe([relay, homeId](const rx::Void&) { relay.accept(MatchDetailSimulatorEditActions::editPlayer(homeId)); })
         .disposed(disposeBag);

@@ -1,0 +1,282 @@
+// The what-if simulator as a person uses it, against a loopback server and a
+// real database file: the results screen from match detail's first result,
+// the edit screen, the set-vote popup, the calculation and its failures.
+#include <gtest/gtest.h>
+
+#include "Core/Persistence/LeagueRealmRepository.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
+#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Projections/ProjectionsInfoResultCoding.hpp"
+#include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorCoordinator.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditRepository.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "support/DispatchTestMode.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+using E = LiveSerieAPlayerEventType;
+using S = ProjectionsInfoPlayerState;
+
+class WhatIfSimulatorTest : public MatchDetailTest {
+protected:
+    void SetUp() override {
+        MatchDetailTest::SetUp();
+        for (auto [id, name] : std::vector<std::pair<std::int64_t, std::string>>{{12, "Rossi"}, {34, "Bianchi"}, {56, "Verdi"}, {78, "Neri"}})
+            storePlayer(id, "C", name);
+        editRepository = std::make_shared<MatchDetailSimulatorEditDefaultRepository>(
+            std::vector<ProjectionsInfoPlayer>{{S::notAvailable(9.5), "Rossi", 12, {E::goalScored}, 6.5, 0},
+                                               {S::enabled(6.5), "Bianchi", 34, {}, 6.5, 3},
+                                               {S::disabled(), "Verdi", 56, {}, 6, 0}},
+            std::vector<ProjectionsInfoPlayer>{{S::enabled(6), "Neri", 78, {E::yellowCard}, 6, 0}});
+        container = std::make_shared<MatchDetailSimulatorDIContainer>(
+            nullptr, nullptr, std::make_shared<PlayerRealmRepository>(), std::make_shared<LeagueRealmRepository>(), nullptr,
+            nullptr, editRepository);
+        model.competitionId = 5;
+        model.leagueDay = 7;
+        model.teamIdentifiers = {101, 202};
+        first.teams.resize(2);
+        first.teams[0].id = 101;
+        first.teams[0].formation = "343";
+        first.teams[0].switchState = 1;
+        first.teams[0].switchFieldPlayerId = 11;
+        first.teams[0].switchBenchPlayerId = 22;
+        first.teams[0].formationAfterSwitch = "352";
+        first.teams[1].id = 202;
+        first.teams[1].formation = "442";
+        show(std::make_shared<BaseViewController>());
+        auto coordinator = std::make_shared<MatchDetailSimulatorCoordinator>(navigation, container);
+        weakCoordinator = coordinator;
+        coordinator->trigger(MatchDetailSimulatorRoute::main(model, first));
+        settle();
+    }
+    void TearDown() override {
+        ToastView::handleTapGesture();
+        settle(4);
+        MatchDetailTest::TearDown();
+    }
+
+    std::shared_ptr<ui::ViewController> top() const { return navigation->topViewController(); }
+    // Queued work and transitions, then the lists' layout pass, as the run loop would.
+    void settle(double seconds = 1) {
+        MatchDetailTest::settle(seconds);
+        if (!window) return;
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto& view : UIDriver(window).findAll([](const ui::View& v) {
+                     return dynamic_cast<const ui::CollectionView*>(&v) != nullptr;
+                 }))
+                view->layoutIfNeeded();
+    }
+    UIDriver driver() const { return UIDriver(window); }
+
+    void answer(const std::string& body, int status = 200) {
+        server.route("/v2_legaFormazioni/Proiezione", Route(status, {}, body, "application/json"));
+    }
+    std::string twoTeamAnswer() const {
+        ProjectionTeamJson home;
+        home.total = "72.0";
+        home.cap = "12;34";
+        home.players = {projectionPlayerJson(12, "6.5"), projectionPlayerJson(34, "6.5", false, "0.5")};
+        ProjectionTeamJson away;
+        away.id = 202;
+        away.total = "68.5";
+        away.players = {projectionPlayerJson(78)};
+        return projectionEnvelope(projectionJson({home, away}, "2-1"));
+    }
+    // Taps calculate and waits for the answer to be handled.
+    void calculate() {
+        const auto before = server.requestCount();
+        ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditController.calculateButton"));
+        ASSERT_TRUE(pumpUntil([&] { return server.requestCount() > before; }));
+        // The answer is handled: a toast, or the edit screen popped.
+        auto edit = top();
+        pumpUntil([&] { return ToastView::currentToast() != nullptr || top() != edit; });
+        settle();
+    }
+
+    std::shared_ptr<MatchDetailSimulatorEditDefaultRepository> editRepository;
+    std::shared_ptr<MatchDetailSimulatorDIContainer> container;
+    std::weak_ptr<MatchDetailSimulatorCoordinator> weakCoordinator;
+    MatchDetailStaticModel model;
+    ProjectionsInfoResult first;
+};
+
+TEST_F(WhatIfSimulatorTest, CalculatingSendsTheEditedMatchAndShowsTheNewResult) {
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()));
+    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "the header's back button takes its place";
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorEditController>(top()));
+
+    answer(twoTeamAnswer());
+    calculate();
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].path, "/v2_legaFormazioni/Proiezione");
+    EXPECT_EQ(requests[0].query, "id_comp=5&giornata=7");
+    EXPECT_FALSE(requests[0].hasHeader("state"));
+    auto body = fnd::json::decode<ProjectionsInfoResult>(requests[0].body);
+    ASSERT_TRUE(body.isSuccess()) << requests[0].body;
+    const auto& teams = body.value().teams;
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_EQ(teams[0].id, 101);
+    EXPECT_EQ(teams[0].formation, "343");
+    EXPECT_EQ(teams[0].switchState, 1);
+    EXPECT_EQ(teams[0].switchFieldPlayerId, 11);
+    EXPECT_EQ(teams[0].switchBenchPlayerId, 22);
+    EXPECT_EQ(teams[0].formationAfterSwitch, "352");
+    EXPECT_EQ(teams[1].formationAfterSwitch, "") << "sent empty, never left out";
+    EXPECT_EQ(requests[0].body.find("\"adv\""), std::string::npos);
+    ASSERT_EQ(teams[0].players.size(), 3u);
+    struct Expected {
+        std::int64_t id;
+        double rank;
+        double totBM;
+        bool played;
+        std::vector<E> bm;
+    };
+    const std::vector<Expected> expected{{12, 6.5, 0, true, {E::goalScored}}, {34, 6.5, 3, false, {}}, {56, 56, 0, false, {}}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& p = teams[0].players[i];
+        EXPECT_EQ(p.id, expected[i].id);
+        EXPECT_EQ(p.rank, expected[i].rank) << p.id;
+        EXPECT_EQ(p.totBM, expected[i].totBM) << p.id;
+        EXPECT_EQ(p.played, expected[i].played) << p.id;
+        EXPECT_EQ(p.malus, 0);
+        EXPECT_EQ(p.bm, expected[i].bm) << p.id;
+    }
+    ASSERT_EQ(teams[1].players.size(), 1u);
+    EXPECT_EQ(teams[1].players[0].rank, 6);
+    EXPECT_EQ(teams[1].players[0].bm, (std::vector<E>{E::yellowCard}));
+
+    // The edit screen is gone; the results screen shows the answer.
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()));
+    EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.goalsLabel"), "2-1");
+    EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.pointsLabel"), "72 - 68.5");
+    EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.homeModuleLabel"), "3-4-3");
+    auto captains = driver().findAll([](const ui::View& v) {
+        return v.accessibilityIdentifier == std::optional<std::string>("leftCaptainImageView") && !v.isHidden();
+    });
+    EXPECT_EQ(captains.size(), 2u) << "12 captain, 34 vice";
+
+    // A second calculation starts from the new result and still sends no state.
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    calculate();
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_FALSE(server.requests()[1].hasHeader("state"));
+}
+
+TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    auto edit = std::dynamic_pointer_cast<MatchDetailSimulatorEditController>(top());
+    ASSERT_TRUE(edit);
+
+    // A player with a real grade opens nothing.
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.12"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.34"));
+    settle();
+    auto popup = std::dynamic_pointer_cast<MatchDetailSimulatorSetVotePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    UIDriver popupDriver(popup->view());
+    EXPECT_EQ(popupDriver.text("MatchDetailSimulatorSetVotePopupController.voteLabel"), "6.5");
+    EXPECT_EQ(popupDriver.text("MatchDetailSimulatorSetVotePopupController.bonusLabel"), "3");
+    EXPECT_EQ(popupDriver.text("MatchDetailSimulatorSetVotePopupController.playerNameLabel"), "Bianchi");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(popupDriver.tap("MatchDetailSimulatorSetVotePopupController.plusVoteButton"));
+    EXPECT_EQ(popupDriver.text("MatchDetailSimulatorSetVotePopupController.voteLabel"), "10") << "the grade stops at 10";
+    ASSERT_TRUE(popupDriver.tap("MatchDetailSimulatorSetVotePopupController.applyButton"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    std::weak_ptr<ui::ViewController> weakPopup = popup;
+    popup.reset();
+    settle();
+    EXPECT_TRUE(weakPopup.expired());
+
+    auto button = driver().find("MatchDetailSimulatorEditPlayersCell.homePlayer.34");
+    ASSERT_TRUE(button);
+    auto half = button->superview();
+    ASSERT_TRUE(half);
+    UIDriver row(half);
+    EXPECT_EQ(row.text("leftVoteLabel"), "13");
+    auto vote = row.find<ui::Label>("leftVoteLabel");
+    EXPECT_EQ(vote->textColor, assetColor("onPrimary"));
+    EXPECT_EQ(row.find("leftVoteView")->backgroundColor(), assetColor("primary"));
+    EXPECT_EQ(editRepository->player(34)->state, S::enabled(10));
+
+    // Failures of every kind toast and keep the screen and the edits.
+    for (auto [status, body] : std::vector<std::pair<int, std::string>>{
+             {500, "{}"}, {200, "not json"}, {200, twoTeamAnswer().substr(0, 40)}}) {
+        answer(body, status);
+        calculate();
+        EXPECT_EQ(top(), edit) << body;
+        EXPECT_TRUE(ToastView::currentToast()) << body;
+        EXPECT_EQ(editRepository->player(34)->state, S::enabled(10));
+        ToastView::handleTapGesture();
+        settle(1);
+    }
+
+    // Back and in again: the same edits.
+    navigation->popViewController(false);
+    settle();
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    auto again = driver().find("MatchDetailSimulatorEditPlayersCell.homePlayer.34");
+    ASSERT_TRUE(again && again->superview());
+    EXPECT_EQ(UIDriver(again->superview()).text("leftVoteLabel"), "13");
+
+    // Popping the results screen ends the flow.
+    navigation->popToRootViewController(false);
+    settle();
+    EXPECT_TRUE(weakCoordinator.expired());
+}
+
+TEST_F(WhatIfSimulatorTest, ThePopupKeepsItsLimitsAndABackgroundTapChangesNothing) {
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.56"));
+    settle();
+    auto popup = std::dynamic_pointer_cast<MatchDetailSimulatorSetVotePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    UIDriver popupDriver(popup->view());
+    const std::string p = "MatchDetailSimulatorSetVotePopupController.";
+    EXPECT_FALSE(popupDriver.find<ui::Switch>(p + "deployedPlayerSwitch")->isOn()) << "a player left out";
+    EXPECT_EQ(popupDriver.text(p + "voteLabel"), "6");
+    EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "0");
+    for (int i = 0; i < 60; ++i) popupDriver.tap(p + "plusBonusButton");
+    EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "20");
+    for (int i = 0; i < 120; ++i) popupDriver.tap(p + "minusBonusButton");
+    EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "-10");
+    for (int i = 0; i < 40; ++i) popupDriver.tap(p + "minusVoteButton");
+    const auto lowest = popupDriver.text(p + "voteLabel");
+    popupDriver.tap(p + "minusVoteButton");
+    EXPECT_EQ(popupDriver.text(p + "voteLabel"), lowest) << "the grade has a floor";
+
+    // A tap on the dimmed background closes the popup and sends nothing.
+    ASSERT_TRUE(UIDriver(window).tapAt({4, 300}));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(editRepository->player(56)->state, S::disabled());
+    EXPECT_EQ(editRepository->player(56)->totalBonus, 0);
+}
+
+} // namespace
+} // namespace drovo::test
