@@ -59,6 +59,7 @@ void CalculationHeader::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto header = std::make_shared<CalculationHeader>(ui::fromNib, ui::Rect{0, 0, 390, 40});
         auto title = calculationListLabel("CalculationHeader.title", {16, 8, 358, 24});
+        header->contentView()->setFrame(header->bounds());
         header->contentView()->addSubview(title);
         header->titleLabel = title;
         return header;
@@ -83,7 +84,7 @@ void CalculationController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
-    auto tab = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 44});
+    auto tab = std::make_shared<ui::View>(ui::Rect{16, 100, 358, 44});
     tab->accessibilityIdentifier = name + ".competitionTab";
     auto competition = calculationListLabel(name + ".competitionName", {12, 10, 300, 24});
     auto chevron = std::make_shared<ui::ImageView>(ui::Rect{322, 10, 24, 24});
@@ -93,10 +94,10 @@ void CalculationController::loadView() {
     tab->addSubview(chevron);
     competitionTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     tab->addGestureRecognizer(competitionTapRecognizer);
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 784}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 152, 390, 692}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 60, 390, 300});
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 152, 390, 300});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
     for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);

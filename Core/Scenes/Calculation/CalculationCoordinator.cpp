@@ -6,6 +6,7 @@
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusController.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationController.hpp"
+#include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Calculation/CalculationViewModel.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeController.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeViewModel.hpp"
@@ -78,7 +79,10 @@ CalculationRoute CalculationRoute::pop() {
 
 CalculationCoordinator::CalculationCoordinator(std::shared_ptr<ui::ViewController> root,
                                                std::optional<CalculationRoute> initialRoute)
-    : ui::Coordinator<CalculationRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::Coordinator<CalculationRoute>(std::move(root), std::move(initialRoute)) {
+    // The view models read the flow's texts when they are made.
+    registerCalculationResources();
+}
 
 ui::Transition CalculationCoordinator::prepareTransition(CalculationRoute route) {
     using Kind = CalculationRoute::Kind;

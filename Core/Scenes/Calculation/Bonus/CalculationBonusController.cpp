@@ -29,7 +29,7 @@ void CalculationBonusController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 744}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
@@ -46,7 +46,7 @@ void CalculationBonusController::loadView() {
     assign->setTitle(localizedString("calculation_bonus.assign"));
     buttons->addSubview(cancel);
     buttons->addSubview(assign);
-    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 0, 390, 300});
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 100, 390, 300});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
     for (ui::ViewPtr v : {ui::ViewPtr(table), ui::ViewPtr(buttons), ui::ViewPtr(empty)}) root->addSubview(v);

@@ -26,7 +26,7 @@ void CalculationDefaultGradeController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 744}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});

@@ -75,6 +75,7 @@ void CalculationDetailSectionHeader::registerLayout() {
         plus->setUserInteractionEnabled(false);
         plus->setImage(ui::Image::named("calculation_add_icon"));
         for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(subtitle), ui::ViewPtr(plus)}) container->addSubview(v);
+        header->contentView()->setFrame(header->bounds());
         header->contentView()->addSubview(container);
         header->titleLabel = title;
         header->subtitleLabel = subtitle;
@@ -143,7 +144,7 @@ void CalculationDetailController::loadView() {
     const std::string name = typeName;
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 744}, ui::TableViewStyle::plain);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 56;
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});

@@ -115,9 +115,13 @@ CalculationDetailViewModel::CalculationDetailViewModel(std::shared_ptr<Calculati
     const auto day = s.model->calculationDay;
     s.title = localizedString("calculation_detail.title", {day ? day->leagueDayIndex : 0});
     s.hasPostponedMatches = day && day->resentMatchs && !day->resentMatchs->empty();
-    s.ticks = warningViewState().flatMapLatest([](const CalculationDetailWarningState& state) {
-        return state == CalculationDetailWarningState::waiting ? recalculationTicker() : rx::Observable<double>::just(0);
-    });
+    // One ticker for the ring and the end of the wait, so the ring shows its
+    // last step before the wait ends.
+    s.ticks = warningViewState()
+                  .flatMapLatest([](const CalculationDetailWarningState& state) {
+                      return state == CalculationDetailWarningState::waiting ? recalculationTicker() : rx::Observable<double>::just(0);
+                  })
+                  .share(1);
 
     std::weak_ptr<State> weak = state_;
     auto* self = this;
