@@ -7,6 +7,7 @@
 #include "Core/Scenes/Calculation/CalculationController.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailController.hpp"
+#include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -18,8 +19,10 @@ void registerCalculationResources() {
     CalculationBonusCell::registerLayout();
     CalculationDefaultGradeCell::registerLayout();
     CalculationDetailSectionHeader::registerLayout();
+    PenaltiesExtraPointsHeaderCell::registerLayout();
+    PenaltiesExtraPointsInfoCell::registerLayout();
     for (const char* name : {"calculation_icon_enable", "calculation_icon_disable", "calculation_edit_bonus", "close_background_icon",
-                             "calculation_chevron", "calculation_add_icon", "calculation_calculated_icon"})
+                             "calculation_chevron", "penalties_info_icon", "calculation_add_icon", "calculation_calculated_icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     auto& texts = fnd::LocalizationTable::main();
     for (const auto& [key, text] : std::map<std::string, std::string>{
