@@ -9,6 +9,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
+#include "Core/Scenes/Calculation/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -245,6 +246,15 @@ TEST(PenaltiesModelTest, EntriesShowTheirSignedValueAndTheirLocalDate) {
         EXPECT_EQ(penaltiesDateText(1700000000000), shown) << zone;
     }
     fnd::TimeZone::setCurrent(std::nullopt);
+}
+
+TEST(PenaltiesModelTest, APenaltyTravelsAsItsNegativeValueAndZeroAsTwoZeros) {
+    const auto penalty = PenaltiesAddRequest::make(5, 30, -12, "");
+    EXPECT_EQ(std::make_pair(penalty.malus, penalty.bonus), std::make_pair(std::int64_t{-12}, std::int64_t{0}));
+    const auto extra = PenaltiesAddRequest::make(5, 30, 12, "x");
+    EXPECT_EQ(std::make_pair(extra.malus, extra.bonus), std::make_pair(std::int64_t{0}, std::int64_t{12}));
+    const auto none = PenaltiesAddRequest::make(5, 30, 0, "");
+    EXPECT_EQ(std::make_pair(none.malus, none.bonus), std::make_pair(std::int64_t{0}, std::int64_t{0}));
 }
 
 } // namespace
