@@ -1,22 +1,29 @@
 #pragma once
-// The administrator's matchday calculation flow, entered from the side menu on
-// the stack of the screen that opened it. Until the flow's screens land, `main`
-// shows a titled page.
+// The administrator's matchday calculation flow, entered from the side menu
+// and the dashboard on the stack of the screen that opened it. The flow's
+// view models hold it through strong routers, so it lives while one of its
+// screens does.
 #include <memory>
 #include <optional>
 
+#include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
-
-enum class CalculationRoute { main };
 
 class CORE_EXPORT CalculationCoordinator : public ui::Coordinator<CalculationRoute> {
 public:
     explicit CalculationCoordinator(std::shared_ptr<ui::ViewController> root,
                                     std::optional<CalculationRoute> initialRoute = std::nullopt);
     ui::Transition prepareTransition(CalculationRoute route) override;
+
+private:
+    void presentCompetitions(const CalculationRoute& route);
 };
+
+// A new flow on the controller's navigation stack (nothing without one),
+// showing the league days.
+CORE_EXPORT void showCalculation(ui::ViewController& controller);
 
 } // namespace drovo

@@ -2,6 +2,12 @@
 
 #include <charconv>
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Calculation/Penalties/PenaltiesServices.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionError.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -59,21 +65,86 @@ std::string penaltiesCharactersCount(const std::optional<std::string>& reason) {
 }
 
 struct AddPenaltiesExtraPointsViewModel::Impl {
+    std::int64_t teamId = 0;
     std::string teamName;
+    std::int64_t competitionId = 0;
+    std::optional<rx::BehaviorRelay<std::optional<PenaltiesListModel>>> added;
     rx::PublishRelay<rx::Void> apply, minus, plus, dismiss;
     rx::PublishRelay<std::optional<std::string>> points;
-    rx::BehaviorRelay<std::optional<std::string>> reason{std::nullopt};
+    // None until the points field has sent a text.
+    std::optional<std::optional<std::string>> latestPoints;
+    rx::BehaviorRelay<std::optional<std::string>> reason{std::string()};
     rx::BehaviorRelay<std::string> count{"0/50"};
     rx::BehaviorRelay<bool> positive{true};
+    std::weak_ptr<ui::ViewController> referenceController;
     rx::DisposeBag disposeBag;
+    // The request running; a newer apply replaces it.
+    rx::DisposeBag requestBag;
 };
 
+namespace {
+
+void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
+    if (!impl->added || !impl->latestPoints) return;
+    std::int64_t value = penaltiesNumber(impl->latestPoints->value_or(""));
+    if (!impl->positive.value()) value = -value;
+    auto request = PenaltiesAddRequest::make(impl->teamId, impl->competitionId, value, impl->reason.value().value_or(""));
+    impl->requestBag = rx::DisposeBag();
+    std::weak_ptr<AddPenaltiesExtraPointsViewModel::Impl> weak = impl;
+    PenaltiesAddService(std::move(request))
+        .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .subscribe(
+            [weak](const PenaltiesAddService::ResponseModel& response) {
+                auto alive = weak.lock();
+                if (!alive || !response.data) return;
+                LegacyToastView::show(localizedString("penalties_adding_succes"), true, false);
+                auto added = *alive->added;
+                const auto entry = *response.data;
+                if (auto controller = alive->referenceController.lock()) controller->dismiss(true);
+                added.accept(entry);
+            },
+            [weak](const fnd::Error& error) {
+                auto alive = weak.lock();
+                if (!alive) return;
+                auto controller = alive->referenceController.lock();
+                auto parent = controller ? controller->parent() : nullptr;
+                LegacyToastView::show(competitionRequestErrorText(error), true, true, parent ? parent->view() : nullptr);
+            })
+        .disposed(impl->requestBag);
+}
+
+} // namespace
+
 AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::string teamName)
+    : AddPenaltiesExtraPointsViewModel(0, std::move(teamName), 0, rx::BehaviorRelay<std::optional<PenaltiesListModel>>(std::nullopt)) {
+    impl_->added.reset();
+}
+
+AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::int64_t teamId, std::string teamName, std::int64_t competitionId,
+                                                                   rx::BehaviorRelay<std::optional<PenaltiesListModel>> addedModelRelay)
     : impl_(std::make_shared<Impl>()) {
+    impl_->teamId = teamId;
     impl_->teamName = std::move(teamName);
+    impl_->competitionId = competitionId;
+    impl_->added = std::move(addedModelRelay);
     auto positive = impl_->positive;
     impl_->plus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(true); }).disposed(impl_->disposeBag);
     impl_->minus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(false); }).disposed(impl_->disposeBag);
+    std::weak_ptr<Impl> weak = impl_;
+    impl_->points.asObservable()
+        .subscribe([weak](const std::optional<std::string>& text) {
+            if (auto alive = weak.lock()) alive->latestPoints = text;
+        })
+        .disposed(impl_->disposeBag);
+    impl_->apply.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            if (auto alive = weak.lock()) addPenaltiesSend(alive);
+        })
+        .disposed(impl_->disposeBag);
+}
+
+void AddPenaltiesExtraPointsViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+    impl_->referenceController = controller;
 }
 
 AddPenaltiesExtraPointsViewModel::~AddPenaltiesExtraPointsViewModel() = default;
@@ -95,7 +166,9 @@ AddPenaltiesExtraPointsController::AddPenaltiesExtraPointsController(std::shared
 
 std::shared_ptr<AddPenaltiesExtraPointsController> AddPenaltiesExtraPointsController::make(
     std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel) {
-    return std::shared_ptr<AddPenaltiesExtraPointsController>(new AddPenaltiesExtraPointsController(std::move(viewModel)));
+    std::shared_ptr<AddPenaltiesExtraPointsController> controller(new AddPenaltiesExtraPointsController(std::move(viewModel)));
+    if (controller->viewModel_) controller->viewModel_->setReferenceController(controller);
+    return controller;
 }
 
 AddPenaltiesExtraPointsController::~AddPenaltiesExtraPointsController() = default;
@@ -112,6 +185,10 @@ void AddPenaltiesExtraPointsController::loadView() {
     pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
     reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";
     charactersCountLabel->accessibilityIdentifier = "AddPenaltiesExtraPoints.count";
+    teamNameLabel->accessibilityIdentifier = "AddPenaltiesExtraPoints.teamName";
+    plusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.plus";
+    minusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.minus";
+    applyButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.apply";
     for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
              teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton})
         root->addSubview(v);
@@ -127,12 +204,10 @@ void AddPenaltiesExtraPointsController::bindOutputs() {
     viewModel_->charactersCount().asObservable().subscribe([count](const std::string& text) {
         if (auto label = count.lock()) label->setText(text);
     }).disposed(bag);
-    std::weak_ptr<ui::Button> plus = plusButton, minus = minusButton;
-    viewModel_->isPositive().subscribe([plus, minus](bool positive) {
-        if (auto p = plus.lock()) p->setAlpha(positive ? 1 : 0.5);
-        if (auto m = minus.lock()) m->setAlpha(positive ? 0.5 : 1);
-    }).disposed(bag);
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    viewModel_->isPositive().subscribe([weakSelf](bool positive) {
+        if (auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock())) self->applySign(positive);
+    }).disposed(bag);
     viewModel_->shoudDismiss().asObservable().subscribe([weakSelf](const rx::Void&) {
         if (auto self = weakSelf.lock()) self->dismiss(true);
     }).disposed(bag);
@@ -151,6 +226,13 @@ void AddPenaltiesExtraPointsController::bindInputs() {
         .bind(viewModel_->charactersCount())
         .disposed(bag);
     ui::reactive::tap(applyButton).bind(viewModel_->applyButtonTapped()).disposed(bag);
+}
+
+void AddPenaltiesExtraPointsController::applySign(bool isPositive) {
+    if (pointsTextField)
+        pointsTextField->textColor = isPositive ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
+    if (plusButton) plusButton->setAlpha(isPositive ? 1 : 0.5);
+    if (minusButton) minusButton->setAlpha(isPositive ? 0.5 : 1);
 }
 
 bool AddPenaltiesExtraPointsController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,

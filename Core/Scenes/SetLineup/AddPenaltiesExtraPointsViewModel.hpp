@@ -1,13 +1,15 @@
 #pragma once
 // The penalties and extra points entry: an administrator gives one team a
-// signed number of points and a short reason. The calculation feature sends
-// the entry; here are the screen, its bindings and the typing rules of its
-// two fields, and the least of the model the screen binds to.
+// signed number of points and a short reason. Apply sends the entry; on
+// success a toast confirms it, the sheet closes and the entry created goes to
+// the register's list, which reloads. Here are the screen, its bindings, the
+// typing rules of its two fields and the model the screen binds to.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Calculation/Penalties/PenaltiesModels.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -40,7 +42,12 @@ CORE_EXPORT std::string penaltiesCharactersCount(const std::optional<std::string
 
 class CORE_EXPORT AddPenaltiesExtraPointsViewModel {
 public:
+    // Shows the name only; apply sends nothing.
     explicit AddPenaltiesExtraPointsViewModel(std::string teamName);
+    // Apply sends the entry for this team and competition; each entry
+    // created goes into `addedModelRelay`.
+    AddPenaltiesExtraPointsViewModel(std::int64_t teamId, std::string teamName, std::int64_t competitionId,
+                                     rx::BehaviorRelay<std::optional<PenaltiesListModel>> addedModelRelay);
     ~AddPenaltiesExtraPointsViewModel();
 
     // inputs
@@ -54,6 +61,8 @@ public:
     rx::PublishRelay<rx::Void> shoudDismiss() const;
     rx::Observable<bool> isPositive() const;
     rx::Observable<std::string> teamName() const;
+    // The sheet's content: closed after a success, the error toast's anchor.
+    void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
 
     struct Impl;
 
@@ -79,6 +88,8 @@ public:
     void bindOutputs() override;
     void bindInputs() override;
     bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
+    // Points in 75/199/38 for extra points, 232/80/80 for a penalty; the chosen button opaque.
+    void applySign(bool isPositive);
 
 private:
     explicit AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel);

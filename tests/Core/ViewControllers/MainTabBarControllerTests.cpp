@@ -19,6 +19,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Scenes/Calculation/CalculationController.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
@@ -375,7 +376,7 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::settings, [](auto top) { return !!std::dynamic_pointer_cast<SettingsController>(top); }},
         {SideMenuItemType::stats, [](auto top) { return !!std::dynamic_pointer_cast<StatisticsMenuController>(top); }},
         {SideMenuItemType::penalties, [](auto top) { return !!std::dynamic_pointer_cast<PenaltiesExtraPointsController>(top); }},
-        {SideMenuItemType::calculus, placeholder("Calculation")},
+        {SideMenuItemType::calculus, [](auto top) { return !!std::dynamic_pointer_cast<CalculationController>(top); }},
         {SideMenuItemType::roster, placeholder("Gestione rose")},
         {SideMenuItemType::movements, placeholder("Gestione rose")},
         {SideMenuItemType::infermeria, placeholder("MedicalList")},

@@ -1,0 +1,64 @@
+#pragma once
+// The row of one team's extra: name, module with dashes and a badge with the
+// net value. The bonus screen's rows are tapped whole to edit; the detail's
+// rows have a button that removes the extra.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
+#include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace ui {
+class Button;
+class Label;
+class TapGestureRecognizer;
+} // namespace ui
+
+namespace drovo {
+
+struct CORE_EXPORT CalculationBonusCellViewModel {
+    CalculationBonusCellViewModel(const BonusMalus& bonusMalus, rx::PublishRelay<std::int64_t> buttonRelay, bool isRemovable);
+
+    std::int64_t teamId = 0;
+    std::string teamName;
+    std::string formation;
+    ui::Color bonusColor;
+    ui::Color bonusTextColor;
+    std::string bonus;
+    std::string buttonIconName;
+    rx::PublishRelay<std::int64_t> buttonRelay;
+    bool recognizeTapOnEntireCell = true;
+};
+
+// "+1.5", "-3", "0" ("%g" of bonus − malus).
+CORE_EXPORT std::string calculationBonusText(double net);
+
+class CORE_EXPORT CalculationBonusCell : public BaseXIBTableCell {
+public:
+    static constexpr const char* typeName = "CalculationBonusCell";
+    explicit CalculationBonusCell(ui::FromNib nib, ui::Rect frame = {});
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::Label> teamNameLabel;
+    std::weak_ptr<ui::Label> formationLabel;
+    std::weak_ptr<ui::View> bonusView;
+    std::weak_ptr<ui::Label> bonusLabel;
+    std::weak_ptr<ui::Button> button;
+    std::shared_ptr<ui::TapGestureRecognizer> tapGestureRecognizer;
+    rx::DisposeBag disposeBag;
+
+    void awakeFromNib() override;
+    void prepareForReuse() override;
+    void configure(const CalculationBonusCellViewModel& model);
+    static void registerLayout();
+
+private:
+    rx::PublishRelay<rx::Void> rowTapped_;
+};
+
+} // namespace drovo

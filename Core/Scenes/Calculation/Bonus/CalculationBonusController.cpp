@@ -1,0 +1,91 @@
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
+#include "Core/Scenes/Calculation/CalculationResources.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Binder.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+CalculationBonusController::CalculationBonusController(std::shared_ptr<CalculationBonusViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
+    registerCalculationResources();
+}
+
+CalculationBonusController::~CalculationBonusController() = default;
+
+void CalculationBonusController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    table->rowHeight = 56;
+    tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
+    auto headerText = std::make_shared<ui::Label>(ui::Rect{16, 12, 358, 24});
+    headerText->setText(localizedString("calculation_bonus.header"));
+    tableViewHeader->addSubview(headerText);
+    auto buttons = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 100});
+    buttons->accessibilityIdentifier = name + ".buttonsView";
+    auto cancel = std::make_shared<ui::Button>(ui::Rect{16, 24, 170, 48});
+    cancel->accessibilityIdentifier = name + ".cancel";
+    cancel->setTitle(localizedString("calculation_bonus.cancel"));
+    auto assign = std::make_shared<ui::Button>(ui::Rect{204, 24, 170, 48});
+    assign->accessibilityIdentifier = name + ".assign";
+    assign->setTitle(localizedString("calculation_bonus.assign"));
+    buttons->addSubview(cancel);
+    buttons->addSubview(assign);
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 100, 390, 300});
+    empty->accessibilityIdentifier = name + ".emptyView";
+    empty->setHidden(true);
+    for (ui::ViewPtr v : {ui::ViewPtr(table), ui::ViewPtr(buttons), ui::ViewPtr(empty)}) root->addSubview(v);
+    tableView = table;
+    cancelButton = cancel;
+    assignButton = assign;
+    emptyView = empty;
+    buttonsView = buttons;
+    setView(root);
+}
+
+void CalculationBonusController::viewDidLoad() {
+    setNavigationTitle(*this, viewModel->title(), "");
+    if (auto table = tableView.lock()) {
+        registerCellNib<CalculationBonusCell>(*table);
+        table->setTableHeaderView(tableViewHeader);
+    }
+    BaseXIBController::viewDidLoad();
+}
+
+void CalculationBonusController::bindOutputs() {
+    if (auto table = tableView.lock())
+        disposeBag.insert(ui::reactive::items<CalculationBonusCell, CalculationBonusCellViewModel>(
+            viewModel->dataSource(), table, CalculationBonusCell::typeName,
+            [](int, const CalculationBonusCellViewModel& row, CalculationBonusCell& cell) { cell.configure(row); }));
+    std::weak_ptr<EmptyTableView> empty = emptyView;
+    std::weak_ptr<ui::TableView> table = tableView;
+    std::weak_ptr<ui::View> buttons = buttonsView;
+    disposeBag.insert(viewModel->emptyViewVisible().asObservable().subscribe(
+        [empty, table, buttons](const std::pair<bool, std::optional<std::string>>& state) {
+            if (auto view = empty.lock()) emptyState(view).onNext(state);
+            if (auto t = table.lock()) t->setHidden(state.first);
+            if (auto b = buttons.lock()) b->setHidden(state.first);
+        }));
+}
+
+void CalculationBonusController::bindInputs() {
+    if (auto b = cancelButton.lock()) disposeBag.insert(ui::reactive::tap(b).bind(viewModel->cancelbuttonTapped()));
+    if (auto b = assignButton.lock()) disposeBag.insert(ui::reactive::tap(b).bind(viewModel->assignButtonTapped()));
+}
+
+} // namespace drovo

@@ -1,0 +1,160 @@
+#include "Core/Scenes/Calculation/CalculationController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Calculation/CalculationResources.hpp"
+#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Binder.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> calculationListLabel(const std::string& identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
+} // namespace
+
+void CalculationCell::configure(const CalculationCellViewModel& model) {
+    if (auto label = dayLabel.lock()) {
+        label->setText(model.day);
+        label->textColor = model.dayTextColor;
+    }
+    if (auto label = serieADayLabel.lock()) label->setText(model.calendarDay);
+    if (auto icon = calculationIcon.lock()) icon->image = ui::Image::named(model.iconName);
+}
+
+void CalculationCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<CalculationCell>(ui::fromNib, ui::Rect{0, 0, 390, 56});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        auto day = calculationListLabel("CalculationCell.day", {16, 8, 200, 22});
+        auto serieA = calculationListLabel("CalculationCell.serieADay", {16, 30, 200, 18});
+        auto icon = std::make_shared<ui::ImageView>(ui::Rect{342, 16, 24, 24});
+        icon->accessibilityIdentifier = "CalculationCell.icon";
+        for (ui::ViewPtr v : {ui::ViewPtr(day), ui::ViewPtr(serieA), ui::ViewPtr(icon)}) content.addSubview(v);
+        cell->dayLabel = day;
+        cell->serieADayLabel = serieA;
+        cell->calculationIcon = icon;
+        return cell;
+    });
+}
+
+void CalculationHeader::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto header = std::make_shared<CalculationHeader>(ui::fromNib, ui::Rect{0, 0, 390, 40});
+        auto title = calculationListLabel("CalculationHeader.title", {16, 8, 358, 24});
+        header->contentView()->setFrame(header->bounds());
+        header->contentView()->addSubview(title);
+        header->titleLabel = title;
+        return header;
+    });
+}
+
+CalculationController::CalculationController(std::shared_ptr<CalculationViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
+    registerCalculationResources();
+    using DataSource = ui::TableViewSectionedReloadDataSource<CalculationSection>;
+    dataSource = std::make_shared<DataSource>(
+        [](DataSource&, ui::TableView& table, ui::IndexPath path, const CalculationCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
+            auto cell = table.dequeueReusableCell(CalculationCell::typeName, path);
+            if (auto typed = std::dynamic_pointer_cast<CalculationCell>(cell)) typed->configure(row);
+            return cell;
+        });
+}
+
+CalculationController::~CalculationController() = default;
+
+void CalculationController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto tab = std::make_shared<ui::View>(ui::Rect{16, 100, 358, 44});
+    tab->accessibilityIdentifier = name + ".competitionTab";
+    auto competition = calculationListLabel(name + ".competitionName", {12, 10, 300, 24});
+    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{322, 10, 24, 24});
+    chevron->accessibilityIdentifier = name + ".competitionChevron";
+    chevron->image = ui::Image::named("calculation_chevron");
+    tab->addSubview(competition);
+    tab->addSubview(chevron);
+    competitionTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    tab->addGestureRecognizer(competitionTapRecognizer);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 152, 390, 692}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = name + ".tableView";
+    table->rowHeight = 56;
+    auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 152, 390, 300});
+    empty->accessibilityIdentifier = name + ".emptyView";
+    empty->setHidden(true);
+    for (ui::ViewPtr v : {ui::ViewPtr(tab), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
+    competitionNameLabel = competition;
+    competitionChevron = chevron;
+    tableView = table;
+    emptyView = empty;
+    registerCellNib<CalculationCell>(*table);
+    registerHeaderFooterNib<CalculationHeader>(*table);
+    setView(root);
+}
+
+void CalculationController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setNavigationTitle(*this, localizedString("calculation_main.title"), "");
+    if (auto table = tableView.lock())
+        table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+}
+
+void CalculationController::bindOutputs() {
+    auto table = tableView.lock();
+    if (table) disposeBag.insert(ui::bindSections(viewModel->sections(), table, dataSource));
+    std::weak_ptr<ui::Label> label = competitionNameLabel;
+    disposeBag.insert(viewModel->competitionName().subscribe([label](const std::optional<std::string>& name) {
+        if (auto l = label.lock()) l->setText(name);
+    }));
+    std::weak_ptr<EmptyTableView> empty = emptyView;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    disposeBag.insert(viewModel->emptyViewVisible().asObservable().subscribe([empty, weakTable](const CalculationEmptyState& state) {
+        if (auto view = empty.lock()) emptyState(view).onNext(state);
+        if (auto t = weakTable.lock()) t->setHidden(state.first);
+    }));
+}
+
+void CalculationController::bindInputs() {
+    auto relay = viewModel->competitionsTabTapped();
+    std::weak_ptr<ui::ImageView> chevron = competitionChevron;
+    competitionTapRecognizer->addTarget([relay, chevron](ui::GestureRecognizer&) {
+        if (auto anchor = chevron.lock()) relay.accept(anchor);
+    });
+}
+
+std::shared_ptr<ui::View> CalculationController::viewForHeader(ui::TableView& table, int section) {
+    auto header = dequeueXIBHeaderFooter<CalculationHeader>(table);
+    const auto& sections = dataSource->sectionModels();
+    if (header && section >= 0 && section < static_cast<int>(sections.size()))
+        if (auto title = header->titleLabel.lock()) title->setText(sections[static_cast<std::size_t>(section)].model);
+    return header;
+}
+
+void CalculationController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
+    table.deselectRow(path, true);
+    const auto& sections = dataSource->sectionModels();
+    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
+    const auto& items = sections[static_cast<std::size_t>(path.section)].items;
+    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+    viewModel->dayTapped().accept(items[static_cast<std::size_t>(path.item)].competitionDay);
+}
+
+} // namespace drovo

@@ -1,0 +1,318 @@
+// One league day as the administrator prepares and sends it: default grades
+// ticked, extras typed in the popup, the calculation sent with them; a
+// calculated day cancelled after confirming, then the five-second wait.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationAddBonusController.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusController.hpp"
+#include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
+#include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
+#include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeController.hpp"
+#include "Core/Scenes/Calculation/Detail/CalculationDetailController.hpp"
+#include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
+#include "Core/View/Components/CircleRingView.hpp"
+#include "Core/View/Components/FormRoundCheckBox.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo::test {
+namespace {
+
+class CalculationDetailTest : public CalculationTest {
+protected:
+    void SetUp() override {
+        CalculationTest::SetUp();
+        serveStandardDays();
+        server.route("/v1_legaCalcolo/moduli?giornata=5&id_competizione=30",
+                     Route(200, {}, envelopeJson(true, 0, R"([{"id":12,"m":"343"},{"id":5,"m":"442"}])"), "application/json"));
+        const std::string league = R"({"lega":)" + leagueProfileJson(leagueId, 1, {{30, "Serie Alpha"}, {31, "Coppa Bravo"}}) + "}";
+        server.route("/v1_legaCalcolo/calcola", Route(200, {}, envelopeJson(true, 0, league), "application/json"));
+        server.route("/v1_legaCalcolo/annulla", Route(200, {}, envelopeJson(true, 0, league), "application/json"));
+    }
+
+    std::shared_ptr<CalculationDetailController> openDay(int day) {
+        list = openList(6);
+        if (!list) return nullptr;
+        window->layoutIfNeeded();
+        EXPECT_TRUE(UIDriver(list).tap(std::to_string(day) + localizedString("calculation_main.day_label")));
+        settle();
+        auto detail = std::dynamic_pointer_cast<CalculationDetailController>(top());
+        EXPECT_TRUE(detail);
+        return detail;
+    }
+
+    static std::shared_ptr<ui::TableView> tableOf(const std::shared_ptr<ui::ViewController>& screen, const std::string& name) {
+        return UIDriver(screen).find<ui::TableView>(name + ".tableView");
+    }
+    template <class Cell>
+    static std::shared_ptr<Cell> cellAt(const std::shared_ptr<ui::TableView>& table, int row, int section = 0) {
+        return std::dynamic_pointer_cast<Cell>(table->cellForRow(ui::IndexPath::forRow(row, section)));
+    }
+    // Types into the amount field as a person does; its rule writes the text
+    // itself and refuses the typed change, so the field's answer says nothing.
+    static void typeAmount(const std::shared_ptr<CalculationAddBonusController>& popup, const std::string& text) {
+        auto field = UIDriver(popup).find<ui::TextField>("CalculationAddBonusController.bonus");
+        ASSERT_TRUE(field);
+        for (char c : text) field->type(std::string(1, c));
+    }
+    // The rows a person sees once the list has laid out.
+    static int rows(const std::shared_ptr<ui::TableView>& table, int section) {
+        table->layoutIfNeeded();
+        return table->numberOfRows(section);
+    }
+    static std::string text(const std::weak_ptr<ui::Label>& label) {
+        auto l = label.lock();
+        return l && l->text() ? *l->text() : "";
+    }
+    std::shared_ptr<CalculationDetailSectionHeader> header(const std::shared_ptr<CalculationDetailController>& detail, int section) {
+        return std::dynamic_pointer_cast<CalculationDetailSectionHeader>(tableOf(detail, "CalculationDetailController")->headerView(section));
+    }
+    std::shared_ptr<ui::Button> button(const std::shared_ptr<CalculationDetailController>& detail) {
+        return UIDriver(detail).find<ui::Button>("CalculationDetailController.calculateButton");
+    }
+    std::string buttonTitle(const std::shared_ptr<CalculationDetailController>& detail) {
+        return button(detail)->title(ui::controlStateNormal).value_or("");
+    }
+
+    std::shared_ptr<CalculationController> list;
+};
+
+TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRefreshes) {
+    auto detail = openDay(5);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.calculate"));
+    EXPECT_TRUE(detail->warningView.lock()->isHidden());
+    auto table = tableOf(detail, "CalculationDetailController");
+    ASSERT_EQ(table->numberOfSections(), 2);
+    EXPECT_EQ(table->numberOfRows(0) + table->numberOfRows(1), 0);
+    EXPECT_EQ(text(header(detail, 0)->titleLabel), localizedString("calculation_detail.bonus_section.title"));
+    EXPECT_EQ(text(header(detail, 1)->subtitleLabel), localizedString("calculation_detail.defaultGrade_section.subtitle"));
+
+    // Default grades: both postponed matches ticked, the second first.
+    ASSERT_TRUE(tapOn(header(detail, 1)->containerView.lock()));
+    settle();
+    auto grades = std::dynamic_pointer_cast<CalculationDefaultGradeController>(top());
+    ASSERT_TRUE(grades);
+    auto gradesTable = tableOf(grades, "CalculationDefaultGradeController");
+    ASSERT_EQ(gradesTable->numberOfRows(0), 2);
+    EXPECT_EQ(text(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->matchLabel), "ALP - BRA");
+    EXPECT_EQ(text(cellAt<CalculationDefaultGradeCell>(gradesTable, 1)->matchLabel), "CHA - AB");
+    EXPECT_FALSE(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()->isChecked());
+    ASSERT_TRUE(tapOn(cellAt<CalculationDefaultGradeCell>(gradesTable, 1)));
+    settle();
+    ASSERT_TRUE(tapOn(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)));
+    settle();
+    EXPECT_TRUE(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()->isChecked());
+    EXPECT_TRUE(cellAt<CalculationDefaultGradeCell>(gradesTable, 1)->checkBox.lock()->isChecked());
+    ASSERT_TRUE(UIDriver(grades).tap("CalculationDefaultGradeController.assign"));
+    settle();
+    ASSERT_EQ(top(), detail);
+    ASSERT_EQ(table->numberOfRows(1), 2);
+    EXPECT_EQ(text(cellAt<CalculationDefaultGradeCell>(table, 0, 1)->matchLabel), "ALP - BRA");
+    EXPECT_TRUE(cellAt<CalculationDefaultGradeCell>(table, 0, 1)->checkBox.lock()->isHidden());
+
+    // Extras: team 12 a malus of 1.5, team 5 a bonus of 2.
+    ASSERT_TRUE(tapOn(header(detail, 0)->containerView.lock()));
+    settle();
+    auto bonus = std::dynamic_pointer_cast<CalculationBonusController>(top());
+    ASSERT_TRUE(bonus);
+    auto bonusTable = tableOf(bonus, "CalculationBonusController");
+    ASSERT_TRUE(pumpUntil([&] { return rows(bonusTable, 0) == 2; }));
+    settle();
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(bonusTable, 0)->teamNameLabel), "Rossi United");
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(bonusTable, 0)->formationLabel), "3-4-3");
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(bonusTable, 1)->bonusLabel), "0");
+    ASSERT_TRUE(tapOn(cellAt<CalculationBonusCell>(bonusTable, 0)));
+    settle();
+    auto popup = std::dynamic_pointer_cast<CalculationAddBonusController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(popup->modalTransitionStyle, ui::ModalTransitionStyle::crossDissolve);
+    EXPECT_EQ(UIDriver(popup).text("CalculationAddBonusController.teamName"), "Rossi United");
+    EXPECT_EQ(UIDriver(popup).text("CalculationAddBonusController.bonus"), "0");
+    typeAmount(popup, "1");
+    typeAmount(popup, ",");
+    typeAmount(popup, "5");
+    EXPECT_EQ(UIDriver(popup).text("CalculationAddBonusController.bonus"), "1.5");
+    ASSERT_TRUE(UIDriver(popup).tap("CalculationAddBonusController.negative"));
+    EXPECT_DOUBLE_EQ(UIDriver(popup).find("CalculationAddBonusController.negative")->alpha(), 1);
+    EXPECT_DOUBLE_EQ(UIDriver(popup).find("CalculationAddBonusController.positive")->alpha(), 0.5);
+    EXPECT_EQ(UIDriver(popup).find<ui::TextField>("CalculationAddBonusController.bonus")->textColor, ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+    ASSERT_TRUE(UIDriver(popup).tap("CalculationAddBonusController.apply"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(bonusTable, 0)->bonusLabel), "-1.5");
+    ASSERT_TRUE(tapOn(cellAt<CalculationBonusCell>(bonusTable, 1)));
+    settle();
+    popup = std::dynamic_pointer_cast<CalculationAddBonusController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    typeAmount(popup, "2");
+    ASSERT_TRUE(UIDriver(popup).tap("CalculationAddBonusController.apply"));
+    settle();
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(bonusTable, 1)->bonusLabel), "+2");
+    ASSERT_TRUE(UIDriver(bonus).tap("CalculationBonusController.assign"));
+    settle();
+    ASSERT_EQ(top(), detail);
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(table, 0, 0)->bonusLabel), "-1.5");
+
+    // Calculate.
+    ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+    EXPECT_EQ(overlayCount(), 1);
+    ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton")) << "ignored while the first runs";
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_lega/profilo").size() == 1; }));
+    settle();
+    auto sent = requestsTo("/v1_legaCalcolo/calcola");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_FALSE(sent[0].hasHeader("state"));
+    EXPECT_EQ(json(sent[0].body), json(R"({"id_competizione":30,"giornata_lega":5,"squadreSeiUfficio":[1,2,7,9],)"
+                                       R"("altriBonus":[{"id":12,"bonus":-1.5},{"id":5,"bonus":2}]})"));
+    auto detailRequests = requestsTo("/v2_legaCompetizioni/completa");
+    ASSERT_EQ(detailRequests.size(), 1u);
+    EXPECT_EQ(detailRequests[0].query, "id=30");
+    EXPECT_EQ(overlayCount(), 0);
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.cancel"));
+    EXPECT_TRUE(button(detail)->isEnabled());
+    EXPECT_FALSE(detail->warningView.lock()->isHidden());
+    EXPECT_EQ(text(detail->warningView.lock()->label), localizedString("calculation_warning.calculated"));
+    EXPECT_FALSE(detail->warningView.lock()->calculatedImage.lock()->isHidden());
+}
+
+TEST_F(CalculationDetailTest, ACancelledDayWaitsFiveSecondsWithTheRingCountingDown) {
+    auto detail = openDay(7);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.cancel"));
+    EXPECT_EQ(button(detail)->backgroundColor(), ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+    EXPECT_EQ(text(detail->warningView.lock()->label), localizedString("calculation_warning.calculated"));
+    EXPECT_TRUE(detail->warningView.lock()->ringContainer.lock()->isHidden());
+    EXPECT_FALSE(header(detail, 1)->containerView.lock()->alpha() > 0.5) << "a day without postponed matches";
+    ASSERT_TRUE(tapOn(header(detail, 1)->containerView.lock()));
+    settle();
+    EXPECT_EQ(top(), detail) << "its default-grade header does nothing";
+
+    // Declining sends nothing.
+    ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+    settle();
+    auto popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(UIDriver(popup).text("ConfirmPopup.description"), localizedString("calculation_detail.cancel_warning", {7}));
+    ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.decline"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_TRUE(requestsTo("/v1_legaCalcolo/annulla").empty());
+
+    ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+    settle();
+    popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
+    settle(0.5);
+    // The reply's league profile is stored, so the list of days reloads behind the detail.
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() >= 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return !button(detail)->isEnabled(); }));
+    dispatch::TestMode::runUntilIdle();
+    auto sent = requestsTo("/v1_legaCalcolo/annulla");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].query, "giornata_lega=7&id_competizione=30") << "the query's parameters in the network layer's order";
+    EXPECT_EQ(sent[0].body, "");
+    EXPECT_FALSE(sent[0].hasHeader("Content-Type"));
+
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.cancel"));
+    EXPECT_DOUBLE_EQ(button(detail)->alpha(), 0.5);
+    EXPECT_FALSE(button(detail)->isEnabled());
+    EXPECT_EQ(text(detail->warningView.lock()->label), localizedString("calculation_warning.waiting"));
+    EXPECT_FALSE(detail->warningView.lock()->ringContainer.lock()->isHidden());
+    // The ring's values as the screen receives them, and what it shows as the clock runs in steps of 10 ms.
+    auto ring = detail->warningView.lock()->ringView.lock();
+    int step = 0;
+    std::vector<std::pair<double, int>> values;
+    auto watch = detail->viewModel->ringPercentage().subscribe([&](const double& value) { values.emplace_back(value, step); });
+    for (step = 1; step <= 520 && !button(detail)->isEnabled(); ++step) {
+        if (step % 50 == 0) detail->viewModel->buttonTapped().accept(rx::Void{}); // ignored while waiting
+        dispatch::TestMode::advance(0.01);
+        const double shown = ring->ringPercentual();
+        EXPECT_NEAR(shown, values.back().first, 1e-9);
+        EXPECT_NEAR(ring->progressRingLayer()->strokeEnd, shown == 100 ? 1 : shown / 100, 1e-9);
+    }
+    watch.dispose();
+    ASSERT_EQ(values.size(), 101u);
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(values[static_cast<std::size_t>(i)].first, 99 - i, 1e-6);
+        if (i > 1) {
+            EXPECT_NEAR(values[static_cast<std::size_t>(i)].second - values[static_cast<std::size_t>(i - 1)].second, 5, 1);
+        }
+    }
+    EXPECT_NEAR(values.back().first, 100, 1e-9) << "the wait has ended";
+    EXPECT_NEAR(values[99].second * 0.01, 4.95, 0.03) << "the last tick comes 4.95 s after the first";
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.calculate"));
+    EXPECT_TRUE(button(detail)->isEnabled());
+    EXPECT_DOUBLE_EQ(button(detail)->alpha(), 1);
+    EXPECT_TRUE(detail->warningView.lock()->isHidden());
+    EXPECT_EQ(requestsTo("/v1_legaCalcolo/calcola").size(), 0u);
+    EXPECT_EQ(requestsTo("/v1_legaCalcolo/annulla").size(), 1u);
+}
+
+TEST_F(CalculationDetailTest, AFailedCalculationStoresNothingAndKeepsTheChoices) {
+    server.route("/v1_legaCalcolo/calcola",
+                 Route(200, {}, R"({"success":false,"update":true,"state":1,"error_msgs":[{"id":"K1","descrizione":"Giornata in corso"}],)"
+                                R"("data":{"lega":)" + leagueProfileJson(leagueId, 2, {}) + "}}",
+                       "application/json"));
+    auto detail = openDay(5);
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(tapOn(header(detail, 0)->containerView.lock()));
+    settle();
+    auto bonus = std::dynamic_pointer_cast<CalculationBonusController>(top());
+    ASSERT_TRUE(bonus);
+    auto bonusTable = tableOf(bonus, "CalculationBonusController");
+    ASSERT_TRUE(pumpUntil([&] { return rows(bonusTable, 0) == 2; }));
+    settle();
+    ASSERT_TRUE(tapOn(cellAt<CalculationBonusCell>(bonusTable, 0)));
+    settle();
+    auto popup = std::dynamic_pointer_cast<CalculationAddBonusController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    typeAmount(popup, "3");
+    ASSERT_TRUE(UIDriver(popup).tap("CalculationAddBonusController.apply"));
+    settle();
+    ASSERT_TRUE(UIDriver(bonus).tap("CalculationBonusController.assign"));
+    settle();
+
+    ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Giornata in corso"; }));
+    settle();
+    EXPECT_EQ(overlayCount(), 0);
+    EXPECT_EQ(RLM_Lega::current()->tipo(), 1) << "the league in the failed reply is not stored";
+    EXPECT_TRUE(requestsTo("/v1_lega/profilo").empty());
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.calculate"));
+    for (const auto& day : list->viewModel->days())
+        if (day->leagueDayIndex == 5) {
+            EXPECT_FALSE(day->isCalculated);
+        }
+    auto table = tableOf(detail, "CalculationDetailController");
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    EXPECT_EQ(text(cellAt<CalculationBonusCell>(table, 0, 0)->bonusLabel), "+3");
+    // Removing the row removes the team's extra.
+    ASSERT_TRUE(UIDriver(cellAt<CalculationBonusCell>(table, 0, 0)).tap("CalculationBonusCell.button"));
+    settle();
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    // Tapped again, the calculation goes once more.
+    ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/calcola").size() == 2; }));
+    settle();
+    EXPECT_EQ(json(requestsTo("/v1_legaCalcolo/calcola")[1].body),
+              json(R"({"id_competizione":30,"giornata_lega":5,"squadreSeiUfficio":[],"altriBonus":[]})"));
+}
+
+} // namespace
+} // namespace drovo::test
