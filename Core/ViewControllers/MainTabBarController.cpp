@@ -27,6 +27,7 @@
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/Scenes/Dashboard/DashboardController.hpp"
+#include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
@@ -573,6 +574,9 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         return;
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
+    case SideMenuItemType::travimont: return openSiblingApp(SiblingApp::travimont);
+    case SideMenuItemType::drovo: return openSiblingApp(SiblingApp::drovo);
+    case SideMenuItemType::news: return openSiblingApp(SiblingApp::brindavello);
     case SideMenuItemType::playersList:
     case SideMenuItemType::releasedPlayers:
         if (navigation) {

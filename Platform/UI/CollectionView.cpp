@@ -299,7 +299,8 @@ void CollectionView::layoutSubviews() {
 }
 
 void CollectionView::setFrame(Rect frame) {
-    bool resized = frame.size != this->frame().size;
+    bool resized = frame.size != this->frame().size &&
+                   layout_->shouldInvalidateLayoutForBoundsChange({bounds().origin, frame.size});
     ScrollView::setFrame(frame);
     if (resized) {
         layout_->invalidateLayout();
@@ -308,9 +309,19 @@ void CollectionView::setFrame(Rect frame) {
     }
 }
 
+void CollectionView::contentOffsetWillChange(Rect newBounds) {
+    if (layout_->shouldInvalidateLayoutForBoundsChange(newBounds)) scrollInvalidatesLayout_ = true;
+}
+
 void CollectionView::didScroll() {
     ScrollView::didScroll();
-    if (!needsReload_ && !layout_->isInvalid()) updateVisible();
+    if (scrollInvalidatesLayout_) {
+        scrollInvalidatesLayout_ = false;
+        layout_->invalidateLayout();
+        if (!needsReload_) relayout();
+    } else if (!needsReload_ && !layout_->isInvalid()) {
+        updateVisible();
+    }
     didScroll_.accept(contentOffset());
 }
 

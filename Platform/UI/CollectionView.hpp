@@ -186,6 +186,7 @@ public:
     void setFrame(Rect frame) override;
 
 protected:
+    void contentOffsetWillChange(Rect newBounds) override;
     void didScroll() override;
 
 private:
@@ -212,6 +213,8 @@ private:
     std::set<IndexPath> selected_;
     std::shared_ptr<DragSession> activeDrag_;
     bool needsReload_ = true, dirty_ = true;
+    // The layout asked to be invalidated by the scroll under way.
+    bool scrollInvalidatesLayout_ = false;
     int updateDepth_ = 0;
     std::optional<Changeset> pending_;
     Changeset lastChangeset_;

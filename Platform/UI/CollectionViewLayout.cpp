@@ -30,6 +30,10 @@ std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttrib
     return std::nullopt;
 }
 
+bool CollectionViewLayout::shouldInvalidateLayoutForBoundsChange(Rect newBounds) {
+    return collectionView_ && newBounds.size != collectionView_->bounds().size;
+}
+
 void CollectionViewLayout::registerDecorationNib(const std::string& nibName, const std::string& kind) {
     decorations_[kind] = [nibName] {
         return std::dynamic_pointer_cast<CollectionReusableView>(LayoutBuilderRegistry::shared().instantiateNib(nibName));

@@ -47,8 +47,14 @@ public:
     // None by default: a layout that places decoration views answers for them.
     virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind, IndexPath p) const;
     virtual Point targetContentOffset(Point proposed, Point velocity) const { (void)velocity; return proposed; }
-    void invalidateLayout() { invalid_ = true; }
+    // A layout that keeps caches drops them here (and may keep them, for an
+    // invalidation it answers itself); the base marks the layout for the next
+    // preparation.
+    virtual void invalidateLayout() { invalid_ = true; }
     bool isInvalid() const { return invalid_; }
+    // Asked before the collection's bounds become `newBounds` (a scroll or a
+    // resize); true invalidates the layout. By default only a new size does.
+    virtual bool shouldInvalidateLayoutForBoundsChange(Rect newBounds);
     CollectionView* collectionView() const { return collectionView_; }
     // Decoration views this layout places, made by the collection view.
     template <class V>

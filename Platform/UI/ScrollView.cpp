@@ -26,6 +26,7 @@ ScrollView::~ScrollView() = default;
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
     bool changed = offset != contentOffset();
+    if (changed) contentOffsetWillChange({offset, bounds().size});
     setBounds({offset, bounds().size});
     if (changed) didScroll();
     if (animated) {

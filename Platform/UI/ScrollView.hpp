@@ -89,6 +89,8 @@ public:
     const std::shared_ptr<PanGestureRecognizer>& panGestureRecognizer();
 
 protected:
+    // Before a new content offset moves the bounds there.
+    virtual void contentOffsetWillChange(Rect newBounds) { (void)newBounds; }
     virtual void didScroll();
 
 private:

@@ -3,6 +3,8 @@
 // the bar's buttons and the bell read.
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/Bundle.hpp"
+
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 
@@ -422,6 +424,36 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
     ASSERT_EQ(navigation->viewControllers().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<OnBoardingChoiceController>(navigation->viewControllers()[0]))
         << "logging out leaves the onboarding alone on the stack";
+}
+
+TEST_F(MainTabBarTest, TheSiblingApplicationEntriesOpenTheInstalledOnesAndTheStorePageOfTheOthers) {
+    show();
+    auto previous = *fnd::Bundle::main();
+    fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"TRAVIMONT_URL_SCHEME", fnd::Value("travimontapp")},
+                                                        {"BRINDAVELLO_URL_SCHEME", fnd::Value("brindavelloapp")},
+                                                        {"DROVO_URL_SCHEME", fnd::Value("drovoapp")},
+                                                        {"APP_STORE_PAGE_PREFIX", fnd::Value("https://store.test/app/id")},
+                                                        {"BRINDAVELLO_APP_STORE_IDENTIFIER", fnd::Value("111")}}));
+    auto& application = ui::Application::shared();
+    application.setOpenableSchemes({"travimontapp", "drovoapp"});
+    const auto opened = application.openedURLs().size();
+    const auto logged = analytics->events().size();
+
+    tabs->sideMenuDidSelectItem(SideMenuItemType::travimont);
+    tabs->sideMenuDidSelectItem(SideMenuItemType::drovo);
+    tabs->sideMenuDidSelectItem(SideMenuItemType::news);
+    settle();
+
+    std::vector<std::string> urls, events;
+    for (auto i = opened; i < application.openedURLs().size(); ++i) urls.push_back(application.openedURLs()[i].absoluteString());
+    for (auto i = logged; i < analytics->events().size(); ++i) events.push_back(analytics->events()[i].name);
+    EXPECT_EQ(urls, (std::vector<std::string>{"travimontapp://", "drovoapp://", "https://store.test/app/id111"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"event_open_travimont_tap", "event_open_drovo_tap",
+                                                "event_download_brindavello_tap"}))
+        << "the news entry hands over to the flagship, here not installed";
+    EXPECT_EQ(navigation->viewControllers().size(), 1u) << "no screen of this application opens";
+    application.setOpenableSchemes({});
+    fnd::Bundle::setMain(previous);
 }
 
 TEST_F(MainTabBarTest, AFailedCountRequestClearsEveryCount) {

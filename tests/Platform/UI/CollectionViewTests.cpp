@@ -98,6 +98,49 @@ TEST_F(Collection, FlowLayoutPlacesItemsInRowsWithInsetsAndHeader) {
     EXPECT_EQ(cv->indexPathForItem({75, 50}), (ui::IndexPath{0, 1}));
 }
 
+// A layout that keeps its own caches: counts preparations and what it was asked.
+class AskedLayout : public ui::CollectionViewFlowLayout {
+public:
+    int preparations = 0, invalidations = 0;
+    std::vector<ui::Rect> asked;
+    bool invalidateOnScroll = false;
+    void prepare() override {
+        ++preparations;
+        ui::CollectionViewFlowLayout::prepare();
+    }
+    void invalidateLayout() override {
+        ++invalidations;
+        ui::CollectionViewFlowLayout::invalidateLayout();
+    }
+    bool shouldInvalidateLayoutForBoundsChange(ui::Rect newBounds) override {
+        asked.push_back(newBounds);
+        return invalidateOnScroll || ui::CollectionViewFlowLayout::shouldInvalidateLayoutForBoundsChange(newBounds);
+    }
+};
+
+TEST_F(Collection, ScrollsAndResizesAskTheLayoutBeforeTheBoundsMove) {
+    auto asking = std::make_shared<AskedLayout>();
+    asking->itemSize = {50, 40};
+    cv->setCollectionViewLayout(asking);
+    cv->layoutIfNeeded();
+    const int prepared = asking->preparations;
+
+    cv->setContentOffset({0, 30});
+    ASSERT_EQ(asking->asked.size(), 1u);
+    EXPECT_EQ(asking->asked[0], (ui::Rect{0, 30, 140, 400}));
+    EXPECT_EQ(asking->preparations, prepared) << "by default a scroll keeps the layout";
+
+    asking->invalidateOnScroll = true;
+    cv->setContentOffset({0, 10});
+    EXPECT_EQ(asking->preparations, prepared + 1) << "a layout that asks is invalidated and prepared at once";
+
+    asking->invalidateOnScroll = false;
+    const int invalidated = asking->invalidations;
+    cv->setFrame({0, 0, 200, 400});
+    EXPECT_EQ(asking->asked.back().size, (ui::Size{200, 400}));
+    EXPECT_EQ(asking->invalidations, invalidated + 1) << "a new size invalidates through the layout's own operation";
+}
+
 TEST_F(Collection, DropProposalSequenceReordersTheCollection) {
     EXPECT_EQ(cv->beginDrag({0, 0}), nullptr); // no items for the keeper
     auto session = cv->beginDrag({0, 3});

@@ -1,0 +1,65 @@
+#include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
+
+#include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
+#include "Platform/Rx/Disposable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Layer.hpp"
+
+namespace drovo {
+
+void DashboardCell::setCornerRadius(double radius) {
+    cornerRadius_ = radius;
+    layer().cornerRadius = radius;
+}
+
+void DashboardCell::bindLayoutInvalidation(DashboardFlowLayout& layout) {
+    auto container = containerView.lock();
+    if (!container) return;
+    const double ownHeight = bounds().height();
+    auto invalidator = layout.layoutInvalidator();
+    auto notify = [invalidator, ownHeight](ui::Rect rect) mutable {
+        if (rect.height() != ownHeight) invalidator.accept({});
+    };
+    notify(container->bounds());
+    std::weak_ptr<ui::View> weak = container;
+    const auto token = container->observeBounds(notify);
+    disposeBag_.insert(rx::Disposable::create([weak, token] {
+        if (auto view = weak.lock()) view->removeObserver(token);
+    }));
+}
+
+void DashboardCell::layoutSubviews() {
+    BaseXIBCollectionCell::layoutSubviews();
+    contentView()->setFrame(bounds());
+}
+
+void DashboardCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+}
+
+void AnimatableDashboardCell::playAnimation() {
+    if (isSizeSampleCell) return;
+    auto view = animationView.lock();
+    if (!view || view->isAnimationPlaying()) return;
+    view->play();
+}
+
+void AnimatableDashboardCell::setAnimation(const std::string& name, ui::ContentMode contentMode,
+                                           ui::AnimationLoopMode loopMode) {
+    if (isSizeSampleCell || name == currentName_) return;
+    currentName_ = name;
+    auto view = animationView.lock();
+    if (!view) return;
+    view->contentMode = contentMode;
+    view->loopMode = loopMode;
+    view->setAnimationNamed(name);
+}
+
+void AnimatableDashboardCell::prepareForReuse() {
+    DashboardCell::prepareForReuse();
+    if (auto view = animationView.lock()) view->stop();
+}
+
+} // namespace drovo

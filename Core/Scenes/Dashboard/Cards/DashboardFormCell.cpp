@@ -1,0 +1,105 @@
+#include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> dashboardFormLabel(ui::View& parent, ui::Rect frame, double size) {
+    auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+    label->font = latoFont(LatoFace::bold, size);
+    label->textAlignment = ui::TextAlignment::center;
+    parent.addSubview(label);
+    return label;
+}
+
+} // namespace
+
+DashboardFormView::DashboardFormView(ui::Rect frame) : ui::View(frame) {
+    auto day = dashboardFormLabel(*this, {0, 0, 60, 16}, 11);
+    auto status = std::make_shared<RoundedView>(ui::Rect{22, 22, 16, 16});
+    addSubview(status);
+    auto rest = std::make_shared<ui::ImageView>(ui::Image::named("dashboard_rest"));
+    rest->setFrame({18, 18, 24, 24});
+    addSubview(rest);
+    auto result = dashboardFormLabel(*this, {0, 46, 60, 16}, 13);
+    auto points = dashboardFormLabel(*this, {0, 64, 60, 14}, 11);
+    dayLabel = day;
+    statusView = status;
+    restImageView = rest;
+    resultsLabel = result;
+    pointsLabel = points;
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>(
+        [relay = tapped_](ui::GestureRecognizer&) mutable { relay.accept({}); });
+}
+
+void DashboardFormView::configure(const DashboardFormViewModel& viewModel) {
+    // Attached here, not in the constructor, where the view cannot yet be referred to.
+    if (tapGestureRecognizer && !tapGestureRecognizer->view()) addGestureRecognizer(tapGestureRecognizer);
+    if (auto label = dayLabel.lock()) label->setText(viewModel.day);
+    if (auto status = statusView.lock()) {
+        status->setHidden(viewModel.isResting);
+        status->setBackgroundColor(viewModel.statusColor);
+    }
+    if (auto rest = restImageView.lock()) rest->setHidden(!viewModel.isResting);
+    if (auto label = resultsLabel.lock()) label->setText(viewModel.result);
+    if (auto label = pointsLabel.lock()) label->setText(viewModel.points);
+    if (tapGestureRecognizer)
+        disposeBag.insert(tapped_.asObservable().subscribe(
+            [relay = viewModel.matchTapped](const rx::Void&) mutable { relay.accept({}); }));
+}
+
+void DashboardFormCell::configure(const std::vector<DashboardFormViewModel>& subModels) {
+    auto stack = stackView.lock();
+    if (!stack) return;
+    const auto& items = stack->arrangedSubviews();
+    for (std::size_t i = 0; i < items.size() && i < subModels.size(); ++i)
+        if (auto item = std::dynamic_pointer_cast<DashboardFormView>(items[i])) item->configure(subModels[i]);
+}
+
+void DashboardFormCell::prepareForReuse() {
+    DashboardCell::prepareForReuse();
+    if (auto stack = stackView.lock())
+        for (const auto& view : stack->arrangedSubviews())
+            if (auto item = std::dynamic_pointer_cast<DashboardFormView>(view)) item->disposeBag = rx::DisposeBag();
+}
+
+void DashboardFormCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        auto cell = std::make_shared<DashboardFormCell>(ui::fromNib, ui::Rect{0, 0, 358, 147});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 147});
+        container->accessibilityIdentifier = "DashboardFormCell.container";
+        container->setBackgroundColor(ui::Color::white());
+        container->layer().cornerRadius = 8;
+        cell->contentView()->addSubview(container);
+        cell->containerView = container;
+        auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 358, 40});
+        auto title = dashboardFormLabel(*header, {16, 10, 326, 20}, 15);
+        title->setText(localizedString("dashboard.form_title"));
+        container->addSubview(header);
+        cell->headerContainer = header;
+        auto stack = std::make_shared<ui::StackView>();
+        stack->setFrame({16, 52, 326, 80});
+        stack->axis = ui::StackView::Axis::horizontal;
+        stack->distribution = ui::StackView::Distribution::fillEqually;
+        for (int i = 0; i < 5; ++i) {
+            auto item = std::make_shared<DashboardFormView>(ui::Rect{0, 0, 60, 80});
+            item->accessibilityIdentifier = "DashboardFormView." + std::to_string(i);
+            stack->addArrangedSubview(item);
+        }
+        container->addSubview(stack);
+        cell->stackView = stack;
+        return cell;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,47 @@
+#pragma once
+// The form card: the user's team's last league days, oldest first, each with
+// its day number, result, points and a dot coloured by the outcome (a rest
+// shows "Riposo"), filled up to five with empty placeholders. Tapping a
+// played day opens its match.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Dashboard/Cards/DashboardActions.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace drovo {
+
+class RLM_Calendario_Incontri;
+
+struct CORE_EXPORT DashboardFormViewModel {
+    // A placeholder: empty texts, the pale dot, no tap.
+    DashboardFormViewModel();
+    // One day of the team `teamId`; taps on a played day send `goToMatch`.
+    DashboardFormViewModel(const RLM_Calendario_Incontri& day, std::int64_t teamId,
+                           rx::PublishRelay<DashboardPrimaryAction> primaryActionRelay);
+
+    std::string day;
+    ui::Color statusColor;
+    std::string result;
+    std::string points;
+    bool isResting = false;
+    std::shared_ptr<rx::DisposeBag> disposeBag = std::make_shared<rx::DisposeBag>();
+    rx::PublishRelay<rx::Void> matchTapped;
+};
+
+struct CORE_EXPORT DashboardFormCellViewModel {
+    static constexpr std::size_t minimumItems = 5;
+    DashboardFormCellViewModel(const std::vector<std::shared_ptr<const RLM_Calendario_Incontri>>& days,
+                               std::int64_t teamId, rx::PublishRelay<DashboardPrimaryAction> primaryActionRelay);
+
+    // Every day's id followed by ";".
+    std::string id;
+    std::vector<DashboardFormViewModel> subModels;
+};
+
+} // namespace drovo

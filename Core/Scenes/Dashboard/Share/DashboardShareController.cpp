@@ -1,0 +1,104 @@
+#include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
+
+#include "Core/Helper/InstagramStoriesActivity.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+DashboardShareController::DashboardShareController() : BaseXIBController(ClassName(typeName)) {}
+
+DashboardShareController::~DashboardShareController() = default;
+
+void DashboardShareController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto container = containerView.lock()) applyShadow(*container, ui::Color(0, 0, 0), 20, 0.5, {0, 0});
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return;
+    auto login = RLM_Login::current(*realm);
+    if (!login) return;
+    auto team = realm->object<RLM_Fantasquadre>(odb::PropertyValue(login->id_squadra()));
+    if (!team) return;
+    if (auto meta = team->maglia_meta(); meta && meta->sponsor_id() >= 1)
+        if (auto sponsor = realm->object<RLM_Sponsor>(odb::PropertyValue(meta->sponsor_id()))) sponsorId = sponsor->id();
+    if (auto shirt = shirtImageView.lock()) shirt->fetchImage(team->shirtURL(), pictoran::ImageDownloader::shared());
+}
+
+void DashboardShareController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    auto container = containerView.lock();
+    if (!container) return;
+    const double height = container->bounds().height();
+    container->layer().cornerRadius = height / 2;
+    if (auto shirt = shirtImageView.lock()) shirt->layer().cornerRadius = (height - 12) / 2;
+}
+
+void DashboardShareController::shareButtonPressed(const std::shared_ptr<ui::View>& sender) { shareShirt(sender); }
+
+void DashboardShareController::closeButtonPressed() { dismiss(true); }
+
+void DashboardShareController::shareShirt(const std::shared_ptr<ui::View>& sender) {
+    auto watermark = ui::Image::named("WzFiligranaShare");
+    if (!watermark) return;
+    auto shirtView = shirtImageView.lock();
+    if (!shirtView || !shirtView->image) return;
+    auto composed = overlaid(*shirtView->image, *watermark, 1);
+    if (!composed) return;
+    auto sheet = makeShareActivityController(*this, {ui::ActivityItem(composed)});
+    if (sender && sender->superview()) {
+        const auto frame = sender->frame();
+        const auto origin = sender->superview()->convert(frame.origin, view().get());
+        sheet->popoverPresentationController().sourceRect = {origin.x, origin.y, frame.width(), frame.height()};
+    }
+    present(sheet, true);
+    FirebaseAnalyticsManager::shared().logEvent("event_share_shirt_" + std::to_string(sponsorId) + "_tap");
+}
+
+void DashboardShareController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShareController>(
+        typeName, [](DashboardShareController& owner) {
+            std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
+            auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{75, 250, 240, 240});
+            container->setBackgroundColor(ui::Color::white());
+            root->addSubview(container);
+            auto shirt = std::make_shared<pictoran::DownloadableImageView>();
+            shirt->setFrame({6, 6, 228, 228});
+            shirt->accessibilityIdentifier = "DashboardShare.shirt";
+            container->addSubview(shirt);
+            auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{95, 520, 200, 44});
+            share->accessibilityIdentifier = "DashboardShare.share";
+            share->setTitle(localizedString("dashboard.share_shirt"));
+            std::weak_ptr<ui::Button> weakShare = share;
+            share->addAction(ui::touchUpInside, [weak, weakShare](ui::Control&) {
+                if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock()))
+                    self->shareButtonPressed(weakShare.lock());
+            });
+            root->addSubview(share);
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{330, 60, 44, 44});
+            close->accessibilityIdentifier = "DashboardShare.close";
+            close->setTitle("X");
+            close->addAction(ui::touchUpInside, [weak](ui::Control&) {
+                if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock())) self->closeButtonPressed();
+            });
+            root->addSubview(close);
+            owner.containerView = container;
+            owner.shirtImageView = shirt;
+            return root;
+        });
+}
+
+} // namespace drovo

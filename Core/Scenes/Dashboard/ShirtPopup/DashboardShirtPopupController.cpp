@@ -1,0 +1,100 @@
+#include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/DownloadableImageViewModel.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::optional<fnd::URL> shirtPopupTeamShirt() {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return std::nullopt;
+    auto login = RLM_Login::current(*realm);
+    if (!login) return std::nullopt;
+    auto team = realm->object<RLM_Fantasquadre>(odb::PropertyValue(login->id_squadra()));
+    if (!team) return std::nullopt;
+    return fnd::URL::fromString(team->shirtURL());
+}
+
+std::shared_ptr<ui::Button> shirtPopupButton(ui::View& parent, const std::string& identifier, const std::string& title,
+                                             ui::Rect frame) {
+    auto button = std::make_shared<ui::Button>(ui::fromNib, frame);
+    button->accessibilityIdentifier = identifier;
+    button->setTitle(title);
+    parent.addSubview(button);
+    return button;
+}
+
+} // namespace
+
+DashboardShirtPopupViewModel::DashboardShirtPopupViewModel(rx::PublishRelay<DashboardShirtAction> relay)
+    : shirtURL(shirtPopupTeamShirt()), buyButtonTapped(std::move(relay)) {}
+
+DashboardShirtPopupController::DashboardShirtPopupController(std::shared_ptr<DashboardShirtPopupViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+DashboardShirtPopupController::~DashboardShirtPopupController() = default;
+
+void DashboardShirtPopupController::bindOutputs() {
+    if (auto image = shirtImageView.lock())
+        image->fetch(pictoran::DownloadableImageViewModel(viewModel->shirtURL, viewModel->shirtURL),
+                     pictoran::ImageDownloader::shared());
+}
+
+void DashboardShirtPopupController::bindInputs() {
+    auto relay = viewModel->buyButtonTapped;
+    if (auto button = buyButton.lock())
+        button->addAction(ui::touchUpInside, [relay](ui::Control&) mutable {
+            FirebaseAnalyticsManager::shared().logEvent("event_buy_shirt_dashboard_tap");
+            relay.accept(DashboardShirtAction::buy);
+        });
+    if (auto button = goToStoreButton.lock())
+        button->addAction(ui::touchUpInside, [relay](ui::Control&) mutable {
+            FirebaseAnalyticsManager::shared().logEvent("event_buy_store_dashboard_tap");
+            relay.accept(DashboardShirtAction::goToStore);
+        });
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    if (auto button = noBuyButton.lock())
+        button->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            FirebaseAnalyticsManager::shared().logEvent("event_nobuy_shirt_tap");
+            if (auto self = weak.lock()) self->dismiss(true);
+        });
+}
+
+void DashboardShirtPopupController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShirtPopupController>(
+        typeName, [](DashboardShirtPopupController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+            auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 220, 342, 400});
+            card->setBackgroundColor(ui::Color::white());
+            card->layer().cornerRadius = 12;
+            root->addSubview(card);
+            auto shirt = std::make_shared<pictoran::DownloadableImageView>();
+            shirt->setFrame({96, 24, 150, 150});
+            shirt->accessibilityIdentifier = "DashboardShirtPopup.shirt";
+            card->addSubview(shirt);
+            owner.shirtImageView = shirt;
+            owner.buyButton = shirtPopupButton(*card, "DashboardShirtPopup.buy", localizedString("dashboard.shirt_buy"),
+                                               {24, 200, 294, 44});
+            owner.goToStoreButton = shirtPopupButton(*card, "DashboardShirtPopup.store",
+                                                     localizedString("dashboard.shirt_store"), {24, 256, 294, 44});
+            owner.noBuyButton = shirtPopupButton(*card, "DashboardShirtPopup.noBuy",
+                                                 localizedString("dashboard.shirt_no_buy"), {24, 320, 294, 44});
+            return root;
+        });
+}
+
+} // namespace drovo
