@@ -23,9 +23,4 @@ std::shared_ptr<DFSuggestedFormationController> DFSuggestedFormationController::
 
 DFSuggestedFormationController::~DFSuggestedFormationController() = default;
 
-SetLineupBenchInfoController::SetLineupBenchInfoController(std::shared_ptr<SetLineupBenchInfoViewModel> viewModel)
-    : BaseViewController(ClassName("SetLineupBenchInfoController")), viewModel_(std::move(viewModel)) {}
-
-SetLineupBenchInfoController::~SetLineupBenchInfoController() = default;
-
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/IndexPath.hpp"
 
@@ -45,6 +46,8 @@ class SetLineupCaptainView;
 class SetLineupSwitchView;
 class SetLineupFieldLayout;
 class GradientView;
+class RoundedView;
+struct SetLineupBenchInfoCellViewModel;
 
 // The host of the extra menu: the menu signals its entries on the host's model.
 class DFExtraMenuDelegate {
@@ -291,11 +294,30 @@ private:
     std::shared_ptr<Parts> parts_;
 };
 
+// One role chip of the bench-rules sheet.
+class CORE_EXPORT SetLineupBenchInfoCell : public BaseXIBCollectionCell {
+public:
+    static constexpr const char* typeName = "SetLineupBenchInfoCell";
+    explicit SetLineupBenchInfoCell(ui::Rect frame = {});
+    std::string className() const override { return typeName; }
+    std::weak_ptr<RoundedView> containerView;
+    std::weak_ptr<ui::Label> label;
+    void configure(const SetLineupBenchInfoCellViewModel& model);
+};
+
+// The bench-rules sheet: the size, the number per role, the role sequence as
+// chips, "free order" when there is none. Identifiers "SetLineupBenchInfoController.<outlet>".
 class CORE_EXPORT SetLineupBenchInfoController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupBenchInfoController";
     explicit SetLineupBenchInfoController(std::shared_ptr<SetLineupBenchInfoViewModel> viewModel);
     ~SetLineupBenchInfoController() override;
     const std::shared_ptr<SetLineupBenchInfoViewModel>& viewModel() const { return viewModel_; }
+    void loadView() override;
+    void bindOutputs() override;
+
+    std::weak_ptr<ui::Label> totalLabel, gkLabel, defendersLabel, midfieldersLabel, attackersLabel, freeOrderLabel;
+    std::weak_ptr<ui::CollectionView> collectionView;
 
 private:
     std::shared_ptr<SetLineupBenchInfoViewModel> viewModel_;
