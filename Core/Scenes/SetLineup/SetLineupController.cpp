@@ -10,12 +10,17 @@
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
 #include "Core/Scenes/SetLineup/SwitchType.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -83,6 +88,25 @@ std::shared_ptr<V> setLineupEditorView(const std::string& outlet, ui::Rect frame
     return view;
 }
 
+// The column under the pitch: the switch strip (no room when it is hidden),
+// the bench's title row, the bench at its content's height; the scroll view's
+// content ends below the bench.
+void setLineupEditorStack(SetLineupController& screen) {
+    auto captains = screen.captainsContainerView.lock();
+    auto box = screen.switchContainer.lock();
+    auto bench = screen.benchCollectionView.lock();
+    if (!captains || !box || !bench) return;
+    double y = captains->frame().maxY() + 4;
+    const double switchHeight = box->isHidden() ? 0 : 140;
+    box->setFrame({box->frame().minX(), y, box->frame().width(), switchHeight});
+    y += switchHeight + 4;
+    for (const auto& weak : {screen.benchInfoButton, screen.velandraSimButton})
+        if (auto row = weak.lock()) row->setFrame({row->frame().minX(), y, row->frame().width(), row->frame().height()});
+    y += 28;
+    bench->setFrame({bench->frame().minX(), y, bench->frame().width(), screen.benchCollectionHeight});
+    if (auto scroll = screen.scrollView.lock()) scroll->setContentSize({scroll->bounds().width(), bench->frame().maxY() + 16});
+}
+
 } // namespace
 
 // The screen's collection, drag, drop and menu roles, so its header needs
@@ -119,8 +143,8 @@ struct SetLineupController::Parts : ui::CollectionViewDataSource,
         if (!playersDataSource)
             playersDataSource = std::make_shared<SetLineupEditorPlayers>(
                 [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupChoosePlayerCellPtr& item) {
-                    auto cell = cv.dequeue<SetLineupMenuCell>(SetLineupMenuCell::typeName, p);
-                    if (cell && item) cell->configure({SetLineupMenuItem::suggestedLineup, item->player.name});
+                    auto cell = cv.dequeue<SetLineupChoosePlayerCell>(SetLineupChoosePlayerCell::typeName, p);
+                    if (cell && item) cell->configure(item);
                     return std::static_pointer_cast<ui::CollectionViewCell>(cell);
                 });
         return playersDataSource;
@@ -167,10 +191,12 @@ struct SetLineupController::Parts : ui::CollectionViewDataSource,
         item.localObject = *playerId;
         std::weak_ptr<SetLineupFieldPlayerCell> weakCell =
             std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(cv.cellForItem(p));
-        if (!weakCell.expired())
-            item.previewProvider = [weakCell] {
+        std::weak_ptr<SetLineupChoosePlayerCell> weakRow = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(cv.cellForItem(p));
+        if (!weakCell.expired() || !weakRow.expired())
+            item.previewProvider = [weakCell, weakRow] {
                 auto cell = weakCell.lock();
-                return setLineupDragPreview(cell ? cell->playerImage() : nullptr, 120, 8);
+                auto row = weakRow.lock();
+                return setLineupDragPreview(cell ? cell->playerImage() : row ? row->playerImage() : nullptr, 120, 8);
             };
         return {item};
     }
@@ -278,9 +304,13 @@ void SetLineupController::loadView() {
     auto timerBox = setLineupEditorView<ui::View>("timerContainer", {16, 6, 120, 28});
     auto timer = setLineupEditorView<ui::Label>("timerLabel", {0, 0, 120, 28});
     timerBox->addSubview(timer);
-    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {150, 6, 224, 28});
+    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {150, 6, 188, 28});
+    auto more = setLineupEditorButton("moreButton", {346, 6, 28, 28});
+    more->setImage(ui::Image::named("set_lineup_more"));
+    more->accessibilityLabel = localizedString("set_lineup.more");
     header->addSubview(timerBox);
     header->addSubview(day);
+    header->addSubview(more);
     auto menuLayout = std::make_shared<ui::CollectionViewFlowLayout>();
     menuLayout->scrollDirection = ui::ScrollDirection::horizontal;
     menuLayout->itemSize = {130, 40};
@@ -305,11 +335,14 @@ void SetLineupController::loadView() {
     vice->accessibilityIdentifier = std::string(typeName) + ".viceCaptainView";
     captains->addSubview(captain);
     captains->addSubview(vice);
-    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {0, 592, 390, 56});
-    auto benchInfo = setLineupEditorButton("benchInfoButton", {350, 652, 24, 24});
+    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {0, 592, 390, 140});
+    auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 390, 140});
+    strip->accessibilityIdentifier = std::string(typeName) + ".switchView";
+    switchBox->addSubview(strip);
+    auto benchInfo = setLineupEditorButton("benchInfoButton", {350, 736, 24, 24});
     benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
-    auto simulator = setLineupEditorButton("velandraSimButton", {16, 652, 160, 24}, localizedString("set_lineup.simulator"));
-    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{16, 680, 358, 100}, benchFlowLayout);
+    auto simulator = setLineupEditorButton("velandraSimButton", {16, 736, 160, 24}, localizedString("set_lineup.simulator"));
+    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{16, 764, 358, 100}, benchFlowLayout);
     bench->accessibilityIdentifier = std::string(typeName) + ".benchCollectionView";
     for (ui::ViewPtr v : {ui::ViewPtr(header), ui::ViewPtr(menu), ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor),
                           ui::ViewPtr(pitch), ui::ViewPtr(rolesBox), ui::ViewPtr(moduleBox), ui::ViewPtr(captains),
@@ -338,6 +371,7 @@ void SetLineupController::loadView() {
     timerContainer = timerBox;
     timerLabel = timer;
     leagueDayLabel = day;
+    moreButton = more;
     menuCollectionView = menu;
     fieldImageView = pitchImage;
     sponsorFieldImageView = sponsor;
@@ -350,6 +384,7 @@ void SetLineupController::loadView() {
     captainView = captain;
     viceCaptainView = vice;
     switchContainer = switchBox;
+    switchView = strip;
     benchInfoButton = benchInfo;
     velandraSimButton = simulator;
     benchCollectionView = bench;
@@ -403,8 +438,7 @@ void SetLineupController::setupViews() {
             auto bench = weakBench.lock();
             if (!self || !bench) return;
             self->benchCollectionHeight = size.height;
-            auto f = bench->frame();
-            if (f.height() != size.height) bench->setFrame({f.minX(), f.minY(), f.width(), size.height});
+            if (bench->frame().height() != size.height) setLineupEditorStack(*self);
         });
     }
     if (auto list = playersListCollectionView.lock()) list->setDelegate(parts_);
@@ -493,8 +527,9 @@ void SetLineupController::setupDragAndDrop() {
         }
     if (auto pitch = fieldCollectionView.lock()) pitch->dragInteractionEnabled = true;
     if (auto bench = benchCollectionView.lock()) bench->dragInteractionEnabled = true;
-    if (auto list = playersListCollectionView.lock())
-        list->dragInteractionEnabled = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
+    // The panel exists on a tablet only (decided in loadView, while the
+    // traits still come from the parent: the view is not in a window yet).
+    if (auto list = playersListCollectionView.lock()) list->dragInteractionEnabled = true;
     parts_->captainDrop = std::make_shared<ui::DropInteraction>(parts_);
     parts_->viceCaptainDrop = std::make_shared<ui::DropInteraction>(parts_);
     ui::addDropInteraction(captainView.lock(), parts_->captainDrop);
@@ -510,7 +545,8 @@ void SetLineupController::registerCells() {
         bench->registerClass<SetLineupBenchPlayerCell>(SetLineupBenchPlayerCell::typeName);
         bench->registerClass<SetLineupAddBenchPlayerCell>(SetLineupAddBenchPlayerCell::typeName);
     }
-    if (auto list = playersListCollectionView.lock()) list->registerClass<SetLineupMenuCell>(SetLineupMenuCell::typeName);
+    if (auto list = playersListCollectionView.lock())
+        list->registerClass<SetLineupChoosePlayerCell>(SetLineupChoosePlayerCell::typeName);
 }
 
 void SetLineupController::bindOutputs() {
@@ -599,9 +635,30 @@ void SetLineupController::bindOutputs() {
         if (auto self = weak.lock())
             if (auto box = self->showRolesButtonContainer.lock()) box->setHidden(hidden);
     }));
+    // The sponsor printed on the pitch: its light picture for the device; its
+    // view tag logged once the loader answers.
+    disposeBag.insert(vm.fieldImageSponsor().subscribe([weak](const std::optional<SectionSponsorItem>& item) {
+        auto self = weak.lock();
+        auto view = self ? self->sponsorFieldImageView.lock() : nullptr;
+        if (!item || !view) return;
+        const auto url = item->imageURL(self->traitCollection().userInterfaceIdiom);
+        if (!url) return;
+        std::weak_ptr<pictoran::DownloadableImageView> weakView = view;
+        const auto tag = item->analyticsTag;
+        setGifImage(view, pictoran::DownloadableImageViewModel(url, std::nullopt), [weakView, tag](bool animated) {
+            if (tag) Logger::logEvent(setLineupAnalyticsEventName(*tag));
+            dispatch::Queue::main()->async([weakView, animated] {
+                if (auto shown = weakView.lock()) ui::View::transition(shown, animated ? 0.01 : 0.3, ui::transitionCrossDissolve, [] {});
+            });
+        });
+    }));
     // Keeps the popup's picture fetched on every appearance.
     disposeBag.insert(vm.confirmPopupImage().subscribe([](const std::shared_ptr<ui::Image>&) {}));
     if (auto box = switchContainer.lock()) box->setHidden(vm.switchType() == SwitchType::notPresent);
+    // Configured once: the strip keeps the model it is given.
+    if (const auto& model = vm.switchViewModel())
+        if (auto strip = switchView.lock()) strip->configure(model);
+    setLineupEditorStack(*this);
 }
 
 void SetLineupController::bindInputs() {
@@ -644,6 +701,10 @@ void SetLineupController::bindInputs() {
         if (auto self = weak.lock()) self->toggleRolesSpin();
         roles.accept(rx::Void{});
     });
+    if (auto more = moreButton.lock())
+        more->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+            if (auto self = weak.lock()) self->showExtraMenu();
+        });
     auto share = vm.shareButtonTapped();
     shareButton->action = [share](ui::BarButtonItem&) { share.accept(rx::Void{}); };
 }
@@ -675,7 +736,10 @@ void SetLineupController::toggleRolesSpin() {
     ui::addAnimation(layer, spin, "rotate");
 }
 
-void SetLineupController::showExtraMenu() {}
+void SetLineupController::showExtraMenu() {
+    std::weak_ptr<DFExtraMenuDelegate> host = std::static_pointer_cast<SetLineupController>(shared_from_this());
+    present(std::make_shared<BottomSheetController>(std::make_shared<DFExtraMenuController>(host)), true);
+}
 
 void SetLineupController::viewWillAppear(bool animated) {
     BaseViewController::viewWillAppear(animated);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
 #include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
@@ -329,9 +330,11 @@ SetLineupChoosePlayerCell::SetLineupChoosePlayerCell(ui::Rect frame) : BaseXIBCo
     auto details = std::make_shared<ui::Button>(ui::Rect{330, 22, 32, 32});
     details->accessibilityIdentifier = name + ".details";
     details->setImage(ui::Image::named("set_lineup_player_details"));
+    auto strip = std::make_shared<SetLineupPlayerDetailsView>(ui::Rect{140, 12, 189, 16});
     for (ui::ViewPtr v : {ui::ViewPtr(photo), ui::ViewPtr(roles), ui::ViewPtr(playerName), ui::ViewPtr(match),
-                          ui::ViewPtr(malus), ui::ViewPtr(details)})
+                          ui::ViewPtr(malus), ui::ViewPtr(details), ui::ViewPtr(strip)})
         content.addSubview(v);
+    playerDetailsView = strip;
     playerImageView = photo;
     playerRoleView = roles;
     playerNameLabel = playerName;
@@ -355,6 +358,7 @@ void SetLineupChoosePlayerCell::configure(const std::shared_ptr<SetLineupChooseP
     if (auto match = matchLabel.lock()) match->setText(p.teamA + " - " + p.teamB);
     if (auto roles = playerRoleView.lock()) roles->configure(p.roles);
     if (auto malus = malusIcon.lock()) malus->setHidden(!model->isMalus);
+    if (auto strip = playerDetailsView.lock()) strip->configure(p);
     contentView()->setAlpha(model->isSelectable ? 1.0 : 0.5);
     if (auto details = showPlayerDetailsButton.lock()) {
         auto relay = model->playerStatisticsSelected;
@@ -373,6 +377,7 @@ std::shared_ptr<ui::Image> SetLineupChoosePlayerCell::playerImage() const {
 void SetLineupChoosePlayerCell::prepareForReuse() {
     BaseXIBCollectionCell::prepareForReuse();
     if (auto photo = playerImageView.lock()) photo->cancelFetch();
+    if (auto strip = playerDetailsView.lock()) strip->reset();
     disposeBag = rx::DisposeBag();
 }
 

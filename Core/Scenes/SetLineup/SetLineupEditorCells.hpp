@@ -26,6 +26,7 @@ namespace drovo {
 
 class SetLineupPlayerCellViewModel;
 class SetLineupPlayerRolesView;
+class SetLineupPlayerDetailsView;
 struct SetLineupPositionCellViewModel;
 struct SetLineupMenuCellViewModel;
 
@@ -142,6 +143,8 @@ public:
     std::weak_ptr<ui::Label> playerNameLabel, matchLabel;
     std::weak_ptr<ui::ImageView> malusIcon;
     std::weak_ptr<ui::Button> showPlayerDetailsButton;
+    // Averages and either why he is out or his chance of playing, beside the roles.
+    std::weak_ptr<SetLineupPlayerDetailsView> playerDetailsView;
     rx::DisposeBag disposeBag;
     void configure(const std::shared_ptr<SetLineupChoosePlayerCellViewModel>& model);
     std::shared_ptr<ui::Image> playerImage() const;

@@ -1,14 +1,182 @@
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
+#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupRosterCell.hpp"
+#include "Core/Scenes/Teams/Detail/Roster/SetLineupPlayerRolesView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/ViewController.hpp"
 
 namespace drovo {
+
+namespace {
+
+ui::Color setLineupRosterRGB(double r, double g, double b) { return ui::Color(r / 255.0, g / 255.0, b / 255.0); }
+
+// Rounded to two decimals first, so 6.127 shows 6.13.
+std::string setLineupRosterRoundedAverage(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    char* end = nullptr;
+    double rounded = std::strtod(buffer, &end);
+    if (end == buffer) rounded = 0;
+    return setLineupShortNumber(rounded);
+}
+
+} // namespace
+
+SetLineupRosterCellViewModel::SetLineupRosterCellViewModel(const FormationPlayer& p)
+    : roles(p.roles), playerId(p.id), playerImage(playerPictureURL(p)), playerName(p.name), match(setLineupMatchText(p)),
+      averageGrade(setLineupRosterRoundedAverage(p.averageVote)), averageFantaGrade(setLineupShortNumber(p.averageFantavote)),
+      playingPercentual("nd"), percentageColor(ui::Color::clear()), percentageBarColor(ui::Color::clear()),
+      unavailableReason("nd"), unavailableLabelColor(ui::Color::clear()), player(p) {
+    switch (p.status) {
+    case FormationPlayerStatus::injured:
+    case FormationPlayerStatus::banned:
+    case FormationPlayerStatus::notCalled:
+        availabilityContainerisHidden = false;
+        availabilityicon = setLineupStatusIcon(p);
+        unavailableReason = p.status == FormationPlayerStatus::injured  ? "Infortunato"
+                            : p.status == FormationPlayerStatus::banned ? "Squalificato"
+                                                                        : "Non convocato";
+        unavailableLabelColor = p.status == FormationPlayerStatus::notCalled ? setLineupRosterRGB(125, 145, 179)
+                                                                             : setLineupRosterRGB(255, 59, 59);
+        break;
+    case FormationPlayerStatus::isPlaying: {
+        const auto n = p.playingPercentual;
+        const auto t = p.teamIndex;
+        percentageContainerIsHidden = false;
+        playingPercentual = std::to_string(n) + "%";
+        percentage = (1 - static_cast<double>(n) / 100) * 96;
+        if (t > 11 || (t == 0 && n >= 1)) {
+            percentageBarColor = setLineupRosterRGB(163, 179, 204);
+            percentageColor = setLineupRosterRGB(29, 66, 124);
+            benchIconIsHidden = false;
+        } else {
+            percentageBarColor = t >= 1 && n >= 65 ? setLineupRosterRGB(72, 217, 43) : setLineupRosterRGB(235, 155, 45);
+            percentageColor = ui::Color::white();
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+SetLineupRosterCell::SetLineupRosterCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 88});
+    const std::string prefix = std::string(typeName) + ".";
+    auto label = [&](const std::string& outlet, ui::Rect f, double size) {
+        auto l = std::make_shared<ui::Label>(f);
+        l->accessibilityIdentifier = prefix + outlet;
+        l->font = latoFont(LatoFace::bold, size);
+        return l;
+    };
+    auto roles = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{12, 12, 18, 60});
+    roles->accessibilityIdentifier = prefix + "playerRolesView";
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{36, 18, 48, 48});
+    photo->accessibilityIdentifier = prefix + "playerImage";
+    auto name = label("playerNameLabel", {92, 10, 200, 20}, 15);
+    auto matchText = label("matchLabel", {92, 30, 200, 16}, 12);
+    auto grades = std::make_shared<ui::View>(ui::Rect{300, 10, 78, 20});
+    grades->accessibilityIdentifier = prefix + "gradesContainer";
+    auto grade = label("averageGradeLabel", {0, 0, 38, 20}, 13);
+    auto fanta = label("averageFantaGradeLabel", {40, 0, 38, 20}, 13);
+    grades->addSubview(grade);
+    grades->addSubview(fanta);
+    auto availability = std::make_shared<ui::View>(ui::Rect{92, 52, 200, 20});
+    availability->accessibilityIdentifier = prefix + "availabilityContainer";
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{0, 2, 16, 16});
+    icon->accessibilityIdentifier = prefix + "availabilityIcon";
+    auto reason = label("availabilityReasonLabel", {20, 0, 180, 20}, 12);
+    availability->addSubview(icon);
+    availability->addSubview(reason);
+    auto track = std::make_shared<ui::View>(ui::Rect{92, 52, 96, 20});
+    track->accessibilityIdentifier = prefix + "percentageContainer";
+    track->setBackgroundColor(setLineupRosterRGB(237, 241, 247));
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 96, 20});
+    bar->accessibilityIdentifier = prefix + "percentageBar";
+    auto percentageText = label("percentageLabel", {4, 0, 60, 20}, 12);
+    track->addSubview(bar);
+    track->addSubview(percentageText);
+    auto bench = std::make_shared<ui::ImageView>(ui::Rect{194, 54, 16, 16});
+    bench->accessibilityIdentifier = prefix + "fromBenchIcon";
+    if (auto mark = ui::Image::named("sf_is")) bench->image = mark;
+    for (ui::ViewPtr v : {ui::ViewPtr(roles), ui::ViewPtr(photo), ui::ViewPtr(name), ui::ViewPtr(matchText), ui::ViewPtr(grades),
+                          ui::ViewPtr(availability), ui::ViewPtr(track), ui::ViewPtr(bench)})
+        addSubview(v);
+    playerRolesView = roles;
+    playerImage = photo;
+    playerNameLabel = name;
+    matchLabel = matchText;
+    gradesContainer = grades;
+    averageGradeLabel = grade;
+    averageFantaGradeLabel = fanta;
+    availabilityContainer = availability;
+    availabilityIcon = icon;
+    availabilityReasonLabel = reason;
+    percentageContainer = track;
+    percentageBar = bar;
+    percentageLabel = percentageText;
+    fromBenchIcon = bench;
+}
+
+void SetLineupRosterCell::configure(const SetLineupRosterCellViewModel& model) {
+    if (auto v = playerRolesView.lock()) v->configure(model.roles);
+    if (auto v = playerImage.lock()) v->fetchImage(model.playerImage, pictoran::ImageDownloader::shared());
+    if (auto v = playerNameLabel.lock()) v->setText(model.playerName);
+    if (auto v = matchLabel.lock()) v->setAttributedText(model.match);
+    if (auto v = gradesContainer.lock()) v->setHidden(false);
+    if (auto v = averageGradeLabel.lock()) v->setText(model.averageGrade);
+    if (auto v = averageFantaGradeLabel.lock()) v->setText(model.averageFantaGrade);
+    if (auto v = percentageContainer.lock()) v->setHidden(model.percentageContainerIsHidden);
+    if (auto v = availabilityContainer.lock()) v->setHidden(model.availabilityContainerisHidden);
+    if (auto v = availabilityIcon.lock()) v->image = model.availabilityicon;
+    if (auto v = availabilityReasonLabel.lock()) {
+        v->setText(model.unavailableReason);
+        v->textColor = model.unavailableLabelColor;
+    }
+    if (auto v = percentageBar.lock()) v->setBackgroundColor(model.percentageBarColor);
+    if (auto v = percentageLabel.lock()) {
+        v->textColor = model.percentageColor;
+        v->setText(model.playingPercentual);
+    }
+    percentageBarTailingConstraint = model.percentage;
+    if (auto v = fromBenchIcon.lock()) v->setHidden(model.benchIconIsHidden);
+    setNeedsLayout();
+}
+
+void SetLineupRosterCell::prepareForReuse() {
+    BaseXIBTableCell::prepareForReuse();
+    if (auto v = playerImage.lock()) v->prepareForReuse();
+}
+
+void SetLineupRosterCell::layoutSubviews() {
+    BaseXIBTableCell::layoutSubviews();
+    auto track = percentageContainer.lock();
+    auto bar = percentageBar.lock();
+    if (!track || !bar) return;
+    // A chance over 100 runs past the track, as the unclamped inset says.
+    bar->setFrame({0, 0, std::max(0.0, track->bounds().width() - percentageBarTailingConstraint), track->bounds().height()});
+}
 
 struct SetLineupRosterViewModel::Impl {
     std::vector<FormationPlayer> players;
@@ -36,7 +204,7 @@ rx::PublishRelay<std::int64_t> SetLineupRosterViewModel::playerTapped() const { 
 std::vector<SetLineupRosterCellViewModel> SetLineupRosterViewModel::rows() const {
     std::vector<SetLineupRosterCellViewModel> rows;
     for (const auto& player : impl_->players)
-        rows.push_back({player.id, player.roles, player.name, player.teamA + " - " + player.teamB, player});
+        rows.emplace_back(player);
     const bool velandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
     // Stable insertion: undecided pairs keep their order.
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -65,16 +233,73 @@ void SetLineupRosterViewModel::setReferenceController(const std::shared_ptr<ui::
     impl_->referenceController = controller;
 }
 
+struct SetLineupRosterController::Wiring : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<SetLineupRosterCellViewModel> rows;
+    rx::PublishRelay<std::int64_t> playerTapped;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        auto cell = std::dynamic_pointer_cast<SetLineupRosterCell>(table.dequeueReusableCell(SetLineupRosterCell::typeName));
+        if (cell && p.item < static_cast<int>(rows.size())) cell->configure(rows[static_cast<std::size_t>(p.item)]);
+        return cell;
+    }
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 88; }
+    void didSelectRow(ui::TableView&, ui::IndexPath p) override {
+        if (p.item >= 0 && p.item < static_cast<int>(rows.size())) playerTapped.accept(rows[static_cast<std::size_t>(p.item)].playerId);
+    }
+};
+
 SetLineupRosterController::SetLineupRosterController(std::shared_ptr<SetLineupRosterViewModel> viewModel)
-    : BaseViewController(ClassName("SetLineupRosterController")), viewModel_(std::move(viewModel)) {}
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), wiring_(std::make_shared<Wiring>()) {
+    if (viewModel_) wiring_->playerTapped = viewModel_->playerTapped();
+}
 
 std::shared_ptr<SetLineupRosterController> SetLineupRosterController::make(
-    std::shared_ptr<SetLineupRosterViewModel> viewModel) {
+    std::shared_ptr<SetLineupRosterViewModel> viewModel, std::shared_ptr<ui::View> tableHeaderView) {
     std::shared_ptr<SetLineupRosterController> screen(new SetLineupRosterController(viewModel));
+    screen->tableHeaderView = std::move(tableHeaderView);
     if (viewModel) viewModel->setReferenceController(screen);
     return screen;
 }
 
 SetLineupRosterController::~SetLineupRosterController() = default;
+
+void SetLineupRosterController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    root->addSubview(table);
+    tableView = table;
+    setView(std::move(root));
+}
+
+void SetLineupRosterController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    std::string title;
+    if (auto login = RLM_Login::current())
+        if (auto team = RLM_Fantasquadre::find(login->id_squadra())) title = team->nome();
+    setNavigationTitle(*this, title, localizedString("set_lineup_roster_subtitle"));
+    if (auto table = tableView.lock()) {
+        table->registerClass<SetLineupRosterCell>(SetLineupRosterCell::typeName);
+        table->setTableHeaderView(tableHeaderView);
+        table->setTableFooterView(std::make_shared<ui::View>());
+    }
+}
+
+void SetLineupRosterController::bindOutputs() {
+    auto table = tableView.lock();
+    if (!table || !viewModel_) return;
+    table->setDataSource(wiring_);
+    table->setDelegate(wiring_);
+    std::weak_ptr<Wiring> weakWiring = wiring_;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    disposeBag.insert(viewModel_->players().subscribe([weakWiring, weakTable](const std::vector<SetLineupRosterCellViewModel>& rows) {
+        auto wiring = weakWiring.lock();
+        auto table = weakTable.lock();
+        if (!wiring || !table) return;
+        wiring->rows = rows;
+        table->reloadData();
+    }));
+}
 
 } // namespace drovo

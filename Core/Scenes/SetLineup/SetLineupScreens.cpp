@@ -11,25 +11,6 @@
 
 namespace drovo {
 
-
-
-
-
-
-
-SetLineupSwitchPlayerSelectionController::SetLineupSwitchPlayerSelectionController(
-    std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel)
-    : BaseViewController(ClassName("SetLineupSwitchPlayerSelectionController")), viewModel_(std::move(viewModel)) {}
-
-std::shared_ptr<SetLineupSwitchPlayerSelectionController> SetLineupSwitchPlayerSelectionController::make(
-    std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel) {
-    std::shared_ptr<SetLineupSwitchPlayerSelectionController> screen(new SetLineupSwitchPlayerSelectionController(viewModel));
-    if (viewModel) viewModel->setReferenceController(screen);
-    return screen;
-}
-
-SetLineupSwitchPlayerSelectionController::~SetLineupSwitchPlayerSelectionController() = default;
-
 DFSuggestedFormationController::DFSuggestedFormationController(std::shared_ptr<DFSuggestFormationViewModel> viewModel)
     : BaseViewController(ClassName("DFSuggestedFormationController")), viewModel_(std::move(viewModel)) {}
 
@@ -41,12 +22,5 @@ std::shared_ptr<DFSuggestedFormationController> DFSuggestedFormationController::
 }
 
 DFSuggestedFormationController::~DFSuggestedFormationController() = default;
-
-
-
-SetLineupBenchInfoController::SetLineupBenchInfoController(std::shared_ptr<SetLineupBenchInfoViewModel> viewModel)
-    : BaseViewController(ClassName("SetLineupBenchInfoController")), viewModel_(std::move(viewModel)) {}
-
-SetLineupBenchInfoController::~SetLineupBenchInfoController() = default;
 
 } // namespace drovo

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/IndexPath.hpp"
 
 namespace pictoran {
@@ -41,20 +43,52 @@ class DFSuggestFormationViewModel;
 class SetLineupChooseFormationViewModel;
 struct SetLineupConfirmPopupModel;
 class SetLineupCaptainView;
+class SetLineupSwitchView;
 class SetLineupFieldLayout;
 class GradientView;
+class RoundedView;
+struct SetLineupBenchInfoCellViewModel;
+
+// The host of the extra menu: the menu signals its entries on the host's model.
+class DFExtraMenuDelegate {
+public:
+    virtual ~DFExtraMenuDelegate() = default;
+    virtual const std::shared_ptr<SetLineupViewModel>& viewModel() const = 0;
+};
+
+// The editor's "more" menu in a bottom sheet: probable line-ups, suggested
+// formation, comparator. A tap closes the sheet and tells the host's model;
+// with the host gone it does nothing. Identifiers "DFExtraMenuController.<outlet>".
+class CORE_EXPORT DFExtraMenuController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "DFExtraMenuController";
+    explicit DFExtraMenuController(std::weak_ptr<DFExtraMenuDelegate> delegate);
+    ~DFExtraMenuController() override;
+    std::optional<std::string> screenName() const override { return "lineup_creation_menu"; }
+    void loadView() override;
+
+    std::weak_ptr<ui::View> probableFormationsView, suggestedFormationView, comparatorView;
+    std::weak_ptr<DFExtraMenuDelegate> delegate;
+
+    void probableFormationsViewTapped();
+    void suggestedFormationViewTapped();
+    void comparatorViewTapped();
+
+private:
+    void choose(rx::PublishRelay<rx::Void> (SetLineupViewModel::*input)() const);
+};
 
 // The editor: pitch, bench, captain slots, formation button, countdown,
 // menu and the bottom buttons, a thin screen over its model. Drags between
 // pitch, bench, the tablet's roster panel and the captain slots are answered
 // here and decided by the model. Its layout is built in code; views carry the
 // identifiers "SetLineupController.<outlet>".
-class CORE_EXPORT SetLineupController : public BaseViewController {
+class CORE_EXPORT SetLineupController : public BaseViewController, public DFExtraMenuDelegate {
 public:
     static constexpr const char* typeName = "SetLineupController";
     static std::shared_ptr<SetLineupController> make(std::shared_ptr<SetLineupViewModel> viewModel);
     ~SetLineupController() override;
-    const std::shared_ptr<SetLineupViewModel>& viewModel() const { return viewModel_; }
+    const std::shared_ptr<SetLineupViewModel>& viewModel() const override { return viewModel_; }
     // The pitch and bench as a picture, for sharing; none when it cannot be drawn.
     virtual std::shared_ptr<ui::Image> renderedLineupImage();
     std::optional<std::string> screenName() const override { return "lineup_creation"; }
@@ -68,10 +102,11 @@ public:
     std::weak_ptr<ui::CollectionView> benchCollectionView, fieldCollectionView, menuCollectionView,
         playersListCollectionView;
     std::weak_ptr<ui::Button> benchInfoButton, chooseModuleButton, emptyButton, velandraSimButton, resetButton,
-        rosterButton, saveButton;
+        rosterButton, saveButton, moreButton;
     std::weak_ptr<ui::View> buttonBottomContainer, captainsContainerView, chooseModuleContainer, headerContainer,
         showRolesButtonContainer, switchContainer, timerContainer;
     std::weak_ptr<SetLineupCaptainView> captainView, viceCaptainView;
+    std::weak_ptr<SetLineupSwitchView> switchView;
     std::weak_ptr<pictoran::DownloadableImageView> fieldImageView, sponsorFieldImageView;
     std::weak_ptr<GradientView> gradientView;
     std::weak_ptr<ui::Label> leagueDayLabel, timerLabel;
@@ -183,16 +218,41 @@ private:
     std::shared_ptr<SetLineupShareViewModel> viewModel_;
 };
 
+// The list a switch slot's player is picked from: the candidates' rows
+// (compact for an administrator; the current choice dimmed), the reason
+// when there is none, and in a Velandra league the roles the leaving
+// starter's slot takes. A pick goes to the model, which closes the screen.
+// Identifiers "SetLineupSwitchPlayerSelectionController.<outlet>".
 class CORE_EXPORT SetLineupSwitchPlayerSelectionController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupSwitchPlayerSelectionController";
     static std::shared_ptr<SetLineupSwitchPlayerSelectionController> make(
         std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel);
     ~SetLineupSwitchPlayerSelectionController() override;
     const std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel>& viewModel() const { return viewModel_; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+
+    std::weak_ptr<ui::CollectionView> collectionView;
+    std::weak_ptr<ui::View> velandraHeaderContainer, emptyView, firstRoleContainer, secondRoleContainer,
+        thirdRoleContainer;
+    std::weak_ptr<ui::Label> emptyLabel, firstRoleLabel, secondRoleLabel, thirdRoleLabel;
+    // The list is at least this tall: its content's height, at most two
+    // thirds of the main screen's.
+    double collectionViewMinimumHeight = 0;
 
 private:
     explicit SetLineupSwitchPlayerSelectionController(std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel);
+    void showAllowedRoles();
+    void followContentHeight(double height);
+    void placeList();
+    struct Wiring;
     std::shared_ptr<SetLineupSwitchPlayerSelectionViewModel> viewModel_;
+    std::shared_ptr<Wiring> wiring_;
 };
 
 class CORE_EXPORT DFSuggestedFormationController : public BaseViewController {
@@ -234,11 +294,30 @@ private:
     std::shared_ptr<Parts> parts_;
 };
 
+// One role chip of the bench-rules sheet.
+class CORE_EXPORT SetLineupBenchInfoCell : public BaseXIBCollectionCell {
+public:
+    static constexpr const char* typeName = "SetLineupBenchInfoCell";
+    explicit SetLineupBenchInfoCell(ui::Rect frame = {});
+    std::string className() const override { return typeName; }
+    std::weak_ptr<RoundedView> containerView;
+    std::weak_ptr<ui::Label> label;
+    void configure(const SetLineupBenchInfoCellViewModel& model);
+};
+
+// The bench-rules sheet: the size, the number per role, the role sequence as
+// chips, "free order" when there is none. Identifiers "SetLineupBenchInfoController.<outlet>".
 class CORE_EXPORT SetLineupBenchInfoController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "SetLineupBenchInfoController";
     explicit SetLineupBenchInfoController(std::shared_ptr<SetLineupBenchInfoViewModel> viewModel);
     ~SetLineupBenchInfoController() override;
     const std::shared_ptr<SetLineupBenchInfoViewModel>& viewModel() const { return viewModel_; }
+    void loadView() override;
+    void bindOutputs() override;
+
+    std::weak_ptr<ui::Label> totalLabel, gkLabel, defendersLabel, midfieldersLabel, attackersLabel, freeOrderLabel;
+    std::weak_ptr<ui::CollectionView> collectionView;
 
 private:
     std::shared_ptr<SetLineupBenchInfoViewModel> viewModel_;

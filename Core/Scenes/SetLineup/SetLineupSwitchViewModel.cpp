@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Helper/FormationCode.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/VelandraModule.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
@@ -12,6 +13,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailability.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
+#include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -47,6 +49,15 @@ SwitchState switchPlayerState(const FormationPlayer& player) {
 }
 
 } // namespace
+
+SetLineupSwitchFormationCellViewModel::SetLineupSwitchFormationCellViewModel(std::string code, bool selected)
+    : containerColor(selected ? assetColor("primary") : ui::Color::clear()),
+      borderColor(selected ? ui::Color::clear() : assetColor("outline")),
+      isCheckHidden(!selected),
+      textColor(assetColor(selected ? "onPrimary" : "outline")),
+      text(dashedModule(code)),
+      formation(std::move(code)),
+      isSelected(selected) {}
 
 SetLineupSwitchPlayerViewModel::SetLineupSwitchPlayerViewModel(const FormationPlayer& player)
     : playerImageURL(ConfigurationValues::shared().value(ConfigurationKey::campioncini).value_or("") + "/" +
@@ -265,7 +276,7 @@ rx::Driver<std::vector<SetLineupSwitchFormationCellViewModel>> SetLineupSwitchVi
         const bool stored = self && self->dataModel->switchFormation().has_value();
         for (std::size_t i = 0; i < state.formations.size(); ++i) {
             const auto& code = state.formations[i];
-            cells.push_back({code, stored ? code == state.selected : i == 0});
+            cells.emplace_back(code, stored ? code == state.selected : i == 0);
         }
         return cells;
     });

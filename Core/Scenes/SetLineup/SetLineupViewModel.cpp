@@ -38,6 +38,9 @@
 #include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
 #include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
@@ -601,6 +604,14 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         navigation->pushViewController(DFSuggestedFormationController::make(model), true);
     }
 
+    // The unavailable players, on the editor's stack.
+    void showMedical() {
+        auto presenter = screen();
+        auto navigation = presenter ? presenter->navigationController() : nullptr;
+        if (!navigation) return;
+        std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+    }
+
     // ---- wiring
     void bind();
 };
@@ -760,7 +771,7 @@ void SetLineupViewModel::Impl::bind() {
             case SetLineupMenuItem::suggestedLineup: self->suggestedFormationButtonSelected.accept(rx::Void{}); break;
             case SetLineupMenuItem::probables: self->probableFormationsButtonSelected.accept(rx::Void{}); break;
             case SetLineupMenuItem::comparator: self->comparatorButtonSelected.accept(rx::Void{}); break;
-            case SetLineupMenuItem::medical: break; // the unavailable-players list comes with its coordinator
+            case SetLineupMenuItem::medical: self->showMedical(); break; // no input relay
             }
         })
         .disposed(bag);
@@ -792,6 +803,17 @@ void SetLineupViewModel::Impl::bind() {
             auto roster = SetLineupRosterController::make(
                 std::make_shared<SetLineupRosterViewModel>(self->loaded()->players));
             navigation->pushViewController(roster, true);
+        })
+        .disposed(bag);
+    comparatorButtonSelected.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self || !self->loaded()) return;
+            auto presenter = self->screen();
+            auto navigation = presenter ? presenter->navigationController() : nullptr;
+            if (!navigation) return;
+            navigation->pushViewController(
+                DeployFormationComparatorController::make(DeployFormationComparatorViewModel::make(self->loaded()->players)), true);
         })
         .disposed(bag);
     benchInfoButtonSelected.asObservable()

@@ -1,6 +1,5 @@
 #pragma once
-// The switch strip's layouts, images and texts; the formation cell registers
-// its own layout and fill with the line-up editor's cells.
+// The switch strip's layouts (its formation cell's too), images and texts.
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -3,6 +3,7 @@
 // bench rules checked before a save; and the bench-rules sheet built on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,12 @@
 
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Label.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -317,6 +321,40 @@ TEST_F(SetLineupBenchInfoTest, TheSheetOfEachBenchShape) {
     EXPECT_TRUE(first(loose.freeOrder()));
     EXPECT_TRUE(first(loose.benchOrder()).empty());
     EXPECT_EQ(texts(SetLineupBenchInfoViewModel(*bench(freeList()))), (std::vector<std::string>(5, "-")));
+}
+
+TEST_F(SetLineupBenchInfoTest, TheSheetShowsTheNumbersAndTheRoleChipsInOrder) {
+    LeagueInfo::shared().setLeagueType(LeagueType::classic);
+    auto seqRules = sequence("PDDCCAB");
+    seqRules.panchinari = {1, 2, 2, 2};
+    auto sheet = std::make_shared<SetLineupBenchInfoController>(std::make_shared<SetLineupBenchInfoViewModel>(*bench(seqRules)));
+    sheet->view()->layoutIfNeeded();
+    UIDriver ui(sheet->view());
+    EXPECT_EQ(ui.text("SetLineupBenchInfoController.totalLabel"), "7");
+    EXPECT_EQ(ui.text("SetLineupBenchInfoController.gkLabel"), "1");
+    EXPECT_EQ(ui.text("SetLineupBenchInfoController.attackersLabel"), "2");
+    auto free = ui.find("SetLineupBenchInfoController.freeOrderLabel");
+    ASSERT_TRUE(free);
+    EXPECT_TRUE(free->isHidden()) << "a sequence is no free order";
+    auto chips = ui.findAll([](const ui::View& v) { return v.accessibilityIdentifier == std::string("SetLineupBenchInfoCell.label"); });
+    std::vector<std::pair<double, std::string>> placed;
+    for (const auto& chip : chips)
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(chip))
+            placed.emplace_back(label->convertToWindow(ui::Point{0, 0}).x, label->text().value_or(""));
+    std::sort(placed.begin(), placed.end());
+    std::string order;
+    for (const auto& [x, role] : placed) order += role;
+    EXPECT_EQ(order, "PDDCCAB");
+
+    auto loose = freeList();
+    loose.panchinari = {1, 0, 2, 0};
+    auto open = std::make_shared<SetLineupBenchInfoController>(std::make_shared<SetLineupBenchInfoViewModel>(*bench(loose)));
+    open->view()->layoutIfNeeded();
+    UIDriver openUI(open->view());
+    EXPECT_EQ(openUI.text("SetLineupBenchInfoController.totalLabel"), "\u22653");
+    auto freeLabel = openUI.find("SetLineupBenchInfoController.freeOrderLabel");
+    ASSERT_TRUE(freeLabel);
+    EXPECT_FALSE(freeLabel->isHidden());
 }
 
 } // namespace

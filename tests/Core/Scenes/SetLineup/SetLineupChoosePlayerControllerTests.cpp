@@ -70,6 +70,8 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
     auto first = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({0, 0}));
     ASSERT_TRUE(first);
     EXPECT_EQ(UIDriver(first).text("SetLineupChoosePlayerCell.name"), "Alfieri");
+    EXPECT_EQ(UIDriver(first).text("SetLineupPlayerDetailsView.percentageLabel"), "90%") << "the details strip of the row";
+    EXPECT_TRUE(UIDriver(first).find("SetLineupPlayerDetailsView.unavailableContainer")->isHidden());
     auto dimmed = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({2, 0}));
     ASSERT_TRUE(dimmed);
     EXPECT_DOUBLE_EQ(dimmed->contentView()->alpha(), 0.5);

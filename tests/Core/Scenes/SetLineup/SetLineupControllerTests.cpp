@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -24,6 +26,7 @@
 #include "Platform/UI/FeedbackGenerator.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
+#include "Platform/Services/RecordingAnalytics.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -256,6 +259,117 @@ TEST_F(SetLineupEditorTest, DragsBetweenPitchBenchAndCaptains) {
     ASSERT_TRUE(vm->selectedCaptain().value());
     EXPECT_EQ(vm->selectedCaptain().value()->id, player6.id);
     EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), player6.name);
+}
+
+TEST_F(SetLineupEditorTest, OnATabletTheRosterPanelListsThePlayersAndTakesNoDrop) {
+    storeOpenable();
+    auto pad = window->windowTraits();
+    pad.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(pad);
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    auto list = collection("playersListCollectionView");
+    ASSERT_TRUE(list) << "the tablet's roster panel";
+    list->layoutIfNeeded();
+    std::vector<std::string> names;
+    std::optional<ui::IndexPath> first;
+    for (int s = 0; s < list->numberOfSections(); ++s)
+        for (int i = 0; i < list->numberOfItems(s); ++i) {
+            list->scrollToItem({s, i}, false); // rows below the fold come into view
+            list->layoutIfNeeded();
+            if (auto row = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({s, i}))) {
+                names.push_back(UIDriver(row).text("SetLineupChoosePlayerCell.name"));
+                if (!first) first = ui::IndexPath{s, i};
+            }
+        }
+    list->scrollToItem(*first, false);
+    list->layoutIfNeeded();
+    ASSERT_EQ(names.size(), vm->loadedFormation()->players.size()) << "one row per roster player";
+    ASSERT_TRUE(first);
+
+    // A row lifted from the panel lands on the pitch; the panel itself takes nothing.
+    auto drag = ui::DragDriver::lift(list, *first);
+    ASSERT_TRUE(drag);
+    ASSERT_TRUE(drag->session()->items()[0].previewProvider) << "the row's photo is the preview";
+    EXPECT_EQ(drag->hover(list, *first).operation, ui::DropOperation::forbidden);
+    auto pitch = collection("fieldCollectionView");
+    EXPECT_NE(drag->hover(pitch, ui::IndexPath{0, 0}).operation, ui::DropOperation::forbidden);
+    EXPECT_TRUE(drag->drop());
+    settle();
+    EXPECT_EQ(vm->dataModel()->fieldPlayerIds().size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(pitch->cellForItem({0, 0})));
+}
+
+TEST_F(SetLineupEditorTest, ThePitchSponsorLoadsItsPictureAndLogsItsTagCut) {
+    auto analytics = std::make_shared<services::RecordingAnalytics>();
+    services::Analytics::setShared(analytics);
+    configure({{"section_sponsors_url", server.url("/sponsors.json")}});
+    server.route("/sponsors.json",
+                 Route(200, {},
+                       R"([{"sectionId":"LINEUP_CREATION","main":[{"anTagView":"pitch sponsor of the line up editor screen",)"
+                       R"("imageSmall":{"light":")" + server.url("/pitch.png") + R"("},"imageLarge":{}}]}])",
+                       "application/json"));
+    auto stored = run(SectionsSponsorService());
+    ASSERT_TRUE(stored && stored->isSuccess());
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    EXPECT_TRUE(pumpUntil([&] { return requestsTo("/pitch.png") > 0; })) << "the phone's picture is fetched";
+    settle();
+    std::vector<std::string> names;
+    for (const auto& e : analytics->events()) names.push_back(e.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "pitch_sponsor_of_the_line_up_editor_scr"), names.end())
+        << "spaces become \"_\", cut to 39 characters";
+    services::Analytics::setShared(nullptr);
+}
+
+TEST_F(SetLineupEditorTest, TheMoreMenuClosesAndTellsTheEditorsModelWhichEntry) {
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    std::vector<std::string> sent;
+    rx::DisposeBag bag;
+    vm->probableFormationsButtonSelected().asObservable().subscribe([&](const rx::Void&) { sent.push_back("probables"); }).disposed(bag);
+    vm->suggestedFormationButtonSelected().asObservable().subscribe([&](const rx::Void&) { sent.push_back("suggested"); }).disposed(bag);
+    vm->comparatorButtonSelected().asObservable().subscribe([&](const rx::Void&) { sent.push_back("comparator"); }).disposed(bag);
+    auto openMenu = [&]() -> std::shared_ptr<DFExtraMenuController> {
+        if (!UIDriver(screen->view()).tap("SetLineupController.moreButton")) return nullptr;
+        settle();
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(presented());
+        return sheet ? std::dynamic_pointer_cast<DFExtraMenuController>(sheet->injectedController) : nullptr;
+    };
+    struct Case {
+        double y;
+        const char* entry;
+    };
+    for (const Case& c : {Case{28, "probables"}, Case{84, "suggested"}, Case{140, "comparator"}}) {
+        SCOPED_TRACE(c.entry);
+        sent.clear();
+        auto menu = openMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->screenName(), std::optional<std::string>("lineup_creation_menu"));
+        ASSERT_TRUE(UIDriver(menu->view()).tapAt({195, c.y}));
+        EXPECT_EQ(sent, std::vector<std::string>{c.entry}) << "one entry, once";
+        settle();
+        EXPECT_FALSE(std::dynamic_pointer_cast<BottomSheetController>(presented())) << "the sheet closed";
+        // Whatever the entry opened is closed again for the next one.
+        if (auto top = presented()) top->dismiss(false);
+        if (navigation->topViewController() != screen) navigation->popToViewController(screen, false);
+        settle();
+    }
+
+    // A menu whose editor is gone stays open and sends nothing.
+    sent.clear();
+    auto orphan = std::make_shared<DFExtraMenuController>(std::weak_ptr<DFExtraMenuDelegate>{});
+    auto sheet = std::make_shared<BottomSheetController>(orphan);
+    home->present(sheet, false);
+    settle();
+    ASSERT_TRUE(UIDriver(orphan->view()).tapAt({195, 28}));
+    settle();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(presented(), sheet);
+    sheet->dismiss(false);
+    settle();
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -52,6 +54,12 @@ struct RecordingSwitchDelegate : SetLineupSwitchViewModelNavigationDelegate {
 
 class SwitchTest : public SetLineupTest {
 protected:
+    // The strip's cell models name the kit's colours.
+    void SetUp() override {
+        SetLineupTest::SetUp();
+        registerUIKitResources();
+        registerSetLineupSwitchResources();
+    }
     void build(std::int64_t switchType, std::vector<std::string> modules = {"352"}) {
         LineupLeagueOptions options;
         options.switchTypeRaw = switchType;

@@ -32,6 +32,9 @@
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 
 namespace drovo::test {
 namespace {
@@ -460,6 +463,17 @@ TEST_F(ViewModelTest, SecondaryScreensOpenFromTheirInputs) {
     vm->suggestedFormationButtonSelected().asObservable().subscribe([&](const rx::Void&) { ++suggestions; }).disposed(bag);
     vm->menuItemSelected().accept(SetLineupMenuItem::medical);
     EXPECT_EQ(suggestions, 0);
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<FeaturePlaceholderController>(navigation->topViewController()))
+        << "the unavailable players, pushed";
+    closeAll();
+    // The comparator, with the loaded roster.
+    vm->menuItemSelected().accept(SetLineupMenuItem::comparator);
+    settle();
+    auto comparator = std::dynamic_pointer_cast<DeployFormationComparatorController>(navigation->topViewController());
+    ASSERT_TRUE(comparator);
+    EXPECT_EQ(comparator->viewModel()->referenceController(), comparator);
+    closeAll();
     vm->menuItemSelected().accept(SetLineupMenuItem::suggestedLineup);
     settle();
     EXPECT_EQ(suggestions, 1);

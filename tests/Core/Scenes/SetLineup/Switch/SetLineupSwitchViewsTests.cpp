@@ -17,10 +17,13 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchButton.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchFormationCell.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"
@@ -59,31 +62,12 @@ struct SwitchViewsDelegate : SetLineupSwitchViewModelNavigationDelegate {
     std::vector<SetLineupSwitchSelectionType> shown;
 };
 
-// Stands in for the editor's formation cell: one label with the code, "✓" when selected.
-void registerSwitchViewsFormationCell() {
-    ui::LayoutBuilderRegistry::shared().registerNib(SetLineupSwitchView::formationCellIdentifier, [](ui::NibOwner) {
-        auto cell = std::make_shared<ui::CollectionViewCell>(ui::fromNib, ui::Rect{0, 0, 40, 32});
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 40, 32});
-        label->accessibilityIdentifier = "formation";
-        cell->contentView()->addSubview(label);
-        return std::static_pointer_cast<ui::View>(cell);
-    });
-    SetLineupSwitchView::setFormationCellConfigure([](ui::CollectionViewCell& cell, const SetLineupSwitchFormationCellViewModel& model) {
-        auto label = std::dynamic_pointer_cast<ui::Label>(cell.contentView()->subviews().front());
-        label->setText(model.formation + (model.isSelected ? " ✓" : ""));
-    });
-}
-
 class SwitchViewsTest : public SetLineupTest {
 protected:
     void SetUp() override {
         SetLineupTest::SetUp();
+        registerUIKitResources();
         registerSetLineupSwitchResources();
-        registerSwitchViewsFormationCell();
-    }
-    void TearDown() override {
-        SetLineupSwitchView::setFormationCellConfigure({});
-        SetLineupTest::TearDown();
     }
 
     void build(std::int64_t switchType) {
@@ -125,12 +109,14 @@ protected:
                 button->isEnabled()};
     }
     UIDriver slotDriver(const std::string& name) const { return UIDriver(slot(name)); }
-    // The strip as the next layout pass shows it.
+    // The strip as the next layout pass shows it: each cell's text, " ✓" when its check shows.
     std::vector<std::string> formationTexts() const {
         view->layoutIfNeeded();
         std::vector<std::string> out;
-        for (const auto& label : ui->findAll([](const ui::View& v) { return v.accessibilityIdentifier == "formation"; }))
-            out.push_back(std::dynamic_pointer_cast<ui::Label>(label)->text().value_or(""));
+        for (const auto& found : ui->findAll([](const ui::View& v) { return v.className() == SetLineupSwitchFormationCell::typeName; })) {
+            auto cell = std::dynamic_pointer_cast<SetLineupSwitchFormationCell>(found);
+            out.push_back(cell->label.lock()->text().value_or("") + (cell->checkImage.lock()->isHidden() ? "" : " ✓"));
+        }
         return out;
     }
     void choose(std::optional<FormationPlayer> field, std::optional<FormationPlayer> bench) {
@@ -207,12 +193,23 @@ TEST_F(SwitchViewsTest, FormationStripOffersTheCodesAndStoresTheTappedOne) {
 
     choose(lineupPlayer(5, {R::C, R::A}), lineupPlayer(20, {R::C}));
     EXPECT_FALSE(ui->find("SetLineupSwitchView.formations")->isHidden());
-    EXPECT_EQ(formationTexts(), (std::vector<std::string>{"343", "352 ✓", "433"})) << ui->dump();
+    EXPECT_EQ(formationTexts(), (std::vector<std::string>{"3-4-3", "3-5-2 ✓", "4-3-3"})) << ui->dump();
+    // The chosen box is filled, the others outlined.
+    for (const auto& found : ui->findAll([](const ui::View& v) { return v.className() == SetLineupSwitchFormationCell::typeName; })) {
+        auto cell = std::dynamic_pointer_cast<SetLineupSwitchFormationCell>(found);
+        const bool chosen = cell->label.lock()->text() == std::optional<std::string>("3-5-2");
+        SCOPED_TRACE(cell->label.lock()->text().value_or(""));
+        auto box = cell->container.lock();
+        EXPECT_EQ(box->backgroundColor(), std::optional<ui::Color>(chosen ? assetColor("primary") : ui::Color::clear()));
+        EXPECT_EQ(box->layer().borderColor, std::optional<ui::Color>(chosen ? ui::Color::clear() : assetColor("outline")));
+        EXPECT_EQ(box->layer().borderWidth, 2);
+        EXPECT_EQ(cell->label.lock()->textColor, assetColor(chosen ? "onPrimary" : "outline"));
+    }
 
-    ASSERT_TRUE(ui->tap("433"));
+    ASSERT_TRUE(ui->tap("4-3-3"));
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(model->switchFormation(), std::optional<std::string>("433"));
-    EXPECT_EQ(formationTexts(), (std::vector<std::string>{"343", "352", "433 ✓"}));
+    EXPECT_EQ(formationTexts(), (std::vector<std::string>{"3-4-3", "3-5-2", "4-3-3 ✓"}));
 
     // Without the starter the strip goes and the formation is dropped.
     ASSERT_TRUE(slotDriver("field").tap("SetLineupSwitchPlayerView.remove"));

@@ -1,0 +1,376 @@
+#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::shared_ptr<ui::Label> comparatorScreenLabel(const std::string& identifier, ui::Rect frame, double size = 14) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    label->font = latoFont(LatoFace::bold, size);
+    label->setUserInteractionEnabled(false);
+    return label;
+}
+
+// A roster row of the chooser: name and match; dimmed without a chance of playing.
+class DeployFormationComparatorChooseCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "ComparatorPlayerCell";
+    DeployFormationComparatorChooseCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+        setFrame({0, 0, 390, 64});
+        auto name = comparatorScreenLabel(std::string(typeName) + ".name", {16, 10, 300, 22}, 15);
+        auto match = comparatorScreenLabel(std::string(typeName) + ".match", {16, 34, 300, 18}, 12);
+        addSubview(name);
+        addSubview(match);
+        nameLabel = name;
+        matchLabel = match;
+    }
+    std::string className() const override { return typeName; }
+    std::weak_ptr<ui::Label> nameLabel, matchLabel;
+    void configure(const FormationPlayer& player) {
+        if (auto l = nameLabel.lock()) l->setText(player.name);
+        if (auto l = matchLabel.lock()) l->setText(player.teamA + " - " + player.teamB);
+        setAlpha(player.playingPercentual < 1 ? 0.5 : 1);
+    }
+};
+
+} // namespace
+
+// ---- player card
+
+DeployFormationComparatorPlayerView::DeployFormationComparatorPlayerView(ui::Rect frame, const std::string& identifier)
+    : ui::Control(frame) {
+    accessibilityIdentifier = identifier;
+    auto placeholder = std::make_shared<ui::ImageView>(ui::Rect{0, 0, frame.width(), 100});
+    placeholder->accessibilityIdentifier = identifier + ".placeholder";
+    placeholder->image = ui::Image::named("comparator_player_placeholder");
+    placeholder->setUserInteractionEnabled(false);
+    auto photo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.width(), 100});
+    photo->accessibilityIdentifier = identifier + ".photo";
+    photo->setUserInteractionEnabled(false);
+    auto action = std::make_shared<ui::ImageView>(ui::Rect{frame.width() - 24, 0, 24, 24});
+    action->image = ui::Image::named("comparator_player_action");
+    action->setUserInteractionEnabled(false);
+    auto name = comparatorScreenLabel(identifier + ".name", {0, 104, frame.width(), 20});
+    auto match = comparatorScreenLabel(identifier + ".match", {0, 126, frame.width(), 16}, 12);
+    for (ui::ViewPtr v : {ui::ViewPtr(placeholder), ui::ViewPtr(photo), ui::ViewPtr(action), ui::ViewPtr(name), ui::ViewPtr(match)})
+        addSubview(v);
+    playerPlaceholderView = placeholder;
+    playerImageView = photo;
+    playerActionImageView = action;
+    playerNameLabel = name;
+    playerMatchLabel = match;
+}
+
+void DeployFormationComparatorPlayerView::bind(const DeployFormationComparatorPlayerViewModel& model) {
+    if (auto v = playerPlaceholderView.lock()) v->setHidden(!model.isEmpty);
+    if (auto v = playerImageView.lock()) {
+        v->setHidden(model.isEmpty);
+        v->prepareForReuse();
+        v->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
+    }
+    if (auto v = playerNameLabel.lock()) v->setText(model.name);
+    if (auto v = playerMatchLabel.lock()) v->setText(model.match);
+    accessibilityLabel = model.name;
+}
+
+// ---- statistics row
+
+DeployFormationComparatorStatsCell::DeployFormationComparatorStatsCell()
+    : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 40});
+    const std::string prefix = std::string(typeName) + ".";
+    auto left = comparatorScreenLabel(prefix + "leftValueLabel", {16, 10, 60, 20});
+    auto description = comparatorScreenLabel(prefix + "valueDescriptionLabel", {80, 10, 230, 20}, 13);
+    description->textAlignment = ui::TextAlignment::center;
+    auto right = comparatorScreenLabel(prefix + "rightValueLabel", {314, 10, 60, 20});
+    right->textAlignment = ui::TextAlignment::right;
+    addSubview(left);
+    addSubview(description);
+    addSubview(right);
+    leftValueLabel = left;
+    valueDescriptionLabel = description;
+    rightValueLabel = right;
+}
+
+void DeployFormationComparatorStatsCell::configure(const DeployFormationComparatorStatsCellViewModel& model) {
+    if (auto l = valueDescriptionLabel.lock()) l->setText(model.valueName);
+    if (auto l = leftValueLabel.lock()) l->setText(model.firstValue);
+    if (auto l = rightValueLabel.lock()) l->setText(model.secondValue);
+    accessibilityLabel = model.valueName + ", Primo giocatore: " + model.firstValue + ", Secondo giocatore: " + model.secondValue;
+}
+
+// ---- comparator screen
+
+struct DeployFormationComparatorController::Wiring : ui::TableViewDataSource {
+    std::vector<DeployFormationComparatorStatsCellViewModel> rows;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        auto cell = std::dynamic_pointer_cast<DeployFormationComparatorStatsCell>(
+            table.dequeueReusableCell(DeployFormationComparatorStatsCell::typeName));
+        if (cell && p.item < static_cast<int>(rows.size())) cell->configure(rows[static_cast<std::size_t>(p.item)]);
+        return cell;
+    }
+};
+
+DeployFormationComparatorController::DeployFormationComparatorController(std::shared_ptr<DeployFormationComparatorViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), wiring_(std::make_shared<Wiring>()) {}
+
+std::shared_ptr<DeployFormationComparatorController> DeployFormationComparatorController::make(
+    std::shared_ptr<DeployFormationComparatorViewModel> viewModel) {
+    std::shared_ptr<DeployFormationComparatorController> screen(new DeployFormationComparatorController(viewModel));
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+
+DeployFormationComparatorController::~DeployFormationComparatorController() = default;
+
+void DeployFormationComparatorController::loadView() {
+    const std::string prefix = std::string(typeName) + ".";
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto first = std::make_shared<DeployFormationComparatorPlayerView>(ui::Rect{16, 16, 160, 144}, prefix + "firstPlayer");
+    auto second = std::make_shared<DeployFormationComparatorPlayerView>(ui::Rect{214, 16, 160, 144}, prefix + "secondPlayer");
+    auto best = comparatorScreenLabel(prefix + "bestPlayerNameLabel", {16, 172, 358, 24}, 16);
+    best->textAlignment = ui::TextAlignment::center;
+    auto range = std::make_shared<ui::View>(ui::Rect{16, 204, 358, 12});
+    range->accessibilityIdentifier = prefix + "rangeContainer";
+    auto bar = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 12});
+    bar->accessibilityIdentifier = prefix + "rangeBar";
+    range->addSubview(bar);
+    auto alert = std::make_shared<ui::View>(ui::Rect{16, 232, 358, 64});
+    alert->accessibilityIdentifier = prefix + "alertView";
+    auto alertText = comparatorScreenLabel(prefix + "alertLabel", {12, 8, 334, 48}, 13);
+    alertText->numberOfLines = 0;
+    alertText->setText(localizedString("comparator.goalkeeper_alert"));
+    alert->addSubview(alertText);
+    auto stats = std::make_shared<ui::View>(ui::Rect{0, 232, 390, 400});
+    stats->accessibilityIdentifier = prefix + "statsView";
+    auto caption = comparatorScreenLabel(prefix + "statsLabel", {16, 0, 358, 24}, 15);
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 28, 390, 0}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = prefix + "statsTableView";
+    stats->addSubview(caption);
+    stats->addSubview(table);
+    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(best), ui::ViewPtr(range), ui::ViewPtr(alert),
+                          ui::ViewPtr(stats)})
+        root->addSubview(v);
+    firstPlayerComparatorView = first;
+    secondPlayerComparatorView = second;
+    bestPlayerNameLabel = best;
+    rangeContainer = range;
+    rangeBar = bar;
+    alertView = alert;
+    statsView = stats;
+    statsLabel = caption;
+    statsTableView = table;
+    setView(std::move(root));
+}
+
+void DeployFormationComparatorController::viewDidLoad() {
+    if (auto table = statsTableView.lock()) {
+        table->registerClass<DeployFormationComparatorStatsCell>(DeployFormationComparatorStatsCell::typeName);
+        table->setDataSource(wiring_);
+        std::weak_ptr<DeployFormationComparatorController> weak =
+            std::static_pointer_cast<DeployFormationComparatorController>(shared_from_this());
+        std::weak_ptr<ui::TableView> weakTable = table;
+        // The table is as tall as its rows.
+        table->observeContentSize([weak, weakTable](ui::Size size) {
+            auto self = weak.lock();
+            auto table = weakTable.lock();
+            if (!self || !table) return;
+            self->statsTableViewHeight = size.height;
+            const auto f = table->frame();
+            if (f.height() != size.height) table->setFrame({f.minX(), f.minY(), f.width(), size.height});
+        });
+    }
+    BaseViewController::viewDidLoad();
+    setNavigationTitle(*this, localizedString("comparator"), "");
+    if (auto alert = alertView.lock()) {
+        alert->layer().borderWidth = 1;
+        alert->layer().borderColor = ui::Color(0xFF / 255.0, 0xC4 / 255.0, 0);
+    }
+}
+
+void DeployFormationComparatorController::bindOutputs() {
+    if (!viewModel_) return;
+    auto& vm = *viewModel_;
+    std::weak_ptr<DeployFormationComparatorController> weak =
+        std::static_pointer_cast<DeployFormationComparatorController>(shared_from_this());
+    disposeBag.insert(vm.hideAlert().subscribe([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto v = self->alertView.lock()) v->setHidden(hidden);
+    }));
+    disposeBag.insert(vm.hideStats().subscribe([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto v = self->statsView.lock()) v->setHidden(hidden);
+    }));
+    disposeBag.insert(vm.leftPlayerViewModel().subscribe([weak](const DeployFormationComparatorPlayerViewModel& card) {
+        if (auto self = weak.lock())
+            if (auto v = self->firstPlayerComparatorView.lock()) v->bind(card);
+    }));
+    disposeBag.insert(vm.rightPlayerViewModel().subscribe([weak](const DeployFormationComparatorPlayerViewModel& card) {
+        if (auto self = weak.lock())
+            if (auto v = self->secondPlayerComparatorView.lock()) v->bind(card);
+    }));
+    disposeBag.insert(vm.bestPlayerColor().subscribe([weak](const ui::Color& colour) {
+        if (auto self = weak.lock())
+            if (auto l = self->bestPlayerNameLabel.lock()) l->textColor = colour;
+    }));
+    disposeBag.insert(vm.bestPlayerName().subscribe([weak](const std::string& name) {
+        auto self = weak.lock();
+        auto label = self ? self->bestPlayerNameLabel.lock() : nullptr;
+        if (!label) return;
+        ui::View::transition(label, 0.5, ui::transitionCrossDissolve, [label, name] { label->setText(name); });
+    }));
+    disposeBag.insert(vm.statsDescription().subscribe([weak](const std::string& text) {
+        if (auto self = weak.lock())
+            if (auto l = self->statsLabel.lock()) l->setText(text);
+    }));
+    disposeBag.insert(vm.statsElements().subscribe([weak](const std::vector<DeployFormationComparatorStatsCellViewModel>& rows) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->wiring_->rows = rows;
+        if (auto table = self->statsTableView.lock()) table->reloadData();
+    }));
+    disposeBag.insert(vm.rangeValue().subscribe([weak](int value) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->view()->layoutIfNeeded();
+        auto container = self->rangeContainer.lock();
+        auto bar = self->rangeBar.lock();
+        if (!container || !bar) return;
+        // Twelve steps of thirteen: the bar never fills its container.
+        self->rangeWidthConstraint = value / 13.0 * container->bounds().width();
+        const double width = self->rangeWidthConstraint;
+        ui::View::animate(0.5, [bar, width] {
+            const auto f = bar->frame();
+            bar->setFrame({f.minX(), f.minY(), width, f.height()});
+        });
+    }));
+}
+
+void DeployFormationComparatorController::bindInputs() {
+    if (!viewModel_) return;
+    auto attach = [](const std::weak_ptr<DeployFormationComparatorPlayerView>& weakView, std::shared_ptr<ui::TapGestureRecognizer>& tap,
+                     rx::PublishRelay<rx::Void> relay) {
+        auto view = weakView.lock();
+        if (!view) return;
+        if (!tap) tap = std::make_shared<ui::TapGestureRecognizer>();
+        tap->addTarget([relay](ui::GestureRecognizer&) { relay.accept(rx::Void{}); });
+        view->addGestureRecognizer(tap);
+    };
+    attach(firstPlayerComparatorView, firstTap_, viewModel_->leftPlayerViewSelected());
+    attach(secondPlayerComparatorView, secondTap_, viewModel_->rightPlayerViewSelected());
+}
+
+// ---- chooser
+
+struct DeployFormationComparatorChoosePlayerController::Wiring : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<FormationPlayer> players;
+    rx::PublishRelay<FormationPlayer> selected;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(players.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        auto cell = std::dynamic_pointer_cast<DeployFormationComparatorChooseCell>(
+            table.dequeueReusableCell(DeployFormationComparatorChooseCell::typeName));
+        if (cell && p.item < static_cast<int>(players.size())) cell->configure(players[static_cast<std::size_t>(p.item)]);
+        return cell;
+    }
+    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 64; }
+    void didSelectRow(ui::TableView&, ui::IndexPath p) override {
+        if (p.item >= 0 && p.item < static_cast<int>(players.size())) selected.accept(players[static_cast<std::size_t>(p.item)]);
+    }
+};
+
+DeployFormationComparatorChoosePlayerController::DeployFormationComparatorChoosePlayerController(
+    std::shared_ptr<DeployFormationComparatorChoosePlayerViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), wiring_(std::make_shared<Wiring>()) {
+    if (viewModel_) wiring_->selected = viewModel_->selectedPlayer();
+}
+
+std::shared_ptr<DeployFormationComparatorChoosePlayerController> DeployFormationComparatorChoosePlayerController::make(
+    std::shared_ptr<DeployFormationComparatorChoosePlayerViewModel> viewModel) {
+    std::shared_ptr<DeployFormationComparatorChoosePlayerController> screen(
+        new DeployFormationComparatorChoosePlayerController(viewModel));
+    if (viewModel) viewModel->setReferenceController(screen);
+    return screen;
+}
+
+DeployFormationComparatorChoosePlayerController::~DeployFormationComparatorChoosePlayerController() = default;
+
+void DeployFormationComparatorChoosePlayerController::loadView() {
+    const std::string prefix = std::string(typeName) + ".";
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = prefix + "tableView";
+    root->addSubview(table);
+    tableHeaderView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
+    auto firstHalf = std::make_shared<ui::View>(ui::Rect{0, 0, 195, 48});
+    firstHalf->accessibilityIdentifier = prefix + "tableViewHeaderFirstPlayerView";
+    auto secondHalf = std::make_shared<ui::View>(ui::Rect{195, 0, 195, 48});
+    secondHalf->accessibilityIdentifier = prefix + "tableViewHeaderSecondPlayerView";
+    tableHeaderView->addSubview(firstHalf);
+    tableHeaderView->addSubview(secondHalf);
+    tableView = table;
+    tableViewHeaderFirstPlayerView = firstHalf;
+    tableViewHeaderSecondPlayerView = secondHalf;
+    setView(std::move(root));
+}
+
+void DeployFormationComparatorChoosePlayerController::viewDidLoad() {
+    if (auto table = tableView.lock()) {
+        table->setTableHeaderView(tableHeaderView);
+        table->registerClass<DeployFormationComparatorChooseCell>(DeployFormationComparatorChooseCell::typeName);
+        table->setDataSource(wiring_);
+        table->setDelegate(wiring_);
+    }
+    BaseViewController::viewDidLoad();
+    std::weak_ptr<DeployFormationComparatorChoosePlayerController> weak =
+        std::static_pointer_cast<DeployFormationComparatorChoosePlayerController>(shared_from_this());
+    auto close = std::make_shared<ui::Button>(ui::Rect{0, 0, 32, 32});
+    close->accessibilityIdentifier = std::string(typeName) + ".closeButton";
+    close->setImage(ui::Image::named("Chiudi"));
+    close->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->dismiss(true);
+    });
+    setNavigationTitle(*this, "Scegli Giocatore", "Comparatore",
+                       std::vector<ui::BarButtonItemPtr>{std::make_shared<ui::BarButtonItem>(close)});
+}
+
+void DeployFormationComparatorChoosePlayerController::bindOutputs() {
+    if (!viewModel_) return;
+    std::weak_ptr<DeployFormationComparatorChoosePlayerController> weak =
+        std::static_pointer_cast<DeployFormationComparatorChoosePlayerController>(shared_from_this());
+    disposeBag.insert(viewModel_->leftPlayerHidden().subscribe([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto v = self->tableViewHeaderFirstPlayerView.lock()) v->setHidden(hidden);
+    }));
+    disposeBag.insert(viewModel_->rightPlayerHidden().subscribe([weak](bool hidden) {
+        if (auto self = weak.lock())
+            if (auto v = self->tableViewHeaderSecondPlayerView.lock()) v->setHidden(hidden);
+    }));
+    disposeBag.insert(viewModel_->players().subscribe([weak](const std::vector<FormationPlayer>& players) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->wiring_->players = players;
+        if (auto table = self->tableView.lock()) table->reloadData();
+    }));
+}
+
+} // namespace drovo
