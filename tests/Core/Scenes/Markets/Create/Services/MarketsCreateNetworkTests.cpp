@@ -70,7 +70,10 @@ protected:
             EXPECT_EQ(request.header("Authorization"), "Bearer T");
             EXPECT_EQ(request.header("app_key"), testAppKey);
             EXPECT_NE(request.header("Content-Type").find("application/json"), std::string::npos);
+            EXPECT_FALSE(request.hasHeader("state"));
         }
+        EXPECT_FALSE(storedState(server.url(base + "create"))) << "a change is never stored";
+        EXPECT_FALSE(storedState(server.url(base + "modify")));
     }
 };
 
@@ -110,6 +113,7 @@ TEST_F(MarketsCreateNetworkTest, AServerRefusalKeepsItsCodeAndAnAnswerThatIsNoRe
     auto list = first(repository.createMarket(body));
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isFailure());
+    EXPECT_FALSE(storedState(server.url(path)));
 
     // A member of the wrong type is no failure: nothing of the answer is read.
     server.route(path, Route(200, {}, R"({"divis":7,"mType":"x"})", "application/json"));

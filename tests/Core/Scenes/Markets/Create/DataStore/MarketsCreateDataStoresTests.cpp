@@ -1,0 +1,319 @@
+// The wizard's stores of the standard, hidden-releases and live-auction
+// kinds over a real database file: what a new or opened market starts with,
+// how the cells' actions change it, which items are shown, locked or in
+// error, the bodies sent, and the page checks. The clock stands at
+// 2026-03-01 10:00 UTC, the device in Rome.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
+#include "Core/Scenes/Markets/MarketsTestSupport.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+using Common = MarketsCreateWizardCommonPageItem;
+using Action = MarketWizardCreateDataAction;
+using Availability = MarketsCreateWizardCellAvailability;
+
+class MarketsCreateDataStoresTest : public MarketsStoreTest {
+protected:
+    void SetUp() override {
+        MarketsStoreTest::SetUp();
+        dispatch::TestMode::setWallClock(marketsCreateDate("2026-03-01 10:00:00").timeIntervalSince1970());
+        fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+        auto& texts = fnd::LocalizationTable::main();
+        texts.setText("markets.name_validator.error", "Inserisci un nome");
+        texts.setText("markets.name_validator.counter_error", "Nome troppo corto");
+        texts.setText("markets.mandatory_field.error_title", "Campo obbligatorio");
+        texts.setText("markets_play.rules.max_releases_number.description", "Svincoli massimi");
+        texts.setText("markets_wizard.live_auction.mode_random", "Casuale");
+        texts.setText("markets_wizard.live_auction.mode_call", "Chiamata");
+        texts.setText("markets_wizard.live_auction.mode_quotation", "Quotazione");
+        texts.setText("division.selector", "Divisione %@");
+        storeTeam(12, "Dodici", "A");
+        storeTeam(4, "Quattro", "A");
+        logIn(12);
+        league = std::make_shared<DefaultMarketsLeagueRepository>();
+    }
+    void TearDown() override {
+        fnd::TimeZone::setCurrent(std::nullopt);
+        MarketsStoreTest::TearDown();
+    }
+
+    template <class Body>
+    static std::string encoded(const std::optional<Body>& body) {
+        if (!body) return "none";
+        auto text = fnd::json::encode(*body);
+        return text.isSuccess() ? text.value() : "unencodable";
+    }
+
+    template <class Item>
+    static Item item(const std::string& json) {
+        auto dto = fnd::json::decode<typename Item::DTO>(json);
+        EXPECT_TRUE(dto.isSuccess()) << json;
+        return Item(dto.isSuccess() ? dto.value() : typename Item::DTO{});
+    }
+
+    std::shared_ptr<MarketsLeagueRepository> league;
+};
+
+const fnd::Date marketsStoresStart = marketsCreateDate("2026-03-01 10:15:00");
+const fnd::Date marketsStoresEnd = marketsCreateDate("2026-03-08 17:30:00");
+
+} // namespace
+
+TEST_F(MarketsCreateDataStoresTest, ANewStandardMarketStartsAQuarterOfAnHourAheadAndSendsItsActions) {
+    MarketsCreateStandardDataStore store("A", league);
+    using Item = MarketsCreateStandardPageItem;
+    EXPECT_EQ(store.startingDate, marketsStoresStart);
+    EXPECT_FALSE(store.endingDate);
+    EXPECT_FALSE(store.marketName);
+    EXPECT_EQ(store.colorHexString, "#FF6A6A");
+    EXPECT_EQ(store.state, MarketsCreateWizardState::new_);
+    EXPECT_EQ(store.startingBid.id(), 1);
+    EXPECT_FALSE(store.startingBid.value);
+    EXPECT_TRUE(store.enableRepurchaseReleased.isOn);
+    EXPECT_EQ(encoded(store.newRequest()),
+              R"({"divis":"A","msDat":"202603011015","meDat":"","mLabl":{"color":"#FF6A6A"},)"
+              R"("frees":{"fType":3,"value":1},"frews":{"fType":3,"value":1}})");
+    EXPECT_EQ(encoded(store.modifyRequest()), "none") << "a new market has nothing to modify";
+
+    store.handle(Action::setString("Mercato"), Item::standard(Common::marketName));
+    store.handle(Action::setString("#AC6AFF"), Item::standard(Common::color));
+    store.handle(Action::setDate(marketsStoresStart), Item::standard(Common::startingDate));
+    store.handle(Action::setDate(marketsStoresEnd), Item::standard(Common::endingDate));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("standard-create.json"));
+}
+
+TEST_F(MarketsCreateDataStoresTest, AnOpenedStandardMarketSendsItsRecordBackUnchanged) {
+    auto market = item<MarketsCreateStandardItem>(
+        R"({"id":"m7","lid":"L9","divis":"A","mType":1,"msDat":"202603011015","meDat":"202603081730",)"
+        R"("mLabl":{"title":"Mercato","color":"#AC6AFF"},"frees":{"fType":1,"value":80},"frews":{"fType":3,"value":1},)"
+        R"("tmstp":"1711111111","vers":"2"})");
+    MarketsCreateStandardDataStore store(market, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_EQ(store.releaseRecovery.id(), 1);
+    EXPECT_EQ(store.releaseRecovery.value, 80);
+    EXPECT_EQ(encoded(store.modifyRequest()), marketsCreateFixture("standard-modify.json"));
+}
+
+TEST_F(MarketsCreateDataStoresTest, TheCommonItemsActionsAndTheirLimits) {
+    MarketsCreateStandardDataStore store("A", league);
+    using Item = MarketsCreateStandardPageItem;
+    const auto start = Item::standard(Common::startingDate);
+    const auto end = Item::standard(Common::endingDate);
+    const auto name = Item::standard(Common::marketName);
+
+    store.handle(Action::setDate(marketsStoresEnd), end);
+    store.setStartingDateValidation(fnd::Error("Server error", 400, {{"code", fnd::Value("MK3")}}));
+    EXPECT_TRUE(store.validationState(start).isError);
+    store.handle(Action::setDate(marketsCreateDate("2026-03-02 09:00:00")), start);
+    EXPECT_FALSE(store.endingDate) << "a new start clears the end";
+    EXPECT_FALSE(store.validationState(start).isError) << "and the overlap error";
+    store.setStartingDateValidation(fnd::Error("Server error", 400));
+    store.setStartingDateValidation(fnd::Unit{});
+    EXPECT_FALSE(store.validationState(start).isError);
+
+    store.handle(Action::setString(std::nullopt), Item::standard(Common::color));
+    EXPECT_EQ(store.colorHexString, "");
+    store.handle(Action::setString("Me"), name);
+    EXPECT_EQ(store.validationState(name).message, "Nome troppo corto");
+    store.handle(Action::setString(std::nullopt), name);
+    EXPECT_FALSE(store.marketName);
+    EXPECT_EQ(store.validationState(name).message, "Inserisci un nome");
+    EXPECT_EQ(store.textValidator(name)(std::string("Abc")).isError, false);
+    EXPECT_EQ(store.textValidator(Item::standard(Common::color))(std::nullopt).isError, false) << "accepts anything";
+
+    // An action a common item does not take changes nothing.
+    store.handle(Action::setInt(4), name);
+    store.handle(Action::setString("B"), Item::standard(Common::startingBid));
+    EXPECT_FALSE(store.marketName);
+    EXPECT_EQ(store.startingBid.id(), 1);
+    store.handle(Action::setInt(4), std::nullopt);
+
+    // The end-date rule of the four ruled kinds.
+    EXPECT_EQ(store.validationState(end).message, "Devi selezionare una data di fine");
+    store.handle(Action::setDate(fnd::Date::now()), end);
+    EXPECT_EQ(store.validationState(end).message, "Devi selezionare una data successiva a quella attuale");
+    store.handle(Action::setDate(fnd::Date::now() + 60), end);
+    EXPECT_FALSE(store.validationState(end).isError);
+    EXPECT_EQ(store.endingDateString(), "202603011001");
+
+    MarketsCreateLiveAuctionDataStore live("A", league);
+    EXPECT_FALSE(live.validationState(MarketsCreateLiveAuctionPageItem::standard(Common::endingDate)).isError)
+        << "a live auction has no end-date rule";
+}
+
+TEST_F(MarketsCreateDataStoresTest, TheDivisionIsShownForSeveralAndLockedWhenModifying) {
+    using Item = MarketsCreateStandardPageItem;
+    const auto division = Item::standard(Common::division);
+    MarketsCreateStandardDataStore single("A", league);
+    EXPECT_FALSE(single.isVisible(division)) << "one division";
+    EXPECT_TRUE(single.isVisible(Item::standard(Common::color)));
+
+    storeTeam(5, "Cinque", "B");
+    MarketsCreateStandardDataStore two("A", league);
+    EXPECT_TRUE(two.isVisible(division));
+    EXPECT_EQ(two.itemAvailability(division), Availability::enabled);
+    const auto menuStructure = two.structure(division);
+    auto menu = menuStructure.payload<std::vector<MarketsCreateWizardContextualItem>>();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->size(), 2u);
+    EXPECT_EQ((*menu)[0].description, "Divisione A");
+    EXPECT_EQ((*menu)[1].value, "B");
+    const auto divisionValue = two.dataItem(division);
+    auto value = divisionValue.value<std::optional<MarketsCreateWizardContextualItem>>();
+    ASSERT_TRUE(value && *value);
+    EXPECT_EQ((*value)->description, "Divisione A");
+    two.handle(Action::setString(std::nullopt), division);
+    EXPECT_EQ(two.division, "");
+
+    auto market = item<MarketsCreateStandardItem>(R"({"divis":"B","mType":1})");
+    MarketsCreateStandardDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
+    EXPECT_EQ(after.itemAvailability(division), Availability::disabled);
+    EXPECT_EQ(after.itemAvailability(Item::standard(Common::startingDate)), Availability::disabled);
+    EXPECT_EQ(after.itemAvailability(Item::standard(Common::endingDate)), Availability::enabled)
+        << "a standard market's end stays editable";
+    auto hidden = item<MarketsCreateHiddenReleasesItem>(R"({"divis":"B","mType":10})");
+    MarketsCreateHiddenReleasesDataStore hiddenAfter(hidden, league, MarketsCreateWizardState::modifyAfterStart);
+    EXPECT_EQ(hiddenAfter.itemAvailability(MarketsCreateHiddenReleasesPageItem::standard(Common::endingDate)),
+              Availability::disabled);
+    EXPECT_EQ(hiddenAfter.itemAvailability(MarketsCreateHiddenReleasesPageItemTag::Own::numberOfReleases),
+              Availability::disabled);
+}
+
+TEST_F(MarketsCreateDataStoresTest, HiddenReleasesLimitItsBodiesAndDescriptions) {
+    MarketsCreateHiddenReleasesDataStore store("A", league);
+    const MarketsCreateHiddenReleasesPageItem limit = MarketsCreateHiddenReleasesPageItemTag::Own::numberOfReleases;
+    EXPECT_EQ(store.validationState(limit).message, "Campo obbligatorio") << "a new market starts invalid";
+    EXPECT_EQ(store.newRequest()->lmapr, 1);
+    EXPECT_EQ(store.description(limit), std::optional<std::string>("Svincoli massimi"));
+    const auto limitStructure = store.structure(limit);
+    auto range = limitStructure.payload<MarketsCreateWizardIntStructure>();
+    ASSERT_TRUE(range);
+    EXPECT_EQ(*range, (MarketsCreateWizardIntStructure{1, 50}));
+
+    store.handle(Action::setNumberOfReleases(MarketsCreateHiddenReleasesLimitType::free()), limit);
+    EXPECT_EQ(store.newRequest()->lmapr, 0);
+    EXPECT_EQ(store.description(limit), std::optional<std::string>(""));
+    store.handle(Action::setInt(3), MarketsCreateHiddenReleasesPageItem::standard(Common::marketName));
+    EXPECT_EQ(store.numberOfReleases, MarketsCreateHiddenReleasesLimitType::free()) << "not the limit's action";
+    store.handle(Action::setInt(3), limit);
+    EXPECT_FALSE(store.validationState(limit).isError);
+
+    store.handle(Action::setString("Svincoli"), MarketsCreateHiddenReleasesPageItem::standard(Common::marketName));
+    store.handle(Action::setDate(marketsStoresEnd), MarketsCreateHiddenReleasesPageItem::standard(Common::endingDate));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("hiddenrelease-create.json"));
+
+    auto market = item<MarketsCreateHiddenReleasesItem>(
+        R"({"id":"h5","lid":"L9","divis":"A","mType":10,"msDat":"202603011015","meDat":"202603081730",)"
+        R"("mLabl":{"title":"Svincoli","color":"#FF6A6A"},"frees":{"fType":4},"frews":{"fType":2,"value":70},)"
+        R"("lmapr":0,"tmstp":"1711111111","vers":"7"})");
+    MarketsCreateHiddenReleasesDataStore opened(market, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_EQ(opened.unavailableReleaseRecovery.id(), 2);
+    EXPECT_EQ(opened.unavailableReleaseRecovery.value, 70);
+    opened.handle(Action::setDate(marketsStoresStart), MarketsCreateHiddenReleasesPageItem::standard(Common::startingDate));
+    EXPECT_EQ(encoded(opened.modifyRequest()), marketsCreateFixture("hiddenrelease-modify.json"));
+}
+
+TEST_F(MarketsCreateDataStoresTest, LiveAuctionTeamsManagerModeAndBodies) {
+    MarketsCreateLiveAuctionDataStore store("A", league);
+    using Own = MarketsCreateLiveAuctionPageItemTag::Own;
+    const MarketsCreateLiveAuctionPageItem participants = Own::participants, manager = Own::auctionManager,
+                                           mode = Own::auctionMode;
+    auto teams = [](int count) {
+        std::set<std::string> ids;
+        for (int i = 1; i <= count; ++i) ids.insert(std::to_string(i));
+        return MarketsCreateParticipantsType::participantsAdded(ids);
+    };
+    EXPECT_TRUE(store.validationState(participants).isError);
+    for (int count : {3, 15}) {
+        store.handle(Action::addParticipants(teams(count)), participants);
+        EXPECT_TRUE(store.validationState(participants).isError) << count;
+    }
+    for (int count : {4, 14}) {
+        store.handle(Action::addParticipants(teams(count)), participants);
+        EXPECT_FALSE(store.validationState(participants).isError) << count;
+    }
+    EXPECT_EQ(store.validationState(manager).message, "") << "no manager: an error without text";
+    EXPECT_TRUE(store.validationState(manager).isError);
+    EXPECT_EQ(store.newRequest()->aid, "0");
+    EXPECT_EQ(*store.structure(manager).payload<std::optional<std::string>>(), std::nullopt);
+    store.handle(Action::addManager(MarketsCreateAuctionManagerType::managerAdded(12)), manager);
+    EXPECT_EQ(*store.structure(manager).payload<std::optional<std::string>>(), std::optional<std::string>("Dodici"));
+
+    store.handle(Action::setString("Chiamata"), mode);
+    EXPECT_EQ(store.auctionMode, MarketsCreateAuctionModeType::call);
+    store.handle(Action::setString("Nessuna"), mode);
+    EXPECT_EQ(store.auctionMode, MarketsCreateAuctionModeType::random) << "an unknown title";
+    store.handle(Action::setMode(MarketsCreateAuctionModeType::quotation), std::nullopt);
+    EXPECT_EQ(store.auctionMode, MarketsCreateAuctionModeType::quotation);
+    const auto modeStructure = store.structure(mode);
+    auto modes = modeStructure.payload<std::vector<MarketsCreateWizardContextualItem>>();
+    ASSERT_TRUE(modes);
+    EXPECT_EQ(modes->size(), 8u);
+    EXPECT_EQ(modes->front().value, "Casuale");
+
+    store.handle(Action::setString("Asta live"), MarketsCreateLiveAuctionPageItem::standard(Common::marketName));
+    store.handle(Action::setString("#93E577"), MarketsCreateLiveAuctionPageItem::standard(Common::color));
+    store.handle(Action::setString("Chiamata"), mode);
+    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"40", "12", "7", "4"})),
+                 participants);
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("liveauction-create.json"));
+
+    auto market = item<MarketsCreateLiveAuctionItem>(
+        R"({"id":"la1","lid":"L9","divis":"B","mType":5,"msDat":"202603011015","mLabl":{"color":"#FF6A6A"},)"
+        R"("tmsis":[],"aid":"0","tmky":7,"tmstp":"","vers":""})");
+    MarketsCreateLiveAuctionDataStore opened(market, league, MarketsCreateWizardState::modifyAfterStart);
+    for (const auto& locked : {participants, manager, mode, MarketsCreateLiveAuctionPageItem::standard(Common::startingDate)})
+        EXPECT_EQ(opened.itemAvailability(locked), Availability::disabled);
+    EXPECT_EQ(opened.itemAvailability(MarketsCreateLiveAuctionPageItem::standard(Common::color)), Availability::enabled);
+    opened.handle(Action::setString(std::nullopt), MarketsCreateLiveAuctionPageItem::standard(Common::marketName));
+    EXPECT_EQ(encoded(opened.modifyRequest()), marketsCreateFixture("liveauction-modify.json"));
+}
+
+TEST_F(MarketsCreateDataStoresTest, PageChecksHoldThePageAndShowAfterNextErrorsOnlyOnAFlaggedPage) {
+    MarketsCreateLiveAuctionDataStore store("A", league);
+    const auto pages = MarketsCreateLiveAuctionPage::allCases();
+    using Own = MarketsCreateLiveAuctionPageItemTag::Own;
+    const auto name = MarketsCreateLiveAuctionPageItem::standard(Common::marketName);
+    store.handle(Action::setString("Me\xCC\x81"), name);
+    EXPECT_EQ(store.validationState(name).message, "Nome troppo corto") << "a combining accent counts once";
+    EXPECT_TRUE(marketsCreateCurrentPageHasErrors(pages, store, 0));
+
+    store.handle(Action::setString("Asta"), name);
+    store.handle(Action::addManager(MarketsCreateAuctionManagerType::managerAdded(4)), Own::auctionManager);
+    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"1", "2", "3"})),
+                 Own::participants);
+    EXPECT_TRUE(marketsCreateCurrentPageHasErrors(pages, store, 0)) << "three teams";
+    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"1", "2", "3", "4"})),
+                 Own::participants);
+    EXPECT_FALSE(marketsCreateCurrentPageHasErrors(pages, store, 0));
+    store.setStartingDateValidation(fnd::Error("Server error", 400));
+    EXPECT_TRUE(marketsCreateCurrentPageHasErrors(pages, store, 0)) << "a refused start";
+
+    store.handle(Action::setString(""), name);
+    const MarketsCreateLiveAuctionPageItem manager = Own::auctionManager;
+    store.handle(Action::addManager(MarketsCreateAuctionManagerType::noManager()), manager);
+    EXPECT_FALSE(marketsCreateDisplayedValidationState(name, store, 0, {}).isError) << "not yet tried to leave";
+    EXPECT_TRUE(marketsCreateDisplayedValidationState(name, store, 0, {0}).isError);
+    EXPECT_FALSE(marketsCreateDisplayedValidationState(name, store, 0, {1}).isError) << "another page's flag";
+    EXPECT_TRUE(marketsCreateDisplayedValidationState(manager, store, 0, {0}).isError);
+    EXPECT_TRUE(marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::startingDate),
+                                                      store, 0, {})
+                    .isError)
+        << "the start's error always shows";
+    EXPECT_FALSE(marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::color), store,
+                                                       0, {0})
+                     .isError);
+}
