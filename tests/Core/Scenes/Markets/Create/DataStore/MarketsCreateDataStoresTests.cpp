@@ -1,5 +1,5 @@
-// The wizard's stores of the standard, hidden-releases and live-auction
-// kinds over a real database file: what a new or opened market starts with,
+// The wizard's stores of the standard, hidden-releases, live-auction,
+// trades and token kinds over a real database file: what a new or opened market starts with,
 // how the cells' actions change it, which items are shown, locked or in
 // error, the bodies sent, and the page checks. The clock stands at
 // 2026-03-01 10:00 UTC, the device in Rome.
@@ -8,6 +8,8 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
@@ -316,4 +318,91 @@ TEST_F(MarketsCreateDataStoresTest, PageChecksHoldThePageAndShowAfterNextErrorsO
     EXPECT_FALSE(marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::color), store,
                                                        0, {0})
                      .isError);
+}
+
+TEST_F(MarketsCreateDataStoresTest, TradesMaximumPromiseAndPauseTravelInBothBodies) {
+    MarketsCreateTradesDataStore store("A", league);
+    const MarketsCreateTradesPageItem maximum = MarketsCreateTradesPageItemTag::Own::maxTradesNumber;
+    EXPECT_EQ(encoded(store.newRequest()),
+              R"({"divis":"A","msDat":"202603011015","meDat":"","mLabl":{"color":"#FF6A6A"},)"
+              R"("brks":{"brk":false,"abrkDp":false,"brkDp":false,"lbrk":false},"pfree":1,"frees":{"fType":5},)"
+              R"("prchs":{"pType":2,"value":0}})");
+    store.handle(Action::setMaxNumber(MarketsCreateMaxTradesNumberType::fixed(std::nullopt)), maximum);
+    EXPECT_EQ(store.validationState(maximum).message, "Campo obbligatorio");
+    EXPECT_TRUE(marketsCreateCurrentPageHasErrors(MarketsCreateTradesPage::allCases(), store, 0));
+    store.handle(Action::setInt(12), maximum);
+    EXPECT_FALSE(store.validationState(maximum).isError);
+    store.handle(Action::setInt(std::nullopt), maximum);
+    EXPECT_TRUE(store.validationState(maximum).isError) << "a cleared number";
+    store.handle(Action::setInt(12), maximum);
+    store.handle(Action::setString("Scambi"), MarketsCreateTradesPageItem::standard(Common::marketName));
+    store.handle(Action::setString("#55D8B1"), MarketsCreateTradesPageItem::standard(Common::color));
+    store.handle(Action::setDate(marketsCreateDate("2026-03-31 18:00:00")),
+                 MarketsCreateTradesPageItem::standard(Common::endingDate));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("trades-create.json"));
+    store.handle(Action::setMaxNumber(MarketsCreateMaxTradesNumberType::free()), maximum);
+    EXPECT_EQ(store.newRequest()->prchs.pType, 2);
+
+    auto market = item<MarketsCreateTradesItem>(
+        R"({"id":"m1","lid":"L9","divis":"A","mType":3,"msDat":"202603011015","meDat":"202603311800",)"
+        R"("mLabl":{"title":"Scambi","color":"#55D8B1"},"pfree":2,"frees":{"fType":4},)"
+        R"("brks":{"brk":false,"abrkDp":true,"brkDp":false,"lbrk":false},"prchs":{"pType":1,"value":12},)"
+        R"("tmstp":"1711111111","vers":"4"})");
+    MarketsCreateTradesDataStore before(market, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_EQ(encoded(before.modifyRequest()), marketsCreateFixture("trades-modify.json"));
+    EXPECT_EQ(before.itemAvailability(maximum), Availability::enabled);
+    EXPECT_EQ(before.itemAvailability(MarketsCreateTradesPageItem::standard(Common::division)), Availability::disabled);
+    MarketsCreateTradesDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
+    EXPECT_EQ(after.itemAvailability(maximum), Availability::disabled);
+    EXPECT_EQ(after.itemAvailability(MarketsCreateTradesPageItem::standard(Common::endingDate)), Availability::enabled);
+}
+
+TEST_F(MarketsCreateDataStoresTest, TokenPurchasesCostExclusionAndTheStartLock) {
+    MarketsCreateTokenDataStore store("A", league);
+    using Own = MarketsCreateTokenPageItemTag::Own;
+    const MarketsCreateTokenPageItem purchases = Own::purchasesNumber, price = Own::tokenPrice,
+                                     excluded = Own::excludedPlayersEnabled;
+    const auto start = MarketsCreateTokenPageItem::standard(Common::startingDate);
+    EXPECT_EQ(store.validationState(purchases).message, "Campo obbligatorio");
+    EXPECT_EQ(store.newRequest()->cost, 1);
+    store.handle(Action::setInt(std::nullopt), price);
+    EXPECT_EQ(store.tokenPrice, 1) << "a cleared cost is 1";
+    store.handle(Action::setBoolSelection(MarketsCreateWizardBoolSelectionItem::on()), price);
+    EXPECT_FALSE(store.repeatablePurchasesEnabled.isOn) << "not the cost's action";
+
+    MarketsCreateTokenExcludedData data;
+    data.isQuotationActive = true;
+    store.handle(Action::setPlayersToExclude(MarketsCreateTokenExcludedType::playersExcluded(data)), excluded);
+    EXPECT_TRUE(store.validationState(excluded).isError);
+    EXPECT_EQ(store.validationState(excluded).message, "");
+    data.quotationValue = 15;
+    store.handle(Action::setPlayersToExclude(MarketsCreateTokenExcludedType::playersExcluded(data)), excluded);
+    EXPECT_FALSE(store.validationState(excluded).isError);
+    store.handle(Action::setPlayersToExclude(MarketsCreateTokenExcludedType::noPlayersExcluded()), excluded);
+
+    store.handle(Action::setInt(3), purchases);
+    store.handle(Action::setString("Gettoni"), MarketsCreateTokenPageItem::standard(Common::marketName));
+    store.handle(Action::setString("#FFA06A"), MarketsCreateTokenPageItem::standard(Common::color));
+    store.handle(Action::setDate(marketsStoresEnd), MarketsCreateTokenPageItem::standard(Common::endingDate));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("token-create.json"));
+    EXPECT_EQ(store.itemAvailability(start), Availability::enabled);
+    dispatch::TestMode::setWallClock(marketsCreateDate("2026-03-01 10:20:00").timeIntervalSince1970());
+    EXPECT_EQ(store.itemAvailability(start), Availability::disabled) << "a start already passed";
+
+    auto market = item<MarketsCreateTokenItem>(
+        R"({"id":"t4","lid":"L9","divis":"A","mType":7,"msDat":"202603011015","meDat":"202603081730",)"
+        R"("mLabl":{"title":"Gettoni","color":"#FFA06A"},"prchs":{"pType":1,"value":3},"cost":10,"otime":true,)"
+        R"("elply":true,"plys":{"lply":3,"value":20,"plyrs":[5,9]},"tmstp":"1711111111","vers":"6"})");
+    dispatch::TestMode::setWallClock(marketsCreateDate("2026-03-01 10:00:00").timeIntervalSince1970());
+    MarketsCreateTokenDataStore before(market, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_EQ(before.purchasesNumber, std::optional<std::int64_t>(3));
+    EXPECT_EQ(encoded(before.modifyRequest()), marketsCreateFixture("token-modify.json"));
+    EXPECT_EQ(before.itemAvailability(start), Availability::enabled);
+    EXPECT_EQ(before.itemAvailability(purchases), Availability::enabled);
+    before.handle(Action::setDate(marketsStoresEnd + 60), start);
+    EXPECT_EQ(before.itemAvailability(start), Availability::enabled) << "no end once the start moves";
+    before.handle(Action::setDate(marketsStoresStart), MarketsCreateTokenPageItem::standard(Common::endingDate));
+    EXPECT_EQ(before.itemAvailability(start), Availability::disabled) << "a start after the end";
+    MarketsCreateTokenDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
+    for (const auto& locked : {purchases, price, excluded, start}) EXPECT_EQ(after.itemAvailability(locked), Availability::disabled);
 }
