@@ -1,5 +1,5 @@
 // The wizard's stores of the standard, hidden-releases, live-auction,
-// trades and token kinds over a real database file: what a new or opened market starts with,
+// trades, token and quotation kinds over a real database file: what a new or opened market starts with,
 // how the cells' actions change it, which items are shown, locked or in
 // error, the bodies sent, and the page checks. The clock stands at
 // 2026-03-01 10:00 UTC, the device in Rome.
@@ -7,6 +7,7 @@
 
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
@@ -405,4 +406,53 @@ TEST_F(MarketsCreateDataStoresTest, TokenPurchasesCostExclusionAndTheStartLock) 
     EXPECT_EQ(before.itemAvailability(start), Availability::disabled) << "a start after the end";
     MarketsCreateTokenDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
     for (const auto& locked : {purchases, price, excluded, start}) EXPECT_EQ(after.itemAvailability(locked), Availability::disabled);
+}
+
+TEST_F(MarketsCreateDataStoresTest, QuotationMarketTypeDecidesPurchasesAndRepurchase) {
+    MarketsCreateQuotationDataStore store("A", league);
+    using Own = MarketsCreateQuotationPageItemTag::Own;
+    const MarketsCreateQuotationPageItem type = Own::marketType, purchases = Own::purchases,
+                                         availability = Own::playersAvailability;
+    const auto repurchase = MarketsCreateQuotationPageItem::standard(Common::enableRepurchaseReleased);
+    EXPECT_FALSE(store.isVisible(purchases));
+    EXPECT_FALSE(store.isVisible(repurchase));
+    store.handle(Action::setString("Quotazioni"), MarketsCreateQuotationPageItem::standard(Common::marketName));
+    store.handle(Action::setString("#6AA6FF"), MarketsCreateQuotationPageItem::standard(Common::color));
+    store.handle(Action::setDate(marketsCreateDate("2026-03-31 18:00:00")),
+                 MarketsCreateQuotationPageItem::standard(Common::endingDate));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("quotation-create.json"));
+
+    store.handle(Action::setString("waiverWire"), type);
+    EXPECT_TRUE(store.isVisible(purchases));
+    EXPECT_TRUE(store.enableRepurchaseReleased.isOn);
+    store.handle(Action::setPurchases(MarketsCreateQuotationPurchasesType::fixed(std::nullopt)), purchases);
+    EXPECT_TRUE(store.validationState(purchases).isError);
+    EXPECT_EQ(store.validationState(purchases).message, "");
+    store.handle(Action::setPurchases(MarketsCreateQuotationPurchasesType::fixed(0)), purchases);
+    EXPECT_FALSE(store.validationState(purchases).isError) << "zero is a number";
+    store.handle(Action::setPlayersAvailability(MarketsCreateQuotationPlayersAvailabilityType::limited(std::nullopt)),
+                 availability);
+    EXPECT_TRUE(store.validationState(availability).isError);
+    store.handle(Action::setString("starting"), type);
+    EXPECT_EQ(store.purchases, MarketsCreateQuotationPurchasesType::free()) << "starting resets purchases";
+    EXPECT_FALSE(store.enableRepurchaseReleased.isOn);
+    EXPECT_FALSE(store.isVisible(purchases));
+    const auto typeValue = store.dataItem(type);
+    EXPECT_EQ((*typeValue.value<std::optional<MarketsCreateWizardContextualItem>>())->description, "Iniziale");
+
+    auto market = item<MarketsCreateQuotationItem>(
+        R"({"id":"q3","lid":"L9","divis":"A","mType":2,"msDat":"202603011015","meDat":"202603311800",)"
+        R"("mLabl":{"title":"Quotazioni","color":"#6AA6FF"},"tmstp":"1711111111","vers":"3",)"
+        R"("brks":{"brk":false,"abrkDp":false,"brkDp":false,"lbrk":false},"plys":{"lply":3,"value":5},)"
+        R"("prchs":{"pType":1,"value":3},"cprtm":[{"tid":"12","mprch":3},{"tid":"40","mprch":1}],"paftw":true,)"
+        R"("frees":{"fType":3,"value":15},"frews":{"fType":1,"value":100},"imkt":false})");
+    MarketsCreateQuotationDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
+    after.division = "B";
+    EXPECT_EQ(encoded(after.modifyRequest()), marketsCreateFixture("quotation-modify.json")) << "the market's division";
+    EXPECT_EQ(after.itemAvailability(purchases), Availability::partiallyEnabled);
+    EXPECT_EQ(after.itemAvailability(availability), Availability::partiallyEnabled);
+    EXPECT_EQ(after.itemAvailability(type), Availability::disabled);
+    EXPECT_EQ(after.itemAvailability(MarketsCreateQuotationPageItem::standard(Common::endingDate)), Availability::enabled);
+    after.handle(Action::setPurchases(MarketsCreateQuotationPurchasesType::free()), purchases);
+    EXPECT_EQ(after.itemAvailability(purchases), Availability::disabled);
 }
