@@ -64,6 +64,34 @@ std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(const s
     return menu;
 }
 
+MarketsCreateWizardSelectionItem marketsCreateStartingBidSelection(const MarketsStartingBid& bid) {
+    using B = MarketsCreateWizardStartingBid;
+    switch (bid.kind) {
+    case MarketsStartingBid::Kind::quotationPercentage:
+        return marketsCreateSelection(B(B::Case::quotationPercentage), bid.percentage);
+    case MarketsStartingBid::Kind::xevPercentage: return marketsCreateSelection(B(B::Case::xevPercentage), bid.percentage);
+    case MarketsStartingBid::Kind::free: break;
+    }
+    return marketsCreateSelection(B(B::Case::free));
+}
+
+MarketsCreateWizardBoolSelectionItem marketsCreatePromiseSelection(MarketsPromiseFreeAgency promise) {
+    using P = MarketsCreateWizardPromiseFreeAgency;
+    if (promise == MarketsPromiseFreeAgency::none) return MarketsCreateWizardBoolSelectionItem::off();
+    return MarketsCreateWizardBoolSelectionItem::on(
+        std::make_shared<const P>(promise == MarketsPromiseFreeAgency::plus ? P::Case::plus : P::Case::basic));
+}
+
+MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on) {
+    return on ? MarketsCreateWizardBoolSelectionItem::on() : MarketsCreateWizardBoolSelectionItem::off();
+}
+
+std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league) {
+    using R = MarketsPlayerRole;
+    if (league && league->leagueType() == LeagueType::velandra) return {R::Por, R::MOV};
+    return {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+}
+
 void marketsCreateLogUnhandledAction() { Logger::log("**** Custom Action Not Accounted For"); }
 
 } // namespace drovo

@@ -43,6 +43,13 @@ CORE_EXPORT MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsTyp
 CORE_EXPORT std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(
     const std::vector<std::string>& divisions);
 CORE_EXPORT void marketsCreateLogUnhandledAction();
+// A market's starting bid as the option to show selected.
+CORE_EXPORT MarketsCreateWizardSelectionItem marketsCreateStartingBidSelection(const MarketsStartingBid& bid);
+// A market's release promise as a switch: none off, basic and plus on with their level.
+CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreatePromiseSelection(MarketsPromiseFreeAgency promise);
+CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on);
+// The roles a new round offers: the four classic ones, or the two of the other league type.
+CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league);
 
 // What every wizard piece may read or set of a kind's store.
 template <class PageType, class ItemType>

@@ -1,5 +1,5 @@
 // The wizard's stores of the standard, hidden-releases, live-auction,
-// trades, token and quotation kinds over a real database file: what a new or opened market starts with,
+// trades, token, quotation and smart-auction kinds over a real database file: what a new or opened market starts with,
 // how the cells' actions change it, which items are shown, locked or in
 // error, the bodies sent, and the page checks. The clock stands at
 // 2026-03-01 10:00 UTC, the device in Rome.
@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
@@ -455,4 +456,69 @@ TEST_F(MarketsCreateDataStoresTest, QuotationMarketTypeDecidesPurchasesAndRepurc
     EXPECT_EQ(after.itemAvailability(MarketsCreateQuotationPageItem::standard(Common::endingDate)), Availability::enabled);
     after.handle(Action::setPurchases(MarketsCreateQuotationPurchasesType::free()), purchases);
     EXPECT_EQ(after.itemAvailability(purchases), Availability::disabled);
+}
+
+TEST_F(MarketsCreateDataStoresTest, SmartAuctionSlidersRoundsAndTheirLocks) {
+    fnd::LocalizationTable::main().setText("markets.smart_auction.timeout_error", "Tempo bloccato");
+    fnd::LocalizationTable::main().setText("markets.smart_auction.get_error_description", "Inizio bloccato");
+    MarketsCreateSmartAuctionDataStore store("A", league);
+    using Own = MarketsCreateSmartAuctionPageItemTag::Own;
+    using R = MarketsPlayerRole;
+    const MarketsCreateSmartAuctionPageItem size = Own::roundSize, auctions = Own::numberOfAuctions,
+                                            timeout = Own::timeout, newRound = Own::newRound, list = Own::roundsList;
+    const auto start = MarketsCreateSmartAuctionPageItem::standard(Common::startingDate);
+    EXPECT_EQ(store.validationState(list).message, "At least one round is required");
+    EXPECT_EQ(store.itemAvailability(start), Availability::enabled);
+    EXPECT_EQ(store.description(timeout), std::nullopt);
+
+    store.handle(Action::setSlider({12}), size);
+    EXPECT_EQ(store.numberOfAuctions.value, 12);
+    EXPECT_EQ(store.numberOfAuctionsStructure.max, 12);
+    store.handle(Action::setSlider({40}), size);
+    EXPECT_EQ(store.numberOfAuctions.value, 12) << "raising the size leaves the auctions";
+    const auto auctionsStructure = store.structure(auctions);
+    EXPECT_EQ((*auctionsStructure.payload<MarketsCreateWizardSliderStructurePtr>())->maximum(), 40);
+    store.handle(Action::setSlider({30}), size);
+    store.handle(Action::setSlider({30}), auctions);
+
+    const MarketsCreateSmartAuctionRound first{marketsCreateDate("2026-03-02 18:00:00"), {R::Portiere, R::Difensore}};
+    const MarketsCreateSmartAuctionRound second{marketsCreateDate("2026-03-03 18:00:00"), {R::Attaccante}};
+    store.handle(Action::addRound(first), newRound);
+    store.handle(Action::addRound(second), newRound);
+    EXPECT_EQ(store.rounds, (std::vector<MarketsCreateSmartAuctionRound>{second, first})) << "newest first";
+    EXPECT_EQ(store.itemAvailability(start), Availability::disabled);
+    EXPECT_EQ(store.itemAvailability(timeout), Availability::disabled);
+    EXPECT_EQ(store.description(timeout), std::optional<std::string>("Tempo bloccato"));
+    EXPECT_EQ(store.description(start), std::optional<std::string>("Inizio bloccato"));
+    store.handle(Action::removeRound(second), list);
+    EXPECT_EQ(store.rounds, (std::vector<MarketsCreateSmartAuctionRound>{first}));
+    const auto roundsStructure = store.structure(newRound);
+    const auto* offered = roundsStructure.payload<MarketsCreateSmartAuctionRoundStructure>();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->availableRoles, (std::vector<R>{R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante}));
+    EXPECT_EQ(offered->timeout, 20);
+
+    store.handle(Action::setString("Asta"), MarketsCreateSmartAuctionPageItem::standard(Common::marketName));
+    store.handle(Action::setString("#FFC36A"), MarketsCreateSmartAuctionPageItem::standard(Common::color));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("smartauction-create.json"));
+
+    const std::string record =
+        R"({"id":"sa2","lid":"L9","divis":"A","mType":4,"msDat":"202603011015","mLabl":{"title":"Asta","color":"#FFC36A"},)"
+        R"("tmstp":"1711111111","vers":"5","rnds":[{"roles":[6,17],"eDate":"202603031800"},{"roles":[1],"eDate":"202603021800"}],)"
+        R"("paftw":false,"tmout":15,"crnds":12,"nrnds":10,"timef":90,"abid":true,"shighb":false,"pfree":3,)"
+        R"("frees":{"fType":2,"value":40},"frews":{"fType":5},"iauvs":{"iaTyp":3,"value":60}})";
+    auto market = item<MarketsCreateSmartAuctionItem>(record);
+    MarketsCreateSmartAuctionDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
+    EXPECT_EQ(after.previouslySavedRounds, market.rounds);
+    EXPECT_EQ(after.numberOfAuctionsStructure.max, 12);
+    EXPECT_EQ(encoded(after.modifyRequest()), marketsCreateFixture("smartauction-modify.json"));
+    for (const auto& locked : {size, auctions, timeout, start, MarketsCreateSmartAuctionPageItem(Own::autobid)})
+        EXPECT_EQ(after.itemAvailability(locked), Availability::disabled);
+    EXPECT_EQ(after.itemAvailability(list), Availability::enabled);
+    MarketsCreateSmartAuctionDataStore before(market, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_TRUE(before.previouslySavedRounds.empty());
+
+    auto empty = item<MarketsCreateSmartAuctionItem>(R"({"crnds":0,"nrnds":0})");
+    MarketsCreateSmartAuctionDataStore zero(empty, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_EQ(zero.numberOfAuctionsStructure.max, zero.numberOfAuctionsStructure.min) << "bounds never invert";
 }
