@@ -1,5 +1,6 @@
 // The wizard's stores of the standard, hidden-releases, live-auction,
-// trades, token, quotation and smart-auction kinds over a real database file: what a new or opened market starts with,
+// trades, token, quotation, smart-auction
+// and sealed-bid kinds over a real database file: what a new or opened market starts with,
 // how the cells' actions change it, which items are shown, locked or in
 // error, the bodies sent, and the page checks. The clock stands at
 // 2026-03-01 10:00 UTC, the device in Rome.
@@ -8,6 +9,7 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateHiddenReleasesDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSealedBidDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateStandardDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
@@ -521,4 +523,55 @@ TEST_F(MarketsCreateDataStoresTest, SmartAuctionSlidersRoundsAndTheirLocks) {
     auto empty = item<MarketsCreateSmartAuctionItem>(R"({"crnds":0,"nrnds":0})");
     MarketsCreateSmartAuctionDataStore zero(empty, league, MarketsCreateWizardState::modifyBeforeStart);
     EXPECT_EQ(zero.numberOfAuctionsStructure.max, zero.numberOfAuctionsStructure.min) << "bounds never invert";
+}
+
+TEST_F(MarketsCreateDataStoresTest, SealedBidRoundsRolesAndTheStartLock) {
+    MarketsCreateSealedBidDataStore store("A", league);
+    using Own = MarketsCreateSealedBidPageItemTag::Own;
+    using R = MarketsPlayerRole;
+    const MarketsCreateSealedBidPageItem newRound = Own::newRound, list = Own::roundsList;
+    const auto start = MarketsCreateSealedBidPageItem::standard(Common::startingDate);
+    EXPECT_EQ(store.validationState(list).message, "At least one round is required");
+    EXPECT_TRUE(marketsCreateCurrentPageHasErrors(MarketsCreateSealedBidPage::allCases(), store, 2)) << "the rounds page";
+
+    const MarketsCreateSealedBidRound round{"", marketsCreateDate("2026-03-01 10:30:00"),
+                                            marketsCreateDate("2026-03-01 12:30:00"), {R::Por, R::MOV}};
+    auto otherRoles = round;
+    otherRoles.roles = {R::Por};
+    store.handle(Action::addSealedBidRound(round), newRound);
+    store.handle(Action::addSealedBidRound(otherRoles), newRound);
+    store.handle(Action::addSealedBidRound(round), newRound);
+    store.handle(Action::removeSealedBidRound(round), list);
+    EXPECT_EQ(store.rounds, (std::vector<MarketsCreateSealedBidRound>{otherRoles})) << "every equal copy goes";
+    store.handle(Action::removeSealedBidRound(otherRoles), list);
+    store.handle(Action::addSealedBidRound(round), newRound);
+    EXPECT_FALSE(store.validationState(list).isError);
+
+    using B = MarketsCreateWizardStartingBid;
+    store.handle(Action::setSelection(marketsCreateSelection(B(B::Case::quotationPercentage), 50)),
+                 MarketsCreateSealedBidPageItem::standard(Common::startingBid));
+    store.handle(Action::setString("Buste"), MarketsCreateSealedBidPageItem::standard(Common::marketName));
+    store.handle(Action::setString("#5765E2"), MarketsCreateSealedBidPageItem::standard(Common::color));
+    EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("sealedbid-create.json"));
+
+    logIn(12, std::nullopt, 2);
+    const auto roundsStructure = store.structure(newRound);
+    EXPECT_EQ(roundsStructure.payload<MarketsCreateSealedBidRoundStructure>()->availableRoles,
+              (std::vector<R>{R::Por, R::MOV}))
+        << "the other league type";
+
+    auto market = item<MarketsCreateSealedBidItem>(
+        R"({"id":"sb1","lid":"L9","divis":"A","mType":6,"msDat":"202603011015","meDat":"202603011230",)"
+        R"("mLabl":{"title":"Buste","color":"#5765E2"},"tmstp":"17","vers":"1","paftw":false,"shbid":true,)"
+        R"("iauvs":{"iaTyp":1},"pfree":2,"frees":{"fType":5},"frews":{"fType":4}})");
+    MarketsCreateSealedBidDataStore before(market, league, MarketsCreateWizardState::modifyBeforeStart);
+    EXPECT_EQ(before.itemAvailability(start), Availability::enabled) << "ahead and before the end";
+    before.handle(Action::setDate(marketsStoresStart), start);
+    EXPECT_EQ(encoded(before.modifyRequest()), marketsCreateFixture("sealedbid-modify.json"));
+    dispatch::TestMode::setWallClock(marketsCreateDate("2026-03-01 10:20:00").timeIntervalSince1970());
+    EXPECT_EQ(before.itemAvailability(start), Availability::disabled) << "a start already passed";
+    MarketsCreateSealedBidDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
+    EXPECT_EQ(after.itemAvailability(start), Availability::disabled);
+    EXPECT_EQ(after.itemAvailability(list), Availability::enabled);
+    EXPECT_EQ(after.itemAvailability(MarketsCreateSealedBidPageItem(Own::showSealedBid)), Availability::disabled);
 }
