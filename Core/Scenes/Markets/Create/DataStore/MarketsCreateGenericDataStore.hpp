@@ -51,7 +51,7 @@ CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on);
 // The roles a new round offers: the four classic ones, or the two of the other league type.
 CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league);
 
-// What every wizard piece may read or set of a kind's store.
+// What the wizard's screens and page checks may read or set of a kind's store.
 template <class PageType, class ItemType>
 class MarketsCreateWizardDataStore {
 public:
