@@ -1,54 +1,209 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::optional<fnd::Date> marketsCreateItemDate(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    fnd::DateFormatter formatter("yyyyMMddHHmm", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-    return formatter.date(*text);
+// What a missing member of a kind's record becomes.
+struct MarketsCreateItemDefaults {
+    std::string color;
+    std::string marker;  // "tmstp" and "vers"
+    MarketsType missingType = MarketsType::standard;
+    MarketsType unknownType = MarketsType::standard;
+};
+
+template <class Record>
+void marketsCreateItemReadShared(MarketsItem& item, const Record& r, const MarketsCreateItemDefaults& defaults) {
+    item.id = r.id.value_or("-");
+    item.leagueId = r.lid.value_or("-");
+    item.name = r.mLabl && r.mLabl->title ? *r.mLabl->title : "-";
+    item.color = r.mLabl && r.mLabl->color ? *r.mLabl->color : defaults.color;
+    item.startDate = marketsCreateItemDate(r.msDat);
+    item.endDate = marketsCreateItemDate(r.meDat);
+    item.division = r.divis.value_or("-");
+    item.type = r.mType ? marketsTypeFromRaw(*r.mType).value_or(defaults.unknownType) : defaults.missingType;
+    item.timestamp = r.tmstp.value_or(defaults.marker);
+    item.version = r.vers.value_or(defaults.marker);
+}
+
+MarketsPromiseFreeAgency marketsCreateItemPromise(const std::optional<std::int64_t>& pfree) {
+    if (pfree == 2) return MarketsPromiseFreeAgency::basic;
+    if (pfree == 3) return MarketsPromiseFreeAgency::plus;
+    return MarketsPromiseFreeAgency::none;
+}
+
+std::set<MarketsPlayerRole> marketsCreateItemRoles(const std::optional<std::vector<std::int64_t>>& codes) {
+    std::set<MarketsPlayerRole> roles;
+    if (codes)
+        for (auto code : *codes)
+            if (auto role = marketsPlayerRoleFromRaw(code)) roles.insert(*role);
+    return roles;
 }
 
 } // namespace
 
-void MarketsCreateItem::readShared(const std::optional<std::string>& id_, const std::optional<std::string>& lid,
-                                   const std::optional<std::string>& divis, const std::optional<std::string>& msDat,
-                                   const std::optional<std::string>& meDat,
-                                   const std::optional<MarketsItemLabelDTO>& label_,
-                                   const std::optional<MarketsPauseDTO>& pause_) {
-    id = id_.value_or("");
-    leagueId = lid.value_or("");
-    division = divis.value_or("A");
-    startDate = marketsCreateItemDate(msDat);
-    endDate = marketsCreateItemDate(meDat);
-    label = {label_ && label_->title ? *label_->title : "", label_ && label_->color ? *label_->color : ""};
-    pause = pause_;
+fnd::Date marketsCreateItemDate(const std::optional<std::string>& text) {
+    if (text) {
+        fnd::DateFormatter formatter("yyyyMMddHHmm", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
+        if (auto date = formatter.date(*text)) return *date;
+    }
+    return fnd::Date::now();
 }
 
-MarketsCreateStandardItem::MarketsCreateStandardItem(const DTO& dto) { read(dto); }
-MarketsCreateSmartAuctionItem::MarketsCreateSmartAuctionItem(const DTO& dto) { read(dto); }
-MarketsCreateSealedBidItem::MarketsCreateSealedBidItem(const DTO& dto) { read(dto); }
-MarketsCreateTokenItem::MarketsCreateTokenItem(const DTO& dto) { read(dto); }
-MarketsCreateHiddenReleasesItem::MarketsCreateHiddenReleasesItem(const DTO& dto) { read(dto); }
+MarketsStandardReleasedPlayersRecoveryValue MarketsStandardReleasedPlayersRecoveryValue::make(
+    const std::optional<MarketsItemRecoveryDTO>& record) {
+    if (!record) return {};
+    if (record->fType == 1) return {Kind::purchasePercentage, record->value.value_or(100)};
+    if (record->fType == 3) return {Kind::fixedValue, record->value.value_or(0)};
+    return {Kind::quotationPercentage, record->value.value_or(100)};
+}
 
-MarketsCreateLiveAuctionItem::MarketsCreateLiveAuctionItem(const DTO& dto) { read(dto); }
+MarketsCreateQuotationPurchasesType marketsCreateQuotationPurchasesType(
+    const std::optional<std::int64_t>& pType, const std::optional<std::int64_t>& value,
+    const std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>>& customTeams) {
+    if (pType != 1) return MarketsCreateQuotationPurchasesType::free();
+    std::vector<MarketsCreateQuotationPurchasesCustomTeam> teams;
+    for (const auto& [tid, purchases] : customTeams)
+        if (auto id = tid ? marketsCreateWholeNumber(*tid) : std::nullopt) teams.push_back({*id, purchases.value_or(0)});
+    return MarketsCreateQuotationPurchasesType::fixed(value, std::move(teams));
+}
+
+MarketsCreateTokenExcludedType marketsCreateTokenExcludedType(const std::optional<MarketsTokenPlayerListDTO>& list) {
+    if (!list) return MarketsCreateTokenExcludedType::noPlayersExcluded();
+    MarketsCreateTokenExcludedData data;
+    data.customPlayers = list->plyrs.value_or(std::vector<std::int64_t>{});
+    switch (list->lply) {
+    case 3:
+        data.isXEVpActive = true;
+        data.xevpValue = list->value;
+        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
+    case 2:
+        data.isQuotationActive = true;
+        data.quotationValue = list->value;
+        return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
+    case 1:
+        if (!data.customPlayers.empty()) return MarketsCreateTokenExcludedType::playersExcluded(std::move(data));
+        break;
+    default: break;
+    }
+    return MarketsCreateTokenExcludedType::noPlayersExcluded();
+}
+
+MarketsCreateAuctionManagerType marketsCreateAuctionManager(const std::optional<std::string>& aid) {
+    if (auto id = aid ? marketsCreateWholeNumber(*aid) : std::nullopt)
+        return MarketsCreateAuctionManagerType::managerAdded(*id);
+    return MarketsCreateAuctionManagerType::noManager();
+}
+
+MarketsCreateSealedBidRound marketsCreateSealedBidRound(const std::optional<std::string>& id,
+                                                        const std::optional<std::string>& sDate,
+                                                        const std::optional<std::string>& eDate,
+                                                        const std::optional<std::vector<std::int64_t>>& roles) {
+    return {id.value_or(""), marketsCreateItemDate(sDate), marketsCreateItemDate(eDate), marketsCreateItemRoles(roles)};
+}
+
+MarketsCreateSmartAuctionRound marketsCreateSmartAuctionRound(const std::optional<std::string>& eDate,
+                                                              const std::optional<std::vector<std::int64_t>>& roles) {
+    return {marketsCreateItemDate(eDate), marketsCreateItemRoles(roles)};
+}
+
+MarketsCreateStandardItem::MarketsCreateStandardItem(const DTO& dto) {
+    marketsCreateItemReadShared(*this, dto, {});
+    releasedPlayersRecoveryValue = MarketsStandardReleasedPlayersRecoveryValue::make(dto.frees);
+    unavailablePlayersRecoveryValue = MarketsStandardReleasedPlayersRecoveryValue::make(dto.frews);
+}
 
 MarketsCreateQuotationItem::MarketsCreateQuotationItem(const DTO& dto) {
-    read(dto);
-    if (auto kind = marketsTypeFromRaw(dto.mType.value_or(0));
-        kind == MarketsType::draft || kind == MarketsType::admin)
-        kind_ = *kind;
+    marketsCreateItemReadShared(*this, dto, {});
+    std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>> teams;
+    if (dto.cprtm)
+        for (const auto& team : *dto.cprtm) teams.emplace_back(team.tid, team.mprch);
+    purchasesType = dto.prchs ? marketsCreateQuotationPurchasesType(dto.prchs->pType, dto.prchs->value, teams)
+                              : MarketsCreateQuotationPurchasesType::free();
+    if (dto.plys && dto.plys->lply == 3)
+        playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::limited(dto.plys->value);
+    else if (dto.plys && dto.plys->lply == 2)
+        playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::free();
+    else
+        playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::all();
+    releasedPlayersRecoveryValue = MarketsQuotationReleasedPlayersRecoveryValue::make(dto.frees);
+    unavailablePlayersRecoveryValue = MarketsQuotationReleasedPlayersRecoveryValue::make(dto.frews);
+    allowRepurchaseAfterRelease = dto.paftw.value_or(false);
     pauseDuringMatchDay = dto.brks && dto.brks->abrkDp;
+    isInitialMarket = dto.imkt.value_or(false);
+}
+
+MarketsType MarketsCreateQuotationItem::marketsType() const {
+    if (type == MarketsType::draft || type == MarketsType::admin) return type;
+    return marketType;
 }
 
 MarketsCreateTradesItem::MarketsCreateTradesItem(const DTO& dto) {
-    read(dto);
+    marketsCreateItemReadShared(*this, dto, {"-", "-", MarketsType::trades, MarketsType::trades});
+    maxTradesNumber = dto.prchs && dto.prchs->pType == 1 ? MarketsCreateMaxTradesNumberType::fixed(dto.prchs->value)
+                                                         : MarketsCreateMaxTradesNumberType::free();
+    maxTradesValue = dto.prchs ? dto.prchs->value.value_or(0) : 0;
+    promiseOfReleaseBasic = dto.pfree == 2 ? MarketsTradesPromiseFreeAgency::basic : MarketsTradesPromiseFreeAgency::none;
+    releasedPlayersRecoveryValue = dto.frees && dto.frees->fType == 4 ? MarketsCreateTradesReleaseRecovery::Case::one
+                                                                      : MarketsCreateTradesReleaseRecovery::Case::zero;
     pauseDuringGameTurn = dto.brks && dto.brks->abrkDp;
+}
+
+MarketsCreateSmartAuctionItem::MarketsCreateSmartAuctionItem(const DTO& dto) {
+    marketsCreateItemReadShared(*this, dto, {});
+    allowRepurchaseAfterRelease = dto.paftw.value_or(false);
+    timeout = dto.tmout.value_or(20);
+    roundSize = dto.crnds.value_or(30);
+    auctionsPerRound = dto.nrnds.value_or(30);
+    timeshift = dto.timef.value_or(60);
+    autobid = dto.abid.value_or(false);
+    showHighestBidder = dto.shighb.value_or(false);
+    promiseFreeAgency = marketsCreateItemPromise(dto.pfree);
+    releasedPlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(dto.frees);
+    unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(dto.frews);
+    startingBid = MarketsStartingBid::make(dto.iauvs);
+    if (dto.rnds)
+        for (const auto& round : *dto.rnds) rounds.push_back(marketsCreateSmartAuctionRound(round.eDate, round.roles));
+}
+
+MarketsCreateLiveAuctionItem::MarketsCreateLiveAuctionItem(const DTO& dto) {
+    marketsCreateItemReadShared(*this, dto, {"", "", MarketsType::standard, MarketsType::liveAuction});
+    participants = dto.tmsis ? MarketsCreateParticipantsType::participantsAdded({dto.tmsis->begin(), dto.tmsis->end()})
+                             : MarketsCreateParticipantsType::noParticipants();
+    auctionManager = marketsCreateAuctionManager(dto.aid);
+    auctionMode = marketsCreateAuctionModeFromRaw(dto.tmky.value_or(7)).value_or(MarketsCreateAuctionModeType::quotation);
+}
+
+MarketsCreateSealedBidItem::MarketsCreateSealedBidItem(const DTO& dto) {
+    marketsCreateItemReadShared(*this, dto, {"-", "", MarketsType::standard, MarketsType::standard});
+    if (dto.rnds)
+        for (const auto& round : *dto.rnds)
+            rounds.push_back(marketsCreateSealedBidRound(round.id, round.sDate, round.eDate, round.roles));
+    startingBid = MarketsStartingBid::make(dto.iauvs);
+    playerReleaseValue = MarketsReleasedPlayersRecoveryValue::make(dto.frees);
+    unavailablePlayerReleaseValue = MarketsReleasedPlayersRecoveryValue::make(dto.frews);
+    isPurchasePlayerDisabled = dto.paftw.value_or(false);
+    showSealedBid = dto.shbid.value_or(false);
+    promiseFreeAgency = marketsCreateItemPromise(dto.pfree);
+}
+
+MarketsCreateTokenItem::MarketsCreateTokenItem(const DTO& dto) {
+    marketsCreateItemReadShared(*this, dto, {});
+    numberOfPossiblePurchases = dto.prchs ? dto.prchs->value.value_or(0) : 0;
+    arePurchasesRepeatable = dto.otime.value_or(false);
+    tokenPrice = dto.cost.value_or(0);
+    excludedType = marketsCreateTokenExcludedType(dto.plys);
+}
+
+MarketsCreateHiddenReleasesItem::MarketsCreateHiddenReleasesItem(const DTO& dto) {
+    marketsCreateItemReadShared(*this, dto, {"", "", MarketsType::hiddenReleases, MarketsType::hiddenReleases});
+    releasedPlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(dto.frees);
+    unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(dto.frews);
+    numberOfReleases = dto.lmapr.value_or(0) == 0 ? MarketsCreateHiddenReleasesLimitType::free()
+                                                  : MarketsCreateHiddenReleasesLimitType::fixed(dto.lmapr);
 }
 
 MarketsCreateItemType createItemType(MarketsType type) {

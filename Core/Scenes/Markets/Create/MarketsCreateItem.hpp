@@ -1,85 +1,250 @@
 #pragma once
-// A market as the creation wizard holds it: one type per kind, each built
-// from its kind's record (`DTO`). The list's administrator actions answer
-// items; the modification flow takes them unchanged.
+// A market as the creation wizard holds it: one type per kind, built from its
+// kind's record (`DTO`) and naming the bodies that create (`NewRequest`) and
+// modify (`ModifyRequest`) a market of the kind. Building never fails: what
+// the record lacks or cannot be read takes the kind's default (texts "-",
+// dates now). The list's administrator actions answer items; the modify flow
+// takes them unchanged.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsListItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 
 namespace drovo {
 
-template <MarketsType Kind>
-struct MarketsKindRecord;
-using MarketsStandardDTO = MarketsKindRecord<MarketsType::standard>;
-using MarketsQuotationDTO = MarketsKindRecord<MarketsType::playerQuotation>;
-using MarketsTradesDTO = MarketsKindRecord<MarketsType::trades>;
-using MarketsSmartAuctionDTO = MarketsKindRecord<MarketsType::smartAuction>;
-using MarketsSealedBidDTO = MarketsKindRecord<MarketsType::sealedBid>;
-using MarketsTokenDTO = MarketsKindRecord<MarketsType::token>;
-using MarketsHiddenReleasesDTO = MarketsKindRecord<MarketsType::hiddenReleases>;
+struct MarketsStandardDTO;
+struct MarketsQuotationDTO;
+struct MarketsTradesDTO;
+struct MarketsSmartAuctionDTO;
+struct MarketsSealedBidDTO;
+struct MarketsTokenDTO;
+struct MarketsHiddenReleasesDTO;
 struct MarketsLiveAuctionDTO;
 struct MarketsItemLabelDTO;
+struct MarketsTokenPlayerListDTO;
 
-class CORE_EXPORT MarketsCreateItem {
+struct MarketsNewStandardRequest;
+struct MarketsModifyStandardRequest;
+struct MarketsNewQuotationRequest;
+struct MarketsModifyQuotationRequest;
+struct MarketsCreateTradesNewRequest;
+struct MarketsModifyTradesRequest;
+struct MarketsNewSmartAuctionRequest;
+struct MarketsModifySmartAuctionRequest;
+struct MarketsNewLiveAuctionRequest;
+struct MarketsModifyLiveAuctionRequest;
+struct MarketsCreateSealedBidNewRequest;
+struct MarketsCreateSealedBidModifyRequest;
+struct MarketsNewTokenRequest;
+struct MarketsModifyTokenRequest;
+struct MarketsCreateHiddenReleasesNewRequest;
+struct MarketsModifyHiddenReleasesRequest;
+
+// The ten fields every market item has; `timestamp` and `version` are sent
+// back unchanged when the market is modified.
+class CORE_EXPORT MarketsItem {
 public:
-    virtual ~MarketsCreateItem() = default;
-    virtual MarketsType marketsType() const = 0;
+    virtual ~MarketsItem() = default;
 
     std::string id;
     std::string leagueId;
-    std::string division = "A";
-    MarketsItemLabel label{"", ""};
-    // "yyyyMMddHHmm" in UTC; none when absent or unreadable.
-    std::optional<fnd::Date> startDate;
-    std::optional<fnd::Date> endDate;
-    std::optional<MarketsPauseDTO> pause;
+    std::string name;
+    std::string color;
+    fnd::Date startDate;
+    fnd::Date endDate;
+    std::string division;
+    MarketsType type = MarketsType::standard;
+    std::string timestamp;
+    std::string version;
+};
+
+class CORE_EXPORT MarketsCreateItem : public MarketsItem {
+public:
+    // The kind whose wizard the item opens (the quotation item keeps a draft's
+    // or an administrator's market its own kind).
+    virtual MarketsType marketsType() const = 0;
 
 protected:
     MarketsCreateItem() = default;
-    void readShared(const std::optional<std::string>& id, const std::optional<std::string>& lid,
-                    const std::optional<std::string>& divis, const std::optional<std::string>& msDat,
-                    const std::optional<std::string>& meDat, const std::optional<MarketsItemLabelDTO>& label,
-                    const std::optional<MarketsPauseDTO>& pause);
-    template <class Record>
-    void read(const Record& r) {
-        readShared(r.id, r.lid, r.divis, r.msDat, r.meDat, r.mLabl, r.brks);
-    }
 };
 
-#define DROVO_MARKETS_CREATE_ITEM(Name, Record, Kind)                                                              \
-    class CORE_EXPORT Name : public MarketsCreateItem {                                                           \
-    public:                                                                                                       \
-        using DTO = Record;                                                                                       \
-        explicit Name(const DTO& dto);                                                                            \
-        MarketsType marketsType() const override { return kind_; }                                                \
-        MarketsType kind_ = Kind;                                                                                 \
-        DROVO_MARKETS_CREATE_ITEM_EXTRA                                                                           \
-    }
+// purchasePercentage, quotationPercentage or fixedValue, with a number.
+struct CORE_EXPORT MarketsStandardReleasedPlayersRecoveryValue {
+    enum class Kind { purchasePercentage, quotationPercentage, fixedValue };
+    Kind kind = Kind::quotationPercentage;
+    std::int64_t value = 100;
 
-#define DROVO_MARKETS_CREATE_ITEM_EXTRA
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateStandardItem, MarketsStandardDTO, MarketsType::standard);
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateSmartAuctionItem, MarketsSmartAuctionDTO, MarketsType::smartAuction);
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateLiveAuctionItem, MarketsLiveAuctionDTO, MarketsType::liveAuction);
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateSealedBidItem, MarketsSealedBidDTO, MarketsType::sealedBid);
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateTokenItem, MarketsTokenDTO, MarketsType::token);
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateHiddenReleasesItem, MarketsHiddenReleasesDTO, MarketsType::hiddenReleases);
-#undef DROVO_MARKETS_CREATE_ITEM_EXTRA
-// The quotation item serves the quotation, draft and admin kinds: its kind
-// is the record's "mType" when that is one of the three.
-#define DROVO_MARKETS_CREATE_ITEM_EXTRA bool pauseDuringMatchDay = false;
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateQuotationItem, MarketsQuotationDTO, MarketsType::playerQuotation);
-#undef DROVO_MARKETS_CREATE_ITEM_EXTRA
-#define DROVO_MARKETS_CREATE_ITEM_EXTRA bool pauseDuringGameTurn = false;
-DROVO_MARKETS_CREATE_ITEM(MarketsCreateTradesItem, MarketsTradesDTO, MarketsType::trades);
-#undef DROVO_MARKETS_CREATE_ITEM_EXTRA
-#undef DROVO_MARKETS_CREATE_ITEM
+    // No record: quotationPercentage 100; "fType" 1 purchase, 3 fixed (0 when
+    // no value), anything else quotation (100 when no value).
+    static MarketsStandardReleasedPlayersRecoveryValue make(const std::optional<MarketsItemRecoveryDTO>& record);
+    bool operator==(const MarketsStandardReleasedPlayersRecoveryValue&) const = default;
+};
+using MarketsQuotationReleasedPlayersRecoveryValue = MarketsStandardReleasedPlayersRecoveryValue;
+
+enum class MarketsTradesPromiseFreeAgency { none = 1, basic = 2 };
+
+class CORE_EXPORT MarketsCreateStandardItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsStandardDTO;
+    using NewRequest = MarketsNewStandardRequest;
+    using ModifyRequest = MarketsModifyStandardRequest;
+    static constexpr MarketsType marketType = MarketsType::standard;
+    explicit MarketsCreateStandardItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    MarketsStandardReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
+    MarketsStandardReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
+};
+
+class CORE_EXPORT MarketsCreateQuotationItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsQuotationDTO;
+    using NewRequest = MarketsNewQuotationRequest;
+    using ModifyRequest = MarketsModifyQuotationRequest;
+    static constexpr MarketsType marketType = MarketsType::playerQuotation;
+    explicit MarketsCreateQuotationItem(const DTO& dto);
+    MarketsType marketsType() const override;
+
+    MarketsCreateQuotationPurchasesType purchasesType;
+    MarketsCreateQuotationPlayersAvailabilityType playersAvailability;
+    MarketsQuotationReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
+    MarketsQuotationReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
+    bool allowRepurchaseAfterRelease = false;
+    bool pauseDuringMatchDay = false;
+    bool isInitialMarket = false;
+};
+
+class CORE_EXPORT MarketsCreateTradesItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsTradesDTO;
+    using NewRequest = MarketsCreateTradesNewRequest;
+    using ModifyRequest = MarketsModifyTradesRequest;
+    static constexpr MarketsType marketType = MarketsType::trades;
+    explicit MarketsCreateTradesItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    MarketsCreateMaxTradesNumberType maxTradesNumber;
+    std::int64_t maxTradesValue = 0;
+    MarketsTradesPromiseFreeAgency promiseOfReleaseBasic = MarketsTradesPromiseFreeAgency::none;
+    MarketsCreateTradesReleaseRecovery::Case releasedPlayersRecoveryValue = MarketsCreateTradesReleaseRecovery::Case::zero;
+    bool pauseDuringGameTurn = false;
+};
+
+class CORE_EXPORT MarketsCreateSmartAuctionItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsSmartAuctionDTO;
+    using NewRequest = MarketsNewSmartAuctionRequest;
+    using ModifyRequest = MarketsModifySmartAuctionRequest;
+    static constexpr MarketsType marketType = MarketsType::smartAuction;
+    explicit MarketsCreateSmartAuctionItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    bool allowRepurchaseAfterRelease = false;
+    std::int64_t timeout = 20;
+    std::int64_t roundSize = 30;
+    std::int64_t auctionsPerRound = 30;
+    std::int64_t timeshift = 60;
+    bool autobid = false;
+    bool showHighestBidder = false;
+    MarketsPromiseFreeAgency promiseFreeAgency = MarketsPromiseFreeAgency::none;
+    MarketsReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
+    MarketsReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
+    MarketsStartingBid startingBid;
+    std::vector<MarketsCreateSmartAuctionRound> rounds;
+};
+
+class CORE_EXPORT MarketsCreateLiveAuctionItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsLiveAuctionDTO;
+    using NewRequest = MarketsNewLiveAuctionRequest;
+    using ModifyRequest = MarketsModifyLiveAuctionRequest;
+    static constexpr MarketsType marketType = MarketsType::liveAuction;
+    explicit MarketsCreateLiveAuctionItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    MarketsCreateParticipantsType participants;
+    MarketsCreateAuctionManagerType auctionManager;
+    MarketsCreateAuctionModeType auctionMode = MarketsCreateAuctionModeType::quotation;
+};
+
+class CORE_EXPORT MarketsCreateSealedBidItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsSealedBidDTO;
+    using NewRequest = MarketsCreateSealedBidNewRequest;
+    using ModifyRequest = MarketsCreateSealedBidModifyRequest;
+    static constexpr MarketsType marketType = MarketsType::sealedBid;
+    explicit MarketsCreateSealedBidItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    std::vector<MarketsCreateSealedBidRound> rounds;
+    MarketsStartingBid startingBid;
+    MarketsReleasedPlayersRecoveryValue playerReleaseValue;
+    MarketsReleasedPlayersRecoveryValue unavailablePlayerReleaseValue;
+    // "paftw" as received.
+    bool isPurchasePlayerDisabled = false;
+    MarketsPromiseFreeAgency promiseFreeAgency = MarketsPromiseFreeAgency::none;
+    bool showSealedBid = false;
+};
+
+class CORE_EXPORT MarketsCreateTokenItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsTokenDTO;
+    using NewRequest = MarketsNewTokenRequest;
+    using ModifyRequest = MarketsModifyTokenRequest;
+    static inline MarketsType marketType = MarketsType::token;
+    explicit MarketsCreateTokenItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    std::int64_t numberOfPossiblePurchases = 0;
+    bool arePurchasesRepeatable = false;
+    std::int64_t tokenPrice = 0;
+    MarketsCreateTokenExcludedType excludedType;
+};
+
+class CORE_EXPORT MarketsCreateHiddenReleasesItem final : public MarketsCreateItem {
+public:
+    using DTO = MarketsHiddenReleasesDTO;
+    using NewRequest = MarketsCreateHiddenReleasesNewRequest;
+    using ModifyRequest = MarketsModifyHiddenReleasesRequest;
+    static constexpr MarketsType marketType = MarketsType::hiddenReleases;
+    explicit MarketsCreateHiddenReleasesItem(const DTO& dto);
+    MarketsType marketsType() const override { return marketType; }
+
+    MarketsReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
+    MarketsReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
+    MarketsCreateHiddenReleasesLimitType numberOfReleases = MarketsCreateHiddenReleasesLimitType::free();
+};
+
+// The quotation purchases rule of a record: "pType" 1 is fixed with "value"
+// and one team per "cprtm" entry whose "tid" is a whole number; else free.
+CORE_EXPORT MarketsCreateQuotationPurchasesType marketsCreateQuotationPurchasesType(
+    const std::optional<std::int64_t>& pType, const std::optional<std::int64_t>& value,
+    const std::vector<std::pair<std::optional<std::string>, std::optional<std::int64_t>>>& customTeams);
+// The token exclusion of a record's "plys" (none: no player excluded).
+CORE_EXPORT MarketsCreateTokenExcludedType marketsCreateTokenExcludedType(
+    const std::optional<MarketsTokenPlayerListDTO>& playerList);
+// The manager of a live-auction record's "aid".
+CORE_EXPORT MarketsCreateAuctionManagerType marketsCreateAuctionManager(const std::optional<std::string>& aid);
+// Rounds of a record: dates read in UTC (now when unreadable), role codes
+// outside 1 to 19 dropped.
+CORE_EXPORT MarketsCreateSealedBidRound marketsCreateSealedBidRound(const std::optional<std::string>& id,
+                                                                    const std::optional<std::string>& sDate,
+                                                                    const std::optional<std::string>& eDate,
+                                                                    const std::optional<std::vector<std::int64_t>>& roles);
+CORE_EXPORT MarketsCreateSmartAuctionRound marketsCreateSmartAuctionRound(
+    const std::optional<std::string>& eDate, const std::optional<std::vector<std::int64_t>>& roles);
+// A market date "yyyyMMddHHmm" in UTC; now when missing or unreadable.
+CORE_EXPORT fnd::Date marketsCreateItemDate(const std::optional<std::string>& text);
 
 // The wizard item type of a kind, as a value.
 enum class MarketsCreateItemType { standard, quotation, trades, smartAuction, liveAuction, sealedBid, token, hiddenReleases };

@@ -1,43 +1,238 @@
 #pragma once
 // The market records the markets back-end answers for one market, one type
-// per kind. For now each reads the keys every kind shares and ignores the
-// rest; the pause record "brks", when present, needs its four flags. The
-// kinds' own keys join their records as the kinds land.
+// per kind; every top-level member is optional (an item fills what is
+// missing). The pause record "brks", when present, needs its four flags.
+// Included by .cpp files only.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
 
-// One record type per kind (`MarketsStandardDTO` = `MarketsKindRecord<MarketsType::standard>`).
-template <MarketsType Kind>
-struct MarketsKindRecord : MarketsNetworkResponse {
-    std::optional<std::string> id;
-    std::optional<std::string> lid;
-    std::optional<std::string> divis;
-    std::optional<std::int64_t> mType;
-    std::optional<std::string> msDat;
-    std::optional<std::string> meDat;
-    std::optional<MarketsItemLabelDTO> mLabl;
-    std::optional<MarketsPauseDTO> brks;
-    std::optional<std::string> tmstp;
-    std::optional<std::string> vers;
+// "rnds" of a smart auction.
+struct MarketsSmartAuctionRoundsDTO {
+    std::optional<std::vector<std::int64_t>> roles;
+    std::optional<std::string> eDate;
     static auto fields() {
         using namespace fnd::json;
-        using D = MarketsKindRecord;
-        return std::tuple{optional("id", &D::id),       optional("lid", &D::lid),     optional("divis", &D::divis),
-                          optional("mType", &D::mType), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
-                          optional("mLabl", &D::mLabl), optional("brks", &D::brks),   optional("tmstp", &D::tmstp),
-                          optional("vers", &D::vers)};
+        using D = MarketsSmartAuctionRoundsDTO;
+        return std::tuple{optional("roles", &D::roles), optional("eDate", &D::eDate)};
     }
 };
+
+// "rnds" of a sealed-bid market.
+struct MarketsSealedBidRoundsDTO {
+    std::optional<std::string> sDate;
+    std::optional<std::string> id;
+    std::optional<std::string> lid;
+    std::optional<std::vector<std::int64_t>> roles;
+    std::optional<std::string> eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsSealedBidRoundsDTO;
+        return std::tuple{optional("sDate", &D::sDate), optional("id", &D::id), optional("lid", &D::lid),
+                          optional("roles", &D::roles), optional("eDate", &D::eDate)};
+    }
+};
+
+// "prchs" of a quotation market (1 fixed, else free), of a trades market
+// (1 fixed, else free) and of a token market.
+struct MarketsPurchaseTypeDTO {
+    std::int64_t pType = 0;
+    std::optional<std::int64_t> value;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("pType", &MarketsPurchaseTypeDTO::pType),
+                          optional("value", &MarketsPurchaseTypeDTO::value)};
+    }
+};
+using MarketsQuotationPurchasesTypeDTO = MarketsPurchaseTypeDTO;
+using MarketsTradesPurchaseDTO = MarketsPurchaseTypeDTO;
+using MarketsTokenPurchaseDTO = MarketsPurchaseTypeDTO;
+
+// "plys" of a quotation market: 3 limited, 2 free, else all.
+struct MarketsQuotationPlayersDTO {
+    std::int64_t lply = 0;
+    std::optional<std::int64_t> value;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("lply", &MarketsQuotationPlayersDTO::lply),
+                          optional("value", &MarketsQuotationPlayersDTO::value)};
+    }
+};
+
+// One entry of "cprtm": a team with its own number of purchases.
+struct MarketsQuotationCustomTeamDTO {
+    std::optional<std::string> tid;
+    std::optional<std::int64_t> mprch;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{optional("tid", &MarketsQuotationCustomTeamDTO::tid),
+                          optional("mprch", &MarketsQuotationCustomTeamDTO::mprch)};
+    }
+};
+
+// "plys" of a token market: the players exclusion.
+struct MarketsTokenPlayerListDTO {
+    std::int64_t lply = 0;
+    std::optional<std::int64_t> value;
+    std::optional<std::vector<std::int64_t>> plyrs;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsTokenPlayerListDTO;
+        return std::tuple{required("lply", &D::lply), optional("value", &D::value), optional("plyrs", &D::plyrs)};
+    }
+};
+
+// The keys every kind's record has.
+#define DROVO_MARKETS_RECORD_SHARED_MEMBERS                                                                        \
+    std::optional<std::string> id;                                                                                 \
+    std::optional<std::string> lid;                                                                                \
+    std::optional<std::string> divis;                                                                              \
+    std::optional<std::int64_t> mType;                                                                             \
+    std::optional<std::string> msDat;                                                                              \
+    std::optional<std::string> meDat;                                                                              \
+    std::optional<MarketsItemLabelDTO> mLabl;                                                                      \
+    std::optional<MarketsPauseDTO> brks;                                                                           \
+    std::optional<std::string> tmstp;                                                                              \
+    std::optional<std::string> vers;
+
+#define DROVO_MARKETS_RECORD_SHARED_FIELDS(D)                                                                      \
+    optional("id", &D::id), optional("lid", &D::lid), optional("divis", &D::divis), optional("mType", &D::mType),  \
+        optional("msDat", &D::msDat), optional("meDat", &D::meDat), optional("mLabl", &D::mLabl),                  \
+        optional("brks", &D::brks), optional("tmstp", &D::tmstp), optional("vers", &D::vers)
+
+struct MarketsStandardDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsStandardDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("frees", &D::frees),
+                          optional("frews", &D::frews)};
+    }
+};
+
+struct MarketsQuotationDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<MarketsQuotationPurchasesTypeDTO> prchs;
+    std::optional<MarketsQuotationPlayersDTO> plys;
+    std::optional<std::vector<MarketsQuotationCustomTeamDTO>> cprtm;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    std::optional<bool> paftw;
+    std::optional<bool> imkt;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsQuotationDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("prchs", &D::prchs),
+                          optional("plys", &D::plys),         optional("cprtm", &D::cprtm),
+                          optional("frees", &D::frees),       optional("frews", &D::frews),
+                          optional("paftw", &D::paftw),       optional("imkt", &D::imkt)};
+    }
+};
+
+struct MarketsTradesDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<std::int64_t> pfree;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsTradesPurchaseDTO> prchs;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsTradesDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("pfree", &D::pfree),
+                          optional("frees", &D::frees), optional("prchs", &D::prchs)};
+    }
+};
+
+struct MarketsSmartAuctionDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<bool> paftw;
+    std::optional<std::int64_t> tmout;
+    std::optional<std::int64_t> crnds;
+    std::optional<std::int64_t> nrnds;
+    std::optional<std::int64_t> timef;
+    std::optional<bool> abid;
+    std::optional<bool> shighb;
+    std::optional<std::int64_t> pfree;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    std::optional<MarketsItemStartingBidDTO> iauvs;
+    std::optional<std::vector<MarketsSmartAuctionRoundsDTO>> rnds;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsSmartAuctionDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("paftw", &D::paftw),
+                          optional("tmout", &D::tmout),   optional("crnds", &D::crnds),
+                          optional("nrnds", &D::nrnds),   optional("timef", &D::timef),
+                          optional("abid", &D::abid),     optional("shighb", &D::shighb),
+                          optional("pfree", &D::pfree),   optional("frees", &D::frees),
+                          optional("frews", &D::frews),   optional("iauvs", &D::iauvs),
+                          optional("rnds", &D::rnds)};
+    }
+};
+
+struct MarketsSealedBidDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<std::vector<MarketsSealedBidRoundsDTO>> rnds;
+    std::optional<MarketsItemStartingBidDTO> iauvs;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    std::optional<bool> paftw;
+    std::optional<bool> shbid;
+    std::optional<std::int64_t> pfree;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsSealedBidDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("rnds", &D::rnds),
+                          optional("iauvs", &D::iauvs), optional("frees", &D::frees),
+                          optional("frews", &D::frews), optional("paftw", &D::paftw),
+                          optional("shbid", &D::shbid), optional("pfree", &D::pfree)};
+    }
+};
+
+struct MarketsTokenDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<MarketsTokenPurchaseDTO> prchs;
+    std::optional<std::int64_t> cost;
+    std::optional<bool> otime;
+    std::optional<bool> elply;
+    std::optional<MarketsTokenPlayerListDTO> plys;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsTokenDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("prchs", &D::prchs),
+                          optional("cost", &D::cost),   optional("otime", &D::otime),
+                          optional("elply", &D::elply), optional("plys", &D::plys)};
+    }
+};
+
+struct MarketsHiddenReleasesDTO : MarketsNetworkResponse {
+    DROVO_MARKETS_RECORD_SHARED_MEMBERS
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    std::optional<std::int64_t> lmapr;
+    std::optional<bool> mktcl;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsHiddenReleasesDTO;
+        return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("frees", &D::frees),
+                          optional("frews", &D::frews), optional("lmapr", &D::lmapr),
+                          optional("mktcl", &D::mktcl)};
+    }
+};
+
+#undef DROVO_MARKETS_RECORD_SHARED_MEMBERS
+#undef DROVO_MARKETS_RECORD_SHARED_FIELDS
 
 } // namespace drovo

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
@@ -27,13 +28,6 @@ class MarketsPlayMovementCellViewModel;
 struct MarketsPlayPlayerViewModel;
 class MarketsPlaySealedBidMovement;
 class PopupViewModel;
-
-struct MarketsCreateSealedBidRound {
-    std::string id;
-    fnd::Date startDate;
-    fnd::Date endDate;
-    std::set<PlayerRole> roles;
-};
 
 struct MarketsPlayTeamsSearchCellViewModel {
     std::int64_t teamId = 0;

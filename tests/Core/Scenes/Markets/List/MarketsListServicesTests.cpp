@@ -112,10 +112,9 @@ TEST_F(MarketsServicesTest, RepositoryAnswersTheKindsItem) {
     ASSERT_TRUE(item) << "a draft's market reads the quotation record";
     EXPECT_EQ(item->marketsType(), MarketsType::draft);
     EXPECT_EQ(item->id, "42");
-    EXPECT_EQ(item->label.title, "Asta");
+    EXPECT_EQ(item->name, "Asta");
     EXPECT_TRUE(item->pauseDuringMatchDay);
-    ASSERT_TRUE(item->startDate);
-    EXPECT_EQ(item->startDate->timeIntervalSince1970(), 1725193800);
+    EXPECT_EQ(item->startDate.timeIntervalSince1970(), 1725193800);
 
     server.route("/ms/market/v1/trades/pause/A/9", Route(400, {}, R"({"code":"MK3"})", "application/json"));
     auto failed = first(repository.pauseMarket(createItemType(MarketsType::trades), MarketsType::trades, "9", "A"));

@@ -1,0 +1,97 @@
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::vector<MarketsCreateWizardSelectionStructurePtr> marketsCreateGenericRecoveries(std::int64_t percentage) {
+    using R = MarketsCreateWizardReleaseRecovery;
+    return marketsCreateSelectionOptions(std::vector<R>{R::zero(), R::one(), R::purchasePercentage(percentage),
+                                                        R::quotationPercentage(percentage), R::xevPercentage(percentage)});
+}
+
+} // namespace
+
+std::string marketsCreateStoreDateText(const fnd::Date& date) { return marketsCreateDateText(date); }
+
+const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleaseRecoveryOptions(MarketsType type,
+                                                                                                bool unavailablePlayers) {
+    static const auto standard = marketsCreateSelectionOptions(MarketsCreateStandardReleaseRecovery::allCases());
+    static const auto quotation = marketsCreateSelectionOptions(MarketsCreateQuotationReleaseRecovery::allCases());
+    static const auto trades = marketsCreateSelectionOptions(MarketsCreateTradesReleaseRecovery::allCases());
+    static const auto half = marketsCreateGenericRecoveries(50);
+    static const auto whole = marketsCreateGenericRecoveries(100);
+    switch (type) {
+    case MarketsType::standard: return standard;
+    case MarketsType::playerQuotation: return quotation;
+    case MarketsType::trades: return trades;
+    case MarketsType::smartAuction:
+    case MarketsType::sealedBid: return unavailablePlayers ? whole : half;
+    default: return half;
+    }
+}
+
+MarketsCreateWizardSelectionItem marketsCreateRecoverySelection(const MarketsReleasedPlayersRecoveryValue& value) {
+    using R = MarketsCreateWizardReleaseRecovery;
+    using K = MarketsReleasedPlayersRecoveryValue::Kind;
+    switch (value.kind) {
+    case K::purchasePercentage: return marketsCreateSelection(R::purchasePercentage(50), value.percentage);
+    case K::quotationPercentage: return marketsCreateSelection(R::quotationPercentage(50), value.percentage);
+    case K::xevPercentage: return marketsCreateSelection(R::xevPercentage(50), value.percentage);
+    case K::one: return marketsCreateSelection(R::one());
+    case K::zero: break;
+    }
+    return marketsCreateSelection(R::zero());
+}
+
+MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsType type, const std::optional<fnd::Date>& endingDate) {
+    const bool ruled = type == MarketsType::standard || type == MarketsType::playerQuotation ||
+                       type == MarketsType::trades || type == MarketsType::token;
+    if (!ruled) return MarketsCreateWizardCellState::normal();
+    if (!endingDate) return MarketsCreateWizardCellState::error("Devi selezionare una data di fine");
+    if (*endingDate > fnd::Date::now()) return MarketsCreateWizardCellState::normal();
+    return MarketsCreateWizardCellState::error("Devi selezionare una data successiva a quella attuale");
+}
+
+std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(const std::vector<std::string>& divisions) {
+    std::vector<MarketsCreateWizardContextualItem> menu;
+    for (const auto& division : divisions)
+        menu.push_back({localizedString("division.selector", {division}), division, std::nullopt});
+    return menu;
+}
+
+MarketsCreateWizardSelectionItem marketsCreateStartingBidSelection(const MarketsStartingBid& bid) {
+    using B = MarketsCreateWizardStartingBid;
+    switch (bid.kind) {
+    case MarketsStartingBid::Kind::quotationPercentage:
+        return marketsCreateSelection(B(B::Case::quotationPercentage), bid.percentage);
+    case MarketsStartingBid::Kind::xevPercentage: return marketsCreateSelection(B(B::Case::xevPercentage), bid.percentage);
+    case MarketsStartingBid::Kind::free: break;
+    }
+    return marketsCreateSelection(B(B::Case::free));
+}
+
+MarketsCreateWizardBoolSelectionItem marketsCreatePromiseSelection(MarketsPromiseFreeAgency promise) {
+    using P = MarketsCreateWizardPromiseFreeAgency;
+    if (promise == MarketsPromiseFreeAgency::none) return MarketsCreateWizardBoolSelectionItem::off();
+    return MarketsCreateWizardBoolSelectionItem::on(
+        std::make_shared<const P>(promise == MarketsPromiseFreeAgency::plus ? P::Case::plus : P::Case::basic));
+}
+
+MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on) {
+    return on ? MarketsCreateWizardBoolSelectionItem::on() : MarketsCreateWizardBoolSelectionItem::off();
+}
+
+std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league) {
+    using R = MarketsPlayerRole;
+    if (league && league->leagueType() == LeagueType::velandra) return {R::Por, R::MOV};
+    return {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+}
+
+void marketsCreateLogUnhandledAction() { Logger::log("**** Custom Action Not Accounted For"); }
+
+} // namespace drovo

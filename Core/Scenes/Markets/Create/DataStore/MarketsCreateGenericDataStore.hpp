@@ -1,0 +1,297 @@
+#pragma once
+// The model behind a creation wizard's cells: one store per wizard, holding
+// the options every kind shares and answering, for each page item, its value,
+// choices, visibility, availability, validity and help text, and applying the
+// cells' actions. A page item whose code is 0-8 wraps one of the nine common
+// items and is answered here; a kind's own items (codes from 9) go to the
+// hooks a kind's store overrides. Confined to the main thread; no operation
+// fails: problems are cell states.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardDataTypes.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/Result.hpp"
+
+namespace drovo {
+
+// ---- helpers shared by every kind
+
+// "yyyyMMddHHmm" in UTC.
+CORE_EXPORT std::string marketsCreateStoreDateText(const fnd::Date& date);
+// The recovery choices of a kind (built once).
+CORE_EXPORT const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleaseRecoveryOptions(
+    MarketsType type, bool unavailablePlayers);
+// A market's recovery rule as the option to show selected (percentages with default 50).
+CORE_EXPORT MarketsCreateWizardSelectionItem marketsCreateRecoverySelection(const MarketsReleasedPlayersRecoveryValue& value);
+// The end-date rule of the standard, quotation, trades and token kinds; `normal` for the others.
+CORE_EXPORT MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsType type,
+                                                                      const std::optional<fnd::Date>& endingDate);
+// One "division.selector" entry per division, in the repository's order.
+CORE_EXPORT std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(
+    const std::vector<std::string>& divisions);
+CORE_EXPORT void marketsCreateLogUnhandledAction();
+// A market's starting bid as the option to show selected.
+CORE_EXPORT MarketsCreateWizardSelectionItem marketsCreateStartingBidSelection(const MarketsStartingBid& bid);
+// A market's release promise as a switch: none off, basic and plus on with their level.
+CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreatePromiseSelection(MarketsPromiseFreeAgency promise);
+CORE_EXPORT MarketsCreateWizardBoolSelectionItem marketsCreateSwitch(bool on);
+// The roles a new round offers: the four classic ones, or the two of the other league type.
+CORE_EXPORT std::vector<MarketsPlayerRole> marketsCreateRoundRoles(const MarketsLeagueRepository* league);
+
+// What the wizard's screens and page checks may read or set of a kind's store.
+template <class PageType, class ItemType>
+class MarketsCreateWizardDataStore {
+public:
+    using Page = PageType;
+    using Item = ItemType;
+    using PageItem = typename Page::PageItem;
+    using NewRequest = typename Item::NewRequest;
+    using ModifyRequest = typename Item::ModifyRequest;
+
+    virtual ~MarketsCreateWizardDataStore() = default;
+
+    virtual MarketsCreateWizardDataItemType dataItem(const PageItem& item) const = 0;
+    virtual MarketsCreateWizardCellAvailability itemAvailability(const PageItem& item) const = 0;
+    virtual bool isVisible(const PageItem& item) const = 0;
+    virtual MarketsCreateWizardCellState validationState(const PageItem& item) const = 0;
+    virtual void handle(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) = 0;
+    virtual MarketsCreateWizardTextValidator textValidator(const PageItem& item) const = 0;
+    virtual void setStartingDateValidation(const fnd::VoidResult& result) = 0;
+    virtual MarketsCreateWizardStructureType structure(const PageItem& item) const = 0;
+    virtual std::optional<std::string> description(const PageItem& item) const = 0;
+    virtual std::optional<NewRequest> newRequest() const = 0;
+    virtual std::optional<ModifyRequest> modifyRequest() const = 0;
+    virtual std::string startingDateString() const = 0;
+    virtual std::string endingDateString() const = 0;
+    // Whether the item keeps the wizard on its page (the page check); by
+    // default, whether its validation state is an error.
+    virtual bool holdsPage(const PageItem& item) const { return validationState(item).isError; }
+
+    // Read and set directly by the wizard.
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    MarketsType marketType = MarketsType::standard;
+    MarketsCreateWizardState state = MarketsCreateWizardState::new_;
+    std::optional<std::string> marketName;
+    std::string colorHexString;
+    fnd::Date startingDate;
+    MarketsCreateWizardCellState startingDateState;
+    std::string division;
+};
+
+template <class PageType, class ItemType>
+class MarketsCreateGenericDataStore : public MarketsCreateWizardDataStore<PageType, ItemType> {
+    using Base = MarketsCreateWizardDataStore<PageType, ItemType>;
+
+public:
+    using typename Base::Item;
+    using typename Base::ModifyRequest;
+    using typename Base::NewRequest;
+    using typename Base::PageItem;
+    using Common = MarketsCreateWizardCommonPageItem;
+    using Availability = MarketsCreateWizardCellAvailability;
+    using State = MarketsCreateWizardCellState;
+    using Data = MarketsCreateWizardDataItemType;
+    using Structure = MarketsCreateWizardStructureType;
+    using Action = MarketWizardCreateDataAction;
+
+    // ---- questions
+
+    MarketsCreateWizardDataItemType dataItem(const PageItem& item) const override {
+        auto common = item.commonItem();
+        if (!common) return customDataItem(item);
+        switch (*common) {
+        case Common::marketName: return Data::text(this->marketName);
+        case Common::color: return Data::color(this->colorHexString);
+        case Common::startingDate: return Data::date(this->startingDate);
+        case Common::endingDate: return Data::date(endingDate);
+        case Common::division:
+            return Data::contextual(MarketsCreateWizardContextualItem{"Divisione " + this->division, this->division, {}});
+        case Common::startingBid: return Data::selection(startingBid);
+        case Common::releaseRecovery: return Data::selection(releaseRecovery);
+        case Common::unavailableReleaseRecovery: return Data::selection(unavailableReleaseRecovery);
+        case Common::enableRepurchaseReleased: return Data::boolSelection(enableRepurchaseReleased);
+        }
+        return customDataItem(item);
+    }
+
+    MarketsCreateWizardCellAvailability itemAvailability(const PageItem& item) const override {
+        if (auto own = customItemAvailability(item)) return *own;
+        auto common = item.commonItem();
+        if (common == Common::startingDate || common == Common::endingDate)
+            return this->state == MarketsCreateWizardState::modifyAfterStart ? Availability::disabled
+                                                                             : Availability::enabled;
+        if (common == Common::division)
+            return this->state == MarketsCreateWizardState::new_ ? Availability::enabled : Availability::disabled;
+        return Availability::enabled;
+    }
+
+    bool isVisible(const PageItem& item) const override {
+        if (item.commonItem() != Common::division) return true;
+        return this->leagueRepository && this->leagueRepository->divisions().size() > 1;
+    }
+
+    MarketsCreateWizardCellState validationState(const PageItem& item) const override {
+        auto common = item.commonItem();
+        if (!common) return customValidationState(item);
+        switch (*common) {
+        case Common::marketName: return marketNameValidator(this->marketName);
+        case Common::startingDate: return this->startingDateState;
+        case Common::endingDate: return marketsCreateEndingDateState(this->marketType, endingDate);
+        default: return State::normal();
+        }
+    }
+
+    void handle(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) override {
+        auto common = item ? item->commonItem() : std::nullopt;
+        if (!common) {
+            handleCustom(action, item);
+            return;
+        }
+        using Kind = MarketWizardCreateDataActionKind;
+        switch (action.kind()) {
+        case Kind::setString: {
+            const auto& text = *action.payload<std::optional<std::string>>();
+            if (*common == Common::marketName) this->marketName = text;
+            else if (*common == Common::color) this->colorHexString = text.value_or("");
+            else if (*common == Common::division) this->division = text.value_or("");
+            break;
+        }
+        case Kind::setDate: {
+            const auto date = *action.payload<fnd::Date>();
+            if (*common == Common::endingDate) {
+                endingDate = date;
+            } else if (*common == Common::startingDate) {
+                this->startingDate = date;
+                endingDate.reset();
+                this->startingDateState = State::normal();
+            }
+            break;
+        }
+        case Kind::setSelection: {
+            const auto& selection = *action.payload<MarketsCreateWizardSelectionItem>();
+            if (*common == Common::startingBid) startingBid = selection;
+            else if (*common == Common::releaseRecovery) releaseRecovery = selection;
+            else if (*common == Common::unavailableReleaseRecovery) unavailableReleaseRecovery = selection;
+            break;
+        }
+        case Kind::setBoolSelection:
+            if (*common == Common::enableRepurchaseReleased)
+                enableRepurchaseReleased = *action.payload<MarketsCreateWizardBoolSelectionItem>();
+            break;
+        default: break;
+        }
+    }
+
+    MarketsCreateWizardTextValidator textValidator(const PageItem& item) const override {
+        if (item.commonItem() == Common::marketName) return marketNameValidator;
+        return acceptAllValidator();
+    }
+    static MarketsCreateWizardTextValidator acceptAllValidator() { return marketsCreateAcceptAllValidator; }
+
+    void setStartingDateValidation(const fnd::VoidResult& result) override {
+        this->startingDateState = result.isSuccess() ? State::normal() : State::error(marketsErrorMessage(result.error()));
+    }
+
+    MarketsCreateWizardStructureType structure(const PageItem& item) const override {
+        auto common = item.commonItem();
+        if (!common) return customStructure(item);
+        switch (*common) {
+        case Common::marketName: return Structure::text(MarketsCreateWizardTextStructure::marketName());
+        case Common::division:
+            return Structure::contextual(marketsCreateDivisionMenu(
+                this->leagueRepository ? this->leagueRepository->divisions() : std::vector<std::string>{}));
+        case Common::startingBid:
+            return Structure::selection(marketsCreateSelectionOptions(MarketsCreateWizardStartingBid::allCases()));
+        case Common::releaseRecovery: return Structure::selection(marketsCreateReleaseRecoveryOptions(this->marketType, false));
+        case Common::unavailableReleaseRecovery:
+            return Structure::selection(marketsCreateReleaseRecoveryOptions(this->marketType, true));
+        case Common::enableRepurchaseReleased: return Structure::boolSelection({});
+        default: return customStructure(item);
+        }
+    }
+
+    std::optional<std::string> description(const PageItem& item) const override { return item.description(); }
+
+    std::optional<NewRequest> newRequest() const override { return std::nullopt; }
+    std::optional<ModifyRequest> modifyRequest() const override { return std::nullopt; }
+
+    std::string startingDateString() const override { return marketsCreateStoreDateText(this->startingDate); }
+    std::string endingDateString() const override {
+        return endingDate ? marketsCreateStoreDateText(*endingDate) : std::string();
+    }
+
+    // ---- helpers for the kinds' bodies
+
+    std::pair<std::optional<std::string>, std::string> nameAndColor() const {
+        return {this->marketName, this->colorHexString};
+    }
+    std::pair<std::int64_t, std::optional<std::int64_t>> startingBidParameters() const {
+        return {startingBid.id(), startingBid.value};
+    }
+    std::pair<std::int64_t, std::optional<std::int64_t>> releaseRecoveryParameters() const {
+        return {releaseRecovery.id(), releaseRecovery.value};
+    }
+    std::pair<std::int64_t, std::optional<std::int64_t>> unavailableReleaseRecoveryParameters() const {
+        return {unavailableReleaseRecovery.id(), unavailableReleaseRecovery.value};
+    }
+
+    std::optional<Item> marketItem;
+    std::optional<fnd::Date> endingDate;
+    MarketsCreateWizardSelectionItem startingBid =
+        marketsCreateSelection(MarketsCreateWizardStartingBid(MarketsCreateWizardStartingBid::Case::free));
+    MarketsCreateWizardSelectionItem releaseRecovery = marketsCreateSelection(MarketsCreateWizardReleaseRecovery::zero());
+    MarketsCreateWizardSelectionItem unavailableReleaseRecovery =
+        marketsCreateSelection(MarketsCreateWizardReleaseRecovery::zero());
+    MarketsCreateWizardBoolSelectionItem enableRepurchaseReleased = MarketsCreateWizardBoolSelectionItem::on();
+
+protected:
+    // A new market: start a quarter of an hour from now, no end, the default colour.
+    MarketsCreateGenericDataStore(std::string newDivision, std::shared_ptr<MarketsLeagueRepository> league,
+                                  MarketsType type) {
+        this->leagueRepository = std::move(league);
+        this->marketType = type;
+        this->state = MarketsCreateWizardState::new_;
+        this->colorHexString = "#FF6A6A";
+        this->startingDate = fnd::Date::now() + 900;
+        this->division = std::move(newDivision);
+    }
+
+    // An existing market; the kind reads its own options from the item.
+    MarketsCreateGenericDataStore(const Item& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                  MarketsCreateWizardState wizardState)
+        : MarketsCreateGenericDataStore(item.division, std::move(league), item.type) {
+        marketItem = item;
+        this->state = wizardState;
+        this->marketName = item.name;
+        this->colorHexString = item.color;
+        this->startingDate = item.startDate;
+        endingDate = item.endDate;
+    }
+
+    // ---- hooks
+
+    virtual MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const = 0;
+    virtual std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem&) const {
+        return std::nullopt;
+    }
+    virtual MarketsCreateWizardCellState customValidationState(const PageItem&) const { return State::normal(); }
+    virtual void handleCustom(const MarketWizardCreateDataAction&, const std::optional<PageItem>&) {
+        marketsCreateLogUnhandledAction();
+    }
+    virtual MarketsCreateWizardStructureType customStructure(const PageItem&) const { return Structure::none(); }
+};
+
+} // namespace drovo

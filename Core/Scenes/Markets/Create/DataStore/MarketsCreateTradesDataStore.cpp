@@ -1,0 +1,99 @@
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+
+namespace drovo {
+
+using TradesOwn = MarketsCreateTradesPageItemTag::Own;
+
+MarketsCreateTradesDataStore::MarketsCreateTradesDataStore(std::string division,
+                                                           std::shared_ptr<MarketsLeagueRepository> league)
+    : MarketsCreateGenericDataStore(std::move(division), std::move(league), MarketsType::trades) {}
+
+MarketsCreateTradesDataStore::MarketsCreateTradesDataStore(const MarketsCreateTradesItem& item,
+                                                           std::shared_ptr<MarketsLeagueRepository> league,
+                                                           MarketsCreateWizardState wizardState)
+    : MarketsCreateGenericDataStore(item, std::move(league), wizardState) {
+    using Promise = MarketsCreateWizardPromiseFreeAgency;
+    if (item.promiseOfReleaseBasic == MarketsTradesPromiseFreeAgency::basic)
+        promiseOfReleaseBasic =
+            MarketsCreateWizardBoolSelectionItem::on(std::make_shared<const Promise>(Promise::Case::basic));
+    releaseRecovery = marketsCreateSelection(item.releasedPlayersRecoveryValue == MarketsCreateTradesReleaseRecovery::Case::one
+                                                 ? MarketsCreateWizardReleaseRecovery::one()
+                                                 : MarketsCreateWizardReleaseRecovery::zero());
+    if (item.pauseDuringGameTurn) pauseDuringGameTurn = MarketsCreateWizardBoolSelectionItem::on();
+    maxTradesNumber = item.maxTradesNumber;
+}
+
+MarketsCreateWizardDataItemType MarketsCreateTradesDataStore::customDataItem(const PageItem& item) const {
+    if (item == TradesOwn::promiseOfReleaseBasic) return MarketsCreateWizardDataItemType::boolSelection(promiseOfReleaseBasic);
+    if (item == TradesOwn::pauseDuringGameTurn) return MarketsCreateWizardDataItemType::boolSelection(pauseDuringGameTurn);
+    return MarketsCreateWizardDataItemType::maxExchangeNumber(maxTradesNumber);
+}
+
+std::optional<MarketsCreateWizardCellAvailability> MarketsCreateTradesDataStore::customItemAvailability(
+    const PageItem& item) const {
+    if (item == MarketsCreateWizardCommonPageItem::endingDate) return MarketsCreateWizardCellAvailability::enabled;
+    if (!item.own()) return std::nullopt;
+    return state == MarketsCreateWizardState::modifyAfterStart ? MarketsCreateWizardCellAvailability::disabled
+                                                               : MarketsCreateWizardCellAvailability::enabled;
+}
+
+MarketsCreateWizardCellState MarketsCreateTradesDataStore::customValidationState(const PageItem& item) const {
+    if (item == TradesOwn::maxTradesNumber && maxTradesNumber.isFixed && !maxTradesNumber.count)
+        return MarketsCreateWizardCellState::error(localizedString("markets.mandatory_field.error_title"));
+    return MarketsCreateWizardCellState::normal();
+}
+
+void MarketsCreateTradesDataStore::handleCustom(const MarketWizardCreateDataAction& action,
+                                                const std::optional<PageItem>& item) {
+    if (!item) return;
+    using Kind = MarketWizardCreateDataActionKind;
+    if (action.kind() == Kind::setBoolSelection) {
+        const auto& value = *action.payload<MarketsCreateWizardBoolSelectionItem>();
+        if (*item == TradesOwn::promiseOfReleaseBasic) promiseOfReleaseBasic = value;
+        else if (*item == TradesOwn::pauseDuringGameTurn) pauseDuringGameTurn = value;
+    } else if (*item == TradesOwn::maxTradesNumber && action.kind() == Kind::setMaxNumber) {
+        maxTradesNumber = *action.payload<MarketsCreateMaxTradesNumberType>();
+    } else if (*item == TradesOwn::maxTradesNumber && action.kind() == Kind::setInt) {
+        maxTradesNumber = MarketsCreateMaxTradesNumberType::fixed(*action.payload<std::optional<std::int64_t>>());
+    }
+}
+
+MarketsCreateWizardStructureType MarketsCreateTradesDataStore::customStructure(const PageItem& item) const {
+    if (item == TradesOwn::maxTradesNumber) return MarketsCreateWizardStructureType::intInput({1, 999});
+    if (item == TradesOwn::promiseOfReleaseBasic || item == TradesOwn::pauseDuringGameTurn)
+        return MarketsCreateWizardStructureType::boolSelection({});
+    return MarketsCreateWizardStructureType::none();
+}
+
+std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRequest() const {
+    return MarketsCreateTradesNewRequest{division,
+                                         startingDateString(),
+                                         endingDateString(),
+                                         marketsCreateLabel(marketName, colorHexString),
+                                         marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
+                                         promiseOfReleaseBasic.isOn ? 2 : 1,
+                                         marketsCreateRecoveryRequest(releaseRecovery),
+                                         marketsCreateTradesPurchaseRequest(maxTradesNumber)};
+}
+
+std::optional<MarketsModifyTradesRequest> MarketsCreateTradesDataStore::modifyRequest() const {
+    if (!marketItem) return std::nullopt;
+    return MarketsModifyTradesRequest{marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
+                                      promiseOfReleaseBasic.isOn ? 2 : 1,
+                                      marketsCreateRecoveryRequest(releaseRecovery),
+                                      marketsCreateTradesPurchaseRequest(maxTradesNumber),
+                                      startingDateString(),
+                                      endingDateString(),
+                                      marketItem->division,
+                                      marketsCreateLabel(marketName, colorHexString),
+                                      marketItem->id,
+                                      marketItem->leagueId,
+                                      toRaw(marketItem->type),
+                                      marketItem->timestamp,
+                                      marketItem->version};
+}
+
+} // namespace drovo

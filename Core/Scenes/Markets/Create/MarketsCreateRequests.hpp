@@ -1,0 +1,468 @@
+#pragma once
+// The create and modify bodies of the eight market kinds and the small
+// option records inside them. Field names are the wire keys and the field
+// order is the written order; every top-level key is always written ("" for
+// no end date, [] for no rounds), while a nested optional is left out. When
+// read back every top-level key is required and other members are ignored.
+// Included by .cpp files only.
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Core/Network/NetworkRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+
+namespace drovo {
+
+// ---- option records
+
+// "frees" / "frews": the chosen recovery option's code and its number.
+struct MarketsCreateRecoveryRequest {
+    std::int64_t fType = 0;
+    std::optional<std::int64_t> value;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("fType", &MarketsCreateRecoveryRequest::fType),
+                          optional("value", &MarketsCreateRecoveryRequest::value)};
+    }
+};
+
+// "iauvs": free 1, quotation percentage 2, XEV percentage 3.
+struct MarketsCreateStartingBidRequest {
+    std::int64_t iaTyp = 0;
+    std::optional<std::int64_t> value;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("iaTyp", &MarketsCreateStartingBidRequest::iaTyp),
+                          optional("value", &MarketsCreateStartingBidRequest::value)};
+    }
+};
+
+// The quotation kind's "prchs": 1 fixed, 2 free. The key is "ptype" here.
+struct MarketsCreatePurchaseRequest {
+    std::int64_t ptype = 0;
+    std::optional<std::int64_t> value;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("ptype", &MarketsCreatePurchaseRequest::ptype),
+                          optional("value", &MarketsCreatePurchaseRequest::value)};
+    }
+};
+
+struct MarketsCreateCustomPlayerPurchasesRequest {
+    std::string tid;
+    std::int64_t mprch = 0;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("tid", &MarketsCreateCustomPlayerPurchasesRequest::tid),
+                          required("mprch", &MarketsCreateCustomPlayerPurchasesRequest::mprch)};
+    }
+};
+
+// The quotation kind's "plys": 1 all, 2 free, 3 limited.
+struct MarketsCreatePlayersAvailabilityRequest {
+    std::int64_t lply = 0;
+    std::optional<std::int64_t> value;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("lply", &MarketsCreatePlayersAvailabilityRequest::lply),
+                          optional("value", &MarketsCreatePlayersAvailabilityRequest::value)};
+    }
+};
+
+struct MarketsCreatePauseRequest {
+    bool brk = false;
+    bool abrkDp = false;
+    bool brkDp = false;
+    bool lbrk = false;
+    static auto fields() {
+        using namespace fnd::json;
+        using P = MarketsCreatePauseRequest;
+        return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),
+                          required("lbrk", &P::lbrk)};
+    }
+};
+
+// The token kind's "plys": 1 none or by hand, 2 by quotation, 3 by XEVp.
+struct MarketsTokenPlayerListRequest {
+    std::int64_t lply = 0;
+    std::int64_t value = 0;
+    std::optional<std::vector<std::int64_t>> plyrs;
+    static auto fields() {
+        using namespace fnd::json;
+        using R = MarketsTokenPlayerListRequest;
+        return std::tuple{required("lply", &R::lply), required("value", &R::value), optional("plyrs", &R::plyrs)};
+    }
+};
+
+// "prchs" of the token and trades kinds: both keys always written.
+struct MarketsTokenPurchase {
+    std::int64_t pType = 0;
+    std::int64_t value = 0;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("pType", &MarketsTokenPurchase::pType), required("value", &MarketsTokenPurchase::value)};
+    }
+};
+using MarketsTradesPurchaseRequest = MarketsTokenPurchase;
+
+struct MarketsCreateSealedBidRoundsRequest {
+    std::string sDate;
+    std::string eDate;
+    std::vector<std::int64_t> roles;
+    static auto fields() {
+        using namespace fnd::json;
+        using R = MarketsCreateSealedBidRoundsRequest;
+        return std::tuple{required("sDate", &R::sDate), required("eDate", &R::eDate), required("roles", &R::roles)};
+    }
+};
+
+struct MarketsCreateSmartAuctionRoundsRequest {
+    std::vector<std::int64_t> roles;
+    std::string eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using R = MarketsCreateSmartAuctionRoundsRequest;
+        return std::tuple{required("roles", &R::roles), required("eDate", &R::eDate)};
+    }
+};
+
+// ---- what the services read of a body
+
+template <class R>
+concept MarketsCreateNewRequest = NetworkRequest<R> && requires(const R& r) {
+    { r.divis } -> std::convertible_to<std::string>;
+    { r.msDat } -> std::convertible_to<std::string>;
+    { r.mLabl } -> std::convertible_to<MarketsItemLabelDTO>;
+};
+
+template <class R>
+concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && requires(const R& r) {
+    { r.id } -> std::convertible_to<std::string>;
+    { r.lid } -> std::convertible_to<std::string>;
+    { r.mType } -> std::convertible_to<std::int64_t>;
+    { r.tmstp } -> std::convertible_to<std::string>;
+    { r.vers } -> std::convertible_to<std::string>;
+};
+
+// ---- the bodies
+
+#define DROVO_MARKETS_BODY_FIELD(key) required(#key, &Self::key)
+#define DROVO_MARKETS_BODY(Name, ...)                                                                              \
+    static auto fields() {                                                                                         \
+        using namespace fnd::json;                                                                                 \
+        using Self = Name;                                                                                         \
+        return std::tuple{__VA_ARGS__};                                                                            \
+    }
+
+struct MarketsNewStandardRequest {
+    std::string divis;
+    std::string msDat;
+    std::string meDat;
+    MarketsItemLabelDTO mLabl;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+#define F DROVO_MARKETS_BODY_FIELD
+    DROVO_MARKETS_BODY(MarketsNewStandardRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees), F(frews))
+};
+
+struct MarketsModifyStandardRequest {
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    std::string msDat;
+    std::string meDat;
+    std::string divis;
+    MarketsItemLabelDTO mLabl;
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
+    DROVO_MARKETS_BODY(MarketsModifyStandardRequest, F(frees), F(frews), F(msDat), F(meDat), F(divis), F(mLabl), F(id),
+                       F(lid), F(mType), F(tmstp), F(vers))
+};
+
+struct MarketsNewQuotationRequest {
+    std::string divis;
+    std::string msDat;
+    std::string meDat;
+    MarketsItemLabelDTO mLabl;
+    MarketsCreatePauseRequest brks;
+    MarketsCreatePlayersAvailabilityRequest plys;
+    MarketsCreatePurchaseRequest prchs;
+    std::vector<MarketsCreateCustomPlayerPurchasesRequest> cprtm;
+    bool paftw = false;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    bool imkt = false;
+    DROVO_MARKETS_BODY(MarketsNewQuotationRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(plys), F(prchs),
+                       F(cprtm), F(paftw), F(frees), F(frews), F(imkt))
+};
+
+// No "imkt": a market's initial-market choice is not changed.
+struct MarketsModifyQuotationRequest {
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string divis;
+    std::string msDat;
+    std::string meDat;
+    MarketsItemLabelDTO mLabl;
+    std::string tmstp;
+    std::string vers;
+    MarketsCreatePauseRequest brks;
+    MarketsCreatePlayersAvailabilityRequest plys;
+    MarketsCreatePurchaseRequest prchs;
+    std::vector<MarketsCreateCustomPlayerPurchasesRequest> cprtm;
+    bool paftw = false;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    DROVO_MARKETS_BODY(MarketsModifyQuotationRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(meDat), F(mLabl),
+                       F(tmstp), F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
+};
+
+struct MarketsCreateTradesNewRequest {
+    std::string divis;
+    std::string msDat;
+    std::string meDat;
+    MarketsItemLabelDTO mLabl;
+    MarketsCreatePauseRequest brks;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsTradesPurchaseRequest prchs;
+    DROVO_MARKETS_BODY(MarketsCreateTradesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(pfree),
+                       F(frees), F(prchs))
+};
+
+struct MarketsModifyTradesRequest {
+    MarketsCreatePauseRequest brks;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsTradesPurchaseRequest prchs;
+    std::string msDat;
+    std::string meDat;
+    std::string divis;
+    MarketsItemLabelDTO mLabl;
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
+    DROVO_MARKETS_BODY(MarketsModifyTradesRequest, F(brks), F(pfree), F(frees), F(prchs), F(msDat), F(meDat), F(divis),
+                       F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
+};
+
+#define DROVO_MARKETS_SMART_AUCTION_OPTIONS                                                                        \
+    std::vector<MarketsCreateSmartAuctionRoundsRequest> rnds;                                                      \
+    bool paftw = false;                                                                                            \
+    std::int64_t tmout = 0;                                                                                        \
+    std::int64_t crnds = 0;                                                                                        \
+    std::int64_t nrnds = 0;                                                                                        \
+    std::int64_t timef = 0;                                                                                        \
+    bool abid = false;                                                                                             \
+    bool shighb = false;                                                                                           \
+    std::int64_t pfree = 1;                                                                                        \
+    MarketsCreateRecoveryRequest frees;                                                                            \
+    MarketsCreateRecoveryRequest frews;                                                                            \
+    MarketsCreateStartingBidRequest iauvs;
+#define DROVO_MARKETS_SMART_AUCTION_FIELDS                                                                         \
+    F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews),   \
+        F(iauvs)
+
+struct MarketsNewSmartAuctionRequest {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    DROVO_MARKETS_SMART_AUCTION_OPTIONS
+    DROVO_MARKETS_BODY(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
+};
+
+struct MarketsModifySmartAuctionRequest {
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    std::string tmstp;
+    std::string vers;
+    DROVO_MARKETS_SMART_AUCTION_OPTIONS
+    DROVO_MARKETS_BODY(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
+                       F(tmstp), F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
+};
+#undef DROVO_MARKETS_SMART_AUCTION_OPTIONS
+#undef DROVO_MARKETS_SMART_AUCTION_FIELDS
+
+// No end date: a live auction ends when its teams are full.
+struct MarketsNewLiveAuctionRequest {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    std::int64_t tmky = 1;
+    std::string aid;
+    std::vector<std::string> tmsis;
+    DROVO_MARKETS_BODY(MarketsNewLiveAuctionRequest, F(divis), F(msDat), F(mLabl), F(tmky), F(aid), F(tmsis))
+};
+
+struct MarketsModifyLiveAuctionRequest {
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
+    std::vector<std::string> tmsis;
+    std::string aid;
+    std::int64_t tmky = 1;
+    std::string msDat;
+    std::string divis;
+    MarketsItemLabelDTO mLabl;
+    std::string id;
+    std::string lid;
+    DROVO_MARKETS_BODY(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky),
+                       F(msDat), F(divis), F(mLabl), F(id), F(lid))
+};
+
+// No "meDat": a sealed-bid market ends with its last round.
+struct MarketsCreateSealedBidNewRequest {
+    std::string msDat;
+    std::vector<MarketsCreateSealedBidRoundsRequest> rnds;
+    bool paftw = false;
+    MarketsItemLabelDTO mLabl;
+    bool shbid = false;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    MarketsCreateStartingBidRequest iauvs;
+    std::string divis;
+    DROVO_MARKETS_BODY(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
+                       F(frees), F(frews), F(iauvs), F(divis))
+};
+
+struct MarketsCreateSealedBidModifyRequest {
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    std::string tmstp;
+    std::string vers;
+    std::vector<MarketsCreateSealedBidRoundsRequest> rnds;
+    bool paftw = false;
+    bool shbid = false;
+    MarketsCreateStartingBidRequest iauvs;
+    std::int64_t pfree = 1;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    std::string meDat;
+    MarketsCreatePauseRequest brks;
+    DROVO_MARKETS_BODY(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
+                       F(tmstp), F(vers), F(rnds), F(paftw), F(shbid), F(iauvs), F(pfree), F(frees), F(frews),
+                       F(meDat), F(brks))
+};
+
+struct MarketsNewTokenRequest {
+    std::string divis;
+    std::string msDat;
+    std::string meDat;
+    MarketsItemLabelDTO mLabl;
+    bool otime = false;
+    bool elply = false;
+    std::int64_t cost = 0;
+    MarketsTokenPlayerListRequest plys;
+    MarketsTokenPurchase prchs;
+    DROVO_MARKETS_BODY(MarketsNewTokenRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(otime), F(elply), F(cost),
+                       F(plys), F(prchs))
+};
+
+struct MarketsModifyTokenRequest {
+    MarketsTokenPurchase prchs;
+    std::int64_t cost = 0;
+    bool otime = false;
+    bool elply = false;
+    MarketsTokenPlayerListRequest plys;
+    std::string msDat;
+    std::string meDat;
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    MarketsItemLabelDTO mLabl;
+    std::string divis;
+    std::string tmstp;
+    std::string vers;
+    DROVO_MARKETS_BODY(MarketsModifyTokenRequest, F(prchs), F(cost), F(otime), F(elply), F(plys), F(msDat), F(meDat),
+                       F(id), F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
+};
+
+struct MarketsCreateHiddenReleasesNewRequest {
+    std::string divis;
+    std::string msDat;
+    std::string meDat;
+    MarketsItemLabelDTO mLabl;
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    std::int64_t lmapr = 0;
+    DROVO_MARKETS_BODY(MarketsCreateHiddenReleasesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees),
+                       F(frews), F(lmapr))
+};
+
+struct MarketsModifyHiddenReleasesRequest {
+    MarketsCreateRecoveryRequest frees;
+    MarketsCreateRecoveryRequest frews;
+    std::int64_t lmapr = 0;
+    std::string msDat;
+    std::string meDat;
+    std::string divis;
+    MarketsItemLabelDTO mLabl;
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
+    DROVO_MARKETS_BODY(MarketsModifyHiddenReleasesRequest, F(frees), F(frews), F(lmapr), F(msDat), F(meDat), F(divis),
+                       F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
+#undef F
+};
+
+#undef DROVO_MARKETS_BODY
+#undef DROVO_MARKETS_BODY_FIELD
+
+// ---- building the records from the wizard's values
+
+// "yyyyMMddHHmm" in UTC, seconds dropped.
+CORE_EXPORT std::string marketsCreateDateText(const fnd::Date& date);
+// The end date's text, "" without one.
+CORE_EXPORT std::string marketsCreateDateText(const std::optional<fnd::Date>& date);
+// The label: no "title" without a name.
+CORE_EXPORT MarketsItemLabelDTO marketsCreateLabel(const std::optional<std::string>& name, const std::string& color);
+CORE_EXPORT MarketsCreateRecoveryRequest marketsCreateRecoveryRequest(const MarketsCreateWizardSelectionItem& item);
+CORE_EXPORT MarketsCreateStartingBidRequest marketsCreateStartingBidRequest(const MarketsCreateWizardSelectionItem& item);
+// Only "abrkDp" can be on.
+CORE_EXPORT MarketsCreatePauseRequest marketsCreatePauseRequest(bool pausesDuringMatchDays);
+CORE_EXPORT MarketsCreatePlayersAvailabilityRequest marketsCreatePlayersAvailabilityRequest(
+    const MarketsCreateQuotationPlayersAvailabilityType& availability);
+CORE_EXPORT MarketsCreatePurchaseRequest marketsCreatePurchaseRequest(const MarketsCreateQuotationPurchasesType& purchases);
+// "cprtm": the fixed rule's teams in order; [] when free.
+CORE_EXPORT std::vector<MarketsCreateCustomPlayerPurchasesRequest> customPurchasesRequests(
+    const MarketsCreateQuotationPurchasesType& purchases);
+// The token exclusion's "plys" ("plyrs" always written).
+CORE_EXPORT MarketsTokenPlayerListRequest playerListRequest(const MarketsCreateTokenExcludedType& excluded);
+// The trades limit: fixed 1 with its number (0 when none entered), free 2 with 0.
+CORE_EXPORT MarketsTradesPurchaseRequest marketsCreateTradesPurchaseRequest(const MarketsCreateMaxTradesNumberType& limit);
+// "lmapr": free 0, fixed its number, fixed without a number 1.
+CORE_EXPORT std::int64_t marketsCreateHiddenReleasesLimit(const MarketsCreateHiddenReleasesLimitType& limit);
+// "pfree": off 1, on with a level its code, on without one 0.
+CORE_EXPORT std::int64_t marketsCreatePromiseValue(const MarketsCreateWizardBoolSelectionItem& promise);
+CORE_EXPORT std::vector<std::int64_t> marketsCreateRoleCodes(const std::set<MarketsPlayerRole>& roles);
+CORE_EXPORT std::vector<MarketsCreateSealedBidRoundsRequest> marketsCreateRoundsRequests(
+    const std::vector<MarketsCreateSealedBidRound>& rounds);
+CORE_EXPORT std::vector<MarketsCreateSmartAuctionRoundsRequest> marketsCreateRoundsRequests(
+    const std::vector<MarketsCreateSmartAuctionRound>& rounds);
+
+} // namespace drovo

@@ -1,0 +1,396 @@
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+
+namespace drovo {
+
+namespace {
+
+using SelectionType = MarketsCreateWizardSelectionItemType;
+
+std::string wizardOptionsKey(const char* prefix, const char* name, const char* suffix) {
+    return localizedString(std::string(prefix) + name + suffix);
+}
+
+const char* wizardOptionsRecoveryName(MarketsCreateWizardReleaseRecovery::Case value) {
+    using C = MarketsCreateWizardReleaseRecovery::Case;
+    switch (value) {
+    case C::purchasePercentage: return "purchasePercentage";
+    case C::quotationPercentage: return "quotationPercentage";
+    case C::xevPercentage: return "xevPercentage";
+    case C::zero: return "zero";
+    case C::one: return "one";
+    }
+    return "zero";
+}
+
+const char* wizardOptionsStandardRecoveryName(MarketsCreateStandardReleaseRecovery::Case value) {
+    return value == MarketsCreateStandardReleaseRecovery::Case::purchasePercentage ? "purchasePercentage"
+                                                                                   : "quotationPercentage";
+}
+
+SelectionType wizardOptionsStandardRecoveryType(MarketsCreateStandardReleaseRecovery::Case value) {
+    if (value == MarketsCreateStandardReleaseRecovery::Case::fixedValue) return SelectionType::value(0, 0, 999);
+    return SelectionType::percentage(100);
+}
+
+std::string wizardOptionsStandardRecoveryShort(MarketsCreateStandardReleaseRecovery::Case value) {
+    if (value == MarketsCreateStandardReleaseRecovery::Case::fixedValue)
+        return localizedString("markets.quotation_fixed_value.short_title");
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsStandardRecoveryName(value),
+                            "_short_description");
+}
+
+} // namespace
+
+std::optional<std::int64_t> marketsCreateWholeNumber(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    if (i == text.size()) return std::nullopt;
+    // Accumulated as a negative number, so the most negative value fits.
+    std::int64_t value = 0;
+    constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        int digit = c - '0';
+        if (value < (lowest + digit) / 10) return std::nullopt;
+        value = value * 10 - digit;
+    }
+    if (negative) return value;
+    if (value == lowest) return std::nullopt;
+    return -value;
+}
+
+// ---- selection options
+
+std::string MarketsCreateWizardSelectionItem::displayText() const {
+    if (!structure) return "";
+    auto text = structure->shortDescription();
+    auto kind = structure->type();
+    auto number = std::to_string(value.value_or(kind.defaultValue));
+    switch (kind.kind) {
+    case SelectionType::Kind::percentage: return text + " " + number + "%";
+    case SelectionType::Kind::value: return text + " " + number;
+    case SelectionType::Kind::simple: break;
+    }
+    return text;
+}
+
+std::optional<MarketsCreateStandardReleaseRecovery> MarketsCreateStandardReleaseRecovery::fromRaw(std::int64_t raw) {
+    if (raw < 1 || raw > 3) return std::nullopt;
+    return MarketsCreateStandardReleaseRecovery(static_cast<Case>(raw));
+}
+
+std::vector<MarketsCreateStandardReleaseRecovery> MarketsCreateStandardReleaseRecovery::allCases() {
+    return {MarketsCreateStandardReleaseRecovery(Case::purchasePercentage),
+            MarketsCreateStandardReleaseRecovery(Case::quotationPercentage),
+            MarketsCreateStandardReleaseRecovery(Case::fixedValue)};
+}
+
+std::string MarketsCreateStandardReleaseRecovery::description() const {
+    if (value == Case::fixedValue) return localizedString("markets_wizard.release_recovery.fixed_value.title");
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsStandardRecoveryName(value), "_description");
+}
+
+std::string MarketsCreateStandardReleaseRecovery::shortDescription() const {
+    return wizardOptionsStandardRecoveryShort(value);
+}
+
+MarketsCreateWizardSelectionItemType MarketsCreateStandardReleaseRecovery::type() const {
+    return wizardOptionsStandardRecoveryType(value);
+}
+
+std::optional<MarketsCreateQuotationReleaseRecovery> MarketsCreateQuotationReleaseRecovery::fromRaw(std::int64_t raw) {
+    if (raw < 1 || raw > 3) return std::nullopt;
+    return MarketsCreateQuotationReleaseRecovery(static_cast<Case>(raw));
+}
+
+std::vector<MarketsCreateQuotationReleaseRecovery> MarketsCreateQuotationReleaseRecovery::allCases() {
+    return {MarketsCreateQuotationReleaseRecovery(Case::purchasePercentage),
+            MarketsCreateQuotationReleaseRecovery(Case::quotationPercentage),
+            MarketsCreateQuotationReleaseRecovery(Case::fixedValue)};
+}
+
+std::string MarketsCreateQuotationReleaseRecovery::description() const {
+    if (value == Case::fixedValue) return localizedString("markets.quotation_fixed_value.title");
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsStandardRecoveryName(value), "_description");
+}
+
+std::string MarketsCreateQuotationReleaseRecovery::shortDescription() const {
+    return wizardOptionsStandardRecoveryShort(value);
+}
+
+MarketsCreateWizardSelectionItemType MarketsCreateQuotationReleaseRecovery::type() const {
+    return wizardOptionsStandardRecoveryType(value);
+}
+
+const std::vector<MarketsCreateWizardReleaseRecovery>& MarketsCreateWizardReleaseRecovery::allCases() {
+    static const std::vector<MarketsCreateWizardReleaseRecovery> cases = {
+        zero(), one(), purchasePercentage(50), quotationPercentage(50), xevPercentage(50)};
+    return cases;
+}
+
+std::int64_t MarketsCreateWizardReleaseRecovery::id() const {
+    switch (value) {
+    case Case::purchasePercentage: return 1;
+    case Case::quotationPercentage: return 2;
+    case Case::xevPercentage: return 3;
+    case Case::one: return 4;
+    case Case::zero: return 5;
+    }
+    return 5;
+}
+
+std::string MarketsCreateWizardReleaseRecovery::description() const {
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsRecoveryName(value), "_description");
+}
+
+std::string MarketsCreateWizardReleaseRecovery::shortDescription() const {
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsRecoveryName(value), "_short_description");
+}
+
+MarketsCreateWizardSelectionItemType MarketsCreateWizardReleaseRecovery::type() const {
+    if (value == Case::zero || value == Case::one) return SelectionType::simple();
+    return SelectionType::percentage(defaultValue);
+}
+
+std::optional<MarketsCreateTradesReleaseRecovery> MarketsCreateTradesReleaseRecovery::fromRaw(std::int64_t raw) {
+    if (raw != 4 && raw != 5) return std::nullopt;
+    return MarketsCreateTradesReleaseRecovery(static_cast<Case>(raw));
+}
+
+std::vector<MarketsCreateTradesReleaseRecovery> MarketsCreateTradesReleaseRecovery::allCases() {
+    return {MarketsCreateTradesReleaseRecovery(Case::zero), MarketsCreateTradesReleaseRecovery(Case::one)};
+}
+
+std::string MarketsCreateTradesReleaseRecovery::description() const {
+    return localizedString(value == Case::one ? "markets_wizard.release_recovery.one_description"
+                                              : "markets_wizard.release_recovery.zero_description");
+}
+
+std::optional<MarketsCreateWizardStartingBid> MarketsCreateWizardStartingBid::fromRaw(std::int64_t raw) {
+    if (raw < 1 || raw > 3) return std::nullopt;
+    return MarketsCreateWizardStartingBid(static_cast<Case>(raw));
+}
+
+std::vector<MarketsCreateWizardStartingBid> MarketsCreateWizardStartingBid::allCases() {
+    return {MarketsCreateWizardStartingBid(Case::free), MarketsCreateWizardStartingBid(Case::quotationPercentage),
+            MarketsCreateWizardStartingBid(Case::xevPercentage)};
+}
+
+namespace {
+
+const char* wizardOptionsStartingBidPrefix(MarketsCreateWizardStartingBid::Case value) {
+    switch (value) {
+    case MarketsCreateWizardStartingBid::Case::free: return "markets_wizard_starting_bid";
+    case MarketsCreateWizardStartingBid::Case::quotationPercentage: return "markets_wizard_quotation_percentage_bid";
+    case MarketsCreateWizardStartingBid::Case::xevPercentage: return "markets_wizard_xev_percentage_bid";
+    }
+    return "markets_wizard_starting_bid";
+}
+
+} // namespace
+
+std::string MarketsCreateWizardStartingBid::description() const {
+    return wizardOptionsKey(wizardOptionsStartingBidPrefix(value), ".free_description", "");
+}
+
+std::string MarketsCreateWizardStartingBid::shortDescription() const {
+    return wizardOptionsKey(wizardOptionsStartingBidPrefix(value), ".free_short_description", "");
+}
+
+MarketsCreateWizardSelectionItemType MarketsCreateWizardStartingBid::type() const {
+    return value == Case::free ? SelectionType::simple() : SelectionType::percentage(50);
+}
+
+std::optional<MarketsCreateWizardPromiseFreeAgency> MarketsCreateWizardPromiseFreeAgency::fromRaw(std::int64_t raw) {
+    if (raw != 2 && raw != 3) return std::nullopt;
+    return MarketsCreateWizardPromiseFreeAgency(static_cast<Case>(raw));
+}
+
+std::vector<MarketsCreateWizardPromiseFreeAgency> MarketsCreateWizardPromiseFreeAgency::allCases() {
+    return {MarketsCreateWizardPromiseFreeAgency(Case::basic), MarketsCreateWizardPromiseFreeAgency(Case::plus)};
+}
+
+std::string MarketsCreateWizardPromiseFreeAgency::description() const {
+    return localizedString(value == Case::basic ? "markets_wizard.free_agency_basic_description"
+                                                : "markets_wizard.free_agency_plus_description");
+}
+
+std::string MarketsCreateWizardPromiseFreeAgency::info() const {
+    return localizedString(value == Case::basic ? "markets_wizard.free_agency_basic_info"
+                                                : "markets_wizard.free_agency_plus_info");
+}
+
+// ---- colours, name field
+
+std::string toRaw(MarketsCreateWizardColor color) {
+    switch (color) {
+    case MarketsCreateWizardColor::pastelRed: return "#FF6A6A";
+    case MarketsCreateWizardColor::tangerine: return "#FFA06A";
+    case MarketsCreateWizardColor::topaz: return "#FFC36A";
+    case MarketsCreateWizardColor::lightGreen: return "#93E577";
+    case MarketsCreateWizardColor::aquamarine: return "#55D8B1";
+    case MarketsCreateWizardColor::frenchSkyBlue: return "#6AA6FF";
+    case MarketsCreateWizardColor::royalBlue: return "#5765E2";
+    case MarketsCreateWizardColor::lavander: return "#AC6AFF";
+    }
+    return "#FF6A6A";
+}
+
+const std::vector<MarketsCreateWizardColor>& allMarketsCreateWizardColors() {
+    using C = MarketsCreateWizardColor;
+    static const std::vector<C> colors = {C::pastelRed,  C::tangerine,     C::topaz,     C::lightGreen,
+                                          C::aquamarine, C::frenchSkyBlue, C::royalBlue, C::lavander};
+    return colors;
+}
+
+std::optional<MarketsCreateWizardColor> marketsCreateWizardColorFromRaw(std::string_view text) {
+    for (auto color : allMarketsCreateWizardColors())
+        if (toRaw(color) == text) return color;
+    return std::nullopt;
+}
+
+MarketsCreateWizardCellState marketNameValidator(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return MarketsCreateWizardCellState::error(localizedString("markets.name_validator.error"));
+    if (fnd::characterCount(*text) < 3)
+        return MarketsCreateWizardCellState::error(localizedString("markets.name_validator.counter_error"));
+    return MarketsCreateWizardCellState::normal();
+}
+
+MarketsCreateWizardCellState marketsCreateAcceptAllValidator(const std::optional<std::string>&) {
+    return MarketsCreateWizardCellState::normal();
+}
+
+const MarketsCreateWizardTextStructure& MarketsCreateWizardTextStructure::marketName() {
+    static const MarketsCreateWizardTextStructure structure{
+        localizedString("markets_wizard.text_structure_name_description"), 20, marketNameValidator};
+    return structure;
+}
+
+// ---- sliders
+
+std::string marketsCreateDurationText(std::int64_t seconds) {
+    if (seconds < 0) return std::to_string(seconds);
+    auto rest = seconds % 60;
+    return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+std::function<std::string(std::int64_t)> MarketsCreateWizardSliderStructureType::titleFormatter() const {
+    switch (value) {
+    case Case::roundSize:
+        return [](std::int64_t v) {
+            return localizedString(v < 2 ? "markets_wizard_player.title" : "markets_wizard_players.title");
+        };
+    case Case::numberOfAuctions:
+        return [](std::int64_t v) {
+            return localizedString(v < 2 ? "markets_wizard_auction.title" : "markets_wizard_auctions.title");
+        };
+    case Case::timeout:
+        return [](std::int64_t v) {
+            return localizedString(v == 1 ? "markets.time_minute.value.description"
+                                          : "markets.time_minutes.value.description");
+        };
+    case Case::timeshift: break;
+    }
+    return [](std::int64_t v) -> std::string {
+        if (v <= 0) return "-";
+        if (v == 1) return localizedString("markets.time_second.value.description");
+        if (v < 60) return localizedString("markets.time_seconds.value.description");
+        return localizedString("markets.time_minutes.value.description");
+    };
+}
+
+std::function<std::string(std::int64_t)> MarketsCreateWizardSliderStructureType::valueFormatter() const {
+    auto titles = titleFormatter();
+    switch (value) {
+    case Case::roundSize:
+    case Case::numberOfAuctions:
+        return [titles](std::int64_t v) { return std::to_string(v) + " " + fnd::lowercased(titles(v)); };
+    case Case::timeout: return [titles](std::int64_t v) { return std::to_string(v) + " " + titles(v); };
+    case Case::timeshift: break;
+    }
+    return [titles](std::int64_t v) { return marketsCreateDurationText(v) + " " + titles(v); };
+}
+
+// ---- the kinds' own options
+
+std::vector<std::int64_t> MarketsCreateParticipantsType::participantIdentifiers() const {
+    std::vector<std::int64_t> numbers;
+    if (!hasParticipants) return numbers;
+    // The set walks in text order, so a stable sort leaves equal numbers by text.
+    for (const auto& text : identifiers)
+        if (auto number = marketsCreateWholeNumber(text)) numbers.push_back(*number);
+    std::stable_sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::vector<std::string> MarketsCreateParticipantsType::participantIdentifierTexts() const {
+    std::vector<std::string> texts;
+    for (auto number : participantIdentifiers()) texts.push_back(std::to_string(number));
+    return texts;
+}
+
+std::optional<MarketsCreateAuctionModeType> marketsCreateAuctionModeFromRaw(std::int64_t raw) {
+    if (raw < 1 || raw > 8) return std::nullopt;
+    return static_cast<MarketsCreateAuctionModeType>(raw);
+}
+
+const std::vector<MarketsCreateAuctionModeType>& allMarketsCreateAuctionModes() {
+    using M = MarketsCreateAuctionModeType;
+    static const std::vector<M> modes = {M::random,   M::randomRole,   M::call,      M::callRole,
+                                         M::alphabet, M::alphabetRole, M::quotation, M::quotationRole};
+    return modes;
+}
+
+std::string marketsCreateAuctionModeTitle(MarketsCreateAuctionModeType mode) {
+    using M = MarketsCreateAuctionModeType;
+    switch (mode) {
+    case M::random: return localizedString("markets_wizard.live_auction.mode_random");
+    case M::randomRole: return localizedString("markets_wizard.live_auction.mode_random_role");
+    case M::call: return localizedString("markets_wizard.live_auction.mode_call");
+    case M::callRole: return localizedString("markets_wizard.live_auction.mode_call_role");
+    case M::alphabet: return localizedString("markets_wizard.live_auction.mode_alphabet");
+    case M::alphabetRole: return localizedString("markets_wizard.live_auction.mode_alphabet_role");
+    case M::quotation: return localizedString("markets_wizard.live_auction.mode_quotation");
+    case M::quotationRole: return localizedString("markets_wizard.live_auction.mode_quotation_role");
+    }
+    return "";
+}
+
+MarketsCreateAuctionModeType marketsCreateAuctionMode(const std::optional<std::string>& title) {
+    if (title)
+        for (auto mode : allMarketsCreateAuctionModes())
+            if (marketsCreateAuctionModeTitle(mode) == *title) return mode;
+    return MarketsCreateAuctionModeType::random;
+}
+
+std::string toRaw(MarketsCreateQuotationMarketType type) {
+    return type == MarketsCreateQuotationMarketType::starting ? "starting" : "waiverWire";
+}
+
+std::optional<MarketsCreateQuotationMarketType> marketsCreateQuotationMarketTypeFromRaw(std::string_view raw) {
+    if (raw == "starting") return MarketsCreateQuotationMarketType::starting;
+    if (raw == "waiverWire") return MarketsCreateQuotationMarketType::waiverWire;
+    return std::nullopt;
+}
+
+std::string marketsCreateQuotationMarketTypeDescription(MarketsCreateQuotationMarketType type) {
+    return type == MarketsCreateQuotationMarketType::starting ? "Iniziale" : "Riparazione";
+}
+
+std::string MarketsCreateQuotationPurchasesType::title() const {
+    return localizedString(isFixed ? "markets.quotation_fixed.title" : "markets.quotation_free.title");
+}
+
+} // namespace drovo

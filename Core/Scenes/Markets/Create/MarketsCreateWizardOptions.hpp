@@ -1,0 +1,397 @@
+#pragma once
+// The options a creation wizard edits, as plain values: selectable options
+// with their wire codes (release recovery, starting bid), the administrator's
+// choice, the promise-of-release variants, the market colours, the market
+// name field, menu entries, sliders, and the kinds' own options (limits,
+// participants, manager, mode, purchases, players availability, token
+// exclusion). Texts are looked up in the localisation table at every call.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+// A whole decimal number as the markets back-end writes identifiers: an
+// optional sign, digits only, within 64 bits ("+7" and "007" are 7; "7a",
+// "" and 2^63 are none).
+CORE_EXPORT std::optional<std::int64_t> marketsCreateWholeNumber(std::string_view text);
+
+// ---- selection options
+
+// Which number, if any, goes with an option.
+struct MarketsCreateWizardSelectionItemType {
+    enum class Kind { percentage, value, simple };
+    Kind kind = Kind::simple;
+    std::int64_t defaultValue = 0;
+    // The accepted numbers of a `value` option (a percentage accepts 0 to 100).
+    std::int64_t lowerBound = 0;
+    std::int64_t upperBound = 0;
+
+    static MarketsCreateWizardSelectionItemType percentage(std::int64_t defaultValue) {
+        return {Kind::percentage, defaultValue, 0, 100};
+    }
+    static MarketsCreateWizardSelectionItemType value(std::int64_t defaultValue, std::int64_t lower,
+                                                      std::int64_t upper) {
+        return {Kind::value, defaultValue, lower, upper};
+    }
+    static MarketsCreateWizardSelectionItemType simple() { return {}; }
+    bool operator==(const MarketsCreateWizardSelectionItemType&) const = default;
+};
+
+// One option of a selection list; `id` is its wire code and tells options apart.
+class MarketsCreateWizardSelectionStructure {
+public:
+    virtual ~MarketsCreateWizardSelectionStructure() = default;
+    virtual std::int64_t id() const = 0;
+    virtual std::string description() const = 0;
+    virtual std::string shortDescription() const = 0;
+    virtual MarketsCreateWizardSelectionItemType type() const = 0;
+};
+using MarketsCreateWizardSelectionStructurePtr = std::shared_ptr<const MarketsCreateWizardSelectionStructure>;
+
+// The administrator's choice: an option and the number entered with it.
+struct CORE_EXPORT MarketsCreateWizardSelectionItem {
+    MarketsCreateWizardSelectionStructurePtr structure;
+    std::optional<std::int64_t> value;
+
+    std::int64_t id() const { return structure ? structure->id() : 0; }
+    // Same option (by code), whatever the numbers.
+    bool denotesSameOption(const MarketsCreateWizardSelectionItem& other) const { return id() == other.id(); }
+    // What the wizard's cell shows: the short text, then the number (entered,
+    // else the default) with "%" for a percentage.
+    std::string displayText() const;
+    bool operator==(const MarketsCreateWizardSelectionItem& other) const {
+        return id() == other.id() && value == other.value;
+    }
+};
+
+// The standard and quotation kinds' recovery options; the raw value is the code.
+class CORE_EXPORT MarketsCreateStandardReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+public:
+    enum class Case { purchasePercentage = 1, quotationPercentage = 2, fixedValue = 3 };
+    explicit MarketsCreateStandardReleaseRecovery(Case value) : value(value) {}
+    static std::optional<MarketsCreateStandardReleaseRecovery> fromRaw(std::int64_t raw);
+    static std::vector<MarketsCreateStandardReleaseRecovery> allCases();
+
+    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    std::string description() const override;
+    std::string shortDescription() const override;
+    MarketsCreateWizardSelectionItemType type() const override;
+    bool operator==(const MarketsCreateStandardReleaseRecovery& other) const { return value == other.value; }
+
+    Case value;
+};
+
+// The quotation kind's set differs only in the full text of `fixedValue`.
+class CORE_EXPORT MarketsCreateQuotationReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+public:
+    using Case = MarketsCreateStandardReleaseRecovery::Case;
+    explicit MarketsCreateQuotationReleaseRecovery(Case value) : value(value) {}
+    static std::optional<MarketsCreateQuotationReleaseRecovery> fromRaw(std::int64_t raw);
+    static std::vector<MarketsCreateQuotationReleaseRecovery> allCases();
+
+    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    std::string description() const override;
+    std::string shortDescription() const override;
+    MarketsCreateWizardSelectionItemType type() const override;
+    bool operator==(const MarketsCreateQuotationReleaseRecovery& other) const { return value == other.value; }
+
+    Case value;
+};
+
+// The recovery options of the other kinds; the percentages carry their default.
+// Codes: purchase 1, quotation 2, XEV 3, one 4, zero 5.
+class CORE_EXPORT MarketsCreateWizardReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+public:
+    enum class Case { purchasePercentage, quotationPercentage, xevPercentage, zero, one };
+    MarketsCreateWizardReleaseRecovery(Case value, std::int64_t defaultValue = 0)
+        : value(value), defaultValue(defaultValue) {}
+    static MarketsCreateWizardReleaseRecovery purchasePercentage(std::int64_t d) { return {Case::purchasePercentage, d}; }
+    static MarketsCreateWizardReleaseRecovery quotationPercentage(std::int64_t d) { return {Case::quotationPercentage, d}; }
+    static MarketsCreateWizardReleaseRecovery xevPercentage(std::int64_t d) { return {Case::xevPercentage, d}; }
+    static MarketsCreateWizardReleaseRecovery zero() { return {Case::zero}; }
+    static MarketsCreateWizardReleaseRecovery one() { return {Case::one}; }
+    // zero, one, then the three percentages with default 50; built once.
+    static const std::vector<MarketsCreateWizardReleaseRecovery>& allCases();
+
+    std::int64_t id() const override;
+    std::string description() const override;
+    std::string shortDescription() const override;
+    MarketsCreateWizardSelectionItemType type() const override;
+
+    Case value;
+    std::int64_t defaultValue;
+};
+
+// The trades kind's recovery: zero (5) and one (4), no number.
+class CORE_EXPORT MarketsCreateTradesReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
+public:
+    enum class Case { zero = 5, one = 4 };
+    explicit MarketsCreateTradesReleaseRecovery(Case value) : value(value) {}
+    static std::optional<MarketsCreateTradesReleaseRecovery> fromRaw(std::int64_t raw);
+    static std::vector<MarketsCreateTradesReleaseRecovery> allCases();
+
+    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    std::string description() const override;
+    std::string shortDescription() const override { return description(); }
+    MarketsCreateWizardSelectionItemType type() const override { return MarketsCreateWizardSelectionItemType::simple(); }
+    bool operator==(const MarketsCreateTradesReleaseRecovery& other) const { return value == other.value; }
+
+    Case value;
+};
+
+// Where bidding starts: free 1, quotation percentage 2, XEV percentage 3.
+class CORE_EXPORT MarketsCreateWizardStartingBid final : public MarketsCreateWizardSelectionStructure {
+public:
+    enum class Case { free = 1, quotationPercentage = 2, xevPercentage = 3 };
+    explicit MarketsCreateWizardStartingBid(Case value) : value(value) {}
+    static std::optional<MarketsCreateWizardStartingBid> fromRaw(std::int64_t raw);
+    static std::vector<MarketsCreateWizardStartingBid> allCases();
+
+    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    std::string description() const override;
+    std::string shortDescription() const override;
+    MarketsCreateWizardSelectionItemType type() const override;
+    bool operator==(const MarketsCreateWizardStartingBid& other) const { return value == other.value; }
+
+    Case value;
+};
+
+// A selection item holding a copy of an option.
+template <class Option>
+MarketsCreateWizardSelectionItem marketsCreateSelection(const Option& option,
+                                                        std::optional<std::int64_t> value = std::nullopt) {
+    return {std::make_shared<const Option>(option), value};
+}
+
+// Shared copies of options, in order, for a selection structure.
+template <class Option>
+std::vector<MarketsCreateWizardSelectionStructurePtr> marketsCreateSelectionOptions(const std::vector<Option>& options) {
+    std::vector<MarketsCreateWizardSelectionStructurePtr> out;
+    out.reserve(options.size());
+    for (const auto& option : options) out.push_back(std::make_shared<const Option>(option));
+    return out;
+}
+
+// The release-promise levels: basic 2, plus 3.
+class CORE_EXPORT MarketsCreateWizardPromiseFreeAgency final : public MarketsCreateWizardBoolSelectionStructure {
+public:
+    enum class Case { basic = 2, plus = 3 };
+    explicit MarketsCreateWizardPromiseFreeAgency(Case value) : value(value) {}
+    static std::optional<MarketsCreateWizardPromiseFreeAgency> fromRaw(std::int64_t raw);
+    static std::vector<MarketsCreateWizardPromiseFreeAgency> allCases();
+
+    std::int64_t id() const override { return static_cast<std::int64_t>(value); }
+    std::string description() const override;
+    std::string info() const override;
+
+    Case value;
+};
+
+// ---- colours, name field, menu entries
+
+enum class MarketsCreateWizardColor { pastelRed, tangerine, topaz, lightGreen, aquamarine, frenchSkyBlue, royalBlue, lavander };
+CORE_EXPORT std::string toRaw(MarketsCreateWizardColor color);
+// Exactly the eight texts ("#FF6A6A"; lower-case digits are no colour).
+CORE_EXPORT std::optional<MarketsCreateWizardColor> marketsCreateWizardColorFromRaw(std::string_view text);
+CORE_EXPORT const std::vector<MarketsCreateWizardColor>& allMarketsCreateWizardColors();
+
+using MarketsCreateWizardTextValidator = std::function<MarketsCreateWizardCellState(const std::optional<std::string>&)>;
+
+// Missing or empty: "markets.name_validator.error"; fewer than 3 characters
+// (as a person counts them): "markets.name_validator.counter_error".
+CORE_EXPORT MarketsCreateWizardCellState marketNameValidator(const std::optional<std::string>& text);
+CORE_EXPORT MarketsCreateWizardCellState marketsCreateAcceptAllValidator(const std::optional<std::string>& text);
+
+struct CORE_EXPORT MarketsCreateWizardTextStructure {
+    std::optional<std::string> placeholder;
+    std::optional<std::int64_t> charactersLimit;
+    MarketsCreateWizardTextValidator validator;
+
+    // The market-name field of every kind, built on first use.
+    static const MarketsCreateWizardTextStructure& marketName();
+};
+
+struct MarketsCreateWizardContextualItem {
+    std::string description;
+    std::string value;
+    std::optional<std::string> imageName;
+    bool operator==(const MarketsCreateWizardContextualItem&) const = default;
+};
+
+struct MarketsCreateWizardIntStructure {
+    std::int64_t lowerBound = 0;
+    std::int64_t upperBound = 0;
+    bool operator==(const MarketsCreateWizardIntStructure&) const = default;
+};
+
+// ---- sliders
+
+struct MarketsCreateWizardSliderItem {
+    std::int64_t value = 0;
+    bool operator==(const MarketsCreateWizardSliderItem&) const = default;
+};
+
+enum class MarketsCreateWizardSliderItemType { simple, time };
+
+class MarketsCreateWizardSliderStructure {
+public:
+    virtual ~MarketsCreateWizardSliderStructure() = default;
+    virtual std::function<std::string(std::int64_t)> titleFormatter() const = 0;
+    virtual std::function<std::string(std::int64_t)> valueFormatter() const = 0;
+    virtual MarketsCreateWizardSliderItemType sliderItemType() const = 0;
+    virtual std::int64_t minimum() const = 0;
+    virtual std::int64_t maximum() const = 0;
+};
+
+// The smart auction's four sliders with their bounds.
+class CORE_EXPORT MarketsCreateWizardSliderStructureType final : public MarketsCreateWizardSliderStructure {
+public:
+    enum class Case { roundSize, numberOfAuctions, timeout, timeshift };
+    MarketsCreateWizardSliderStructureType(Case value, std::int64_t min, std::int64_t max)
+        : value(value), min(min), max(max) {}
+
+    std::function<std::string(std::int64_t)> titleFormatter() const override;
+    std::function<std::string(std::int64_t)> valueFormatter() const override;
+    MarketsCreateWizardSliderItemType sliderItemType() const override {
+        return value == Case::timeshift ? MarketsCreateWizardSliderItemType::time : MarketsCreateWizardSliderItemType::simple;
+    }
+    std::int64_t minimum() const override { return min; }
+    std::int64_t maximum() const override { return max; }
+    bool operator==(const MarketsCreateWizardSliderStructureType& o) const {
+        return value == o.value && min == o.min && max == o.max;
+    }
+
+    Case value;
+    std::int64_t min;
+    std::int64_t max;
+};
+
+// Seconds as minutes and seconds in positional form ("1:30"); the decimal
+// number for a negative value.
+CORE_EXPORT std::string marketsCreateDurationText(std::int64_t seconds);
+
+// ---- the kinds' own options
+
+// The live auction's teams: identifiers as decimal texts, or none chosen.
+struct CORE_EXPORT MarketsCreateParticipantsType {
+    bool hasParticipants = false;
+    std::set<std::string> identifiers;
+
+    static MarketsCreateParticipantsType participantsAdded(std::set<std::string> ids) { return {true, std::move(ids)}; }
+    static MarketsCreateParticipantsType noParticipants() { return {}; }
+    // The identifiers that read as whole numbers, by ascending number (ties by text).
+    std::vector<std::int64_t> participantIdentifiers() const;
+    // Those numbers written back in decimal; empty without participants.
+    std::vector<std::string> participantIdentifierTexts() const;
+    bool operator==(const MarketsCreateParticipantsType&) const = default;
+};
+
+struct MarketsCreateQuotationPlayersAvailabilityType {
+    enum class Kind { limited, all, free };
+    Kind kind = Kind::all;
+    std::optional<std::int64_t> count;
+
+    static MarketsCreateQuotationPlayersAvailabilityType limited(std::optional<std::int64_t> n) { return {Kind::limited, n}; }
+    static MarketsCreateQuotationPlayersAvailabilityType all() { return {Kind::all, std::nullopt}; }
+    static MarketsCreateQuotationPlayersAvailabilityType free() { return {Kind::free, std::nullopt}; }
+    bool operator==(const MarketsCreateQuotationPlayersAvailabilityType&) const = default;
+};
+
+// A fixed limit (its number possibly not entered yet) or none.
+struct MarketsCreateHiddenReleasesLimitType {
+    bool isFixed = true;
+    std::optional<std::int64_t> count;
+
+    static MarketsCreateHiddenReleasesLimitType fixed(std::optional<std::int64_t> n) { return {true, n}; }
+    static MarketsCreateHiddenReleasesLimitType free() { return {false, std::nullopt}; }
+    bool operator==(const MarketsCreateHiddenReleasesLimitType&) const = default;
+};
+
+// Same shape; compared by nobody.
+struct MarketsCreateMaxTradesNumberType {
+    bool isFixed = false;
+    std::optional<std::int64_t> count;
+
+    static MarketsCreateMaxTradesNumberType fixed(std::optional<std::int64_t> n) { return {true, n}; }
+    static MarketsCreateMaxTradesNumberType free() { return {false, std::nullopt}; }
+};
+
+struct MarketsCreateTradesMaxNumberStructure {
+    MarketsCreateMaxTradesNumberType type;
+    std::optional<std::int64_t> limit;
+};
+
+enum class MarketsCreateAuctionModeType { random = 1, randomRole, call, callRole, alphabet, alphabetRole, quotation, quotationRole };
+inline std::int64_t toRaw(MarketsCreateAuctionModeType mode) { return static_cast<std::int64_t>(mode); }
+CORE_EXPORT std::optional<MarketsCreateAuctionModeType> marketsCreateAuctionModeFromRaw(std::int64_t raw);
+CORE_EXPORT const std::vector<MarketsCreateAuctionModeType>& allMarketsCreateAuctionModes();
+CORE_EXPORT std::string marketsCreateAuctionModeTitle(MarketsCreateAuctionModeType mode);
+// The first mode whose localised title is the text; `random` otherwise.
+CORE_EXPORT MarketsCreateAuctionModeType marketsCreateAuctionMode(const std::optional<std::string>& title);
+
+struct MarketsCreateAuctionManagerType {
+    std::optional<std::int64_t> teamId;
+
+    static MarketsCreateAuctionManagerType managerAdded(std::int64_t id) { return {id}; }
+    static MarketsCreateAuctionManagerType noManager() { return {}; }
+    bool operator==(const MarketsCreateAuctionManagerType&) const = default;
+};
+
+enum class MarketsCreateQuotationMarketType { starting, waiverWire };
+CORE_EXPORT std::string toRaw(MarketsCreateQuotationMarketType type);
+// Exactly "starting" or "waiverWire".
+CORE_EXPORT std::optional<MarketsCreateQuotationMarketType> marketsCreateQuotationMarketTypeFromRaw(std::string_view raw);
+// "Iniziale" / "Riparazione".
+CORE_EXPORT std::string marketsCreateQuotationMarketTypeDescription(MarketsCreateQuotationMarketType type);
+
+struct MarketsCreateQuotationPurchasesCustomTeam {
+    std::int64_t id = 0;
+    std::int64_t numberOfPurchases = 0;
+    bool operator==(const MarketsCreateQuotationPurchasesCustomTeam&) const = default;
+};
+
+struct CORE_EXPORT MarketsCreateQuotationPurchasesType {
+    bool isFixed = false;
+    std::optional<std::int64_t> count;
+    std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams;
+
+    static MarketsCreateQuotationPurchasesType fixed(std::optional<std::int64_t> n,
+                                                     std::vector<MarketsCreateQuotationPurchasesCustomTeam> teams = {}) {
+        return {true, n, std::move(teams)};
+    }
+    static MarketsCreateQuotationPurchasesType free() { return {}; }
+    // "markets.quotation_fixed.title" / "markets.quotation_free.title".
+    std::string title() const;
+    bool operator==(const MarketsCreateQuotationPurchasesType&) const = default;
+};
+
+struct MarketsCreateTokenExcludedData {
+    std::vector<std::int64_t> customPlayers;
+    bool isQuotationActive = false;
+    std::optional<std::int64_t> quotationValue;
+    bool isXEVpActive = false;
+    std::optional<std::int64_t> xevpValue;
+
+    static MarketsCreateTokenExcludedData empty() { return {}; }
+    bool operator==(const MarketsCreateTokenExcludedData&) const = default;
+};
+
+struct MarketsCreateTokenExcludedType {
+    std::optional<MarketsCreateTokenExcludedData> data;
+
+    static MarketsCreateTokenExcludedType playersExcluded(MarketsCreateTokenExcludedData d) { return {std::move(d)}; }
+    static MarketsCreateTokenExcludedType noPlayersExcluded() { return {}; }
+    bool isExcluded() const { return data.has_value(); }
+    bool operator==(const MarketsCreateTokenExcludedType&) const = default;
+};
+
+} // namespace drovo

@@ -1,0 +1,93 @@
+#pragma once
+// The markets back-end's creation endpoints: create (POST) and modify (PUT) a
+// market of the item's kind, answered with the kind's record, and the start
+// date overlap check (GET "v1/overlaps/<division>/<kind number>", answered
+// true or false). Included by .cpp files only.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+
+namespace drovo {
+
+template <class Service, class Item, class Body, MarketsServiceEndpoints Endpoint, http::HTTPMethod Method>
+class MarketsCreateBodyService : public MarketsService<Service, typename Item::DTO> {
+public:
+    using Request = Body;
+    MarketsCreateBodyService() = default;
+    explicit MarketsCreateBodyService(Body body) : body(std::move(body)) {}
+
+    std::string path() const { return marketsServicePath(Item::marketType, "", "", Endpoint); }
+    http::HTTPMethod method() const { return Method; }
+    std::optional<Body> request() const { return body; }
+    using MarketsService<Service, typename Item::DTO>::request;
+    // The wizard reads nothing of the answer: a mistyped member must not
+    // report a created market as failed. Anything but an object still fails.
+    fnd::Result<typename Item::DTO> decodeResponse(std::string_view text) const {
+        return fnd::json::decode<typename Item::DTO>(text, fnd::json::ReaderOptions::lenient());
+    }
+
+    std::optional<Body> body;
+};
+
+template <class Item>
+class MarketsCreateGenericNewService
+    : public MarketsCreateBodyService<MarketsCreateGenericNewService<Item>, Item, typename Item::NewRequest,
+                                      MarketsServiceEndpoints::new_, http::HTTPMethod::post> {
+    static_assert(MarketsCreateNewRequest<typename Item::NewRequest>);
+
+public:
+    using MarketsCreateBodyService<MarketsCreateGenericNewService<Item>, Item, typename Item::NewRequest,
+                                   MarketsServiceEndpoints::new_, http::HTTPMethod::post>::MarketsCreateBodyService;
+};
+
+template <class Item>
+class MarketsCreateGenericModifyService
+    : public MarketsCreateBodyService<MarketsCreateGenericModifyService<Item>, Item, typename Item::ModifyRequest,
+                                      MarketsServiceEndpoints::modify, http::HTTPMethod::put> {
+    static_assert(MarketsCreateModifyRequest<typename Item::ModifyRequest>);
+
+public:
+    using MarketsCreateBodyService<MarketsCreateGenericModifyService<Item>, Item, typename Item::ModifyRequest,
+                                   MarketsServiceEndpoints::modify, http::HTTPMethod::put>::MarketsCreateBodyService;
+};
+
+struct MarketsCreateStartDateValidationQueryRequest {
+    std::string startDate;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("startDate", &MarketsCreateStartDateValidationQueryRequest::startDate)};
+    }
+};
+
+// One object per wizard (and per roster check): `update` changes it in
+// place, and a check reads its values when it is sent.
+class MarketsCreateStartDateValidationService
+    : public MarketsService<MarketsCreateStartDateValidationService, bool> {
+public:
+    MarketsCreateStartDateValidationService(std::string division, MarketsType type,
+                                            std::optional<MarketsCreateStartDateValidationQueryRequest> query = {})
+        : division(std::move(division)), type(type), queryRequestValue(std::move(query)) {}
+
+    // The division is one path segment, whatever it holds.
+    std::string path() const {
+        return "v1/overlaps/" + marketsPathSegment(division) + "/" + std::to_string(toRaw(type));
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::optional<MarketsCreateStartDateValidationQueryRequest> queryRequest() const { return queryRequestValue; }
+
+    void update(const std::string& startDate, const std::string& newDivision) {
+        division = newDivision;
+        queryRequestValue = MarketsCreateStartDateValidationQueryRequest{startDate};
+    }
+
+    std::string division;
+    MarketsType type;
+    std::optional<MarketsCreateStartDateValidationQueryRequest> queryRequestValue;
+};
+
+} // namespace drovo

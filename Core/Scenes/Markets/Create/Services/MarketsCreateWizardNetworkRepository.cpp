@@ -1,0 +1,81 @@
+#include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
+
+#include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class Response>
+rx::Observable<fnd::VoidResult> marketsCreateRepositoryOutcome(rx::Observable<fnd::Result<Response>> stream) {
+    return stream.map([](const fnd::Result<Response>& result) -> fnd::VoidResult {
+        if (result.isFailure()) return result.error();
+        return fnd::Unit{};
+    });
+}
+
+} // namespace
+
+template <class Item>
+DefaultMarketsCreateWizardNetworkRepository<Item>::DefaultMarketsCreateWizardNetworkRepository(
+    std::shared_ptr<MarketsCreateStartDateValidationService> service)
+    : dateValidationService(std::move(service)) {}
+
+template <class Item>
+rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::createMarket(
+    const typename Item::NewRequest& request) {
+    MarketsCreateGenericNewService<Item> service(request);
+    return marketsCreateRepositoryOutcome(
+        service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main()));
+}
+
+template <class Item>
+rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::modifyMarket(
+    const typename Item::ModifyRequest& request) {
+    MarketsCreateGenericModifyService<Item> service(request);
+    return marketsCreateRepositoryOutcome(
+        service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main()));
+}
+
+template <class Item>
+rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item>::validateStartDate(
+    const fnd::Date& startDate, const std::string& division) {
+    dateValidationService->update(marketsCreateDateText(startDate), division);
+    auto service = dateValidationService;
+    // The shared object itself runs, so a later update reaches a check not yet subscribed.
+    auto checks = rx::Observable<fnd::Result<bool>>::create([service](const rx::Observer<fnd::Result<bool>>& observer) {
+        service->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                         [observer](fnd::Result<bool> result) { observer.onNext(result); });
+        return rx::Disposable::empty();
+    });
+    return checks.map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
+        if (result.isFailure()) return result.error();
+        if (!result.value()) return fnd::Error("Errore Generico", 1001);
+        return fnd::Unit{};
+    });
+}
+
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateQuotationItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTradesItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateSmartAuctionItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateLiveAuctionItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateSealedBidItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTokenItem>;
+template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateHiddenReleasesItem>;
+
+rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::createMarket(const MockNewRequest&) {
+    return rx::Observable<fnd::VoidResult>::just(fnd::Unit{});
+}
+
+rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::modifyMarket(const MockModifyRequest&) {
+    return rx::Observable<fnd::VoidResult>::just(fnd::Unit{});
+}
+
+rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::validateStartDate(const fnd::Date&,
+                                                                                           const std::string&) {
+    return rx::Observable<fnd::VoidResult>::just(fnd::Unit{});
+}
+
+} // namespace drovo

@@ -1,0 +1,98 @@
+#pragma once
+// The wizard's road to the markets back-end: create and modify a market of
+// the item's kind and check a start date against the division's other
+// markets. Each stream is cold, sends one call per subscription from a
+// utility queue and delivers its one result on the main queue; disposing it
+// does not cancel the call. An overlap answered `false` is the failure
+// "Errore Generico" 1001.
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace drovo {
+
+class MarketsCreateStartDateValidationService;
+
+template <class NewRequest, class ModifyRequest>
+class CORE_EXPORT MarketsCreateWizardNetworkRepository {
+public:
+    virtual ~MarketsCreateWizardNetworkRepository() = default;
+    virtual rx::Observable<fnd::VoidResult> createMarket(const NewRequest& request) = 0;
+    virtual rx::Observable<fnd::VoidResult> modifyMarket(const ModifyRequest& request) = 0;
+    // Updates the shared check at once; a check sends the values it holds
+    // when it is subscribed.
+    virtual rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date& startDate, const std::string& division) = 0;
+};
+
+template <class Item>
+class CORE_EXPORT DefaultMarketsCreateWizardNetworkRepository final
+    : public MarketsCreateWizardNetworkRepository<typename Item::NewRequest, typename Item::ModifyRequest> {
+public:
+    explicit DefaultMarketsCreateWizardNetworkRepository(
+        std::shared_ptr<MarketsCreateStartDateValidationService> dateValidationService);
+
+    rx::Observable<fnd::VoidResult> createMarket(const typename Item::NewRequest& request) override;
+    rx::Observable<fnd::VoidResult> modifyMarket(const typename Item::ModifyRequest& request) override;
+    rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date& startDate, const std::string& division) override;
+
+    std::shared_ptr<MarketsCreateStartDateValidationService> dateValidationService;
+};
+
+// The offline twin; the application never makes one.
+struct MockNewRequest {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("divis", &MockNewRequest::divis), required("msDat", &MockNewRequest::msDat),
+                          required("mLabl", &MockNewRequest::mLabl)};
+    }
+};
+
+struct MockModifyRequest {
+    std::string divis;
+    std::string msDat;
+    MarketsItemLabelDTO mLabl;
+    std::string id;
+    std::string lid;
+    std::int64_t mType = 0;
+    std::string tmstp;
+    std::string vers;
+    static auto fields() {
+        using namespace fnd::json;
+        using R = MockModifyRequest;
+        return std::tuple{required("divis", &R::divis), required("msDat", &R::msDat), required("mLabl", &R::mLabl),
+                          required("id", &R::id),       required("lid", &R::lid),     required("mType", &R::mType),
+                          required("tmstp", &R::tmstp), required("vers", &R::vers)};
+    }
+};
+
+// Answers every call with success, at once.
+class CORE_EXPORT MockMarketsCreateWizardNetworkRepository final
+    : public MarketsCreateWizardNetworkRepository<MockNewRequest, MockModifyRequest> {
+public:
+    rx::Observable<fnd::VoidResult> createMarket(const MockNewRequest& request) override;
+    rx::Observable<fnd::VoidResult> modifyMarket(const MockModifyRequest& request) override;
+    rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date& startDate, const std::string& division) override;
+};
+
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateQuotationItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTradesItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateSmartAuctionItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateLiveAuctionItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateSealedBidItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTokenItem>;
+extern template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateHiddenReleasesItem>;
+
+} // namespace drovo

@@ -1,0 +1,222 @@
+// Market creation against the loopback server: the create and modify calls of
+// every kind (method, path, headers, body as sent), the start date check and
+// the roster open check, and how their answers become results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "Core/Network/NetworkTestSupport.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
+#include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
+#include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+class MarketsCreateNetworkTest : public NetworkTest {
+protected:
+    template <class T>
+    std::optional<T> first(rx::Observable<T> stream) {
+        std::optional<T> got;
+        auto subscription = stream.subscribe([&](const T& value) {
+            if (!got) got = value;
+        });
+        pumpUntil([&] { return got.has_value(); });
+        subscription.dispose();
+        return got;
+    }
+
+    std::shared_ptr<MarketsCreateStartDateValidationService> dateCheck(MarketsType type) {
+        return std::make_shared<MarketsCreateStartDateValidationService>("", type);
+    }
+
+    // Creates then modifies a market of the kind from its wire fixtures and
+    // checks both calls as the server saw them.
+    template <class Item>
+    void checkCreateAndModify(const std::string& word, const std::string& fixture) {
+        SCOPED_TRACE(word);
+        const std::size_t before = server.requests().size();
+        const std::string base = "/ms/market/v1/" + word + "/";
+        server.route(base + "create", Route(200, {}, "{}", "application/json"));
+        server.route(base + "modify", Route(200, {}, "{}", "application/json"));
+        const std::string createBody = marketsCreateFixture(fixture + "-create.json");
+        const std::string modifyBody = marketsCreateFixture(fixture + "-modify.json");
+        auto newRequest = fnd::json::decode<typename Item::NewRequest>(createBody);
+        auto modifyRequest = fnd::json::decode<typename Item::ModifyRequest>(modifyBody);
+        ASSERT_TRUE(newRequest.isSuccess() && modifyRequest.isSuccess());
+
+        DefaultMarketsCreateWizardNetworkRepository<Item> repository(dateCheck(Item::marketType));
+        auto created = first(repository.createMarket(newRequest.value()));
+        ASSERT_TRUE(created && created->isSuccess());
+        auto modified = first(repository.modifyMarket(modifyRequest.value()));
+        ASSERT_TRUE(modified && modified->isSuccess());
+
+        auto all = server.requests();
+        ASSERT_EQ(all.size(), before + 2);
+        const std::vector<RecordedRequest> sent(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        EXPECT_EQ(sent[0].method, "POST");
+        EXPECT_EQ(sent[0].path, base + "create");
+        EXPECT_EQ(sent[0].body, createBody);
+        EXPECT_EQ(sent[1].method, "PUT");
+        EXPECT_EQ(sent[1].path, base + "modify");
+        EXPECT_EQ(sent[1].body, modifyBody);
+        for (const auto& request : sent) {
+            EXPECT_EQ(request.header("Authorization"), "Bearer T");
+            EXPECT_EQ(request.header("app_key"), testAppKey);
+            EXPECT_NE(request.header("Content-Type").find("application/json"), std::string::npos);
+            EXPECT_FALSE(request.hasHeader("state"));
+        }
+        EXPECT_FALSE(storedState(server.url(base + "create"))) << "a change is never stored";
+        EXPECT_FALSE(storedState(server.url(base + "modify")));
+    }
+};
+
+} // namespace
+
+TEST_F(MarketsCreateNetworkTest, EveryKindCreatesWithPostAndModifiesWithPutSendingItsBody) {
+    storeLogin("league", "T");
+    checkCreateAndModify<MarketsCreateStandardItem>("standard", "standard");
+    checkCreateAndModify<MarketsCreateQuotationItem>("playerquotation", "quotation");
+    checkCreateAndModify<MarketsCreateTradesItem>("trades", "trades");
+    checkCreateAndModify<MarketsCreateSmartAuctionItem>("smartauction", "smartauction");
+    checkCreateAndModify<MarketsCreateLiveAuctionItem>("liveauction", "liveauction");
+    checkCreateAndModify<MarketsCreateSealedBidItem>("sealedbid", "sealedbid");
+    checkCreateAndModify<MarketsCreateTokenItem>("token", "token");
+    checkCreateAndModify<MarketsCreateHiddenReleasesItem>("hiddenrelease", "hiddenrelease");
+}
+
+TEST_F(MarketsCreateNetworkTest, AServerRefusalKeepsItsCodeAndAnAnswerThatIsNoRecordFails) {
+    storeLogin("league", "T");
+    DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem> repository(dateCheck(MarketsType::standard));
+    auto body = fnd::json::decode<MarketsNewStandardRequest>(marketsCreateFixture("standard-create.json")).value();
+    const std::string path = "/ms/market/v1/standard/create";
+
+    server.route(path, Route(500, {}, R"({"code":"X9"})", "application/json"));
+    auto refused = first(repository.createMarket(body));
+    ASSERT_TRUE(refused && refused->isFailure());
+    EXPECT_EQ(refused->error().domain(), "Server error");
+    EXPECT_EQ(refused->error().code(), 500);
+    EXPECT_EQ(refused->error().userInfo().at("code"), fnd::Value("X9"));
+
+    server.route(path, Route(200, {}, "not json", "application/json"));
+    auto garbled = first(repository.createMarket(body));
+    ASSERT_TRUE(garbled);
+    EXPECT_TRUE(garbled->isFailure());
+
+    server.route(path, Route(200, {}, "[]", "application/json"));
+    auto list = first(repository.createMarket(body));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isFailure());
+    EXPECT_FALSE(storedState(server.url(path)));
+
+    // A member of the wrong type is no failure: nothing of the answer is read.
+    server.route(path, Route(200, {}, R"({"divis":7,"mType":"x"})", "application/json"));
+    auto odd = first(repository.createMarket(body));
+    ASSERT_TRUE(odd);
+    EXPECT_TRUE(odd->isSuccess());
+}
+
+TEST_F(MarketsCreateNetworkTest, TheStartDateCheckAsksTheDivisionAndKindAndFailsOnFalse) {
+    storeLogin("league", "T");
+    DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem> repository(dateCheck(MarketsType::standard));
+    const auto date = marketsCreateDate("2026-03-01 10:15:00");
+
+    server.route("/ms/market/v1/overlaps/A/1", Route(200, {}, "true", "application/json"));
+    auto free = first(repository.validateStartDate(date, "A"));
+    ASSERT_TRUE(free && free->isSuccess());
+    auto sent = server.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(sent[0].path, "/ms/market/v1/overlaps/A/1");
+    EXPECT_EQ(sent[0].query, "startDate=202603011015");
+    EXPECT_EQ(sent[0].header("Authorization"), "Bearer T");
+    EXPECT_EQ(sent[0].header("app_key"), testAppKey);
+
+    server.route("/ms/market/v1/overlaps/A/1", Route(200, {}, "false", "application/json"));
+    auto taken = first(repository.validateStartDate(date, "A"));
+    ASSERT_TRUE(taken && taken->isFailure());
+    EXPECT_EQ(taken->error().domain(), "Errore Generico");
+    EXPECT_EQ(taken->error().code(), 1001);
+
+    server.route("/ms/market/v1/overlaps/A/1", Route(503, {}, R"({"code":"X9"})", "application/json"));
+    auto down = first(repository.validateStartDate(date, "A"));
+    ASSERT_TRUE(down && down->isFailure());
+    EXPECT_EQ(down->error().domain(), "Server error");
+    EXPECT_EQ(down->error().code(), 503);
+}
+
+TEST_F(MarketsCreateNetworkTest, TheDivisionStaysOneSegmentAndANeverUpdatedCheckHasAnEmptyOne) {
+    auto shared = dateCheck(MarketsType::token);
+    DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTokenItem> repository(shared);
+    auto unsent = repository.validateStartDate(marketsCreateDate("2026-03-01 10:15:00"), "A/B?x");
+    EXPECT_EQ(shared->path(), "v1/overlaps/A%2FB%3Fx/7");
+
+    server.route("/ms/market/v1/overlaps//6", Route(200, {}, "true", "application/json"));
+    auto untouched = run(MarketsCreateStartDateValidationService("", MarketsType::sealedBid));
+    ASSERT_TRUE(untouched && untouched->isSuccess());
+    EXPECT_TRUE(untouched->value());
+    auto sent = server.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/ms/market/v1/overlaps//6");
+    EXPECT_EQ(sent[0].query, "") << "no date was given";
+}
+
+TEST_F(MarketsCreateNetworkTest, ChecksNotYetSubscribedSendTheLatestValues) {
+    auto shared = dateCheck(MarketsType::trades);
+    DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTradesItem> repository(shared);
+    server.route("/ms/market/v1/overlaps/B/3", Route(200, {}, "true", "application/json"));
+    auto earlier = repository.validateStartDate(marketsCreateDate("2026-03-01 10:15:00"), "A");
+    auto later = repository.validateStartDate(marketsCreateDate("2026-04-02 08:30:00"), "B");
+    EXPECT_EQ(shared->division, "B");
+    EXPECT_TRUE(server.requests().empty()) << "nothing is sent before a subscription";
+
+    ASSERT_TRUE(first(earlier).value_or(fnd::Error()).isSuccess());
+    ASSERT_TRUE(first(later).value_or(fnd::Error()).isSuccess());
+    auto sent = server.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& request : sent) {
+        EXPECT_EQ(request.path, "/ms/market/v1/overlaps/B/3");
+        EXPECT_EQ(request.query, "startDate=202604020830");
+    }
+}
+
+TEST_F(MarketsCreateNetworkTest, TheRosterOpenCheckAsksAMinuteFromNowAndAnyFailureIsClosed) {
+    storeLogin("league", "T");
+    dispatch::TestMode::setWallClock(marketsCreateDate("2026-03-01 10:00:00").timeIntervalSince1970());
+    MarketsPlayRosterOpenStateNetworkRepository repository;
+
+    server.route("/ms/market/v1/overlaps/A/9", Route(200, {}, "true", "application/json"));
+    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(true));
+    auto sent = server.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(sent[0].path, "/ms/market/v1/overlaps/A/9");
+    EXPECT_EQ(sent[0].query, "startDate=202603011001");
+
+    server.route("/ms/market/v1/overlaps/A/9", Route(200, {}, "false", "application/json"));
+    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    server.route("/ms/market/v1/overlaps/A/9", Route(500, {}, R"({"code":"X9"})", "application/json"));
+    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    server.route("/ms/market/v1/overlaps/A/9", Route(200, {}, "maybe", "application/json"));
+    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+    server.stop();
+    EXPECT_EQ(first(repository.checkOpenState("A")), std::optional<bool>(false));
+}
+
+TEST_F(MarketsCreateNetworkTest, TheOfflineRepositoryAnswersSuccessAtOnceWithoutSending) {
+    MockMarketsCreateWizardNetworkRepository repository;
+    std::vector<fnd::VoidResult> results;
+    auto collect = [&](const fnd::VoidResult& result) { results.push_back(result); };
+    repository.createMarket({}).subscribe(collect);
+    repository.modifyMarket({}).subscribe(collect);
+    repository.validateStartDate(marketsCreateDate("2026-03-01 10:15:00"), "A").subscribe(collect);
+    ASSERT_EQ(results.size(), 3u);
+    for (const auto& result : results) EXPECT_TRUE(result.isSuccess());
+    EXPECT_TRUE(server.requests().empty());
+}
