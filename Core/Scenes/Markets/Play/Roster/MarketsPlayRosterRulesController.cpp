@@ -17,7 +17,7 @@ namespace {
 using MarketsRosterRulesDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayRosterRulesSection>;
 
 template <class V>
-std::shared_ptr<V> marketsRosterRulesPart(ui::View& parent, const std::string& id, ui::Rect frame) {
+std::shared_ptr<V> marketsRosterRulesOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
     auto view = std::make_shared<V>(frame);
     view->accessibilityIdentifier = id;
     parent.addSubview(view);
@@ -30,15 +30,15 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     setFrame({0, 0, 358, 56});
     auto& content = *contentView();
     const std::string p = "MarketsPlayRosterRulesRoleCell.";
-    currentPlayersContainer = marketsRosterRulesPart<ui::View>(content, p + "currentPlayersContainer", {16, 10, 56, 36});
-    currentPlayersLabel = marketsRosterRulesPart<ui::Label>(*currentPlayersContainer, p + "currentPlayersLabel", {0, 8, 56, 20});
-    roleLabel = marketsRosterRulesPart<ui::Label>(content, p + "roleLabel", {80, 8, 140, 20});
-    playersInAuctionContainer = marketsRosterRulesPart<ui::View>(content, p + "playersInAuctionContainer", {80, 30, 140, 20});
+    currentPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "currentPlayersContainer", {16, 10, 56, 36});
+    currentPlayersLabel = marketsRosterRulesOutlet<ui::Label>(*currentPlayersContainer, p + "currentPlayersLabel", {0, 8, 56, 20});
+    roleLabel = marketsRosterRulesOutlet<ui::Label>(content, p + "roleLabel", {80, 8, 140, 20});
+    playersInAuctionContainer = marketsRosterRulesOutlet<ui::View>(content, p + "playersInAuctionContainer", {80, 30, 140, 20});
     playersInAuctionLabel =
-        marketsRosterRulesPart<ui::Label>(*playersInAuctionContainer, p + "playersInAuctionLabel", {0, 0, 140, 20});
-    rulesContainer = marketsRosterRulesPart<ui::View>(content, p + "rulesContainer", {228, 16, 114, 24});
-    rulesLabel = marketsRosterRulesPart<ui::Label>(*rulesContainer, p + "rulesLabel", {0, 0, 114, 24});
-    separator = marketsRosterRulesPart<ui::View>(content, p + "separator", {16, 55, 326, 1});
+        marketsRosterRulesOutlet<ui::Label>(*playersInAuctionContainer, p + "playersInAuctionLabel", {0, 0, 140, 20});
+    rulesContainer = marketsRosterRulesOutlet<ui::View>(content, p + "rulesContainer", {228, 16, 114, 24});
+    rulesLabel = marketsRosterRulesOutlet<ui::Label>(*rulesContainer, p + "rulesLabel", {0, 0, 114, 24});
+    separator = marketsRosterRulesOutlet<ui::View>(content, p + "separator", {16, 55, 326, 1});
 }
 
 void MarketsPlayRosterRulesRoleCell::configure(const MarketsPlayRosterRulesRoleCellViewModel& model) {
@@ -57,10 +57,10 @@ MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     setFrame({0, 0, 358, 56});
     auto& content = *contentView();
     const std::string p = "MarketsPlayRosterRulesUnderCell.";
-    numberOfPlayersContainer = marketsRosterRulesPart<ui::View>(content, p + "numberOfPlayersContainer", {16, 10, 56, 36});
+    numberOfPlayersContainer = marketsRosterRulesOutlet<ui::View>(content, p + "numberOfPlayersContainer", {16, 10, 56, 36});
     numberOfPlayersLabel =
-        marketsRosterRulesPart<ui::Label>(*numberOfPlayersContainer, p + "numberOfPlayersLabel", {0, 8, 56, 20});
-    descriptionLabel = marketsRosterRulesPart<ui::Label>(content, p + "descriptionLabel", {80, 8, 262, 40});
+        marketsRosterRulesOutlet<ui::Label>(*numberOfPlayersContainer, p + "numberOfPlayersLabel", {0, 8, 56, 20});
+    descriptionLabel = marketsRosterRulesOutlet<ui::Label>(content, p + "descriptionLabel", {80, 8, 262, 40});
 }
 
 void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnderCellViewModel& model) {
@@ -71,7 +71,7 @@ void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnde
 
 MarketsPlayRosterRulesTeamCapCell::MarketsPlayRosterRulesTeamCapCell() {
     setFrame({0, 0, 358, 44});
-    descriptionLabel = marketsRosterRulesPart<ui::Label>(*contentView(), "MarketsPlayRosterRulesTeamCapCell.descriptionLabel",
+    descriptionLabel = marketsRosterRulesOutlet<ui::Label>(*contentView(), "MarketsPlayRosterRulesTeamCapCell.descriptionLabel",
                                                          {16, 12, 326, 20});
 }
 
