@@ -8,6 +8,22 @@
 
 namespace ui {
 
+// A tab bar item's look in one state: icon colour, where the title moves
+// (horizontal, vertical) and the title's attributes.
+struct TabBarItemStateAppearance {
+    std::optional<Color> iconColor;
+    double titlePositionHorizontal = 0;
+    double titlePositionVertical = 0;
+    TextAttributes titleTextAttributes;
+    bool operator==(const TabBarItemStateAppearance&) const = default;
+};
+
+struct TabBarItemAppearance {
+    TabBarItemStateAppearance normal;
+    TabBarItemStateAppearance selected;
+    bool operator==(const TabBarItemAppearance&) const = default;
+};
+
 struct BarAppearance {
     enum class Background { defaultBackground, opaque, transparent };
     Background background = Background::defaultBackground;
@@ -27,6 +43,10 @@ struct BarAppearance {
     }
     // The back button's title in the normal state (a clear colour shows the arrow alone).
     TextAttributes backButtonTitleTextAttributes;
+    // A tab bar's items in each of its three layouts.
+    TabBarItemAppearance stackedLayoutAppearance;
+    TabBarItemAppearance inlineLayoutAppearance;
+    TabBarItemAppearance compactInlineLayoutAppearance;
 };
 
 } // namespace ui

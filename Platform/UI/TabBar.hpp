@@ -19,6 +19,8 @@ public:
     std::optional<BarAppearance> scrollEdgeAppearance;
     std::optional<Color> barTintColor, unselectedItemTintColor;
     bool isTranslucent = true;
+    // Drawn behind the selected item; none: the system's.
+    ImagePtr selectionIndicatorImage;
     // In the bar's coordinates; an empty rectangle for an index out of range.
     Rect frameForItem(std::size_t index) const;
     std::vector<std::string> visibleTexts() const override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/UI/Font.hpp"
+#include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/Image.hpp"
 
 namespace ui {
@@ -18,6 +19,8 @@ public:
     std::optional<std::string> badgeValue;
     std::optional<Color> badgeColor;
     bool isEnabled = true;
+    // Moves the image inside the item's area.
+    EdgeInsets imageInsets;
     int tag = 0;
     std::string accessibilityIdentifier;
     // The title's font per state: the item's own, else every item's appearance

@@ -29,15 +29,41 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
     selectedView->setBackgroundColor(assetColor("primaryContainer"));
     iconImageView = std::make_shared<ui::ImageView>(ui::Rect{8, 12, 24, 24});
     iconImageView->accessibilityIdentifier = identifier + ".icon";
-    iconImageView->image = ui::Image::systemNamed(iconName);
     label = std::make_shared<ui::Label>(ui::Rect{36, 12, 80, 24});
     label->accessibilityIdentifier = identifier + ".label";
-    label->setText(std::move(text));
-    label->textAlignment = ui::TextAlignment::center;
     addSubview(selectedView);
     addSubview(iconImageView);
     addSubview(label);
+    if (!iconName.empty()) setIconName(std::move(iconName));
+    setText(std::move(text));
+    updateTextAlignment();
+    updateCornerRadius();
     updateAppearance();
+}
+
+void MarketsListToolbarItem::setText(std::string text) {
+    text_ = std::move(text);
+    label->setText(text_);
+}
+
+void MarketsListToolbarItem::setIconName(std::string name) {
+    iconName_ = std::move(name);
+    image = ui::Image::systemNamed(iconName_);
+    iconImageView->image = image;
+}
+
+void MarketsListToolbarItem::updateTextAlignment() {
+    label->textAlignment = ui::isRegularInBoth(*this) ? ui::TextAlignment::left : ui::TextAlignment::center;
+}
+
+void MarketsListToolbarItem::updateCornerRadius() {
+    selectedView->layer().cornerRadius = ui::isRegularInBoth(*this) ? 24 : 16;
+}
+
+void MarketsListToolbarItem::traitCollectionDidChange(const ui::TraitCollection& previous) {
+    ui::View::traitCollectionDidChange(previous);
+    updateTextAlignment();
+    updateCornerRadius();
 }
 
 void MarketsListToolbarItem::updateAppearance() {
@@ -91,6 +117,8 @@ MarketsListType MarketsListToolbar::selectedListType() const {
     return MarketsListType::current;
 }
 
+void MarketsListToolbar::setSelectedListType(MarketsListType type) { setSelectedItem(static_cast<int>(type)); }
+
 void MarketsListToolbar::handleTap(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) return;
     setSelectedItem(index);
@@ -132,6 +160,28 @@ void MarketsListDivisionSelector::configure(const MarketsListDivisionSelectorVie
     disposeBag.insert(model.relay.asObservable().subscribe([weakLabel](const MarketsListDivisionSelectorItem& item) {
         if (auto l = weakLabel.lock()) l->setText(item.description);
     }));
+}
+
+// ---- check view
+
+MarketsCheckView::MarketsCheckView(ui::Rect frame)
+    : ui::View(frame), selectedColor(assetColor("primary")), outlineColor(assetColor("outline")) {
+    accessibilityIdentifier = "MarketsCheckView";
+    outlineView = std::make_shared<ui::View>(bounds());
+    outlineView->accessibilityIdentifier = "MarketsCheckView.outlineView";
+    outlineView->layer().cornerRadius = bounds().width() / 2;
+    const double inset = bounds().width() / 4;
+    selectionView = std::make_shared<ui::View>(ui::Rect{inset, inset, bounds().width() - 2 * inset, bounds().height() - 2 * inset});
+    selectionView->accessibilityIdentifier = "MarketsCheckView.selectionView";
+    selectionView->layer().cornerRadius = selectionView->bounds().width() / 2;
+    addSubview(outlineView);
+    addSubview(selectionView);
+}
+
+void MarketsCheckView::updateAppearance() {
+    outlineView->layer().borderWidth = 3;
+    outlineView->layer().borderColor = isSelected ? selectedColor : outlineColor;
+    selectionView->setBackgroundColor(isSelected ? selectedColor : ui::Color::clear());
 }
 
 // ---- create button

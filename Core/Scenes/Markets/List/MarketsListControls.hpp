@@ -32,13 +32,31 @@ struct MarketsListDivisionSelectorViewModel;
 
 class CORE_EXPORT MarketsListToolbarItem : public ui::View {
 public:
-    explicit MarketsListToolbarItem(std::string identifier, std::string text, std::string iconName);
+    explicit MarketsListToolbarItem(std::string identifier, std::string text = "", std::string iconName = "");
     std::shared_ptr<ui::ImageView> iconImageView;
     std::shared_ptr<ui::Label> label;
     std::shared_ptr<ui::View> selectedView;
+    // The loaded symbol of `iconName`, or the picture a user gave.
+    ui::ImagePtr image;
     bool isSelected = false;
+
+    const std::string& text() const { return text_; }
+    // Shown in the label.
+    void setText(std::string text);
+    const std::string& iconName() const { return iconName_; }
+    // Loads that system symbol into `image` and the icon.
+    void setIconName(std::string name);
     // The highlight, the text at full or half opacity, the icon's tint.
     void updateAppearance();
+    // Left-aligned on a tablet in full screen, centred elsewhere.
+    void updateTextAlignment();
+    // The highlight's corners: 24 on a tablet in full screen, 16 elsewhere.
+    void updateCornerRadius();
+    void traitCollectionDidChange(const ui::TraitCollection& previous) override;
+
+private:
+    std::string text_;
+    std::string iconName_;
 };
 
 class CORE_EXPORT MarketsListToolbar : public ui::Control {
@@ -52,6 +70,8 @@ public:
     void setSelectedItem(int index);
     // 2 expired, 1 scheduled, anything else current.
     MarketsListType selectedListType() const;
+    // Selects the kind's item; sends no event.
+    void setSelectedListType(MarketsListType type);
     // A tap on an item: selects it, then always sends value-changed.
     void handleTap(int index);
 
@@ -68,9 +88,24 @@ public:
     std::shared_ptr<TitleSmall> label;
     std::shared_ptr<ui::MenuButton> button;
     rx::DisposeBag disposeBag;
-    // A menu entry per division (a pick goes into the relay, held weakly);
+    // A menu entry per division (a pick goes into the relay);
     // the label follows the relay.
     void configure(const MarketsListDivisionSelectorViewModel& model);
+};
+
+// A selection ring whose centre fills when selected: the ring's border (3
+// points) and the filling in `selectedColor`, else the ring in `outlineColor`
+// and a clear centre. Users set `isSelected` (and the colours), then call
+// updateAppearance.
+class CORE_EXPORT MarketsCheckView : public ui::View {
+public:
+    explicit MarketsCheckView(ui::Rect frame = {0, 0, 24, 24});
+    std::shared_ptr<ui::View> outlineView;
+    std::shared_ptr<ui::View> selectionView;
+    ui::Color selectedColor;
+    ui::Color outlineColor;
+    bool isSelected = false;
+    void updateAppearance();
 };
 
 class CORE_EXPORT MarketsListCreateButton : public ui::View {

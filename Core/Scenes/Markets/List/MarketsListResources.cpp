@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -14,6 +15,7 @@ void registerMarketsListResources() {
     MarketsListCell::registerLayout();
     MarketsSplitController::registerLayout();
     registerMarketsCollectionCellLayouts();
+    registerMarketsPlayResources();
     for (const char* name : {"markets_nav_bar_image", "markets_nav_bar_back_icon", "markets_more_icon",
                              "markets_empty_image", "markets_standard_contextIcon", "markets_trades_contextIcon",
                              "markets_smartAuction_contextIcon", "markets_sealedBid_contextIcon",

@@ -1,6 +1,7 @@
 #pragma once
 // What every market kind's play item shows of its market, and the one rule
 // that turns an item and the server clock into the market's state.
+#include <cstdint>
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsType.hpp"
@@ -10,6 +11,16 @@
 namespace drovo {
 
 enum class MarketsPlayGenericState { running, paused, closed };
+
+// Operations a team may still make in a market: a count, or no limit.
+struct MarketsPlayRemainingOperations {
+    enum class Kind { limited, unlimited };
+    Kind kind = Kind::unlimited;
+    std::int64_t count = 0;
+    static MarketsPlayRemainingOperations limited(std::int64_t n) { return {Kind::limited, n}; }
+    static MarketsPlayRemainingOperations unlimited() { return {}; }
+    bool operator==(const MarketsPlayRemainingOperations&) const = default;
+};
 
 struct CORE_EXPORT MarketsPlayItem {
     virtual ~MarketsPlayItem() = default;

@@ -13,6 +13,8 @@ struct MarketsPlayQuotationItem : MarketsPlayItem {
     MarketsPlayQuotationItem() { type = MarketsType::playerQuotation; }
     std::int64_t remainingCredits = 0;
     MarketsPlayRosterOptions rosterOptions;
+    using RemainingOperations = MarketsPlayRemainingOperations;
+    RemainingOperations remainingOpertions;
     bool operator==(const MarketsPlayQuotationItem&) const = default;
 };
 

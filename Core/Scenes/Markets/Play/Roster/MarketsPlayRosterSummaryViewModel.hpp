@@ -30,6 +30,8 @@ struct CORE_EXPORT MarketsPlayRosterSummaryViewModel {
     Slot fourth;
     bool hasPlayersError = false;
 
+    // Every slot hidden, clear and empty; no error.
+    MarketsPlayRosterSummaryViewModel() = default;
     // The live model's counts, when given, replace the options'.
     MarketsPlayRosterSummaryViewModel(const MarketsPlayRosterOptions& rosterOptions, bool isVelandra,
                                       const std::optional<MarketsPlaySummaryLiveModel>& liveModel);

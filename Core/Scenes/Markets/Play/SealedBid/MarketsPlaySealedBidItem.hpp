@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 
 namespace drovo {
 
 struct MarketsPlaySealedBidItem : MarketsPlayItem {
     std::int64_t remainingCredits = 0;
+    MarketsPlayRosterOptions rosterOptions;
     bool operator==(const MarketsPlaySealedBidItem&) const = default;
 };
 

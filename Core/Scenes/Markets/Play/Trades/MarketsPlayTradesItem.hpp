@@ -4,11 +4,15 @@
 #include <cstdint>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 
 namespace drovo {
 
 struct MarketsPlayTradesItem : MarketsPlayItem {
     std::int64_t remainingCredits = 0;
+    MarketsPlayRosterOptions rosterOptions;
+    using RemainingOperations = MarketsPlayRemainingOperations;
+    RemainingOperations remainingOpertions;
     bool operator==(const MarketsPlayTradesItem&) const = default;
 };
 

@@ -1,21 +1,24 @@
 // Opening a market of the list: the item request of its kind on the
-// loopback markets host, the play hub on the same stack with the list's
-// repositories, the kinds without a play module, the latest tap winning, and
-// the overlay ending hidden.
+// loopback markets host, the market's tab bar on the same stack with the
+// list's repositories, the kinds without a play module, the latest tap
+// winning, and the overlay ending hidden.
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Platform/UI/Label.hpp"
 
 namespace drovo::test {
 namespace {
 
 using MarketsListPlay = MarketsScreenTest;
 
-std::shared_ptr<MarketsPlaceholderController> playHub(const ui::NavigationController& navigation) {
-    auto top = std::dynamic_pointer_cast<MarketsPlaceholderController>(navigation.topViewController());
-    return top && top->identifier == "MarketsPlayHub" ? top : nullptr;
+// The first tab of the market's tab bar on top of the stack.
+std::shared_ptr<ui::ViewController> playHub(const ui::NavigationController& navigation) {
+    auto tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(navigation.topViewController());
+    return tabs && !tabs->viewControllers().empty() ? tabs->viewControllers().front() : nullptr;
 }
 
 TEST_F(MarketsListPlay, ATokenMarketOpensItsHubOnTheSameStackWithTheListsRepositories) {
@@ -31,14 +34,12 @@ TEST_F(MarketsListPlay, ATokenMarketOpensItsHubOnTheSameStackWithTheListsReposit
     auto asked = requestsTo("/ms/market/v1/token/action/A/42");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.front().method, "GET");
-    auto hub = playHub(*navigation);
-    EXPECT_EQ(hub->lines, (std::vector<std::string>{"token", "Gettoni", "A/42"}));
+    auto hub = std::dynamic_pointer_cast<MarketsPlaceholderController>(playHub(*navigation));
+    ASSERT_TRUE(hub) << "the token hub's page";
+    EXPECT_EQ(hub->lines, (std::vector<std::string>{"token", "Gettoni"}));
     auto stack = navigation->viewControllers();
     ASSERT_EQ(stack.size(), 3u);
-    EXPECT_EQ(stack[1], list) << "the hub on top of the list";
-    auto hubContainer = std::static_pointer_cast<MarketsPlayDIContainer>(hub->holds);
-    auto listModel = list->controller->viewModel;
-    EXPECT_EQ(hubContainer->leagueRepository, listModel->leagueRepository()) << "the same league repository";
+    EXPECT_EQ(stack[1], list) << "the tab bar on top of the list";
     settle();
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
@@ -75,9 +76,17 @@ TEST_F(MarketsListPlay, OfTwoQuickTapsTheSecondMarketOpens) {
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/action/A/1", 1));
     ASSERT_TRUE(pumpUntil([&] { return playHub(*navigation) != nullptr; }));
     settle();
-    EXPECT_EQ(playHub(*navigation)->lines.front(), "quotation");
-    EXPECT_EQ(playHub(*navigation)->title(), "Secondo");
-    EXPECT_EQ(navigation->viewControllers().size(), 3u) << "one hub";
+    auto hub = std::dynamic_pointer_cast<MarketsPlayGenericHubController>(playHub(*navigation));
+    ASSERT_TRUE(hub) << "the quotation market's hub";
+    hub->collectionView->layoutIfNeeded();
+    auto state = std::dynamic_pointer_cast<MarketsPlayGenericHubStateCell>(hub->collectionView->cellForItem({1, 0}));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(labelText(state->marketNameLabel), "Secondo");
+    ASSERT_EQ(navigation->viewControllers().size(), 3u) << "one hub";
+    auto list = std::dynamic_pointer_cast<MarketsListContainerController>(navigation->viewControllers()[1]);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(hub->viewModel->context().leagueRepository, list->controller->viewModel->leagueRepository())
+        << "the list's league repository";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 

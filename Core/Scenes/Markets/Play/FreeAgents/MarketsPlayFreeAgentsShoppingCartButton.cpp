@@ -1,0 +1,50 @@
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+
+namespace drovo {
+
+MarketsPlayFreeAgentsShoppingCartButtonViewModel::MarketsPlayFreeAgentsShoppingCartButtonViewModel(std::int64_t count)
+    : counterText(std::to_string(count)), containerColor(assetColor(count != 0 ? "secondary" : "surface2")),
+      contentColor(assetColor(count != 0 ? "onSecondary" : "onSurface")), isCounterLabelHidden(count == 0) {}
+
+MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton(ui::Rect frame)
+    : MarketsPlayFreeAgentsFilterButton(frame) {
+    accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton";
+    container = std::make_shared<RoundedView>(bounds());
+    container->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.container";
+    shoppingCartImage = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 24, 24});
+    shoppingCartImage->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.shoppingCartImage";
+    counterLabel = std::make_shared<LabelSmall>(ui::Rect{26, 2, 16, 14});
+    counterLabel->accessibilityIdentifier = "MarketsPlayFreeAgentsShoppingCartButton.counterLabel";
+    counterLabel->setHidden(true);
+    // Taps on the parts reach the button itself.
+    for (const auto& part : std::initializer_list<ui::ViewPtr>{container, shoppingCartImage, counterLabel})
+        part->setUserInteractionEnabled(false);
+    container->addSubview(shoppingCartImage);
+    container->addSubview(counterLabel);
+    addSubview(container);
+    setImageName(imageName_);
+}
+
+void MarketsPlayFreeAgentsShoppingCartButton::configure(const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model) {
+    container->setBackgroundColor(model.containerColor);
+    counterLabel->setText(model.counterText);
+    counterLabel->textColor = model.contentColor;
+    counterLabel->setHidden(model.isCounterLabelHidden);
+    if (shoppingCartImage->image)
+        shoppingCartImage->image =
+            shoppingCartImage->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate)->withTintColor(model.contentColor);
+}
+
+void MarketsPlayFreeAgentsShoppingCartButton::setImageName(const std::string& name) {
+    imageName_ = name;
+    auto image = ui::Image::named(name);
+    shoppingCartImage->image = image ? image : ui::Image::named("markets_play_shopping_cart");
+}
+
+} // namespace drovo

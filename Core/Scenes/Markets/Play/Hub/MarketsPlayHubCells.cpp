@@ -1,0 +1,261 @@
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool marketsHubPlayable(MarketsPlayGenericState state, bool isOtherDivision) {
+    return state == MarketsPlayGenericState::running && !isOtherDivision;
+}
+
+std::optional<std::string> marketsHubCounter(const MarketsPlayRemainingOperations& operations, const char* prefix) {
+    if (operations.kind == MarketsPlayRemainingOperations::Kind::unlimited) return std::nullopt;
+    return std::string(prefix) + std::to_string(operations.count);
+}
+
+} // namespace
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlayItem& item, bool playable, std::int64_t credits, const MarketsPlayRosterOptions& options,
+    bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> relay)
+    : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
+      marketTypeText(localizedDescription(item.type)), actionRelay(relay),
+      summaryViewModel(playable ? MarketsPlaySummaryViewModel(credits, options, isVelandra, relay)
+                                : MarketsPlaySummaryViewModel()),
+      isInfoContainerHidden(!playable) {}
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlayStandardItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
+                                              item.rosterOptions, isVelandra, relay) {}
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlayQuotationItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
+                                              item.rosterOptions, isVelandra, relay) {
+    if (!marketsHubPlayable(state, other)) return;
+    operationsText = marketsHubCounter(item.remainingOpertions, "Acquisti rimanenti: ");
+    isOperationsContainerHidden = !operationsText;
+}
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlayTradesItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
+                                              item.rosterOptions, isVelandra, relay) {
+    if (!marketsHubPlayable(state, other)) return;
+    operationsText = marketsHubCounter(item.remainingOpertions, "Scambi rimanenti: ");
+    isOperationsContainerHidden = !operationsText;
+}
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlaySealedBidItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
+                                              item.rosterOptions, isVelandra, relay) {}
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlaySmartAuctionItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
+                                              item.rosterOptions, isVelandra, relay) {}
+
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
+    const MarketsPlayHiddenReleasesItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay)
+    : MarketsPlayGenericHubStateCellViewModel(item, marketsHubPlayable(state, other), item.remainingCredits,
+                                              item.rosterOptions, isVelandra, relay) {}
+
+MarketsPlayGenericHubStateCellViewModel MarketsPlayGenericHubStateCellViewModel::make(
+    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
+    rx::PublishRelay<MarketsPlayHubAction> relay) {
+    if (auto* q = dynamic_cast<const MarketsPlayQuotationItem*>(&item)) return {*q, state, other, isVelandra, relay};
+    if (auto* t = dynamic_cast<const MarketsPlayTradesItem*>(&item)) return {*t, state, other, isVelandra, relay};
+    if (auto* b = dynamic_cast<const MarketsPlaySealedBidItem*>(&item)) return {*b, state, other, isVelandra, relay};
+    if (auto* a = dynamic_cast<const MarketsPlaySmartAuctionItem*>(&item)) return {*a, state, other, isVelandra, relay};
+    if (auto* h = dynamic_cast<const MarketsPlayHiddenReleasesItem*>(&item)) return {*h, state, other, isVelandra, relay};
+    if (auto* s = dynamic_cast<const MarketsPlayStandardItem*>(&item)) return {*s, state, other, isVelandra, relay};
+    return {item, marketsHubPlayable(state, other), 0, MarketsPlayRosterOptions(), isVelandra, relay};
+}
+
+MarketsPlayInfoHubCellViewModel::MarketsPlayInfoHubCellViewModel(std::string text)
+    : labelText(std::move(text)), labelTextColor(assetColor("onSurface")), containerColor(assetColor("surface5")),
+      borderColor(assetColor("inversePrimary")) {}
+
+MarketsPlaySponsorTopCellViewModel::MarketsPlaySponsorTopCellViewModel(const std::optional<SectionSponsorItem>& sponsor,
+                                                                       rx::PublishRelay<MarketsPlayHubAction> relay,
+                                                                       std::string defaultImage)
+    : defaultImageName(std::move(defaultImage)), actionRelay(std::move(relay)) {
+    if (!sponsor) return;
+    const auto url = sponsor->imageURL();
+    imageViewModel = pictoran::DownloadableImageViewModel(url, url);
+    if (sponsor->tap) {
+        targetURL = sponsor->tap->link;
+        tapAnalyticsTag = sponsor->tap->analyticsTag;
+    }
+    viewAnalyticsTag = sponsor->analyticsTag;
+}
+
+// ---- state cell
+
+MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() {
+    setFrame({0, 0, 390, 128});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    marketIconContainer = std::make_shared<ui::View>(ui::Rect{16, 16, 40, 40});
+    marketIconContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIconContainer";
+    marketIconContainer->layer().cornerRadius = 20;
+    marketIcon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
+    marketIcon->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketIcon";
+    marketIconContainer->addSubview(marketIcon);
+    marketNameLabel = std::make_shared<ui::Label>(ui::Rect{64, 14, 250, 22});
+    marketNameLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketNameLabel";
+    marketTypeLabel = std::make_shared<ui::Label>(ui::Rect{64, 36, 250, 18});
+    marketTypeLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.marketTypeLabel";
+    infoButton = std::make_shared<ui::Button>(ui::Rect{334, 16, 40, 40});
+    infoButton->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.infoButton";
+    infoButton->setImage(ui::Image::systemNamed("info.circle"), ui::controlStateNormal);
+    infoContainer = std::make_shared<ui::View>(ui::Rect{16, 64, 358, 56});
+    infoContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.infoContainer";
+    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{0, 0, 358, 48});
+    operationsContainer = std::make_shared<ui::View>(ui::Rect{230, 56, 128, 24});
+    operationsContainer->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.operationsContainer";
+    operationLabel = std::make_shared<LabelLarge>(ui::Rect{0, 0, 128, 24});
+    operationLabel->accessibilityIdentifier = "MarketsPlayGenericHubStateCell.operationLabel";
+    operationsContainer->addSubview(operationLabel);
+    content.addSubview(marketIconContainer);
+    content.addSubview(marketNameLabel);
+    content.addSubview(marketTypeLabel);
+    content.addSubview(infoButton);
+    content.addSubview(summaryView);
+    content.addSubview(infoContainer);
+    content.addSubview(operationsContainer);
+    summaryView->setFrame({16, 64, 358, 48});
+}
+
+MarketsPlayGenericHubStateCell::~MarketsPlayGenericHubStateCell() = default;
+
+void MarketsPlayGenericHubStateCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsPlayGenericHubStateCell::configure(const MarketsPlayGenericHubStateCellViewModel& model) {
+    marketIconContainer->setBackgroundColor(model.iconContainerColor);
+    marketIcon->image = ui::Image::named(model.iconImageName);
+    marketIcon->accessibilityLabel = model.iconImageName;
+    marketNameLabel->setText(model.marketName);
+    marketTypeLabel->setText(model.marketTypeText);
+    summaryView->configure(model.summaryViewModel);
+    infoContainer->setHidden(model.isInfoContainerHidden);
+    operationsContainer->setHidden(model.isOperationsContainerHidden);
+    operationLabel->setText(model.operationsText);
+    auto relay = model.actionRelay;
+    disposeBag.insert(ui::reactive::tap(infoButton).subscribe(
+        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openMarketInfo); }));
+}
+
+// ---- information cell
+
+MarketsPlayInfoHubCell::MarketsPlayInfoHubCell() {
+    setFrame({0, 0, 390, 200});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    labelContainer = std::make_shared<ui::View>(ui::Rect{16, 16, 358, 64});
+    labelContainer->accessibilityIdentifier = "MarketsPlayInfoHubCell.labelContainer";
+    labelContainer->layer().cornerRadius = 12;
+    label = std::make_shared<ui::Label>(ui::Rect{16, 12, 326, 40});
+    label->accessibilityIdentifier = "MarketsPlayInfoHubCell.label";
+    label->numberOfLines = 0;
+    labelContainer->addSubview(label);
+    content.addSubview(labelContainer);
+}
+
+void MarketsPlayInfoHubCell::configure(const MarketsPlayInfoHubCellViewModel& model) {
+    label->setText(model.labelText);
+    label->textColor = model.labelTextColor;
+    labelContainer->setBackgroundColor(model.containerColor);
+    labelContainer->layer().borderColor = model.borderColor;
+    labelContainer->layer().borderWidth = 1;
+}
+
+// ---- section header
+
+MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 40}) {
+    label = std::make_shared<LabelMedium>(ui::Rect{16, 8, 358, 24});
+    label->accessibilityIdentifier = "MarketsPlayHubGenericHeader.label";
+    addSubview(label);
+}
+
+// ---- sponsor header
+
+MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
+    setFrame({0, 0, 390, 220});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 390, 220});
+    imageView->accessibilityIdentifier = "MarketsPlaySponsorTopCell.imageView";
+    imageView->setUserInteractionEnabled(true);
+    backButton = std::make_shared<ui::Button>(ui::Rect{16, 48, 40, 40});
+    backButton->accessibilityIdentifier = "MarketsPlaySponsorTopCell.backButton";
+    backButton->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
+    content.addSubview(imageView);
+    content.addSubview(backButton);
+    auto taps = imageTaps_;
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) {
+        taps.accept(rx::Void{});
+    });
+    imageView->addGestureRecognizer(tapGestureRecognizer);
+}
+
+MarketsPlaySponsorTopCell::~MarketsPlaySponsorTopCell() = default;
+
+void MarketsPlaySponsorTopCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    imageView->prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsPlaySponsorTopCell::configure(const MarketsPlaySponsorTopCellViewModel& model) {
+    if (!model.imageViewModel) {
+        imageView->image = ui::Image::named(model.defaultImageName);
+    } else {
+        imageView->fetch(*model.imageViewModel, pictoran::ImageDownloader::shared());
+        logSponsorTag(model.viewAnalyticsTag);
+    }
+    const auto target = model.targetURL;
+    const auto tag = model.tapAnalyticsTag;
+    disposeBag.insert(imageTaps_.asObservable().subscribe([target, tag](const rx::Void&) {
+        if (target) ui::Application::shared().open(*target);
+        logSponsorTag(tag);
+    }));
+    auto relay = model.actionRelay;
+    disposeBag.insert(ui::reactive::tap(backButton).subscribe(
+        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::goBack); }));
+}
+
+} // namespace drovo

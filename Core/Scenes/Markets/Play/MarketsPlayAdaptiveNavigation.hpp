@@ -1,0 +1,18 @@
+#pragma once
+// How a market's secondary screens (rules, roster, movement details) open:
+// pushed on a phone, elsewhere the root of a modal navigation stack of their own.
+#include <memory>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/Transition.hpp"
+
+namespace ui {
+class ViewController;
+}
+
+namespace drovo {
+
+// The idiom is the key window's (a phone without one).
+CORE_EXPORT ui::Transition adaptiveNavigationTransition(std::shared_ptr<ui::ViewController> controller);
+
+} // namespace drovo

@@ -1,0 +1,57 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+
+namespace drovo {
+
+MarketsPlayHubCoordinator::MarketsPlayHubCoordinator(std::shared_ptr<ui::ViewController> root, MarketsPlayHubModule m)
+    : ui::Coordinator<MarketsPlayHubRoute>(std::move(root)), module(std::move(m)) {}
+
+ui::Transition MarketsPlayHubCoordinator::prepareTransition(MarketsPlayHubRoute route) {
+    using K = MarketsPlayHubRoute::Kind;
+    switch (route.kind) {
+    case K::main: {
+        MarketsPlayHubSectionsContext context{module.leagueRepository, module.userRepository, module.sponsorUseCase, {}};
+        auto model = std::make_shared<MarketsPlayGenericHubViewModel>(module.items, context, module.rosterRepository,
+                                                                      strongRouter());
+        auto hub = std::make_shared<MarketsPlayGenericHubController>(model);
+        hub->tabBarItem() = ui::TabBarItem(localizedString("markets_play.hub.tab_title"), ui::Image::systemNamed("house"));
+        hub->tabBarItem().imageInsets = {6, 0, -6, 0};
+        auto tabs = std::make_shared<MarketsPlayTabBarController>(module.sponsorUseCase, module.sponsorSection);
+        tabs->setViewControllers({hub}, true);
+        if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
+            return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabs));
+        return ui::Transition::push(tabs);
+    }
+    case K::rosterRules: {
+        if (!route.rosterInfo) return ui::Transition::none();
+        MarketsPlayRosterRulesUseCases useCases{
+            std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(module.leagueRepository)};
+        auto model = std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, *route.rosterInfo,
+                                                                       module.rosterOptions(), module.type);
+        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(model));
+    }
+    case K::myRoster: {
+        const auto count = route.rosterInfo ? route.rosterInfo->playersInRoster.size() : 0;
+        auto page = std::make_shared<MarketsPlaceholderController>(
+            "MarketsPlayMyRoster", localizedString("markets_play.my_roster.title"),
+            std::vector<std::string>{std::string(kindWord(module.type)), std::to_string(count)});
+        return adaptiveNavigationTransition(page);
+    }
+    case K::rules: return adaptiveNavigationTransition(module.makeRules());
+    case K::pop: return ui::Transition::pop();
+    }
+    return ui::Transition::none();
+}
+
+} // namespace drovo

@@ -1,0 +1,101 @@
+#pragma once
+// What the coordinators of the kinds that play from a hub share until their
+// modules land: `main` pushes the kind's tab bar over the generic hub (in the
+// tablet container on a tablet), `rosterRules` presents the roster rules of
+// the team's roster against the item's rules, `myRoster` and `rules` open
+// through the adaptive rule, `pop` leaves. Included by .cpp files only.
+#include <functional>
+#include <memory>
+
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayRepository;
+class MarketsPlayRosterRepository;
+class SectionSponsorGetSponsorItemUseCase;
+
+// A kind's container: the shared services, the kind's own repository, the
+// players and roster repositories of this market, and the item relay.
+template <class Item, class Repository>
+class MarketsPlayKindDIContainer {
+public:
+    using ItemType = Item;
+    MarketsPlayKindDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                               std::shared_ptr<MarketsUserRepository> userRepository,
+                               std::shared_ptr<Repository> repository,
+                               std::shared_ptr<MarketsPlayRepository> playersRepository,
+                               std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
+                               std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, const Item& item)
+        : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
+          repository(std::move(repository)), playersRepository(std::move(playersRepository)),
+          rosterRepository(std::move(rosterRepository)), sponsorUseCase(std::move(sponsorUseCase)), relay(item) {}
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<Repository> repository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+    const rx::BehaviorRelay<Item> relay;
+};
+
+// What the hub coordinator reads of a kind's container.
+struct MarketsPlayHubModule {
+    MarketsType type = MarketsType::standard;
+    SectionSponsor::Section sponsorSection = SectionSponsor::Section::standardMarket;
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    std::shared_ptr<MarketsUserRepository> userRepository;
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+    std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    // The relay's items as the base type.
+    rx::Observable<std::shared_ptr<const MarketsPlayItem>> items;
+    std::function<MarketsPlayRosterOptions()> rosterOptions;
+    // The rules screen of the current item.
+    std::function<std::shared_ptr<ui::ViewController>()> makeRules;
+};
+
+class CORE_EXPORT MarketsPlayHubCoordinator : public ui::Coordinator<MarketsPlayHubRoute> {
+public:
+    MarketsPlayHubCoordinator(std::shared_ptr<ui::ViewController> root, MarketsPlayHubModule module);
+    ui::Transition prepareTransition(MarketsPlayHubRoute route) override;
+
+    const MarketsPlayHubModule module;
+};
+
+// The module of a kind's container: its item relay, and its rules screen over
+// the kind's rules repository and sections use case.
+template <class Container, class RulesRepository, class SectionsUseCase>
+MarketsPlayHubModule marketsPlayHubModule(const std::shared_ptr<Container>& container, MarketsType type,
+                                          SectionSponsor::Section section,
+                                          std::shared_ptr<ui::ViewController> (*makeRules)(const typename Container::ItemType&,
+                                                                                            std::shared_ptr<SectionsUseCase>)) {
+    using Item = typename Container::ItemType;
+    MarketsPlayHubModule module;
+    module.type = type;
+    module.sponsorSection = section;
+    module.leagueRepository = container->leagueRepository;
+    module.userRepository = container->userRepository;
+    module.sponsorUseCase = container->sponsorUseCase;
+    module.rosterRepository = container->rosterRepository;
+    module.items = container->relay.asObservable().map(
+        [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
+    auto relay = container->relay;
+    module.rosterOptions = [relay] { return relay.value().rosterOptions; };
+    module.makeRules = [relay, makeRules] {
+        return makeRules(relay.value(), std::make_shared<SectionsUseCase>(std::make_shared<RulesRepository>()));
+    };
+    return module;
+}
+
+} // namespace drovo

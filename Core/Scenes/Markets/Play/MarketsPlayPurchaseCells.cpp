@@ -1,0 +1,127 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+std::string marketsPlayMarkText(double mark) {
+    if (std::isfinite(mark) && mark == std::trunc(mark)) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.0f", mark);
+        return buffer;
+    }
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, mark).ptr;
+    return std::string(buffer, end);
+}
+
+namespace {
+
+std::int64_t marketsPurchaseThirdValue(const MarketsPlayGenericFreeAgent& player,
+                                       MarketsPlayFreeAgentsSortingCriteria current,
+                                       MarketsPlayFreeAgentsSortingCriteria fallback) {
+    using S = MarketsPlayFreeAgentsSortingCriteria;
+    if (current == S::xevp) return player.xevQuotation;
+    if (current == S::quotation) return player.currentQuotation;
+    return fallback == S::xevp ? player.xevQuotation : player.currentQuotation;
+}
+
+template <class V>
+std::shared_ptr<V> marketsPurchaseOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = id;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayGenericPurchaseCellViewModel::MarketsPlayGenericPurchaseCellViewModel(
+    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, MarketsPlayFreeAgentsSortingCriteria currentSorting,
+    MarketsPlayFreeAgentsSortingCriteria defaultSorting, std::optional<std::int64_t> underAge)
+    : player(freeAgent), playerViewModel(freeAgent, isVelandra, assetColor("surface2")), name(freeAgent.playerName),
+      teamAbbreviation(freeAgent.teamName), firstStatisticsText(std::to_string(freeAgent.playedGames)),
+      secondStatisticsText(marketsPlayMarkText(freeAgent.averageFantasyMark)),
+      thirdStatisticsText(std::to_string(marketsPurchaseThirdValue(freeAgent, currentSorting, defaultSorting))) {
+    if (underAge && freeAgent.age <= *underAge) underViewModel = MarketsPlayUnderViewModel(*underAge, false);
+}
+
+MarketsPlayTableInfoCellViewModel::MarketsPlayTableInfoCellViewModel(std::string text)
+    : labelText(std::move(text)), labelTextColor(assetColor("onSurface")), containerColor(assetColor("surface5")),
+      borderColor(assetColor("inversePrimary")) {}
+
+MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
+    setFrame({0, 0, 390, 72});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string p = "MarketsPlayGenericPurchaseCell.";
+    playerView = marketsPurchaseOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 8, 56, 56});
+    nameLabel = marketsPurchaseOutlet<TitleMedium>(content, p + "nameLabel", {80, 12, 150, 22});
+    teamLabel = marketsPurchaseOutlet<LabelMedium>(content, p + "teamLabel", {80, 38, 110, 18});
+    underView = marketsPurchaseOutlet<MarketsPlayUnderView>(content, p + "underView", {194, 38, 36, 18});
+    envelopeIcon = marketsPurchaseOutlet<ui::ImageView>(content, p + "envelopeIcon", {234, 24, 20, 20});
+    envelopeIcon->image = ui::Image::named("markets_envelope_icon");
+    firstStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {258, 24, 36, 22});
+    secondStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {298, 24, 36, 22});
+    thirdStatisticsLabel = marketsPurchaseOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {338, 24, 40, 22});
+    underView->setHidden(true);
+    envelopeIcon->setHidden(true);
+}
+
+void MarketsPlayGenericPurchaseCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayGenericPurchaseCell::configure(const MarketsPlayGenericPurchaseCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    nameLabel->setText(model.name);
+    teamLabel->setText(model.teamAbbreviation);
+    envelopeIcon->setHidden(model.isEnvelopeIconHidden);
+    firstStatisticsLabel->setText(model.firstStatisticsText);
+    secondStatisticsLabel->setText(model.secondStatisticsText);
+    thirdStatisticsLabel->setText(model.thirdStatisticsText);
+    if (model.underViewModel) {
+        underView->setHidden(false);
+        underView->configure(*model.underViewModel);
+    } else {
+        underView->setHidden(true);
+    }
+}
+
+MarketsPlayTableInfoCell::MarketsPlayTableInfoCell() {
+    setFrame({0, 0, 390, 96});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    labelContainer = marketsPurchaseOutlet<ui::View>(content, "MarketsPlayTableInfoCell.labelContainer", {16, 16, 358, 64});
+    labelContainer->layer().cornerRadius = 12;
+    label = marketsPurchaseOutlet<ui::Label>(*labelContainer, "MarketsPlayTableInfoCell.label", {16, 12, 326, 40});
+    label->numberOfLines = 0;
+}
+
+void MarketsPlayTableInfoCell::configure(const MarketsPlayTableInfoCellViewModel& model) {
+    label->setText(model.labelText);
+    label->textColor = model.labelTextColor;
+    labelContainer->setBackgroundColor(model.containerColor);
+    labelContainer->layer().borderColor = model.borderColor;
+    labelContainer->layer().borderWidth = 1;
+}
+
+MarketsPlayGenericTableViewHeader::MarketsPlayGenericTableViewHeader() {
+    setFrame({0, 0, 390, 40});
+    label = marketsPurchaseOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {16, 8, 358, 24});
+}
+
+} // namespace drovo

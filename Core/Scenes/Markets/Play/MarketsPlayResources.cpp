@@ -1,0 +1,36 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
+
+#include <utility>
+
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace drovo {
+
+namespace {
+
+ui::RGBA marketsPlayResourcesRGBA(unsigned rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};
+}
+
+} // namespace
+
+void registerMarketsPlayResources() {
+    MarketsPlayTabletContainerController::registerLayout();
+    MarketsPlayRulesController::registerLayout();
+    MarketsPlayRosterRulesController::registerLayout();
+    // name, light, dark
+    const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
+        {"background", {0xFFFFFF, 0x121417}},     {"surface3", {0xE4E8EE, 0x30353D}},
+        {"surface5", {0xDCE3EE, 0x3A4049}},       {"inversePrimary", {0xA8C7FF, 0x1257C9}},
+        {"errorContainer", {0xFFDAD6, 0x93000A}},
+    };
+    for (const auto& [name, variants] : colors)
+        if (!ui::Color::lookup(name))
+            ui::Color::registerNamed(name, marketsPlayResourcesRGBA(variants.first),
+                                     marketsPlayResourcesRGBA(variants.second));
+}
+
+} // namespace drovo

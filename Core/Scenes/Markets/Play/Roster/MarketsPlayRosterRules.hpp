@@ -1,0 +1,99 @@
+#pragma once
+// The roster rules overlay: the team's roster against a running market's
+// roster rules, in one section "Players": the whole roster against its size,
+// one row per role of the league's system (classic P, D, C, A; Velandra Por,
+// MOV) with the players being won in auction kinds, the under-age rule and
+// the team cap when set. Built once, from the roster and the options; the
+// screen only shows.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/AttributedString.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/SectionModel.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+struct MarketsPlayRosterInfo;
+struct MarketsPlayRosterOptions;
+
+struct MarketsPlayRosterRulesRoleCellViewModel {
+    ui::Color currentPlayersContainerColor;
+    std::string currentPlayers;
+    ui::Color currentPlayersTextColor;
+    std::string roleText;
+    bool isPlayersInAuctionContainerHidden = true;
+    std::string playersInAuction = "-";
+    bool isRulesContainerHidden = true;
+    ui::AttributedString rulesAttributedText;
+    bool isSeparatorHidden = true;
+};
+
+struct MarketsPlayRosterRulesUnderCellViewModel {
+    std::string numberOfPlayers;
+    ui::Color numberOfPlayersTextColor;
+    std::string description;
+};
+
+struct MarketsPlayRosterRulesTeamCapCellViewModel {
+    std::string description;
+};
+
+struct MarketsPlayRosterRulesCellType {
+    enum class Kind { players, under, teamCap };
+    Kind kind = Kind::players;
+    MarketsPlayRosterRulesRoleCellViewModel players;
+    MarketsPlayRosterRulesUnderCellViewModel under;
+    MarketsPlayRosterRulesTeamCapCellViewModel teamCap;
+};
+
+using MarketsPlayRosterRulesSection = ui::SectionModel<std::string, MarketsPlayRosterRulesCellType>;
+
+// The localised role name ("markets.goalkeeper_role_description", ...); "-"
+// for a role without one.
+CORE_EXPORT std::string roleDescription(MarketsPlayerRole role);
+
+class CORE_EXPORT MarketsPlayRosterRulesGetSectionsUseCase {
+public:
+    explicit MarketsPlayRosterRulesGetSectionsUseCase(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
+    std::vector<MarketsPlayRosterRulesSection> execute(const MarketsPlayRosterInfo& rosterInfo,
+                                                       const MarketsPlayRosterOptions& rosterOptions,
+                                                       MarketsType marketType) const;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+};
+
+struct MarketsPlayRosterRulesUseCases {
+    std::shared_ptr<MarketsPlayRosterRulesGetSectionsUseCase> getSectionsUseCase;
+};
+
+class CORE_EXPORT MarketsPlayRosterRulesViewModelOutput {
+public:
+    virtual ~MarketsPlayRosterRulesViewModelOutput();
+    virtual std::optional<std::string> analyticsIdentifier() const = 0;
+    virtual rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const = 0;
+};
+
+class CORE_EXPORT MarketsPlayRosterRulesViewModel : public MarketsPlayRosterRulesViewModelOutput {
+public:
+    MarketsPlayRosterRulesViewModel(MarketsPlayRosterRulesUseCases useCases, const MarketsPlayRosterInfo& rosterInfo,
+                                    const MarketsPlayRosterOptions& rosterOptions, MarketsType marketType);
+    std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
+    rx::Observable<std::vector<MarketsPlayRosterRulesSection>> dataSource() const override;
+    const std::vector<MarketsPlayRosterRulesSection>& sections() const { return sections_; }
+
+    const MarketsPlayRosterRulesUseCases useCases;
+
+private:
+    std::optional<std::string> analyticsIdentifier_;
+    std::vector<MarketsPlayRosterRulesSection> sections_;
+};
+
+} // namespace drovo

@@ -1,0 +1,177 @@
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCells.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+
+namespace drovo {
+
+namespace {
+
+using MarketsRulesDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayRulesSection>;
+
+std::shared_ptr<ui::TableViewCell> marketsRulesCell(ui::TableView& table, ui::IndexPath path,
+                                                    const MarketsPlayRulesCellType& row) {
+    using K = MarketsPlayRulesCellType::Kind;
+    switch (row.kind) {
+    case K::basic: {
+        auto cell = table.dequeue<MarketsPlayRulesBasicCell>(MarketsPlayRulesBasicCell::typeName, path);
+        if (cell) cell->configure(row.basicModel);
+        return cell;
+    }
+    case K::smartAuctionRound: {
+        auto cell = table.dequeue<MarketsPlayRulesSmartAuctionRoundCell>(MarketsPlayRulesSmartAuctionRoundCell::typeName, path);
+        if (cell) cell->configure(row.smartAuctionRoundModel);
+        return cell;
+    }
+    case K::sealedBidRound: {
+        auto cell = table.dequeue<MarketsPlayRulesSealedBidRoundCell>(MarketsPlayRulesSealedBidRoundCell::typeName, path);
+        if (cell) cell->configure(row.sealedBidRoundModel);
+        return cell;
+    }
+    case K::quotationPurchases: break;
+    }
+    return table.dequeue<MarketsPlayRulesQuotationPurchasesCell>(MarketsPlayRulesQuotationPurchasesCell::typeName, path);
+}
+
+// Headers and footers of the sections; the data source's sections are read at each question.
+class MarketsRulesTableDelegate : public ui::TableViewDelegate {
+public:
+    explicit MarketsRulesTableDelegate(std::weak_ptr<MarketsRulesDataSource> source) : source_(std::move(source)) {}
+    std::optional<double> heightForHeader(ui::TableView&, int section) override {
+        auto type = sectionType(section);
+        return type && type->kind == MarketsPlayRulesSectionType::Kind::header ? 34.0 : 1.0;
+    }
+    std::optional<double> heightForFooter(ui::TableView&, int) override { return 0.1; }
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
+        auto type = sectionType(section);
+        if (!type || type->kind != MarketsPlayRulesSectionType::Kind::header) return nullptr;
+        auto header = std::dynamic_pointer_cast<MarketsPlayRulesSectionHeader>(
+            table.dequeueReusableHeaderFooterView(MarketsPlayRulesSectionHeader::typeName));
+        if (header) header->label->setText(type->title);
+        return header;
+    }
+
+private:
+    std::optional<MarketsPlayRulesSectionType> sectionType(int section) const {
+        auto source = source_.lock();
+        if (!source || section < 0 || section >= static_cast<int>(source->sectionModels().size())) return std::nullopt;
+        return source->sectionAt(section).model;
+    }
+    std::weak_ptr<MarketsRulesDataSource> source_;
+};
+
+} // namespace
+
+// ---- header
+
+MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsPlayRulesHeaderView";
+    imageContainer = std::make_shared<ui::View>(ui::Rect{16, 16, 56, 56});
+    imageContainer->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageContainer";
+    imageContainer->layer().cornerRadius = 28;
+    imageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{12, 12, 32, 32});
+    imageView->accessibilityIdentifier = "MarketsPlayRulesHeaderView.imageView";
+    imageContainer->addSubview(imageView);
+    headerLabel = std::make_shared<TitleMedium>(ui::Rect{84, 18, 290, 24});
+    headerLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.headerLabel";
+    subHeaderLabel = std::make_shared<LabelMedium>(ui::Rect{84, 46, 290, 20});
+    subHeaderLabel->accessibilityIdentifier = "MarketsPlayRulesHeaderView.subHeaderLabel";
+    addSubview(imageContainer);
+    addSubview(headerLabel);
+    addSubview(subHeaderLabel);
+}
+
+MarketsPlayRulesHeaderView::~MarketsPlayRulesHeaderView() = default;
+
+void MarketsPlayRulesHeaderView::configure(const MarketsPlayRulesHeaderViewModel& model) {
+    imageContainer->setBackgroundColor(model.color);
+    imageView->image = ui::Image::named(model.imageName);
+    imageView->accessibilityLabel = model.imageName;
+    headerLabel->setText(model.header);
+    subHeaderLabel->setText(model.subHeader);
+}
+
+// ---- screen
+
+struct MarketsPlayRulesController::State {
+    std::shared_ptr<MarketsRulesDataSource> dataSource;
+    std::shared_ptr<MarketsRulesTableDelegate> delegate;
+};
+
+MarketsPlayRulesController::MarketsPlayRulesController(std::shared_ptr<MarketsPlayRulesViewModelBase> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
+    state_->dataSource = std::make_shared<MarketsRulesDataSource>(
+        [](MarketsRulesDataSource&, ui::TableView& table, ui::IndexPath path, const MarketsPlayRulesCellType& row) {
+            return marketsRulesCell(table, path, row);
+        });
+    state_->delegate = std::make_shared<MarketsRulesTableDelegate>(state_->dataSource);
+}
+
+MarketsPlayRulesController::~MarketsPlayRulesController() = default;
+
+std::optional<std::string> MarketsPlayRulesController::screenName() const { return viewModel->analyticsIdentifier(); }
+
+void MarketsPlayRulesController::viewDidLoad() {
+    // The rows' kinds are known before the first sections arrive.
+    if (auto table = tableView.lock()) {
+        table->registerClass<MarketsPlayRulesBasicCell>(MarketsPlayRulesBasicCell::typeName);
+        table->registerClass<MarketsPlayRulesQuotationPurchasesCell>(MarketsPlayRulesQuotationPurchasesCell::typeName);
+        table->registerHeaderFooterClass<MarketsPlayRulesSectionHeader>(MarketsPlayRulesSectionHeader::typeName);
+        table->registerClass<MarketsPlayRulesSmartAuctionRoundCell>(MarketsPlayRulesSmartAuctionRoundCell::typeName);
+        table->registerClass<MarketsPlayRulesSealedBidRoundCell>(MarketsPlayRulesSealedBidRoundCell::typeName);
+        table->setDelegate(state_->delegate);
+    }
+    BaseXIBController::viewDidLoad();
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void MarketsPlayRulesController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayRulesController::bindOutputs() {
+    if (auto table = tableView.lock())
+        disposeBag.insert(ui::bindSections(viewModel->dataSource().asObservable(), table, state_->dataSource));
+    if (auto header = headerView.lock()) header->configure(viewModel->headerViewModel());
+}
+
+void MarketsPlayRulesController::bindInputs() {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto relay = viewModel->selectedCell();
+    disposeBag.insert(table->modelSelected<MarketsPlayRulesCellType>().subscribe(
+        [relay](const MarketsPlayRulesCellType& cell) { relay.accept(cell); }));
+}
+
+void MarketsPlayRulesController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayRulesController>(
+        typeName, [](MarketsPlayRulesController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto header = std::make_shared<MarketsPlayRulesHeaderView>(ui::Rect{0, 0, 390, 88});
+            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 88, 390, 756}, ui::TableViewStyle::grouped);
+            table->accessibilityIdentifier = "MarketsPlayRules.tableView";
+            root->addSubview(header);
+            root->addSubview(table);
+            owner.headerView = header;
+            owner.tableView = table;
+            return root;
+        });
+}
+
+} // namespace drovo

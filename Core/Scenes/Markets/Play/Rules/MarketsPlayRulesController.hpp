@@ -1,0 +1,66 @@
+#pragma once
+// The rules screen of a running market: the header (the kind's icon on the
+// market's colour, the name, the kind's sentence) over a table of rule rows
+// in sections; a titled section's header is 34 points, an untitled one's 1,
+// every footer 0.1. Pushed on a phone, presented in its own stack elsewhere.
+#include <memory>
+
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class Label;
+class TableView;
+class TableViewCell;
+} // namespace ui
+
+namespace drovo {
+
+class LabelLarge;
+class LabelMedium;
+class MarketsCreateWizardRoundsRolesView;
+class MarketsPlayRulesViewModelBase;
+class TitleMedium;
+class TitleSmall;
+struct MarketsPlayRulesHeaderViewModel;
+struct MarketsPlayRulesBasicCellViewModel;
+struct MarketsPlayRulesSmartAuctionRoundCellViewModel;
+struct MarketsPlayRulesSealedBidRoundCellViewModel;
+
+class CORE_EXPORT MarketsPlayRulesHeaderView : public ui::View {
+public:
+    explicit MarketsPlayRulesHeaderView(ui::Rect frame = {0, 0, 390, 120});
+    ~MarketsPlayRulesHeaderView() override;
+    void configure(const MarketsPlayRulesHeaderViewModel& model);
+    std::shared_ptr<ui::View> imageContainer;
+    std::shared_ptr<pictoran::DownloadableImageView> imageView;
+    std::shared_ptr<TitleMedium> headerLabel;
+    std::shared_ptr<LabelMedium> subHeaderLabel;
+};
+
+class CORE_EXPORT MarketsPlayRulesController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayRulesController";
+    explicit MarketsPlayRulesController(std::shared_ptr<MarketsPlayRulesViewModelBase> viewModel);
+    ~MarketsPlayRulesController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    std::optional<std::string> screenName() const override;
+    static void registerLayout();
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<MarketsPlayRulesHeaderView> headerView;
+    const std::shared_ptr<MarketsPlayRulesViewModelBase> viewModel;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace drovo

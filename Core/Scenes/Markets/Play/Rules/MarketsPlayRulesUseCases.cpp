@@ -1,0 +1,36 @@
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+
+namespace drovo {
+
+MarketsPlayRulesHeaderViewModel MarketsPlayRulesGetHeaderUseCase::header(const MarketsPlayItem& item) const {
+    return {iconName(item.type), item.name,
+            localizedString("markets_play.rules.header.sub_header", {localizedDescription(item.type)}),
+            colorFromHex(item.color, 1.0)};
+}
+
+std::string marketsPlayRulesDate(const fnd::Date& date) {
+    return dateString(date, "dd/MM/yy - HH:mm", fnd::TimeZone::current());
+}
+
+MarketsPlayRulesCellType marketsPlayRulesDateRow(const std::string& titleKey, const fnd::Date& date) {
+    return MarketsPlayRulesCellType::basic({localizedString(titleKey), marketsPlayRulesDate(date), true, std::nullopt});
+}
+
+std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) {
+    switch (type) {
+    case MarketsType::standard: return "mkt_sta_info";
+    case MarketsType::playerQuotation: return "mkt_quo_info";
+    case MarketsType::trades: return "mkt_tra_info";
+    case MarketsType::smartAuction: return "mkt_auc_info";
+    case MarketsType::sealedBid: return "mkt_bid_info";
+    case MarketsType::hiddenReleases: return "mkt_hfa_info";
+    default: return std::nullopt;
+    }
+}
+
+} // namespace drovo

@@ -1,0 +1,194 @@
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBannerViewModel.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/TextStyle.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Scene.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool marketsTabBarOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+ui::TabBarItemAppearance marketsTabBarItemAppearance() {
+    const ui::Color text = assetColor("onBackground");
+    const ui::Font font = TextStyle::labelMedium().font;
+    ui::TabBarItemAppearance appearance;
+    appearance.normal.iconColor = text.withAlpha(0.7);
+    appearance.normal.titlePositionVertical = 8;
+    appearance.normal.titleTextAttributes.foregroundColor = text.withAlpha(0.7);
+    appearance.normal.titleTextAttributes.font = font;
+    appearance.selected.iconColor = text;
+    appearance.selected.titlePositionVertical = 8;
+    appearance.selected.titleTextAttributes.foregroundColor = text;
+    appearance.selected.titleTextAttributes.font = font;
+    return appearance;
+}
+
+} // namespace
+
+// ---- bar
+
+MarketsPlayTabBar::MarketsPlayTabBar(ui::Rect frame) : ui::TabBar(frame) {
+    accessibilityIdentifier = "MarketsPlayTabBar";
+    setBackgroundColor(assetColor("background"));
+    isTranslucent = false;
+    ui::BarAppearance appearance;
+    appearance.backgroundColor = assetColor("background");
+    appearance.stackedLayoutAppearance = marketsTabBarItemAppearance();
+    appearance.inlineLayoutAppearance = marketsTabBarItemAppearance();
+    appearance.compactInlineLayoutAppearance = marketsTabBarItemAppearance();
+    standardAppearance = appearance;
+    scrollEdgeAppearance = appearance;
+    auto indicator = std::make_shared<ui::View>(ui::Rect{0, 0, 62, 32});
+    indicator->setBackgroundColor(assetColor("primaryContainer"));
+    indicator->layer().cornerRadius = 16;
+    selectionIndicatorImage = snapshotImage(*indicator);
+}
+
+// ---- banner
+
+MarketsPlayTabBarBannerView::MarketsPlayTabBarBannerView(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsPlayTabBarBannerView";
+    setBackgroundColor(ui::Color::clear());
+    imageView = std::make_shared<ui::ImageView>(bounds());
+    imageView->accessibilityIdentifier = "MarketsPlayTabBarBannerView.imageView";
+    imageView->contentMode = ui::ContentMode::scaleToFill;
+    auto taps = taps_;
+    tapRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
+}
+
+MarketsPlayTabBarBannerView::~MarketsPlayTabBarBannerView() = default;
+
+void MarketsPlayTabBarBannerView::setUp() {
+    if (heightConstraint) return;
+    heightConstraint = imageView->heightAnchor().constraintEqualToConstant(0);
+    addFullSizeSubview(*this, imageView);
+    ui::LayoutConstraint::activate({heightConstraint});
+    addGestureRecognizer(tapRecognizer);
+}
+
+void MarketsPlayTabBarBannerView::configure(std::shared_ptr<MarketsPlayTabBarBannerViewModel> model) {
+    setUp();
+    viewModel = std::move(model);
+    disposeBag = rx::DisposeBag();
+    if (!viewModel) return;
+    std::weak_ptr<ui::ImageView> image = imageView;
+    disposeBag.insert(viewModel->image.drive([image](const ui::ImagePtr& picture) {
+        if (auto view = image.lock()) view->image = picture;
+    }));
+    auto relay = viewModel->tapOnLink;
+    disposeBag.insert(taps_.asObservable().subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }));
+    std::weak_ptr<ui::LayoutConstraint> constraint = heightConstraint;
+    auto* self = this;
+    disposeBag.insert(viewModel->height.drive([constraint, self](double height) {
+        if (auto c = constraint.lock()) c->constant = height;
+        auto frame = self->frame();
+        self->setFrame({frame.origin.x, frame.maxY() - height, frame.width(), height});
+        self->imageView->setFrame(self->bounds());
+    }));
+}
+
+// ---- controller
+
+MarketsPlayTabBarController::MarketsPlayTabBarController(std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
+                                                         SectionSponsor::Section section)
+    : customTabBar(std::make_shared<MarketsPlayTabBar>()), bannerView(std::make_shared<MarketsPlayTabBarBannerView>()),
+      sponsorUseCase(std::move(sponsor)), sponsorSection(section) {
+    bannerView->setUp();
+}
+
+MarketsPlayTabBarController::~MarketsPlayTabBarController() = default;
+
+void MarketsPlayTabBarController::viewDidLoad() {
+    ui::TabBarController::viewDidLoad();
+    setTabBar(customTabBar);
+    delegate = std::static_pointer_cast<ui::TabBarControllerDelegate>(
+        std::dynamic_pointer_cast<MarketsPlayTabBarController>(shared_from_this()));
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
+    setupSponsorBanner();
+}
+
+void MarketsPlayTabBarController::setupSponsorBanner() {
+    if (!sponsorUseCase || !marketsTabBarOnPhone()) return;
+    auto item = sponsorUseCase->execute(sponsorSection, SectionSponsor::SubSection::secondary);
+    bannerView->configure(std::make_shared<MarketsPlayTabBarBannerViewModel>(
+        rx::Observable<std::optional<SectionSponsorItem>>::just(item)));
+}
+
+bool MarketsPlayTabBarController::shouldSelect(ui::TabBarController&, ui::ViewController&) {
+    setupSponsorBanner();
+    return true;
+}
+
+double MarketsPlayTabBarController::defaultTabBarHeight() {
+    if (!defaultTabBarHeight_) defaultTabBarHeight_ = tabBar()->frame().height();
+    return *defaultTabBarHeight_;
+}
+
+void MarketsPlayTabBarController::viewDidLayoutSubviews() {
+    ui::TabBarController::viewDidLayoutSubviews();
+    auto root = view();
+    const double barHeight = defaultTabBarHeight() + 16;
+    const auto bar = tabBar()->frame();
+    tabBar()->setFrame({bar.origin.x, root->bounds().height() - barHeight, bar.width(), barHeight});
+    const auto insets = root->safeAreaInsets();
+    if (!bannerBottom_) {
+        bannerView->translatesAutoresizingMaskIntoConstraints = false;
+        root->addSubview(bannerView);
+        bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -(barHeight - insets.bottom));
+        ui::LayoutConstraint::activate({bannerBottom_,
+                                        bannerView->leadingAnchor().constraint(root->safeAreaLeadingAnchor()),
+                                        bannerView->trailingAnchor().constraint(root->safeAreaTrailingAnchor())});
+    } else {
+        bannerBottom_->constant = -(barHeight - insets.bottom);
+    }
+    // No solver: the frame the three constraints describe.
+    const double height = bannerView->heightConstraint ? bannerView->heightConstraint->constant : 0;
+    const double bottom = root->bounds().height() - insets.bottom + bannerBottom_->constant;
+    bannerView->setFrame({insets.left, bottom - height, root->bounds().width() - insets.left - insets.right, height});
+    bannerView->imageView->setFrame(bannerView->bounds());
+}
+
+unsigned MarketsPlayTabBarController::supportedInterfaceOrientations() const {
+    return marketsTabBarOnPhone() ? ui::orientationPortrait : ui::orientationAllButUpsideDown;
+}
+
+bool MarketsPlayTabBarController::shouldAutorotate() const { return !marketsTabBarOnPhone(); }
+
+ui::InterfaceOrientation MarketsPlayTabBarController::preferredInterfaceOrientationForPresentation() const {
+    if (marketsTabBarOnPhone()) return ui::InterfaceOrientation::portrait;
+    auto window = foregroundKeyWindow();
+    if (!window) return ui::InterfaceOrientation::portrait;
+    for (const auto& scene : ui::connectedScenes()) {
+        if (scene->activationState != ui::SceneActivationState::foregroundActive) continue;
+        if (auto windowScene = std::dynamic_pointer_cast<ui::WindowScene>(scene))
+            for (const auto& w : windowScene->windows())
+                if (w == window) return windowScene->interfaceOrientation;
+    }
+    return ui::InterfaceOrientation::portrait;
+}
+
+std::shared_ptr<ui::Window> foregroundKeyWindow() {
+    for (const auto& scene : ui::connectedScenes()) {
+        if (scene->activationState != ui::SceneActivationState::foregroundActive) continue;
+        auto windowScene = std::dynamic_pointer_cast<ui::WindowScene>(scene);
+        if (!windowScene) continue;
+        for (const auto& window : windowScene->windows())
+            if (window->isKeyWindow()) return window;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace drovo

@@ -1,0 +1,89 @@
+#pragma once
+// The tab bar screen of a running market. Its bar (MarketsPlayTabBar) is 16
+// points taller than the bar's natural height, read once at the first layout
+// pass, and stays at the bottom; on a phone the sponsor banner of the kind's
+// section rests on the bar, asked again at every tab tap (the selected tab's
+// too), so the section's sponsors rotate. Tablets show no banner.
+#include <memory>
+#include <optional>
+
+#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TabBarController.hpp"
+
+namespace ui {
+class ImageView;
+class LayoutConstraint;
+class TapGestureRecognizer;
+class Window;
+} // namespace ui
+
+namespace drovo {
+
+class SectionSponsorGetSponsorItemUseCase;
+struct MarketsPlayTabBarBannerViewModel;
+
+class CORE_EXPORT MarketsPlayTabBar : public ui::TabBar {
+public:
+    // Background "background", opaque; items "onBackground" at 70 % and in
+    // full when selected, titles 8 points down in the label-medium font; the
+    // selection drawn as a 62 × 32 rounded "primaryContainer" shape.
+    explicit MarketsPlayTabBar(ui::Rect frame = {0, 844 - 83, 390, 83});
+};
+
+class CORE_EXPORT MarketsPlayTabBarBannerView : public ui::View {
+public:
+    explicit MarketsPlayTabBarBannerView(ui::Rect frame = {});
+    ~MarketsPlayTabBarBannerView() override;
+    // The image view's height constraint (0) and its pinning; once the view is owned.
+    void setUp();
+    // Keeps the model; its image and height drive the picture and the height
+    // constraint, the view's taps go into its tap relay.
+    void configure(std::shared_ptr<MarketsPlayTabBarBannerViewModel> model);
+
+    std::shared_ptr<ui::ImageView> imageView;
+    std::shared_ptr<ui::LayoutConstraint> heightConstraint;
+    std::shared_ptr<ui::TapGestureRecognizer> tapRecognizer;
+    std::shared_ptr<MarketsPlayTabBarBannerViewModel> viewModel;
+    rx::DisposeBag disposeBag;
+
+private:
+    rx::PublishRelay<rx::Void> taps_;
+};
+
+class CORE_EXPORT MarketsPlayTabBarController : public ui::TabBarController, public ui::TabBarControllerDelegate {
+public:
+    MarketsPlayTabBarController(std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
+                                SectionSponsor::Section sponsorSection);
+    ~MarketsPlayTabBarController() override;
+    std::string className() const override { return "MarketsPlayTabBarController"; }
+
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    bool shouldSelect(ui::TabBarController&, ui::ViewController&) override;
+    unsigned supportedInterfaceOrientations() const override;
+    bool shouldAutorotate() const override;
+    ui::InterfaceOrientation preferredInterfaceOrientationForPresentation() const override;
+
+    // The bar's natural height, read at the first call.
+    double defaultTabBarHeight();
+
+    const std::shared_ptr<MarketsPlayTabBar> customTabBar;
+    const std::shared_ptr<MarketsPlayTabBarBannerView> bannerView;
+    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+    const SectionSponsor::Section sponsorSection;
+
+private:
+    void setupSponsorBanner();
+    std::optional<double> defaultTabBarHeight_;
+    std::shared_ptr<ui::LayoutConstraint> bannerBottom_;
+};
+
+// The key window of the first window scene active in the foreground; none.
+CORE_EXPORT std::shared_ptr<ui::Window> foregroundKeyWindow();
+
+} // namespace drovo

@@ -1,0 +1,133 @@
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+
+namespace drovo {
+
+// ---- toolbar
+
+MarketsPlayTabletToolBar::MarketsPlayTabletToolBar(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsPlayTabletToolBar";
+    const char* names[] = {"firstItem", "secondItem", "thirdItem", "fourthItem", "fifthItem"};
+    std::vector<ui::ViewPtr> views;
+    const double width = frame.width() / 5;
+    for (int i = 0; i < 5; ++i) {
+        auto item = std::make_shared<MarketsListToolbarItem>(std::string("MarketsPlayTabletToolBar.") + names[i]);
+        item->setFrame({width * i, 8, width, 48});
+        item->setHidden(true);
+        items_.push_back(item);
+        views.push_back(item);
+    }
+    firstItem = items_[0];
+    secondItem = items_[1];
+    thirdItem = items_[2];
+    fourthItem = items_[3];
+    fifthItem = items_[4];
+    stackView = std::make_shared<ui::StackView>(views);
+    stackView->setFrame(bounds());
+    addSubview(stackView);
+    auto* self = this;
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>(
+        [self](ui::GestureRecognizer& recognizer) { self->tapRecognized(recognizer.location()); });
+}
+
+void MarketsPlayTabletToolBar::setUp() { addGestureRecognizer(tapGestureRecognizer); }
+
+void MarketsPlayTabletToolBar::configure(const std::vector<std::shared_ptr<ui::TabBarItem>>& tabItems) {
+    for (std::size_t i = 0; i < tabItems.size() && i < items_.size(); ++i) {
+        const auto& tab = tabItems[i];
+        auto& item = items_[i];
+        item->setText(tab && tab->title ? *tab->title : "-");
+        item->image = tab ? tab->image : nullptr;
+        item->iconImageView->image = item->image;
+        item->setHidden(false);
+    }
+    if (selectedItem_ >= 0 && selectedItem_ < static_cast<int>(items_.size())) {
+        items_[static_cast<std::size_t>(selectedItem_)]->isSelected = true;
+        items_[static_cast<std::size_t>(selectedItem_)]->updateAppearance();
+    }
+}
+
+void MarketsPlayTabletToolBar::tapRecognized(ui::Point location) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        // The items sit in the stack view, which fills the toolbar.
+        const auto frame = items_[i]->frame();
+        if (location.x >= frame.minX() && location.x < frame.maxX() && location.y >= frame.minY() &&
+            location.y < frame.maxY()) {
+            setSelectedItem(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void MarketsPlayTabletToolBar::setSelectedItem(int index) {
+    const int previous = selectedItem_;
+    selectedItem_ = index;
+    if (index < 0 || index >= static_cast<int>(items_.size()) || index == previous) return;
+    for (auto& item : items_) {
+        item->isSelected = false;
+        item->updateAppearance();
+    }
+    items_[static_cast<std::size_t>(index)]->isSelected = true;
+    items_[static_cast<std::size_t>(index)]->updateAppearance();
+    if (auto d = delegate.lock()) d->didSelectItem(index);
+}
+
+// ---- container
+
+MarketsPlayTabletContainerController::MarketsPlayTabletContainerController(
+    std::shared_ptr<ui::TabBarController> content)
+    : BaseXIBController(ClassName(typeName)), tabBarContentController(std::move(content)) {}
+
+MarketsPlayTabletContainerController::~MarketsPlayTabletContainerController() = default;
+
+void MarketsPlayTabletContainerController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    // The content's own bar exists once its view is loaded.
+    addChild(tabBarContentController);
+    if (auto area = tabBarControllerContainer.lock()) addFullSizeSubview(*area, tabBarContentController->view());
+    tabBarContentController->didMoveToParent(this);
+    tabBarContentController->tabBar()->setHidden(true);
+    auto bar = toolBar.lock();
+    if (bar) {
+        bar->delegate = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(shared_from_this());
+        if (!tabBarContentController->tabBar()->items.empty()) bar->configure(tabBarContentController->tabBar()->items);
+        bar->setSelectedItem(0);
+    }
+}
+
+void MarketsPlayTabletContainerController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlayTabletContainerController::didSelectItem(int index) {
+    tabBarContentController->setSelectedIndex(static_cast<std::size_t>(index));
+}
+
+void MarketsPlayTabletContainerController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTabletContainerController>(
+        typeName, [](MarketsPlayTabletContainerController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 820, 1180});
+            auto bar = std::make_shared<MarketsPlayTabletToolBar>(ui::Rect{0, 24, 820, 64});
+            bar->setUp();
+            auto area = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 88, 820, 1092});
+            area->accessibilityIdentifier = "MarketsPlayTabletContainer.tabBarControllerContainer";
+            root->addSubview(bar);
+            root->addSubview(area);
+            owner.toolBar = bar;
+            owner.tabBarControllerContainer = area;
+            return root;
+        });
+}
+
+} // namespace drovo

@@ -1,0 +1,94 @@
+// The markets screen's small controls on their own: the toolbar's
+// selection written in code (no event) and tapped (always an event), the
+// items' look by traits, the create button's label against its width, and
+// the check view.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/ShellTest.hpp"
+
+namespace drovo::test {
+namespace {
+
+class MarketsListControls : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerMarketsKitResources();
+    }
+};
+
+TEST_F(MarketsListControls, WritingAKindSelectsItsItemSilentlyAndATapAlwaysSends) {
+    auto toolbar = std::make_shared<MarketsListToolbar>(ui::Rect{0, 0, 360, 48});
+    int events = 0;
+    toolbar->addAction(ui::valueChanged, [&events](ui::Control&) { ++events; });
+    EXPECT_EQ(toolbar->selectedListType(), MarketsListType::current);
+    toolbar->setSelectedListType(MarketsListType::expired);
+    EXPECT_EQ(toolbar->selectedItem(), 2);
+    EXPECT_TRUE(toolbar->expiredItem->isSelected);
+    EXPECT_FALSE(toolbar->currentItem->isSelected);
+    EXPECT_EQ(events, 0) << "a write sends nothing";
+    toolbar->handleTap(1);
+    toolbar->handleTap(1);
+    EXPECT_EQ(events, 2) << "a tap on the selected item sends again";
+    EXPECT_EQ(toolbar->selectedListType(), MarketsListType::scheduled);
+    toolbar->setSelectedItem(7);
+    EXPECT_TRUE(toolbar->scheduledItem->isSelected) << "out of range changes no item";
+}
+
+TEST_F(MarketsListControls, AnItemsLookFollowsItsSelectionAndTheTraits) {
+    auto item = std::make_shared<MarketsListToolbarItem>("item", "Correnti", "cart");
+    EXPECT_EQ(item->text(), "Correnti");
+    EXPECT_EQ(*item->label->text(), "Correnti");
+    EXPECT_EQ(item->image, item->iconImageView->image);
+    EXPECT_TRUE(item->selectedView->isHidden());
+    EXPECT_EQ(item->label->textColor, assetColor("onBackground").withAlpha(0.5));
+    item->isSelected = true;
+    item->updateAppearance();
+    EXPECT_FALSE(item->selectedView->isHidden());
+    EXPECT_EQ(item->iconImageView->tintColor(), assetColor("onPrimaryContainer"));
+    EXPECT_EQ(item->label->textAlignment, ui::TextAlignment::center);
+    EXPECT_DOUBLE_EQ(item->selectedView->layer().cornerRadius, 16);
+
+    auto window = std::make_shared<ui::Window>();
+    window->addSubview(item);
+    ui::TraitCollection traits = window->windowTraits();
+    traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(traits);
+    EXPECT_EQ(item->label->textAlignment, ui::TextAlignment::left);
+    EXPECT_DOUBLE_EQ(item->selectedView->layer().cornerRadius, 24);
+}
+
+TEST_F(MarketsListControls, TheCreateButtonsLabelShowsFromEightyPointsAndFadesInWithTheWidth) {
+    MarketsListCreateButton button;
+    const std::tuple<double, bool, double> cases[] = {
+        {50, true, 0}, {79.9, true, 0.378}, {80, false, 0.380}, {89, false, 0.494}, {129, false, 1},
+    };
+    for (const auto& [width, hidden, alpha] : cases) {
+        button.updateLabel(width);
+        EXPECT_EQ(button.marketLabel->isHidden(), hidden) << width;
+        EXPECT_NEAR(button.marketLabel->alpha(), alpha, 0.001) << width;
+    }
+}
+
+TEST_F(MarketsListControls, TheCheckViewRingAndCentre) {
+    MarketsCheckView check;
+    check.isSelected = true;
+    check.updateAppearance();
+    EXPECT_EQ(check.outlineView->layer().borderColor, assetColor("primary"));
+    EXPECT_DOUBLE_EQ(check.outlineView->layer().borderWidth, 3);
+    EXPECT_EQ(check.selectionView->backgroundColor(), assetColor("primary"));
+    check.isSelected = false;
+    check.updateAppearance();
+    EXPECT_EQ(check.outlineView->layer().borderColor, assetColor("outline"));
+    EXPECT_EQ(check.selectionView->backgroundColor(), ui::Color::clear());
+}
+
+} // namespace
+} // namespace drovo::test

@@ -1,0 +1,155 @@
+// The rows the market lists share: a free agent's purchase row (the column
+// of the sorting, the mark's text, the under-age badge, reuse), the framed
+// info row, and the cart button as a person taps it.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "support/ShellTest.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+class MarketsPlayPurchaseRows : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerMarketsKitResources();
+    }
+    static MarketsPlayGenericFreeAgent rossi(std::int64_t age = 21, double mark = 6) {
+        MarketsPlayGenericFreeAgent agent;
+        agent.id = 9;
+        agent.playerName = "Rossi";
+        agent.teamName = "Velari";
+        agent.teamAbbreviation = "VEL";
+        agent.age = age;
+        agent.playedGames = 14;
+        agent.averageFantasyMark = mark;
+        agent.currentQuotation = 30;
+        agent.xevQuotation = 45;
+        agent.classicRoles = {MarketsPlayerRole::Centrocampista};
+        return agent;
+    }
+};
+
+using S = MarketsPlayFreeAgentsSortingCriteria;
+
+TEST_F(MarketsPlayPurchaseRows, TheThirdColumnFollowsTheSortingElseTheDefaultOne) {
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::xevp, S::quotation, 21).thirdStatisticsText, "45");
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::quotation, S::xevp, 21).thirdStatisticsText, "30");
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::gamesPlayed, S::xevp, 21).thirdStatisticsText,
+              "45");
+    EXPECT_EQ(
+        MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::gamesPlayed, S::quotation, 21).thirdStatisticsText,
+        "30");
+    const MarketsPlayGenericPurchaseCellViewModel row(rossi(), false, S::xevp, S::xevp, std::nullopt);
+    EXPECT_EQ(row.name, "Rossi");
+    EXPECT_EQ(row.teamAbbreviation, "Velari") << "the club's name, not its abbreviation";
+    EXPECT_EQ(row.firstStatisticsText, "14");
+    EXPECT_TRUE(row.isEnvelopeIconHidden);
+    EXPECT_EQ(row.playerViewModel, MarketsPlayPlayerViewModel(rossi(), false, assetColor("surface2")));
+}
+
+TEST_F(MarketsPlayPurchaseRows, MarksAndTheUnderAgeBadge) {
+    EXPECT_EQ(marketsPlayMarkText(6.0), "6");
+    EXPECT_EQ(marketsPlayMarkText(6.25), "6.25");
+    EXPECT_EQ(marketsPlayMarkText(6.5), "6.5");
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(21, 6.25), false, S::xevp, S::xevp, 21).secondStatisticsText,
+              "6.25");
+
+    const MarketsPlayGenericPurchaseCellViewModel young(rossi(21), false, S::xevp, S::xevp, 21);
+    ASSERT_TRUE(young.underViewModel);
+    EXPECT_EQ(*young.underViewModel, MarketsPlayUnderViewModel(21, false));
+    EXPECT_FALSE(MarketsPlayGenericPurchaseCellViewModel(rossi(22), false, S::xevp, S::xevp, 21).underViewModel);
+    EXPECT_FALSE(MarketsPlayGenericPurchaseCellViewModel(rossi(18), false, S::xevp, S::xevp, std::nullopt).underViewModel)
+        << "no limit, no badge";
+}
+
+TEST_F(MarketsPlayPurchaseRows, ARowReusedForAnOlderPlayerHidesTheBadgeLeftBehind) {
+    MarketsPlayGenericPurchaseCell cell;
+    cell.configure(MarketsPlayGenericPurchaseCellViewModel(rossi(20), false, S::xevp, S::xevp, 21));
+    EXPECT_FALSE(cell.underView->isHidden());
+    EXPECT_EQ(cell.underView->label->text(), MarketsPlayUnderViewModel(21, false).text);
+    EXPECT_EQ(cell.nameLabel->text(), "Rossi");
+    EXPECT_EQ(cell.teamLabel->text(), "Velari");
+    EXPECT_EQ(cell.firstStatisticsLabel->text(), "14");
+    EXPECT_EQ(cell.secondStatisticsLabel->text(), "6");
+    EXPECT_EQ(cell.thirdStatisticsLabel->text(), "45");
+    EXPECT_TRUE(cell.envelopeIcon->isHidden());
+
+    cell.prepareForReuse();
+    auto older = MarketsPlayGenericPurchaseCellViewModel(rossi(30), false, S::quotation, S::xevp, 21);
+    older.isEnvelopeIconHidden = false;
+    cell.configure(older);
+    EXPECT_TRUE(cell.underView->isHidden());
+    EXPECT_FALSE(cell.envelopeIcon->isHidden()) << "a player in one of the user's offers";
+    EXPECT_EQ(cell.thirdStatisticsLabel->text(), "30");
+    EXPECT_EQ(std::string(MarketsPlayGenericPurchaseCell::typeName), cell.className());
+}
+
+TEST_F(MarketsPlayPurchaseRows, TheInfoRowIsFramedInTheLightColours) {
+    const MarketsPlayTableInfoCellViewModel model("Nessuna asta seguita");
+    EXPECT_EQ(model.labelTextColor, assetColor("onSurface"));
+    EXPECT_EQ(model.containerColor, assetColor("surface5"));
+    EXPECT_EQ(model.borderColor, assetColor("inversePrimary"));
+    MarketsPlayTableInfoCell cell;
+    cell.configure(model);
+    EXPECT_EQ(cell.label->text(), "Nessuna asta seguita");
+    EXPECT_EQ(cell.labelContainer->backgroundColor(), assetColor("surface5"));
+    EXPECT_EQ(cell.labelContainer->layer().borderWidth, 1);
+    MarketsPlayGenericTableViewHeader header;
+    header.label->setText("Squadre");
+    EXPECT_EQ(header.className(), "MarketsPlayGenericTableViewHeader");
+}
+
+TEST_F(MarketsPlayPurchaseRows, TheCartButtonCountsTintsItsImageAndTakesTapsAnywhere) {
+    ui::Image::registerNamed("markets_play_shopping_cart", {24, 24});
+    ui::Image::registerNamed("markets_release_cart", {24, 24});
+    const MarketsPlayFreeAgentsShoppingCartButtonViewModel empty(0);
+    EXPECT_EQ(empty.counterText, "0");
+    EXPECT_TRUE(empty.isCounterLabelHidden);
+    EXPECT_EQ(empty.containerColor, assetColor("surface2"));
+    EXPECT_EQ(empty.contentColor, assetColor("onSurface"));
+
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 200, 100});
+    auto button = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{20, 20, 44, 44});
+    root->addSubview(button);
+    int taps = 0;
+    button->addAction(ui::ControlEvent::touchUpInside, [&taps](ui::Control&) { ++taps; });
+    button->configure(MarketsPlayFreeAgentsShoppingCartButtonViewModel(1));
+    EXPECT_FALSE(button->counterLabel->isHidden());
+    EXPECT_EQ(button->counterLabel->text(), "1");
+    EXPECT_EQ(button->counterLabel->textColor, assetColor("onSecondary"));
+    EXPECT_EQ(button->container->backgroundColor(), assetColor("secondary"));
+    ASSERT_TRUE(button->shoppingCartImage->image);
+    EXPECT_EQ(button->shoppingCartImage->image->renderingMode(), ui::ImageRenderingMode::alwaysTemplate);
+    EXPECT_EQ(button->shoppingCartImage->image->tintColor(), assetColor("onSecondary"));
+
+    // On the counter, on the image, on the background: one event each.
+    const UIDriver driver(root);
+    const auto counter = button->counterLabel->frame();
+    ASSERT_TRUE(driver.tapAt(button->container->convert({counter.midX(), counter.midY()}, root.get())));
+    ASSERT_TRUE(driver.tapAt(button->convert({22, 22}, root.get())));
+    ASSERT_TRUE(driver.tapAt(button->convert({2, 40}, root.get())));
+    EXPECT_EQ(taps, 3);
+
+    button->setImageName("markets_release_cart");
+    EXPECT_EQ(button->shoppingCartImage->image->name(), "markets_release_cart");
+    button->setImageName("no_such_image");
+    EXPECT_EQ(button->shoppingCartImage->image->name(), "markets_play_shopping_cart");
+}
+
+} // namespace
+} // namespace drovo::test
