@@ -7,6 +7,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
@@ -23,6 +24,8 @@ void registerMatchDetailSceneResources() {
     MatchDetailNavigationBarCell::registerLayout();
     MatchDetailChangeMatchController::registerLayout();
     MatchDetailOpponentNotificationsPopupController::registerLayout();
+    MatchDetailSingleTeamPartialResultsCell::registerLayout();
+    MatchDetailDoubleTeamPartialResultsCell::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
