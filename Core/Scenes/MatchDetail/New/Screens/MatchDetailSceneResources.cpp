@@ -1,5 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 
+#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
@@ -26,6 +27,8 @@ void registerMatchDetailSceneResources() {
     MatchDetailOpponentNotificationsPopupController::registerLayout();
     MatchDetailSingleTeamPartialResultsCell::registerLayout();
     MatchDetailDoubleTeamPartialResultsCell::registerLayout();
+    MatchDetailSingleTeamFinalResultsCell::registerLayout();
+    MatchDetailDoubleTeamFinalResultsCell::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
