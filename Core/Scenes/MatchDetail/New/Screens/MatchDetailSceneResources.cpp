@@ -40,7 +40,10 @@ void registerMatchDetailSceneResources() {
         const char* name;
         ui::RGBA light;
     } colours[] = {{"azul", {0x1C / 255.0, 0x5B / 255.0, 0xD8 / 255.0, 1}},
-                   {"iceBlueTwo", {0xEE / 255.0, 0xF4 / 255.0, 0xFB / 255.0, 1}}};
+                   {"iceBlueTwo", {0xEE / 255.0, 0xF4 / 255.0, 0xFB / 255.0, 1}},
+                   // The pills' containers and separators.
+                   {"primaryContainer", {0xDA / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}},
+                   {"inversePrimary", {0xB1 / 255.0, 0xC5 / 255.0, 0xFF / 255.0, 1}}};
     for (const auto& colour : colours)
         if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.light);
 }
