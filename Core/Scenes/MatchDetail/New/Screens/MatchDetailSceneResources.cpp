@@ -7,6 +7,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
 #include "Platform/UI/AnimationView.hpp"
@@ -28,6 +29,7 @@ void registerMatchDetailSceneResources() {
     MatchDetailSingleTeamPartialResultsCell::registerLayout();
     MatchDetailDoubleTeamPartialResultsCell::registerLayout();
     MatchDetailSingleTeamFinalResultsCell::registerLayout();
+    MatchDetailUnavailableLineupCell::registerLayout();
     MatchDetailDoubleTeamFinalResultsCell::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage})
