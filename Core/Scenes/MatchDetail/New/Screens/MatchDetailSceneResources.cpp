@@ -1,12 +1,15 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 
+#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
@@ -23,6 +26,11 @@ void registerMatchDetailSceneResources() {
     MatchDetailNavigationBarCell::registerLayout();
     MatchDetailChangeMatchController::registerLayout();
     MatchDetailOpponentNotificationsPopupController::registerLayout();
+    MatchDetailSingleTeamPartialResultsCell::registerLayout();
+    MatchDetailDoubleTeamPartialResultsCell::registerLayout();
+    MatchDetailSingleTeamFinalResultsCell::registerLayout();
+    MatchDetailUnavailableLineupCell::registerLayout();
+    MatchDetailDoubleTeamFinalResultsCell::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
@@ -34,7 +42,10 @@ void registerMatchDetailSceneResources() {
         const char* name;
         ui::RGBA light;
     } colours[] = {{"azul", {0x1C / 255.0, 0x5B / 255.0, 0xD8 / 255.0, 1}},
-                   {"iceBlueTwo", {0xEE / 255.0, 0xF4 / 255.0, 0xFB / 255.0, 1}}};
+                   {"iceBlueTwo", {0xEE / 255.0, 0xF4 / 255.0, 0xFB / 255.0, 1}},
+                   // The pills' containers and separators.
+                   {"primaryContainer", {0xDA / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}},
+                   {"inversePrimary", {0xB1 / 255.0, 0xC5 / 255.0, 0xFF / 255.0, 1}}};
     for (const auto& colour : colours)
         if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.light);
 }
