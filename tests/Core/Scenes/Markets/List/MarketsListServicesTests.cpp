@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListMarketServices.hpp"
+#include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"
 
