@@ -17,7 +17,6 @@ void registerSimulatorResources() {
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     auto& texts = fnd::LocalizationTable::main();
     for (const auto& [key, text] : std::map<std::string, std::string>{
-             {"general.error", "Si è verificato un errore, riprova più tardi"},
              {"match_detail.simulator.edit.calculate", "Calcola"},
              {"match_detail.simulator.edit.title", "Modifica voti"},
              {"match_detail.simulator.popup.apply", "Applica"},
