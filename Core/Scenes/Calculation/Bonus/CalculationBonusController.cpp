@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
+#include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
@@ -12,7 +13,6 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -27,35 +27,20 @@ CalculationBonusController::~CalculationBonusController() = default;
 
 void CalculationBonusController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = name + ".tableView";
-    table->rowHeight = 56;
-    tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
-    auto headerText = std::make_shared<ui::Label>(ui::Rect{16, 12, 358, 24});
-    headerText->setText(localizedString("calculation_bonus.header"));
-    tableViewHeader->addSubview(headerText);
-    auto buttons = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 100});
-    buttons->accessibilityIdentifier = name + ".buttonsView";
-    auto cancel = std::make_shared<ui::Button>(ui::Rect{16, 24, 170, 48});
-    cancel->accessibilityIdentifier = name + ".cancel";
-    cancel->setTitle(localizedString("calculation_bonus.cancel"));
-    auto assign = std::make_shared<ui::Button>(ui::Rect{204, 24, 170, 48});
-    assign->accessibilityIdentifier = name + ".assign";
-    assign->setTitle(localizedString("calculation_bonus.assign"));
-    buttons->addSubview(cancel);
-    buttons->addSubview(assign);
+    auto screen = makeCalculationTableScreen(name, 48);
+    tableViewHeader = screen.header;
+    addCalculationHeaderText(*screen.header, "calculation_bonus.header");
+    auto buttons = addCalculationAssignButtons(*screen.root, name);
     auto empty = std::make_shared<EmptyTableView>(ui::Rect{0, 100, 390, 300});
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);
-    for (ui::ViewPtr v : {ui::ViewPtr(table), ui::ViewPtr(buttons), ui::ViewPtr(empty)}) root->addSubview(v);
-    tableView = table;
-    cancelButton = cancel;
-    assignButton = assign;
+    screen.root->addSubview(empty);
+    tableView = screen.table;
+    cancelButton = buttons.cancel;
+    assignButton = buttons.assign;
     emptyView = empty;
-    buttonsView = buttons;
-    setView(root);
+    buttonsView = buttons.bar;
+    setView(screen.root);
 }
 
 void CalculationBonusController::viewDidLoad() {

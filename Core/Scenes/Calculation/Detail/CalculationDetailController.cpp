@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
+#include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
@@ -142,23 +143,18 @@ CalculationDetailController::~CalculationDetailController() = default;
 
 void CalculationDetailController::loadView() {
     const std::string name = typeName;
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    root->setBackgroundColor(ui::Color::white());
-    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 644}, ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = name + ".tableView";
-    table->rowHeight = 56;
-    tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});
+    auto screen = makeCalculationTableScreen(name, 80);
+    tableViewHeader = screen.header;
     auto warning = std::make_shared<CalculationDetailWarningView>(ui::Rect{0, 0, 390, 64});
     warning->accessibilityIdentifier = name + ".warningView";
     tableViewHeader->addSubview(warning);
     auto button = std::make_shared<ui::Button>(ui::Rect{16, 768, 358, 48});
     button->accessibilityIdentifier = name + ".calculateButton";
-    root->addSubview(table);
-    root->addSubview(button);
-    tableView = table;
+    screen.root->addSubview(button);
+    tableView = screen.table;
     calculateButton = button;
     warningView = warning;
-    setView(root);
+    setView(screen.root);
 }
 
 void CalculationDetailController::viewDidLoad() {
