@@ -21,6 +21,10 @@ namespace drovo {
 
 namespace {
 
+// The sheet as laid out: its content ends above the space the keyboard grows.
+constexpr double addPenaltiesSheetHeight = 400;
+constexpr double addPenaltiesContentBottom = 248;
+
 // A whole decimal number with an optional sign; 0 when empty or unreadable.
 std::int64_t penaltiesNumber(const std::string& text) {
     std::string_view digits = text;
@@ -182,6 +186,8 @@ void AddPenaltiesExtraPointsController::loadView() {
     reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 358, 40});
     charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 358, 20});
     applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 358, 48});
+    editReasonButton = std::make_shared<ui::Button>(ui::Rect{334, 112, 40, 40});
+    editReasonButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.editReason";
     pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
     reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";
     charactersCountLabel->accessibilityIdentifier = "AddPenaltiesExtraPoints.count";
@@ -190,9 +196,46 @@ void AddPenaltiesExtraPointsController::loadView() {
     minusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.minus";
     applyButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.apply";
     for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
-             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton})
+             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton,
+             editReasonButton})
         root->addSubview(v);
+    bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;
+    bottomHeight = bottomHeightConstant;
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    editReasonButton->addAction(ui::ControlEvent::touchUpInside, [weakSelf](ui::Control&) {
+        if (auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock())) self->editReason();
+    });
     setView(root);
+}
+
+void AddPenaltiesExtraPointsController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    observeKeyboardNotifications();
+}
+
+void AddPenaltiesExtraPointsController::layoutBottom(double duration) {
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    ui::View::animate(duration, [weakSelf] {
+        auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock());
+        if (!self || !self->isViewLoaded()) return;
+        auto root = self->view();
+        const auto frame = root->frame();
+        root->setFrame({frame.minX(), frame.minY(), frame.width(), addPenaltiesContentBottom + self->bottomHeight});
+    });
+}
+
+void AddPenaltiesExtraPointsController::keyboardWillShow(ui::Rect frame, double duration) {
+    bottomHeight = bottomHeightConstant + frame.height() - view()->safeAreaInsets().bottom;
+    layoutBottom(duration);
+}
+
+void AddPenaltiesExtraPointsController::keyboardWillHide(double duration) {
+    bottomHeight = bottomHeightConstant;
+    layoutBottom(duration);
+}
+
+void AddPenaltiesExtraPointsController::editReason() {
+    if (reasonTextField) reasonTextField->becomeFirstResponder();
 }
 
 void AddPenaltiesExtraPointsController::bindOutputs() {

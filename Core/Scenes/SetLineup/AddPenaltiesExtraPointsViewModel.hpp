@@ -83,8 +83,17 @@ public:
     std::shared_ptr<ui::TextField> reasonTextField;
     std::shared_ptr<ui::Label> charactersCountLabel;
     std::shared_ptr<ui::Button> applyButton;
+    // The pencil beside the reason: `editReason`.
+    std::shared_ptr<ui::Button> editReasonButton;
+    // The space below the content: the layout's own, grown by the keyboard.
+    double bottomHeightConstant = 0;
+    double bottomHeight = 0;
 
     void loadView() override;
+    void viewDidLoad() override;
+    void keyboardWillShow(ui::Rect frame, double duration) override;
+    void keyboardWillHide(double duration) override;
+    void editReason();
     void bindOutputs() override;
     void bindInputs() override;
     bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
@@ -93,6 +102,7 @@ public:
 
 private:
     explicit AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel);
+    void layoutBottom(double duration);
     std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel_;
 };
 

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/AlertController.hpp"
@@ -192,6 +193,20 @@ TEST_F(PenaltiesTest, APenaltyIsSentThenTheListReloadsAndAFailureKeepsTheSheet) 
     EXPECT_DOUBLE_EQ(add->plusButton->alpha(), 1.0);
     EXPECT_DOUBLE_EQ(add->minusButton->alpha(), 0.5);
     EXPECT_EQ(add->pointsTextField->textColor, ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0));
+
+    // The pencil puts the cursor in the reason; the keyboard grows the space below
+    // the content by its height less the bottom safe area, and hiding gives it back.
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.editReason"));
+    EXPECT_TRUE(add->reasonTextField->isFirstResponder());
+    const double sheetHeight = add->view()->frame().height();
+    const double safeBottom = add->view()->safeAreaInsets().bottom;
+    ui::Application::shared().postKeyboardWillShow({{0, 544, 390, 300}, 0.25});
+    settle();
+    EXPECT_DOUBLE_EQ(add->bottomHeight, add->bottomHeightConstant + 300 - safeBottom);
+    EXPECT_DOUBLE_EQ(add->view()->frame().height(), sheetHeight + 300 - safeBottom);
+    ui::Application::shared().postKeyboardWillHide({{0, 844, 390, 300}, 0.25});
+    settle();
+    EXPECT_DOUBLE_EQ(add->view()->frame().height(), sheetHeight);
 
     // A server failure: its message over the sheet, which stays with its fields.
     server.route("/v1_legaCompetizioni/Penalizzazione",
