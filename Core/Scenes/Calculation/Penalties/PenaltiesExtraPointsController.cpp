@@ -38,7 +38,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/TableViewSectionedAnimatedDataSource.hpp"
 
 namespace drovo {
 
@@ -332,14 +332,23 @@ void PenaltiesExtraPointsInfoCell::registerLayout() {
 PenaltiesExtraPointsController::PenaltiesExtraPointsController(std::shared_ptr<PenaltiesExtraPointsViewModel> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
     registerCalculationResources();
-    using DataSource = ui::TableViewSectionedReloadDataSource<PenaltiesTableSection>;
-    datasource = std::make_shared<DataSource>([](DataSource&, ui::TableView& table, ui::IndexPath path,
+    using DataSource = ui::TableViewSectionedAnimatedDataSource<PenaltiesTableSection>;
+    datasource = std::make_shared<DataSource>([](DataSource::Base&, ui::TableView& table, ui::IndexPath path,
                                                  const PenaltiesExtraPointsInfoCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
         auto cell = table.dequeueReusableCell(PenaltiesExtraPointsInfoCell::typeName, path);
         if (auto typed = std::dynamic_pointer_cast<PenaltiesExtraPointsInfoCell>(cell)) typed->configure(row, path.section);
         return cell;
     });
+    datasource->animationConfiguration = {ui::TableViewRowAnimation::fade, ui::TableViewRowAnimation::fade,
+                                          ui::TableViewRowAnimation::fade};
+    // Sections coming or going reload the table whole; row changes fade.
+    datasource->decideViewTransition = [](DataSource&, ui::TableView&, const ui::Changeset& changes) {
+        return changes.insertedSections.empty() && changes.deletedSections.empty() ? ui::ViewTransition::animated
+                                                                                   : ui::ViewTransition::reload;
+    };
 }
+
+std::string PenaltiesTableSection::identity() const { return model ? model->identity() : std::string(); }
 
 PenaltiesExtraPointsController::~PenaltiesExtraPointsController() = default;
 

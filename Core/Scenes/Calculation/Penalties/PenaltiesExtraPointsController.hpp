@@ -30,12 +30,21 @@ class Label;
 class TapGestureRecognizer;
 template <class Section>
 class TableViewSectionedReloadDataSource;
+template <class Section>
+class TableViewSectionedAnimatedDataSource;
 } // namespace ui
 
 namespace drovo {
 
 // The table's section: the team's section and the rows shown under it.
-using PenaltiesTableSection = ui::SectionModel<PenaltiesSection, PenaltiesExtraPointsInfoCellViewModel>;
+// A team's section in the table, matched across reloads by the section's identity.
+struct PenaltiesTableSection {
+    using ItemType = PenaltiesExtraPointsInfoCellViewModel;
+    PenaltiesSection model;
+    std::vector<ItemType> items;
+    std::string identity() const;
+    bool operator==(const PenaltiesTableSection&) const = default;
+};
 
 class CORE_EXPORT PenaltiesExtraPointsViewModelInput {
 public:
@@ -128,7 +137,7 @@ public:
     std::shared_ptr<ui::View> tableHeaderView;
     std::shared_ptr<ui::View> tableFooterView;
     const std::shared_ptr<PenaltiesExtraPointsViewModel> viewModel;
-    std::shared_ptr<ui::TableViewSectionedReloadDataSource<PenaltiesTableSection>> datasource;
+    std::shared_ptr<ui::TableViewSectionedAnimatedDataSource<PenaltiesTableSection>> datasource;
 
     std::optional<std::string> screenName() const override { return "penalties_and_extra_points"; }
     void loadView() override;

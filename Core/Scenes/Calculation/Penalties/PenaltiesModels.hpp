@@ -53,6 +53,7 @@ struct CORE_EXPORT PenaltiesExtraPointsInfoCellViewModel {
     std::string bonusMalus;
     ui::Color bonusMalusColor;
     bool operator==(const PenaltiesExtraPointsInfoCellViewModel& other) const { return id == other.id; }
+    std::int64_t identity() const { return id; }
 };
 
 class CORE_EXPORT PenaltiesExtraPointsSectionViewModel {

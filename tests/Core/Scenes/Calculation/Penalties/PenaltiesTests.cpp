@@ -129,8 +129,14 @@ TEST_F(PenaltiesTest, TeamsShowTheirTotalsAndTheirEntriesOnDemand) {
     EXPECT_DOUBLE_EQ(rossiInfo->alpha(), 1.0);
     EXPECT_EQ(table(screen)->numberOfRows(1), 0);
 
+    // Opening a team's entries fades its rows in; sections coming or going reload the table.
+    const int batches = table(screen)->batchUpdateCount(), reloads = table(screen)->reloadCount();
     ASSERT_TRUE(UIDriver(header(screen, 1)).tap("PenaltiesExtraPointsHeaderCell.info"));
     ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfRows(1) == 2; }));
+    EXPECT_EQ(table(screen)->batchUpdateCount(), batches + 1);
+    EXPECT_EQ(table(screen)->reloadCount(), reloads);
+    EXPECT_EQ(table(screen)->lastChangeset().insertedItems.size(), 2u);
+    EXPECT_EQ(table(screen)->lastRowAnimation(), ui::TableViewRowAnimation::fade);
     auto first = std::dynamic_pointer_cast<PenaltiesExtraPointsInfoCell>(table(screen)->cellForRow(ui::IndexPath::forRow(0, 1)));
     auto second = std::dynamic_pointer_cast<PenaltiesExtraPointsInfoCell>(table(screen)->cellForRow(ui::IndexPath::forRow(1, 1)));
     ASSERT_TRUE(first && second);
@@ -147,7 +153,9 @@ TEST_F(PenaltiesTest, TeamsShowTheirTotalsAndTheirEntriesOnDemand) {
     // The search keeps names and coaches containing the text.
     auto bar = screen->searchBar.lock();
     bar->searchTextField()->type("ROS");
+    const int reloadsBeforeSearch = table(screen)->reloadCount();
     ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfSections() == 2; }));
+    EXPECT_GT(table(screen)->reloadCount(), reloadsBeforeSearch);
     EXPECT_EQ(names(screen), (std::vector<std::string>{"Azzurri", "Rossi United"}));
     EXPECT_EQ(screen->tableFooterContainerView.lock()->backgroundColor(), ui::Color(245 / 255.0, 248 / 255.0, 250 / 255.0));
     bar->searchTextField()->setText("");
