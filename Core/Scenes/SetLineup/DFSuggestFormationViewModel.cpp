@@ -30,6 +30,9 @@ rx::Observable<std::string> DFSuggestFormationViewModel::currentModule() const {
 rx::Observable<std::vector<SuggestedFormationSection>> DFSuggestFormationViewModel::fieldDataModel() const {
     return impl_->outputs.fieldDataModel;
 }
+rx::Observable<std::optional<SectionSponsorItem>> DFSuggestFormationViewModel::fieldImageSponsor() const {
+    return impl_->outputs.fieldImageSponsor;
+}
 rx::Observable<std::vector<DFSuggestFormationModulesSection>> DFSuggestFormationViewModel::modulesDataModel() const {
     return impl_->outputs.modulesDataModel;
 }

@@ -2,9 +2,9 @@
 // The suggested-formation screen's model: the module picked in the strip, the
 // suggested line-up for it on the pitch, and the deploy action. The line-up
 // editor makes one each time the screen opens and gives it its output
-// streams; the model holds the inputs and the screen. (The pitch's sponsor
-// joins with the sponsor slots.)
+// streams; the model holds the inputs and the screen.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ struct Void;
 namespace drovo {
 
 class DFSuggestedFormationController;
+struct SectionSponsorItem;
 
 using DFSuggestFormationModulesSection = ui::SectionModel<std::string, DFSuggestFormationModuleCellViewModel>;
 
@@ -38,6 +39,8 @@ public:
     virtual ~DFSuggestFormationViewModelOutput() = default;
     virtual rx::Observable<std::string> currentModule() const = 0;
     virtual rx::Observable<std::vector<SuggestedFormationSection>> fieldDataModel() const = 0;
+    // The sponsor printed on the pitch.
+    virtual rx::Observable<std::optional<SectionSponsorItem>> fieldImageSponsor() const = 0;
     virtual rx::Observable<std::vector<DFSuggestFormationModulesSection>> modulesDataModel() const = 0;
     virtual rx::Observable<std::string> selectedModule() const = 0;
 };
@@ -61,6 +64,7 @@ public:
 
     rx::Observable<std::string> currentModule() const override;
     rx::Observable<std::vector<SuggestedFormationSection>> fieldDataModel() const override;
+    rx::Observable<std::optional<SectionSponsorItem>> fieldImageSponsor() const override;
     rx::Observable<std::vector<DFSuggestFormationModulesSection>> modulesDataModel() const override;
     rx::Observable<std::string> selectedModule() const override;
 

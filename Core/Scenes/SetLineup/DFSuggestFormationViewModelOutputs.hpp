@@ -1,6 +1,7 @@
 #pragma once
 // The output streams of the suggested-formation model, for the code that builds them.
 #include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
@@ -9,6 +10,8 @@ struct DFSuggestFormationViewModel::Outputs {
     rx::Observable<std::string> currentModule = rx::Observable<std::string>::never();
     rx::Observable<std::vector<SuggestedFormationSection>> fieldDataModel =
         rx::Observable<std::vector<SuggestedFormationSection>>::never();
+    rx::Observable<std::optional<SectionSponsorItem>> fieldImageSponsor =
+        rx::Observable<std::optional<SectionSponsorItem>>::never();
     rx::Observable<std::vector<DFSuggestFormationModulesSection>> modulesDataModel =
         rx::Observable<std::vector<DFSuggestFormationModulesSection>>::never();
     rx::Observable<std::string> selectedModule = rx::Observable<std::string>::never();

@@ -45,6 +45,7 @@ struct SetLineupConfirmPopupModel;
 class SetLineupCaptainView;
 class SetLineupSwitchView;
 class SetLineupFieldLayout;
+class DeployFormationFieldCollectionLayout;
 class GradientView;
 class RoundedView;
 struct SetLineupBenchInfoCellViewModel;
@@ -255,15 +256,51 @@ private:
     std::shared_ptr<Wiring> wiring_;
 };
 
+// A formation of the suggestion strip: its dashed code in a rounded frame,
+// navy when selected, grey on white otherwise.
+class CORE_EXPORT DFSuggestFormationModuleCell : public BaseXIBCollectionCell {
+public:
+    static constexpr const char* typeName = "DFSuggestFormationModuleCell";
+    explicit DFSuggestFormationModuleCell(ui::Rect frame = {});
+    std::string className() const override { return typeName; }
+    std::weak_ptr<ui::Label> moduleLabel;
+    void configure(const std::string& module);
+    void setSelected(bool selected) override;
+    ui::Size sizeThatFits(ui::Size size) const override;
+
+private:
+    void applyAppearance();
+};
+
+// The suggested formations: the league's formations in a strip, the
+// suggestion for the selected one on a pitch, and the button that deploys it
+// into the editor. Identifiers "DFSuggestedFormationController.<outlet>".
 class CORE_EXPORT DFSuggestedFormationController : public BaseViewController {
 public:
+    static constexpr const char* typeName = "DFSuggestedFormationController";
     static std::shared_ptr<DFSuggestedFormationController> make(std::shared_ptr<DFSuggestFormationViewModel> viewModel);
     ~DFSuggestedFormationController() override;
     const std::shared_ptr<DFSuggestFormationViewModel>& viewModel() const { return viewModel_; }
+    std::optional<std::string> screenName() const override { return "lineup_creation_suggest"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    std::weak_ptr<ui::View> bottomView;
+    std::weak_ptr<ui::CollectionView> modulesCollectionView;
+    std::shared_ptr<ui::CollectionViewFlowLayout> modulesLayout;
+    std::weak_ptr<ui::CollectionView> fieldCollectionView;
+    std::weak_ptr<pictoran::DownloadableImageView> fieldImageView;
+    std::shared_ptr<DeployFormationFieldCollectionLayout> fieldLayout;
+    std::weak_ptr<ui::Button> deployButton;
+    std::weak_ptr<pictoran::DownloadableImageView> sponsorFieldImageView;
 
 private:
     explicit DFSuggestedFormationController(std::shared_ptr<DFSuggestFormationViewModel> viewModel);
+    struct Parts;
     std::shared_ptr<DFSuggestFormationViewModel> viewModel_;
+    std::shared_ptr<Parts> parts_;
 };
 
 // The formation sheet: the league's formations in a horizontal strip (the

@@ -575,6 +575,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto model = std::make_shared<DFSuggestFormationViewModel>();
         DFSuggestFormationViewModel::Outputs outputs;
         outputs.modulesDataModel = rx::Observable<std::vector<DFSuggestFormationModulesSection>>::just({modules});
+        outputs.fieldImageSponsor = rx::Observable<std::optional<SectionSponsorItem>>::just(fieldImageSponsor);
         auto current = model->moduleDidSelected().asObservable().compactMap(
             [codes](const ui::IndexPath& path) -> std::optional<std::string> {
                 if (path.item < 0 || path.item >= static_cast<int>(codes.size())) return std::nullopt;

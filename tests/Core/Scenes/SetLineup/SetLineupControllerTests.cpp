@@ -3,6 +3,7 @@
 // drags between pitch, bench and the captain slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -13,6 +14,8 @@
 #include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
@@ -370,6 +373,115 @@ TEST_F(SetLineupEditorTest, TheMoreMenuClosesAndTellsTheEditorsModelWhichEntry) 
     EXPECT_EQ(presented(), sheet);
     sheet->dismiss(false);
     settle();
+}
+
+} // namespace
+} // namespace drovo::test
+
+namespace drovo::test {
+namespace {
+
+class SuggestedFormationTest : public SetLineupEditorTest {
+protected:
+    std::shared_ptr<DFSuggestedFormationController> openSuggestions(SetLineupViewModel& vm) {
+        vm.menuItemSelected().accept(SetLineupMenuItem::suggestedLineup);
+        settle();
+        return std::dynamic_pointer_cast<DFSuggestedFormationController>(navigation->topViewController());
+    }
+    static std::vector<int> selectedItems(const ui::CollectionView& strip) {
+        std::vector<int> out;
+        for (const auto& path : strip.indexPathsForSelectedItems()) out.push_back(path.item);
+        return out;
+    }
+};
+
+TEST_F(SuggestedFormationTest, TheStripPicksAFormationWhosePitchIsDeployedIntoTheEditor) {
+    LineupLeagueOptions options;
+    options.moduli = {"343", "442", "352"};
+    storeOpenable(options);
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    auto suggested = openSuggestions(*vm);
+    ASSERT_TRUE(suggested);
+    EXPECT_EQ(suggested->screenName(), "lineup_creation_suggest");
+    auto title = suggested->navigationItem().leftBarButtonItems.empty() ? nullptr
+                                                                          : suggested->navigationItem().leftBarButtonItems.back()->customView;
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(UIDriver(title).findByText("Formazione Consigliata"));
+    EXPECT_DOUBLE_EQ(suggested->bottomView.lock()->layer().shadowRadius, 15);
+
+    // On entry the first formation is selected and its eleven stand on the pitch.
+    auto strip = suggested->modulesCollectionView.lock();
+    auto pitch = suggested->fieldCollectionView.lock();
+    ASSERT_TRUE(strip && pitch);
+    strip->layoutIfNeeded();
+    pitch->layoutIfNeeded();
+    ASSERT_EQ(strip->numberOfItems(0), 3);
+    auto first = std::dynamic_pointer_cast<DFSuggestFormationModuleCell>(strip->cellForItem({0, 0}));
+    auto second = std::dynamic_pointer_cast<DFSuggestFormationModuleCell>(strip->cellForItem({0, 1}));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->moduleLabel.lock()->text(), "3-4-3");
+    EXPECT_EQ(selectedItems(*strip), (std::vector<int>{0}));
+    const ui::Color navy(29 / 255.0, 66 / 255.0, 124 / 255.0), grey(136 / 255.0, 136 / 255.0, 136 / 255.0);
+    EXPECT_EQ(first->contentView()->backgroundColor(), navy);
+    EXPECT_EQ(first->moduleLabel.lock()->textColor, ui::Color::white());
+    EXPECT_EQ(second->contentView()->layer().borderColor, grey);
+    EXPECT_EQ(second->moduleLabel.lock()->textColor, grey);
+    EXPECT_GT(first->frame().width(), 30) << "the cell is as wide as its text and margins";
+    EXPECT_DOUBLE_EQ(first->frame().height(), 30);
+    EXPECT_EQ(suggested->fieldLayout->currentModule, "343");
+    int players = 0;
+    for (int s = 0; s < pitch->numberOfSections(); ++s) players += pitch->numberOfItems(s);
+    EXPECT_EQ(players, 11);
+    EXPECT_EQ(suggested->fieldLayout->cachedAttributes.size(), 11u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(pitch->cellForItem({0, 0})));
+
+    // A person picks "352": the pitch is laid out again and the highlight moves.
+    ASSERT_TRUE(strip->tapItem({0, 2}));
+    settle();
+    EXPECT_EQ(suggested->fieldLayout->currentModule, "352");
+    EXPECT_EQ(suggested->fieldLayout->lastCalculatedModule, "352");
+    EXPECT_EQ(selectedItems(*strip), (std::vector<int>{2}));
+    auto third = std::dynamic_pointer_cast<DFSuggestFormationModuleCell>(strip->cellForItem({0, 2}));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->contentView()->backgroundColor(), navy);
+
+    // Deploying closes the screen and the editor takes formation and players.
+    ASSERT_TRUE(UIDriver(suggested).tap("DFSuggestedFormationController.deployButton"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(vm->currentModule(), "352");
+    EXPECT_EQ(vm->dataModel()->fieldPlayerIds().size(), 11u);
+}
+
+TEST_F(SuggestedFormationTest, ThePitchSponsorPlaysItsPictureAndLogsItsTag) {
+    auto analytics = std::make_shared<services::RecordingAnalytics>();
+    services::Analytics::setShared(analytics);
+    configure({{"section_sponsors_url", server.url("/sponsors.json")}});
+    server.route("/sponsors.json",
+                 Route(200, {},
+                       R"([{"sectionId":"LINEUP_CREATION","main":[{"anTagView":"suggested pitch sponsor of the line up screen",)"
+                       R"("imageSmall":{"light":")" + server.url("/pitch.png") + R"("},"imageLarge":{}}]}])",
+                       "application/json"));
+    auto stored = run(SectionsSponsorService());
+    ASSERT_TRUE(stored && stored->isSuccess());
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    EXPECT_TRUE(pumpUntil([&] { return requestsTo("/pitch.png") > 0; }));
+    settle();
+    const auto fetched = requestsTo("/pitch.png");
+    const auto logged = analytics->events().size();
+    auto suggested = openSuggestions(*vm);
+    ASSERT_TRUE(suggested);
+    settle();
+    std::vector<std::string> names;
+    for (std::size_t i = logged; i < analytics->events().size(); ++i) names.push_back(analytics->events()[i].name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "suggested_pitch_sponsor_of_the_line_up_"), 1)
+        << "spaces become \"_\", cut to 39 characters";
+    EXPECT_TRUE(suggested->sponsorFieldImageView.lock()->image || requestsTo("/pitch.png") > fetched)
+        << "the picture is shown from the cache or fetched again";
+    services::Analytics::setShared(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,259 @@
+#include <algorithm>
+
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
+#include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Foundation/UUID.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+const ui::Color dfSuggestNavy(29 / 255.0, 66 / 255.0, 124 / 255.0);
+const ui::Color dfSuggestGrey(136 / 255.0, 136 / 255.0, 136 / 255.0);
+// The strip's cells: the text's width plus this on each side, 30 high.
+constexpr double dfSuggestModulePadding = 12;
+constexpr double dfSuggestModuleHeight = 30;
+
+} // namespace
+
+// ---- the strip's cell
+
+DFSuggestFormationModuleCell::DFSuggestFormationModuleCell(ui::Rect frame) : BaseXIBCollectionCell(frame) {
+    auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, frame.width(), frame.height()});
+    label->accessibilityIdentifier = std::string(typeName) + ".moduleLabel";
+    label->textAlignment = ui::TextAlignment::center;
+    contentView()->addSubview(label);
+    contentView()->setFrame({0, 0, frame.width(), frame.height()});
+    contentView()->layer().cornerRadius = 10;
+    moduleLabel = label;
+    applyAppearance();
+}
+
+void DFSuggestFormationModuleCell::configure(const std::string& module) {
+    if (auto label = moduleLabel.lock()) label->setText(module);
+}
+
+void DFSuggestFormationModuleCell::setSelected(bool selected) {
+    BaseXIBCollectionCell::setSelected(selected);
+    applyAppearance();
+}
+
+void DFSuggestFormationModuleCell::applyAppearance() {
+    auto& layer = contentView()->layer();
+    layer.borderWidth = 2;
+    layer.borderColor = isSelected() ? dfSuggestNavy : dfSuggestGrey;
+    contentView()->setBackgroundColor(isSelected() ? dfSuggestNavy : ui::Color::white());
+    if (auto label = moduleLabel.lock()) label->textColor = isSelected() ? ui::Color::white() : dfSuggestGrey;
+}
+
+ui::Size DFSuggestFormationModuleCell::sizeThatFits(ui::Size size) const {
+    auto label = moduleLabel.lock();
+    const double text = label ? label->sizeThatFits(size).width : 0;
+    return {text + 2 * dfSuggestModulePadding, dfSuggestModuleHeight};
+}
+
+// ---- the screen
+
+struct DFSuggestedFormationController::Parts : ui::CollectionViewDataSource,
+                                               ui::CollectionViewDelegate,
+                                               ui::CollectionViewDelegateFlowLayout {
+    std::vector<SuggestedFormationSection> field;
+    std::vector<DFSuggestFormationModulesSection> modules;
+    std::weak_ptr<ui::CollectionView> strip;
+    std::shared_ptr<DFSuggestFormationViewModel> viewModel;
+    // Measures the strip's texts.
+    DFSuggestFormationModuleCell sizingCell{ui::Rect{0, 0, 1, dfSuggestModuleHeight}};
+
+    bool isStrip(const ui::CollectionView& cv) const { return &cv == strip.lock().get(); }
+
+    int numberOfSections(ui::CollectionView& cv) override {
+        return static_cast<int>(isStrip(cv) ? modules.size() : field.size());
+    }
+    int numberOfItems(ui::CollectionView& cv, int section) override {
+        if (section < 0) return 0;
+        const auto s = static_cast<std::size_t>(section);
+        if (isStrip(cv)) return s < modules.size() ? static_cast<int>(modules[s].items.size()) : 0;
+        return s < field.size() ? static_cast<int>(field[s].items.size()) : 0;
+    }
+    const DFSuggestFormationModuleCellViewModel* module(ui::IndexPath p) const {
+        if (p.section < 0 || p.item < 0 || static_cast<std::size_t>(p.section) >= modules.size()) return nullptr;
+        const auto& items = modules[static_cast<std::size_t>(p.section)].items;
+        return static_cast<std::size_t>(p.item) < items.size() ? &items[static_cast<std::size_t>(p.item)] : nullptr;
+    }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& cv, ui::IndexPath p) override {
+        if (isStrip(cv)) {
+            auto cell = cv.dequeue<DFSuggestFormationModuleCell>(DFSuggestFormationModuleCell::typeName, p);
+            if (const auto* item = module(p); cell && item) cell->configure(item->module);
+            return cell;
+        }
+        auto cell = cv.dequeue<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName, p);
+        if (!cell || p.section < 0 || static_cast<std::size_t>(p.section) >= field.size()) return cell;
+        const auto& items = field[static_cast<std::size_t>(p.section)].items;
+        if (p.item < 0 || static_cast<std::size_t>(p.item) >= items.size()) return cell;
+        // Shown only: the position has a fresh identifier and no roles of its own.
+        const SetLineupPositionCellViewModel position{fnd::UUID().uuidString(), p.item, {}, {}, true};
+        cell->configure(std::make_shared<SetLineupPlayerCellViewModel>(items[static_cast<std::size_t>(p.item)], position,
+                                                                      false, false, false));
+        return cell;
+    }
+    void didSelectItem(ui::CollectionView& cv, ui::IndexPath p) override {
+        if (isStrip(cv) && module(p)) viewModel->moduleDidSelected().accept(p);
+    }
+    std::optional<ui::Size> sizeForItem(ui::CollectionView& cv, ui::IndexPath p) override {
+        const auto* item = isStrip(cv) ? module(p) : nullptr;
+        if (!item) return std::nullopt;
+        sizingCell.configure(item->module);
+        return sizingCell.sizeThatFits({1000, dfSuggestModuleHeight});
+    }
+};
+
+DFSuggestedFormationController::DFSuggestedFormationController(std::shared_ptr<DFSuggestFormationViewModel> viewModel)
+    : BaseViewController(ClassName(typeName)), viewModel_(viewModel), parts_(std::make_shared<Parts>()) {
+    parts_->viewModel = std::move(viewModel);
+}
+
+std::shared_ptr<DFSuggestedFormationController> DFSuggestedFormationController::make(
+    std::shared_ptr<DFSuggestFormationViewModel> viewModel) {
+    std::shared_ptr<DFSuggestedFormationController> screen(new DFSuggestedFormationController(viewModel));
+    if (viewModel) viewModel->referenceController = screen;
+    return screen;
+}
+
+DFSuggestedFormationController::~DFSuggestedFormationController() = default;
+
+void DFSuggestedFormationController::loadView() {
+    const std::string name = typeName;
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    modulesLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+    modulesLayout->scrollDirection = ui::ScrollDirection::horizontal;
+    modulesLayout->minimumLineSpacing = 8;
+    modulesLayout->sectionInset = {0, 16, 0, 16};
+    auto strip = std::make_shared<ui::CollectionView>(ui::Rect{0, 100, 390, 46}, modulesLayout);
+    strip->accessibilityIdentifier = name + ".modulesCollectionView";
+    auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 162, 358, 520});
+    picture->accessibilityIdentifier = name + ".fieldImageView";
+    picture->image = ui::Image::named("set_lineup_field");
+    fieldLayout = std::make_shared<DeployFormationFieldCollectionLayout>();
+    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{16, 162, 358, 520}, fieldLayout);
+    pitch->accessibilityIdentifier = name + ".fieldCollectionView";
+    pitch->setBackgroundColor(ui::Color::clear());
+    auto sponsor = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{145, 392, 100, 40});
+    sponsor->accessibilityIdentifier = name + ".sponsorFieldImageView";
+    auto bottom = std::make_shared<ui::View>(ui::Rect{0, 724, 390, 120});
+    bottom->accessibilityIdentifier = name + ".bottomView";
+    bottom->setBackgroundColor(ui::Color::white());
+    auto deploy = std::make_shared<ui::Button>(ui::Rect{16, 24, 358, 48});
+    deploy->accessibilityIdentifier = name + ".deployButton";
+    deploy->setTitle("Schiera formazione");
+    bottom->addSubview(deploy);
+    for (ui::ViewPtr v : {ui::ViewPtr(strip), ui::ViewPtr(picture), ui::ViewPtr(pitch), ui::ViewPtr(sponsor), ui::ViewPtr(bottom)})
+        root->addSubview(v);
+    modulesCollectionView = strip;
+    fieldImageView = picture;
+    fieldCollectionView = pitch;
+    sponsorFieldImageView = sponsor;
+    bottomView = bottom;
+    deployButton = deploy;
+    parts_->strip = strip;
+    setView(root);
+}
+
+void DFSuggestedFormationController::viewDidLoad() {
+    setNavigationTitle(*this, "Formazione Consigliata", "");
+    if (auto bottom = bottomView.lock()) {
+        auto& layer = bottom->layer();
+        layer.shadowColor = ui::Color::black();
+        layer.shadowRadius = 15;
+        layer.shadowOpacity = 0.16;
+        layer.shadowOffset = {0, 0};
+    }
+    if (auto strip = modulesCollectionView.lock()) {
+        strip->registerClass<DFSuggestFormationModuleCell>(DFSuggestFormationModuleCell::typeName);
+        strip->setDataSource(parts_);
+        strip->setDelegate(parts_);
+    }
+    if (auto pitch = fieldCollectionView.lock()) {
+        pitch->registerClass<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName);
+        pitch->setDataSource(parts_);
+    }
+    modulesLayout->estimatedItemSize = {1, dfSuggestModuleHeight};
+    BaseViewController::viewDidLoad();
+}
+
+void DFSuggestedFormationController::bindOutputs() {
+    if (!viewModel_) return;
+    std::weak_ptr<DFSuggestedFormationController> weak =
+        std::static_pointer_cast<DFSuggestedFormationController>(shared_from_this());
+    disposeBag.insert(viewModel_->fieldDataModel().subscribe([weak](const std::vector<SuggestedFormationSection>& sections) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->parts_->field = sections;
+        if (auto pitch = self->fieldCollectionView.lock()) pitch->reloadData();
+    }));
+    disposeBag.insert(viewModel_->currentModule().subscribe([weak](const std::string& code) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->fieldLayout->currentModule = code;
+        self->fieldLayout->isVelandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
+        self->fieldLayout->invalidateLayout();
+        if (auto pitch = self->fieldCollectionView.lock()) pitch->layoutIfNeeded();
+    }));
+    disposeBag.insert(viewModel_->modulesDataModel().subscribe([weak](const std::vector<DFSuggestFormationModulesSection>& sections) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->parts_->modules = sections;
+        if (auto strip = self->modulesCollectionView.lock()) strip->reloadData();
+    }));
+    disposeBag.insert(viewModel_->selectedModule().subscribe([weak](const std::string& code) {
+        auto self = weak.lock();
+        auto strip = self ? self->modulesCollectionView.lock() : nullptr;
+        if (!strip) return;
+        strip->layoutIfNeeded();
+        for (const auto& path : strip->indexPathsForSelectedItems()) strip->deselectItem(path, false);
+        const auto& sections = self->parts_->modules;
+        if (sections.empty()) return;
+        const auto& items = sections.front().items;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].originalModule == code) {
+                const ui::IndexPath path{0, static_cast<int>(i)};
+                strip->selectItem(path, true);
+                // In the strip's horizontal centre.
+                if (auto a = strip->layoutAttributesForItem(path))
+                    strip->setContentOffset({a->frame.midX() - strip->bounds().width() / 2, 0});
+            }
+    }));
+    disposeBag.insert(viewModel_->fieldImageSponsor().subscribe([weak](const std::optional<SectionSponsorItem>& item) {
+        auto self = weak.lock();
+        auto view = self ? self->sponsorFieldImageView.lock() : nullptr;
+        if (!item || !view) return;
+        if (const auto url = item->imageURL(self->traitCollection().userInterfaceIdiom))
+            setGifImage(view, pictoran::DownloadableImageViewModel(url, std::nullopt));
+        if (item->analyticsTag) Logger::logEvent(setLineupAnalyticsEventName(*item->analyticsTag));
+    }));
+}
+
+void DFSuggestedFormationController::bindInputs() {
+    if (!viewModel_) return;
+    if (auto deploy = deployButton.lock())
+        disposeBag.insert(ui::reactive::tap(deploy).bind(viewModel_->deployFormationButtonTapped()));
+}
+
+} // namespace drovo
