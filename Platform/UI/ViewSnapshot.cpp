@@ -3,6 +3,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/ScrollView.hpp"
 
 namespace ui {
 
@@ -57,6 +58,21 @@ ImagePtr snapshotImage(View& view, double scale) {
     GraphicsContext context(view.bounds().size, scale);
     drawTree(context, view, view.traitCollection().userInterfaceStyle);
     return context.makeImage();
+}
+
+ImagePtr contentImage(ScrollView& scroll, double scale) {
+    const Size size = scroll.contentSize();
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    const Point offset = scroll.contentOffset();
+    const Rect frame = scroll.frame();
+    scroll.setContentOffset({0, 0});
+    scroll.setFrame({0, 0, size.width, size.height});
+    scroll.layoutIfNeeded();
+    ImagePtr image = snapshotImage(scroll, scale);
+    scroll.setFrame(frame);
+    scroll.setContentOffset(offset);
+    scroll.layoutIfNeeded();
+    return image;
 }
 
 void renderView(GraphicsContext& context, View& view) { drawTree(context, view, view.traitCollection().userInterfaceStyle); }

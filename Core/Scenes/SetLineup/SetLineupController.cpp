@@ -39,6 +39,7 @@
 #include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 
 namespace drovo {
@@ -754,7 +755,7 @@ void SetLineupController::viewDidAppear(bool animated) {
 std::shared_ptr<ui::Image> SetLineupController::renderedLineupImage() {
     auto scroll = scrollView.lock();
     if (!scroll) return nullptr;
-    return ui::snapshotImage(*scroll);
+    return ui::contentImage(*scroll, ui::Screen::main().scale());
 }
 
 } // namespace drovo

@@ -10,6 +10,7 @@
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 
 namespace {
@@ -286,6 +287,34 @@ TEST(Graphics, SnapshotOfAViewTree) {
     ASSERT_EQ(image->bitmap()->width, 40);
     EXPECT_EQ(rgba(*image->bitmap(), 2, 2), (std::vector<int>{255, 255, 255, 255}));
     EXPECT_EQ(rgba(*image->bitmap(), 30, 10), (std::vector<int>{0, 0, 255, 255}));
+}
+
+
+// A share picture of a scrolled list holds the rows out of sight too, and the list is left
+// where the person had scrolled it.
+TEST(Snapshot, ContentImageHoldsTheWholeContentAndPutsTheViewBack) {
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{10, 20, 40, 30});
+    scroll->setContentSize({40, 100});
+    auto top = std::make_shared<ui::View>(ui::Rect{0, 0, 40, 10});
+    top->setBackgroundColor(ui::Color::red());
+    auto bottom = std::make_shared<ui::View>(ui::Rect{0, 90, 40, 10});
+    bottom->setBackgroundColor(ui::Color(0, 0, 1, 1));
+    scroll->addSubview(top);
+    scroll->addSubview(bottom);
+    scroll->setContentOffset({0, 45});
+
+    auto image = ui::contentImage(*scroll, 2);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->bitmap()->width, 80);
+    ASSERT_EQ(image->bitmap()->height, 200);
+    EXPECT_EQ(rgba(*image->bitmap(), 5, 5), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba(*image->bitmap(), 5, 195), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(scroll->contentOffset().y, 45);
+    EXPECT_EQ(scroll->frame().origin.x, 10);
+    EXPECT_EQ(scroll->frame().size.height, 30);
+
+    ui::ScrollView empty(ui::Rect{0, 0, 40, 30});
+    EXPECT_FALSE(ui::contentImage(empty));
 }
 
 } // namespace
