@@ -33,6 +33,10 @@ struct BarAppearance {
     ImagePtr shadowImage;
     TextAttributes titleTextAttributes;
     TextAttributes largeTitleTextAttributes;
+    // Where the title moves from its centred place; the lowest horizontal value puts it
+    // at the leading edge.
+    double titlePositionHorizontal = 0;
+    double titlePositionVertical = 0;
     TextAttributes buttonTitleTextAttributes;
     // The back arrow and the mask its transition uses (none: the system's).
     ImagePtr backIndicatorImage;

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 
+#include <limits>
+
 #include "Core/Manager/Logger.hpp"
 #include "Core/Network/DefaultNetworkMarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
@@ -108,6 +110,7 @@ void MarketsCoordinator::applyMarketsNavigationBar() {
     appearance.largeTitleTextAttributes.foregroundColor = ui::Color::white();
     appearance.titleTextAttributes.font = ui::Font::system(14);
     appearance.titleTextAttributes.foregroundColor = ui::Color::white();
+    appearance.titlePositionHorizontal = std::numeric_limits<double>::lowest();
     auto back = ui::Image::named("markets_nav_bar_back_icon");
     appearance.setBackIndicatorImage(back, back);
     ui::BarAppearance plain = appearance;

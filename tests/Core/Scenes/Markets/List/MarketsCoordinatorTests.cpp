@@ -5,6 +5,8 @@
 // opened by a tap on the bar).
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
+#include <limits>
+
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -94,6 +96,9 @@ TEST_F(MarketsCoordinatorTest, OnAPhoneTheBarShowsTheMarketsStyleAndTheListLeave
     ASSERT_TRUE(bar->scrollEdgeAppearance);
     EXPECT_EQ(bar->scrollEdgeAppearance->background, ui::BarAppearance::Background::opaque);
     EXPECT_EQ(bar->scrollEdgeAppearance->titleTextAttributes.foregroundColor, ui::Color::white());
+    EXPECT_EQ(bar->scrollEdgeAppearance->titlePositionHorizontal, std::numeric_limits<double>::lowest())
+        << "the title at the leading edge";
+    EXPECT_EQ(bar->standardAppearance.titlePositionHorizontal, std::numeric_limits<double>::lowest());
     EXPECT_FALSE(bar->standardAppearance.backgroundImage) << "the picture only at the scroll edge";
     EXPECT_EQ(first->navigationItem().backButtonTitle, "") << "no title beside the back arrow";
     EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{0, 0, 110, 0}));
