@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
@@ -19,8 +20,6 @@ public:
     // The rules screen of the current item.
     std::shared_ptr<ui::ViewController> makeRulesController() const;
 };
-
-using MarketsPlaySmartAuctionRoute = MarketsPlayHubRoute;
 
 class CORE_EXPORT MarketsPlaySmartAuctionCoordinator : public MarketsPlayHubCoordinator {
 public:
