@@ -187,3 +187,19 @@ TEST_F(MarketsSmartAuctionStoreTest, FreeAgentsAndRoundsOfThePurchaseTab) {
     ASSERT_TRUE(roster);
     EXPECT_FALSE(*roster) << "a failed roster is none";
 }
+
+TEST_F(MarketsSmartAuctionStoreTest, TheAnswersMappingReadsPlayersAsTheSharedFreeAgentDoes) {
+    logIn(5, std::nullopt, 2);
+    storeOptions(21, false);
+    storePlayer(3, "Tre", "D", 10, "Dc;B");
+    storePlayer(7, "Sette", "A", 20, "A;Pc", 0, 19);
+    auto realm = RealmManager::shared().realm();
+    ASSERT_TRUE(realm);
+    for (bool velandra : {false, true}) {
+        auto mapped = NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents({7, 44, 3}, velandra);
+        ASSERT_EQ(mapped.size(), 2u);
+        EXPECT_EQ(mapped[0], MarketsPlayGenericFreeAgent(*realm->object<RLM_Calciatori>(odb::PropertyValue(7)), velandra));
+        EXPECT_EQ(mapped[1], MarketsPlayGenericFreeAgent(*realm->object<RLM_Calciatori>(odb::PropertyValue(3)), velandra));
+    }
+    EXPECT_TRUE(NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents({}, false).empty());
+}
