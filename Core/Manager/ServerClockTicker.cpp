@@ -13,7 +13,10 @@ rx::Observable<fnd::Date> serverClockTicker() {
     // The timer's first tick comes at once as well, so a subscriber gets two.
     return rx::Observable<long>::timer(rx::Duration(0), rx::Duration(1), scheduler)
         .startWith(0L)
-        .compactMap([](long) { return TimerManager::shared().serverNow(); })
+        // The timer's periodic schedule knows its scheduler by address only:
+        // the subscription keeps it here, so a ticker nobody else holds
+        // outlives its first tick.
+        .compactMap([scheduler](long) { return TimerManager::shared().serverNow(); })
         .observeOn(rx::MainScheduler::instance())
         .share();
 }

@@ -55,6 +55,7 @@
 #include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionObject.hpp"
 #include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
@@ -128,6 +129,7 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &SectionSponsorItemTextInfoObject::schema(),
         &SectionSponsorImageObject::schema(),
         &ReviewLogObject::schema(),
+        &MarketsPlaySmartAuctionObject::schema(),
     };
 }
 

@@ -78,18 +78,19 @@ const std::vector<std::string>& leagueResetClassNames() {
         RLM_Competizioni_BattleRoyale_Giornata::className,
         RLM_Competizioni_BattleRoyale_Giornata_Squadra::className,
         WinnedMatchVisualizedObject::className,
+        // Followed auctions: kept per user and league, gone with the league data.
+        "MarketsPlaySmartAuctionObject",
         RLM_Timer::className,
     };
     return names;
 }
 
 const std::vector<std::string>& leagueResetDeepClassNames() {
-    // By name: the last two belong to features (match detail, smart auctions)
-    // that bring their classes with them.
+    // By name: the last one belongs to a feature (match detail) that brings
+    // its class with it.
     static const std::vector<std::string> names = {
         OpponentNotificationObject::className,
         "MatchDetailFavouriteObject",
-        "MarketsPlaySmartAuctionObject",
     };
     return names;
 }

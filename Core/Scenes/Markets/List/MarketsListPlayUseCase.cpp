@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
 
+#include <type_traits>
+
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItemService.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
@@ -23,10 +25,16 @@ namespace {
 // The kind's item from its record: the shared fields and the credits.
 template <class Item, class Record>
 Item marketsListPlayItem(const Record& record, MarketsType kind) {
-    Item item;
-    readMarketsPlayItem(item, record.mkt, kind);
-    item.remainingCredits = record.budg.value_or(0);
-    return item;
+    if constexpr (std::is_constructible_v<Item, const Record&>) {
+        // A kind whose module reads its whole record.
+        (void)kind;
+        return Item(record);
+    } else {
+        Item item;
+        readMarketsPlayItem(item, record.mkt, kind);
+        item.remainingCredits = record.budg.value_or(0);
+        return item;
+    }
 }
 
 // Runs the kind's item request and wraps its item in the route case.

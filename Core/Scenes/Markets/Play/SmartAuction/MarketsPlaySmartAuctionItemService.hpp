@@ -2,10 +2,9 @@
 // The item request of this kind ("v1/smartauction/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 
 namespace drovo {
-
-using MarketsPlaySmartAuctionItemDTO = MarketsPlayKindItemRecord<MarketsType::smartAuction>;
 
 class MarketsPlaySmartAuctionItemService
     : public MarketsPlayItemEndpoint<MarketsPlaySmartAuctionItemService, MarketsPlaySmartAuctionItemDTO> {

@@ -1,30 +1,17 @@
 #pragma once
-// The smart-auction market's module until the kind lands: its market repository
-// (a stored-players repository of its own serves the look-ups), its rules, its container and its coordinator over the
-// shared hub. Included by .cpp files only.
+// The smart-auction market's module: its rules, its container and its
+// coordinator over the shared hub (the market repository is its own header). Included by .cpp files only.
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 
 namespace drovo {
-
-class MarketsPlaySmartAuctionRepository {
-public:
-    virtual ~MarketsPlaySmartAuctionRepository() = default;
-};
-
-class NetworkMarketsPlaySmartAuctionRepository : public MarketsPlaySmartAuctionRepository {};
-
-class MarketsPlaySmartAuctionRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlaySmartAuctionItem> {};
-
-class MarketsPlaySmartAuctionRulesGetSectionsUseCase
-    : public MarketsPlayRulesGetBidSectionsUseCase<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionRulesRepository> {
-public:
-    using MarketsPlayRulesGetBidSectionsUseCase::MarketsPlayRulesGetBidSectionsUseCase;
-};
 
 class CORE_EXPORT MarketsPlaySmartAuctionDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlaySmartAuctionItem, MarketsPlaySmartAuctionRepository> {
@@ -33,8 +20,6 @@ public:
     // The rules screen of the current item.
     std::shared_ptr<ui::ViewController> makeRulesController() const;
 };
-
-using MarketsPlaySmartAuctionRoute = MarketsPlayHubRoute;
 
 class CORE_EXPORT MarketsPlaySmartAuctionCoordinator : public MarketsPlayHubCoordinator {
 public:

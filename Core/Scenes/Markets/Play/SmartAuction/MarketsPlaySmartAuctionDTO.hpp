@@ -1,0 +1,311 @@
+#pragma once
+// The wire records of the smart-auction market: the item with its market
+// record and rounds, the user's outcomes, running and ended auctions, the
+// movements page, an ended auction's detail with its bids, the round of a new
+// auction, the release answer, and the bodies of the bid and release
+// requests. Every key is optional unless said; the market's "rnds", a
+// round's "roles" and "eDate", the type of "frees", "frews" and "iauvs", the
+// four pause flags and the release answer's "safal" are required. Included by
+// .cpp files only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+
+namespace drovo {
+
+struct MarketsPlaySmartAuctionRoundsDTO {
+    std::vector<std::int64_t> roles;
+    std::string eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionRoundsDTO;
+        return std::tuple{required("roles", &D::roles), required("eDate", &D::eDate)};
+    }
+};
+
+// "mkt" of the item: the market as the play screens read it.
+struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse {
+    std::optional<std::string> id;
+    std::optional<std::string> lid;
+    std::optional<MarketsItemLabelDTO> mLabl;
+    std::optional<std::string> divis;
+    std::optional<std::string> msDat;
+    std::optional<std::string> meDat;
+    std::optional<std::int64_t> mType;
+    std::optional<std::string> tmstp;
+    std::optional<std::string> vers;
+    std::vector<MarketsPlaySmartAuctionRoundsDTO> rnds;
+    std::optional<bool> paftw;
+    std::optional<std::int64_t> tmout;
+    std::optional<std::int64_t> crnds;
+    std::optional<std::int64_t> nrnds;
+    std::optional<std::int64_t> timef;
+    std::optional<bool> abid;
+    std::optional<bool> shighb;
+    std::optional<std::int64_t> pfree;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    std::optional<MarketsItemStartingBidDTO> iauvs;
+    std::optional<MarketsPauseDTO> brks;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionMarketDTO;
+        return std::tuple{optional("id", &D::id),         optional("lid", &D::lid),       optional("mLabl", &D::mLabl),
+                          optional("divis", &D::divis),   optional("msDat", &D::msDat),   optional("meDat", &D::meDat),
+                          optional("mType", &D::mType),   optional("tmstp", &D::tmstp),   optional("vers", &D::vers),
+                          required("rnds", &D::rnds),     optional("paftw", &D::paftw),   optional("tmout", &D::tmout),
+                          optional("crnds", &D::crnds),   optional("nrnds", &D::nrnds),   optional("timef", &D::timef),
+                          optional("abid", &D::abid),     optional("shighb", &D::shighb), optional("pfree", &D::pfree),
+                          optional("frees", &D::frees),   optional("frews", &D::frews),   optional("iauvs", &D::iauvs),
+                          optional("brks", &D::brks)};
+    }
+};
+
+struct MarketsPlaySmartAuctionOutcomeDTO {
+    std::optional<bool> del;
+    std::optional<std::int64_t> tdel;
+    std::optional<std::string> id;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionOutcomeDTO;
+        return std::tuple{optional("del", &D::del), optional("tdel", &D::tdel), optional("id", &D::id),
+                          optional("pid", &D::pid), optional("tid", &D::tid),   optional("cost", &D::cost),
+                          optional("eDate", &D::eDate)};
+    }
+};
+
+struct MarketsPlaySmartAuctionItemDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySmartAuctionMarketDTO> mkt;
+    std::optional<std::vector<MarketsPlaySmartAuctionOutcomeDTO>> auct;
+    std::optional<std::int64_t> budg;
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::int64_t> cply;
+    std::optional<std::int64_t> msltc;
+    std::optional<std::int64_t> xsltc;
+    std::optional<std::vector<std::int64_t>> minrl;
+    std::optional<std::vector<std::int64_t>> maxrl;
+    std::optional<std::int64_t> tcap;
+    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionItemDTO;
+        return std::tuple{optional("mkt", &D::mkt),     optional("auct", &D::auct),   optional("budg", &D::budg),
+                          optional("rstln", &D::rstln), optional("cply", &D::cply),   optional("msltc", &D::msltc),
+                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl),
+                          optional("tcap", &D::tcap),   optional("under", &D::under)};
+    }
+    // The roster keys as the shared roster builder reads them.
+    MarketsPlayRosterOptionsItemDTO rosterKeys() const {
+        MarketsPlayRosterOptionsItemDTO keys;
+        keys.rstln = rstln;
+        keys.cply = cply;
+        keys.msltc = msltc;
+        keys.xsltc = xsltc;
+        keys.minrl = minrl;
+        keys.maxrl = maxrl;
+        keys.tcap = tcap;
+        keys.under = under;
+        return keys;
+    }
+};
+
+// A running auction of the list.
+struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse {
+    std::optional<std::string> id;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionDTO;
+        return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
+                          optional("cost", &D::cost), optional("eDate", &D::eDate)};
+    }
+};
+
+// One running auction in detail; also the "auct" of an ended auction's detail.
+struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse {
+    std::optional<std::string> id;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    std::optional<std::int64_t> abid;
+    std::optional<std::int64_t> pidf;
+    std::optional<std::int64_t> cpidf;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionDetailDTO;
+        return std::tuple{optional("id", &D::id),       optional("pid", &D::pid),   optional("tid", &D::tid),
+                          optional("cost", &D::cost),   optional("eDate", &D::eDate), optional("abid", &D::abid),
+                          optional("pidf", &D::pidf),   optional("cpidf", &D::cpidf)};
+    }
+};
+
+// One row of a movements page.
+struct MarketsPlaySmartAuctionClosedDTO : MarketsNetworkResponse {
+    std::optional<std::string> id;
+    std::optional<bool> del;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    std::optional<std::int64_t> tdel;
+    bool operator==(const MarketsPlaySmartAuctionClosedDTO&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionClosedDTO;
+        return std::tuple{optional("id", &D::id),     optional("del", &D::del),     optional("pid", &D::pid),
+                          optional("tid", &D::tid),   optional("cost", &D::cost),   optional("eDate", &D::eDate),
+                          optional("tdel", &D::tdel)};
+    }
+};
+
+struct MarketsPlaySmartAuctionMovementsResponse : MarketsNetworkResponse {
+    std::optional<std::vector<MarketsPlaySmartAuctionClosedDTO>> auct;
+    // The next page's cursor; absent on the last page.
+    std::optional<std::string> lstid;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionMovementsResponse;
+        return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
+    }
+};
+
+struct MarketsPlaySmartAuctionClosedDetailBidDTO {
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> date;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionClosedDetailBidDTO;
+        return std::tuple{optional("tid", &D::tid), optional("cost", &D::cost), optional("date", &D::date)};
+    }
+};
+
+struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySmartAuctionDetailDTO> auct;
+    std::optional<std::vector<MarketsPlaySmartAuctionClosedDetailBidDTO>> bids;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionClosedDetailDTO;
+        return std::tuple{optional("auct", &D::auct), optional("bids", &D::bids)};
+    }
+};
+
+struct MarketsPlaySmartAuctionCreateRoundDTO : MarketsNetworkResponse {
+    std::optional<std::string> eDate;
+    std::optional<std::string> id;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionCreateRoundDTO;
+        return std::tuple{optional("eDate", &D::eDate), optional("id", &D::id)};
+    }
+};
+
+struct MarketsPlaySmartAuctionReleasePlayerDTO {
+    std::optional<std::string> id;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionReleasePlayerDTO;
+        return std::tuple{optional("id", &D::id), optional("tid", &D::tid), optional("pid", &D::pid),
+                          optional("cost", &D::cost), optional("eDate", &D::eDate)};
+    }
+};
+
+struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
+    std::vector<MarketsPlaySmartAuctionReleasePlayerDTO> safal;
+    static auto fields() {
+        using namespace fnd::json;
+        return std::tuple{required("safal", &MarketsPlaySmartAuctionReleasePlayersDTO::safal)};
+    }
+};
+
+// ---- bodies
+
+// "plyr": the auctioned player and the bid.
+struct MarketsPlaySmartAuctionCreatePlayerRequest {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    bool operator==(const MarketsPlaySmartAuctionCreatePlayerRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionCreatePlayerRequest;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+// "plyrf": the player promised for release and his release value.
+struct MarketsPlaySmartAuctionCreateReleasedPlayerRequest {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    bool operator==(const MarketsPlaySmartAuctionCreateReleasedPlayerRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionCreateReleasedPlayerRequest;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+// Opens an auction; "plyrf" is left out without a promise.
+struct MarketsPlaySmartAuctionCreateRequest {
+    // The automatic-bid ceiling; 0 when off or empty.
+    std::int64_t abid = 0;
+    MarketsPlaySmartAuctionCreatePlayerRequest plyr;
+    std::string rndid;
+    std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
+    bool operator==(const MarketsPlaySmartAuctionCreateRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionCreateRequest;
+        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required("rndid", &D::rndid),
+                          optional("plyrf", &D::plyrf)};
+    }
+};
+
+// Raises a running auction; "plyrf" is left out without a promise.
+struct MarketsPlaySmartAuctionRaiseRequest {
+    std::int64_t abid = 0;
+    MarketsPlaySmartAuctionCreatePlayerRequest plyr;
+    std::string auid;
+    std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
+    bool operator==(const MarketsPlaySmartAuctionRaiseRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionRaiseRequest;
+        return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required("auid", &D::auid),
+                          optional("plyrf", &D::plyrf)};
+    }
+};
+
+// One released player: his identifier and his release value (not his cost).
+struct MarketsPlaySmartAuctionReleasePlayerRequestItem {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    bool operator==(const MarketsPlaySmartAuctionReleasePlayerRequestItem&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySmartAuctionReleasePlayerRequestItem;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+} // namespace drovo

@@ -1,0 +1,176 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Manager/TimerManager.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_Fonte.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo {
+
+namespace {
+
+dispatch::QueuePtr marketsPlaySmartAuctionPurchaseQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+std::set<MarketsPlayerRole> marketsPlaySmartAuctionAuctionRoles(const MarketsPlayGenericFreeAgent& agent,
+                                                                bool isVelandra) {
+    const auto& roles = agent.marketsRoles(isVelandra);
+    if (!isVelandra) return {roles.begin(), roles.end()};
+    const bool goalkeeper = std::find(roles.begin(), roles.end(), MarketsPlayerRole::Por) != roles.end();
+    return {goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV};
+}
+
+// What a stored player's free agent reads of the league (the vote source, the
+// budget, the role system, the picture host), read once per answer: per
+// player, each read opens the store again, which is most of the cost of 600.
+// The fields are those of MarketsPlayGenericFreeAgent(realmPlayer, isVelandra).
+class MarketsPlaySmartAuctionFreeAgentContext {
+public:
+    explicit MarketsPlaySmartAuctionFreeAgentContext(odb::Database& realm)
+        : leagueVelandra_(LeagueInfo::shared().leagueType() == LeagueType::velandra),
+          pictures_(ConfigurationValues::shared().string(ConfigurationKey::campioncini)) {
+        if (auto options = RLM_DrovoOpzioni::current(realm)) {
+            if (auto calculation = options->opzioni_calcolo())
+                if (auto source = calculation->fonte()) voteSource_ = source->fonte_voti();
+            if (auto rosters = options->opzioni_rose()) budget_ = static_cast<double>(rosters->crediti());
+        }
+    }
+
+    MarketsPlayGenericFreeAgent freeAgent(const RLM_Calciatori& p, bool isVelandra) const {
+        MarketsPlayGenericFreeAgent agent;
+        agent.id = p.id();
+        agent.playerName = p.n();
+        agent.imageURL = pictures_ + "/" + p.img() + ".png?" + p.v();
+        agent.age = p.e();
+        agent.teamId = p.id_s();
+        agent.teamName = p.s();
+        agent.teamAbbreviation = p.sigla();
+        agent.championshipId = p.id_camp();
+        agent.classicRoles = classicMarketsRoles(p.roles(leagueVelandra_));
+        agent.velandraRoles = velandraMarketsRoles(p.roles(true));
+        agent.currentQuotation = isVelandra ? p.ca_ma() : p.ca_f();
+        agent.xevQuotation = price(isVelandra ? p.xev_ma() : p.xev_f());
+        agent.playedGames = voteSource_ == 3 ? p.pgvI() : voteSource_ == 2 ? p.pgvA() : p.pgv();
+        agent.averageMark = voteSource_ == 3 ? p.mvI() : voteSource_ == 2 ? p.mvA() : p.mv();
+        agent.averageFantasyMark = voteSource_ == 3 ? p.mfvI() : voteSource_ == 2 ? p.mfvA() : p.mfv();
+        return agent;
+    }
+
+private:
+    // The stored player's price rule: exact halves toward zero, at least 1.
+    std::int64_t price(std::int64_t xev) const {
+        const double x = (budget_ / 1000.0) * static_cast<double>(xev);
+        const auto rounded = static_cast<std::int64_t>(std::round(std::nextafter(x, 0.0)));
+        return rounded > 1 ? rounded : 1;
+    }
+
+    bool leagueVelandra_;
+    std::string pictures_;
+    std::int64_t voteSource_ = 0;
+    double budget_ = 1000;
+};
+
+} // namespace
+
+std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents(
+    const std::vector<std::int64_t>& ids, bool isVelandra) {
+    std::vector<MarketsPlayGenericFreeAgent> out;
+    if (ids.empty()) return out;
+    // One handle for the whole answer; a failed opening is logged by the manager.
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return out;
+    const MarketsPlaySmartAuctionFreeAgentContext context(*realm);
+    out.reserve(ids.size());
+    for (auto id : ids)
+        if (auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id))))
+            out.push_back(context.freeAgent(*stored, isVelandra));
+    return out;
+}
+
+rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
+NetworkMarketsPlaySmartAuctionPurchaseRepository::freeAgents(const std::string& division, const std::string& marketId,
+                                                             bool isVelandra) const {
+    using Answer = fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>;
+    MarketsPlaySmartAuctionFreeAgentsService service(division, marketId);
+    return service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main())
+        .map([isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            std::vector<std::int64_t> ids;
+            ids.reserve(result.value().size());
+            for (const auto& id : result.value()) ids.push_back(id.value);
+            return storedFreeAgents(ids, isVelandra);
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> NetworkMarketsPlaySmartAuctionPurchaseRepository::getRound(
+    const std::string& division, const std::string& marketId, MarketsPlayerRole role) const {
+    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
+    MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
+    return service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlaySmartAuctionCreateRoundDTO>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            return marketsPlayCreateBidRoundModel(result.value());
+        });
+}
+
+MarketsPlaySmartAuctionPurchaseUseCase::MarketsPlaySmartAuctionPurchaseUseCase(
+    std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster)
+    : repository(std::move(repo)), rosterRepository(std::move(roster)) {}
+
+std::vector<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
+    const std::vector<MarketsPlayGenericFreeAgent>& freeAgents, const MarketsPlaySmartAuctionItem& item, bool isVelandra) {
+    const auto now = TimerManager::shared().serverNow().value_or(fnd::Date::now());
+    std::set<MarketsPlayerRole> allowed;
+    for (const auto& round : item.rounds)
+        if (round.endDate > now) allowed.insert(round.roles.begin(), round.roles.end());
+    std::vector<MarketsPlayGenericFreeAgent> out;
+    for (const auto& agent : freeAgents) {
+        const auto roles = marketsPlaySmartAuctionAuctionRoles(agent, isVelandra);
+        if (std::any_of(roles.begin(), roles.end(), [&](MarketsPlayerRole r) { return allowed.count(r) > 0; }))
+            out.push_back(agent);
+    }
+    return out;
+}
+
+rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuctionPurchaseUseCase::getRound(
+    const std::string& division, const std::string& marketId, const MarketsPlayGenericFreeAgent& freeAgent,
+    bool isVelandra) const {
+    using Answer = fnd::Result<MarketsPlayCreateBidRoundModel>;
+    const auto& roles = freeAgent.marketsRoles(isVelandra);
+    if (roles.empty()) return rx::Observable<Answer>::just(Answer(fnd::Error("Giocatore senza ruolo", 0)));
+    return repository->getRound(division, marketId, roles.front());
+}
+
+rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySmartAuctionPurchaseUseCase::rosterInfo() const {
+    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
+    });
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository::releasePlayers(
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
+    const std::string& marketId) const {
+    std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem> body;
+    body.reserve(players.size());
+    for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
+    MarketsPlaySmartAuctionReleasePlayersService service(http::HTTPMethod::post, division, marketId, std::move(body));
+    return service.requestResultObservable(marketsPlaySmartAuctionPurchaseQueue(), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlaySmartAuctionReleasePlayersDTO>& result) -> fnd::VoidResult {
+            if (result.isFailure()) return result.error();
+            return fnd::Unit{};
+        });
+}
+
+} // namespace drovo

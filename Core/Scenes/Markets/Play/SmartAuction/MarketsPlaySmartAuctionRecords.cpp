@@ -1,0 +1,162 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/TimerManager.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+
+namespace drovo {
+
+namespace {
+
+// Only the exact number of digits reads as a date: a text with separators or
+// seconds too many is no date of this format.
+fnd::Date marketsPlaySmartAuctionDigitsDate(const std::optional<std::string>& text, const char* pattern,
+                                            std::size_t digits, fnd::Date now) {
+    if (!text || text->size() != digits) return now;
+    if (!std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; })) return now;
+    return toDate(*text, pattern).value_or(now);
+}
+
+MarketsPlaySmartAuctionClosedReason marketsPlaySmartAuctionReason(const std::optional<std::int64_t>& tdel) {
+    if (!tdel) return MarketsPlaySmartAuctionClosedReason::undefined;
+    return marketsPlaySmartAuctionClosedReasonFromRaw(*tdel).value_or(MarketsPlaySmartAuctionClosedReason::undefined);
+}
+
+MarketsPromiseFreeAgency marketsPlaySmartAuctionPromise(const std::optional<std::int64_t>& pfree) {
+    if (pfree == 2) return MarketsPromiseFreeAgency::basic;
+    if (pfree == 3) return MarketsPromiseFreeAgency::plus;
+    return MarketsPromiseFreeAgency::none;
+}
+
+MarketsCreateSmartAuctionRound marketsPlaySmartAuctionRound(const MarketsPlaySmartAuctionRoundsDTO& dto, fnd::Date now) {
+    MarketsCreateSmartAuctionRound round;
+    round.endDate = marketsPlaySmartAuctionMarketDate(dto.eDate, now);
+    for (auto code : dto.roles)
+        if (auto role = marketsPlayerRoleFromRaw(code)) round.roles.insert(*role);
+    return round;
+}
+
+} // namespace
+
+fnd::Date marketsPlaySmartAuctionMarketDate(const std::optional<std::string>& text, fnd::Date now) {
+    return marketsPlaySmartAuctionDigitsDate(text, "yyyyMMddHHmm", 12, now);
+}
+
+fnd::Date marketsPlaySmartAuctionAuctionDate(const std::optional<std::string>& text, fnd::Date now) {
+    return marketsPlaySmartAuctionDigitsDate(text, "yyyyMMddHHmmss", 14, now);
+}
+
+std::string descriptionKey(MarketsPlaySmartAuctionClosedReason reason) {
+    return "markets.smart_auction.closed_reason." + std::to_string(toRaw(reason)) + ".description";
+}
+
+std::string localizedDescription(MarketsPlaySmartAuctionClosedReason reason) {
+    return localizedString(descriptionKey(reason));
+}
+
+MarketsPlaySmartAuctionOutcome::MarketsPlaySmartAuctionOutcome(const MarketsPlaySmartAuctionOutcomeDTO& dto)
+    : isDeleted(dto.del.value_or(false)),
+      id(dto.id.value_or("")),
+      playerId(dto.pid.value_or(0)),
+      teamId(dto.tid.value_or(0)),
+      cost(dto.cost.value_or(0)),
+      endDate(marketsPlaySmartAuctionMarketDate(dto.eDate, fnd::Date::now())),
+      deletedReason(marketsPlaySmartAuctionReason(dto.tdel)) {}
+
+MarketsPlaySmartAuction::MarketsPlaySmartAuction(const MarketsPlaySmartAuctionDTO& dto)
+    : id(dto.id.value_or("")),
+      playerId(dto.pid.value_or(0)),
+      teamId(dto.tid.value_or(0)),
+      winningBid(dto.cost.value_or(0)),
+      endingDate(marketsPlaySmartAuctionAuctionDate(dto.eDate, fnd::Date::now())) {}
+
+MarketsPlaySmartAuctionDetail::MarketsPlaySmartAuctionDetail(const MarketsPlaySmartAuctionDetailDTO* dto) {
+    const auto now = fnd::Date::now();
+    endDate = now;
+    if (!dto) return;
+    id = dto->id.value_or("-");
+    playerId = dto->pid.value_or(0);
+    teamId = dto->tid.value_or(0);
+    winningBid = dto->cost.value_or(0);
+    endDate = marketsPlaySmartAuctionAuctionDate(dto->eDate, now);
+    autoBidValue = dto->abid.value_or(0);
+    promiseReleasePlayerId = dto->pidf.value_or(0);
+    promiseReleaseValue = dto->cpidf.value_or(0);
+}
+
+MarketsPlaySmartAuctionClosed::MarketsPlaySmartAuctionClosed(const MarketsPlaySmartAuctionClosedDTO& dto)
+    : id(dto.id.value_or("")),
+      playerId(dto.pid.value_or(0)),
+      teamId(dto.tid.value_or(0)),
+      winningBid(dto.cost.value_or(0)),
+      endingDate(marketsPlaySmartAuctionAuctionDate(dto.eDate, fnd::Date::now())),
+      isDeleted(dto.del.value_or(false)),
+      deletedReason(marketsPlaySmartAuctionReason(dto.tdel)) {}
+
+MarketsPlaySmartAuctionClosedDetail::MarketsPlaySmartAuctionClosedDetail(const MarketsPlaySmartAuctionClosedDetailDTO& dto)
+    : auction(dto.auct ? &*dto.auct : nullptr) {
+    if (!dto.bids) return;
+    const auto now = fnd::Date::now();
+    // Compared as they arrived: without "auct" both values are absent.
+    const std::optional<std::int64_t> winner = dto.auct ? dto.auct->tid : std::nullopt;
+    const std::optional<std::int64_t> winning = dto.auct ? dto.auct->cost : std::nullopt;
+    bids.reserve(dto.bids->size());
+    for (const auto& bid : *dto.bids)
+        bids.push_back({bid.tid.value_or(0), bid.cost.value_or(0), marketsPlaySmartAuctionAuctionDate(bid.date, now),
+                        bid.tid == winner && bid.cost == winning});
+}
+
+MarketsPlayCreateBidRoundModel marketsPlayCreateBidRoundModel(const MarketsPlaySmartAuctionCreateRoundDTO& dto) {
+    return {dto.id.value_or(""), marketsPlaySmartAuctionMarketDate(dto.eDate, fnd::Date::now())};
+}
+
+MarketsPlaySmartAuctionItem::MarketsPlaySmartAuctionItem(const MarketsPlaySmartAuctionItemDTO& dto) {
+    const auto now = fnd::Date::now();
+    const auto* market = dto.mkt ? &*dto.mkt : nullptr;
+    id = market && market->id ? *market->id : "";
+    name = market && market->mLabl && market->mLabl->title ? *market->mLabl->title : "-";
+    color = market && market->mLabl && market->mLabl->color ? *market->mLabl->color : "#FFFFFF";
+    division = market && market->divis ? *market->divis : "A";
+    // Without a number the kind's own; a number naming no kind is this kind too.
+    type = market ? marketsTypeFromRaw(market->mType.value_or(toRaw(MarketsType::smartAuction)))
+                        .value_or(MarketsType::smartAuction)
+                  : MarketsType::smartAuction;
+    startDate = marketsPlaySmartAuctionMarketDate(market ? market->msDat : std::nullopt, now);
+    endDate = marketsPlaySmartAuctionMarketDate(market ? market->meDat : std::nullopt, now);
+    isPaused = market && market->brks && (market->brks->brk || market->brks->brkDp || market->brks->lbrk);
+    if (dto.auct)
+        for (const auto& outcome : *dto.auct) auctions.emplace_back(outcome);
+    remainingCredits = dto.budg.value_or(0);
+    rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
+    if (!market) return;
+    for (const auto& round : market->rnds) rounds.push_back(marketsPlaySmartAuctionRound(round, now));
+    allowsAutoBid = market->abid.value_or(false);
+    showHighestBidder = market->shighb.value_or(false);
+    allowRepurchaseAfterRelease = market->paftw.value_or(false);
+    releasePromiseType = marketsPlaySmartAuctionPromise(market->pfree);
+    timeout = market->tmout.value_or(20);
+    roundSize = market->crnds.value_or(30);
+    auctionsPerRound = market->nrnds.value_or(30);
+    timeshift = market->timef.value_or(60);
+    releasedPlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market->frees);
+    unavailablePlayersRecoveryValue = MarketsReleasedPlayersRecoveryValue::make(market->frews);
+    startingBidType = MarketsStartingBid::make(market->iauvs);
+    startingBid = startingBidType;
+}
+
+MarketsPlaySmartAuctionState MarketsPlaySmartAuctionItem::state() const {
+    auto clock = [] { return TimerManager::shared().serverNow().value_or(fnd::Date::now()); };
+    if (!(endDate > clock())) return MarketsPlaySmartAuctionState::closed;
+    if (isPaused) return MarketsPlaySmartAuctionState::paused;
+    // The clock is read afresh for each round.
+    const bool open = std::any_of(rounds.begin(), rounds.end(),
+                                  [&](const MarketsCreateSmartAuctionRound& round) { return round.endDate > clock(); });
+    return open ? MarketsPlaySmartAuctionState::running : MarketsPlaySmartAuctionState::noRemainingRounds;
+}
+
+} // namespace drovo

@@ -1,0 +1,233 @@
+#pragma once
+// The endpoints of the smart-auction market on the markets API, besides the
+// item and roster ones (their own headers). Identifiers go into the path as
+// one percent-encoded segment each, so plain identifiers keep the documented
+// paths; the movement lists carry their cursor as the "lastId" query value
+// written into the path. The bid and release services keep the method their
+// creator gives. Included by .cpp files only.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Http/URLEncoding.hpp"
+
+namespace drovo {
+
+// "v1/smartauction/" + the section's words, then division "/" market.
+inline std::string marketsPlaySmartAuctionPath(const std::string& words, const std::string& division,
+                                               const std::string& marketId) {
+    return "v1/smartauction/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+}
+
+// GET with the division and market only.
+template <class Derived, class Response>
+class MarketsPlaySmartAuctionMarketEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsPlaySmartAuctionMarketEndpoint(std::string division, std::string marketId)
+        : division(std::move(division)), marketId(std::move(marketId)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+    std::string marketId;
+};
+
+class MarketsPlaySmartAuctionListService
+    : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionListService, std::vector<MarketsPlaySmartAuctionDTO>> {
+public:
+    using MarketsPlaySmartAuctionMarketEndpoint::MarketsPlaySmartAuctionMarketEndpoint;
+    std::string path() const { return marketsPlaySmartAuctionPath("action/open/", division, marketId); }
+};
+
+class MarketsPlaySmartAuctionFreeAgentsService
+    : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
+public:
+    using MarketsPlaySmartAuctionMarketEndpoint::MarketsPlaySmartAuctionMarketEndpoint;
+    std::string path() const { return marketsPlaySmartAuctionPath("action/freeagency/", division, marketId); }
+};
+
+// GET of one auction: division, market, auction.
+template <class Derived, class Response>
+class MarketsPlaySmartAuctionAuctionEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsPlaySmartAuctionAuctionEndpoint(std::string division, std::string marketId, std::string auctionId,
+                                           http::HTTPMethod method = http::HTTPMethod::get)
+        : division(std::move(division)), marketId(std::move(marketId)), auctionId(std::move(auctionId)),
+          httpMethod(method) {}
+    http::HTTPMethod method() const { return httpMethod; }
+    std::string division;
+    std::string marketId;
+    std::string auctionId;
+    http::HTTPMethod httpMethod;
+
+protected:
+    std::string auctionPath(const std::string& words) const {
+        return marketsPlaySmartAuctionPath(words, division, marketId) + "/" + marketsPathSegment(auctionId);
+    }
+};
+
+class MarketsPlaySmartAuctionDetailService
+    : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionDetailService, MarketsPlaySmartAuctionDetailDTO> {
+public:
+    using MarketsPlaySmartAuctionAuctionEndpoint::MarketsPlaySmartAuctionAuctionEndpoint;
+    std::string path() const { return auctionPath("action/open/detail/"); }
+};
+
+class MarketsPlaySmartAuctionClosedDetailService
+    : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionClosedDetailService,
+                                                    MarketsPlaySmartAuctionClosedDetailDTO> {
+public:
+    using MarketsPlaySmartAuctionAuctionEndpoint::MarketsPlaySmartAuctionAuctionEndpoint;
+    std::string path() const { return auctionPath("action/closed/detail/"); }
+};
+
+// DELETE; the answer is a bare JSON boolean.
+class MarketsPlaySmartAuctionDeleteMovementService
+    : public MarketsPlaySmartAuctionAuctionEndpoint<MarketsPlaySmartAuctionDeleteMovementService, bool> {
+public:
+    MarketsPlaySmartAuctionDeleteMovementService(std::string division, std::string marketId, std::string auctionId)
+        : MarketsPlaySmartAuctionAuctionEndpoint(std::move(division), std::move(marketId), std::move(auctionId),
+                                                 http::HTTPMethod::delete_) {}
+    std::string path() const { return auctionPath("action/cancel/"); }
+};
+
+class MarketsPlaySmartAuctionCreateRoundService
+    : public MarketsPlaySmartAuctionMarketEndpoint<MarketsPlaySmartAuctionCreateRoundService,
+                                                   MarketsPlaySmartAuctionCreateRoundDTO> {
+public:
+    // `role`: the role's wire number (its position plus one).
+    MarketsPlaySmartAuctionCreateRoundService(std::string division, std::string marketId, std::int64_t role)
+        : MarketsPlaySmartAuctionMarketEndpoint(std::move(division), std::move(marketId)), role(role) {}
+    std::string path() const {
+        return marketsPlaySmartAuctionPath("action/round/", division, marketId) + "/" + std::to_string(role) + "/";
+    }
+    std::int64_t role = 0;
+};
+
+// A body-carrying request: the method and body are its creator's.
+template <class Derived, class Body, class Response>
+class MarketsPlaySmartAuctionBodyEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsPlaySmartAuctionBodyEndpoint(http::HTTPMethod method, std::string division, std::string marketId,
+                                        std::optional<Body> body)
+        : httpMethod(method), division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)) {}
+    http::HTTPMethod method() const { return httpMethod; }
+    std::optional<Body> request() const { return body; }
+    using MarketsService<Derived, Response>::request;
+    http::HTTPMethod httpMethod;
+    std::string division;
+    std::string marketId;
+    std::optional<Body> body;
+};
+
+class MarketsPlaySmartAuctionCreateService
+    : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionCreateService, MarketsPlaySmartAuctionCreateRequest,
+                                                 MarketsPlaySmartAuctionDetailDTO> {
+public:
+    using MarketsPlaySmartAuctionBodyEndpoint::MarketsPlaySmartAuctionBodyEndpoint;
+    std::string path() const { return marketsPlaySmartAuctionPath("action/open/", division, marketId) + "/"; }
+};
+
+class MarketsPlaySmartAuctionRaiseService
+    : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionRaiseService, MarketsPlaySmartAuctionRaiseRequest,
+                                                 MarketsPlaySmartAuctionDetailDTO> {
+public:
+    using MarketsPlaySmartAuctionBodyEndpoint::MarketsPlaySmartAuctionBodyEndpoint;
+    std::string path() const { return marketsPlaySmartAuctionPath("action/raise-bid/", division, marketId) + "/"; }
+};
+
+class MarketsPlaySmartAuctionReleasePlayersService
+    : public MarketsPlaySmartAuctionBodyEndpoint<MarketsPlaySmartAuctionReleasePlayersService,
+                                                 std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem>,
+                                                 MarketsPlaySmartAuctionReleasePlayersDTO> {
+public:
+    using MarketsPlaySmartAuctionBodyEndpoint::MarketsPlaySmartAuctionBodyEndpoint;
+    std::string path() const { return marketsPlaySmartAuctionPath("purchases/freeagency/", division, marketId); }
+};
+
+// ---- the movement lists
+
+// A paged list of ended auctions or released players: its owner rewrites the
+// cursor between pages.
+class MarketsPlaySmartAuctionMovementDetailService {
+public:
+    using Completion = std::function<void(fnd::Result<MarketsPlaySmartAuctionMovementsResponse>)>;
+    virtual ~MarketsPlaySmartAuctionMovementDetailService() = default;
+    virtual const std::optional<std::string>& lastId() const = 0;
+    virtual void setLastId(std::optional<std::string> cursor) = 0;
+    // The page after the cursor as it is now; the completion once, on `completionQueue`.
+    virtual void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                             Completion completion) const = 0;
+};
+
+template <class Derived>
+class MarketsPlaySmartAuctionMovementsEndpoint
+    : public MarketsService<Derived, MarketsPlaySmartAuctionMovementsResponse>,
+      public MarketsPlaySmartAuctionMovementDetailService {
+public:
+    MarketsPlaySmartAuctionMovementsEndpoint(std::string marketId, std::string division,
+                                             MarketsPlaySmartAuctionMovementsListType listType,
+                                             std::optional<std::string> cursor = std::nullopt)
+        : marketId(std::move(marketId)), division(std::move(division)), listType(listType), cursor(std::move(cursor)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    const std::optional<std::string>& lastId() const override { return cursor; }
+    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
+    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                     Completion completion) const override {
+        this->request(queue, completionQueue, std::move(completion));
+    }
+    using MarketsService<Derived, MarketsPlaySmartAuctionMovementsResponse>::request;
+
+    std::string marketId;
+    std::string division;
+    MarketsPlaySmartAuctionMovementsListType listType;
+    std::optional<std::string> cursor;
+
+protected:
+    // "purchases/closed/" or "purchases/freeagency/", the variant's word, the
+    // division and market, the trailing segment, then "?lastId=" and the cursor.
+    std::string listPath(const std::string& variant, const std::optional<std::int64_t>& id) const {
+        const std::string list =
+            listType == MarketsPlaySmartAuctionMovementsListType::auctions ? "purchases/closed/" : "purchases/freeagency/";
+        std::string path = marketsPlaySmartAuctionPath(list + variant, division, marketId);
+        if (id) path += "/" + std::to_string(*id);
+        return path + "?lastId=" + http::URLEncoding::escape(cursor.value_or(""));
+    }
+};
+
+class MarketsPlaySmartAuctionMovementsService
+    : public MarketsPlaySmartAuctionMovementsEndpoint<MarketsPlaySmartAuctionMovementsService> {
+public:
+    using MarketsPlaySmartAuctionMovementsEndpoint::MarketsPlaySmartAuctionMovementsEndpoint;
+    std::string path() const { return listPath("", std::nullopt); }
+};
+
+class MarketsPlaySmartAuctionPlayerMovementsService
+    : public MarketsPlaySmartAuctionMovementsEndpoint<MarketsPlaySmartAuctionPlayerMovementsService> {
+public:
+    MarketsPlaySmartAuctionPlayerMovementsService(std::string marketId, std::string division, std::int64_t playerId,
+                                                  MarketsPlaySmartAuctionMovementsListType listType)
+        : MarketsPlaySmartAuctionMovementsEndpoint(std::move(marketId), std::move(division), listType),
+          playerId(playerId) {}
+    std::string path() const { return listPath("player/", playerId); }
+    std::int64_t playerId = 0;
+};
+
+class MarketsPlaySmartAuctionTeamMovementsService
+    : public MarketsPlaySmartAuctionMovementsEndpoint<MarketsPlaySmartAuctionTeamMovementsService> {
+public:
+    MarketsPlaySmartAuctionTeamMovementsService(std::string marketId, std::string division, std::int64_t teamId,
+                                                MarketsPlaySmartAuctionMovementsListType listType)
+        : MarketsPlaySmartAuctionMovementsEndpoint(std::move(marketId), std::move(division), listType), teamId(teamId) {}
+    std::string path() const { return listPath("team/", teamId); }
+    std::int64_t teamId = 0;
+};
+
+} // namespace drovo
