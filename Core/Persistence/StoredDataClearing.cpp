@@ -1,5 +1,6 @@
 #include "Core/Persistence/StoredDataClearing.hpp"
 
+#include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
@@ -84,11 +85,11 @@ const std::vector<std::string>& leagueResetClassNames() {
 }
 
 const std::vector<std::string>& leagueResetDeepClassNames() {
-    // By name: the last two belong to features (match detail, smart auctions)
-    // that bring their classes with them.
+    // By name: the last belongs to a feature (smart auctions) that brings its
+    // class with it.
     static const std::vector<std::string> names = {
         OpponentNotificationObject::className,
-        "MatchDetailFavouriteObject",
+        MatchDetailFavouriteObject::className,
         "MarketsPlaySmartAuctionObject",
     };
     return names;
