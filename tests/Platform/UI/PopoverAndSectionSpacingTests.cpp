@@ -89,7 +89,9 @@ TEST_F(Popovers, AKeptPopoverSitsUnderItsSourceAndATapBesideItDismissesIt) {
     EXPECT_DOUBLE_EQ(above.maxY(), source->frame().minY());
 
     ScreenActions actions(window);
-    ASSERT_TRUE(actions.tap("popover.backdrop"));
+    ASSERT_TRUE(actions.find("popover.backdrop"));
+    const auto tapped = actions.tapAt({20, 100});
+    ASSERT_TRUE(tapped) << tapped.error;
     dispatch::TestMode::advance(1);
     EXPECT_FALSE(root->presentedViewController());
     EXPECT_FALSE(menu->view()->superview());
