@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "Core/Manager/TimerDefaultRepository.hpp"
 #include "Core/Manager/TimerRepository.hpp"
+#include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/CompetitionRepository.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
@@ -20,6 +22,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionTestSupport.hpp"
 
 namespace drovo::test {
 namespace {
@@ -188,6 +191,28 @@ TEST_F(MatchDetailTabRowTest, OtherMatchesButtonFollowsTheScrolling) {
     scrolling.accept(true);
     EXPECT_EQ(received, (std::vector<bool>{false, true}));
     subscription.dispose();
+}
+
+// The same rule over the stored timer on the virtual clock.
+class MatchDetailOtherMatchesClockTest : public MatchDetailSelectionTest {
+protected:
+    bool hidden(bool live) {
+        MatchDetailGetOtherMatchInformationUseCase useCase(std::make_shared<LeagueRealmRepository>(),
+                                                           std::make_shared<TimerDefaultRepository>());
+        return useCase.model(*sceneModel("m1", 7, live), scrolling).isHidden;
+    }
+    rx::BehaviorRelay<bool> scrolling{false};
+};
+
+TEST_F(MatchDetailOtherMatchesClockTest, HiddenBeforeTheDeadlineShownAfterHiddenOnceTheMatchdayEnds) {
+    storeLeague(12, "Lega Alfa", "https://img.example/12.png");
+    setDeadline(60, "2024-03-09T13:00:00");
+    EXPECT_TRUE(hidden(true)) << "before the deadline";
+    dispatch::TestMode::advance(61);
+    EXPECT_FALSE(hidden(true)) << "after the deadline";
+    EXPECT_TRUE(hidden(false)) << "never when not live";
+    dispatch::TestMode::advance(3600);
+    EXPECT_TRUE(hidden(true)) << "after the matchday's end";
 }
 
 } // namespace drovo::test

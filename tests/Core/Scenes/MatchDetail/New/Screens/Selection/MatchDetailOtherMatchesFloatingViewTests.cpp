@@ -59,5 +59,16 @@ TEST_F(MatchDetailOtherMatchesFloatingViewTest, ScrollingHidesTheTextAtOnceAndSh
     EXPECT_EQ(button->runningAnimationCount(), 0u);
 }
 
+TEST_F(MatchDetailOtherMatchesFloatingViewTest, ABindingAgainKeepsTheFirstOne) {
+    auto button = makeButton(false);
+    rx::BehaviorRelay<bool> other{false};
+    button->configure(MatchDetailOtherMatchesFloatingViewModel{"", false, other});
+    dispatch::TestMode::advance(0.3);
+    scrolling.accept(true);
+    EXPECT_TRUE(button->leagueNameLabel->isHidden()) << "the first relay still drives the button";
+    other.accept(false);
+    EXPECT_FALSE(button->leagueNameLabel->isHidden()) << "and so does the second";
+}
+
 } // namespace
 } // namespace drovo::test
