@@ -17,6 +17,7 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/NotificationTopicObject.hpp"
+#include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
@@ -122,6 +123,7 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &WinnedMatchVisualizedObject::schema(),
         &NotificationTopicObject::schema(),
         &OpponentNotificationObject::schema(),
+        &MatchDetailFavouriteObject::schema(),
         &VideoCategoryObject::schema(),
         &SectionsSponsorObject::schema(),
         &SectionSponsorObject::schema(),

@@ -1,5 +1,6 @@
 #include "Core/Persistence/StoredDataClearing.hpp"
 
+#include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
@@ -86,11 +87,9 @@ const std::vector<std::string>& leagueResetClassNames() {
 }
 
 const std::vector<std::string>& leagueResetDeepClassNames() {
-    // By name: the last one belongs to a feature (match detail) that brings
-    // its class with it.
     static const std::vector<std::string> names = {
         OpponentNotificationObject::className,
-        "MatchDetailFavouriteObject",
+        MatchDetailFavouriteObject::className,
     };
     return names;
 }

@@ -24,10 +24,13 @@ void CollectionViewCompositionalLayout::prepare() {
     const double width = cv->bounds().width();
     const LayoutEnvironment environment{cv->bounds().size};
     double y = 0;
+    bool placedOne = false;
     const int sections = cv->numberOfSections();
     for (int s = 0; s < sections; ++s) {
         auto section = provider_(s, environment);
         if (!section) continue;
+        if (placedOne) y += configuration_.interSectionSpacing;
+        placedOne = true;
         const auto& insets = section->contentInsets;
         auto supplementary = [&](LayoutBoundarySupplementaryItem::Alignment alignment) {
             for (const auto& item : section->boundarySupplementaryItems) {

@@ -4,7 +4,8 @@
 // points, or an estimate taken as the height), the group that repeats them,
 // the section's content insets (negative ones move the section over the one
 // before) and its boundary headers or footers by element kind. A section the
-// provider answers none for takes no place and shows nothing. Vertical
+// provider answers none for takes no place and shows nothing; the
+// configuration's spacing separates the sections that do. Vertical
 // scrolling only; estimated heights are not measured again.
 #include <functional>
 #include <optional>
@@ -73,10 +74,18 @@ struct LayoutEnvironment {
     Size containerSize;
 };
 
+// What applies to the whole layout: the space between two sections that take place.
+struct CompositionalLayoutConfiguration {
+    double interSectionSpacing = 0;
+};
+
 class UI_EXPORT CollectionViewCompositionalLayout : public CollectionViewLayout {
 public:
     using SectionProvider = std::function<std::optional<LayoutSection>(int section, const LayoutEnvironment&)>;
     explicit CollectionViewCompositionalLayout(SectionProvider provider) : provider_(std::move(provider)) {}
+    CollectionViewCompositionalLayout(SectionProvider provider, CompositionalLayoutConfiguration configuration)
+        : provider_(std::move(provider)), configuration_(configuration) {}
+    const CompositionalLayoutConfiguration& configuration() const { return configuration_; }
 
     void prepare() override;
     Size collectionViewContentSize() const override { return contentSize_; }
@@ -84,6 +93,7 @@ public:
 
 private:
     SectionProvider provider_;
+    CompositionalLayoutConfiguration configuration_;
     std::vector<CollectionViewLayoutAttributes> all_;
     Size contentSize_;
 };

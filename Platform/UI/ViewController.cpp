@@ -6,6 +6,7 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Popover.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/Transitioning.hpp"
@@ -192,10 +193,17 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
 
     auto window = host->viewIfLoaded() ? host->view_->window() : nullptr;
     bool visible = host->isVisible() && window;
-    bool covers = coversPresenter(controller->modalPresentationStyle);
+    // A popover on a phone adapts unless its delegate keeps it.
+    const auto style = adaptedPresentationStyle(*controller, host->traitCollection());
+    bool covers = coversPresenter(style);
     controller->beingPresented_ = true;
     if (window) {
-        controller->view()->setFrame(containerBounds(window));
+        if (style == ModalPresentationStyle::popover) {
+            detail::attachPopoverBackdrop(controller, window);
+            controller->view()->setFrame(popoverFrame(*controller, window->bounds()));
+        } else {
+            controller->view()->setFrame(containerBounds(window));
+        }
         window->addSubview(controller->view());
     }
 
@@ -222,6 +230,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
                 if (covers) host->endAppearanceTransition();
             }
             if (controller->viewIfLoaded()) controller->view_->removeFromSuperview();
+            detail::detachPopoverBackdrop(*controller);
             controller->presenting_.reset();
             host->presented_.reset();
             return;
@@ -261,7 +270,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
     }
     host->presentationInProgress_ = true;
     auto window = top->viewIfLoaded() ? top->view_->window() : nullptr;
-    bool covers = coversPresenter(presented->modalPresentationStyle);
+    bool covers = coversPresenter(adaptedPresentationStyle(*presented, host->traitCollection()));
     bool visible = top->isVisible();
     if (covers && window && host->viewIfLoaded() && !host->view_->superview()) {
         host->view_->setFrame(containerBounds(window));
@@ -294,6 +303,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             auto& vc = *it;
             if (vc->viewIfLoaded()) vc->view_->removeFromSuperview();
+            detail::detachPopoverBackdrop(*vc);
             vc->presenting_.reset();
             vc->presented_.reset();
         }

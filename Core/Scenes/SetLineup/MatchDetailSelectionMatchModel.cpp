@@ -33,6 +33,8 @@ MatchDetailSelectionMatchModel MatchDetailSelectionMatchModel::make(
     item.userId = users.userIdentifier();
     item.homeTeam = matchDetailStoredTeam(match.firstTeamId);
     item.awayTeam = matchDetailStoredTeam(match.secondTeamId);
+    item.homeTeamState = match.teamsState.first;
+    item.awayTeamState = match.teamsState.second;
     item.leagueId = league.id;
     item.leagueName = league.name;
     item.competitionId = competition.id;

@@ -9,6 +9,7 @@
 
 #include "Core/Model/Competition.hpp"
 #include "Core/Model/League.hpp"
+#include "Core/Model/MatchTeamState.hpp"
 #include "Core/Model/Team.hpp"
 #include "Core/Scenes/MatchDetail/Match.hpp"
 #include "CoreExport.hpp"
@@ -17,7 +18,8 @@ namespace drovo {
 
 class UserRepository;
 
-// Which matches and battle-royale teams the user follows.
+// Which matches and battle-royale teams the logged-in user follows (the
+// selection's store, `MatchDetailSelectionFavouritesRepository`, adds the rest).
 class MatchDetailFavouritesRepository {
 public:
     virtual ~MatchDetailFavouritesRepository() = default;
@@ -32,7 +34,9 @@ struct CORE_EXPORT MatchDetailSelectionMatchModel {
     std::int64_t championshipDay = 0;
     std::int64_t userId = 0;
     std::optional<Team> homeTeam;
+    MatchTeamState homeTeamState = MatchTeamState::normal;
     std::optional<Team> awayTeam;
+    MatchTeamState awayTeamState = MatchTeamState::normal;
     std::int64_t leagueId = 0;
     std::string leagueName;
     std::int64_t competitionId = 0;

@@ -10,6 +10,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionResources.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
@@ -31,6 +32,7 @@ void registerMatchDetailSceneResources() {
     MatchDetailSingleTeamFinalResultsCell::registerLayout();
     MatchDetailUnavailableLineupCell::registerLayout();
     MatchDetailDoubleTeamFinalResultsCell::registerLayout();
+    registerMatchDetailSelectionResources();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);

@@ -1,0 +1,140 @@
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double floatingViewSquare = 34;
+constexpr double floatingViewLeading = 8;
+constexpr double floatingViewSpacing = 7;
+constexpr double floatingViewExpandedTrailing = 16;
+constexpr double floatingViewCollapsedTrailing = 8;
+
+} // namespace
+
+MatchDetailOtherMatchesFloatingView::MatchDetailOtherMatchesFloatingView(ui::Rect frame)
+    : ui::View(frame), squaredBackgroundView(std::make_shared<ui::View>()),
+      leagueLogoImageView(std::make_shared<pictoran::DownloadableImageView>()),
+      leagueNameLabel(std::make_shared<LabelLarge>()), horizontalStackView(std::make_shared<ui::StackView>()),
+      containerView(std::make_shared<ui::View>()), disposeBag_(std::make_unique<rx::DisposeBag>()) {
+    build();
+}
+
+MatchDetailOtherMatchesFloatingView::MatchDetailOtherMatchesFloatingView(ui::FromNib nib, ui::Rect frame)
+    : ui::View(nib, frame), squaredBackgroundView(std::make_shared<ui::View>()),
+      leagueLogoImageView(std::make_shared<pictoran::DownloadableImageView>()),
+      leagueNameLabel(std::make_shared<LabelLarge>()), horizontalStackView(std::make_shared<ui::StackView>()),
+      containerView(std::make_shared<ui::View>()), disposeBag_(std::make_unique<rx::DisposeBag>()) {
+    build();
+}
+
+MatchDetailOtherMatchesFloatingView::~MatchDetailOtherMatchesFloatingView() = default;
+
+void MatchDetailOtherMatchesFloatingView::build() {
+    const std::string name = typeName;
+    accessibilityIdentifier = name;
+    squaredBackgroundView->setBackgroundColor(ui::Color::white());
+    squaredBackgroundView->layer().cornerRadius = 17;
+    squaredBackgroundView->setFrame({0, 0, floatingViewSquare, floatingViewSquare});
+    leagueLogoImageView->contentMode = ui::ContentMode::scaleAspectFit;
+    leagueLogoImageView->setClipsToBounds(true);
+    leagueLogoImageView->layer().cornerRadius = 17;
+    leagueLogoImageView->accessibilityIdentifier = name + ".logo";
+    leagueLogoImageView->setFrame({0, 0, floatingViewSquare, floatingViewSquare});
+    squaredBackgroundView->addSubview(leagueLogoImageView);
+    leagueNameLabel->setText(localizedString("otherMatchs"));
+    leagueNameLabel->textColor = ui::Color::white();
+    leagueNameLabel->numberOfLines = 1;
+    leagueNameLabel->lineBreakMode = ui::LineBreakMode::byTruncatingTail;
+    leagueNameLabel->accessibilityIdentifier = name + ".text";
+    horizontalStackView->axis = ui::StackView::Axis::horizontal;
+    horizontalStackView->spacing = floatingViewSpacing;
+    horizontalStackView->addArrangedSubview(squaredBackgroundView);
+    horizontalStackView->addArrangedSubview(leagueNameLabel);
+    containerView->setBackgroundColor(colorFromHex("#0256D1", 1));
+    containerView->layer().cornerRadius = 22;
+    containerView->setClipsToBounds(true);
+    containerView->accessibilityIdentifier = name + ".container";
+    addSubview(containerView);
+    containerView->addSubview(horizontalStackView);
+
+    for (const auto& square : {squaredBackgroundView, std::static_pointer_cast<ui::View>(leagueLogoImageView)}) {
+        square->addConstraint(square->widthAnchor().constraintEqualToConstant(floatingViewSquare));
+        square->addConstraint(square->heightAnchor().constraintEqualToConstant(floatingViewSquare));
+    }
+    ui::LayoutConstraint::activate(
+        {horizontalStackView->leadingAnchor().constraintEqualTo(containerView->leadingAnchor(), floatingViewLeading),
+         horizontalStackView->topAnchor().constraintEqualTo(containerView->topAnchor(), 5),
+         horizontalStackView->bottomAnchor().constraintEqualTo(containerView->bottomAnchor(), -5),
+         leagueLogoImageView->centerXAnchor().constraintEqualTo(squaredBackgroundView->centerXAnchor()),
+         leagueLogoImageView->centerYAnchor().constraintEqualTo(squaredBackgroundView->centerYAnchor()),
+         leagueNameLabel->centerYAnchor().constraintEqualTo(containerView->centerYAnchor())});
+    horizontalStackViewTrailing =
+        horizontalStackView->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -floatingViewExpandedTrailing);
+    horizontalStackViewTrailing->setActive(true);
+    widthConstraint = containerView->widthAnchor().constraintEqualToConstant(collapsedWidth);
+    applyShadow(*this, ui::Color::black(), 22, 0.5, {0, 0});
+
+    // No solver: the frames the constraints describe.
+    const double width = expandedWidth();
+    const double height = floatingViewSquare + 10;
+    setFrame({frame().minX(), frame().minY(), width, height});
+    containerView->setFrame({0, 0, width, height});
+    horizontalStackView->setFrame({floatingViewLeading, 5, width - floatingViewLeading - floatingViewExpandedTrailing,
+                                   floatingViewSquare});
+    horizontalStackView->layoutIfNeeded();
+}
+
+double MatchDetailOtherMatchesFloatingView::expandedWidth() const {
+    const double text = std::max(0.0, leagueNameLabel->intrinsicContentSize().width);
+    return floatingViewLeading + floatingViewSquare + floatingViewSpacing + text + floatingViewExpandedTrailing;
+}
+
+void MatchDetailOtherMatchesFloatingView::configure(const MatchDetailOtherMatchesFloatingViewModel& model) {
+    leagueLogoImageView->fetchImage(model.leagueLogoURL, pictoran::ImageDownloader::shared());
+    containerView->setHidden(model.isHidden);
+    std::weak_ptr<MatchDetailOtherMatchesFloatingView> weak =
+        std::static_pointer_cast<MatchDetailOtherMatchesFloatingView>(shared_from_this());
+    disposeBag_->insert(model.isScrolling.asObservable().subscribe([weak](const bool& scrolling) {
+        if (auto self = weak.lock()) self->follow(scrolling);
+    }));
+}
+
+void MatchDetailOtherMatchesFloatingView::follow(bool scrolling) {
+    leagueNameLabel->setHidden(scrolling);
+    if (horizontalStackViewTrailing) horizontalStackViewTrailing->setActive(false);
+    horizontalStackViewTrailing = horizontalStackView->trailingAnchor().constraintEqualTo(
+        containerView->trailingAnchor(), scrolling ? -floatingViewCollapsedTrailing : -floatingViewExpandedTrailing);
+    horizontalStackViewTrailing->setActive(true);
+    std::weak_ptr<MatchDetailOtherMatchesFloatingView> weak =
+        std::static_pointer_cast<MatchDetailOtherMatchesFloatingView>(shared_from_this());
+    ui::View::animate(animationDuration, [weak, scrolling] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->widthConstraint->setActive(scrolling);
+        // The trailing edge stays where the tab put it.
+        const double width = scrolling ? collapsedWidth : self->expandedWidth();
+        const auto old = self->frame();
+        self->setFrame({old.maxX() - width, old.minY(), width, old.height()});
+        self->containerView->setFrame({0, 0, width, old.height()});
+        const double trailing = scrolling ? floatingViewCollapsedTrailing : floatingViewExpandedTrailing;
+        self->horizontalStackView->setFrame({floatingViewLeading, 5, std::max(0.0, width - floatingViewLeading - trailing),
+                                             floatingViewSquare});
+        self->layoutIfNeeded();
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,123 @@
+#include "Platform/UI/Popover.hpp"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+namespace {
+
+struct PopoverExtras {
+    std::weak_ptr<const ViewController> owner;
+    std::optional<Size> preferredSize;
+    std::weak_ptr<PopoverPresentationControllerDelegate> delegate;
+    std::shared_ptr<View> backdrop;
+};
+
+// Main thread only, as every controller is; entries of released controllers are dropped as met.
+std::map<const ViewController*, PopoverExtras>& popoverTable() {
+    static std::map<const ViewController*, PopoverExtras> table;
+    return table;
+}
+
+PopoverExtras& popoverEntry(const ViewController& controller) {
+    auto& table = popoverTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.owner.expired() && it->first != &controller ? table.erase(it) : std::next(it);
+    auto& entry = table[&controller];
+    if (entry.owner.expired()) {
+        entry = {};
+        entry.owner = controller.weak_from_this();
+    }
+    return entry;
+}
+
+const PopoverExtras* popoverFind(const ViewController& controller) {
+    auto& table = popoverTable();
+    auto it = table.find(&controller);
+    if (it == table.end() || it->second.owner.expired()) return nullptr;
+    return &it->second;
+}
+
+constexpr double popoverMargin = 8;
+
+} // namespace
+
+ModalPresentationStyle PopoverPresentationControllerDelegate::adaptivePresentationStyle(const ViewController&,
+                                                                                       const TraitCollection& traits) {
+    return traits.userInterfaceIdiom == UserInterfaceIdiom::phone ? ModalPresentationStyle::overFullScreen
+                                                                 : ModalPresentationStyle::none;
+}
+
+void setPreferredContentSize(const ViewController& controller, Size size) { popoverEntry(controller).preferredSize = size; }
+
+Size preferredContentSize(const ViewController& controller) {
+    const auto* entry = popoverFind(controller);
+    return entry && entry->preferredSize ? *entry->preferredSize : Size{320, 320};
+}
+
+void setPopoverDelegate(const ViewController& controller, std::weak_ptr<PopoverPresentationControllerDelegate> delegate) {
+    popoverEntry(controller).delegate = std::move(delegate);
+}
+
+std::shared_ptr<PopoverPresentationControllerDelegate> popoverDelegate(const ViewController& controller) {
+    const auto* entry = popoverFind(controller);
+    return entry ? entry->delegate.lock() : nullptr;
+}
+
+ModalPresentationStyle adaptedPresentationStyle(const ViewController& controller, const TraitCollection& traits) {
+    if (controller.modalPresentationStyle != ModalPresentationStyle::popover) return controller.modalPresentationStyle;
+    if (traits.userInterfaceIdiom != UserInterfaceIdiom::phone) return ModalPresentationStyle::popover;
+    PopoverPresentationControllerDelegate fallback;
+    auto delegate = popoverDelegate(controller);
+    auto style = delegate ? delegate->adaptivePresentationStyle(controller, traits)
+                          : fallback.adaptivePresentationStyle(controller, traits);
+    return style == ModalPresentationStyle::none ? ModalPresentationStyle::popover : style;
+}
+
+Rect popoverFrame(ViewController& controller, Rect windowBounds) {
+    const Size size = preferredContentSize(controller);
+    auto& popover = controller.popoverPresentationController();
+    Rect anchor{windowBounds.midX(), windowBounds.midY(), 0, 0};
+    if (auto source = popover.sourceView.lock()) {
+        const auto origin = source->convertToWindow(popover.sourceRect.origin);
+        anchor = {origin.x, origin.y, popover.sourceRect.width(), popover.sourceRect.height()};
+    }
+    const double width = std::min(size.width, windowBounds.width() - 2 * popoverMargin);
+    const double height = std::min(size.height, windowBounds.height() - 2 * popoverMargin);
+    double x = std::clamp(anchor.minX(), windowBounds.minX() + popoverMargin,
+                          std::max(windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width));
+    double y = anchor.maxY();
+    if (y + height > windowBounds.maxY() - popoverMargin) y = std::max(windowBounds.minY() + popoverMargin, anchor.minY() - height);
+    return {x, y, width, height};
+}
+
+namespace detail {
+
+void attachPopoverBackdrop(const std::shared_ptr<ViewController>& presented, const std::shared_ptr<View>& window) {
+    if (!presented || !window) return;
+    auto backdrop = std::make_shared<View>(window->bounds());
+    backdrop->accessibilityIdentifier = "popover.backdrop";
+    std::weak_ptr<ViewController> weak = presented;
+    backdrop->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak](GestureRecognizer&) {
+        if (auto controller = weak.lock()) controller->dismiss(true);
+    }));
+    window->addSubview(backdrop);
+    popoverEntry(*presented).backdrop = backdrop;
+}
+
+void detachPopoverBackdrop(const ViewController& presented) {
+    auto& table = popoverTable();
+    auto it = table.find(&presented);
+    if (it == table.end() || !it->second.backdrop) return;
+    it->second.backdrop->removeFromSuperview();
+    it->second.backdrop.reset();
+}
+
+} // namespace detail
+
+} // namespace ui

@@ -1,0 +1,135 @@
+// Popover presentations (adapted to a screen on a phone unless the delegate
+// keeps them, placed under their source inside the window, dismissed by a
+// tap beside them) and the spacing a compositional layout puts between the
+// sections that take place.
+#include <gtest/gtest.h>
+
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCompositionalLayout.hpp"
+#include "Platform/UI/Popover.hpp"
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
+
+namespace ui {
+namespace {
+
+using drovo::test::DispatchTestMode;
+
+class KeepPopover : public PopoverPresentationControllerDelegate {
+public:
+    ModalPresentationStyle adaptivePresentationStyle(const ViewController&, const TraitCollection&) override {
+        return ModalPresentationStyle::none;
+    }
+};
+
+class Popovers : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        window = std::make_shared<Window>();
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        source->setFrame({40, 300, 200, 60});
+        root->view()->addSubview(source);
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        window.reset();
+        DispatchTestMode::TearDown();
+    }
+    std::shared_ptr<ViewController> popover(Size size) {
+        auto controller = std::make_shared<ViewController>();
+        controller->modalPresentationStyle = ModalPresentationStyle::popover;
+        controller->popoverPresentationController().sourceView = source;
+        controller->popoverPresentationController().sourceRect = source->bounds();
+        setPreferredContentSize(*controller, size);
+        return controller;
+    }
+    std::shared_ptr<Window> window;
+    std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
+    std::shared_ptr<View> source = std::make_shared<View>();
+};
+
+TEST_F(Popovers, OnAPhoneAPopoverBecomesAScreenUnlessTheDelegateKeepsIt) {
+    TraitCollection phone;
+    phone.userInterfaceIdiom = UserInterfaceIdiom::phone;
+    TraitCollection pad;
+    pad.userInterfaceIdiom = UserInterfaceIdiom::pad;
+    auto adapted = popover({200, 100});
+    EXPECT_EQ(adaptedPresentationStyle(*adapted, phone), ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(adaptedPresentationStyle(*adapted, pad), ModalPresentationStyle::popover);
+    auto keep = std::make_shared<KeepPopover>();
+    setPopoverDelegate(*adapted, keep);
+    EXPECT_EQ(adaptedPresentationStyle(*adapted, phone), ModalPresentationStyle::popover);
+    keep.reset();
+    EXPECT_EQ(adaptedPresentationStyle(*adapted, phone), ModalPresentationStyle::overFullScreen) << "the delegate is held weakly";
+    auto sheet = std::make_shared<ViewController>();
+    EXPECT_EQ(adaptedPresentationStyle(*sheet, phone), sheet->modalPresentationStyle) << "other styles stay as they are";
+    EXPECT_EQ(preferredContentSize(*sheet), (Size{320, 320}));
+}
+
+TEST_F(Popovers, AKeptPopoverSitsUnderItsSourceAndATapBesideItDismissesIt) {
+    auto keep = std::make_shared<KeepPopover>();
+    auto menu = popover({200, 100});
+    setPopoverDelegate(*menu, keep);
+    root->present(menu, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(root->presentedViewController(), menu);
+    EXPECT_EQ(menu->view()->frame(), (Rect{40, 360, 200, 100}));
+    EXPECT_TRUE(root->view()->window()) << "the presenter stays on screen";
+
+    // Too wide for the window: kept inside its margins.
+    const auto wide = popoverFrame(*popover({2000, 100}), window->bounds());
+    EXPECT_DOUBLE_EQ(wide.minX(), 8);
+    EXPECT_DOUBLE_EQ(wide.width(), window->bounds().width() - 16);
+    // No room below: above the source.
+    source->setFrame({40, window->bounds().height() - 80, 200, 60});
+    const auto above = popoverFrame(*popover({200, 100}), window->bounds());
+    EXPECT_DOUBLE_EQ(above.maxY(), source->frame().minY());
+
+    ScreenActions actions(window);
+    ASSERT_TRUE(actions.find("popover.backdrop"));
+    const auto tapped = actions.tapAt({20, 100});
+    ASSERT_TRUE(tapped) << tapped.error;
+    dispatch::TestMode::advance(1);
+    EXPECT_FALSE(root->presentedViewController());
+    EXPECT_FALSE(menu->view()->superview());
+    EXPECT_FALSE(actions.find("popover.backdrop")) << "the backdrop goes with the popover";
+}
+
+class SpacingCounts : public CollectionViewDataSource {
+public:
+    int numberOfSections(CollectionView&) override { return 4; }
+    int numberOfItems(CollectionView&, int) override { return 1; }
+    std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& cv, IndexPath p) override {
+        return cv.dequeueReusableCell("cell", p);
+    }
+};
+
+TEST(CompositionalSpacing, SectionsThatTakePlaceAreSeparatedByTheConfiguredSpace) {
+    auto layout = std::make_shared<CollectionViewCompositionalLayout>(
+        [](int section, const LayoutEnvironment&) -> std::optional<LayoutSection> {
+            if (section == 1) return std::nullopt;
+            const LayoutSize size{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(40)};
+            LayoutSection s;
+            s.group = LayoutGroup::vertical(size, {LayoutItem{size}});
+            return s;
+        },
+        CompositionalLayoutConfiguration{8});
+    EXPECT_DOUBLE_EQ(layout->configuration().interSectionSpacing, 8);
+    auto collection = std::make_shared<CollectionView>(Rect{0, 0, 300, 600}, layout);
+    collection->registerClass<CollectionViewCell>("cell");
+    auto source = std::make_shared<SpacingCounts>();
+    collection->setDataSource(source);
+    collection->layoutIfNeeded();
+    layout->prepare();
+    auto frame = [&](IndexPath p) { return layout->layoutAttributesForItem(p).value().frame; };
+    EXPECT_EQ(frame({0, 0}), (Rect{0, 0, 300, 40}));
+    EXPECT_EQ(frame({2, 0}), (Rect{0, 48, 300, 40})) << "a section taking no place adds no space";
+    EXPECT_EQ(frame({3, 0}), (Rect{0, 96, 300, 40}));
+    EXPECT_EQ(layout->collectionViewContentSize(), (Size{300, 136})) << "no space after the last";
+}
+
+} // namespace
+} // namespace ui
