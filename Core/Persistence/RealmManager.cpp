@@ -56,7 +56,7 @@
 #include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionObject.hpp"
+#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/ObjectStore/Migration.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionObject.hpp"
+#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -22,13 +22,6 @@ std::vector<odb::PropertyValue> marketsPlaySmartAuctionScope(std::int64_t userId
 }
 
 } // namespace
-
-std::string MarketsPlaySmartAuctionObject::key(const std::string& auctionId, std::int64_t userId, std::int64_t leagueId,
-                                               const std::string& marketId, const std::string& division) {
-    const char separator = '\x1f';
-    return auctionId + separator + std::to_string(userId) + separator + std::to_string(leagueId) + separator + marketId +
-           separator + division;
-}
 
 rx::Observable<std::vector<std::string>> RealmMarketsPlaySmartAuctionListPersistanceRepository::favouriteAuctionIds(
     std::int64_t userId, std::int64_t leagueId, const std::string& marketId, const std::string& division) const {
