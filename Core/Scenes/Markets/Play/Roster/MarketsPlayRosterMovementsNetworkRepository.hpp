@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Network/JsonObjectRecord.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -19,9 +19,6 @@
 
 namespace drovo {
 
-struct MarketsPlayMovementDTOTag {};
-// One movement as the markets API sends it; its fields are the movement lists'.
-using MarketsPlayMovementDTO = JsonObjectRecord<MarketsPlayMovementDTOTag>;
 
 struct MarketsPlayRosterMovementsResponse {
     std::optional<std::vector<MarketsPlayMovementDTO>> oprs;

@@ -1,0 +1,372 @@
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Buffer.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace drovo {
+
+using Sorting = MarketsPlayFreeAgentsSortingCriteria;
+using FilterButtonState = DefaultMarketsPlayFreeAgentsFilterButtonState;
+using FilterType = MarketsPlayFreeAgentsFilterType;
+using TeamChips = std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel>;
+using RoleChips = std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>;
+using SortingRows = std::vector<MarketsPlayFreeAgentsFilterSortingCellViewModel>;
+
+std::string marketsPlaySortingDescription(Sorting criterion) {
+    switch (criterion) {
+    case Sorting::xevp: return "XEV parametrizzato";
+    case Sorting::quotation: return "Quotazione attuale";
+    case Sorting::averageFantasyMark: return "Media Fantavoto";
+    case Sorting::gamesPlayed: return "Partite giocate a voto";
+    case Sorting::availabilityIndex: return "Indice titolarità";
+    }
+    return {};
+}
+
+std::string marketsPlaySortingHeader(Sorting criterion) {
+    switch (criterion) {
+    case Sorting::xevp: return "XEVp";
+    case Sorting::quotation: return "Q. Att.";
+    case Sorting::averageFantasyMark: return "FM";
+    case Sorting::gamesPlayed: return "PGv";
+    case Sorting::availabilityIndex: return "";
+    }
+    return {};
+}
+
+struct MarketsPlayFreeAgentsFilterViewModel::State {
+    State(std::vector<Sorting> offered, Sorting initial, std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> source,
+          bool third)
+        : criteria(std::move(offered)), defaultSorting(initial), repository(std::move(source)),
+          thirdButtonHasAssociatedView(third), selectedSorting(initial) {}
+
+    std::vector<Sorting> criteria;
+    Sorting defaultSorting;
+    std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> repository;
+    bool thirdButtonHasAssociatedView;
+    PlayersListFilterRange xevpBounds;
+    PlayersListFilterRange quotationBounds;
+
+    rx::PublishRelay<rx::Void> filterButtonTapped;
+    rx::PublishRelay<rx::Void> resetFilters;
+    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
+    rx::BehaviorRelay<std::set<std::int64_t>> selectedChampionshipsId{{}};
+    rx::BehaviorRelay<std::set<MarketsPlayerRole>> selectedRoles{{}};
+    rx::BehaviorRelay<Sorting> selectedSorting;
+    rx::BehaviorRelay<std::set<std::int64_t>> selectedTeamsId{{}};
+    rx::BehaviorRelay<std::int64_t> selectedAge{marketsPlayNeutralAge};
+    rx::PublishRelay<PlayersListFilterRange> selectedRange;
+    rx::BehaviorRelay<bool> showPurchasable{false};
+    rx::PublishRelay<rx::Void> sortButtonTapped;
+    rx::PublishRelay<rx::Void> thirdButtonTapped;
+    rx::PublishRelay<Batch> actionsRelay;
+    rx::BehaviorRelay<bool> areFiltersHidden{true};
+    rx::BehaviorRelay<FilterButtonState> filterButtonState{FilterButtonState::inactive};
+    rx::BehaviorRelay<bool> isSortingHidden{true};
+    rx::BehaviorRelay<bool> isThirdViewHidden{true};
+    rx::BehaviorRelay<FilterButtonState> sortButtonState{FilterButtonState::inactive};
+
+    bool isChampionshipsFilterHidden = true;
+    bool isPurchasableFilterHidden = true;
+    bool isRolesFilterHidden = true;
+    bool isTeamsFilterHidden = true;
+    bool isAgeFilterHidden = true;
+    bool isRangeFilterHidden = true;
+    double sortingTableViewHeight = 0;
+
+    rx::Driver<TeamChips> championships = rx::Driver<TeamChips>::just({});
+    rx::Driver<TeamChips> teams = rx::Driver<TeamChips>::just({});
+    rx::Driver<RoleChips> roles = rx::Driver<RoleChips>::just({});
+    rx::Driver<SortingRows> sortingCriteria = rx::Driver<SortingRows>::just({});
+    rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel =
+        rx::Driver<PlayersListFilterRangeViewModel>::just({});
+    rx::Driver<std::string> thirdColumnHeader = rx::Driver<std::string>::just("-");
+    rx::DisposeBag disposeBag;
+
+    PlayersListFilterRange fullRange(Sorting sorting) const {
+        return sorting == Sorting::quotation ? quotationBounds : xevpBounds;
+    }
+};
+
+namespace {
+
+bool filterBarLists(const std::vector<FilterType>& filters, FilterType kind) {
+    return std::find(filters.begin(), filters.end(), kind) != filters.end();
+}
+
+template <class Item>
+TeamChips filterBarBadges(const std::vector<Item>& items, const std::set<std::int64_t>& selected) {
+    TeamChips chips;
+    chips.reserve(items.size());
+    for (const auto& item : items) {
+        const bool chosen = selected.contains(item.id);
+        chips.push_back({item.id, item.logoURL, playersListLightColor(chosen ? "primary" : "onSurface"), chosen ? 1.0 : 0.5});
+    }
+    return chips;
+}
+
+RoleChips filterBarRoleChips(const std::vector<MarketsPlayerRole>& list, const std::set<MarketsPlayerRole>& selected) {
+    RoleChips chips;
+    for (auto role : list) {
+        MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
+        chip.role = role;
+        chip.roleText = abbreviation(role);
+        if (selected.contains(role)) {
+            chip.containerBackgroundColor = color(role).withAlpha(0.2);
+            chip.containerBorderColor = color(role);
+            chip.roleTextColor = color(role);
+            chip.containerAlpha = 1;
+        } else {
+            chip.containerBackgroundColor = playersListLightColor("surface");
+            chip.containerBorderColor = playersListLightColor("onSurface");
+            chip.roleTextColor = playersListLightColor("onSurface");
+            chip.containerAlpha = 0.5;
+        }
+        chips.push_back(std::move(chip));
+    }
+    return chips;
+}
+
+PlayersListFilterRangeViewModel filterBarRangeModel(std::string title, PlayersListFilterRange bounds,
+                                                    PlayersListFilterRange selected) {
+    return {std::move(title), static_cast<float>(bounds.min), static_cast<float>(bounds.max),
+            static_cast<float>(selected.min), static_cast<float>(selected.max)};
+}
+
+} // namespace
+
+MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
+    std::vector<Sorting> sortingCriteria, Sorting defaultSorting, const std::vector<FilterType>& filters,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterRepository> repository, bool isVelandra, bool thirdButtonHasAssociatedView)
+    : state_(std::make_shared<State>(std::move(sortingCriteria), defaultSorting, std::move(repository),
+                                     thirdButtonHasAssociatedView)) {
+    using A = MarketsPlayFreeAgentsFilterAction;
+    auto& s = *state_;
+    s.isTeamsFilterHidden = !filterBarLists(filters, FilterType::teams);
+    s.isChampionshipsFilterHidden = !filterBarLists(filters, FilterType::championships);
+    s.isRolesFilterHidden =
+        !filterBarLists(filters, FilterType::classicRoles) && !filterBarLists(filters, FilterType::velandraRoles);
+    s.isAgeFilterHidden = !filterBarLists(filters, FilterType::age);
+    s.isRangeFilterHidden = !filterBarLists(filters, FilterType::range);
+    s.isPurchasableFilterHidden = !filterBarLists(filters, FilterType::purchasable);
+    s.xevpBounds = s.repository->xevpBounds();
+    s.quotationBounds = s.repository->quotationBounds();
+
+    // The last range of each kind, each starting at its full bounds.
+    auto pairs = s.selectedRange.asObservable().withLatestFrom(
+        s.selectedSorting.asObservable(), [](PlayersListFilterRange range, Sorting sorting) { return std::pair{range, sorting}; });
+    auto xevpSelection = pairs.filter([](const auto& p) { return p.second != Sorting::quotation; })
+                             .map([](const auto& p) { return p.first; })
+                             .startWith(s.xevpBounds)
+                             .distinctUntilChanged();
+    auto quotationSelection = pairs.filter([](const auto& p) { return p.second == Sorting::quotation; })
+                                  .map([](const auto& p) { return p.first; })
+                                  .startWith(s.quotationBounds)
+                                  .distinctUntilChanged();
+    {
+        const auto xevp = s.xevpBounds;
+        const auto quotation = s.quotationBounds;
+        s.rangeFilterViewModel =
+            s.selectedSorting.asObservable()
+                .distinctUntilChanged([](Sorting sorting) { return sorting == Sorting::quotation; })
+                .withLatestFrom(rx::combineLatest(xevpSelection, quotationSelection),
+                                [xevp, quotation](Sorting sorting, const auto& selected) {
+                                    if (sorting == Sorting::quotation)
+                                        return filterBarRangeModel(localizedString("players_list.quotation_range_filter.title"),
+                                                                   quotation, std::get<1>(selected));
+                                    return filterBarRangeModel(localizedString("players_list.xevp_range_filter.title"), xevp,
+                                                               std::get<0>(selected));
+                                })
+                .asDriver(filterBarRangeModel("", xevp, xevp));
+    }
+
+    s.sortingTableViewHeight = 40.0 * static_cast<double>(s.criteria.size());
+    {
+        const auto defaultHeader = marketsPlaySortingHeader(defaultSorting);
+        s.thirdColumnHeader = s.selectedSorting.asObservable()
+                                  .map([defaultHeader](Sorting sorting) {
+                                      if (sorting == Sorting::xevp || sorting == Sorting::quotation)
+                                          return marketsPlaySortingHeader(sorting);
+                                      return defaultHeader;
+                                  })
+                                  .asDriver(std::string("-"));
+        const auto criteria = s.criteria;
+        auto relay = std::make_shared<rx::BehaviorRelay<Sorting>>(s.selectedSorting);
+        s.sortingCriteria = s.selectedSorting.asObservable()
+                                .map([criteria, relay](Sorting current) {
+                                    SortingRows rows;
+                                    for (auto criterion : criteria)
+                                        rows.push_back({marketsPlaySortingDescription(criterion), criterion == current,
+                                                        criterion, relay});
+                                    return rows;
+                                })
+                                .asDriver(SortingRows{});
+    }
+
+    if (!s.isTeamsFilterHidden) {
+        auto clubs = s.repository->championshipTeams();
+        s.teams = s.selectedTeamsId.asObservable()
+                      .map([clubs](const std::set<std::int64_t>& selected) { return filterBarBadges(clubs, selected); })
+                      .asDriver(TeamChips{});
+    }
+    if (!s.isChampionshipsFilterHidden) {
+        auto championships = s.repository->championships();
+        s.championships = s.selectedChampionshipsId.asObservable()
+                              .map([championships](const std::set<std::int64_t>& selected) {
+                                  return filterBarBadges(championships, selected);
+                              })
+                              .asDriver(TeamChips{});
+    }
+    if (!s.isRolesFilterHidden) {
+        const auto list = isVelandra ? velandraRoleOrder() : classicRoleOrder();
+        s.roles = s.selectedRoles.asObservable()
+                      .map([list](const std::set<MarketsPlayerRole>& selected) { return filterBarRoleChips(list, selected); })
+                      .asDriver(RoleChips{});
+    }
+
+    // Batches: each choice as its action, repeats of one choice dropped, merged
+    // in this order, closed every 300 ms or at 10 actions; equal batches in a row once.
+    std::weak_ptr<State> weak = state_;
+    auto actions = rx::merge(
+        s.selectedSorting.asObservable().distinctUntilChanged().map([](Sorting c) { return A::sort(c); }),
+        s.selectedTeamsId.asObservable().distinctUntilChanged().map([](const std::set<std::int64_t>& v) { return A::team(v); }),
+        s.selectedChampionshipsId.asObservable().distinctUntilChanged().map(
+            [](const std::set<std::int64_t>& v) { return A::championship(v); }),
+        s.selectedRoles.asObservable().distinctUntilChanged().map(
+            [](const std::set<MarketsPlayerRole>& v) { return A::role(v); }),
+        s.selectedAge.asObservable().distinctUntilChanged().map([](std::int64_t v) { return A::age(v); }),
+        s.selectedRange.asObservable().distinctUntilChanged().map([](PlayersListFilterRange v) { return A::range(v); }),
+        s.showPurchasable.asObservable().distinctUntilChanged().map([](bool v) { return A::purchasable(v); }),
+        s.searchedText.asObservable().distinctUntilChanged().map(
+            [](const std::optional<std::string>& v) { return A::search(v); }));
+    rx::buffer(actions, rx::Duration(0.3), 10, rx::MainScheduler::asyncInstance())
+        .distinctUntilChanged()
+        .subscribe([weak](const Batch& batch) {
+            if (auto st = weak.lock()) st->actionsRelay.accept(batch);
+        })
+        .disposed(s.disposeBag);
+
+    // Panels: at most one open; the third one only when the host has one.
+    s.filterButtonTapped.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st) return;
+            st->isSortingHidden.accept(true);
+            if (st->thirdButtonHasAssociatedView) st->isThirdViewHidden.accept(true);
+            st->areFiltersHidden.accept(!st->areFiltersHidden.value());
+        })
+        .disposed(s.disposeBag);
+    s.sortButtonTapped.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st) return;
+            st->areFiltersHidden.accept(true);
+            if (st->thirdButtonHasAssociatedView) st->isThirdViewHidden.accept(true);
+            st->isSortingHidden.accept(!st->isSortingHidden.value());
+        })
+        .disposed(s.disposeBag);
+    s.thirdButtonTapped.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st || !st->thirdButtonHasAssociatedView) return;
+            st->isSortingHidden.accept(true);
+            st->areFiltersHidden.accept(true);
+            st->isThirdViewHidden.accept(!st->isThirdViewHidden.value());
+        })
+        .disposed(s.disposeBag);
+
+    s.selectedSorting.asObservable()
+        .map([defaultSorting](Sorting c) { return c == defaultSorting ? FilterButtonState::inactive : FilterButtonState::active; })
+        .subscribe([weak](FilterButtonState state) {
+            if (auto st = weak.lock()) st->sortButtonState.accept(state);
+        })
+        .disposed(s.disposeBag);
+
+    {
+        const auto xevp = s.xevpBounds;
+        const auto quotation = s.quotationBounds;
+        auto rangeIsFull = rx::combineLatest(
+            [xevp, quotation](PlayersListFilterRange range, Sorting sorting) {
+                return range == (sorting == Sorting::quotation ? quotation : xevp);
+            },
+            s.selectedRange.asObservable(), s.selectedSorting.asObservable());
+        rx::combineLatest(
+            [](bool teams, bool championships, bool roles, bool age, bool purchasable, bool range) {
+                return teams && championships && roles && age && purchasable && range ? FilterButtonState::inactive
+                                                                                     : FilterButtonState::active;
+            },
+            s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
+            s.selectedChampionshipsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
+            s.selectedRoles.asObservable().map([](const std::set<MarketsPlayerRole>& v) { return v.empty(); }),
+            s.selectedAge.asObservable().map([](std::int64_t v) { return v == marketsPlayNeutralAge; }),
+            s.showPurchasable.asObservable().map([](bool v) { return !v; }), rangeIsFull)
+            .subscribe([weak](FilterButtonState state) {
+                if (auto st = weak.lock()) st->filterButtonState.accept(state);
+            })
+            .disposed(s.disposeBag);
+    }
+
+    // Reset: only while the dot shows; the sorting and the search stay.
+    s.resetFilters.asObservable()
+        .subscribe([weak](rx::Void) {
+            auto st = weak.lock();
+            if (!st || st->filterButtonState.value() == FilterButtonState::inactive) return;
+            st->selectedTeamsId.accept({});
+            st->selectedChampionshipsId.accept({});
+            st->selectedRoles.accept({});
+            st->selectedAge.accept(marketsPlayNeutralAge);
+            st->showPurchasable.accept(false);
+            st->selectedRange.accept(st->fullRange(st->selectedSorting.value()));
+        })
+        .disposed(s.disposeBag);
+}
+
+MarketsPlayFreeAgentsFilterViewModel::~MarketsPlayFreeAgentsFilterViewModel() = default;
+
+using VM = MarketsPlayFreeAgentsFilterViewModel;
+rx::PublishRelay<rx::Void>& VM::filterButtonTapped() const { return state_->filterButtonTapped; }
+rx::PublishRelay<rx::Void>& VM::resetFilters() const { return state_->resetFilters; }
+rx::BehaviorRelay<std::optional<std::string>>& VM::searchedText() const { return state_->searchedText; }
+rx::BehaviorRelay<std::set<std::int64_t>>& VM::selectedChampionshipsId() const { return state_->selectedChampionshipsId; }
+rx::BehaviorRelay<std::set<MarketsPlayerRole>>& VM::selectedRoles() const { return state_->selectedRoles; }
+rx::BehaviorRelay<Sorting>& VM::selectedSorting() const { return state_->selectedSorting; }
+rx::BehaviorRelay<std::set<std::int64_t>>& VM::selectedTeamsId() const { return state_->selectedTeamsId; }
+rx::BehaviorRelay<std::int64_t>& VM::selectedAge() const { return state_->selectedAge; }
+rx::PublishRelay<PlayersListFilterRange>& VM::selectedRange() const { return state_->selectedRange; }
+rx::BehaviorRelay<bool>& VM::showPurchasable() const { return state_->showPurchasable; }
+rx::PublishRelay<rx::Void>& VM::sortButtonTapped() const { return state_->sortButtonTapped; }
+rx::PublishRelay<rx::Void>& VM::thirdButtonTapped() const { return state_->thirdButtonTapped; }
+rx::PublishRelay<VM::Batch>& VM::actionsRelay() const { return state_->actionsRelay; }
+rx::BehaviorRelay<bool>& VM::areFiltersHidden() const { return state_->areFiltersHidden; }
+rx::BehaviorRelay<FilterButtonState>& VM::filterButtonState() const { return state_->filterButtonState; }
+rx::BehaviorRelay<bool>& VM::isSortingHidden() const { return state_->isSortingHidden; }
+rx::BehaviorRelay<bool>& VM::isThirdViewHidden() const { return state_->isThirdViewHidden; }
+rx::BehaviorRelay<FilterButtonState>& VM::sortButtonState() const { return state_->sortButtonState; }
+bool VM::isChampionshipsFilterHidden() const { return state_->isChampionshipsFilterHidden; }
+bool VM::isPurchasableFilterHidden() const { return state_->isPurchasableFilterHidden; }
+bool VM::isRolesFilterHidden() const { return state_->isRolesFilterHidden; }
+bool VM::isTeamsFilterHidden() const { return state_->isTeamsFilterHidden; }
+bool VM::isAgeFilterHidden() const { return state_->isAgeFilterHidden; }
+bool VM::isRangeFilterHidden() const { return state_->isRangeFilterHidden; }
+bool VM::thirdButtonHasAssociatedView() const { return state_->thirdButtonHasAssociatedView; }
+double VM::sortingTableViewHeight() const { return state_->sortingTableViewHeight; }
+rx::Driver<TeamChips> VM::championships() const { return state_->championships; }
+rx::Driver<TeamChips> VM::teams() const { return state_->teams; }
+rx::Driver<RoleChips> VM::roles() const { return state_->roles; }
+rx::Driver<SortingRows> VM::sortingCriteria() const { return state_->sortingCriteria; }
+rx::Driver<PlayersListFilterRangeViewModel> VM::rangeFilterViewModel() const { return state_->rangeFilterViewModel; }
+rx::Driver<std::string> VM::thirdColumnHeader() const { return state_->thirdColumnHeader; }
+const std::shared_ptr<MarketsPlayFreeAgentsFilterRepository>& VM::repository() const { return state_->repository; }
+
+} // namespace drovo

@@ -1,0 +1,369 @@
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+
+namespace drovo {
+
+using ListType = MarketsPlayMovementsListType;
+using SectionType = MarketsPlayMovementsListSectionType;
+using Sections = MarketsPlayMovementsListViewModel::Sections;
+using Cell = MarketsPlayMovementsListCellType;
+
+void MarketsPlayMovementsRouter::logUnrouted() {
+    Logger::log("**** Called extension default function MarketsPlayMovementsRouter");
+}
+void MarketsPlayMovementsRouter::popup(const std::shared_ptr<PopupViewModel>&) { logUnrouted(); }
+void MarketsPlayMovementsRouter::teamDetail(const MarketsPlayMovementsResponse&, const MarketsTeam&, ListType) {
+    logUnrouted();
+}
+void MarketsPlayMovementsRouter::playerDetail(const MarketsPlayMovementsResponse&, const MarketsPlayer&, ListType) {
+    logUnrouted();
+}
+void MarketsPlayMovementsRouter::auctionDetail(const MarketsPlaySmartAuctionClosedDetail&) { logUnrouted(); }
+void MarketsPlayMovementsRouter::movementDetail(const MarketsPlaySealedBidMovementDetail&) { logUnrouted(); }
+
+namespace {
+
+const char* const movementsSearchHint =
+    "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
+
+bool movementsNameMatches(const std::string& name, const std::string& loweredQuery) {
+    return fnd::lowercased(name).find(loweredQuery) != std::string::npos;
+}
+
+std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType list) {
+    const bool closed = list == ListType::movements;
+    switch (kind) {
+    case MarketsType::standard: return closed ? "mkt_sta_mov_closed" : "mkt_sta_mov_freeagency";
+    case MarketsType::playerQuotation: return closed ? "mkt_quo_mov_closed" : "mkt_quo_mov_freeagency";
+    case MarketsType::smartAuction: return closed ? std::nullopt : std::optional<std::string>("mkt_auc_mov_freeagency");
+    case MarketsType::sealedBid: return closed ? std::nullopt : std::optional<std::string>("mkt_bid_mov_freeagency");
+    case MarketsType::hiddenReleases: return closed ? std::nullopt : std::optional<std::string>("mkt_hfa_mov_freeagency");
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<State> {
+    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
+    std::shared_ptr<const MarketsLeagueRepository> league;
+    MarketsPlayMovementsListUseCases useCases;
+    LeagueType leagueType;
+    ListType listType;
+
+    // The market, from the item.
+    std::string division;
+    std::string marketId;
+    MarketsPlayGenericState marketState = MarketsPlayGenericState::running;
+    std::optional<MarketsType> kind;
+
+    std::shared_ptr<rx::PublishRelay<std::string>> deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
+    rx::BehaviorRelay<bool> isSearchBarActive{false};
+    rx::PublishRelay<rx::Void> loadNext;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<std::optional<std::string>> searchText;
+    rx::PublishRelay<std::string> selectedMovementId;
+    rx::PublishRelay<std::int64_t> selectedPlayerId;
+    rx::PublishRelay<std::int64_t> selectedTeamId;
+
+    rx::ReplaySubject<bool> allowsDetail = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<MarketsPlayMovementsToast> toastMessage = rx::ReplaySubject<MarketsPlayMovementsToast>::create(1);
+
+    // What the lists and the empty state are made of.
+    std::optional<Sections> movementsContent;
+    Sections searchContent;
+    std::optional<std::string> currentText;
+    bool hasText = false;
+    bool defaultIsEmpty = true;
+    bool hasDefault = false;
+    std::optional<std::string> pendingDelete;
+
+    rx::SerialDisposable firstPage, nextPage, deletion, teamRequest, playerRequest, detailRequest;
+    rx::DisposeBag disposeBag;
+
+    ~State() {
+        for (auto* d : {&firstPage, &nextPage, &deletion, &teamRequest, &playerRequest, &detailRequest}) d->dispose();
+    }
+
+    template <class T, class F>
+    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
+        std::weak_ptr<State> weak = weak_from_this();
+        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
+            if (auto self = weak.lock()) onAnswer(*self, answer);
+        }));
+    }
+
+    void toast(ToastView::ToastType type, std::string text) { toastMessage.onNext(std::pair{type, std::move(text)}); }
+
+    void showPaired(const std::vector<MarketsPlayMovementDTO>& records) {
+        std::vector<fnd::Value> values;
+        values.reserve(records.size());
+        for (const auto& record : records) values.push_back(record.json);
+        const auto pairs = marketsMovementsWithWinners(values, repository->dateKey(), *useCases.playRepository, *league,
+                                                       *useCases.userRepository);
+        Sections content;
+        if (!pairs.empty()) {
+            MarketsPlayMovementsListSectionModel section{SectionType::movements, {}};
+            const auto limit = league->underLimit();
+            for (const auto& [movement, winner] : pairs) {
+                Cell cell;
+                cell.kind = Cell::Kind::movement;
+                cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
+                    movement, winner, listType, deleteMovementRelay, marketState, kind.value_or(MarketsType::standard), limit);
+                section.items.push_back(std::move(cell));
+            }
+            content.push_back(std::move(section));
+        }
+        movementsContent = std::move(content);
+        setDefault(movementsContent->empty());
+        publishData();
+    }
+
+    void publishData() {
+        if (!searchContent.empty()) dataSource.onNext(searchContent);
+        else if (movementsContent) dataSource.onNext(*movementsContent);
+    }
+
+    void setDefault(bool empty) {
+        defaultIsEmpty = empty;
+        hasDefault = true;
+        publishListState();
+    }
+
+    void publishListState() {
+        const bool longEnough = currentText && fnd::characterCount(*currentText) >= 3;
+        if (isSearchBarActive.value()) {
+            if (longEnough && !searchContent.empty()) emptyViewModel.onNext({"", "", true});
+            else if (longEnough) emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_search", false});
+            else emptyViewModel.onNext({movementsSearchHint, "markets_placeholder_search", false});
+        } else if (hasDefault) {
+            if (defaultIsEmpty) emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_cart", false});
+            else emptyViewModel.onNext({"", "", true});
+        }
+    }
+
+    void search() {
+        searchContent.clear();
+        const bool longEnough = currentText && fnd::characterCount(*currentText) >= 3;
+        if (isSearchBarActive.value() && longEnough) {
+            const auto query = fnd::lowercased(*currentText);
+            MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}};
+            for (const auto& team : league->teams(division)) {
+                if (!movementsNameMatches(team.name, query)) continue;
+                Cell cell;
+                cell.kind = Cell::Kind::team;
+                cell.team = MarketsPlayTeamsSearchCellViewModel{team.id, team.logoURL, team.name, team.managerName};
+                teams.items.push_back(std::move(cell));
+            }
+            MarketsPlayMovementsListSectionModel players{SectionType::players, {}};
+            const auto limit = league->underLimit();
+            for (const auto& player : league->players()) {
+                if (!movementsNameMatches(player.name, query)) continue;
+                Cell cell;
+                cell.kind = Cell::Kind::player;
+                MarketsPlayPlayersSearchCellViewModel row;
+                row.playerId = player.id;
+                row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(
+                    player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
+                row.playerName = player.name;
+                row.teamAbbreviation = player.teamName;
+                if (limit && player.age <= *limit) row.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+                cell.player = std::move(row);
+                players.items.push_back(std::move(cell));
+            }
+            if (!teams.items.empty()) searchContent.push_back(std::move(teams));
+            if (!players.items.empty()) searchContent.push_back(std::move(players));
+        }
+        if (searchContent.empty() && movementsContent) dataSource.onNext(*movementsContent);
+        else if (!searchContent.empty()) dataSource.onNext(searchContent);
+        publishListState();
+    }
+
+    void refresh() {
+        showActivityIndicator.onNext(true);
+        request(firstPage, repository->loadFirstPage(), [](State& self, const fnd::Result<std::vector<MarketsPlayMovementDTO>>& result) {
+            self.showActivityIndicator.onNext(false);
+            if (result.isFailure()) {
+                const auto code = NetworkError::serverCode(result.error());
+                self.emptyViewModel.onNext({"Errore generico " + code.value_or("-"), "markets_placeholder_error", false});
+                return;
+            }
+            self.setDefault(result.value().empty());
+            self.showPaired(result.value());
+        });
+    }
+
+    void next() {
+        if (!repository->hasMore()) return;
+        showActivityIndicator.onNext(true);
+        if (repository->isLoading()) return;
+        request(nextPage, repository->loadNextPage(), [](State& self, const std::vector<MarketsPlayMovementDTO>& all) {
+            self.showPaired(all);
+            self.showActivityIndicator.onNext(false);
+        });
+    }
+
+    void confirmDeletion(const std::string& movementId) {
+        pendingDelete = movementId;
+        std::weak_ptr<State> weak = weak_from_this();
+        PopupDoubleActionConfiguration configuration{
+            PopupStyle::standard(),
+            ui::AttributedString("Sei sicuro di voler eliminare questa asta?"),
+            ui::AttributedString("Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non "
+                                 "tornerà in rosa."),
+            localizedString("popup.button_confirm"),
+            localizedString("popup.button_cancel"),
+            [weak] {
+                if (auto self = weak.lock()) self->deleteConfirmed();
+            },
+            nullptr};
+        useCases.router->popup(std::make_shared<PopupViewModel>(configuration));
+    }
+
+    void deleteConfirmed() {
+        if (!pendingDelete) return;
+        showFullScreenActivityIndicator.onNext(true);
+        request(deletion, repository->deleteMovement(division, marketId, *pendingDelete),
+                [](State& self, const fnd::VoidResult& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    self.toast(ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message"));
+                    self.refreshData.accept(rx::Void{});
+                });
+    }
+
+    void openTeam(std::int64_t teamId) {
+        showFullScreenActivityIndicator.onNext(true);
+        request(teamRequest, repository->teamMovements(division, marketId, teamId),
+                [teamId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    if (auto team = self.league->team(teamId)) self.useCases.router->teamDetail(result.value(), *team, self.listType);
+                });
+    }
+
+    void openPlayer(std::int64_t playerId) {
+        showFullScreenActivityIndicator.onNext(true);
+        request(playerRequest, repository->playerMovements(division, marketId, playerId),
+                [playerId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    if (auto player = self.useCases.playRepository->player(playerId))
+                        self.useCases.router->playerDetail(result.value(), *player, self.listType);
+                });
+    }
+
+    void openMovement(const std::string& movementId) {
+        if (listType != ListType::movements) return;
+        showFullScreenActivityIndicator.onNext(true);
+        request(detailRequest, repository->auctionDetail(division, marketId, movementId),
+                [](State& self, const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    self.useCases.router->auctionDetail(result.value());
+                });
+    }
+};
+
+MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
+    rx::Observable<Item> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
+    std::shared_ptr<const MarketsLeagueRepository> leagueRepository, MarketsPlayMovementsListUseCases useCases,
+    LeagueType leagueType, MarketsPlayMovementsListType listType)
+    : state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.repository = std::move(networkRepository);
+    s.league = std::move(leagueRepository);
+    s.useCases = std::move(useCases);
+    s.leagueType = leagueType;
+    s.listType = listType;
+    std::weak_ptr<State> weak = state_;
+    auto with = [weak](auto action) {
+        return [weak, action](const auto& value) {
+            if (auto self = weak.lock()) action(*self, value);
+        };
+    };
+
+    item.subscribe(with([](State& self, const Item& current) {
+            if (!current) return;
+            self.division = current->division;
+            self.marketId = current->id;
+            self.marketState = current->state();
+            self.kind = current->type;
+            self.allowsDetail.onNext(current->type == MarketsType::smartAuction || current->type == MarketsType::sealedBid);
+        }))
+        .disposed(s.disposeBag);
+    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
+    s.searchText
+        .subscribe(with([](State& self, const std::optional<std::string>& text) {
+            self.currentText = text;
+            self.hasText = true;
+            self.search();
+        }))
+        .disposed(s.disposeBag);
+    s.isSearchBarActive.asObservable()
+        .distinctUntilChanged()
+        .subscribe(with([](State& self, bool) {
+            if (self.hasText) self.search();
+            else self.publishListState();
+        }))
+        .disposed(s.disposeBag);
+    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.confirmDeletion(id); }))
+        .disposed(s.disposeBag);
+    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
+    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
+    s.selectedMovementId.subscribe(with([](State& self, const std::string& id) { self.openMovement(id); }))
+        .disposed(s.disposeBag);
+}
+
+MarketsPlayMovementsListViewModel::~MarketsPlayMovementsListViewModel() = default;
+
+using VM = MarketsPlayMovementsListViewModel;
+const std::shared_ptr<rx::PublishRelay<std::string>>& VM::deleteMovementRelay() const { return state_->deleteMovementRelay; }
+rx::BehaviorRelay<bool>& VM::isSearchBarActive() const { return state_->isSearchBarActive; }
+rx::PublishRelay<rx::Void>& VM::loadNext() const { return state_->loadNext; }
+rx::PublishRelay<rx::Void>& VM::refreshData() const { return state_->refreshData; }
+rx::PublishRelay<std::optional<std::string>>& VM::searchText() const { return state_->searchText; }
+rx::PublishRelay<std::string>& VM::selectedMovementId() const { return state_->selectedMovementId; }
+rx::PublishRelay<std::int64_t>& VM::selectedPlayerId() const { return state_->selectedPlayerId; }
+rx::PublishRelay<std::int64_t>& VM::selectedTeamId() const { return state_->selectedTeamId; }
+rx::Observable<bool> VM::allowsDetail() const { return state_->allowsDetail.asObservable(); }
+std::optional<std::string> VM::analyticsIdentifier() const {
+    if (!state_->kind) return std::nullopt;
+    return movementsAnalyticsName(*state_->kind, state_->listType);
+}
+rx::Observable<Sections> VM::dataSource() const { return state_->dataSource.asObservable(); }
+rx::Observable<MarketsPlayEmptyViewModel> VM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
+rx::Observable<bool> VM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+rx::Observable<bool> VM::showFullScreenActivityIndicator() const {
+    return state_->showFullScreenActivityIndicator.asObservable();
+}
+rx::Observable<MarketsPlayMovementsToast> VM::toastMessage() const { return state_->toastMessage.asObservable(); }
+MarketsPlayMovementsListType VM::listType() const { return state_->listType; }
+LeagueType VM::leagueType() const { return state_->leagueType; }
+
+} // namespace drovo
