@@ -3,6 +3,9 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -28,6 +31,15 @@ std::shared_ptr<MarketsPlayCreateBidViewModel> MarketsPlaySmartAuctionBidDIConta
                                                            payload.resultRelay, std::move(router));
 }
 
+std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> MarketsPlaySmartAuctionBidDIContainer::makeRaiseViewModel(
+    const MarketsPlaySmartAuctionRaisePayload& payload, MarketsPlaySmartAuctionBidRouter router) const {
+    MarketsPlaySmartAuctionRaiseUseCases useCases(std::make_shared<NetworkMarketsPlaySmartAuctionRaiseRepository>(),
+                                                  leagueRepository, repository, rosterRepository);
+    return std::make_shared<MarketsPlaySmartAuctionRaiseViewModel>(payload.auction, isVelandra(), payload.rosterInfo, item,
+                                                                   std::move(useCases), payload.completionRelay,
+                                                                   std::move(router));
+}
+
 MarketsPlaySmartAuctionBidCoordinator::MarketsPlaySmartAuctionBidCoordinator(
     MarketsPlaySmartAuctionBidRoute initial, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container)
     : ui::Coordinator<MarketsPlaySmartAuctionBidRoute>(
@@ -47,6 +59,14 @@ std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBi
     return coordinator;
 }
 
+std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> MarketsPlaySmartAuctionBidCoordinator::raise(
+    MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container) {
+    std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> coordinator(new MarketsPlaySmartAuctionBidCoordinator(
+        MarketsPlaySmartAuctionBidRoute::raise(std::move(payload)), std::move(container)));
+    coordinator->start();
+    return coordinator;
+}
+
 ui::Transition MarketsPlaySmartAuctionBidCoordinator::prepareTransition(MarketsPlaySmartAuctionBidRoute route) {
     using K = MarketsPlaySmartAuctionBidRoute::Kind;
     switch (route.kind) {
@@ -54,9 +74,12 @@ ui::Transition MarketsPlaySmartAuctionBidCoordinator::prepareTransition(MarketsP
         auto model = diContainer->makeCreateBidViewModel(*route.create, weakRouter());
         return ui::Transition::set({std::make_shared<MarketsPlayCreateBidController>(std::move(model))});
     }
-    case K::raise:
+    case K::raise: {
+        auto model = diContainer->makeRaiseViewModel(*route.raising, weakRouter());
+        return ui::Transition::set({std::make_shared<MarketsPlaySmartAuctionRaiseController>(std::move(model))});
+    }
     case K::addReleasePlayer:
-        // The raise screen and the release-promise picker are not built yet.
+        // The release-promise picker is not built yet: nothing opens.
         return ui::Transition::none();
     case K::dismiss:
         // The whole flow, picker included: its presenter ends the presentation.

@@ -14,6 +14,7 @@ namespace drovo {
 
 class MarketsLeagueRepository;
 class MarketsPlayCreateBidViewModel;
+class MarketsPlaySmartAuctionRaiseViewModel;
 class MarketsPlayRepository;
 class MarketsPlayRosterRepository;
 class MarketsPlaySmartAuctionRepository;
@@ -31,6 +32,8 @@ public:
     // The league type is read now, once.
     std::shared_ptr<MarketsPlayCreateBidViewModel> makeCreateBidViewModel(
         const MarketsPlaySmartAuctionCreatePayload& payload, MarketsPlaySmartAuctionBidRouter router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> makeRaiseViewModel(
+        const MarketsPlaySmartAuctionRaisePayload& payload, MarketsPlaySmartAuctionBidRouter router) const;
     bool isVelandra() const;
 
     const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;
@@ -43,9 +46,11 @@ public:
 
 class CORE_EXPORT MarketsPlaySmartAuctionBidCoordinator : public ui::Coordinator<MarketsPlaySmartAuctionBidRoute> {
 public:
-    // Into the flow on the create-bid screen, started at once.
+    // The two ways into the flow; each starts on its screen at once.
     static std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> create(
         MarketsPlaySmartAuctionCreatePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container);
+    static std::shared_ptr<MarketsPlaySmartAuctionBidCoordinator> raise(
+        MarketsPlaySmartAuctionRaisePayload payload, std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> container);
 
     ui::Transition prepareTransition(MarketsPlaySmartAuctionBidRoute route) override;
 
