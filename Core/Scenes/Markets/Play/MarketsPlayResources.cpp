@@ -4,6 +4,8 @@
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Platform/UI/Color.hpp"
 
@@ -21,11 +23,14 @@ void registerMarketsPlayResources() {
     MarketsPlayTabletContainerController::registerLayout();
     MarketsPlayRulesController::registerLayout();
     MarketsPlayRosterRulesController::registerLayout();
+    MarketsPlayCreateBidController::registerLayout();
+    MarketsPlaySmartAuctionRaiseController::registerLayout();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"background", {0xFFFFFF, 0x121417}},     {"surface3", {0xE4E8EE, 0x30353D}},
         {"surface5", {0xDCE3EE, 0x3A4049}},       {"inversePrimary", {0xA8C7FF, 0x1257C9}},
-        {"errorContainer", {0xFFDAD6, 0x93000A}},
+        {"errorContainer", {0xFFDAD6, 0x93000A}},  {"onPrimaryContainer", {0x001A41, 0xD8E2FF}},
+        {"secondaryContainer", {0xFFE9B0, 0x5C4300}},
     };
     for (const auto& [name, variants] : colors)
         if (!ui::Color::lookup(name))

@@ -5,7 +5,7 @@
 // keep their coordinator). No operations of its own.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
@@ -13,8 +13,6 @@ namespace drovo {
 class MarketsLeagueRepository;
 class MarketsUserRepository;
 class MarketsPlayRepository;
-
-using MarketsPlaySmartAuctionRoute = MarketsPlayHubRoute;
 
 class MarketsPlaySmartAuctionMovementsListUseCases {
 public:

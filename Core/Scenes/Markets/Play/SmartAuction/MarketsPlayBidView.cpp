@@ -1,0 +1,233 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> bidOutlet(ui::View& holder, const std::string& id) {
+    auto view = std::make_shared<V>();
+    view->accessibilityIdentifier = id;
+    holder.addSubview(view);
+    return view;
+}
+
+std::string bidDigits(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits;
+}
+
+// The number of a run of digits; none when empty or too large for 64 bits.
+std::optional<std::int64_t> bidNumber(const std::string& digits) {
+    std::int64_t value = 0;
+    if (digits.empty()) return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::string bidReplaced(const std::string& current, ui::TextRange range, const std::string& replacement) {
+    const auto location = std::min(range.location, current.size());
+    const auto length = std::min(range.length, current.size() - location);
+    return current.substr(0, location) + replacement + current.substr(location + length);
+}
+
+std::string bidDigitsWithoutLast(const std::string& current) {
+    auto digits = bidDigits(current);
+    if (!digits.empty()) digits.pop_back();
+    return digits;
+}
+
+} // namespace
+
+std::string marketsPlayBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement,
+                                    std::int64_t floor) {
+    if (replacement.empty()) {
+        const auto digits = bidDigitsWithoutLast(current);
+        if (digits.empty()) return "";
+        return std::to_string(std::max(bidNumber(digits).value_or(floor), floor));
+    }
+    const auto value = bidNumber(bidDigits(bidReplaced(current, range, replacement))).value_or(floor);
+    return std::to_string(std::max(value, floor));
+}
+
+std::string marketsPlayAutoBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement) {
+    const auto digits = replacement.empty() ? bidDigitsWithoutLast(current)
+                                            : bidDigits(bidReplaced(current, range, replacement));
+    const auto value = bidNumber(digits);
+    return value ? std::to_string(*value) : "";
+}
+
+// --- bid entry
+
+MarketsPlayBidView::MarketsPlayBidView(ui::Rect frame) : ui::View(frame) {
+    bidTitleLabel = bidOutlet<TitleMedium>(*this, "MarketsPlayBidView.bidTitleLabel");
+    bidDescriptionLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.bidDescriptionLabel");
+    bidContainer = bidOutlet<ui::View>(*this, "MarketsPlayBidView.bidContainer");
+    bidTextField = bidOutlet<ui::TextField>(*bidContainer, "MarketsPlayBidView.bidTextField");
+    bidTextField->keyboardType = ui::KeyboardType::numberPad;
+    availableCreditsLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayBidView.availableCreditsLabel");
+    std::weak_ptr<ui::TextField> field = bidTextField;
+    addDoneToolbar(*bidTextField, localizedString("done"), [field] {
+        if (auto f = field.lock()) f->resignFirstResponder();
+    });
+}
+
+MarketsPlayBidView::~MarketsPlayBidView() = default;
+
+void MarketsPlayBidView::didMoveToSuperview() {
+    bidTextField->delegate = std::static_pointer_cast<MarketsPlayBidView>(shared_from_this());
+}
+
+void MarketsPlayBidView::configure(const std::shared_ptr<MarketsPlayBidViewModel>& model) {
+    bidTextField->delegate = std::static_pointer_cast<MarketsPlayBidView>(shared_from_this());
+    disposeBag_ = rx::DisposeBag();
+    viewModel = model;
+    if (!model) return;
+    bidTitleLabel->setText(model->bidTitle);
+    bidTextField->setText(std::to_string(model->bid.value()));
+    std::weak_ptr<LabelMedium> description = bidDescriptionLabel;
+    model->bidDescription()
+        .drive([description](const MarketsPlayColoredText& line) {
+            if (auto label = description.lock()) {
+                label->setText(line.text);
+                label->textColor = line.color;
+            }
+        })
+        .disposed(disposeBag_);
+    std::weak_ptr<ui::View> container = bidContainer;
+    model->bidContainerBorderColor()
+        .drive([container](const ui::Color& color) {
+            if (auto box = container.lock()) {
+                box->layer().borderColor = color;
+                box->layer().borderWidth = 2;
+            }
+        })
+        .disposed(disposeBag_);
+    std::weak_ptr<LabelMedium> credits = availableCreditsLabel;
+    model->availableCreditsDescription()
+        .drive([credits](const MarketsPlayColoredText& line) {
+            if (auto label = credits.lock()) {
+                label->setText(line.text);
+                label->textColor = line.color;
+            }
+        })
+        .disposed(disposeBag_);
+}
+
+void MarketsPlayBidView::dismissTextField() { bidTextField->resignFirstResponder(); }
+
+bool MarketsPlayBidView::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {
+    field.setText(marketsPlayBidFieldText(field.text(), range, replacement, floor()));
+    return false;
+}
+
+void MarketsPlayBidView::textFieldDidEndEditing(ui::TextField& field) {
+    if (!viewModel) return;
+    const auto value = bidNumber(field.text());
+    if (value && bidDigits(field.text()) == field.text() && *value >= floor()) {
+        viewModel->bid.accept(*value);
+        return;
+    }
+    field.setText(std::to_string(floor()));
+    viewModel->bid.accept(floor());
+}
+
+// --- automatic bid
+
+MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame) {
+    checkBox = bidOutlet<CheckBoxButton>(*this, "MarketsPlayAutoBidView.checkBox");
+    autobidTitleLabel = bidOutlet<TitleMedium>(*this, "MarketsPlayAutoBidView.autobidTitleLabel");
+    autobidTitleLabel->setText("Autobid");
+    autobidDescriptionLabel = bidOutlet<LabelMedium>(*this, "MarketsPlayAutoBidView.autobidDescriptionLabel");
+    autobidDescriptionLabel->setText("Rilancio automatico fino a un valore massimo da te impostato");
+    disabledContainer = bidOutlet<ui::View>(*this, "MarketsPlayAutoBidView.disabledContainer");
+    disabledLabel = bidOutlet<LabelLarge>(*disabledContainer, "MarketsPlayAutoBidView.disabledLabel");
+    disabledLabel->setText("Disabilitato");
+    textFieldContainer = bidOutlet<ui::View>(*this, "MarketsPlayAutoBidView.textFieldContainer");
+    textField = bidOutlet<ui::TextField>(*textFieldContainer, "MarketsPlayAutoBidView.textField");
+    textField->keyboardType = ui::KeyboardType::numberPad;
+    std::weak_ptr<ui::TextField> field = textField;
+    addDoneToolbar(*textField, localizedString("done"), [field] {
+        if (auto f = field.lock()) f->resignFirstResponder();
+    });
+}
+
+MarketsPlayAutoBidView::~MarketsPlayAutoBidView() = default;
+
+void MarketsPlayAutoBidView::didMoveToSuperview() {
+    textField->delegate = std::static_pointer_cast<MarketsPlayAutoBidView>(shared_from_this());
+}
+
+void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidViewModel>& model) {
+    textField->delegate = std::static_pointer_cast<MarketsPlayAutoBidView>(shared_from_this());
+    disposeBag_ = rx::DisposeBag();
+    viewModel = model;
+    if (!model) return;
+    std::weak_ptr<ui::View> disabled = disabledContainer;
+    model->isDisabledContainerHidden()
+        .drive([disabled](bool hidden) {
+            if (auto v = disabled.lock()) v->setHidden(hidden);
+        })
+        .disposed(disposeBag_);
+    std::weak_ptr<ui::View> container = textFieldContainer;
+    model->isTextFieldContainerHidden()
+        .drive([container](bool hidden) {
+            if (auto v = container.lock()) v->setHidden(hidden);
+        })
+        .disposed(disposeBag_);
+    model->textFieldContainerBorderColor()
+        .drive([container](const ui::Color& color) {
+            if (auto v = container.lock()) {
+                v->layer().borderColor = color;
+                v->layer().borderWidth = 1;
+            }
+        })
+        .disposed(disposeBag_);
+    std::weak_ptr<ui::TextField> field = textField;
+    model->initialValue()
+        .subscribe([field](std::int64_t value) {
+            if (auto f = field.lock()) f->setText(std::to_string(value));
+        })
+        .disposed(disposeBag_);
+    std::weak_ptr<CheckBoxButton> box = checkBox;
+    model->isActive.asObservable()
+        .subscribe([box](bool active) {
+            if (auto b = box.lock()) b->setChecked(active);
+        })
+        .disposed(disposeBag_);
+    auto active = model->isActive;
+    ui::reactive::tap(checkBox).subscribe([active](const rx::Void&) { active.accept(!active.value()); }).disposed(disposeBag_);
+}
+
+void MarketsPlayAutoBidView::dismissTextField() { textField->resignFirstResponder(); }
+
+bool MarketsPlayAutoBidView::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                    const std::string& replacement) {
+    field.setText(marketsPlayAutoBidFieldText(field.text(), range, replacement));
+    return false;
+}
+
+void MarketsPlayAutoBidView::textFieldDidEndEditing(ui::TextField& field) {
+    if (!viewModel) return;
+    const auto value = bidDigits(field.text()) == field.text() ? bidNumber(field.text()) : std::nullopt;
+    viewModel->autoBidValue.accept(value);
+}
+
+} // namespace drovo

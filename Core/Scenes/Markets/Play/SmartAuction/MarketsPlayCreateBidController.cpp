@@ -1,0 +1,173 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double createBidBottomInset = 80;
+
+template <class V>
+std::shared_ptr<V> createBidOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayCreateBidController::typeName) + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayCreateBidController::MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MarketsPlayCreateBidController::~MarketsPlayCreateBidController() = default;
+
+void MarketsPlayCreateBidController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto label = endDateDescriptionLabel.lock()) label->setText("Scadenza asta");
+    if (auto b = button.lock()) b->setTitle("Crea asta");
+    if (auto scroll = scrollView.lock()) {
+        scroll->contentInset.bottom = createBidBottomInset;
+        scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    }
+    navigationItem().backButtonTitle = "";
+    observeKeyboardNotifications();
+}
+
+void MarketsPlayCreateBidController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlayCreateBidController::setBottomInset(double inset, double duration) {
+    std::weak_ptr<ui::ScrollView> weak = scrollView;
+    ui::View::animate(duration, [weak, inset] {
+        if (auto scroll = weak.lock()) scroll->contentInset.bottom = inset;
+    });
+}
+
+void MarketsPlayCreateBidController::keyboardWillShow(ui::Rect frame, double duration) {
+    setBottomInset(frame.height() + createBidBottomInset, duration);
+}
+
+void MarketsPlayCreateBidController::keyboardWillHide(double duration) { setBottomInset(createBidBottomInset, duration); }
+
+void MarketsPlayCreateBidController::bindOutputs() {
+    const auto& header = viewModel->headerViewModel();
+    if (auto l = playerNameLabel.lock()) l->setText(header.playerName);
+    if (auto l = teamNameLabel.lock()) l->setText(header.teamName);
+    if (auto image = playerImageView.lock()) image->fetchImage(header.playerImageURL, pictoran::ImageDownloader::shared());
+    auto role = [](const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
+                   const ui::Color& color, const std::string& text) {
+        if (auto c = container.lock()) {
+            c->setHidden(hidden);
+            c->setBackgroundColor(color);
+        }
+        if (auto l = label.lock()) l->setText(text);
+    };
+    role(firstRoleContainer, firstRoleLabel, false, header.firstRoleContainerColor, header.firstRoleText);
+    role(secondRoleContainer, secondRoleLabel, header.isSecondRoleContainerHidden, header.secondRoleContainerColor,
+         header.secondRoleText);
+    role(thirdRoleContainer, thirdRoleLabel, header.isThirdRoleContainerHidden, header.thirdRoleContainerColor,
+         header.thirdRoleText);
+    if (auto l = gamesPlayedDescriptionLabel.lock()) l->setText("PGv");
+    if (auto l = averageFantasyGradeDescriptionLabel.lock()) l->setText("FM");
+    if (auto l = xevpDescriptionLabel.lock()) l->setText("XEVp");
+    if (auto l = gamesPlayedLabel.lock()) l->setText(header.gamesPlayed);
+    if (auto l = averageFantasyGradeLabel.lock()) l->setText(header.averageFantasyMark);
+    if (auto l = xevpLabel.lock()) l->setText(header.xevp);
+
+    if (auto view = bidView.lock()) view->configure(viewModel->bidViewModel());
+    if (auto view = autoBidView.lock()) {
+        view->setHidden(viewModel->isAutoBidViewHidden());
+        if (auto model = viewModel->autoBidViewModel()) view->configure(model);
+    }
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
+    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](bool enabled) {
+        if (auto b = weakButton.lock()) b->setEnabled(enabled);
+    }));
+    std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
+    disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
+        if (auto l = weakEnd.lock()) l->setText(text);
+    }));
+    disposeBag.insert(viewModel->showActivityIndicator().distinctUntilChanged().drive([](bool show) {
+        if (show)
+            ActivityIndicatorView::shared()->show();
+        else
+            ActivityIndicatorView::shared()->hide();
+    }));
+    if (auto under = underView.lock()) {
+        const auto model = viewModel->underViewModel();
+        under->setHidden(!model);
+        if (model) under->configure(*model);
+    }
+}
+
+void MarketsPlayCreateBidController::bindInputs() {
+    if (auto b = button.lock())
+        disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(viewModel->buttonTapped()));
+    if (auto b = closeButton.lock()) disposeBag.insert(ui::reactive::tap(b).bind(viewModel->closeButtonTapped()));
+}
+
+void MarketsPlayCreateBidController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayCreateBidController>(
+        typeName, [](MarketsPlayCreateBidController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto scroll = createBidOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 764});
+            auto& content = *scroll;
+            owner.scrollView = scroll;
+            owner.closeButton = createBidOutlet<ui::Button>(content, "closeButton", {342, 16, 32, 32});
+            owner.playerImageView = createBidOutlet<pictoran::DownloadableImageView>(content, "playerImageView",
+                                                                                     {155, 40, 80, 80});
+            auto first = createBidOutlet<ui::View>(content, "firstRoleContainer", {131, 128, 40, 20});
+            owner.firstRoleContainer = first;
+            owner.firstRoleLabel = createBidOutlet<ui::Label>(*first, "firstRoleLabel", {0, 0, 40, 20});
+            auto second = createBidOutlet<ui::View>(content, "secondRoleContainer", {175, 128, 40, 20});
+            owner.secondRoleContainer = second;
+            owner.secondRoleLabel = createBidOutlet<ui::Label>(*second, "secondRoleLabel", {0, 0, 40, 20});
+            auto third = createBidOutlet<ui::View>(content, "thirdRoleContainer", {219, 128, 40, 20});
+            owner.thirdRoleContainer = third;
+            owner.thirdRoleLabel = createBidOutlet<ui::Label>(*third, "thirdRoleLabel", {0, 0, 40, 20});
+            owner.underView = createBidOutlet<MarketsPlayUnderView>(content, "underView", {263, 128, 40, 20});
+            owner.playerNameLabel = createBidOutlet<TitleLarge>(content, "playerNameLabel", {16, 156, 358, 28});
+            owner.teamNameLabel = createBidOutlet<LabelLarge>(content, "teamNameLabel", {16, 186, 358, 20});
+            owner.gamesPlayedLabel = createBidOutlet<TitleMedium>(content, "gamesPlayedLabel", {16, 220, 110, 22});
+            owner.gamesPlayedDescriptionLabel =
+                createBidOutlet<TitleMedium>(content, "gamesPlayedDescriptionLabel", {16, 244, 110, 22});
+            owner.averageFantasyGradeLabel =
+                createBidOutlet<TitleMedium>(content, "averageFantasyGradeLabel", {140, 220, 110, 22});
+            owner.averageFantasyGradeDescriptionLabel =
+                createBidOutlet<TitleMedium>(content, "averageFantasyGradeDescriptionLabel", {140, 244, 110, 22});
+            owner.xevpLabel = createBidOutlet<TitleMedium>(content, "xevpLabel", {264, 220, 110, 22});
+            owner.xevpDescriptionLabel = createBidOutlet<TitleMedium>(content, "xevpDescriptionLabel", {264, 244, 110, 22});
+            owner.endDateDescriptionLabel =
+                createBidOutlet<LabelLarge>(content, "endDateDescriptionLabel", {16, 280, 170, 20});
+            owner.endDateLabel = createBidOutlet<LabelLarge>(content, "endDateLabel", {190, 280, 184, 20});
+            owner.bidView = createBidOutlet<MarketsPlayBidView>(content, "bidView", {16, 312, 358, 140});
+            owner.autoBidView = createBidOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 464, 358, 140});
+            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
+            confirm->accessibilityIdentifier = std::string(typeName) + ".button";
+            root->addSubview(confirm);
+            owner.button = confirm;
+            return root;
+        });
+}
+
+} // namespace drovo

@@ -1,0 +1,243 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+
+#include <tuple>
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+
+namespace drovo {
+
+MarketsPlayCreateBidHeaderViewModel::MarketsPlayCreateBidHeaderViewModel(const MarketsPlayGenericFreeAgent& player,
+                                                                         bool isVelandra)
+    : playerName(player.playerName), teamName(player.teamName), playerImageURL(player.imageURL),
+      gamesPlayed(std::to_string(player.playedGames)), averageFantasyMark(marketsPlayMarkText(player.averageFantasyMark)),
+      xevp(std::to_string(player.xevQuotation)) {
+    const auto& roles = player.marketsRoles(isVelandra);
+    if (!roles.empty()) {
+        firstRoleContainerColor = color(roles[0]);
+        firstRoleText = abbreviation(roles[0]);
+    }
+    if (roles.size() >= 2) {
+        isSecondRoleContainerHidden = false;
+        secondRoleContainerColor = color(roles[1]);
+        secondRoleText = abbreviation(roles[1]);
+    }
+    if (roles.size() >= 3) {
+        isThirdRoleContainerHidden = false;
+        thirdRoleContainerColor = color(roles[2]);
+        thirdRoleText = abbreviation(roles[2]);
+    }
+}
+
+struct MarketsPlayCreateBidViewModel::Impl : std::enable_shared_from_this<Impl> {
+    Impl(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, const MarketsPlayCreateBidModel& bidModel,
+         const MarketsPlayCreateBidRoundModel& round, const MarketsPlaySmartAuctionItem& item,
+         MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
+         MarketsPlaySmartAuctionBidRouter router)
+        : freeAgent(freeAgent), isVelandra(isVelandra), bidModel(bidModel), division(item.division), marketId(item.id),
+          promiseKind(item.releasePromiseType), roundModel(round), selectedPlayerToRelease(bidModel.promisedRelease),
+          headerViewModel(freeAgent, isVelandra), isAutoBidViewHidden(!item.allowsAutoBid),
+          isReleasePromiseViewHidden(item.releasePromiseType == MarketsPromiseFreeAgency::none),
+          useCases(std::move(useCases)), resultRelay(std::move(resultRelay)), router(std::move(router)) {}
+
+    const MarketsPlayGenericFreeAgent freeAgent;
+    const bool isVelandra;
+    const MarketsPlayCreateBidModel bidModel;
+    const std::string division;
+    const std::string marketId;
+    const MarketsPromiseFreeAgency promiseKind;
+
+    rx::Observable<std::int64_t> availableCredits;
+    rx::PublishRelay<rx::Void> buttonTapped;
+    rx::PublishRelay<rx::Void> closeButtonTapped;
+    rx::PublishRelay<rx::Void> addReleasePlayerTapped;
+    rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> roundModel;
+    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease;
+    std::shared_ptr<MarketsPlayAutoBidViewModel> autoBidViewModel;
+    std::shared_ptr<MarketsPlayBidViewModel> bidViewModel;
+    rx::Driver<std::string> endDate;
+    const MarketsPlayCreateBidHeaderViewModel headerViewModel;
+    const bool isAutoBidViewHidden;
+    rx::Driver<bool> isButtonEnabled;
+    const bool isReleasePromiseViewHidden;
+    // The request running now, if any: it keeps the button off and new taps out.
+    rx::BehaviorRelay<bool> isSending{false};
+    rx::PublishRelay<bool> activity;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+    const MarketsPlayCreateBidUseCases useCases;
+    const MarketsPlaySmartAuctionCreateResultRelay resultRelay;
+    MarketsPlaySmartAuctionBidRouter router;
+    rx::SerialDisposable opening;
+    rx::SerialDisposable renewal;
+    rx::DisposeBag disposeBag;
+
+    void tapped() {
+        if (isSending.value()) return;
+        isSending.accept(true);
+        activity.accept(true);
+        send(false);
+    }
+
+    // The opening from the values of this moment; the amount reported on
+    // success is the one sent.
+    void send(bool afterRenewal) {
+        const auto amount = bidViewModel->bid.value();
+        const auto autoBid = autoBidViewModel ? autoBidViewModel->autoBidValue.value() : std::nullopt;
+        // A market without promises never sends one, whatever the relay holds.
+        const auto release = promiseKind == MarketsPromiseFreeAgency::none ? std::nullopt : selectedPlayerToRelease.value();
+        const auto request =
+            marketsPlaySmartAuctionCreateRequest(freeAgent.id, amount, autoBid, roundModel.value().roundId, release);
+        std::weak_ptr<Impl> weak = shared_from_this();
+        opening.set(useCases.createAuction(division, marketId, request)
+                        .subscribe([weak, amount, afterRenewal](const fnd::VoidResult& result) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            if (result.isSuccess()) {
+                                self->finish();
+                                self->resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::success(
+                                    {self->freeAgent, amount}));
+                            } else if (!afterRenewal && MarketsPlayCreateBidRules::meansRoundChanged(result.error())) {
+                                self->activity.accept(true);
+                                self->renew();
+                            } else {
+                                self->fail(result.error());
+                            }
+                        }));
+    }
+
+    void renew() {
+        std::weak_ptr<Impl> weak = shared_from_this();
+        renewal.set(useCases.getRound(division, marketId, freeAgent, isVelandra)
+                        .subscribe([weak](const fnd::Result<MarketsPlayCreateBidRoundModel>& result) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->activity.accept(false);
+                            if (!result.isSuccess()) {
+                                self->fail(result.error());
+                                return;
+                            }
+                            self->roundModel.accept(result.value());
+                            self->activity.accept(true);
+                            self->send(true);
+                        }));
+    }
+
+    void finish() {
+        activity.accept(false);
+        isSending.accept(false);
+    }
+    void fail(const fnd::Error& error) {
+        finish();
+        resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::failure(error));
+    }
+};
+
+MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
+    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, const MarketsPlayCreateBidModel& bidModel,
+    const MarketsPlayCreateBidRoundModel& roundModel, const MarketsPlaySmartAuctionItem& item,
+    MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
+    MarketsPlaySmartAuctionBidRouter router)
+    : impl_(std::make_shared<Impl>(freeAgent, isVelandra, bidModel, roundModel, item, std::move(useCases),
+                                   std::move(resultRelay), std::move(router))) {
+    auto& s = *impl_;
+    const auto model = s.bidModel;
+    const auto kind = s.promiseKind;
+    s.availableCredits = s.selectedPlayerToRelease.asObservable().map(
+        [model, kind](const std::optional<MarketsPlayReleasablePlayer>& release) {
+            return model.availableCredits(kind, release ? release->releaseValue : 0);
+        });
+    s.bidViewModel = std::make_shared<MarketsPlayBidViewModel>(
+        s.availableCredits,
+        marketsPlayMinimumOpeningBid(item.startingBidType, freeAgent.currentQuotation, freeAgent.xevQuotation), item,
+        false);
+    if (item.allowsAutoBid)
+        s.autoBidViewModel =
+            std::make_shared<MarketsPlayAutoBidViewModel>(s.bidViewModel->bid, s.availableCredits, std::nullopt);
+
+    const auto limit = s.useCases.leagueRepository ? s.useCases.leagueRepository->underLimit() : std::nullopt;
+    if (limit && *limit >= freeAgent.age) s.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+
+    const auto autoBidError = s.autoBidViewModel ? s.autoBidViewModel->error()
+                                                 : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
+    s.isButtonEnabled =
+        rx::combineLatest(s.bidViewModel->error(), autoBidError, s.isSending.asObservable())
+            .map([](const std::tuple<MarketsPlayBidError, MarketsPlayBidError, bool>& values) {
+                return !std::get<2>(values) && marketsPlayBidAllowsConfirm(std::get<0>(values), std::get<1>(values));
+            })
+            .asDriver(true);
+    s.endDate = s.roundModel.asObservable()
+                    .map([](const MarketsPlayCreateBidRoundModel& round) {
+                        return MarketsPlayCreateBidRules::endDateText(round);
+                    })
+                    .asDriver(std::string());
+
+    std::weak_ptr<Impl> weak = impl_;
+    s.buttonTapped.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->tapped();
+    }).disposed(s.disposeBag);
+    s.closeButtonTapped.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss());
+    }).disposed(s.disposeBag);
+    // A newer tap replaces a load still running; the picker opens on the next main-queue turn.
+    const auto players = s.useCases;
+    s.addReleasePlayerTapped.asObservable()
+        .flatMapLatest([players](const rx::Void&) { return players.getReleasablePlayers(); })
+        .observeOn(rx::MainScheduler::asyncInstance())
+        .subscribe([weak, isVelandra, limit](const std::vector<MarketsPlayReleasablePlayer>& list) {
+            auto self = weak.lock();
+            if (!self) return;
+            std::vector<MarketsPlayReleasablePlayerViewModel> rows;
+            rows.reserve(list.size());
+            for (const auto& player : list) rows.emplace_back(player, isVelandra, limit);
+            self->router.trigger(
+                MarketsPlaySmartAuctionBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
+        })
+        .disposed(s.disposeBag);
+    s.disposeBag.insert(s.opening.asDisposable());
+    s.disposeBag.insert(s.renewal.asDisposable());
+}
+
+MarketsPlayCreateBidViewModel::~MarketsPlayCreateBidViewModel() = default;
+
+rx::Observable<std::int64_t> MarketsPlayCreateBidViewModel::availableCredits() const { return impl_->availableCredits; }
+rx::PublishRelay<rx::Void> MarketsPlayCreateBidViewModel::buttonTapped() const { return impl_->buttonTapped; }
+rx::PublishRelay<rx::Void> MarketsPlayCreateBidViewModel::closeButtonTapped() const { return impl_->closeButtonTapped; }
+rx::BehaviorRelay<MarketsPlayCreateBidRoundModel> MarketsPlayCreateBidViewModel::roundModel() const {
+    return impl_->roundModel;
+}
+MarketsPlaySelectedReleaseRelay MarketsPlayCreateBidViewModel::selectedPlayerToRelease() const {
+    return impl_->selectedPlayerToRelease;
+}
+rx::PublishRelay<rx::Void> MarketsPlayCreateBidViewModel::addReleasePlayerTapped() const {
+    return impl_->addReleasePlayerTapped;
+}
+std::shared_ptr<MarketsPlayAutoBidViewModel> MarketsPlayCreateBidViewModel::autoBidViewModel() const {
+    return impl_->autoBidViewModel;
+}
+std::shared_ptr<MarketsPlayBidViewModel> MarketsPlayCreateBidViewModel::bidViewModel() const {
+    return impl_->bidViewModel;
+}
+rx::Driver<std::string> MarketsPlayCreateBidViewModel::endDate() const { return impl_->endDate; }
+const MarketsPlayCreateBidHeaderViewModel& MarketsPlayCreateBidViewModel::headerViewModel() const {
+    return impl_->headerViewModel;
+}
+bool MarketsPlayCreateBidViewModel::isAutoBidViewHidden() const { return impl_->isAutoBidViewHidden; }
+rx::Driver<bool> MarketsPlayCreateBidViewModel::isButtonEnabled() const { return impl_->isButtonEnabled; }
+bool MarketsPlayCreateBidViewModel::isReleasePromiseViewHidden() const { return impl_->isReleasePromiseViewHidden; }
+rx::Driver<bool> MarketsPlayCreateBidViewModel::showActivityIndicator() const {
+    return impl_->activity.asObservable().asDriver(false);
+}
+std::optional<MarketsPlayUnderViewModel> MarketsPlayCreateBidViewModel::underViewModel() const {
+    return impl_->underViewModel;
+}
+const MarketsPlayCreateBidUseCases& MarketsPlayCreateBidViewModel::useCases() const { return impl_->useCases; }
+
+} // namespace drovo

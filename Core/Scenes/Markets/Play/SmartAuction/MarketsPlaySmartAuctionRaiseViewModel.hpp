@@ -1,0 +1,148 @@
+#pragma once
+// The raise screen's logic: it follows one running auction (countdown,
+// reloads on the smart timer's refresh ticks), rebuilds the bid entry and
+// the automatic bid at every new detail, sends the raise (taps ignored while
+// it runs) and closes itself when the user's team is on top (`done`) or the
+// countdown reaches zero (`auctionEnded`), on the next main-queue turn after
+// reporting the reason. Without the auctioned player's record only the
+// countdown, the automatic bid and the close button work.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace drovo {
+
+class MarketsPlaySmartTimer;
+
+struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel {
+    std::string playerName;
+    std::string teamName;
+    std::string playerImageURL;
+    ui::Color firstRoleContainerColor = ui::Color::clear();
+    std::string firstRoleText;
+    bool isSecondRoleContainerHidden = true;
+    ui::Color secondRoleContainerColor = ui::Color::clear();
+    std::string secondRoleText;
+    bool isThirdRoleContainerHidden = true;
+    ui::Color thirdRoleContainerColor = ui::Color::clear();
+    std::string thirdRoleText;
+    // The best-offer box: "D" on "onPrimary" when the user's, else
+    // "primaryContainer" with "onPrimaryContainer".
+    ui::Color containerColor;
+    ui::Color contentColor;
+    bool isWinningTeamNameHidden = true;
+    std::optional<std::string> winningTeamName;
+    std::string winningBid;
+
+    MarketsPlaySmartAuctionRaiseHeaderViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra,
+                                                std::optional<std::string> winningTeamName, bool isMine,
+                                                std::int64_t winningBid);
+    bool operator==(const MarketsPlaySmartAuctionRaiseHeaderViewModel&) const = default;
+};
+
+struct CORE_EXPORT MarketsPlaySmartAuctionRaiseTimerViewModel {
+    std::string timer = "-";
+    ui::Color containerColor;
+    ui::Color contentColor;
+
+    // The countdown box for the seconds left: "secondaryContainer" and
+    // "secondary" above 60 seconds, "errorContainer" and "error" at 60 or
+    // less; "-" in the normal colours when negative.
+    static MarketsPlaySmartAuctionRaiseTimerViewModel make(double secondsLeft);
+    bool operator==(const MarketsPlaySmartAuctionRaiseTimerViewModel&) const = default;
+};
+
+using MarketsPlayToastMessage = std::pair<ToastView::ToastType, std::string>;
+
+class MarketsPlaySmartAuctionRaiseViewModelInput {
+public:
+    virtual ~MarketsPlaySmartAuctionRaiseViewModelInput() = default;
+    virtual rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay() const = 0;
+    virtual rx::Observable<std::int64_t> availableCredits() const = 0;
+    virtual rx::PublishRelay<rx::Void> buttonTapped() const = 0;
+    virtual rx::PublishRelay<rx::Void> closeButtonTapped() const = 0;
+    virtual MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const = 0;
+    // The release promise's add-player control.
+    virtual rx::PublishRelay<rx::Void> addReleasePlayerTapped() const = 0;
+};
+
+class MarketsPlaySmartAuctionRaiseViewModelOutput {
+public:
+    virtual ~MarketsPlaySmartAuctionRaiseViewModelOutput() = default;
+    // Null while absent.
+    virtual rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel() const = 0;
+    virtual rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel() const = 0;
+    virtual rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const = 0;
+    virtual bool isAutoBidViewHidden() const = 0;
+    virtual rx::Driver<bool> isButtonEnabled() const = 0;
+    virtual rx::Driver<bool> isReleasePromiseViewActive() const = 0;
+    virtual bool isReleasePromiseViewHidden() const = 0;
+    virtual rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const = 0;
+    virtual rx::Driver<bool> showActivityIndicator() const = 0;
+    virtual rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const = 0;
+    virtual std::optional<MarketsPlayUnderViewModel> underViewModel() const = 0;
+};
+
+class MarketsPlaySmartAuctionRaiseViewModelDependencies {
+public:
+    virtual ~MarketsPlaySmartAuctionRaiseViewModelDependencies() = default;
+    virtual const MarketsPlaySmartTimer& smartTimer() const = 0;
+    virtual const MarketsPlaySmartAuctionRaiseUseCases& useCases() const = 0;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionRaiseViewModel : public MarketsPlaySmartAuctionRaiseViewModelInput,
+                                                          public MarketsPlaySmartAuctionRaiseViewModelOutput,
+                                                          public MarketsPlaySmartAuctionRaiseViewModelDependencies {
+public:
+    MarketsPlaySmartAuctionRaiseViewModel(const MarketsPlaySmartAuctionDetail& auction, bool isVelandra,
+                                          const std::optional<MarketsPlayRosterInfo>& rosterInfo,
+                                          const MarketsPlaySmartAuctionItem& item,
+                                          MarketsPlaySmartAuctionRaiseUseCases useCases,
+                                          MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay,
+                                          MarketsPlaySmartAuctionBidRouter router);
+    ~MarketsPlaySmartAuctionRaiseViewModel() override;
+
+    rx::BehaviorRelay<MarketsPlaySmartAuctionDetail> auctionRelay() const override;
+    rx::Observable<std::int64_t> availableCredits() const override;
+    rx::PublishRelay<rx::Void> buttonTapped() const override;
+    rx::PublishRelay<rx::Void> closeButtonTapped() const override;
+    MarketsPlaySelectedReleaseRelay selectedPlayerToRelease() const override;
+    rx::PublishRelay<rx::Void> addReleasePlayerTapped() const override;
+
+    rx::Driver<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel() const override;
+    rx::Driver<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel() const override;
+    rx::Driver<std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>> headerViewModel() const override;
+    bool isAutoBidViewHidden() const override;
+    rx::Driver<bool> isButtonEnabled() const override;
+    rx::Driver<bool> isReleasePromiseViewActive() const override;
+    bool isReleasePromiseViewHidden() const override;
+    rx::Driver<MarketsPlaySmartAuctionRaiseTimerViewModel> timerViewModel() const override;
+    rx::Driver<bool> showActivityIndicator() const override;
+    rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const override;
+    std::optional<MarketsPlayUnderViewModel> underViewModel() const override;
+
+    const MarketsPlaySmartTimer& smartTimer() const override;
+    const MarketsPlaySmartAuctionRaiseUseCases& useCases() const override;
+
+    // The raise bid model of one detail (the user's team by identifier, none without one).
+    static MarketsPlayCreateBidModel bidModel(const MarketsPlaySmartAuctionDetail& auction,
+                                              std::optional<std::int64_t> userTeamId,
+                                              const std::optional<MarketsPlayer>& promisedPlayer,
+                                              std::int64_t startingCredits);
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> impl_;
+};
+
+} // namespace drovo
