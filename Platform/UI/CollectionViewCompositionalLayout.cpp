@@ -16,6 +16,73 @@ double LayoutDimension::resolve(Size container) const {
     return value;
 }
 
+namespace {
+
+bool isFixed(const LayoutDimension& d) { return d.kind == LayoutDimension::Kind::absolute; }
+
+} // namespace
+
+double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, int s, int& item, int items, double x,
+                                                     double y, Size container) {
+    const double groupWidth = group.size.width.resolve(container);
+    const double groupHeight = group.size.height.resolve(container);
+    const Size inner{groupWidth, groupHeight};
+    const int first = item;
+    const bool vertical = group.axis == LayoutGroup::Axis::vertical;
+    double cx = x, cy = y, tallest = 0;
+    if (!group.subgroups.empty()) {
+        for (std::size_t k = 0; k < group.subgroups.size(); ++k) {
+            const auto& sub = group.subgroups[k];
+            if (k > 0) (vertical ? cy : cx) += group.interItemSpacing;
+            double h = placeGroup(sub, s, item, items, cx, cy, inner);
+            // A subgroup of fixed height keeps it, even without cells.
+            if (isFixed(sub.size.height)) h = sub.size.height.resolve(inner);
+            if (vertical) cy += h;
+            else {
+                cx += sub.size.width.resolve(inner);
+                tallest = std::max(tallest, h);
+            }
+        }
+    } else {
+        const int perGroup = group.count ? *group.count : static_cast<int>(std::max<std::size_t>(1, group.subitems.size()));
+        for (int k = 0; k < perGroup && item < items; ++k, ++item) {
+            const LayoutItem layoutItem = group.subitems.empty() ? LayoutItem{group.size}
+                                          : group.count ? group.subitems.front()
+                                                        : group.subitems[static_cast<std::size_t>(k)];
+            if (k > 0) (vertical ? cy : cx) += group.interItemSpacing;
+            const double w = layoutItem.size.width.resolve(inner);
+            const double h = layoutItem.size.height.resolve(inner);
+            CollectionViewLayoutAttributes a{{s, item}, CollectionElementCategory::cell, {}, {}};
+            a.frame = {cx, cy, w, h};
+            all_.push_back(a);
+            if (vertical) cy += h;
+            else {
+                cx += w;
+                tallest = std::max(tallest, h);
+            }
+        }
+    }
+    const double extent = vertical ? cy - y : tallest;
+    const double frameHeight = isFixed(group.size.height) ? groupHeight : extent;
+    for (const auto& supplementary : group.supplementaryItems) {
+        const double w = supplementary.size.width.resolve(inner);
+        const double h = supplementary.size.height.resolve(inner);
+        double sy = supplementary.edge == LayoutSupplementaryItem::Edge::top ? y : y + frameHeight - h;
+        double sx = x;
+        if (supplementary.offsetKind == LayoutSupplementaryItem::OffsetKind::fractional) {
+            sx += supplementary.offset.x * w;
+            sy += supplementary.offset.y * h;
+        } else {
+            sx += supplementary.offset.x;
+            sy += supplementary.offset.y;
+        }
+        CollectionViewLayoutAttributes a{{s, first}, CollectionElementCategory::supplementaryView, supplementary.elementKind, {}};
+        a.frame = {sx, sy, w, h};
+        all_.push_back(a);
+    }
+    return extent;
+}
+
 void CollectionViewCompositionalLayout::prepare() {
     all_.clear();
     contentSize_ = {};
@@ -47,30 +114,23 @@ void CollectionViewCompositionalLayout::prepare() {
         y += insets.top;
         const double innerWidth = width - insets.leading - insets.trailing;
         const Size groupContainer{innerWidth, cv->bounds().height()};
-        const double groupWidth = section->group.size.width.resolve(groupContainer);
         const int items = cv->numberOfItems(s);
-        const std::size_t perGroup = std::max<std::size_t>(1, section->group.subitems.size());
+        const bool row = section->orthogonalScrollingBehavior != LayoutSection::OrthogonalScrolling::none;
+        double x = insets.leading, tallest = 0;
         for (int i = 0; i < items;) {
-            const double groupHeight = section->group.size.height.resolve(groupContainer);
-            const Size itemContainer{groupWidth, groupHeight};
-            double x = insets.leading, itemY = y, tallest = 0;
-            for (std::size_t k = 0; k < perGroup && i < items; ++k, ++i) {
-                const LayoutItem item = section->group.subitems.empty() ? LayoutItem{section->group.size}
-                                                                        : section->group.subitems[k];
-                const double w = item.size.width.resolve(itemContainer);
-                const double h = item.size.height.resolve(itemContainer);
-                CollectionViewLayoutAttributes a{{s, i}, CollectionElementCategory::cell, {}, {}};
-                a.frame = {x, itemY, w, h};
-                all_.push_back(a);
-                if (section->group.axis == LayoutGroup::Axis::vertical) itemY += h;
-                else {
-                    x += w;
-                    tallest = std::max(tallest, h);
-                }
+            const int before = i;
+            const double h = placeGroup(section->group, s, i, items, x, y, groupContainer);
+            if (i == before) break; // a group that takes no cell
+            if (row) {
+                x += section->group.size.width.resolve(groupContainer);
+                tallest = std::max(tallest, h);
+                if (i < items) x += section->interGroupSpacing;
+            } else {
+                y += h;
+                if (i < items) y += section->interGroupSpacing;
             }
-            y = section->group.axis == LayoutGroup::Axis::vertical ? itemY : y + tallest;
-            if (i < items) y += section->interGroupSpacing;
         }
+        if (row) y += tallest;
         y += insets.bottom;
         supplementary(LayoutBoundarySupplementaryItem::Alignment::bottom);
     }

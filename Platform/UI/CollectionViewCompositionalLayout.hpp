@@ -8,12 +8,14 @@
 // configuration's spacing separates the sections that do. Vertical
 // scrolling only; estimated heights are not measured again.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/DirectionalEdgeInsets.hpp"
+#include "Platform/UI/Geometry.hpp"
 
 namespace ui {
 
@@ -41,15 +43,46 @@ struct LayoutItem {
     bool operator==(const LayoutItem&) const = default;
 };
 
-// Its items one under the other (vertical) or side by side (horizontal).
+// A view of an element kind attached to a group, placed at its anchor's
+// edges (top or bottom, leading) and moved by an offset: absolute points, or
+// fractions of its own size (-1 vertically puts it just above the group).
+struct LayoutSupplementaryItem {
+    enum class Edge { top, bottom };
+    enum class OffsetKind { absolute, fractional };
+    LayoutSize size;
+    std::string elementKind;
+    Edge edge = Edge::top;
+    OffsetKind offsetKind = OffsetKind::absolute;
+    Point offset;
+    bool operator==(const LayoutSupplementaryItem&) const = default;
+};
+
+// Its items one under the other (vertical) or side by side (horizontal), a
+// fixed number of them when `count` is set; a group may hold groups
+// (`subgroups`, laid out in turn, each over the cells that follow) in place of
+// items. Supplementary items repeat with each group; `interItemSpacing`
+// separates its items or subgroups.
 struct LayoutGroup {
     enum class Axis { vertical, horizontal };
     LayoutSize size;
     std::vector<LayoutItem> subitems;
     Axis axis = Axis::vertical;
-    static LayoutGroup vertical(LayoutSize size, std::vector<LayoutItem> items) { return {size, std::move(items), Axis::vertical}; }
+    std::optional<int> count;
+    std::vector<LayoutGroup> subgroups;
+    std::vector<LayoutSupplementaryItem> supplementaryItems;
+    double interItemSpacing = 0;
+    static LayoutGroup vertical(LayoutSize size, std::vector<LayoutItem> items) {
+        return {size, std::move(items), Axis::vertical, std::nullopt, {}, {}, 0};
+    }
     static LayoutGroup horizontal(LayoutSize size, std::vector<LayoutItem> items) {
-        return {size, std::move(items), Axis::horizontal};
+        return {size, std::move(items), Axis::horizontal, std::nullopt, {}, {}, 0};
+    }
+    // `count` copies of one item.
+    static LayoutGroup vertical(LayoutSize size, LayoutItem item, int count) {
+        return {size, {std::move(item)}, Axis::vertical, count, {}, {}, 0};
+    }
+    static LayoutGroup verticalGroups(LayoutSize size, std::vector<LayoutGroup> groups) {
+        return {size, {}, Axis::vertical, std::nullopt, std::move(groups), {}, 0};
     }
     bool operator==(const LayoutGroup&) const = default;
 };
@@ -63,7 +96,11 @@ struct LayoutBoundarySupplementaryItem {
 };
 
 struct LayoutSection {
+    // How the section scrolls across the layout's axis: not at all (groups
+    // wrap onto new rows), or continuously along one row of groups.
+    enum class OrthogonalScrolling { none, continuous };
     LayoutGroup group;
+    OrthogonalScrolling orthogonalScrollingBehavior = OrthogonalScrolling::none;
     DirectionalEdgeInsets contentInsets;
     double interGroupSpacing = 0;
     std::vector<LayoutBoundarySupplementaryItem> boundarySupplementaryItems;
@@ -92,6 +129,8 @@ public:
     std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const override;
 
 private:
+    // Lays out one group at (x, y) from cell `item` on; answers its height and moves `item` past its cells.
+    double placeGroup(const LayoutGroup& group, int section, int& item, int items, double x, double y, Size container);
     SectionProvider provider_;
     CompositionalLayoutConfiguration configuration_;
     std::vector<CollectionViewLayoutAttributes> all_;

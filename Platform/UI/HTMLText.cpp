@@ -3,6 +3,7 @@
 #include <libxml/HTMLparser.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "Platform/Foundation/Error.hpp"
@@ -53,15 +54,108 @@ std::optional<Color> parseColor(std::string text) {
     return std::nullopt;
 }
 
+// A font's family: the system family, else the name before its first "-".
+std::string familyOf(const Font& font) {
+    return font.isSystem() ? font.name() : font.name().substr(0, font.name().find('-'));
+}
+
 struct Style {
     TextAttributes attributes;
     double sizeFactor = 1;
+    std::optional<double> absoluteSize;
     bool bold = false;
 };
+
+// What a leading style element sets: the body's font and the two headings' sizes.
+struct SheetRules {
+    std::optional<double> bodySize, h2Size, h3Size;
+    std::optional<std::string> bodyFamily;
+};
+
+std::optional<double> pixels(const std::string& value) {
+    std::string v = lower(trim(value));
+    if (v.size() < 3 || v.compare(v.size() - 2, 2, "px") != 0) return std::nullopt;
+    char* end = nullptr;
+    const std::string number = v.substr(0, v.size() - 2);
+    double d = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || *end != 0 || !(d > 0)) return std::nullopt;
+    return d;
+}
+
+SheetRules parseSheet(const std::string& css) {
+    SheetRules rules;
+    std::size_t at = 0;
+    while (at < css.size()) {
+        auto open = css.find('{', at);
+        if (open == std::string::npos) break;
+        auto close = css.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string selector = lower(trim(css.substr(at, open - at)));
+        const std::string body = css.substr(open + 1, close - open - 1);
+        at = close + 1;
+        std::size_t d = 0;
+        while (d < body.size()) {
+            auto semi = body.find(';', d);
+            if (semi == std::string::npos) semi = body.size();
+            const std::string declaration = body.substr(d, semi - d);
+            d = semi + 1;
+            auto colon = declaration.find(':');
+            if (colon == std::string::npos) continue;
+            const std::string key = lower(trim(declaration.substr(0, colon)));
+            std::string value = trim(declaration.substr(colon + 1));
+            if (key == "font-size") {
+                auto size = pixels(value);
+                if (selector == "body") rules.bodySize = size;
+                else if (selector == "h2") rules.h2Size = size;
+                else if (selector == "h3") rules.h3Size = size;
+            } else if (key == "font-family" && selector == "body") {
+                // The first family named, without its quotes.
+                value = trim(value.substr(0, value.find(',')));
+                if (value.size() >= 2 && (value.front() == '\'' || value.front() == '"') && value.back() == value.front())
+                    value = value.substr(1, value.size() - 2);
+                if (!value.empty()) rules.bodyFamily = value;
+            }
+        }
+    }
+    return rules;
+}
+
+// The first style element before any text of the document, if any.
+std::optional<std::string> leadingSheet(xmlNode* node, bool& sawText) {
+    for (xmlNode* n = node; n && !sawText; n = n->next) {
+        if (n->type == XML_TEXT_NODE) {
+            if (n->content && !trim(reinterpret_cast<const char*>(n->content)).empty()) sawText = true;
+            continue;
+        }
+        if (n->type != XML_ELEMENT_NODE) continue;
+        if (lower(reinterpret_cast<const char*>(n->name)) == "style") {
+            std::string css;
+            for (xmlNode* c = n->children; c; c = c->next)
+                if (c->content) css += reinterpret_cast<const char*>(c->content);
+            return css;
+        }
+        if (auto found = leadingSheet(n->children, sawText)) return found;
+    }
+    return std::nullopt;
+}
 
 class Builder {
 public:
     explicit Builder(const HTMLTextOptions& options) : options_(options) {}
+
+    void apply(const SheetRules& rules) {
+        const Font& base = options_.baseFont;
+        double size = rules.bodySize.value_or(base.pointSize());
+        if (rules.bodyFamily) {
+            if (*rules.bodyFamily == "-apple-system") options_.baseFont = Font::system(size, base.weight());
+            else if (*rules.bodyFamily == familyOf(base)) options_.baseFont = base.withSize(size);
+            else options_.baseFont = Font(*rules.bodyFamily, size, base.weight());
+        } else {
+            options_.baseFont = base.withSize(size);
+        }
+        h2Size_ = rules.h2Size;
+        h3Size_ = rules.h3Size;
+    }
 
     AttributedString finish() {
         // No trailing paragraph breaks.
@@ -115,6 +209,7 @@ private:
             static const double factors[] = {2, 1.5, 1.17, 1, 0.83, 0.67};
             style.bold = true;
             style.sizeFactor = factors[tag[1] - '1'];
+            style.absoluteSize = tag == "h2" ? h2Size_ : tag == "h3" ? h3Size_ : std::nullopt;
         } else if (tag == "font") {
             if (auto c = attribute(n, "color"); c) {
                 if (auto color = parseColor(*c)) style.attributes.foregroundColor = color;
@@ -201,7 +296,8 @@ private:
     TextAttributes resolved(const Style& style) const {
         TextAttributes a = style.attributes;
         Font base = a.font.value_or(options_.baseFont);
-        a.font = Font(base.name(), base.pointSize() * style.sizeFactor, style.bold ? FontWeight::bold : base.weight());
+        const double size = style.absoluteSize ? *style.absoluteSize : base.pointSize() * style.sizeFactor;
+        a.font = Font(base.name(), size, style.bold ? FontWeight::bold : base.weight());
         if (!a.foregroundColor) a.foregroundColor = options_.textColor;
         return a;
     }
@@ -262,7 +358,8 @@ private:
         bool ordered;
         int count;
     };
-    const HTMLTextOptions& options_;
+    HTMLTextOptions options_;
+    std::optional<double> h2Size_, h3Size_;
     AttributedString out_;
     std::vector<List> lists_;
     bool atLineStart_ = true;
@@ -280,9 +377,54 @@ fnd::Result<AttributedString> HTMLText::attributedString(const std::string& html
         return fnd::Error(errorDomain, unreadable, {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("the HTML could not be read"))}});
     }
     Builder builder(options);
+    bool sawText = false;
+    if (auto sheet = leadingSheet(xmlDocGetRootElement(doc), sawText)) builder.apply(parseSheet(*sheet));
     builder.walk(xmlDocGetRootElement(doc), Style{});
     xmlFreeDoc(doc);
     return builder.finish();
+}
+
+fnd::Result<AttributedString> HTMLText::attributedString(const std::vector<unsigned char>& bytes,
+                                                   const HTMLTextOptions& options) {
+    const bool little = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
+    const bool big = bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
+    if (!little && !big) return attributedString(std::string(bytes.begin(), bytes.end()), options);
+    auto unreadableText = [] {
+        return fnd::Error(errorDomain, unreadable,
+                          {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("the UTF-16 text could not be read"))}});
+    };
+    if (bytes.size() % 2 != 0) return unreadableText();
+    std::string utf8;
+    auto unit = [&](std::size_t i) -> unsigned {
+        return little ? bytes[i] | (bytes[i + 1] << 8) : (bytes[i] << 8) | bytes[i + 1];
+    };
+    for (std::size_t i = 2; i < bytes.size(); i += 2) {
+        unsigned c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 3 >= bytes.size()) return unreadableText();
+            unsigned low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return unreadableText();
+            c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return unreadableText();
+        }
+        if (c < 0x80) utf8 += static_cast<char>(c);
+        else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return attributedString(utf8, options);
 }
 
 } // namespace ui

@@ -1,21 +1,18 @@
 #pragma once
 // The probable line-ups and the unavailable players of a matchday: GET on
 // configured address templates, no authentication headers, a JSON array of
-// clubs without envelope; an empty array is a failure. Nothing is stored
+// matches or clubs without envelope; an empty array is a failure. Nothing is stored
 // beyond the raw body.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Core/Network/JsonObjectRecord.hpp"
 #include "Core/Network/NetworkService.hpp"
+#include "Core/Network/Services/ProbableLineups.hpp"
 #include "Core/Network/Services/UnavailableLineups.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
-
-// One club's probable line-up.
-using ProbableLineups = JsonObjectRecord<struct ProbableLineupsTag>;
 
 class CORE_EXPORT ProbableLineupsService : public NetworkService<ProbableLineupsService, std::vector<ProbableLineups>> {
 public:

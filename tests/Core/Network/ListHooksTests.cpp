@@ -327,7 +327,8 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
         {"popup", "/popup", runner(PopupNewFeatureService{}), R"({"pages":[]})", "Nessuna Pagina Trovata", 0,
          R"({"pages":[{"title":"new"}]})"},
         {"probable line-ups", "/probable/12.json", runner(probable), "[]", "Errore nella ricezione dei dati", 404,
-         R"([{"teamId":1}])"},
+         R"([{"id":1,"g":12,"s":0,"l":0,"r":"","h":{"id":1,"c":"","m":"343","t":[],"p":[],"b":[],"s":[],"d":[],"n":[],"i":[]},)"
+         R"("a":{"id":2,"c":"","m":"433","t":[],"p":[],"b":[],"s":[],"d":[],"n":[],"i":[]}}])"},
         {"unavailable players", "/medical/24/12.json", runner(unavailable), "[]", "Errore nella ricezione dei dati", 404,
          R"([{"teamId":1,"teamName":"Club","teamLogo":"c.png","teamLogoDark":"c-d.png","doubts":[]}])"},
     };
