@@ -3,7 +3,11 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <deque>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -102,66 +106,109 @@ inline int jsonDocumentKeyCompare(std::string_view a, std::string_view b) {
 }
 
 // Builds Values from the document's tape. An object's members are sorted first, so the
-// map receives them in its own order and each insertion is one comparison at the end.
+// object's member list is filled in its own order, each member added at the end.
 class JsonDocumentValueBuilder {
 public:
     // The value of `e`; `ok` turns false when the nesting is deeper than allowed.
     Value build(JsonDocumentElement e, std::size_t depth, bool& ok) {
+        Value out;
+        buildInto(e, depth, ok, out);
+        return out;
+    }
+
+private:
+    // Writes the value of `e` into `out` (null before), where it is to stay: a container's
+    // members are made in their place, never built elsewhere and moved in.
+    void buildInto(JsonDocumentElement e, std::size_t depth, bool& ok, Value& out) {
         using T = simdjson::dom::element_type;
         switch (e.type()) {
         case T::ARRAY: {
-            if (depth >= maxDepth) return ok = false, Value();
+            if (depth >= maxDepth) return void(ok = false);
             simdjson::dom::array a = e.get_array().value_unsafe();
-            Value out{Value::Array{}};
+            out = Value(Value::Array{});
             auto& items = *out.asArray();
             items.reserve(a.size());  // the tape's count saturates; emplace_back goes on
             for (JsonDocumentElement item : a) {
                 switch (item.type()) {
                 case T::INT64: items.emplace_back(static_cast<long long>(item.get_int64().value_unsafe())); break;
                 case T::DOUBLE: items.emplace_back(item.get_double().value_unsafe()); break;
-                default: items.emplace_back(build(item, depth + 1, ok)); break;
+                default: buildInto(item, depth + 1, ok, items.emplace_back()); break;
                 }
                 if (!ok) break;
             }
-            return out;
+            return;
         }
         case T::OBJECT: {
-            if (depth >= maxDepth) return ok = false, Value();
+            if (depth >= maxDepth) return void(ok = false);
             simdjson::dom::object o = e.get_object().value_unsafe();
             const std::size_t first = scratch_.size();
             for (simdjson::dom::key_value_pair member : o)
                 scratch_.push_back({member.key, member.value, scratch_.size() - first});
-            auto begin = scratch_.begin() + static_cast<std::ptrdiff_t>(first);
-            std::sort(begin, scratch_.end(), [](const JsonDocumentMember& a, const JsonDocumentMember& b) {
-                int c = jsonDocumentKeyCompare(a.key, b.key);
-                return c != 0 ? c < 0 : a.order < b.order;
-            });
-            Value out{Value::Object{}};
+            const std::size_t count = scratch_.size() - first;
+            const std::vector<std::uint32_t>& order = sortedOrder(depth, first, count);
+            out = Value(Value::Object{});
             auto& members = *out.asObject();
-            const std::size_t last = scratch_.size();
-            for (std::size_t i = first; i < last && ok; ++i) {
-                // A key given twice keeps its last value.
-                if (i + 1 < last && jsonDocumentKeyCompare(scratch_[i + 1].key, scratch_[i].key) == 0) continue;
-                const JsonDocumentMember member = scratch_[i];  // the stack may move while the value is built
-                members.emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(member.key),
-                                     std::forward_as_tuple(build(member.value, depth + 1, ok)));
+            members.reserve(order.size());  // exact: no member moves while a later one is built
+            for (std::size_t i = 0; i < order.size() && ok; ++i) {
+                const JsonDocumentMember member = scratch_[first + order[i]];  // the stack may move while the value is built
+                buildInto(member.value, depth + 1, ok, members.appendInOrder(std::string(member.key)));
             }
             scratch_.resize(first);
-            return out;
+            return;
         }
-        case T::INT64: return Value(static_cast<long long>(e.get_int64().value_unsafe()));
-        case T::UINT64: return Value(static_cast<double>(e.get_uint64().value_unsafe()));
-        case T::DOUBLE: return Value(e.get_double().value_unsafe());
-        case T::STRING: return Value(std::string(e.get_string().value_unsafe()));
-        case T::BOOL: return Value(e.get_bool().value_unsafe());
-        case T::NULL_VALUE: return Value();
+        case T::INT64: out = Value(static_cast<long long>(e.get_int64().value_unsafe())); return;
+        case T::UINT64: out = Value(static_cast<double>(e.get_uint64().value_unsafe())); return;
+        case T::DOUBLE: out = Value(e.get_double().value_unsafe()); return;
+        case T::STRING: out = Value(std::string(e.get_string().value_unsafe())); return;
+        case T::BOOL: out = Value(e.get_bool().value_unsafe()); return;
+        case T::NULL_VALUE: return;
         }
         ok = false;
-        return Value();
     }
 
-private:
+    // The members of scratch_[first, first + count) to keep, in key order: a key given twice
+    // keeps its last value. Objects at one depth mostly repeat the keys of one of the last few
+    // in the same order (the records of a list, some with an optional key more), so those orders
+    // are kept per depth and reused when the keys match, sparing a sort per object. Keys are
+    // views into the document, which outlives the builder.
+    const std::vector<std::uint32_t>& sortedOrder(std::size_t depth, std::size_t first, std::size_t count) {
+        if (depth >= orders_.size()) orders_.resize(depth + 1);
+        KeyOrders& kept = orders_[depth];
+        for (KeyOrder& cached : kept.entries) {
+            if (cached.keys.size() != count) continue;
+            bool same = true;
+            for (std::size_t i = 0; i < count && same; ++i) same = cached.keys[i] == scratch_[first + i].key;
+            if (same) return cached.order;
+        }
+        KeyOrder& cached = kept.entries[kept.next];
+        kept.next = (kept.next + 1) % kept.entries.size();
+        cached.keys.resize(count);
+        for (std::size_t i = 0; i < count; ++i) cached.keys[i] = scratch_[first + i].key;
+        auto begin = scratch_.begin() + static_cast<std::ptrdiff_t>(first);
+        sorting_.assign(begin, scratch_.end());
+        std::sort(sorting_.begin(), sorting_.end(), [](const JsonDocumentMember& a, const JsonDocumentMember& b) {
+            int c = jsonDocumentKeyCompare(a.key, b.key);
+            return c != 0 ? c < 0 : a.order < b.order;
+        });
+        cached.order.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 1 < count && jsonDocumentKeyCompare(sorting_[i + 1].key, sorting_[i].key) == 0) continue;
+            cached.order.push_back(static_cast<std::uint32_t>(sorting_[i].order));
+        }
+        return cached.order;
+    }
+
+    struct KeyOrder {
+        std::vector<std::string_view> keys;  // in document order
+        std::vector<std::uint32_t> order;
+    };
+    struct KeyOrders {
+        std::array<KeyOrder, 4> entries;
+        std::size_t next = 0;
+    };
     std::vector<JsonDocumentMember> scratch_;
+    std::vector<JsonDocumentMember> sorting_;
+    std::deque<KeyOrders> orders_;  // grows while outer objects read their entries: references must stay put
 };
 
 Node::Kind jsonDocumentKind(JsonDocumentElement e) {

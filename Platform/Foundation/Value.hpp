@@ -2,20 +2,20 @@
 // A JSON-like value: the payload of error user information, user defaults,
 // notification user information and loosely typed dictionaries.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "FoundationExport.hpp"
+#include "SortedMembers.hpp"
 
 namespace fnd {
 
 class FOUNDATION_EXPORT Value {
 public:
     using Array = std::vector<Value>;
-    using Object = std::map<std::string, Value>;
+    using Object = SortedMembers<Value>;
     using Storage = std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object>;
 
     Value() : storage_(nullptr) {}
