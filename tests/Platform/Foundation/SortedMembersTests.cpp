@@ -1,14 +1,16 @@
 // The members of an object value: ordered-map answers from a sorted vector, and the parser's
 // object building (sorted once per set of keys, reused for the next records) checked
-// against the reference reader.
+// against the values nlohmann's own reader gives.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Platform/Foundation/JsonParser.hpp"
-#include "Platform/Foundation/JsonReferenceReader.hpp"
+#include "Platform/Foundation/JsonNlohmann.hpp"
 #include "Platform/Foundation/Value.hpp"
 
 using fnd::Value;
@@ -59,7 +61,7 @@ TEST(SortedMembers, ListsKeepTheFirstOfAKeyAndCompareWhateverTheOrderOfAdding) {
     EXPECT_FALSE(Value(listed) == Value(added));
 }
 
-TEST(SortedMembers, ParsedObjectsMatchTheReferenceReader) {
+TEST(SortedMembers, ParsedObjectsMatchAnotherReader) {
     // Records repeating one key order, alternating with an optional key, in another order,
     // with a key twice, with as many keys but other names, and nested at several depths.
     const char* texts[] = {
@@ -72,7 +74,7 @@ TEST(SortedMembers, ParsedObjectsMatchTheReferenceReader) {
     };
     for (const char* text : texts) {
         auto parsed = fnd::json::parse(text);
-        auto reference = fnd::json::detail::parseWithReference(text);
+        auto reference = fnd::json::fromNlohmann(nlohmann::json::parse(text));
         ASSERT_TRUE(parsed.isSuccess()) << text;
         ASSERT_TRUE(reference.isSuccess()) << text;
         EXPECT_EQ(parsed.value(), reference.value()) << text << "\n" << parsed.value().dump();
