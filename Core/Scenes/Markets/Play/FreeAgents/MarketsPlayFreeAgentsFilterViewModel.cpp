@@ -121,16 +121,17 @@ RoleChips filterBarRoleChips(const std::vector<MarketsPlayerRole>& list, const s
     for (auto role : list) {
         MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
         chip.role = role;
-        chip.roleText = abbreviation(role);
-        if (selected.contains(role)) {
-            chip.containerBackgroundColor = color(role).withAlpha(0.2);
-            chip.containerBorderColor = color(role);
-            chip.roleTextColor = color(role);
+        chip.text = abbreviation(role);
+        chip.isSelected = selected.contains(role);
+        if (chip.isSelected) {
+            chip.backgroundColor = color(role).withAlpha(0.2);
+            chip.borderColor = color(role);
+            chip.textColor = color(role);
             chip.containerAlpha = 1;
         } else {
-            chip.containerBackgroundColor = playersListLightColor("surface");
-            chip.containerBorderColor = playersListLightColor("onSurface");
-            chip.roleTextColor = playersListLightColor("onSurface");
+            chip.backgroundColor = playersListLightColor("surface");
+            chip.borderColor = playersListLightColor("onSurface");
+            chip.textColor = playersListLightColor("onSurface");
             chip.containerAlpha = 0.5;
         }
         chips.push_back(std::move(chip));
