@@ -121,16 +121,17 @@ RoleChips filterBarRoleChips(const std::vector<MarketsPlayerRole>& list, const s
     for (auto role : list) {
         MarketsPlayFreeAgentsFilterRoleCellViewModel chip;
         chip.role = role;
-        chip.roleText = abbreviation(role);
-        if (selected.contains(role)) {
-            chip.containerBackgroundColor = color(role).withAlpha(0.2);
-            chip.containerBorderColor = color(role);
-            chip.roleTextColor = color(role);
+        chip.text = abbreviation(role);
+        chip.isSelected = selected.contains(role);
+        if (chip.isSelected) {
+            chip.backgroundColor = color(role).withAlpha(0.2);
+            chip.borderColor = color(role);
+            chip.textColor = color(role);
             chip.containerAlpha = 1;
         } else {
-            chip.containerBackgroundColor = playersListLightColor("surface");
-            chip.containerBorderColor = playersListLightColor("onSurface");
-            chip.roleTextColor = playersListLightColor("onSurface");
+            chip.backgroundColor = playersListLightColor("surface");
+            chip.borderColor = playersListLightColor("onSurface");
+            chip.textColor = playersListLightColor("onSurface");
             chip.containerAlpha = 0.5;
         }
         chips.push_back(std::move(chip));
@@ -334,39 +335,39 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
 
 MarketsPlayFreeAgentsFilterViewModel::~MarketsPlayFreeAgentsFilterViewModel() = default;
 
-using VM = MarketsPlayFreeAgentsFilterViewModel;
-rx::PublishRelay<rx::Void>& VM::filterButtonTapped() const { return state_->filterButtonTapped; }
-rx::PublishRelay<rx::Void>& VM::resetFilters() const { return state_->resetFilters; }
-rx::BehaviorRelay<std::optional<std::string>>& VM::searchedText() const { return state_->searchedText; }
-rx::BehaviorRelay<std::set<std::int64_t>>& VM::selectedChampionshipsId() const { return state_->selectedChampionshipsId; }
-rx::BehaviorRelay<std::set<MarketsPlayerRole>>& VM::selectedRoles() const { return state_->selectedRoles; }
-rx::BehaviorRelay<Sorting>& VM::selectedSorting() const { return state_->selectedSorting; }
-rx::BehaviorRelay<std::set<std::int64_t>>& VM::selectedTeamsId() const { return state_->selectedTeamsId; }
-rx::BehaviorRelay<std::int64_t>& VM::selectedAge() const { return state_->selectedAge; }
-rx::PublishRelay<PlayersListFilterRange>& VM::selectedRange() const { return state_->selectedRange; }
-rx::BehaviorRelay<bool>& VM::showPurchasable() const { return state_->showPurchasable; }
-rx::PublishRelay<rx::Void>& VM::sortButtonTapped() const { return state_->sortButtonTapped; }
-rx::PublishRelay<rx::Void>& VM::thirdButtonTapped() const { return state_->thirdButtonTapped; }
-rx::PublishRelay<VM::Batch>& VM::actionsRelay() const { return state_->actionsRelay; }
-rx::BehaviorRelay<bool>& VM::areFiltersHidden() const { return state_->areFiltersHidden; }
-rx::BehaviorRelay<FilterButtonState>& VM::filterButtonState() const { return state_->filterButtonState; }
-rx::BehaviorRelay<bool>& VM::isSortingHidden() const { return state_->isSortingHidden; }
-rx::BehaviorRelay<bool>& VM::isThirdViewHidden() const { return state_->isThirdViewHidden; }
-rx::BehaviorRelay<FilterButtonState>& VM::sortButtonState() const { return state_->sortButtonState; }
-bool VM::isChampionshipsFilterHidden() const { return state_->isChampionshipsFilterHidden; }
-bool VM::isPurchasableFilterHidden() const { return state_->isPurchasableFilterHidden; }
-bool VM::isRolesFilterHidden() const { return state_->isRolesFilterHidden; }
-bool VM::isTeamsFilterHidden() const { return state_->isTeamsFilterHidden; }
-bool VM::isAgeFilterHidden() const { return state_->isAgeFilterHidden; }
-bool VM::isRangeFilterHidden() const { return state_->isRangeFilterHidden; }
-bool VM::thirdButtonHasAssociatedView() const { return state_->thirdButtonHasAssociatedView; }
-double VM::sortingTableViewHeight() const { return state_->sortingTableViewHeight; }
-rx::Driver<TeamChips> VM::championships() const { return state_->championships; }
-rx::Driver<TeamChips> VM::teams() const { return state_->teams; }
-rx::Driver<RoleChips> VM::roles() const { return state_->roles; }
-rx::Driver<SortingRows> VM::sortingCriteria() const { return state_->sortingCriteria; }
-rx::Driver<PlayersListFilterRangeViewModel> VM::rangeFilterViewModel() const { return state_->rangeFilterViewModel; }
-rx::Driver<std::string> VM::thirdColumnHeader() const { return state_->thirdColumnHeader; }
-const std::shared_ptr<MarketsPlayFreeAgentsFilterRepository>& VM::repository() const { return state_->repository; }
+using FilterBarVM = MarketsPlayFreeAgentsFilterViewModel;
+rx::PublishRelay<rx::Void>& FilterBarVM::filterButtonTapped() const { return state_->filterButtonTapped; }
+rx::PublishRelay<rx::Void>& FilterBarVM::resetFilters() const { return state_->resetFilters; }
+rx::BehaviorRelay<std::optional<std::string>>& FilterBarVM::searchedText() const { return state_->searchedText; }
+rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedChampionshipsId() const { return state_->selectedChampionshipsId; }
+rx::BehaviorRelay<std::set<MarketsPlayerRole>>& FilterBarVM::selectedRoles() const { return state_->selectedRoles; }
+rx::BehaviorRelay<Sorting>& FilterBarVM::selectedSorting() const { return state_->selectedSorting; }
+rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedTeamsId() const { return state_->selectedTeamsId; }
+rx::BehaviorRelay<std::int64_t>& FilterBarVM::selectedAge() const { return state_->selectedAge; }
+rx::PublishRelay<PlayersListFilterRange>& FilterBarVM::selectedRange() const { return state_->selectedRange; }
+rx::BehaviorRelay<bool>& FilterBarVM::showPurchasable() const { return state_->showPurchasable; }
+rx::PublishRelay<rx::Void>& FilterBarVM::sortButtonTapped() const { return state_->sortButtonTapped; }
+rx::PublishRelay<rx::Void>& FilterBarVM::thirdButtonTapped() const { return state_->thirdButtonTapped; }
+rx::PublishRelay<FilterBarVM::Batch>& FilterBarVM::actionsRelay() const { return state_->actionsRelay; }
+rx::BehaviorRelay<bool>& FilterBarVM::areFiltersHidden() const { return state_->areFiltersHidden; }
+rx::BehaviorRelay<FilterButtonState>& FilterBarVM::filterButtonState() const { return state_->filterButtonState; }
+rx::BehaviorRelay<bool>& FilterBarVM::isSortingHidden() const { return state_->isSortingHidden; }
+rx::BehaviorRelay<bool>& FilterBarVM::isThirdViewHidden() const { return state_->isThirdViewHidden; }
+rx::BehaviorRelay<FilterButtonState>& FilterBarVM::sortButtonState() const { return state_->sortButtonState; }
+bool FilterBarVM::isChampionshipsFilterHidden() const { return state_->isChampionshipsFilterHidden; }
+bool FilterBarVM::isPurchasableFilterHidden() const { return state_->isPurchasableFilterHidden; }
+bool FilterBarVM::isRolesFilterHidden() const { return state_->isRolesFilterHidden; }
+bool FilterBarVM::isTeamsFilterHidden() const { return state_->isTeamsFilterHidden; }
+bool FilterBarVM::isAgeFilterHidden() const { return state_->isAgeFilterHidden; }
+bool FilterBarVM::isRangeFilterHidden() const { return state_->isRangeFilterHidden; }
+bool FilterBarVM::thirdButtonHasAssociatedView() const { return state_->thirdButtonHasAssociatedView; }
+double FilterBarVM::sortingTableViewHeight() const { return state_->sortingTableViewHeight; }
+rx::Driver<TeamChips> FilterBarVM::championships() const { return state_->championships; }
+rx::Driver<TeamChips> FilterBarVM::teams() const { return state_->teams; }
+rx::Driver<RoleChips> FilterBarVM::roles() const { return state_->roles; }
+rx::Driver<SortingRows> FilterBarVM::sortingCriteria() const { return state_->sortingCriteria; }
+rx::Driver<PlayersListFilterRangeViewModel> FilterBarVM::rangeFilterViewModel() const { return state_->rangeFilterViewModel; }
+rx::Driver<std::string> FilterBarVM::thirdColumnHeader() const { return state_->thirdColumnHeader; }
+const std::shared_ptr<MarketsPlayFreeAgentsFilterRepository>& FilterBarVM::repository() const { return state_->repository; }
 
 } // namespace drovo

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterAction.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "CoreExport.hpp"
@@ -27,16 +28,6 @@ struct MarketsPlayFreeAgentsFilterSortingCellViewModel {
     MarketsPlayFreeAgentsSortingCriteria criterion = MarketsPlayFreeAgentsSortingCriteria::xevp;
     // The bar's selected-criterion relay, shared by every row.
     std::shared_ptr<rx::BehaviorRelay<MarketsPlayFreeAgentsSortingCriteria>> relay;
-};
-
-struct MarketsPlayFreeAgentsFilterRoleCellViewModel {
-    MarketsPlayerRole role = MarketsPlayerRole::Portiere;
-    ui::Color containerBackgroundColor;
-    ui::Color containerBorderColor;
-    double containerAlpha = 1;
-    ui::Color roleTextColor;
-    std::string roleText;
-    bool operator==(const MarketsPlayFreeAgentsFilterRoleCellViewModel&) const = default;
 };
 
 // A sorting row's text ("XEV parametrizzato", ...) and the value column's

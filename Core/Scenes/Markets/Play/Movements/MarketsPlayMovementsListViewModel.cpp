@@ -342,28 +342,28 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
 
 MarketsPlayMovementsListViewModel::~MarketsPlayMovementsListViewModel() = default;
 
-using VM = MarketsPlayMovementsListViewModel;
-const std::shared_ptr<rx::PublishRelay<std::string>>& VM::deleteMovementRelay() const { return state_->deleteMovementRelay; }
-rx::BehaviorRelay<bool>& VM::isSearchBarActive() const { return state_->isSearchBarActive; }
-rx::PublishRelay<rx::Void>& VM::loadNext() const { return state_->loadNext; }
-rx::PublishRelay<rx::Void>& VM::refreshData() const { return state_->refreshData; }
-rx::PublishRelay<std::optional<std::string>>& VM::searchText() const { return state_->searchText; }
-rx::PublishRelay<std::string>& VM::selectedMovementId() const { return state_->selectedMovementId; }
-rx::PublishRelay<std::int64_t>& VM::selectedPlayerId() const { return state_->selectedPlayerId; }
-rx::PublishRelay<std::int64_t>& VM::selectedTeamId() const { return state_->selectedTeamId; }
-rx::Observable<bool> VM::allowsDetail() const { return state_->allowsDetail.asObservable(); }
-std::optional<std::string> VM::analyticsIdentifier() const {
+using MovementsListVM = MarketsPlayMovementsListViewModel;
+const std::shared_ptr<rx::PublishRelay<std::string>>& MovementsListVM::deleteMovementRelay() const { return state_->deleteMovementRelay; }
+rx::BehaviorRelay<bool>& MovementsListVM::isSearchBarActive() const { return state_->isSearchBarActive; }
+rx::PublishRelay<rx::Void>& MovementsListVM::loadNext() const { return state_->loadNext; }
+rx::PublishRelay<rx::Void>& MovementsListVM::refreshData() const { return state_->refreshData; }
+rx::PublishRelay<std::optional<std::string>>& MovementsListVM::searchText() const { return state_->searchText; }
+rx::PublishRelay<std::string>& MovementsListVM::selectedMovementId() const { return state_->selectedMovementId; }
+rx::PublishRelay<std::int64_t>& MovementsListVM::selectedPlayerId() const { return state_->selectedPlayerId; }
+rx::PublishRelay<std::int64_t>& MovementsListVM::selectedTeamId() const { return state_->selectedTeamId; }
+rx::Observable<bool> MovementsListVM::allowsDetail() const { return state_->allowsDetail.asObservable(); }
+std::optional<std::string> MovementsListVM::analyticsIdentifier() const {
     if (!state_->kind) return std::nullopt;
     return movementsAnalyticsName(*state_->kind, state_->listType);
 }
-rx::Observable<Sections> VM::dataSource() const { return state_->dataSource.asObservable(); }
-rx::Observable<MarketsPlayEmptyViewModel> VM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
-rx::Observable<bool> VM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
-rx::Observable<bool> VM::showFullScreenActivityIndicator() const {
+rx::Observable<Sections> MovementsListVM::dataSource() const { return state_->dataSource.asObservable(); }
+rx::Observable<MarketsPlayEmptyViewModel> MovementsListVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
+rx::Observable<bool> MovementsListVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+rx::Observable<bool> MovementsListVM::showFullScreenActivityIndicator() const {
     return state_->showFullScreenActivityIndicator.asObservable();
 }
-rx::Observable<MarketsPlayMovementsToast> VM::toastMessage() const { return state_->toastMessage.asObservable(); }
-MarketsPlayMovementsListType VM::listType() const { return state_->listType; }
-LeagueType VM::leagueType() const { return state_->leagueType; }
+rx::Observable<MarketsPlayMovementsToast> MovementsListVM::toastMessage() const { return state_->toastMessage.asObservable(); }
+MarketsPlayMovementsListType MovementsListVM::listType() const { return state_->listType; }
+LeagueType MovementsListVM::leagueType() const { return state_->leagueType; }
 
 } // namespace drovo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"
@@ -19,16 +20,6 @@
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
-
-struct MarketsPlayFreeAgentsFilterRoleCellViewModel {
-    MarketsPlayerRole role = MarketsPlayerRole::Portiere;
-    std::string text;
-    bool isSelected = false;
-    ui::Color backgroundColor;
-    ui::Color borderColor;
-    ui::Color textColor;
-    double containerAlpha = 1;
-};
 
 // The market-play kit's role colours and short texts.
 struct CORE_EXPORT MarketsPlayRoleStyle {

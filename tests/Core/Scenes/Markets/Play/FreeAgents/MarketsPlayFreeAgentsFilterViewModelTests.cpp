@@ -247,7 +247,9 @@ TEST_F(MarketsPlayFilterBar, KindsTablesHeadersRowsAndChips) {
     ASSERT_EQ(roles.size(), 4u);
     EXPECT_EQ(roles[1].role, MarketsPlayerRole::Difensore);
     EXPECT_EQ(roles[1].containerAlpha, 1.0);
-    EXPECT_EQ(roles[1].containerBorderColor, color(MarketsPlayerRole::Difensore));
+    EXPECT_EQ(roles[1].borderColor, color(MarketsPlayerRole::Difensore));
+    EXPECT_TRUE(roles[1].isSelected);
+    EXPECT_EQ(roles[1].text, abbreviation(MarketsPlayerRole::Difensore));
     EXPECT_EQ(roles[0].containerAlpha, 0.5);
 
     // Quotation market: "Q. Att." whatever the sorting.

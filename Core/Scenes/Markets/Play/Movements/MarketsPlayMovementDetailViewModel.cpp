@@ -1,0 +1,216 @@
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+
+namespace drovo {
+
+namespace {
+
+// The price badge both rows share: the cancellation mark, or the credits on the user's or another team's colours.
+template <class Row>
+void movementDetailBadge(Row& row, const MarketsPlayMovement& movement, bool isUserTeam) {
+    row.endingTimeText = dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current());
+    if (movement.isDeleted) {
+        row.winningBidContainerColor = assetColor("surface2");
+        row.winningBidValue = "Annullata dall'admin";
+        row.winningBidContentColor = assetColor("onSurface");
+        row.isCreditsiconHidden = true;
+        return;
+    }
+    row.winningBidContainerColor = assetColor(isUserTeam ? "D" : "primaryContainer");
+    row.winningBidValue = std::to_string(movement.winningBid);
+    row.winningBidContentColor = assetColor(isUserTeam ? "onPrimary" : "primary");
+    row.isCreditsiconHidden = false;
+}
+
+std::optional<std::string> movementDetailAnalyticsName(MarketsType kind, bool team) {
+    const char* base = nullptr;
+    switch (kind) {
+    case MarketsType::standard: base = "mkt_sta_mov_closed_by_"; break;
+    case MarketsType::playerQuotation: base = "mkt_quo_mov_closed_by_"; break;
+    case MarketsType::sealedBid: base = "mkt_bid_mov_closed_by_"; break;
+    case MarketsType::admin: base = "mkt_adm_mov_closed_by_"; break;
+    case MarketsType::hiddenReleases: base = "mkt_hfa_mov_freeagency_by_"; break;
+    default: return std::nullopt;
+    }
+    return std::string(base) + (team ? "ft" : "sp");
+}
+
+} // namespace
+
+MarketsPlayMovementDetailTeamCellViewModel::MarketsPlayMovementDetailTeamCellViewModel(const MarketsPlayMovement& movement,
+                                                                                       const MarketsTeam& team,
+                                                                                       bool isUserTeam)
+    : movementId(movement.id), endDate(movement.endingDate), teamName(team.name), logoURL(team.logoURL) {
+    movementDetailBadge(*this, movement, isUserTeam);
+}
+
+MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCellViewModel(
+    const MarketsPlayMovement& movement, const MarketsPlayMovementWinner& winner, bool isUserTeam,
+    std::optional<std::int64_t> underLimit)
+    : movementId(movement.id), endDate(movement.endingDate),
+      playerViewModel(winner.player, winner.leagueType == LeagueType::velandra, assetColor("surface2")),
+      playerName(winner.player.name), teamAbbreviation(winner.player.teamName) {
+    movementDetailBadge(*this, movement, isUserTeam);
+    if (underLimit && *underLimit >= winner.player.age) underViewModel = MarketsPlayUnderViewModel(*underLimit, false);
+}
+
+// ---- repository
+
+DefaultMarketsPlayMovementDetailNetworkRepository::DefaultMarketsPlayMovementDetailNetworkRepository(
+    std::shared_ptr<MarketsPlayMovementDetailService> service, std::string dateKey)
+    : service(std::move(service)), dateKey_(std::move(dateKey)) {}
+
+bool DefaultMarketsPlayMovementDetailNetworkRepository::hasMore() const { return service->lastId().has_value(); }
+
+void DefaultMarketsPlayMovementDetailNetworkRepository::setFirstPage(const MarketsPlayMovementsResponse& response) {
+    items_ = response.items.value_or(Movements{});
+    if (response.lastId) service->setLastId(response.lastId);
+}
+
+void DefaultMarketsPlayMovementDetailNetworkRepository::appendPage(const fnd::Result<MarketsPlayMovementsResponse>& page) {
+    if (page.isSuccess()) {
+        const auto& records = page.value().items;
+        if (records) items_.insert(items_.end(), records->begin(), records->end());
+        service->setLastId(page.value().lastId);
+    }
+    isLoading_ = false;
+}
+
+rx::Observable<DefaultMarketsPlayMovementDetailNetworkRepository::Movements>
+DefaultMarketsPlayMovementDetailNetworkRepository::loadNextPage() {
+    isLoading_ = true;
+    std::weak_ptr<DefaultMarketsPlayMovementDetailNetworkRepository> weak = weak_from_this();
+    return rx::Observable<Movements>::create([weak](const rx::Observer<Movements>& observer) {
+        auto self = weak.lock();
+        if (!self) return rx::Disposable::empty();
+        // The request runs to its end however the subscriber goes.
+        self->service->requestPage(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                   [weak, observer](fnd::Result<MarketsPlayMovementsResponse> page) {
+                                       auto repository = weak.lock();
+                                       if (!repository) return observer.onNext(Movements{});
+                                       repository->appendPage(page);
+                                       observer.onNext(repository->items_);
+                                   });
+        return rx::Disposable::empty();
+    });
+}
+
+// ---- view model
+
+struct MarketsPlayMovementDetailViewModel::State : std::enable_shared_from_this<State> {
+    MarketsPlayMovementDetailType type;
+    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> repository;
+    std::shared_ptr<const MarketsUserRepository> userRepository;
+    MarketsPlayMovementDetailUseCases useCases;
+    std::optional<std::string> analyticsIdentifier;
+    MarketsPlayMovementDetailHeaderViewModel header;
+
+    rx::PublishRelay<rx::Void> loadNext;
+    rx::ReplaySubject<Sections> dataSource = rx::ReplaySubject<Sections>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::SerialDisposable page;
+    rx::DisposeBag disposeBag;
+
+    ~State() { page.dispose(); }
+
+    Sections rows(const std::vector<MarketsPlayMovementDTO>& records) const {
+        const auto& league = *useCases.leagueRepository;
+        MarketsPlayMovementDetailSection section;
+        if (std::holds_alternative<MarketsTeam>(type)) {
+            section.type = MarketsPlayMovementDetailSectionType::players;
+            std::vector<fnd::Value> values;
+            for (const auto& record : records) values.push_back(record.json);
+            for (const auto& [movement, winner] :
+                 marketsMovementsWithWinners(values, repository->dateKey(), *useCases.playRepository, league, *useCases.userRepository))
+                section.items.emplace_back(MarketsPlayMovementDetailPlayerCellViewModel(movement, winner, winner.isUser,
+                                                                                        league.underLimit()));
+        } else {
+            section.type = MarketsPlayMovementDetailSectionType::teams;
+            for (const auto& record : records) {
+                const auto movement = toMovement(record.json, repository->dateKey());
+                if (!record.json.find("tid")) continue;
+                const auto team = league.team(movement.teamId);
+                if (!team) continue;
+                section.items.emplace_back(
+                    MarketsPlayMovementDetailTeamCellViewModel(movement, *team, userRepository->teamId() == team->id));
+            }
+        }
+        if (section.items.empty()) return {};
+        return {std::move(section)};
+    }
+
+    void show(const std::vector<MarketsPlayMovementDTO>& records) {
+        auto sections = rows(records);
+        const bool none = sections.empty();
+        dataSource.onNext(std::move(sections));
+        if (none) emptyViewModel.onNext({localizedString("markets_play.no_movements_available"), "markets_placeholder_cart", false});
+        else emptyViewModel.onNext({"", "", true});
+        showActivityIndicator.onNext(false);
+    }
+};
+
+MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
+    const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
+    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+    std::shared_ptr<const MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
+    MarketsType marketType)
+    : state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.type = std::move(type);
+    s.repository = std::move(networkRepository);
+    s.userRepository = std::move(userRepository);
+    s.useCases = std::move(useCases);
+    const bool team = std::holds_alternative<MarketsTeam>(s.type);
+    s.analyticsIdentifier = movementDetailAnalyticsName(marketType, team);
+    s.repository->setFirstPage(response);
+    if (team) {
+        const auto& subject = std::get<MarketsTeam>(s.type);
+        s.header = {subject.logoURL, subject.name, subject.managerName, std::nullopt};
+    } else {
+        const auto& subject = std::get<MarketsPlayer>(s.type);
+        s.header = {subject.imageURL, subject.name, subject.teamName, std::nullopt};
+        const auto limit = s.useCases.leagueRepository->underLimit();
+        if (limit && *limit >= subject.age) s.header.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+    }
+
+    std::weak_ptr<State> weak = state_;
+    s.loadNext
+        .subscribe([weak](rx::Void) {
+            auto self = weak.lock();
+            if (!self || !self->repository->hasMore()) return;
+            self->showActivityIndicator.onNext(true);
+            if (self->repository->isLoading()) return;
+            self->page.set(self->repository->loadNextPage().subscribe([weak](const std::vector<MarketsPlayMovementDTO>& all) {
+                if (auto st = weak.lock()) st->show(all);
+            }));
+        })
+        .disposed(s.disposeBag);
+    s.show(response.items.value_or(std::vector<MarketsPlayMovementDTO>{}));
+}
+
+MarketsPlayMovementDetailViewModel::~MarketsPlayMovementDetailViewModel() = default;
+
+using MovementDetailVM = MarketsPlayMovementDetailViewModel;
+rx::PublishRelay<rx::Void>& MovementDetailVM::loadNext() const { return state_->loadNext; }
+const std::optional<std::string>& MovementDetailVM::analyticsIdentifier() const { return state_->analyticsIdentifier; }
+rx::Observable<MovementDetailVM::Sections> MovementDetailVM::dataSource() const { return state_->dataSource.asObservable(); }
+rx::Observable<MarketsPlayEmptyViewModel> MovementDetailVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
+rx::Observable<bool> MovementDetailVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+const MarketsPlayMovementDetailHeaderViewModel& MovementDetailVM::tableHeaderViewModel() const { return state_->header; }
+const std::shared_ptr<MarketsPlayMovementDetailNetworkRepository>& MovementDetailVM::networkRepository() const { return state_->repository; }
+const MarketsPlayMovementDetailUseCases& MovementDetailVM::useCases() const { return state_->useCases; }
+
+} // namespace drovo

@@ -1,0 +1,106 @@
+#pragma once
+// The movement detail's data: the kinds' detail endpoint (a cursor and one
+// page request), the paged repository over it, whose first page is the one
+// the movements list already loaded, and the view model turning the records
+// into rows. Everything runs on the main thread; requests are processed on a
+// utility queue and answered on main.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace dispatch {
+class Queue;
+using QueuePtr = std::shared_ptr<Queue>;
+} // namespace dispatch
+
+namespace drovo {
+
+class MarketsPlayMovementDetailService {
+public:
+    using Completion = std::function<void(fnd::Result<MarketsPlayMovementsResponse>)>;
+    virtual ~MarketsPlayMovementDetailService() = default;
+    virtual const std::optional<std::string>& lastId() const = 0;
+    virtual void setLastId(std::optional<std::string> cursor) = 0;
+    // The page after the cursor as it is now; the completion once, on `completionQueue`.
+    virtual void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                             Completion completion) const = 0;
+};
+
+class MarketsPlayMovementDetailNetworkRepository {
+public:
+    using Movements = std::vector<MarketsPlayMovementDTO>;
+    virtual ~MarketsPlayMovementDetailNetworkRepository() = default;
+    virtual const Movements& items() const = 0;
+    virtual bool hasMore() const = 0;
+    virtual bool isLoading() const = 0;
+    // Loading from the call on; the page appended (a failure keeps list and
+    // cursor), then every record so far; empty once the repository is gone.
+    virtual rx::Observable<Movements> loadNextPage() = 0;
+    // The first page loaded elsewhere; its key, when it has one, becomes the cursor.
+    virtual void setFirstPage(const MarketsPlayMovementsResponse& response) = 0;
+    // The key of the records' closing moment: "date", or "eDate" for the kinds that send it.
+    virtual std::string dateKey() const { return "date"; }
+};
+
+class CORE_EXPORT DefaultMarketsPlayMovementDetailNetworkRepository
+    : public MarketsPlayMovementDetailNetworkRepository,
+      public std::enable_shared_from_this<DefaultMarketsPlayMovementDetailNetworkRepository> {
+public:
+    explicit DefaultMarketsPlayMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service,
+                                                               std::string dateKey = "date");
+
+    const Movements& items() const override { return items_; }
+    bool hasMore() const override;
+    bool isLoading() const override { return isLoading_; }
+    rx::Observable<Movements> loadNextPage() override;
+    void setFirstPage(const MarketsPlayMovementsResponse& response) override;
+    std::string dateKey() const override { return dateKey_; }
+
+    const std::shared_ptr<MarketsPlayMovementDetailService> service;
+
+private:
+    void appendPage(const fnd::Result<MarketsPlayMovementsResponse>& page);
+    std::string dateKey_;
+    Movements items_;
+    bool isLoading_ = false;
+};
+
+class CORE_EXPORT MarketsPlayMovementDetailViewModel {
+public:
+    using Sections = std::vector<MarketsPlayMovementDetailSection>;
+
+    MarketsPlayMovementDetailViewModel(const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
+                                       std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+                                       std::shared_ptr<const MarketsUserRepository> userRepository,
+                                       MarketsPlayMovementDetailUseCases useCases, MarketsType marketType);
+    virtual ~MarketsPlayMovementDetailViewModel();
+    MarketsPlayMovementDetailViewModel(const MarketsPlayMovementDetailViewModel&) = delete;
+    MarketsPlayMovementDetailViewModel& operator=(const MarketsPlayMovementDetailViewModel&) = delete;
+
+    // Input: the table reached its bottom.
+    rx::PublishRelay<rx::Void>& loadNext() const;
+
+    // "mkt_<kind>_mov_closed_by_ft" / "..._by_sp"; none for the kinds without one.
+    const std::optional<std::string>& analyticsIdentifier() const;
+    rx::Observable<Sections> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    const MarketsPlayMovementDetailHeaderViewModel& tableHeaderViewModel() const;
+    const std::shared_ptr<MarketsPlayMovementDetailNetworkRepository>& networkRepository() const;
+    const MarketsPlayMovementDetailUseCases& useCases() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
