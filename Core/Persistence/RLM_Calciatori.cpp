@@ -111,20 +111,31 @@ std::set<std::int64_t> RLM_Calciatori::notAvailablePlayerIds(bool allTeams, std:
     auto options = RLM_DrovoOpzioni::find(login->id_lega(), realm);
     if (!options) return {};
     auto teams = RLM_Fantasquadre::allInLeague(login->id_lega(), realm);
-    std::shared_ptr<RLM_Fantasquadre> own;
-    for (const auto& team : teams)
-        if (team && team->id() == login->id_squadra()) {
-            own = team;
-            break;
-        }
+    auto own = RLM_Fantasquadre::teamOfLogin(*login, teams);
     auto rosters = options->opzioni_rose();
     if (rosters && rosters->calciatori_uguali() && !allTeams) return own ? own->playerIds() : std::set<std::int64_t>{};
     std::set<std::int64_t> held;
-    if (!own) return held;
-    for (const auto& team : teams)
-        if (team && team->divisione() == own->divisione())
-            for (auto id : team->playerIds()) held.insert(id);
+    for (const auto& team : RLM_Fantasquadre::sameDivisionTeams(*login, teams))
+        for (auto id : team->playerIds()) held.insert(id);
     return held;
+}
+
+std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::playersOfTeam(std::int64_t teamId,
+                                                                           std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    auto team = RLM_Fantasquadre::find(teamId, realm);
+    if (!team) return {};
+    const auto roster = team->playerIds();
+    if (roster.empty()) return {};
+    return players(std::vector<std::int64_t>(roster.begin(), roster.end()), realm);
+}
+
+std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::playersOfUserTeam(std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    auto login = RLM_Login::current(realm);
+    return login ? playersOfTeam(login->id_squadra(), realm) : std::vector<std::shared_ptr<RLM_Calciatori>>{};
 }
 
 bool RLM_Calciatori::isOrderedBeforeByRole(const RLM_Calciatori& a, const RLM_Calciatori& b, bool velandra) {

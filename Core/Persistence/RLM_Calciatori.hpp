@@ -85,6 +85,12 @@ public:
     static std::vector<std::shared_ptr<RLM_Calciatori>> players(const std::vector<std::int64_t>& ids,
                                                                 std::optional<odb::Database> realm = std::nullopt);
     static std::set<std::int64_t> notAvailablePlayerIds(bool allTeams, std::optional<odb::Database> realm = std::nullopt);
+    // The stored players of one fantasy team's roster, in the database's order;
+    // empty when no team has that identifier or its roster is empty.
+    static std::vector<std::shared_ptr<RLM_Calciatori>> playersOfTeam(std::int64_t teamId,
+                                                                      std::optional<odb::Database> realm = std::nullopt);
+    // The same for the stored login's own team; empty without a login.
+    static std::vector<std::shared_ptr<RLM_Calciatori>> playersOfUserTeam(std::optional<odb::Database> realm = std::nullopt);
 
     // Orderings; the mode is given (the current league's game mode at the caller).
     static bool isOrderedBeforeByRole(const RLM_Calciatori& a, const RLM_Calciatori& b, bool velandra);

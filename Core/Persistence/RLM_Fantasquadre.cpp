@@ -4,6 +4,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 
@@ -72,6 +73,33 @@ std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std
     if (found.isFailure()) return {};
     auto sorted = found.value().sorted("nome");
     return sorted.isSuccess() ? sorted.value().toVector() : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
+}
+
+std::set<std::int64_t> RLM_Fantasquadre::ownedPlayerIdsOfUser(std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    std::set<std::int64_t> owned;
+    for (const auto& entry : RLM_Utenti::currentUserLeagues(false, realm))
+        if (auto team = find(entry->id_squadra(), realm))
+            for (auto id : team->playerIds()) owned.insert(id);
+    return owned;
+}
+
+std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::teamOfLogin(const RLM_Login& login,
+                                                                const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams) {
+    for (const auto& team : teams)
+        if (team && team->id() == login.id_squadra()) return team;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<RLM_Fantasquadre>>
+RLM_Fantasquadre::sameDivisionTeams(const RLM_Login& login, const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams) {
+    auto own = teamOfLogin(login, teams);
+    if (!own) return {};
+    std::vector<std::shared_ptr<RLM_Fantasquadre>> same;
+    for (const auto& team : teams)
+        if (team && team->divisione() == own->divisione()) same.push_back(team);
+    return same;
 }
 
 Team RLM_Fantasquadre::team() const {

@@ -19,6 +19,8 @@ namespace fnd::json { class Decoder; class Encoder; class Node; }
 
 namespace drovo {
 
+class RLM_Login;
+
 class CORE_EXPORT RLM_Fantasquadre : public odb::Model<RLM_Fantasquadre> {
 public:
     static constexpr const char* className = "RLM_Fantasquadre";
@@ -68,6 +70,18 @@ public:
     // The league's teams of one division, sorted by name.
     static std::vector<std::shared_ptr<RLM_Fantasquadre>> allInLeague(std::int64_t leagueId, const std::string& division,
                                                                      std::optional<odb::Database> realm = std::nullopt);
+
+    // Every player held by one of the user's teams: the teams of the visible
+    // entries of the stored user's league list. Empty without a database, a
+    // login or a user record; an entry whose team is not stored adds nothing.
+    static std::set<std::int64_t> ownedPlayerIdsOfUser(std::optional<odb::Database> realm = std::nullopt);
+    // The team of the list that is the login's own (`id_squadra`); none when absent.
+    static std::shared_ptr<RLM_Fantasquadre> teamOfLogin(const RLM_Login& login,
+                                                         const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams);
+    // The teams of the list, in list order, in the division of the login's own
+    // team of that list; empty when the list does not hold it.
+    static std::vector<std::shared_ptr<RLM_Fantasquadre>>
+    sameDivisionTeams(const RLM_Login& login, const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams);
 
     Team team() const;
     std::string logoURL() const;

@@ -1,5 +1,6 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 
+#include "Core/Model/Championship.hpp"
 #include "Core/Model/TeamDTO.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RealmManager.hpp"
@@ -32,6 +33,14 @@ std::shared_ptr<RLM_Squadre> RLM_Squadre::club(const std::string& abbreviation) 
     if (!realm) return nullptr;
     auto found = realm->objects<RLM_Squadre>().filter("sigla == %@", {abbreviation});
     return found.isSuccess() ? found.value().first() : nullptr;
+}
+
+std::vector<std::shared_ptr<RLM_Squadre>> RLM_Squadre::teams(ChampionshipType championship,
+                                                             std::optional<odb::Database> realm) {
+    if (!realm) realm = RealmManager::shared().realm();
+    if (!realm) return {};
+    auto found = realm->objects<RLM_Squadre>().filter("camp == %@", {std::string(toRaw(championship))});
+    return found.isSuccess() ? found.value().toVector() : std::vector<std::shared_ptr<RLM_Squadre>>{};
 }
 
 } // namespace drovo

@@ -1,10 +1,13 @@
 #pragma once
 // A real football club.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
+#include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
 namespace fnd::json { class Decoder; class Encoder; class Node; }
@@ -12,6 +15,7 @@ namespace fnd::json { class Decoder; class Encoder; class Node; }
 namespace drovo {
 
 struct TeamDTO;
+enum class ChampionshipType;
 
 class CORE_EXPORT RLM_Squadre : public odb::Model<RLM_Squadre> {
 public:
@@ -34,6 +38,10 @@ public:
     static std::shared_ptr<RLM_Squadre> fromDTO(const TeamDTO& dto);
     // The first stored club with that abbreviation, on a handle of its own.
     static std::shared_ptr<RLM_Squadre> club(const std::string& abbreviation);
+    // The stored clubs of one championship (matched on `camp`), in the database's
+    // order; empty without a database.
+    static std::vector<std::shared_ptr<RLM_Squadre>> teams(ChampionshipType championship,
+                                                           std::optional<odb::Database> realm = std::nullopt);
 };
 
 } // namespace drovo

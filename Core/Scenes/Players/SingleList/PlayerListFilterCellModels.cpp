@@ -4,7 +4,6 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RealmManager.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Font.hpp"
@@ -68,11 +67,7 @@ ui::ImagePtr PlayerListFilterCellRangeModel::thumbImage() const {
 PlayerListFilterTeamModel::PlayerListFilterTeamModel(ChampionshipType championship)
     : PlayerListFilterTeamModel(championship, [championship] {
           std::vector<std::string> abbreviations;
-          auto realm = RealmManager::shared().realm();
-          if (!realm) return abbreviations;
-          auto found = realm->objects<RLM_Squadre>().filter("camp == %@", {std::string(toRaw(championship))});
-          if (!found.isSuccess()) return abbreviations;
-          for (const auto& club : found.value().toVector())
+          for (const auto& club : RLM_Squadre::teams(championship))
               if (club) abbreviations.push_back(club->sigla());
           return abbreviations;
       }()) {}
