@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Core/Network/Services/LineupFeedServices.hpp"
+#include "Core/Network/Services/Unavailable.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
 
 namespace drovo::test {
 namespace {
@@ -77,6 +79,23 @@ TEST_F(ProbableLineupsFeedTest, AMissingKeyAnywhereOrAnEmptyListFailsTheWholeFil
             EXPECT_EQ(result->error().code(), 404);
         }
     }
+}
+
+TEST(ProbableLineupsUnavailableRecord, FourRequiredKeysAWholeNumberIdAndTheTablesOrder) {
+    const std::string full = R"({"id":7,"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})";
+    auto decoded = fnd::json::decode<Unavailable>(full);
+    ASSERT_TRUE(decoded.isSuccess());
+    EXPECT_EQ(decoded.value(), (Unavailable{7, "Rossi", "Dubbio", "In dubbio"}));
+    for (const char* body : {R"({"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})",
+                             R"({"id":7,"shortText":"Dubbio","text":"In dubbio"})", R"({"id":7,"name":"Rossi","text":"In dubbio"})",
+                             R"({"id":7,"name":"Rossi","shortText":"Dubbio"})",
+                             R"({"id":7.5,"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})"}) {
+        SCOPED_TRACE(body);
+        EXPECT_FALSE(fnd::json::decode<Unavailable>(body).isSuccess());
+    }
+    auto encoded = fnd::json::encode(decoded.value());
+    ASSERT_TRUE(encoded.isSuccess());
+    EXPECT_EQ(encoded.value(), full) << "the four keys in the table's order";
 }
 
 } // namespace
