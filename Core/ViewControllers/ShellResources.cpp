@@ -8,6 +8,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieAResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Players/PlayersResources.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
 #include "Core/Scenes/Simulator/SimulatorResources.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
@@ -55,6 +56,7 @@ void registerShellResources() {
     registerLiveSerieAResources();
     registerSetLineupSwitchResources();
     registerPlayersResources();
+    registerProbableLineupsResources();
     registerSimulatorResources();
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);

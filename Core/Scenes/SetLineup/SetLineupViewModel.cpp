@@ -41,6 +41,7 @@
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
 #include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
@@ -787,6 +788,15 @@ void SetLineupViewModel::Impl::bind() {
             if (!navigation) return;
             navigation->pushViewController(
                 VelandraSimSelectionController::make(requestVelandraSimulation(*self->dataModel)), true);
+        })
+        .disposed(bag);
+    probableFormationsButtonSelected.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self) return;
+            // The probable line-ups of the matchday, on the editor's stack.
+            auto presenter = self->screen();
+            openProbableLineups(presenter ? presenter->navigationController() : nullptr);
         })
         .disposed(bag);
     didAppear.asObservable()

@@ -27,6 +27,7 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Settings/SettingsController.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "Core/Scenes/Communications/AdminLogController.hpp"
@@ -381,7 +382,7 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::calculus, [](auto top) { return !!std::dynamic_pointer_cast<CalculationController>(top); }},
         {SideMenuItemType::roster, placeholder("Gestione rose")},
         {SideMenuItemType::movements, placeholder("Gestione rose")},
-        {SideMenuItemType::infermeria, placeholder("MedicalList")},
+        {SideMenuItemType::infermeria, [](auto top) { return !!std::dynamic_pointer_cast<MedicalListController>(top); }},
         {SideMenuItemType::playersList, playersList(false)},
         {SideMenuItemType::releasedPlayers, playersList(true)},
         {SideMenuItemType::comunications,

@@ -3,7 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
-#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -90,7 +90,7 @@ void DashboardFooterViewModel::handleSelection(DashboardFooterModel model) {
         return;
     case DashboardFooterModel::probable:
         if (navigation) {
-            navigation->pushViewController(std::make_shared<FeaturePlaceholderController>("ProbableLineups"), true);
+            openProbableLineups(navigation);
             return;
         }
         return openBrindavelloPage(BrindavelloRoute::probables);

@@ -10,7 +10,9 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAppsCell.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
-#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -142,6 +144,7 @@ TEST_F(SiblingAppTest, TheFooterSheetsListTheirEntriesAndOpenTheirDestinations) 
                                                   "brindavelloapp://1"}));
 
     // On the dashboard's stack both of this application's entries push its screens.
+    registerShellResources();
     auto root = std::make_shared<ui::ViewController>();
     auto navigation = std::make_shared<ui::NavigationController>(root);
     navigation->loadViewIfNeeded();
@@ -150,16 +153,18 @@ TEST_F(SiblingAppTest, TheFooterSheetsListTheirEntriesAndOpenTheirDestinations) 
     sheet->modelSelected().accept(DashboardFooterModel::medical);
     dispatch::TestMode::advance(1);
     dispatch::TestMode::runUntilIdle();
-    auto top = std::dynamic_pointer_cast<FeaturePlaceholderController>(navigation->topViewController());
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->name, "MedicalList");
+    EXPECT_NE(std::dynamic_pointer_cast<MedicalListController>(navigation->topViewController()), nullptr)
+        << "the medical list is pushed";
     sheet->modelSelected().accept(DashboardFooterModel::probable);
     dispatch::TestMode::advance(1);
     dispatch::TestMode::runUntilIdle();
-    top = std::dynamic_pointer_cast<FeaturePlaceholderController>(navigation->topViewController());
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->name, "ProbableLineups");
+    EXPECT_NE(std::dynamic_pointer_cast<ProbableLineupsController>(navigation->topViewController()), nullptr)
+        << "the probable line-ups screen is pushed";
     EXPECT_EQ(opened().size(), 4u) << "neither opened the flagship";
+    // The screens hold their coordinators, which hold the stack: popping them ends both.
+    navigation->popToRootViewController(false);
+    dispatch::TestMode::advance(1);
+    dispatch::TestMode::runUntilIdle();
 }
 
 } // namespace

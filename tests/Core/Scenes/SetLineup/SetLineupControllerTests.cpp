@@ -12,6 +12,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
@@ -355,6 +356,10 @@ TEST_F(SetLineupEditorTest, TheMoreMenuClosesAndTellsTheEditorsModelWhichEntry) 
         EXPECT_EQ(sent, std::vector<std::string>{c.entry}) << "one entry, once";
         settle();
         EXPECT_FALSE(std::dynamic_pointer_cast<BottomSheetController>(presented())) << "the sheet closed";
+        if (std::string(c.entry) == "probables") {
+            EXPECT_TRUE(std::dynamic_pointer_cast<ProbableLineupsController>(navigation->topViewController()))
+                << "the probable line-ups are pushed on the editor's stack";
+        }
         // Whatever the entry opened is closed again for the next one.
         if (auto top = presented()) top->dismiss(false);
         if (navigation->topViewController() != screen) navigation->popToViewController(screen, false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
@@ -34,7 +35,6 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
-#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 
 namespace drovo::test {
 namespace {
@@ -464,8 +464,8 @@ TEST_F(ViewModelTest, SecondaryScreensOpenFromTheirInputs) {
     vm->menuItemSelected().accept(SetLineupMenuItem::medical);
     EXPECT_EQ(suggestions, 0);
     settle();
-    EXPECT_TRUE(std::dynamic_pointer_cast<FeaturePlaceholderController>(navigation->topViewController()))
-        << "the unavailable players, pushed";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MedicalListController>(navigation->topViewController()))
+        << "the medical list, pushed";
     closeAll();
     // The comparator, with the loaded roster.
     vm->menuItemSelected().accept(SetLineupMenuItem::comparator);

@@ -1,0 +1,320 @@
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool isPad(const ui::ViewController& controller) {
+    return controller.traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
+}
+
+std::shared_ptr<ui::Button> makeFilterButton(const std::string& title, const std::string& identifier) {
+    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 110, 40});
+    button->accessibilityIdentifier = identifier;
+    button->layer().cornerRadius = 20;
+    button->setClipsToBounds(true);
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::system(12, ui::FontWeight::medium);
+    button->setAttributedTitle(ui::AttributedString(title, attributes));
+    button->setTitleColor(ui::Color::white());
+    return button;
+}
+
+// Only web addresses leave the application from the sponsor's header.
+bool isWebLink(const fnd::URL& url) {
+    const auto scheme = url.scheme();
+    return scheme && (*scheme == "http" || *scheme == "https");
+}
+
+} // namespace
+
+// ---- the badges of a row
+
+MedicalPlayerView::MedicalPlayerView(ui::Rect frame) : ui::View(frame) {
+    playerImageContainer = std::make_shared<ui::View>(ui::Rect{8, 0, 46, 46});
+    playerImageContainer->accessibilityIdentifier = "MedicalPlayerView.playerImageContainer";
+    playerImageView = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 46, 46});
+    playerImageView->accessibilityIdentifier = "MedicalPlayerView.playerImageView";
+    playerImageContainer->addSubview(playerImageView);
+    addSubview(playerImageContainer);
+    auto badge = [&](std::shared_ptr<ui::View>& container, std::shared_ptr<ui::Label>& label, const std::string& name, double x) {
+        container = std::make_shared<ui::View>(ui::Rect{x, 36, 18, 18});
+        container->accessibilityIdentifier = "MedicalPlayerView." + name + "RoleContainer";
+        label = std::make_shared<ui::Label>(ui::Rect{0, 0, 18, 18});
+        label->accessibilityIdentifier = "MedicalPlayerView." + name + "RoleLabel";
+        label->textColor = ui::Color::white();
+        container->addSubview(label);
+        addSubview(container);
+    };
+    badge(firstRoleContainer, firstRoleLabel, "first", 0);
+    badge(secondRoleContainer, secondRoleLabel, "second", 20);
+    badge(thirdRoleContainer, thirdRoleLabel, "third", 40);
+}
+
+MedicalPlayerView::~MedicalPlayerView() = default;
+
+void MedicalPlayerView::configure(const MedicalPlayerViewModel& viewModel) {
+    playerImageView->fetchImage(viewModel.imageURL, pictoran::ImageDownloader::shared());
+    playerImageContainer->setBackgroundColor(viewModel.playerImageContainerColor);
+    firstRoleContainer->setHidden(viewModel.isFirstRoleContainerHidden);
+    firstRoleContainer->setBackgroundColor(viewModel.firstRoleContainerColor);
+    firstRoleLabel->setText(viewModel.firstRoleText);
+    secondRoleContainer->setHidden(viewModel.isSecondRoleContainerHidden);
+    secondRoleContainer->setBackgroundColor(viewModel.secondRoleContainerColor);
+    secondRoleLabel->setText(viewModel.secondRoleText);
+    thirdRoleContainer->setHidden(viewModel.isThirdRoleContainerHidden);
+    thirdRoleContainer->setBackgroundColor(viewModel.thirdRoleContainerColor);
+    thirdRoleLabel->setText(viewModel.thirdRoleText);
+}
+
+// ---- a row
+
+MedicalListCell::MedicalListCell() {
+    setFrame({0, 0, 340, 86});
+    selectionStyle = ui::TableViewCellSelectionStyle::none;
+    setBackgroundColor(ui::Color::clear());
+    containerView = std::make_shared<ui::View>(bounds());
+    containerView->accessibilityIdentifier = "MedicalListCell.containerView";
+    containerView->setBackgroundColor(assetColor("surface"));
+    addSubview(containerView);
+    titleLabel = std::make_shared<TitleMedium>(ui::Rect{0, 0, 276, 22});
+    titleLabel->accessibilityIdentifier = "MedicalListCell.titleLabel";
+    titleLabel->textColor = assetColor("onSurface");
+    messageLabel = std::make_shared<LabelLarge>(ui::Rect{0, 27, 276, 40});
+    messageLabel->accessibilityIdentifier = "MedicalListCell.messageLabel";
+    messageLabel->textColor = assetColor("onSurface").withAlpha(0.7);
+    messageLabel->numberOfLines = 0;
+    messageLabel->textAlignment = ui::TextAlignment::left;
+    verticalTitleAndMessageStackView = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, messageLabel});
+    verticalTitleAndMessageStackView->axis = ui::StackView::Axis::vertical;
+    verticalTitleAndMessageStackView->spacing = 5;
+    verticalTitleAndMessageStackView->setFrame({64, 16, 276, 54});
+    containerView->addSubview(verticalTitleAndMessageStackView);
+    playerView = std::make_shared<MedicalPlayerView>(ui::Rect{0, 16, 62, 54});
+    playerView->accessibilityIdentifier = "MedicalListCell.playerView";
+    containerView->addSubview(playerView);
+}
+
+MedicalListCell::~MedicalListCell() = default;
+
+void MedicalListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    titleLabel->setText(std::string());
+    messageLabel->setText(std::string());
+    playerView->playerImageView->prepareForReuse();
+}
+
+// ---- the screen
+
+MedicalListController::MedicalListController(std::shared_ptr<MedicalListViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MedicalListController::~MedicalListController() = default;
+
+void MedicalListController::loadView() { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844})); }
+
+void MedicalListController::setupLayout() {
+    auto& root = *view();
+    const bool pad = isPad(*this);
+    const double width = root.bounds().width();
+    auto named = [](auto view, const char* identifier) {
+        view->accessibilityIdentifier = std::string("MedicalList.") + identifier;
+        return view;
+    };
+    topHeaderImageView = named(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, width, 264}), "topHeaderImageView");
+    topHeaderImageView->image = ui::Image::named(pad ? "infermeria-header-tablet" : "infermeria-header-mobile");
+    topHeaderImageView->setUserInteractionEnabled(true);
+    titleLabel = named(std::make_shared<LabelLarge>(ui::Rect{0, 48, width, 24}), "titleLabel");
+    titleLabel->setText(localizedString("medical_list.title"));
+    titleLabel->textAlignment = ui::TextAlignment::center;
+    titleLabel->textColor = ui::Color::white();
+    backButton = named(std::make_shared<ui::Button>(ui::Rect{16, 44, 32, 32}), "backButton");
+    if (auto arrow = ui::Image::named("medical-back-arrow")) backButton->setImage(arrow);
+    backButton->accessibilityLabel = "Indietro";
+    const ui::Color shade(0, 52 / 255.0, 79 / 255.0);
+    topGradientView = named(std::make_shared<GradientView>(ui::Rect{0, 0, width, 82}, std::vector<ui::Color>{shade, shade.withAlpha(0)},
+                                                           ui::Point{0.5, 0}, ui::Point{0.5, 1}),
+                            "topGradientView");
+    const double boardX = pad ? (width - 400) / 2 : 10, boardWidth = pad ? 400 : width - 20;
+    const double inset = pad ? 30 : 21, tableInset = pad ? 30 : 24;
+    topBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-top")), "topBoardImageView");
+    topBoardImageView->setFrame({boardX, 264, boardWidth, 72});
+    centerBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-center")), "centerBoardImageView");
+    centerBoardImageView->setFrame({boardX, 336, boardWidth, root.bounds().height() - 336 - 60});
+    bottomBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-bottom")), "bottomBoardImageView");
+    bottomBoardImageView->setFrame({boardX, root.bounds().height() - 60, boardWidth, 40});
+    for (const auto& board : {topBoardImageView, centerBoardImageView, bottomBoardImageView}) board->setBackgroundColor(ui::Color::clear());
+    emptyStateImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("img-block-users")), "emptyStateImageView");
+    emptyStateImageView->setFrame({boardX + boardWidth / 2 - 60, 420, 120, 90});
+    emptyStateImageView->setHidden(true);
+    emptyStateLabel = named(std::make_shared<LabelLarge>(ui::Rect{boardX, 520, boardWidth, 24}), "emptyStateLabel");
+    emptyStateLabel->setText(localizedString("medical_list.emptystatelabel.title"));
+    emptyStateLabel->textAlignment = ui::TextAlignment::center;
+    emptyStateLabel->setHidden(true);
+    unavailableButton = makeFilterButton(localizedString("medical_list.unavailablebutton.title"), "MedicalList.unavailableButton");
+    indoubtButton = makeFilterButton(localizedString("medical_list.indoubtbutton.title"), "MedicalList.indoubtButton");
+    bannedButton = makeFilterButton(localizedString("medical_list.bannedbutton.title"), "MedicalList.bannedButton");
+    buttonStack = named(std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{unavailableButton, indoubtButton, bannedButton}),
+                        "buttonStack");
+    buttonStack->spacing = 8;
+    buttonStack->setFrame({0, 0, boardWidth - 2 * inset, 40});
+    scrollView = named(std::make_shared<ui::ScrollView>(ui::Rect{boardX + inset, 336, boardWidth - 2 * inset, 40}), "scrollView");
+    scrollView->showsHorizontalScrollIndicator = false;
+    scrollView->addSubview(buttonStack);
+    tableView = named(std::make_shared<ui::TableView>(
+                          ui::Rect{boardX + tableInset, 386, boardWidth - 2 * tableInset, root.bounds().height() - 386 - 70},
+                          ui::TableViewStyle::plain),
+                      "tableView");
+    tableView->setBackgroundColor(ui::Color::white());
+    tableView->showsVerticalScrollIndicator = false;
+    bottomGradientView = named(std::make_shared<GradientView>(ui::Rect{boardX + tableInset, root.bounds().height() - 80,
+                                                                       boardWidth - 2 * tableInset, 20},
+                                                              std::vector<ui::Color>{ui::Color::white().withAlpha(0), ui::Color::white()},
+                                                              ui::Point{0.5, 0}, ui::Point{0.5, 1}),
+                               "bottomGradientView");
+    for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{topHeaderImageView, topGradientView, titleLabel, backButton,
+                                                         topBoardImageView, centerBoardImageView, bottomBoardImageView,
+                                                         scrollView, tableView, bottomGradientView, emptyStateImageView,
+                                                         emptyStateLabel})
+        root.addSubview(v);
+}
+
+void MedicalListController::viewDidLoad() {
+    setupLayout();
+    BaseViewController::viewDidLoad();
+    view()->setBackgroundColor(isPad(*this) ? ui::Color(68 / 255.0, 133 / 255.0, 159 / 255.0)
+                                            : ui::Color(34 / 255.0, 157 / 255.0, 172 / 255.0));
+    tableView->registerClass<MedicalListCell>(MedicalListCell::typeName);
+    loadSponsor();
+    std::weak_ptr<MedicalListController> weak = std::static_pointer_cast<MedicalListController>(shared_from_this());
+    topHeaderImageView->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->sponsorImageTapped();
+    }));
+}
+
+void MedicalListController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MedicalListController::bindOutputs() {
+    disposeBag.insert(viewModel->error().drive([](const MedicalListFailure& failure) {
+        const auto& error = failure.error;
+        const std::string text = NetworkError::isURLError(error) ? error.localizedDescription() : error.domain();
+        ToastView::show(text, ToastView::ToastType::error);
+    }));
+    disposeBag.insert(viewModel->isLoading().drive([](const bool& loading) {
+        if (loading) ActivityIndicatorView::shared()->show();
+        else ActivityIndicatorView::shared()->hide();
+    }));
+    std::weak_ptr<MedicalListController> weak = std::static_pointer_cast<MedicalListController>(shared_from_this());
+    disposeBag.insert(viewModel->isEmptyStateHidden().drive([weak](const bool& hidden) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->emptyStateLabel->setHidden(hidden);
+        self->emptyStateImageView->setHidden(hidden);
+    }));
+    disposeBag.insert(viewModel->buttonsViewModel().drive([weak](const MedicalButtonsViewModel& buttons) {
+        if (auto self = weak.lock()) self->applyButtonsViewModel(buttons);
+    }));
+    std::function<void(int, const MedicalListCellViewModel&, MedicalListCell&)> configure =
+        [](int, const MedicalListCellViewModel& row, MedicalListCell& cell) {
+            cell.titleLabel->setText(row.title);
+            cell.messageLabel->setText(row.message);
+            cell.playerView->configure(row.medicalPlayerViewModel);
+        };
+    ui::reactive::items<MedicalListCell, MedicalListCellViewModel>(viewModel->dataSource().asObservable(), tableView,
+                                                                   MedicalListCell::typeName, configure)
+        .disposed(disposeBag);
+}
+
+void MedicalListController::bindInputs() {
+    auto filter = viewModel->selectedFilter();
+    auto bindButton = [&](const std::shared_ptr<ui::Button>& button, MedicalFilterType type) {
+        disposeBag.insert(ui::reactive::tap(button).subscribe([filter, type](const rx::Void&) { filter.accept(type); }));
+    };
+    bindButton(unavailableButton, MedicalFilterType::unavailable);
+    bindButton(indoubtButton, MedicalFilterType::indoubt);
+    bindButton(bannedButton, MedicalFilterType::banned);
+    auto navigation = viewModel->useCases()->navigationUseCase;
+    disposeBag.insert(tableView->modelSelected<MedicalListCellViewModel>()
+                          .observeOn(rx::MainScheduler::instance())
+                          .subscribe([navigation](const MedicalListCellViewModel& row) {
+                              navigation->router.trigger(MedicalRoute::detail(row.medicalPlayerViewModel.id));
+                          }));
+    std::weak_ptr<MedicalListController> weak = std::static_pointer_cast<MedicalListController>(shared_from_this());
+    disposeBag.insert(ui::reactive::tap(backButton).subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->backButtonTapped();
+    }));
+}
+
+void MedicalListController::applyButtonsViewModel(const MedicalButtonsViewModel& buttons) {
+    const std::pair<ui::Button*, const MedicalButtonViewModel*> pairs[] = {{unavailableButton.get(), &buttons.unavailableButtonViewModel},
+                                                                           {indoubtButton.get(), &buttons.indoubtButtonViewModel},
+                                                                           {bannedButton.get(), &buttons.bannedButtonViewModel}};
+    for (const auto& [button, look] : pairs) button->setBackgroundColor(look->buttonBackgroundColor);
+    for (const auto& [button, look] : pairs) button->setTitleColor(look->buttonTitleColor);
+    for (const auto& [button, look] : pairs) {
+        button->layer().borderColor = look->buttonBorderColor;
+        button->layer().borderWidth = 1;
+    }
+}
+
+void MedicalListController::loadSponsor() {
+    auto sponsor = viewModel->useCases()->sponsorUseCase;
+    if (!sponsor) return;
+    auto item = sponsor->execute(SectionSponsor::Section::infirmary, SectionSponsor::SubSection::main);
+    if (!item) return;
+    currentSponsorItem = item;
+    auto url = item->imageURL(isPad(*this) ? ui::UserInterfaceIdiom::pad : ui::UserInterfaceIdiom::phone);
+    if (!url) return;
+    std::weak_ptr<MedicalListController> weak = std::static_pointer_cast<MedicalListController>(shared_from_this());
+    const auto tag = item->analyticsTag;
+    pictoran::ImageDownloader::shared()->fetchImage(*url, [weak, tag](const std::shared_ptr<ui::Image>& image, bool) {
+        if (auto self = weak.lock())
+            if (image) self->topHeaderImageView->image = image;
+        // Logged even when the screen has gone meanwhile.
+        logSponsorTag(tag);
+    });
+}
+
+void MedicalListController::backButtonTapped() { viewModel->useCases()->navigationUseCase->router.trigger(MedicalRoute::back); }
+
+void MedicalListController::sponsorImageTapped() {
+    if (!currentSponsorItem || !currentSponsorItem->tap || !currentSponsorItem->tap->link) return;
+    const auto& link = *currentSponsorItem->tap->link;
+    if (!isWebLink(link)) return;
+    ui::Application::shared().open(link);
+    logSponsorTag(currentSponsorItem->tap->analyticsTag);
+}
+
+} // namespace drovo

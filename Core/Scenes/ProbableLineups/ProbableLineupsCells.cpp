@@ -1,0 +1,404 @@
+#include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
+
+#include <cmath>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ChartView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> named(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = identifier;
+    parent.addSubview(view);
+    return view;
+}
+
+std::shared_ptr<ui::Label> label(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+    return named<ui::Label>(parent, identifier, frame);
+}
+
+// Its role and dark variants are the ones of the interface style.
+std::shared_ptr<pictoran::ImageDownloader> downloader() { return pictoran::ImageDownloader::shared(); }
+
+} // namespace
+
+// ---- match of the strip
+
+ProbableLineupsMatchCell::ProbableLineupsMatchCell() : ui::CollectionViewCell(ui::Rect{0, 0, 80, 40}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    containerView = named<ui::View>(content, "ProbableLineupsMatchCell.containerView", bounds());
+    homeTeamLogo = named<pictoran::DownloadableImageView>(*containerView, "ProbableLineupsMatchCell.homeTeamLogo", {8, 6, 28, 28});
+    awayTeamLogo = named<pictoran::DownloadableImageView>(*containerView, "ProbableLineupsMatchCell.awayTeamLogo", {44, 6, 28, 28});
+}
+
+ProbableLineupsMatchCell::~ProbableLineupsMatchCell() = default;
+
+void ProbableLineupsMatchCell::configure(const ProbableLineupsMatchCellViewModel& viewModel) {
+    if (viewModel.homeTeamLogoViewModel) homeTeamLogo->fetch(*viewModel.homeTeamLogoViewModel, downloader());
+    if (viewModel.awayTeamLogoViewModel) awayTeamLogo->fetch(*viewModel.awayTeamLogoViewModel, downloader());
+    setSelected(viewModel.isSelected);
+    containerView->layer().borderWidth = 1;
+    containerView->layer().borderColor =
+        viewModel.isSelected ? ui::Color(207 / 255.0, 216 / 255.0, 230 / 255.0, 1) : ui::Color::clear();
+}
+
+void ProbableLineupsMatchCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    homeTeamLogo->prepareForReuse();
+    awayTeamLogo->prepareForReuse();
+}
+
+// ---- a row of the two line-ups
+
+ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 48}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    auto build = [&](Side& side, const std::string& prefix, double x) {
+        const std::string id = std::string("ProbableLineupsPlayersCell.") + prefix;
+        side.roleView = named<SingleRoleView>(content, id + "PlayerRoleView", {x, 6, 18, 18});
+        side.nameLabel = label(content, id + "PlayerNameLabel", {x + 22, 4, 120, 20});
+        side.percentageLabel = label(content, id + "PlayerPercentageLabel", {x + 142, 4, 40, 20});
+        side.progressBar = named<ui::ProgressView>(content, id + "PlayerPercentageProgressBar", {x, 32, 180, 4});
+        side.benchIndicator = named<ui::ImageView>(content, id + "PlayerBenchIndicator", {x + 160, 26, 14, 14});
+        side.benchIndicator->image = ui::Image::named("probable_lineups_bench_icon");
+        side.button = named<ui::Button>(content, id + "PlayerButton", {x, 0, 190, 48});
+    };
+    build(home, "home", 8);
+    build(away, "away", 200);
+}
+
+ProbableLineupsPlayersCell::~ProbableLineupsPlayersCell() = default;
+
+void ProbableLineupsPlayersCell::configure(const ProbableLineupsPlayersCellViewModel& viewModel) {
+    auto show = [&](Side& side, const ProbableLineupsPlayerViewModel& player) {
+        side.nameLabel->setText(player.name);
+        side.percentageLabel->setText(player.percentage);
+        side.percentageLabel->textColor = player.percentageColor;
+        side.progressBar->progressTintColor = player.percentageColor;
+        side.progressBar->setProgress(player.percentageValue);
+        side.roleView->configure(player.role, false);
+        side.progressBar->setHidden(player.isHidden);
+        side.roleView->setHidden(player.isHidden);
+        side.benchIndicator->setHidden(!(viewModel.isBenchSection && !player.isHidden));
+        auto relay = viewModel.selectedPlayerId;
+        const auto id = player.playerId;
+        disposeBag.insert(ui::reactive::tap(side.button).subscribe([relay, id](const rx::Void&) { relay.accept(id); }));
+    };
+    show(home, viewModel.homePlayerViewModel);
+    show(away, viewModel.awayPlayerViewModel);
+}
+
+void ProbableLineupsPlayersCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- a team's comment
+
+ProbableLineupsTeamDescriptionCell::ProbableLineupsTeamDescriptionCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 150}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    nameLabel = label(content, "ProbableLineupsTeamDescriptionCell.nameLabel", {16, 8, 358, 22});
+    descriptionLabel = label(content, "ProbableLineupsTeamDescriptionCell.descriptionLabel", {16, 34, 358, 110});
+    descriptionLabel->numberOfLines = 0;
+}
+
+ProbableLineupsTeamDescriptionCell::~ProbableLineupsTeamDescriptionCell() = default;
+
+// ---- doubts
+
+ProbableLineupsDoubtsPlayerCell::ProbableLineupsDoubtsPlayerCell() {
+    setFrame({0, 0, 200, 34});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    indicator = named<ui::View>(content, "ProbableLineupsDoubtsPlayerCell.indicator", {0, 12, 10, 10});
+    playerNameLabel = label(content, "ProbableLineupsDoubtsPlayerCell.playerNameLabel", {16, 7, 130, 20});
+    percentageLabel = label(content, "ProbableLineupsDoubtsPlayerCell.percentageLabel", {150, 7, 50, 20});
+}
+
+ProbableLineupsDoubtsPlayerCell::~ProbableLineupsDoubtsPlayerCell() = default;
+
+void ProbableLineupsDoubtsPlayerCell::configure(const ProbableLineupsDoubtsPlayerCellViewModel& viewModel) {
+    indicator->setBackgroundColor(viewModel.indicatorColor);
+    playerNameLabel->setText(viewModel.playerName);
+    percentageLabel->setText(viewModel.percentage);
+}
+
+ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 200}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    dataContainer = named<ui::View>(content, "ProbableLineupsDoubtsCell.dataContainer", {16, 8, 358, 120});
+    chartView = std::make_shared<ui::ChartView>(ui::ChartKind::pie, ui::Rect{0, 0, 120, 120});
+    chartView->accessibilityIdentifier = "ProbableLineupsDoubtsCell.chartView";
+    dataContainer->addSubview(chartView);
+    doubtContainer = named<ui::View>(*dataContainer, "ProbableLineupsDoubtsCell.doubtContainer", {130, 0, 228, 120});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 228, 120}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = "ProbableLineupsDoubtsCell.tableView";
+    doubtContainer->addSubview(tableView);
+    descriptionLabel = label(content, "ProbableLineupsDoubtsCell.descriptionLabel", {16, 136, 358, 52});
+    descriptionLabel->numberOfLines = 0;
+    noDataLabel = label(content, "ProbableLineupsDoubtsCell.noDataLabel", {16, 8, 358, 40});
+    noDataLabel->setText(localizedString("probable_lineups.doubts.no_data"));
+    separator = named<ui::View>(content, "ProbableLineupsDoubtsCell.separator", {16, 199, 358, 1});
+    setupChart();
+    tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);
+}
+
+ProbableLineupsDoubtsCell::~ProbableLineupsDoubtsCell() = default;
+
+void ProbableLineupsDoubtsCell::setupChart() {
+    chartView->drawEntryLabelsEnabled = false;
+    chartView->drawHoleEnabled = true;
+    chartView->rotationEnabled = false;
+    chartView->legendEnabled = false;
+    chartView->chartDescription.clear();
+    chartView->holeRadiusPercent = 0.75;
+    chartView->holeColor = ui::Color::white();
+    chartView->setUserInteractionEnabled(false);
+}
+
+void ProbableLineupsDoubtsCell::configure(const ProbableLineupsDoubtsCellViewModel& viewModel) {
+    separator->setHidden(viewModel.isSeparatorHidden);
+    noDataLabel->setHidden(!viewModel.isEmpty);
+    tableHeightConstraint = viewModel.tableHeight;
+    auto frame = tableView->frame();
+    frame.size.height = viewModel.tableHeight;
+    tableView->setFrame(frame);
+    if (viewModel.isEmpty) {
+        dataContainer->setHidden(true);
+        descriptionLabel->setHidden(true);
+        doubtContainer->setHidden(true);
+        return;
+    }
+    chartView->setData(viewModel.chartData);
+    std::function<void(int, const ProbableLineupsDoubtsPlayerCellViewModel&, ProbableLineupsDoubtsPlayerCell&)> row =
+        [](int, const ProbableLineupsDoubtsPlayerCellViewModel& model, ProbableLineupsDoubtsPlayerCell& cell) {
+            cell.configure(model);
+        };
+    ui::reactive::items<ProbableLineupsDoubtsPlayerCell, ProbableLineupsDoubtsPlayerCellViewModel>(
+        viewModel.players(), tableView, ProbableLineupsDoubtsPlayerCell::typeName, row)
+        .disposed(disposeBag);
+    descriptionLabel->setText(viewModel.comment);
+    dataContainer->setHidden(false);
+    descriptionLabel->setHidden(false);
+    doubtContainer->setHidden(false);
+}
+
+void ProbableLineupsDoubtsCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- a row of a status list
+
+ProbableDoubtsPlayersDetailsCell::ProbableDoubtsPlayersDetailsCell() : ui::CollectionViewCell(ui::Rect{0, 0, 390, 60}) {
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    homePlayerNameLabel = label(content, "ProbableDoubtsPlayersDetailsCell.homePlayerNameLabel", {16, 6, 170, 20});
+    homePlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.homePlayerDescriptionLabel", {16, 28, 170, 26});
+    awayPlayerNameLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerNameLabel", {204, 6, 170, 20});
+    awayPlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerDescriptionLabel", {204, 28, 170, 26});
+    homePlayerDescriptionLabel->numberOfLines = 0;
+    awayPlayerDescriptionLabel->numberOfLines = 0;
+}
+
+ProbableDoubtsPlayersDetailsCell::~ProbableDoubtsPlayersDetailsCell() = default;
+
+void ProbableDoubtsPlayersDetailsCell::configure(const ProbableDoubtsPlayersDetailsCellViewModel& viewModel) {
+    homePlayerNameLabel->setText(viewModel.homePlayerName);
+    homePlayerNameLabel->setHidden(!viewModel.hasHomePlayer);
+    homePlayerDescriptionLabel->setText(viewModel.homePlayerDescription);
+    awayPlayerNameLabel->setText(viewModel.awayPlayerName);
+    awayPlayerNameLabel->setHidden(!viewModel.hasAwayPlayer);
+    awayPlayerDescriptionLabel->setText(viewModel.awayPlayerDescription);
+    homePlayerDescriptionLabel->setHidden(viewModel.isDescriptionHidden);
+    awayPlayerDescriptionLabel->setHidden(viewModel.isDescriptionHidden);
+}
+
+// ---- headers and footers
+
+ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 60}) {
+    homeTeamLabel = label(*this, "ProbableLineupsPlayersHeader.homeTeamLabel", {16, 6, 150, 22});
+    awayTeamLabel = label(*this, "ProbableLineupsPlayersHeader.awayTeamLabel", {224, 6, 150, 22});
+    homeFormationLabel = label(*this, "ProbableLineupsPlayersHeader.homeFormationLabel", {16, 32, 150, 20});
+    awayFormationLabel = label(*this, "ProbableLineupsPlayersHeader.awayFormationLabel", {224, 32, 150, 20});
+    dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {166, 20, 58, 20});
+    homeTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.homeTeamButton", {16, 0, 150, 60});
+    awayTeamButton = named<ui::Button>(*this, "ProbableLineupsPlayersHeader.awayTeamButton", {224, 0, 150, 60});
+}
+
+ProbableLineupsPlayersHeader::~ProbableLineupsPlayersHeader() = default;
+
+void ProbableLineupsPlayersHeader::configure(const ProbableLineupsPlayersHeaderViewModel& viewModel) {
+    homeFormationLabel->setText(viewModel.homeFormation);
+    awayFormationLabel->setText(viewModel.awayFormation);
+    homeTeamLabel->setText(viewModel.homeTeamName);
+    awayTeamLabel->setText(viewModel.awayTeamName);
+    dateLabel->setText(viewModel.date);
+    auto relay = viewModel.teamRelay;
+    const auto homeId = viewModel.homeTeamId, awayId = viewModel.awayTeamId;
+    disposeBag.insert(ui::reactive::tap(homeTeamButton).subscribe([relay, homeId](const rx::Void&) { relay.accept(homeId); }));
+    disposeBag.insert(ui::reactive::tap(awayTeamButton).subscribe([relay, awayId](const rx::Void&) { relay.accept(awayId); }));
+}
+
+void ProbableLineupsPlayersHeader::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+ProbableLineupsPlayersFooter::ProbableLineupsPlayersFooter() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 108}) {
+    label = drovo::label(*this, "ProbableLineupsPlayersFooter.label", {16, 8, 358, 20});
+    button = named<ui::Button>(*this, "ProbableLineupsPlayersFooter.button", {16, 40, 358, 48});
+    button->setTitle(localizedString("probable_lineups.last_news"), ui::controlStateNormal);
+}
+
+ProbableLineupsPlayersFooter::~ProbableLineupsPlayersFooter() = default;
+
+void ProbableLineupsPlayersFooter::configure(const ProbableLineupsPlayersFooterViewModel& viewModel) {
+    label->setText(viewModel.dateDescription);
+    button->setEnabled(viewModel.isButtonEnabled);
+    if (!viewModel.buttonRelay) return;
+    auto relay = *viewModel.buttonRelay;
+    disposebag.insert(ui::reactive::tap(button).subscribe([relay](const rx::Void&) { relay.accept(rx::Void{}); }));
+}
+
+void ProbableLineupsPlayersFooter::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    disposebag = rx::DisposeBag();
+}
+
+ProbableLineupsPlayersBenchView::ProbableLineupsPlayersBenchView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 32}) {
+    label = drovo::label(*this, "ProbableLineupsPlayersBenchView.label", {16, 6, 358, 20});
+    label->setText(localizedString("probable_lineups.bench"));
+}
+
+ProbableLineupsPlayersBenchView::~ProbableLineupsPlayersBenchView() = default;
+
+ProbableLineupsHeader::ProbableLineupsHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 48}) {
+    label = drovo::label(*this, "ProbableLineupsHeader.label", {16, 12, 358, 24});
+    label->setText(localizedString("probable_lineups.comments"));
+}
+
+ProbableLineupsHeader::~ProbableLineupsHeader() = default;
+
+ProbableLineupsDoubtsTeamHeader::ProbableLineupsDoubtsTeamHeader() : ui::CollectionReusableView(ui::Rect{0, 0, 390, 140}) {
+    headerView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.headerView", {0, 0, 390, 40});
+    auto title = drovo::label(*headerView, "ProbableLineupsDoubtsTeamHeader.title", {16, 8, 358, 24});
+    title->setText(localizedString("probable_lineups.doubts.title"));
+    subHeaderView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.subHeaderView", {0, 40, 390, 36});
+    subHeaderLabelContainer = named<ui::View>(*subHeaderView, "ProbableLineupsDoubtsTeamHeader.subHeaderLabelContainer",
+                                              {16, 4, 358, 28});
+    subHeaderLabel = drovo::label(*subHeaderLabelContainer, "ProbableLineupsDoubtsTeamHeader.subHeaderLabel", {8, 4, 342, 20});
+    subHeaderLabel->setText(localizedString("probable_lineups.doubts.subtitle"));
+    teamLogoImageview = named<pictoran::DownloadableImageView>(*this, "ProbableLineupsDoubtsTeamHeader.teamLogoImageview",
+                                                               {179, 88, 32, 32});
+}
+
+ProbableLineupsDoubtsTeamHeader::~ProbableLineupsDoubtsTeamHeader() = default;
+
+void ProbableLineupsDoubtsTeamHeader::configure(const ProbableLineupsDoubtsTeamHeaderViewModel& viewModel) {
+    if (viewModel.teamLogoViewModel) teamLogoImageview->fetch(*viewModel.teamLogoViewModel, downloader());
+    headerView->setHidden(viewModel.isHeaderHidden);
+    subHeaderView->setHidden(viewModel.isHeaderHidden);
+}
+
+void ProbableLineupsDoubtsTeamHeader::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    teamLogoImageview->prepareForReuse();
+}
+
+void ProbableLineupsDoubtsTeamHeader::layoutSubviews() {
+    ui::CollectionReusableView::layoutSubviews();
+    // Both appearances, taken in their light variants.
+    subHeaderLabelContainer->setBackgroundColor(ui::Color(assetColor("paleLavender").light(), assetColor("iceBlueTwo").light()));
+    auto urple = ui::Color::lookup("lightUrple");
+    subHeaderLabel->textColor = ui::Color(assetColor("purple").light(), urple ? urple->light() : assetColor("purple").light());
+}
+
+ProbableLineupsPlayersDetailsSubHeader::ProbableLineupsPlayersDetailsSubHeader()
+    : ui::CollectionReusableView(ui::Rect{0, 0, 390, 38}) {
+    containerView = named<ui::View>(*this, "ProbableLineupsPlayersDetailsSubHeader.containerView", bounds());
+    label = drovo::label(*containerView, "ProbableLineupsPlayersDetailsSubHeader.label", {16, 8, 358, 22});
+    topSeparator = named<ui::View>(*this, "ProbableLineupsPlayersDetailsSubHeader.topSeparator", {0, 0, 390, 1});
+}
+
+ProbableLineupsPlayersDetailsSubHeader::~ProbableLineupsPlayersDetailsSubHeader() = default;
+
+void ProbableLineupsPlayersDetailsSubHeader::configure(const ProbableLineupsPlayersDetailsSubHeaderViewModel& viewModel) {
+    label->setText(viewModel.title);
+    if (viewModel.titleColor) label->textColor = *viewModel.titleColor;
+    containerView->setBackgroundColor(viewModel.backgroundColor);
+    topSeparator->setHidden(viewModel.isTopSeparatorHidden);
+}
+
+ProbableLineupsPlayerDetailsFooter::ProbableLineupsPlayerDetailsFooter() : ui::CollectionReusableView(ui::Rect{0, 0, 5, 5}) {
+    setBackgroundColor(ui::Color::clear());
+    roundView = std::make_shared<RoundedView>(bounds());
+    roundView->setBackgroundColor(assetColor("iceBlueTwo"));
+    addFullSizeSubview(*this, roundView);
+}
+
+ProbableLineupsPlayerDetailsFooter::~ProbableLineupsPlayerDetailsFooter() = default;
+
+// ---- a search result
+
+ProbableLineupsSearchCell::ProbableLineupsSearchCell() {
+    setFrame({0, 0, 390, 56});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    roleView = named<SingleRoleView>(content, "ProbableLineupsSearchCell.roleView", {16, 19, 18, 18});
+    playerNameLabel = label(content, "ProbableLineupsSearchCell.playerNameLabel", {42, 16, 200, 24});
+    percentageContainer = named<ui::View>(content, "ProbableLineupsSearchCell.percentageContainer", {250, 8, 124, 40});
+    percentageBar = named<ui::ProgressView>(*percentageContainer, "ProbableLineupsSearchCell.percentageBar", {0, 18, 60, 4});
+    percentageLabel = label(*percentageContainer, "ProbableLineupsSearchCell.percentageLabel", {64, 10, 40, 20});
+    benchIndicator = named<ui::ImageView>(*percentageContainer, "ProbableLineupsSearchCell.benchIndicator", {108, 13, 14, 14});
+    benchIndicator->image = ui::Image::named("probable_lineups_bench_icon");
+    stateContainer = named<ui::View>(content, "ProbableLineupsSearchCell.stateContainer", {250, 14, 124, 28});
+    stateLabel = label(*stateContainer, "ProbableLineupsSearchCell.stateLabel", {6, 4, 112, 20});
+}
+
+ProbableLineupsSearchCell::~ProbableLineupsSearchCell() = default;
+
+void ProbableLineupsSearchCell::configure(const ProbableLineupsSearchCellViewModel& viewModel) {
+    playerNameLabel->setText(viewModel.playerName);
+    roleView->configure(viewModel.playerRole, false);
+    if (viewModel.state.isUnavailable()) {
+        const auto section = viewModel.state.state;
+        percentageContainer->setHidden(true);
+        stateContainer->setHidden(false);
+        stateContainer->setBackgroundColor(drovo::backgroundColor(section));
+        stateLabel->setText(playerStateText(section));
+        stateLabel->textColor = drovo::foregroundColor(section);
+        return;
+    }
+    const float share = viewModel.state.percentage;
+    percentageContainer->setHidden(false);
+    stateContainer->setHidden(true);
+    benchIndicator->setHidden(viewModel.benchIndicatorHidden);
+    percentageLabel->setText(std::to_string(std::lround(share * 100.0f)) + "%");
+    percentageLabel->textColor = viewModel.percentageColor;
+    percentageBar->setProgress(share);
+    percentageBar->progressTintColor = viewModel.percentageColor;
+}
+
+} // namespace drovo

@@ -1,0 +1,25 @@
+#pragma once
+// The probable line-ups' navigation over the opening screen's stack: `main`
+// pushes the screen (its view model holds this coordinator through a strong
+// router), `player` pushes a stored player's card (nothing without him),
+// `news` presents the match's news, `team` opens nothing.
+#include <memory>
+#include <optional>
+
+#include "Core/Scenes/ProbableLineups/ProbableLineupsRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT ProbableLineupsCoordinator : public ui::Coordinator<ProbableLineupsRoute> {
+public:
+    explicit ProbableLineupsCoordinator(std::shared_ptr<ui::ViewController> root,
+                                        std::optional<ProbableLineupsRoute> initialRoute = std::nullopt);
+    ui::Transition prepareTransition(ProbableLineupsRoute route) override;
+};
+
+// What every entry does: a new coordinator on `navigation`, route `main`.
+CORE_EXPORT void openProbableLineups(const std::shared_ptr<ui::ViewController>& navigation);
+
+} // namespace drovo

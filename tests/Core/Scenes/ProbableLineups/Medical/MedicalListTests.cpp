@@ -1,0 +1,231 @@
+// The medical list with a real database file and the unavailable-players feed
+// from the loopback server: the user's roster, the three groups, the filter
+// buttons, the failure toast, the badges and the sponsor's analytics names.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::test {
+namespace {
+
+class MedicalListTest : public ProbableLineupsTest {
+protected:
+    static constexpr std::int64_t userTeam = 5;
+
+    void SetUp() override {
+        ProbableLineupsTest::SetUp();
+        storeTeam("12;abc;34;56");
+        auto db = realm();
+        RealmManager::updateFields(db, [&] {
+            auto login = RLM_Login::current(db);
+            login->id_lega = 12;
+            login->id_squadra = userTeam;
+        });
+        LeagueInfo::shared().load();
+        settle();
+    }
+    static void storeTeam(const std::string& roster) {
+        auto team = std::make_shared<RLM_Fantasquadre>();
+        team->id = userTeam;
+        team->id_lega = 12;
+        team->nome = "Mia squadra";
+        team->calciatori = roster;
+        RealmManager::shared().saveObject(team);
+    }
+    static std::string entry(std::int64_t id, const std::string& shortText, const std::string& text) {
+        return "{\"id\":" + std::to_string(id) + ",\"name\":\"n\",\"shortText\":\"" + shortText + "\",\"text\":\"" + text + "\"}";
+    }
+    void answerMedical(const std::string& body, int status = 200) {
+        server.route("/medical/24/12.json", Route(status, {}, body, "application/json"));
+    }
+    std::shared_ptr<MedicalListController> open() {
+        const auto before = server.requestCount();
+        std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+        pumpUntil([&] { return server.requestCount() > before; });
+        settle(3);
+        auto screen = std::dynamic_pointer_cast<MedicalListController>(top());
+        if (screen) screen->view()->layoutIfNeeded();
+        return screen;
+    }
+    static std::vector<std::string> titles(ui::TableView& table) {
+        std::vector<std::string> out;
+        for (int row = 0; row < table.numberOfRows(0); ++row)
+            if (auto cell = std::dynamic_pointer_cast<MedicalListCell>(table.cellForRow({0, row})))
+                out.push_back(cell->titleLabel->text().value_or(""));
+        return out;
+    }
+};
+
+TEST_F(MedicalListTest, TheRosterIsTheUsersTeamsWholeNumbers) {
+    storeTeam("12;abc;34");
+    EXPECT_EQ(MedicalTeamPlayersRealmRepository().getTeamPlayerIds(), (std::set<std::int64_t>{12, 34}));
+    auto db = realm();
+    RealmManager::updateFields(db, [&] { RLM_Login::current(db)->id_squadra = 99; });
+    EXPECT_TRUE(MedicalTeamPlayersRealmRepository().getTeamPlayerIds().empty()) << "a team that is not stored";
+}
+
+TEST_F(MedicalListTest, TheFiltersShowTheUsersPlayersOfEachGroup) {
+    storePlayer(12, "Dodici", "D");
+    storePlayer(34, "Trentaquattro", "A");
+    storePlayer(56, "Cinquantasei");
+    storePlayer(78, "Altro");
+    answerMedical("[{\"teamId\":1,\"teamName\":\"A\",\"teamLogo\":\"a\",\"teamLogoDark\":\"b\",\"unavailables\":[" +
+                  entry(12, "Breve", "") + "," + entry(78, "x", "y") + "],\"doubts\":[" + entry(34, "s", "<b>Caviglia</b>") +
+                  "]},{\"teamId\":2,\"teamName\":\"B\",\"teamLogo\":\"a\",\"teamLogoDark\":\"b\",\"doubts\":[" +
+                  entry(99, "s", "t") + "],\"cautioneds\":[" + entry(56, "s", "t") + "]}]");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->screenName(), std::optional<std::string>("infirmary"));
+    EXPECT_EQ(titles(*screen->tableView), std::vector<std::string>{"Dodici"}) << "not the players of other teams";
+    auto row = std::dynamic_pointer_cast<MedicalListCell>(screen->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->messageLabel->text(), std::optional<std::string>("Breve")) << "the short text when the text is empty";
+    EXPECT_EQ(row->playerView->firstRoleLabel->text(), std::optional<std::string>("D"));
+    EXPECT_TRUE(row->playerView->secondRoleContainer->isHidden()) << "one badge in a classic league";
+    EXPECT_TRUE(screen->emptyStateLabel->isHidden());
+    EXPECT_EQ(screen->unavailableButton->backgroundColor(), assetColor("errorContainer"));
+
+    ASSERT_TRUE(UIDriver(screen->view()).tap("MedicalList.indoubtButton"));
+    settle();
+    EXPECT_EQ(titles(*screen->tableView), std::vector<std::string>{"Trentaquattro"});
+    row = std::dynamic_pointer_cast<MedicalListCell>(screen->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->messageLabel->text(), std::optional<std::string>("Caviglia")) << "the markup is dropped";
+    const ui::Color orange(244 / 255.0, 165 / 255.0, 58 / 255.0);
+    EXPECT_EQ(screen->indoubtButton->backgroundColor(), orange.withAlpha(0.2));
+    EXPECT_EQ(screen->indoubtButton->layer().borderColor, ui::Color::clear());
+    EXPECT_EQ(screen->unavailableButton->layer().borderColor, assetColor("surface2"));
+
+    std::vector<MedicalButtonsViewModel> looks;
+    auto watch = screen->viewModel->buttonsViewModel().drive([&](const MedicalButtonsViewModel& b) { looks.push_back(b); });
+    settle();
+    const auto seen = looks.size();
+    ASSERT_TRUE(UIDriver(screen->view()).tap("MedicalList.indoubtButton"));
+    settle();
+    EXPECT_EQ(looks.size(), seen) << "the same filter again changes nothing";
+    watch.dispose();
+
+    ASSERT_TRUE(UIDriver(screen->view()).tap("MedicalList.bannedButton"));
+    settle();
+    EXPECT_TRUE(titles(*screen->tableView).empty()) << "a warning is not a ban";
+    EXPECT_FALSE(screen->emptyStateLabel->isHidden());
+    EXPECT_FALSE(screen->emptyStateImageView->isHidden());
+    EXPECT_EQ(server.requestCount(), 1u) << "the filters use the one answer";
+
+    ASSERT_TRUE(UIDriver(screen->view()).tap("MedicalList.indoubtButton"));
+    settle();
+    ASSERT_TRUE(screen->tableView->tapRow({0, 0}));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerDetailController>(top())) << "a row opens the player's card";
+    navigation->popViewController(false);
+    settle();
+    ASSERT_TRUE(UIDriver(screen->view()).tap("MedicalList.backButton"));
+    settle();
+    EXPECT_NE(top(), screen) << "the back arrow pops the list";
+}
+
+TEST_F(MedicalListTest, AFailureShowsOneToastAndTheEmptyState) {
+    for (const std::string& body : std::vector<std::string>{"[]", "[{\"teamId\":1}]"}) {
+        SCOPED_TRACE(body);
+        answerMedical(body);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(titles(*screen->tableView).empty());
+        EXPECT_FALSE(screen->emptyStateLabel->isHidden());
+        auto toast = ToastView::currentToast();
+        ASSERT_TRUE(toast) << "one toast";
+        // A reply that is no list of the user's team shows the error's domain.
+        auto labels = UIDriver(toast).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+        ASSERT_FALSE(labels.empty());
+        const auto text = std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
+        EXPECT_FALSE(text.empty());
+        if (body != "[]") {
+            EXPECT_EQ(text, "NSCocoaErrorDomain") << "a decoding error";
+        }
+        navigation->popToRootViewController(false);
+        settle(5);
+    }
+}
+
+TEST_F(MedicalListTest, VelandraLeaguesShowUpToThreeBadges) {
+    auto league = std::make_shared<RLM_Lega>();
+    league->id = 12;
+    league->tipo = 2;
+    RealmManager::shared().saveObject(league);
+    drovo::Player player;
+    player.id = 7;
+    player.velandraRoles = {PlayerRole::M, PlayerRole::C, PlayerRole::T};
+    player.classicRoles = {PlayerRole::Cc};
+    MedicalPlayerViewModel three(player, true);
+    EXPECT_EQ(three.firstRoleText, "M");
+    EXPECT_EQ(three.secondRoleText, "C");
+    EXPECT_EQ(three.thirdRoleText, "T");
+    EXPECT_FALSE(three.isSecondRoleContainerHidden || three.isThirdRoleContainerHidden);
+    EXPECT_EQ(three.thirdRoleContainerColor, color(PlayerRole::T));
+    player.velandraRoles = {PlayerRole::M};
+    MedicalPlayerViewModel one(player, true);
+    EXPECT_TRUE(one.isSecondRoleContainerHidden && one.isThirdRoleContainerHidden);
+    MedicalPlayerViewModel classic(player, false);
+    EXPECT_EQ(classic.firstRoleText, "Cc");
+    player.classicRoles.clear();
+    MedicalPlayerViewModel none(player, false);
+    EXPECT_EQ(none.firstRoleText, "P");
+    EXPECT_EQ(none.firstRoleContainerColor, ui::Color::clear());
+    EXPECT_EQ(none.playerImageContainerColor, assetColor("onSurface").withAlpha(0.05));
+}
+
+TEST_F(MedicalListTest, TheSponsorHeaderOpensOnlyWebLinksAndLogsItsTags) {
+    answerMedical("[]");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    auto& app = ui::Application::shared();
+    const auto before = app.openedURLs().size();
+    struct Case {
+        const char* link;
+        bool opens;
+    };
+    for (const auto& c : {Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false}, Case{"https://sponsor.example/a", true},
+                          Case{"http://sponsor.example/b", true}}) {
+        SCOPED_TRACE(c.link);
+        SectionSponsorItem item;
+        SectionSponsorItemTap tap;
+        tap.link = fnd::URL::fromString(c.link);
+        tap.analyticsTag = "a b c";
+        item.tap = tap;
+        screen->currentSponsorItem = item;
+        const auto opened = app.openedURLs().size();
+        const auto logged = analytics->events().size();
+        screen->sponsorImageTapped();
+        EXPECT_EQ(app.openedURLs().size(), opened + (c.opens ? 1 : 0));
+        EXPECT_EQ(analytics->events().size(), logged + (c.opens ? 1 : 0));
+        if (c.opens) {
+            EXPECT_EQ(analytics->events().back().name, "a_b_c");
+        }
+    }
+    EXPECT_EQ(app.openedURLs().size(), before + 2);
+    logSponsorTag(std::string(50, 'x'));
+    EXPECT_EQ(analytics->events().back().name, std::string(39, 'x')) << "cut to 39 characters";
+    screen->currentSponsorItem.reset();
+    screen->sponsorImageTapped();
+    EXPECT_EQ(app.openedURLs().size(), before + 2) << "no sponsor, nothing opens";
+}
+
+} // namespace
+} // namespace drovo::test

@@ -1,0 +1,237 @@
+// The probable line-ups screen as a person uses it: opened on a stack, the
+// feed from the loopback server, the strip, the sections, the bench rows of
+// the layout, the search, and the taps that open a player, the news or
+// nothing.
+#include <gtest/gtest.h>
+
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsNews.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchController.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
+#include "Core/View/Components/NoDataView.hpp"
+#include "Core/View/Components/SearchPlaceholderView.hpp"
+#include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/ViewControllers/MainSearchController.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo::test {
+namespace {
+
+// 20:45, 15:00 and 15:00 on 14 November 2023 in Rome.
+constexpr std::int64_t evening = 1699991100000, afternoon = 1699970400000;
+
+class ProbableLineupsScreenTest : public ProbableLineupsTest {
+protected:
+    std::shared_ptr<ProbableLineupsController> open() {
+        const auto before = server.requestCount();
+        openProbableLineups(navigation);
+        pumpUntil([&] { return server.requestCount() > before; });
+        settle();
+        auto screen = std::dynamic_pointer_cast<ProbableLineupsController>(top());
+        if (screen) {
+            screen->view()->layoutIfNeeded();
+            screen->collectionView->layoutIfNeeded();
+        }
+        return screen;
+    }
+    static TeamJson team(std::int64_t id, std::int64_t firstPlayer, std::size_t starters, std::size_t bench) {
+        TeamJson t;
+        t.id = id;
+        std::vector<std::pair<std::int64_t, std::int64_t>> s, b;
+        for (std::size_t i = 0; i < starters; ++i) s.push_back({firstPlayer + static_cast<std::int64_t>(i), 70});
+        for (std::size_t i = 0; i < bench; ++i) b.push_back({firstPlayer + 50 + static_cast<std::int64_t>(i), 20});
+        t.starters = players(s);
+        t.bench = players(b);
+        return t;
+    }
+    static std::vector<std::int64_t> stripOrder(ProbableLineupsController& screen) {
+        std::vector<std::int64_t> out;
+        auto& strip = *screen.matchesCollectionView;
+        for (int i = 0; i < strip.numberOfItems(0); ++i) {
+            auto cell = std::dynamic_pointer_cast<ProbableLineupsMatchCell>(strip.cellForItem({0, i}));
+            out.push_back(cell ? static_cast<std::int64_t>(i) : -1);
+        }
+        return out;
+    }
+};
+
+TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKickOff) {
+    storeClub(5, "Roma");
+    storeClub(6, "Lazio");
+    answerFeed("[" + match(1, evening, team(5, 100, 11, 7), team(6, 200, 11, 3)) + "," +
+               match(2, afternoon, team(5, 300, 11, 1), team(6, 400, 10, 0), R"({"d":0,"t":"<p>ultima</p>"})") + "," +
+               match(3, afternoon, team(5, 500, 11, 0), team(6, 600, 11, 0)) + "]");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->screenName(), std::optional<std::string>("probable_starters"));
+    EXPECT_EQ(screen->viewModel->selectedMatchId.value(), 2) << "the first of the two at 15:00";
+    EXPECT_TRUE(screen->noDataView->isHidden());
+    auto& strip = *screen->matchesCollectionView;
+    ASSERT_EQ(strip.numberOfItems(0), 3);
+    auto first = std::dynamic_pointer_cast<ProbableLineupsMatchCell>(strip.cellForItem({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->containerView->layer().borderColor, ui::Color(207 / 255.0, 216 / 255.0, 230 / 255.0, 1));
+    auto bar = strip.supplementaryView("SelectorReusableView", {0, 0});
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->backgroundColor(), assetColor("azul")) << "the bar shows under the selected match";
+    auto other = strip.supplementaryView("SelectorReusableView", {0, 1});
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->backgroundColor(), ui::Color::clear()) << "and under no other";
+
+    // Ten away starters against eleven: every starter shows, the short side empty.
+    auto& list = *screen->collectionView;
+    ASSERT_EQ(list.numberOfSections(), 8);
+    ASSERT_EQ(list.numberOfItems(0), 12);
+    EXPECT_EQ(screen->numberOfStarterRows(), 11);
+    EXPECT_EQ(screen->numberOfBenchRows(), 1) << "12 rows: one bench row";
+    auto footer = std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->label->text(), std::optional<std::string>("Ultimo aggiornamento: 14 Nov 2023 - 23:13"));
+    EXPECT_TRUE(footer->button->isEnabled());
+    auto header = std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->dateLabel->text(), std::optional<std::string>("14/11 - 15:00"));
+    EXPECT_EQ(header->homeTeamLabel->text(), std::optional<std::string>("Roma"));
+
+    // The news button presents the match's news.
+    ASSERT_TRUE(UIDriver(footer).tap("ProbableLineupsPlayersFooter.button"));
+    settle();
+    auto news = std::dynamic_pointer_cast<ProbableLineupsNewsController>(navigation->presentedViewController());
+    ASSERT_TRUE(news);
+    news->view();
+    EXPECT_EQ(news->contentLabel->attributedText()->string, "ultima");
+    EXPECT_EQ(news->dateLabel->text(), std::optional<std::string>("01 Jan 1970 - 01:00"));
+    news->dismiss(false);
+    settle();
+
+    // Picking the first match of the feed moves the selection and the list.
+    ASSERT_TRUE(strip.tapItem({0, 2}));
+    settle();
+    EXPECT_EQ(screen->viewModel->selectedMatchId.value(), 1);
+    screen->collectionView->layoutIfNeeded();
+    EXPECT_EQ(list.numberOfItems(0), 18);
+    EXPECT_EQ(screen->numberOfBenchRows(), 7);
+    auto selected = std::dynamic_pointer_cast<ProbableLineupsMatchCell>(strip.cellForItem({0, 2}));
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->containerView->layer().borderColor, ui::Color(207 / 255.0, 216 / 255.0, 230 / 255.0, 1));
+    // Eighteen rows push the footer below the screen: a taller list lays it out.
+    list.setFrame({0, 0, 390, 3000});
+    list.layoutIfNeeded();
+    auto noNews = std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
+    ASSERT_TRUE(noNews);
+    EXPECT_FALSE(noNews->button->isEnabled()) << "a match without news";
+    EXPECT_EQ(server.requestCount(), 1u) << "one request per screen";
+}
+
+TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
+    answerFeed("[" + match(1, evening, team(5, 100, 11, 3), team(6, 200, 11, 2)) + "]");
+    for (int i = 0; i < 11; ++i) storePlayer(100 + i, "Home" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) storePlayer(150 + i, "Bench" + std::to_string(i));
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->numberOfBenchRows(), 3);
+    const auto section = screen->layoutProvider->layoutSection(0);
+    EXPECT_EQ(section.group.size.height, ui::LayoutDimension::estimated(672));
+    EXPECT_EQ(section.group.subgroups.at(1).size.height, ui::LayoutDimension::absolute(144));
+    auto& list = *screen->collectionView;
+    auto firstBench = list.layoutAttributesForItem({0, 11});
+    auto lastStarter = list.layoutAttributesForItem({0, 10});
+    ASSERT_TRUE(firstBench && lastStarter);
+    EXPECT_EQ(firstBench->frame.minY() - lastStarter->frame.maxY(), 32) << "the bench label's space";
+    auto label = list.supplementaryView("ProbableLineupsPlayersBenchView", {0, 11});
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->frame().maxY(), firstBench->frame.minY()) << "just above the first bench row";
+    auto bench = std::dynamic_pointer_cast<ProbableLineupsPlayersCell>(list.cellForItem({0, 11}));
+    ASSERT_TRUE(bench);
+    EXPECT_FALSE(bench->home.benchIndicator->isHidden());
+    EXPECT_TRUE(bench->away.benchIndicator->isHidden()) << "no stored player on that side";
+    EXPECT_TRUE(bench->away.roleView->isHidden());
+    auto starter = std::dynamic_pointer_cast<ProbableLineupsPlayersCell>(list.cellForItem({0, 0}));
+    ASSERT_TRUE(starter);
+    EXPECT_TRUE(starter->home.benchIndicator->isHidden()) << "a starters row never shows the bench mark";
+    EXPECT_EQ(starter->home.nameLabel->text(), std::optional<std::string>("Home0"));
+
+    // A stored player's tap pushes his card; an empty side and a team push nothing.
+    ASSERT_TRUE(UIDriver(starter).tap("ProbableLineupsPlayersCell.homePlayerButton"));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayerDetailController>(top()));
+    navigation->popViewController(false);
+    settle();
+    ASSERT_TRUE(UIDriver(starter).tap("ProbableLineupsPlayersCell.awayPlayerButton"));
+    auto header = std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
+    ASSERT_TRUE(header);
+    ASSERT_TRUE(UIDriver(header).tap("ProbableLineupsPlayersHeader.homeTeamButton"));
+    settle();
+    EXPECT_EQ(top(), screen);
+    EXPECT_FALSE(navigation->presentedViewController());
+}
+
+TEST_F(ProbableLineupsScreenTest, AnEmptyOrFailedFeedShowsTheNoDataView) {
+    for (const std::string& body :
+         std::vector<std::string>{"[]", "{not json", "[" + match(1, 0, TeamJson{}, TeamJson{}, R"({"d":0})") + "]"}) {
+        SCOPED_TRACE(body);
+        answerFeed(body);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->noDataView->isHidden());
+        EXPECT_EQ(screen->viewModel->selectedMatchId.value(), 0);
+        EXPECT_EQ(screen->collectionView->numberOfSections(), 0);
+        EXPECT_EQ(screen->matchesCollectionView->numberOfSections(), 1);
+        EXPECT_EQ(screen->matchesCollectionView->numberOfItems(0), 0);
+        screen->didDismissSearchController(*screen->searchController);
+        screen->viewModel->showLastNews.accept(rx::Void{});
+        settle();
+        EXPECT_FALSE(navigation->presentedViewController()) << "no match, no news";
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+TEST_F(ProbableLineupsScreenTest, ASearchResultSelectsItsMatchAndClosesTheSearch) {
+    storePlayer(101, "Rossi");
+    storePlayer(601, "Rossetti");
+    answerFeed("[" + match(1, afternoon, team(5, 100, 2, 0), team(6, 200, 0, 0)) + "," +
+               match(3, evening, team(5, 500, 0, 0), team(6, 600, 2, 0)) + "]");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto placeholder = screen->searchController->searchBar()->searchTextField()->attributedPlaceholder();
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->string, "Cerca un giocatore");
+    EXPECT_EQ(placeholder->attributesAt(0)->foregroundColor, ui::Color::white());
+    auto results = screen->resultsController;
+    results->view();
+    screen->searchController->setActive(true);
+    settle();
+    ASSERT_TRUE(screen->searchController->searchBar()->type("ro"));
+    settle();
+    EXPECT_EQ(screen->viewModel->searchText.value(), std::optional<std::string>("ro"));
+    EXPECT_FALSE(results->placeholderView->isHidden());
+    ASSERT_TRUE(screen->searchController->searchBar()->type("s"));
+    settle();
+    ASSERT_EQ(results->tableView->numberOfRows(0), 2);
+    EXPECT_TRUE(results->placeholderView->isHidden());
+    auto cell = std::dynamic_pointer_cast<ProbableLineupsSearchCell>(results->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->playerNameLabel->text(), std::optional<std::string>("Rossetti"));
+    EXPECT_EQ(cell->percentageLabel->text(), std::optional<std::string>("70%"));
+    ASSERT_TRUE(results->tableView->tapRow({0, 0}));
+    settle();
+    EXPECT_EQ(screen->viewModel->selectedMatchId.value(), 3);
+    EXPECT_FALSE(screen->searchController->isActive()) << "choosing a result closes the search";
+    results->keyboardWillHide(0);
+    EXPECT_EQ(results->tableView->contentInset.bottom, 0);
+}
+
+} // namespace
+} // namespace drovo::test
