@@ -26,7 +26,10 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModelState.hpp"
+#include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinController.hpp"
+#include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
 #include "Core/Scenes/Dashboard/ShopService.hpp"
@@ -194,7 +197,10 @@ void DashboardViewModel::bindActions() {
                 dashboardPush(from, editor);
                 break;
             }
-            case DashboardHeaderAction::share: from->present(std::make_shared<DashboardShareController>(), true); break;
+            case DashboardHeaderAction::share:
+                DashboardShareController::registerLayout();
+                from->present(std::make_shared<DashboardShareController>(), true);
+                break;
             case DashboardHeaderAction::news: dashboardOpenNewsList(from, idiomValue, tap.second, std::nullopt); break;
             case DashboardHeaderAction::buyShirt: {
                 auto team = dashboardLoginTeam();
@@ -202,6 +208,7 @@ void DashboardViewModel::bindActions() {
                 const auto warning = team->sponsorShirtWarning();
                 using Kind = RLM_Fantasquadre::SponsorShirtWarning::Kind;
                 if (warning.kind == Kind::none) {
+                    DashboardShirtPopupController::registerLayout();
                     from->present(std::make_shared<DashboardShirtPopupController>(
                                       std::make_shared<DashboardShirtPopupViewModel>(buyShirtRelay)),
                                   true);
@@ -349,6 +356,30 @@ void DashboardViewModel::bindActions() {
                 dashboardPush(from, SetLineupController::make(viewModel.value()));
                 break;
             }
+            }
+        })
+        .disposed(s.disposeBag);
+
+    // Match-card footers.
+    auto shareRelay = s.share;
+    s.relays.footerRelay.asObservable()
+        .subscribe([screen, shareRelay](const DashboardFooterAction& action) {
+            auto from = screen();
+            if (!from) return;
+            switch (action.kind) {
+            case DashboardFooterAction::Kind::shareWinCard: {
+                if (!action.match) return;
+                auto viewModel = DashboardMatchWinViewModel::make(*action.match, shareRelay);
+                if (!viewModel) return;
+                DashboardMatchWinController::registerLayout();
+                from->present(std::make_shared<DashboardMatchWinController>(viewModel), true);
+                break;
+            }
+            case DashboardFooterAction::Kind::probables:
+            case DashboardFooterAction::Kind::votes:
+                if (auto sheet = makeDashboardFooterSheet(action.kind == DashboardFooterAction::Kind::probables, from))
+                    from->present(sheet, true);
+                break;
             }
         })
         .disposed(s.disposeBag);
