@@ -229,12 +229,20 @@ int main(int argc, char** argv) {
                          },
                          {}});
 
+    // Each settle ends with a layout pass of the key window, as a display
+    // refresh would: views whose content arrived after their first layout
+    // (a list filled by a request) show it.
+    auto layOut = [] {
+        if (auto window = keyWindow()) window->layoutIfNeeded();
+    };
     ui::Console console({keyWindow,
-                         [virtualClock = options.virtualClock] {
+                         [virtualClock = options.virtualClock, layOut] {
                              if (virtualClock) settleVirtual(0.3);
+                             layOut();
                          },
-                         [virtualClock = options.virtualClock](double seconds) {
+                         [virtualClock = options.virtualClock, layOut](double seconds) {
                              if (virtualClock) waitVirtual(seconds);
+                             layOut();
                          }});
     const int status = options.virtualClock ? runVirtual(console) : runReal(console);
     std::printf("%s: stopped\n", drovo::applicationName());

@@ -26,7 +26,7 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
-#include "Core/Scenes/Dashboard/DashboardController.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardController.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"

@@ -111,6 +111,9 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     auto second = runDrovo(args(), "wait 5\ndump\n");
     ASSERT_TRUE(exitedCleanly(second)) << "the end of standard input ends it as quit does\n" << second.output;
     EXPECT_NE(second.output.find("screen: MainTabBarController"), std::string::npos) << second.output;
+    // The home tab's list: the team header and the first card of the user section.
+    EXPECT_NE(second.output.find("DashboardLegaHeaderView"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("DashboardAnimatedInfoCell"), std::string::npos) << second.output;
 }
 
 TEST_F(StartupProgram, WithoutAConfigurationItLandsOnOnboardingAndRefusesBadCommands) {

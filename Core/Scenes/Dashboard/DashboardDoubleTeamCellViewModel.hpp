@@ -6,12 +6,17 @@
 #include <string>
 
 #include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
 #include "Core/Scenes/Dashboard/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+
+namespace ui {
+class Image;
+}
 
 namespace drovo {
 
@@ -31,9 +36,19 @@ struct DashboardDoubleTeamCellInput {
     rx::PublishRelay<DashboardFooterAction> footerActions;
 };
 
-class CORE_EXPORT DashboardDoubleTeamCellViewModel {
+// The two-team card is a team card (the user's side, the result, the
+// buttons) with the opponent's fields added.
+class CORE_EXPORT DashboardDoubleTeamCellViewModel : public DashboardTeamCellViewModel {
 public:
+    // The opponent's fields only.
     explicit DashboardDoubleTeamCellViewModel(const DashboardDoubleTeamCellInput& input);
+    // The whole card: `data.team` is the home side, `secondTeam` the away side;
+    // `shareRelay` is where the match-win screen's images go.
+    DashboardDoubleTeamCellViewModel(const CalendarMatchData& data, std::shared_ptr<const RLM_Fantasquadre> secondTeam,
+                                     bool isVictoryCard, const rx::Observable<LiveInfo>& liveInfo,
+                                     rx::PublishRelay<DashboardPrimaryAction> actionRelay,
+                                     rx::PublishRelay<std::shared_ptr<const ui::Image>> shareRelay,
+                                     rx::PublishRelay<DashboardFooterAction> footerRelay);
 
     // Live card: hidden unless waiting for the live phase; otherwise hidden
     // once the match's matchday has come.
@@ -42,7 +57,9 @@ public:
     ShirtLogoViewModel secondTeamShirtLogoViewModel;
     bool isVictoryCard = false;
     rx::PublishRelay<rx::Void> shareButtonTapped;
-    rx::DisposeBag disposeBag;
+
+private:
+    void fillSecondTeam(const DashboardDoubleTeamCellInput& input);
 };
 
 } // namespace drovo

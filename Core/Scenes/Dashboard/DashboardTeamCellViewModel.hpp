@@ -81,6 +81,10 @@ struct CORE_EXPORT DashboardTeamCellViewModel {
     static std::pair<std::string, std::optional<std::string>> resultTexts(const RLM_Calendario_Incontri_Incontri& match,
                                                                           bool asMatch,
                                                                           std::optional<std::int64_t> teamId);
+
+protected:
+    // For a card that fills only its own fields.
+    DashboardTeamCellViewModel() = default;
 };
 
 } // namespace drovo

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardCompetitionWinCell.hpp"
 
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -33,6 +34,14 @@ std::shared_ptr<ui::Label> competitionWinLabel(ui::View& parent, const std::stri
 
 DashboardCompetitionWinCellViewModel::DashboardCompetitionWinCellViewModel(
     const RLM_Fantasquadre& team, const RLM_Competizioni& competition, rx::PublishRelay<DashboardShareImage> shareRelay)
+    : competitionName(competition.nome()), teamName(team.nome()), managerName(team.coachNames()),
+      shirtLogoViewModel{fnd::URL::fromString(team.shirtURL()), fnd::URL::fromString(team.logoURL()), false} {
+    disposeBag->insert(shareButtonTapped.asObservable().subscribe(
+        [relay = std::move(shareRelay)](const DashboardShareImage& image) mutable { relay.accept(image); }));
+}
+
+DashboardCompetitionWinCellViewModel::DashboardCompetitionWinCellViewModel(
+    const RLM_Fantasquadre& team, const RLM_CompetizioniDettaglio& competition, rx::PublishRelay<DashboardShareImage> shareRelay)
     : competitionName(competition.nome()), teamName(team.nome()), managerName(team.coachNames()),
       shirtLogoViewModel{fnd::URL::fromString(team.shirtURL()), fnd::URL::fromString(team.logoURL()), false} {
     disposeBag->insert(shareButtonTapped.asObservable().subscribe(

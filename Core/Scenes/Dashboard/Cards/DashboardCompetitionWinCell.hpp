@@ -20,11 +20,15 @@ class Label;
 namespace drovo {
 
 class RLM_Competizioni;
+class RLM_CompetizioniDettaglio;
 class RLM_Fantasquadre;
 class ShirtLogoView;
 
 struct CORE_EXPORT DashboardCompetitionWinCellViewModel {
     DashboardCompetitionWinCellViewModel(const RLM_Fantasquadre& team, const RLM_Competizioni& competition,
+                                         rx::PublishRelay<DashboardShareImage> shareRelay);
+    // The same from the competition's stored detail.
+    DashboardCompetitionWinCellViewModel(const RLM_Fantasquadre& team, const RLM_CompetizioniDettaglio& competition,
                                          rx::PublishRelay<DashboardShareImage> shareRelay);
 
     std::string competitionName;

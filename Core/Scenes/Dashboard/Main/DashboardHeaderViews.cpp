@@ -1,0 +1,252 @@
+#include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
+#include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> dashboardHeaderPart(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+    auto part = std::make_shared<V>();
+    part->setFrame(frame);
+    part->accessibilityIdentifier = identifier;
+    parent.addSubview(part);
+    return part;
+}
+
+std::shared_ptr<ui::LayoutConstraint> dashboardHeaderConstraint(const std::shared_ptr<ui::View>& view,
+                                                                ui::LayoutAttribute attribute, double constant) {
+    auto constraint = std::make_shared<ui::LayoutConstraint>(view, attribute, ui::LayoutRelation::equal, std::weak_ptr<ui::View>(),
+                                                             ui::LayoutAttribute::none, 1, constant);
+    constraint->setActive(true);
+    return constraint;
+}
+
+void dashboardHeaderText(const std::weak_ptr<ui::Label>& weak, const std::optional<std::string>& text) {
+    if (auto label = weak.lock()) label->setText(text);
+}
+
+void dashboardHeaderHide(const std::weak_ptr<ui::View>& weak, bool hidden) {
+    if (auto view = weak.lock()) view->setHidden(hidden);
+}
+
+// Red, green and blue parts only: the recolouring refuses greys.
+ui::Color dashboardHeaderRGB(const ui::Color& color) {
+    const auto c = color.light();
+    return ui::Color(c.red, c.green, c.blue);
+}
+
+} // namespace
+
+DashboardTeamHeaderBase::DashboardTeamHeaderBase() : tapGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>()) {}
+DashboardTeamHeaderBase::~DashboardTeamHeaderBase() = default;
+
+void DashboardTeamHeaderBase::build(const std::string& name, double width, double height) {
+    setFrame({0, 0, width, height});
+    auto gradient = std::make_shared<GradientView>(ui::Rect{0, 0, width, height},
+                                                   std::vector<ui::Color>{assetColor("azul"), assetColor("azul")},
+                                                   ui::Point{0, 0}, ui::Point{0, 1});
+    gradient->accessibilityIdentifier = name + ".gradient";
+    addSubview(gradient);
+    gradientView = gradient;
+    auto competition = dashboardHeaderPart<ui::View>(*this, name + ".competitionView", {16, 8, width - 32, 40});
+    competitionView = competition;
+    competition->addGestureRecognizer(tapGestureRecognizer);
+    competitionLabel = dashboardHeaderPart<ui::Label>(*competition, name + ".competitionLabel", {8, 8, width - 80, 24});
+    competitionsArrowView = dashboardHeaderPart<ui::ImageView>(*competition, name + ".competitionsArrow", {width - 64, 8, 24, 24});
+    shirtImageView = dashboardHeaderPart<pictoran::DownloadableImageView>(*this, name + ".shirt", {width / 2 - 60, 60, 120, 120});
+    teamNameLabel = dashboardHeaderPart<ui::Label>(*this, name + ".teamName", {16, 190, width - 32, 24});
+    settingsButton = dashboardHeaderPart<ui::Button>(*this, name + ".settingsButton", {16, 60, 40, 40});
+    shareButton = dashboardHeaderPart<ui::Button>(*this, name + ".shareButton", {width - 56, 60, 40, 40});
+    buyShirtButton = dashboardHeaderPart<ui::Button>(*this, name + ".buyShirtButton", {width - 56, 110, 40, 40});
+    auto stats = dashboardHeaderPart<ui::View>(*this, name + ".stats", {16, height - 60, width - 32, 44});
+    statsContainer = stats;
+    const double quarter = (width - 32) / 4;
+    standingsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standings", {0, 0, quarter, 44});
+    gamesLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".games", {quarter, 0, quarter, 44});
+    standingsPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".standingsPoints", {2 * quarter, 0, quarter, 44});
+    totalPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".totalPoints", {3 * quarter, 0, quarter, 44});
+}
+
+void DashboardTeamHeaderBase::fill(const DashboardHeaderViewModel& model) {
+    dashboardHeaderText(competitionLabel, model.competitionName);
+    if (auto shirt = shirtImageView.lock()) shirt->fetchImage(model.shirtURL, pictoran::ImageDownloader::shared());
+    dashboardHeaderText(teamNameLabel, model.teamName);
+    dashboardHeaderHide(competitionView, model.competitionViewHidden);
+    if (auto arrow = competitionsArrowView.lock()) arrow->setHidden(model.competitionsArrowHidden);
+    if (auto buy = buyShirtButton.lock()) buy->setHidden(model.isCartHidden);
+    if (!model.statsHidden) {
+        dashboardHeaderText(standingsLabel, model.standingPosition);
+        dashboardHeaderText(gamesLabel, model.gamesPlayed);
+        dashboardHeaderText(standingsPointsLabel, model.standingsPoints);
+        dashboardHeaderText(totalPointsLabel, model.totalPoints);
+    }
+    dashboardHeaderHide(statsContainer, model.statsHidden);
+
+    auto forward = [this](const std::weak_ptr<ui::Button>& weak, rx::PublishRelay<rx::Void> relay) {
+        if (auto button = weak.lock())
+            disposeBag_.insert(ui::reactive::tap(button).subscribe([relay](const rx::Void&) mutable { relay.accept(rx::Void{}); }));
+    };
+    forward(settingsButton, model.settingsButtonTapped);
+    forward(shareButton, model.shareButtonTapped);
+    forward(buyShirtButton, model.buyShirtTapped);
+    // The switch only when there is another competition, as it was when configured.
+    auto relay = model.competitionViewTapped;
+    const bool switchable = !model.competitionsArrowHidden;
+    auto alive = std::make_shared<bool>(true);
+    disposeBag_.insert(rx::Disposable::create([alive] { *alive = false; }));
+    tapGestureRecognizer->addTarget([relay, switchable, alive](ui::GestureRecognizer&) mutable {
+        if (*alive && switchable) relay.accept(rx::Void{});
+    });
+}
+
+void DashboardTeamHeaderBase::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+    if (auto shirt = shirtImageView.lock()) shirt->prepareForReuse();
+}
+
+DashboardLegaHeaderView::DashboardLegaHeaderView() {
+    build(typeName, 390, 385);
+    auto top = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".topSpacer", {0, 48, 390, 8});
+    topSpacerView = top;
+    flagsImageView = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".flags", {0, 0, 390, 8});
+    auto animation = dashboardHeaderPart<ui::AnimationView>(*this, std::string(typeName) + ".animation", {0, 0, 390, 385});
+    animationView = animation;
+    auto stats = statsContainer.lock();
+    bottomSpacerHeightConstraint = dashboardHeaderConstraint(top, ui::LayoutAttribute::height, 38);
+    competitionViewHeightConstraint = dashboardHeaderConstraint(competitionView.lock(), ui::LayoutAttribute::height, 40);
+    logosBottomConstraint = dashboardHeaderConstraint(stats, ui::LayoutAttribute::bottom, 35);
+    shirtCenterYConstraintNoCompetition =
+        dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::centerY, 0);
+    shirtCenterYConstraintWithCompetition =
+        dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::centerY, 20);
+    for (const auto& button : {settingsButton.lock(), shareButton.lock(), buyShirtButton.lock()}) {
+        if (!button) continue;
+        button->layer().shadowColor = ui::Color::black();
+        button->layer().shadowOffset = {0, 3};
+        button->layer().shadowRadius = 6;
+        button->layer().shadowOpacity = 0.16;
+    }
+}
+
+void DashboardLegaHeaderView::configure(const DashboardHeaderViewModel& model) {
+    fill(model);
+    shirtCenterYConstraintNoCompetition->setActive(model.competitionViewHidden);
+    shirtCenterYConstraintWithCompetition->setActive(!model.competitionViewHidden);
+    competitionViewHeightConstraint->constant = model.competitionViewHidden ? 0 : 40;
+    dashboardHeaderHide(topSpacerView, model.competitionViewHidden);
+
+    if (auto flags = ui::Image::named("dashboard_flags")) {
+        const auto& colours = model.shirtColors;
+        const ui::Color first = colours.size() > 0 ? dashboardHeaderRGB(colours[0]) : ui::Color(1, 0, 0);
+        const ui::Color second = colours.size() > 1 ? dashboardHeaderRGB(colours[1]) : ui::Color(1, 1, 1);
+        const ui::Color third = colours.size() > 2 ? dashboardHeaderRGB(colours[2]) : dashboardHeaderRGB(assetColor("azul"));
+        if (auto recoloured = colorized(*flags, first, second, third))
+            if (auto view = flagsImageView.lock()) view->image = recoloured;
+    }
+
+    bottomSpacerHeightConstraint->constant = model.statsHidden ? 8 : 38;
+    logosBottomConstraint->constant = model.statsHidden ? 20 : 35;
+
+    if (auto animation = animationView.lock()) {
+        animation->loopMode = ui::AnimationLoopMode::loop;
+        animation->contentMode = ui::ContentMode::scaleToFill;
+        animation->play();
+    }
+}
+
+void DashboardLegaHeaderView::playAnimation() {
+    if (auto animation = animationView.lock(); animation && !animation->isAnimationPlaying()) animation->play();
+}
+
+void DashboardLegaHeaderView::prepareForReuse() {
+    DashboardTeamHeaderBase::prepareForReuse();
+    if (auto animation = animationView.lock()) {
+        // Back to the first frame before stopping.
+        animation->setCurrentProgress(0);
+        animation->stop();
+    }
+}
+
+DashboardHeaderView::DashboardHeaderView() {
+    build(typeName, 1024, 228);
+    managerNameLabel = dashboardHeaderPart<ui::Label>(*this, std::string(typeName) + ".managerName", {16, 210, 600, 18});
+    roundedSeparator = dashboardHeaderPart<ui::View>(*this, std::string(typeName) + ".separator", {0, 218, 1024, 10});
+    cartImage = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".cart", {968, 150, 24, 24});
+    bottomShirtConstraint = dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::bottom, 40);
+    shirtLeadingConstraint = dashboardHeaderConstraint(shirtImageView.lock(), ui::LayoutAttribute::leading, 96);
+    statsTrailingContainer = dashboardHeaderConstraint(statsContainer.lock(), ui::LayoutAttribute::trailing, 96);
+    buttonsBottomConstraint = dashboardHeaderConstraint(settingsButton.lock(), ui::LayoutAttribute::bottom, 17);
+}
+
+void DashboardHeaderView::configure(const DashboardHeaderViewModel& model) {
+    fill(model);
+    dashboardHeaderText(managerNameLabel, model.managerName);
+    if (auto cart = cartImage.lock()) cart->setHidden(model.isCartHidden);
+    if (model.statsHidden) {
+        buttonsBottomConstraint->constant = model.competitionViewHidden ? -16 : 17;
+        bottomShirtConstraintValue = 0;
+    } else {
+        bottomShirtConstraintValue = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::phone ? 40 : 0;
+        buttonsBottomConstraint->constant = 17;
+    }
+}
+
+void DashboardHeaderView::layoutSubviews() {
+    DashboardTeamHeaderBase::layoutSubviews();
+    if (auto separator = roundedSeparator.lock()) {
+        separator->layer().cornerRadius = 10;
+        separator->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
+    }
+    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
+        using O = ui::DeviceOrientation;
+        const auto orientation = ui::Application::shared().deviceOrientation();
+        std::optional<double> margin;
+        if (orientation == O::landscapeLeft || orientation == O::landscapeRight) margin = 224;
+        else if (orientation == O::portrait) margin = 96;
+        if (margin) statsTrailingContainer->constant = shirtLeadingConstraint->constant = *margin;
+    }
+    bottomShirtConstraint->constant = bottomShirtConstraintValue;
+}
+
+DashboardNewsHeaderView::DashboardNewsHeaderView() {
+    setFrame({0, 0, 358, 30});
+    auto title = dashboardHeaderPart<ui::Label>(*this, std::string(typeName) + ".title", {0, 0, 240, 30});
+    title->setText(localizedString("dashboard.news_title"));
+    titleLabel = title;
+    auto button = dashboardHeaderPart<ui::Button>(*this, std::string(typeName) + ".showAll", {250, 0, 108, 30});
+    button->setTitle(localizedString("dashboard.news_show_all"));
+    showAllButton = button;
+}
+
+void DashboardNewsHeaderView::configure(const DashboardNewsHeaderViewModel& model) {
+    auto relay = model.showAllButtonTapped;
+    if (auto button = showAllButton.lock())
+        disposeBag_.insert(ui::reactive::tap(button).subscribe([relay](const rx::Void&) mutable { relay.accept(rx::Void{}); }));
+}
+
+void DashboardNewsHeaderView::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+}
+
+} // namespace drovo

@@ -1,0 +1,453 @@
+// What every tap of the dashboard opens.
+#include <chrono>
+
+#include "Core/Helper/InstagramStoriesActivity.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Rx/CatchShowingToast.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
+#include "Core/Scenes/Calendar/CalendarBattleRoyaleController.hpp"
+#include "Core/Scenes/Calendar/CalendarBattleRoyaleViewModel.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchController.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
+#include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardCollectionCellType.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardViewModelState.hpp"
+#include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinController.hpp"
+#include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
+#include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
+#include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
+#include "Core/Scenes/Dashboard/ShopService.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/Sponsors/News/NewsListController.hpp"
+#include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
+#include "Core/Scenes/Sponsors/VideosController.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+#include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
+#include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
+#include "Core/Scenes/Teams/ShirtShopLink.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/ViewControllers/ViewControllerHelpers.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "KaveltaSDK/KaveltaSDK.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SplitViewController.hpp"
+#include "Platform/UI/TabBarController.hpp"
+
+namespace drovo {
+
+namespace {
+
+using DashboardScreen = std::shared_ptr<ui::ViewController>;
+
+std::shared_ptr<RLM_Fantasquadre> dashboardLoginTeam() {
+    auto login = RLM_Login::current();
+    return login ? RLM_Fantasquadre::find(login->id_squadra()) : nullptr;
+}
+
+std::shared_ptr<RLM_Calendario_Incontri_Incontri> dashboardStoredMatch(const std::string& pk) {
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return nullptr;
+    return realm->object<RLM_Calendario_Incontri_Incontri>(odb::PropertyValue(pk));
+}
+
+void dashboardPush(const DashboardScreen& from, const std::shared_ptr<ui::ViewController>& screen) {
+    if (!from || !screen) return;
+    if (auto navigation = from->navigationController()) navigation->pushViewController(screen, true);
+}
+
+void dashboardOpenShirtEditor(const DashboardScreen& from) {
+    auto team = dashboardLoginTeam();
+    auto frozen = team ? team->frozenCopy() : nullptr;
+    dashboardPush(from, std::make_shared<EditTeamShirtController>(std::make_shared<EditTeamShirtViewModel>(frozen)));
+}
+
+// The news list beside its page in a split view on a tablet; pushed on a phone.
+void dashboardOpenNewsList(const DashboardScreen& from, ui::UserInterfaceIdiom idiom,
+                           const std::vector<DashboardNewsCellViewModel>& articles, std::optional<std::string> link) {
+    if (!from) return;
+    auto viewModel = std::make_shared<NewsListViewModel>(articles, std::move(link), idiom);
+    auto list = std::make_shared<NewsListController>(viewModel);
+    if (idiom == ui::UserInterfaceIdiom::pad) {
+        auto split = std::make_shared<ui::SplitViewController>();
+        split->setViewControllers({list});
+        split->preferredDisplayMode = ui::SplitViewController::DisplayMode::oneBesideSecondary;
+        split->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+        split->view()->setBackgroundColor(ui::Color::white());
+        viewModel->referenceController = split;
+        from->present(split, true);
+        return;
+    }
+    viewModel->referenceController = list;
+    dashboardPush(from, list);
+}
+
+void dashboardOpenURL(const std::optional<fnd::URL>& url) {
+    if (!url) return;
+    dispatch::Queue::main()->async([url = *url] { ui::Application::shared().open(url); });
+}
+
+std::optional<fnd::URL> dashboardMetaURL(const std::map<std::string, std::string>& meta, const std::string& key) {
+    auto found = meta.find(key);
+    if (found == meta.end()) return std::nullopt;
+    return fnd::URL::fromString(found->second);
+}
+
+void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, const DashboardSponsorCardCellViewModel& sponsor);
+
+} // namespace
+
+void DashboardViewModel::bindActions() {
+    auto& s = *state_;
+    auto* self = this;
+    std::weak_ptr<State> weak = state_;
+    auto screen = [weak, self]() -> DashboardScreen {
+        if (!weak.lock()) return nullptr;
+        return self->referenceController.lock();
+    };
+    const auto idiomValue = s.idiom;
+    auto articles = s.articles;
+
+    // Information-card buttons.
+    auto openLiveMatchDay = [screen] {
+        auto from = screen();
+        if (!from) return;
+        auto timer = RLM_Timer::latest();
+        auto& info = LeagueInfo::shared();
+        auto round = RLM_Calendario_Incontri::roundOfSerieADay(timer ? timer->giornata() : 0, 0, 0);
+        if (!round) return;
+        for (const auto& match : round->incontri()) {
+            if (!match || match->riposo_a() || match->riposo_b()) continue;
+            std::optional<std::int64_t> team;
+            if (info.competitionType() == CompetitionType::battleRoyale) team = match->id_squadra_a();
+            showMatchDetail(*from, *match, team, true);
+            return;
+        }
+    };
+    s.relays.animatedRelay.asObservable()
+        .subscribe([screen, openLiveMatchDay](const DashboardAnimatedAction& action) {
+            auto from = screen();
+            if (!from) return;
+            switch (action) {
+            case DashboardAnimatedAction::goToCalendar:
+                if (auto tabs = from->tabBarController()) tabs->setSelectedIndex(2);
+                break;
+            case DashboardAnimatedAction::goToCompleteTeam: {
+                auto navigation = from->navigationController();
+                if (!navigation) return;
+                auto coordinator = std::make_shared<CreateTeamCoordinator>(navigation);
+                coordinator->isModal = false;
+                coordinator->trigger(CreateTeamRoute::main(true));
+                break;
+            }
+            case DashboardAnimatedAction::goToLive: openLiveMatchDay(); break;
+            }
+        })
+        .disposed(s.disposeBag);
+
+    // Header buttons, with the latest news.
+    auto buyShirtRelay = s.relays.buyShirtRelay;
+    s.relays.headerRelay.asObservable()
+        .withLatestFrom(articles, [](const DashboardHeaderAction& action, const std::vector<DashboardNewsCellViewModel>& news) {
+            return std::make_pair(action, news);
+        })
+        .subscribe([screen, idiomValue, buyShirtRelay](const std::pair<DashboardHeaderAction, std::vector<DashboardNewsCellViewModel>>& tap) {
+            auto from = screen();
+            if (!from) return;
+            switch (tap.first) {
+            case DashboardHeaderAction::competitionSwitch:
+                from->present(std::make_shared<CompetitionSwitchController>(std::make_shared<CompetitionSwitchViewModel>()), true);
+                break;
+            case DashboardHeaderAction::settings: {
+                auto viewModel = EditMyTeamViewModel::make(dashboardLoginTeam());
+                auto editor = viewModel ? EditMyTeamController::make(viewModel) : nullptr;
+                if (!editor) {
+                    LegacyToastView::show(localizedString("dashboard.team_edit_error"));
+                    return;
+                }
+                dashboardPush(from, editor);
+                break;
+            }
+            case DashboardHeaderAction::share:
+                DashboardShareController::registerLayout();
+                from->present(std::make_shared<DashboardShareController>(), true);
+                break;
+            case DashboardHeaderAction::news: dashboardOpenNewsList(from, idiomValue, tap.second, std::nullopt); break;
+            case DashboardHeaderAction::buyShirt: {
+                auto team = dashboardLoginTeam();
+                if (!team) return;
+                const auto warning = team->sponsorShirtWarning();
+                using Kind = RLM_Fantasquadre::SponsorShirtWarning::Kind;
+                if (warning.kind == Kind::none) {
+                    DashboardShirtPopupController::registerLayout();
+                    from->present(std::make_shared<DashboardShirtPopupController>(
+                                      std::make_shared<DashboardShirtPopupViewModel>(buyShirtRelay)),
+                                  true);
+                    return;
+                }
+                auto popup = GenericConfirmPopupController::instantiate();
+                if (!popup) return;
+                const auto description = warning.kind == Kind::shirtNotCompleted
+                                             ? localizedString("dashboard.shirt_not_completed.warning")
+                                             : warning.text;
+                popup->configuration = ConfirmPopupConfiguration{
+                    ui::AttributedString(localizedString("warning.popup_title")), ui::AttributedString(description),
+                    ConfirmPopupConfiguration::DefaultButton::singleButton,
+                    ConfirmPopupConfiguration::ButtonTitles{localizedString("general.proceed"), ""}};
+                std::weak_ptr<ui::ViewController> weakFrom = from;
+                popup->completionBlock = [weakFrom] { dashboardOpenShirtEditor(weakFrom.lock()); };
+                from->present(popup, true);
+                break;
+            }
+            }
+        })
+        .disposed(s.disposeBag);
+
+    // Tapped cards.
+    s.selectedCell.asObservable()
+        .withLatestFrom(articles, [](const DashboardCollectionCellType& cell, const std::vector<DashboardNewsCellViewModel>& news) {
+            return std::make_pair(cell, news);
+        })
+        .subscribe([screen, idiomValue, weak](const std::pair<DashboardCollectionCellType, std::vector<DashboardNewsCellViewModel>>& tap) {
+            auto from = screen();
+            if (!from) return;
+            const auto& cell = tap.first;
+            using Kind = DashboardCollectionCellType::Kind;
+            switch (cell.kind) {
+            case Kind::serieA: dashboardPush(from, std::make_shared<LiveSerieAController>()); break;
+            case Kind::singleTeam:
+            case Kind::doubleTeam: {
+                auto match = dashboardStoredMatch(cell.teamCardId);
+                if (!match) return;
+                auto& info = LeagueInfo::shared();
+                if (info.competitionType() != CompetitionType::battleRoyale) {
+                    showMatchDetail(*from, *match, std::nullopt, false);
+                    return;
+                }
+                const auto rounds = match->calendarLinkingObject();
+                if (rounds.empty() || !rounds.front()) return;
+                auto detail = RLM_CompetizioniDettaglio::find(info.competitionIdentifier());
+                auto viewModel = std::make_shared<CalendarBattleRoyaleViewModel>(
+                    rounds.front(), info.teamIdentifier(), rx::Observable<std::shared_ptr<RLM_CompetizioniDettaglio>>::just(detail));
+                auto day = std::make_shared<CalendarBattleRoyaleController>(viewModel);
+                viewModel->referenceController = day;
+                dashboardPush(from, day);
+                break;
+            }
+            case Kind::news: {
+                const auto* news = cell.viewModel<DashboardNewsCellViewModel>();
+                if (!news) return;
+                if (idiomValue == ui::UserInterfaceIdiom::pad) {
+                    dashboardOpenNewsList(from, idiomValue, tap.second, news->link);
+                    return;
+                }
+                auto league = RLM_Drovo::current();
+                openWebPage(*from, news->link, league ? league->nome() : std::string(), NewsListViewModel::sourceText);
+                break;
+            }
+            case Kind::twitch: {
+                FirebaseAnalyticsManager::shared().logEvent("event_dashboard_twitch_card_tap");
+                const auto* twitch = cell.viewModel<DashboardTwitchCellViewModel>();
+                if (!twitch) return;
+                auto app = dashboardMetaURL(twitch->routeMeta, "app_url");
+                auto web = dashboardMetaURL(twitch->routeMeta, "url");
+                if (!app || !web) return;
+                dashboardOpenURL(ui::Application::shared().canOpenURL(*app) ? app : web);
+                break;
+            }
+            case Kind::sponsor: {
+                const auto* sponsor = cell.viewModel<DashboardSponsorCardCellViewModel>();
+                if (!sponsor) return;
+                dashboardOpenSponsorRoute(from, *sponsor);
+                if (sponsor->tapTag) FirebaseAnalyticsManager::shared().logEvent(*sponsor->tapTag);
+                if (sponsor->hideOnTap) {
+                    fnd::UserDefaults::standard().set(sponsor->hiddenMarkerKey(), fnd::Value(true));
+                    if (auto state = weak.lock()) state->refreshData.accept(rx::Void{});
+                }
+                break;
+            }
+            case Kind::tvShow: {
+                auto model = ConfigurationValues::shared().tvShowCardModel();
+                if (!model) return;
+                if (model->videoCategoryId) {
+                    auto realm = RealmManager::shared().realm();
+                    auto category = realm ? realm->object<VideoCategoryObject>(odb::PropertyValue(*model->videoCategoryId)) : nullptr;
+                    auto tabs = from->tabBarController();
+                    if (category && tabs && tabs->viewControllers().size() > 4) {
+                        if (auto videos = std::dynamic_pointer_cast<VideosController>(tabs->viewControllers()[4]);
+                            videos && videos->viewModel)
+                            videos->viewModel->selectedCategoryId().accept(*model->videoCategoryId);
+                        tabs->setSelectedIndex(4);
+                        return;
+                    }
+                }
+                if (model->externalLink) openWebPage(*from, *model->externalLink);
+                break;
+            }
+            default: break;
+            }
+        })
+        .disposed(s.disposeBag);
+
+    // Images to share.
+    s.share.asObservable()
+        .subscribe([screen](const std::shared_ptr<const ui::Image>& image) {
+            auto from = screen();
+            if (!from || !image) return;
+            auto sheet = makeShareActivityController(*from, std::vector<ui::ActivityItem>{ui::ActivityItem(std::const_pointer_cast<ui::Image>(image))});
+            if (sheet) from->present(sheet, true);
+        })
+        .disposed(s.disposeBag);
+
+    // Match-card actions: the last of a burst.
+    s.relays.actionRelay.asObservable()
+        .debounce(std::chrono::milliseconds(50), rx::MainScheduler::instance())
+        .subscribe([screen](const DashboardPrimaryAction& action) {
+            auto from = screen();
+            if (!from) return;
+            auto& info = LeagueInfo::shared();
+            switch (action.kind) {
+            case DashboardPrimaryAction::Kind::goToLive:
+            case DashboardPrimaryAction::Kind::goToMatch: {
+                auto match = dashboardStoredMatch(action.matchId);
+                if (!match) return;
+                std::optional<std::int64_t> team;
+                if (info.competitionType() == CompetitionType::battleRoyale) team = info.teamIdentifier();
+                showMatchDetail(*from, *match, team, action.kind == DashboardPrimaryAction::Kind::goToLive);
+                break;
+            }
+            case DashboardPrimaryAction::Kind::calculateDay: showCalculation(*from); break;
+            case DashboardPrimaryAction::Kind::setLineup: {
+                auto viewModel = SetLineupViewModel::make(info.competitionIdentifier(), info.teamIdentifier(), std::nullopt,
+                                                          info.isCurrentUserAdmin());
+                if (viewModel.isFailure()) {
+                    showLegacyErrorToast(viewModel.error());
+                    return;
+                }
+                dashboardPush(from, SetLineupController::make(viewModel.value()));
+                break;
+            }
+            }
+        })
+        .disposed(s.disposeBag);
+
+    // Match-card footers.
+    auto shareRelay = s.share;
+    s.relays.footerRelay.asObservable()
+        .subscribe([screen, shareRelay](const DashboardFooterAction& action) {
+            auto from = screen();
+            if (!from) return;
+            switch (action.kind) {
+            case DashboardFooterAction::Kind::shareWinCard: {
+                if (!action.match) return;
+                auto viewModel = DashboardMatchWinViewModel::make(*action.match, shareRelay);
+                if (!viewModel) return;
+                DashboardMatchWinController::registerLayout();
+                from->present(std::make_shared<DashboardMatchWinController>(viewModel), true);
+                break;
+            }
+            case DashboardFooterAction::Kind::probables:
+            case DashboardFooterAction::Kind::votes:
+                if (auto sheet = makeDashboardFooterSheet(action.kind == DashboardFooterAction::Kind::probables, from))
+                    from->present(sheet, true);
+                break;
+            }
+        })
+        .disposed(s.disposeBag);
+
+    // Shop choices, once what the dashboard presents has gone.
+    auto busy = std::make_shared<bool>(false);
+    s.relays.buyShirtRelay.asObservable()
+        .subscribe([screen, busy](const DashboardShirtAction& action) {
+            auto from = screen();
+            if (!from) return;
+            from->dismiss(true, [action, busy] {
+                if (action == DashboardShirtAction::goToTrophyStore) {
+                    dashboardOpenURL(ShopService::trophyStoreURL());
+                    return;
+                }
+                // A choice while a request runs is ignored.
+                if (*busy) return;
+                *busy = true;
+                ActivityIndicatorView::shared()->show(false);
+                ShopService(action, http::CachePolicy::reloadIgnoringLocalAndRemoteCacheData)
+                    .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                             [busy](fnd::Result<ShopService::ResponseModel> answer) {
+                                 *busy = false;
+                                 ActivityIndicatorView::shared()->hide();
+                                 if (answer.isFailure() || !answer.value().data) return;
+                                 dashboardOpenURL(fnd::URL::fromString(answer.value().data->uri));
+                             });
+            });
+        })
+        .disposed(s.disposeBag);
+}
+
+namespace {
+
+void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, const DashboardSponsorCardCellViewModel& sponsor) {
+    if (!from || !sponsor.appRouteType) return;
+    switch (*sponsor.appRouteType) {
+    case AppRoute::chat:
+        if (auto navigation = from->navigationController()) ChatCoordinator::openChat(navigation);
+        break;
+    case AppRoute::url: dashboardOpenURL(sponsor.link); break;
+    case AppRoute::webView:
+        if (sponsor.link)
+        {
+            auto page = std::make_shared<WebViewViewModel>(std::nullopt, std::nullopt);
+            page->load(*sponsor.link);
+            dashboardPush(from, std::make_shared<WebViewController>(page));
+        }
+        break;
+    case AppRoute::app: {
+        auto app = dashboardMetaURL(sponsor.routeMeta, "app_url");
+        if (app && ui::Application::shared().canOpenURL(*app)) dashboardOpenURL(app);
+        break;
+    }
+    case AppRoute::vostrelin: {
+        auto tabs = std::dynamic_pointer_cast<MainTabBarController>(from->tabBarController());
+        if (!tabs) return;
+        auto quiz = kavelta::KaveltaSDK::shared()->getController();
+        if (!quiz) return;
+        quiz->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+        quiz->modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
+        tabs->present(quiz, true);
+        FirebaseAnalyticsManager::shared().logEvent("event_dash_card_vostrelin_tap");
+        break;
+    }
+    }
+}
+
+} // namespace
+
+} // namespace drovo

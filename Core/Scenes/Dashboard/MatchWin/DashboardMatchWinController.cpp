@@ -1,0 +1,120 @@
+#include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinController.hpp"
+
+#include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+DashboardMatchWinController::DashboardMatchWinController(std::shared_ptr<DashboardMatchWinViewModel> model)
+    : BaseXIBController(ClassName(typeName)), shareTapGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+      viewModel(std::move(model)) {
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+DashboardMatchWinController::~DashboardMatchWinController() = default;
+
+void DashboardMatchWinController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    auto shirt = [this](const std::weak_ptr<pictoran::DownloadableImageView>& weak, const rx::Observable<std::optional<fnd::URL>>& url) {
+        disposeBag.insert(url.subscribe([weak](const std::optional<fnd::URL>& address) {
+            if (auto view = weak.lock()) view->fetchImage(address, pictoran::ImageDownloader::shared());
+        }));
+    };
+    auto text = [this](const std::weak_ptr<ui::Label>& weak, const rx::Observable<std::string>& value) {
+        disposeBag.insert(value.subscribe([weak](const std::string& content) {
+            if (auto label = weak.lock()) label->setText(content);
+        }));
+    };
+    shirt(homeTeamShirtImage, viewModel->homeTeamShirt());
+    text(homeTeamLabel, viewModel->homeTeamName());
+    shirt(awayTeamShirtimage, viewModel->awayTeamShirt());
+    text(awayTeamLabel, viewModel->awayTeamName());
+    text(resultLabel, viewModel->result());
+
+    std::weak_ptr<DashboardMatchWinController> weak = std::static_pointer_cast<DashboardMatchWinController>(shared_from_this());
+    shareTapGestureRecognizer->addTarget([weak](ui::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->share();
+    });
+    if (auto container = shareContainer.lock()) container->addGestureRecognizer(shareTapGestureRecognizer);
+    if (auto animation = animationView.lock()) {
+        animation->loopMode = ui::AnimationLoopMode::loop;
+        animation->contentMode = ui::ContentMode::scaleToFill;
+        animation->play();
+    }
+}
+
+void DashboardMatchWinController::share() {
+    std::weak_ptr<DashboardMatchWinController> weak = std::static_pointer_cast<DashboardMatchWinController>(shared_from_this());
+    dismiss(true, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto container = self->shareContainer.lock()) container->setHidden(true);
+        if (auto close = self->closeButton.lock()) close->setHidden(true);
+        auto card = self->gradientView.lock();
+        if (!card) return;
+        card->layer().cornerRadius = 0;
+        self->viewModel->share().accept(snapshotImage(*card));
+    });
+}
+
+void DashboardMatchWinController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardMatchWinController>(
+        typeName, [](DashboardMatchWinController& owner) {
+            std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+            const std::string name = typeName;
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
+            auto card = std::make_shared<GradientView>(ui::Rect{24, 180, 342, 420},
+                                                       std::vector<ui::Color>{assetColor("azul"), assetColor("azul")},
+                                                       ui::Point{0, 0}, ui::Point{0, 1});
+            card->accessibilityIdentifier = name + ".card";
+            card->layer().cornerRadius = 16;
+            root->addSubview(card);
+            auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, 342, 420});
+            animation->setAnimationNamed("matchWin");
+            card->addSubview(animation);
+            auto part = [&](auto view, const std::string& id, ui::Rect frame, ui::View& parent) {
+                view->setFrame(frame);
+                view->accessibilityIdentifier = name + "." + id;
+                parent.addSubview(view);
+                return view;
+            };
+            auto home = part(std::make_shared<pictoran::DownloadableImageView>(), "homeShirt", {24, 80, 120, 120}, *card);
+            auto away = part(std::make_shared<pictoran::DownloadableImageView>(), "awayShirt", {198, 80, 120, 120}, *card);
+            auto homeName = part(std::make_shared<ui::Label>(), "homeTeam", {16, 210, 150, 24}, *card);
+            auto awayName = part(std::make_shared<ui::Label>(), "awayTeam", {176, 210, 150, 24}, *card);
+            auto result = part(std::make_shared<ui::Label>(), "result", {96, 250, 150, 40}, *card);
+            auto share = part(std::make_shared<ui::View>(), "share", {96, 340, 150, 48}, *card);
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{330, 60, 44, 44});
+            close->accessibilityIdentifier = name + ".close";
+            close->setTitle("X");
+            close->addAction(ui::touchUpInside, [weak](ui::Control&) {
+                if (auto self = weak.lock()) self->dismiss(true);
+            });
+            root->addSubview(close);
+            owner.gradientView = card;
+            owner.animationView = animation;
+            owner.homeTeamShirtImage = home;
+            owner.awayTeamShirtimage = away;
+            owner.homeTeamLabel = homeName;
+            owner.awayTeamLabel = awayName;
+            owner.resultLabel = result;
+            owner.shareContainer = share;
+            owner.closeButton = close;
+            return root;
+        });
+}
+
+} // namespace drovo

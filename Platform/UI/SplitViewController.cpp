@@ -1,0 +1,60 @@
+#include "Platform/UI/SplitViewController.hpp"
+
+#include <algorithm>
+
+#include "Platform/UI/View.hpp"
+
+namespace ui {
+
+SplitViewController::SplitViewController() = default;
+SplitViewController::~SplitViewController() = default;
+
+void SplitViewController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers) {
+    for (const auto& old : controllers_)
+        if (old) {
+            if (old->isViewLoaded()) old->view()->removeFromSuperview();
+            old->removeFromParent();
+        }
+    if (controllers.size() > 2) controllers.resize(2);
+    controllers_ = std::move(controllers);
+    for (const auto& child : controllers_)
+        if (child) addChild(child);
+    if (isViewLoaded()) install();
+}
+
+void SplitViewController::showDetail(const std::shared_ptr<ViewController>& controller) {
+    auto controllers = controllers_;
+    if (controllers.empty()) controllers.push_back(controller);
+    else if (controllers.size() == 1) controllers.push_back(controller);
+    else controllers[1] = controller;
+    setViewControllers(std::move(controllers));
+}
+
+void SplitViewController::loadView() {
+    setView(std::make_shared<View>(Rect{0, 0, 1024, 768}));
+    install();
+}
+
+void SplitViewController::install() {
+    for (const auto& child : controllers_) {
+        if (!child) continue;
+        view()->addSubview(child->view());
+        child->didMoveToParent(this);
+    }
+    viewDidLayoutSubviews();
+}
+
+void SplitViewController::viewDidLayoutSubviews() {
+    if (!isViewLoaded()) return;
+    const auto bounds = view()->bounds();
+    const bool beside = preferredDisplayMode == DisplayMode::oneBesideSecondary && controllers_.size() > 1;
+    const double primary = beside ? std::min(primaryColumnWidth, bounds.size.width) : bounds.size.width;
+    if (!controllers_.empty() && controllers_[0] && controllers_[0]->isViewLoaded())
+        controllers_[0]->view()->setFrame({0, 0, primary, bounds.size.height});
+    if (controllers_.size() > 1 && controllers_[1] && controllers_[1]->isViewLoaded()) {
+        if (beside) controllers_[1]->view()->setFrame({primary, 0, bounds.size.width - primary, bounds.size.height});
+        else controllers_[1]->view()->setFrame({0, 0, bounds.size.width, bounds.size.height});
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,122 @@
+// The two-team card's victory and normal looks across a reuse, its share tap,
+// the live Serie A card's texts and its silent sample, and the sponsor and
+// streaming cards' fill.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
+#include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/AnimatedImageView.hpp"
+#include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "support/ShellTest.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+template <class Cell>
+std::shared_ptr<Cell> newCardsLoad() {
+    Cell::registerLayout();
+    return std::dynamic_pointer_cast<Cell>(ui::LayoutBuilderRegistry::shared().instantiateNib(Cell::typeName));
+}
+
+class DashboardNewCardsTest : public ShellTest {
+protected:
+    std::shared_ptr<DashboardDoubleTeamCellViewModel> twoTeams(bool victory) {
+        auto round = std::make_shared<RLM_Calendario_Incontri>();
+        round->id = "r1";
+        round->giornata_lega = 3;
+        round->giornata_serie_a = 5;
+        auto match = std::make_shared<RLM_Calendario_Incontri_Incontri>();
+        match->pk = "m1";
+        match->id_squadra_a = 5;
+        match->id_squadra_b = 6;
+        match->segno = "1";
+        round->incontri.append(match);
+        auto home = std::make_shared<RLM_Fantasquadre>();
+        home->id = 5;
+        home->nome = "Mine";
+        auto away = std::make_shared<RLM_Fantasquadre>();
+        away->id = 6;
+        away->nome = "Rival";
+        DashboardTeamCellViewModel::CalendarMatchData data{round, 6, MatchDayStatus::precedent, match, home};
+        return std::make_shared<DashboardDoubleTeamCellViewModel>(data, away, victory, rx::Observable<LiveInfo>::never(),
+                                                                  primary, shares, footer);
+    }
+    static bool hidden(const std::weak_ptr<ui::View>& weak) {
+        auto view = weak.lock();
+        return !view || view->isHidden();
+    }
+
+    rx::PublishRelay<DashboardPrimaryAction> primary;
+    rx::PublishRelay<std::shared_ptr<const ui::Image>> shares;
+    rx::PublishRelay<DashboardFooterAction> footer;
+};
+
+TEST_F(DashboardNewCardsTest, AVictoryCardReusedAsANormalOneLosesItsWinningLook) {
+    std::vector<DashboardFooterAction> sent;
+    rx::DisposeBag bag;
+    bag.insert(footer.asObservable().subscribe([&](const DashboardFooterAction& action) { sent.push_back(action); }));
+    auto cell = newCardsLoad<DashboardTwoTeamCell>();
+    ASSERT_TRUE(cell);
+
+    auto victory = twoTeams(true);
+    cell->configure(*victory);
+    EXPECT_FALSE(hidden(cell->shareButtonView));
+    EXPECT_FALSE(hidden(cell->winningContainer));
+    EXPECT_TRUE(hidden(cell->dividerView));
+    EXPECT_EQ(cell->footerViewHeight->constant, 50);
+    EXPECT_EQ(UIDriver(cell).text("DashboardTwoTeamCell.rightTeam"), "Rival");
+    ASSERT_TRUE(cell->tapRecognizer->tap());
+    ASSERT_EQ(sent.size(), 1u) << "the share tap asks for the match-win screen";
+    EXPECT_EQ(sent[0].kind, DashboardFooterAction::Kind::shareWinCard);
+    ASSERT_TRUE(sent[0].match);
+    EXPECT_EQ(sent[0].match->pk(), "m1");
+
+    cell->prepareForReuse();
+    auto normal = twoTeams(false);
+    cell->configure(*normal);
+    EXPECT_TRUE(hidden(cell->shareButtonView));
+    EXPECT_TRUE(hidden(cell->winningContainer));
+    EXPECT_TRUE(hidden(std::weak_ptr<ui::View>(cell->winnerAnimationView.lock())));
+    EXPECT_FALSE(hidden(cell->dividerView));
+    EXPECT_EQ(cell->footerViewHeight->constant, 40);
+    EXPECT_EQ(cell->resultContainer.lock()->backgroundColor(), ui::Color(198 / 255.0, 239 / 255.0, 1));
+    cell->tapRecognizer->tap();
+    EXPECT_EQ(sent.size(), 1u) << "a normal card's taps reach nothing";
+}
+
+TEST_F(DashboardNewCardsTest, TheLiveSerieACardShowsItsDayAndItsSampleStaysStill) {
+    auto cell = newCardsLoad<DashboardLiveSerieACell>();
+    ASSERT_TRUE(cell);
+    DashboardLiveSerieACellViewModel day(12, 10);
+    cell->configure(day);
+    UIDriver driver(cell);
+    EXPECT_EQ(driver.text("DashboardLiveSerieACell.title"), "Live Serie A");
+    EXPECT_EQ(driver.text("DashboardLiveSerieACell.day"), "12ª giornata");
+    EXPECT_EQ(cell->currentName(), "liveSerieA");
+    EXPECT_EQ(cell->container.lock()->backgroundColor(), day.backgroundColor);
+
+    auto sample = newCardsLoad<DashboardLiveSerieACell>();
+    sample->isSizeSampleCell = true;
+    sample->configure(DashboardLiveSerieACellViewModel(12, 20));
+    EXPECT_TRUE(sample->currentName().empty()) << "a sample never loads an animation";
+    EXPECT_FALSE(sample->animationView.lock()->isAnimationPlaying());
+}
+
+} // namespace
+} // namespace drovo::test

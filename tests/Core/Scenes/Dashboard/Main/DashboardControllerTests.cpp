@@ -1,0 +1,310 @@
+// The dashboard screen as a person sees it on a phone and a tablet: the team
+// header's kind and height by its flags, measured cards, taps that end
+// deselected and open what they ask for, pull to refresh, and the tablet
+// header's margins after a turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "../../Calendar/CalendarTestSupport.hpp"
+#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardCollectionCellType.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
+#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardController.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
+#include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SplitViewController.hpp"
+#include "Platform/UI/Window.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "support/ServerConfiguration.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+class DashboardScreenTest : public CalendarTest {
+protected:
+    void SetUp() override {
+        CalendarTest::SetUp();
+        registerUIKitResources();
+        UserSessionManager::shared().restoreSession();
+        window = std::make_shared<ui::Window>();
+        window->makeKeyAndVisible();
+        settle();
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        navigation.reset();
+        screen.reset();
+        window.reset();
+        settle();
+        ui::Application::shared().setDeviceOrientation(ui::DeviceOrientation::portrait);
+        applyServerConfiguration({});
+        TimerManager::shared().setServerDate(std::nullopt);
+        TimerManager::shared().setServerDateRelativeUptime(std::nullopt);
+        CalendarTest::TearDown();
+    }
+    static void settle(double seconds = 1) {
+        dispatch::TestMode::runUntilIdle();
+        dispatch::TestMode::advance(seconds);
+        dispatch::TestMode::runUntilIdle();
+    }
+
+    // League 12 with competition 7; the user's team 5 (complete), listed in the
+    // standings when `listed`; the clock at matchday 10, an hour before the deadline.
+    void storeLeague(bool withCompetition, bool listed) {
+        auto team = std::make_shared<RLM_Fantasquadre>();
+        team->id = 5;
+        team->id_lega = 12;
+        team->nome = "Mine";
+        auto coach = std::make_shared<RLM_Fantasquadre_All>();
+        coach->pk = "5_coach";
+        coach->id = 3;
+        coach->nota_legale = true;
+        team->all.append(coach);
+        RealmManager::shared().saveObject(team);
+        storeTeam(6, "Rival");
+        storeCompetition(7, CompetitionType::calendar, 2,
+                         {StoredDay(1, 9, true, {StoredMatch("p9", 5, 6)}), StoredDay(2, 10, false, {StoredMatch("p10", 6, 5)})});
+        {
+            auto realm = RealmManager::shared().realm();
+            auto detail = RLM_CompetizioniDettaglio::find(7, realm);
+            RealmManager::updateFields(*realm, [&] {
+                detail->giornata_inizio = 1;
+                detail->giornata_fine = 38;
+            });
+            auto entry = std::make_shared<RLM_Drovo>();
+            entry->id = 12;
+            entry->nome = "League";
+            RealmManager::shared().saveObject(entry);
+        }
+        if (withCompetition) {
+            makeCurrent(7, CompetitionType::calendar);
+            if (listed) {
+                auto realm = RealmManager::shared().realm();
+                auto competition = RLM_Competizioni::find(12, 7, realm);
+                RealmManager::updateFields(*realm, [&] {
+                    auto row = std::make_shared<RLM_Competizioni_Squadre>();
+                    row->id = 5;
+                    row->pos = 2;
+                    row->p = 30;
+                    row->s_p = 812.5;
+                    row->g = 10;
+                    competition->squadre.append(row);
+                });
+            }
+        } else {
+            auto league = std::make_shared<RLM_Lega>();
+            league->id = 12;
+            RealmManager::shared().saveObject(league);
+        }
+        auto realm = RealmManager::shared().realm();
+        RealmManager::updateFields(*realm, [&] {
+            auto login = RLM_Login::current(realm);
+            login->id_squadra = 5;
+            login->id_competizione = 7;
+        });
+        auto timer = std::make_shared<RLM_Timer>();
+        timer->id_stagione = 1;
+        timer->giornata = 10;
+        timer->termine_inserimento = 3600 * 1000;
+        RealmManager::shared().saveObject(timer);
+        TimerManager::shared().setCurrentDay(10);
+        TimerManager::shared().setServerDate(fnd::Date::fromTimeIntervalSinceReferenceDate(700'000'000));
+        TimerManager::shared().setServerDateRelativeUptime(deviceUptime());
+        LeagueInfo::shared().load();
+        settle();
+    }
+
+    void show(ui::UserInterfaceIdiom idiom) {
+        DashboardViewModel::Dependencies dependencies;
+        dependencies.refreshLeague = [this](std::function<void()> done) { refreshes.push_back(std::move(done)); };
+        dependencies.requestNews = [](bool) {
+            std::vector<DashboardNewsCellViewModel> news(2);
+            news[0].id = 1;
+            news[0].link = "https://news.example/1";
+            news[1].id = 2;
+            return rx::Observable<std::vector<DashboardNewsCellViewModel>>::just(news);
+        };
+        dependencies.idiom = idiom;
+        model = std::make_shared<DashboardViewModel>(dependencies);
+        screen = std::make_shared<DashboardController>(model);
+        navigation = std::make_shared<MainNavigationController>(screen);
+        window->setRootViewController(navigation);
+        settle();
+        list()->layoutIfNeeded();
+    }
+    std::shared_ptr<ui::CollectionView> list() { return screen->collectionView.lock(); }
+    std::shared_ptr<ui::CollectionReusableView> header(int section = 0) {
+        return list()->supplementaryView(ui::elementKindSectionHeader, {section, 0});
+    }
+    double headerHeight() { return screen->referenceSizeForHeader(*list(), 0).value().height; }
+
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<MainNavigationController> navigation;
+    std::shared_ptr<DashboardViewModel> model;
+    std::shared_ptr<DashboardController> screen;
+    std::vector<std::function<void()>> refreshes;
+};
+
+TEST_F(DashboardScreenTest, APhoneHeaderTakesItsHeightFromItsFlags) {
+    struct Case {
+        bool withCompetition, listed;
+        double height;
+    };
+    for (const auto& row : {Case{false, false, 305}, Case{true, false, 345}, Case{true, true, 385}}) {
+        storeLeague(row.withCompetition, row.listed);
+        show(ui::UserInterfaceIdiom::phone);
+        ASSERT_TRUE(list()->numberOfSections() > 0);
+        EXPECT_TRUE(std::dynamic_pointer_cast<DashboardLegaHeaderView>(header())) << row.height;
+        EXPECT_EQ(headerHeight(), row.height);
+        window->setRootViewController(nullptr);
+        settle();
+    }
+    UIDriver driver(screen);
+    EXPECT_EQ(driver.text("DashboardLegaHeaderView.standings"), "2ª");
+    EXPECT_EQ(driver.text("DashboardLegaHeaderView.totalPoints"), "812.5");
+}
+
+TEST_F(DashboardScreenTest, ATabletHeaderIs228HighAndFollowsTheOrientation) {
+    storeLeague(true, true);
+    ui::Application::shared().setDeviceOrientation(ui::DeviceOrientation::portrait);
+    auto traits = window->windowTraits();
+    traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(traits);
+    show(ui::UserInterfaceIdiom::pad);
+    auto tablet = std::dynamic_pointer_cast<DashboardHeaderView>(header());
+    ASSERT_TRUE(tablet);
+    EXPECT_EQ(headerHeight(), 228);
+    tablet->layoutSubviews();
+    EXPECT_EQ(tablet->shirtLeadingConstraint->constant, 96);
+    ui::Application::shared().setDeviceOrientation(ui::DeviceOrientation::landscapeLeft);
+    tablet->layoutSubviews();
+    EXPECT_EQ(tablet->shirtLeadingConstraint->constant, 224);
+    EXPECT_EQ(tablet->statsTrailingContainer->constant, 224);
+}
+
+TEST_F(DashboardScreenTest, MeasuredCardsInstantiateOneSamplePerKind) {
+    storeLeague(true, true);
+    crash->clear();
+    show(ui::UserInterfaceIdiom::phone);
+    list()->reloadData();
+    list()->layoutIfNeeded();
+    int twoTeam = 0;
+    for (const auto& line : crash->lines())
+        if (line.find("Instantiated Cell of Type DashboardTwoTeamCell") != std::string::npos) ++twoTeam;
+    EXPECT_EQ(twoTeam, 1);
+    EXPECT_EQ(screen->sizeSampleCells.size(), 1u);
+    EXPECT_TRUE(screen->sizeSampleCells.begin()->second->isSizeSampleCell);
+}
+
+TEST_F(DashboardScreenTest, ATappedCardEndsDeselectedAndTheShareButtonPresentsTheShareScreen) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    std::vector<DashboardCollectionCellType::Kind> tapped;
+    rx::DisposeBag bag;
+    bag.insert(model->selectedCell().asObservable().subscribe(
+        [&](const DashboardCollectionCellType& cell) { tapped.push_back(cell.kind); }));
+    const int apps = list()->numberOfSections() - 1;
+    ASSERT_TRUE(list()->tapItem({apps, 0}));
+    settle();
+    EXPECT_EQ(tapped, std::vector<DashboardCollectionCellType::Kind>{DashboardCollectionCellType::Kind::apps});
+    EXPECT_TRUE(list()->indexPathsForSelectedItems().empty());
+
+    UIDriver driver(screen);
+    ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.shareButton"));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<DashboardShareController>(window->topPresentedController()));
+}
+
+TEST_F(DashboardScreenTest, PullingToRefreshRunsOneRefreshAndEndsTheSpinner) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    ASSERT_TRUE(screen->refreshControl->pull());
+    settle();
+    ASSERT_EQ(refreshes.size(), 1u);
+    EXPECT_TRUE(screen->refreshControl->isRefreshing());
+    refreshes[0]();
+    settle();
+    EXPECT_FALSE(screen->refreshControl->isRefreshing());
+}
+
+TEST_F(DashboardScreenTest, ANewsCardOnAPhonePushesItsPage) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    ASSERT_GE(list()->numberOfSections(), 3);
+    ASSERT_TRUE(list()->tapItem({1, 0}));
+    settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(navigation->viewControllers().back()->className(), "WebViewController");
+}
+
+
+TEST_F(DashboardScreenTest, ANewsCardOnATabletPresentsTheListBesideItsPage) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::pad);
+    ASSERT_GE(list()->numberOfSections(), 3);
+    ASSERT_TRUE(list()->tapItem({1, 0}));
+    settle();
+    auto split = std::dynamic_pointer_cast<ui::SplitViewController>(window->topPresentedController());
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->modalPresentationStyle, ui::ModalPresentationStyle::fullScreen);
+    EXPECT_EQ(split->preferredDisplayMode, ui::SplitViewController::DisplayMode::oneBesideSecondary);
+    ASSERT_FALSE(split->viewControllers().empty());
+    EXPECT_EQ(split->viewControllers().front()->className(), "NewsListController");
+}
+
+TEST_F(DashboardScreenTest, TwoTapsOnAFormDayWithin50msOpenTheMatchOnce) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    list()->scrollToItem({0, 2}, false);
+    list()->layoutIfNeeded();
+    UIDriver driver(screen);
+    auto day = driver.find<DashboardFormView>("DashboardFormView.0");
+    ASSERT_TRUE(day);
+    ASSERT_TRUE(day->tapGestureRecognizer);
+    ASSERT_TRUE(day->tapGestureRecognizer->tap());
+    dispatch::TestMode::advance(0.02);
+    ASSERT_TRUE(day->tapGestureRecognizer->tap());
+    settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 2u) << "match detail pushed once";
+}
+
+TEST_F(DashboardScreenTest, BuyingWithoutASponsoredShirtWarnsThenOpensTheEditor) {
+    applyServerConfiguration({{"abilita_carrello", "true"}, {"check_sponsor", "true"}});
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    UIDriver driver(screen);
+    ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.buyShirtButton"));
+    settle();
+    auto popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(window->topPresentedController());
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->configuration);
+    EXPECT_EQ(popup->configuration->description->string, localizedString("dashboard.shirt_not_completed.warning"));
+    ASSERT_TRUE(UIDriver(window).tap("ConfirmPopup.accept"));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<EditTeamShirtController>(navigation->topViewController()));
+}
+
+} // namespace
+} // namespace drovo::test
