@@ -5,12 +5,15 @@
 // released with a winning bid on the ended-auction screens. Colours are
 // named colours resolved for light.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "CoreExport.hpp"
@@ -18,10 +21,29 @@
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
+namespace fnd {
+class DateFormatter;
+}
+
 namespace drovo {
 
 class MarketsLeagueRepository;
-class MarketsPlayRepository;
+
+// The stored players of a list that rebuilds every second: each found player
+// is read from the store once (a stored player does not change while the
+// list is open); a player not found is asked again at the next rebuild.
+class CORE_EXPORT MarketsPlaySmartAuctionListPlayers : public MarketsPlayRepository {
+public:
+    explicit MarketsPlaySmartAuctionListPlayers(std::shared_ptr<MarketsPlayRepository> repository)
+        : repository_(std::move(repository)) {}
+    std::optional<MarketsPlayer> player(std::int64_t id) const override;
+    std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const override;
+    std::vector<std::optional<MarketsPlayer>> players(const std::vector<std::int64_t>& ids) const override;
+
+private:
+    std::shared_ptr<MarketsPlayRepository> repository_;
+    mutable std::unordered_map<std::int64_t, MarketsPlayer> known_;
+};
 
 enum class MarketsPlaySmartAuctionListSectionType { favourites, all };
 // "Aste seguite", "Tutte le aste".
@@ -44,11 +66,13 @@ struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
     bool isFavourite = false;
     std::optional<MarketsPlayUnderViewModel> underViewModel;
 
-    // The own team's best bid on "D" with "onPrimary", another's on "primaryContainer" with "primary".
+    // The own team's best bid on "D" with "onPrimary", another's on
+    // "primaryContainer" with "primary". A list passes one formatter of the
+    // ending time for all its rows.
     MarketsPlaySmartAuctionListCellViewModel(const MarketsPlaySmartAuction& auction, const MarketsPlayer& player,
                                              std::optional<std::int64_t> underAgeLimit, bool isVelandra,
                                              std::optional<std::string> winningTeamName, bool isFavourite,
-                                             bool isOwnTeam);
+                                             bool isOwnTeam, const fnd::DateFormatter* endingFormatter = nullptr);
     // Asks the league for the leading team, the user's team, the under limit and the role system.
     static MarketsPlaySmartAuctionListCellViewModel make(const MarketsPlaySmartAuction& auction,
                                                          const MarketsPlayer& player,

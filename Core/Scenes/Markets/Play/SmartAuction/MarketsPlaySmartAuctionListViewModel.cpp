@@ -142,13 +142,14 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
         s.useCases->persistanceRepository
             ? s.useCases->persistanceRepository->favouriteAuctionIds(userId, leagueId, s.marketId, s.division)
             : rx::Observable<std::vector<std::string>>::just({});
-    auto players = s.useCases->playersRepository;
+    // Rebuilt every second: the list reads each stored player once.
+    auto players = std::make_shared<MarketsPlaySmartAuctionListPlayers>(s.useCases->playersRepository);
     auto league = s.leagueRepository;
     const auto sections =
         rx::combineLatest(s.auctions.asObservable().unwrap(), favourites, s.searchedText.asObservable())
             .map([players, league](const std::tuple<SmartAuctionList, std::vector<std::string>,
                                                     std::optional<std::string>>& v) {
-                if (!players || !league) return SmartAuctionSections{};
+                if (!league) return SmartAuctionSections{};
                 return marketsPlaySmartAuctionListSections(std::get<0>(v), std::get<1>(v),
                                                           std::get<2>(v).value_or(""), *players, *league);
             })
