@@ -2,6 +2,10 @@
 // into free agents against a real database file of 700 stored players (the
 // look-ups run on the main queue when the answer arrives). Target: at most
 // 30 ms for the 600.
+// The running auctions: the sections of 300 auctions, 60 of them followed,
+// with a search text, and their difference from the previous sections, over
+// the same database file (the list can rebuild every second). Target: at
+// most 5 ms.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,7 +16,13 @@
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
+#include "Platform/UI/SectionDiff.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {
@@ -62,6 +72,33 @@ void BM_SmartAuctionFreeAgents600(benchmark::State& state) {
         benchmark::DoNotOptimize(drovo::NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents(ids, false));
 }
 
+void BM_SmartAuctionRunningSections300(benchmark::State& state) {
+    SmartAuctionBenchFolder folder;
+    if (!folder.ok()) return state.SkipWithError("no data folder");
+    drovo::registerUIKitResources();
+    drovo::registerShellResources();
+    std::vector<drovo::MarketsPlaySmartAuction> auctions;
+    std::vector<std::string> followed;
+    for (int i = 1; i <= 300; ++i) {
+        drovo::MarketsPlaySmartAuction auction;
+        auction.id = "a" + std::to_string(i);
+        auction.playerId = i;
+        auction.teamId = i % 8;
+        auction.winningBid = i;
+        auction.endingDate = fnd::Date::fromTimeIntervalSince1970(1709283900 + (i * 37) % 3600);
+        auctions.push_back(auction);
+        if (i % 5 == 0) followed.push_back(auction.id);
+    }
+    drovo::MarketsPlaySmartAuctionListPlayers players(std::make_shared<drovo::RealmMarketsPlayRepository>());
+    drovo::DefaultMarketsLeagueRepository league;
+    auto previous = drovo::marketsPlaySmartAuctionListSections(auctions, followed, "", players, league);
+    for (auto _ : state) {
+        auto next = drovo::marketsPlaySmartAuctionListSections(auctions, followed, "player 1", players, league);
+        benchmark::DoNotOptimize(ui::differencesBetween(previous, next));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SmartAuctionFreeAgents600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmartAuctionRunningSections300)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,16 @@ std::optional<MarketsPlayer> RealmMarketsPlayRepository::player(std::int64_t id)
     return MarketsPlayer::fromRealmPlayer(*stored);
 }
 
+std::vector<std::optional<MarketsPlayer>> RealmMarketsPlayRepository::players(const std::vector<std::int64_t>& ids) const {
+    std::vector<std::optional<MarketsPlayer>> out(ids.size());
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return out;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(ids[i])))
+            out[i] = MarketsPlayer::fromRealmPlayer(*stored);
+    return out;
+}
+
 std::optional<MarketsPlayGenericFreeAgent> RealmMarketsPlayRepository::freeAgent(std::int64_t id,
                                                                                 bool isVelandra) const {
     auto stored = marketsPlayStoredPlayer(id);

@@ -4,6 +4,7 @@
 // is not stored. Synchronous, on the calling thread.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
@@ -16,6 +17,14 @@ public:
     virtual ~MarketsPlayRepository() = default;
     virtual std::optional<MarketsPlayer> player(std::int64_t id) const = 0;
     virtual std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const = 0;
+    // One look-up per identifier, in order (none for a player not stored);
+    // the stored players' repository reads them all through one handle.
+    virtual std::vector<std::optional<MarketsPlayer>> players(const std::vector<std::int64_t>& ids) const {
+        std::vector<std::optional<MarketsPlayer>> out;
+        out.reserve(ids.size());
+        for (auto id : ids) out.push_back(player(id));
+        return out;
+    }
 };
 
 // Holds nothing; market repositories derive from it for the look-ups.
@@ -23,6 +32,7 @@ class CORE_EXPORT RealmMarketsPlayRepository : public MarketsPlayRepository {
 public:
     std::optional<MarketsPlayer> player(std::int64_t id) const override;
     std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const override;
+    std::vector<std::optional<MarketsPlayer>> players(const std::vector<std::int64_t>& ids) const override;
 };
 
 } // namespace drovo

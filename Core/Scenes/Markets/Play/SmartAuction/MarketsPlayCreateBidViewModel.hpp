@@ -44,8 +44,6 @@ struct CORE_EXPORT MarketsPlayCreateBidHeaderViewModel {
     bool operator==(const MarketsPlayCreateBidHeaderViewModel&) const = default;
 };
 
-using MarketsPlaySmartAuctionBidRouter = ui::WeakRouter<MarketsPlaySmartAuctionBidRoute>;
-
 class MarketsPlayCreateBidViewModelInput {
 public:
     virtual ~MarketsPlayCreateBidViewModelInput() = default;

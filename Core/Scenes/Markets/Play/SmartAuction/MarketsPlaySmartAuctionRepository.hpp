@@ -32,6 +32,9 @@ public:
     // The stored players' look-ups, for both bases.
     std::optional<MarketsPlayer> player(std::int64_t id) const override;
     std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const override;
+    std::vector<std::optional<MarketsPlayer>> players(const std::vector<std::int64_t>& ids) const override {
+        return RealmMarketsPlayRepository::players(ids);
+    }
     rx::Observable<MarketsPlaySmartAuctionItem> fetchItem(const std::string& division,
                                                           const std::string& marketId) const override;
     rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> fetchAuctionDetail(

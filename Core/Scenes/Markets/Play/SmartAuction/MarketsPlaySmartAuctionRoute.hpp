@@ -18,6 +18,7 @@
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
@@ -183,5 +184,8 @@ struct MarketsPlaySmartAuctionBidRoute {
     }
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }
 };
+
+// The bid screens hold their flow weakly.
+using MarketsPlaySmartAuctionBidRouter = ui::WeakRouter<MarketsPlaySmartAuctionBidRoute>;
 
 } // namespace drovo
