@@ -6,8 +6,8 @@
 // Included by .cpp files only.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -16,13 +16,6 @@ namespace drovo {
 
 class MarketsLeagueRepository;
 class MarketsUserRepository;
-
-class MarketsPlayTokenRepository {
-public:
-    virtual ~MarketsPlayTokenRepository() = default;
-};
-
-class NetworkMarketsPlayTokenRepository : public RealmMarketsPlayRepository, public MarketsPlayTokenRepository {};
 
 class CORE_EXPORT MarketsPlayTokenDIContainer {
 public:
