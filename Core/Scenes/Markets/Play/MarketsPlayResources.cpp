@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -21,6 +22,7 @@ void registerMarketsPlayResources() {
     MarketsPlayTabletContainerController::registerLayout();
     MarketsPlayRulesController::registerLayout();
     MarketsPlayRosterRulesController::registerLayout();
+    registerMarketsPlayTokenResources();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"background", {0xFFFFFF, 0x121417}},     {"surface3", {0xE4E8EE, 0x30353D}},
