@@ -156,7 +156,8 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
                          .flatMapLatest([](fnd::Date deadline) {
                              return serverClockTicker().map([deadline](fnd::Date now) { return deadline - now; });
                          })
-                         .share();
+                         // A card built after a reload shows the latest second at once, not a blank one.
+                         .share(1);
     // Once in the model's life: the first time the matchday has started.
     auto refresh = refreshData_;
     remaining.filter([](double seconds) { return seconds < 0; })
