@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -25,6 +26,7 @@ void registerMarketsPlayResources() {
     MarketsPlayRosterRulesController::registerLayout();
     MarketsPlayCreateBidController::registerLayout();
     MarketsPlaySmartAuctionRaiseController::registerLayout();
+    registerMarketsPlayTokenResources();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"background", {0xFFFFFF, 0x121417}},     {"surface3", {0xE4E8EE, 0x30353D}},

@@ -2,10 +2,9 @@
 // The item request of this kind ("v1/token/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 
 namespace drovo {
-
-using MarketsPlayTokenItemDTO = MarketsPlayKindItemRecord<MarketsType::token>;
 
 class MarketsPlayTokenItemService
     : public MarketsPlayItemEndpoint<MarketsPlayTokenItemService, MarketsPlayTokenItemDTO> {

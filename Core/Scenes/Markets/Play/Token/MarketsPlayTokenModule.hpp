@@ -1,13 +1,14 @@
 #pragma once
-// The token market's module until the kind lands: its repository, its four-
-// field container and its coordinator, whose `main` pushes the tab bar (its
-// own new sponsor use case, section `tokenMarket`) on every device, over a
-// page standing for the token hub. The token hub sends no hub actions.
-// Included by .cpp files only.
+// The token market's module: its container, which builds every screen of a
+// running token market over one shared item relay, and its coordinator,
+// whose `main` pushes the tab bar "Hub", "Acquista", "Movimenti" (its own new
+// sponsor use case, section `tokenMarket`) on every device, and which
+// presents the purchase popup and generic popups. Included by .cpp files only.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -16,13 +17,10 @@ namespace drovo {
 
 class MarketsLeagueRepository;
 class MarketsUserRepository;
-
-class MarketsPlayTokenRepository {
-public:
-    virtual ~MarketsPlayTokenRepository() = default;
-};
-
-class NetworkMarketsPlayTokenRepository : public RealmMarketsPlayRepository, public MarketsPlayTokenRepository {};
+class MarketsPlayTokenHubController;
+class MarketsPlayTokenPurchaseController;
+class MarketsPlayTokenPurchaseViewModel;
+class MarketsPlayTabBarController;
 
 class CORE_EXPORT MarketsPlayTokenDIContainer {
 public:
@@ -31,15 +29,22 @@ public:
                                 std::shared_ptr<MarketsPlayTokenRepository> repository, const MarketsPlayTokenItem& item)
         : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
           repository(std::move(repository)), relay(item) {}
+    virtual ~MarketsPlayTokenDIContainer() = default;
+
+    virtual std::shared_ptr<MarketsPlayTokenHubController> makeHubController() const;
+    virtual std::shared_ptr<MarketsPlayTokenPurchaseViewModel> makePurchaseViewModel(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
+    virtual std::shared_ptr<MarketsPlayTokenPurchaseController> makePurchaseController(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
+    // The tab bar over the three tabs, in this order.
+    virtual std::shared_ptr<MarketsPlayTabBarController> makeTabBarController(
+        std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> purchase,
+        std::shared_ptr<ui::ViewController> movements) const;
+
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
     const std::shared_ptr<MarketsPlayTokenRepository> repository;
     const rx::BehaviorRelay<MarketsPlayTokenItem> relay;
-};
-
-struct MarketsPlayTokenRoute {
-    enum class Kind { purchasePopup, teamMovements, popup, main };
-    Kind kind = Kind::main;
 };
 
 class CORE_EXPORT MarketsPlayTokenCoordinator : public ui::Coordinator<MarketsPlayTokenRoute> {

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo::test {
@@ -32,11 +33,14 @@ TEST_F(MarketsListPlay, ATokenMarketOpensItsHubOnTheSameStackWithTheListsReposit
     ASSERT_TRUE(driver().tap("Market 42"));
     ASSERT_TRUE(pumpUntil([&] { return playHub(*navigation) != nullptr; }));
     auto asked = requestsTo("/ms/market/v1/token/action/A/42");
-    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().method, "GET");
-    auto hub = std::dynamic_pointer_cast<MarketsPlaceholderController>(playHub(*navigation));
-    ASSERT_TRUE(hub) << "the token hub's page";
-    EXPECT_EQ(hub->lines, (std::vector<std::string>{"token", "Gettoni"}));
+    auto hub = std::dynamic_pointer_cast<MarketsPlayTokenHubController>(playHub(*navigation));
+    ASSERT_TRUE(hub) << "the token hub";
+    EXPECT_EQ(hub->viewModel->itemRelay().value().name, "Gettoni");
+    EXPECT_EQ(hub->viewModel->itemRelay().value().remainingCredits, 120);
+    // The list's request, then the hub's reload as it appears.
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/token/action/A/42", 2));
     auto stack = navigation->viewControllers();
     ASSERT_EQ(stack.size(), 3u);
     EXPECT_EQ(stack[1], list) << "the tab bar on top of the list";

@@ -1,0 +1,352 @@
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+
+#include "Core/Manager/ServerClockTicker.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+MarketsPlayTokenPlayerCellViewModel::MarketsPlayTokenPlayerCellViewModel(const MarketsPlayer& player,
+                                                                         std::int64_t matchDay, bool isVelandra)
+    : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+      playerName(player.name), teamName(player.teamName), matchDayText("Turno " + std::to_string(matchDay)) {}
+
+std::optional<std::string> marketsPlayTokenCountdownText(double remainingSeconds) {
+    if (remainingSeconds < 0) return "-";
+    return MarketsPlayCountdownHelper::makeFormatter().string(remainingSeconds);
+}
+
+MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item,
+                                                                             const rx::Observable<double>& remainingSeconds)
+    : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
+      marketTypeText(localizedDescription(item.type)), costText(std::to_string(item.purchaseCost)) {
+    const auto state = item.hubState();
+    isUserInfoContainerHidden = state == MarketsPlayTokenHubState::closed;
+    isMarketInfoContainerHidden = state != MarketsPlayTokenHubState::running;
+    const bool noPurchases = item.remainingPurchases < 1;
+    remainingPurchasesContainerColor = assetColor(noPurchases ? "errorContainer" : "surface2");
+    remainingPurchasesText = "Acquisti rimanenti: " + std::to_string(item.remainingPurchases);
+    remainingPurchasesTextColor = assetColor(noPurchases ? "error" : "onSurface");
+    const bool noCredits = item.remainingCredits < item.purchaseCost;
+    userCreditsContainerColor = assetColor(noCredits ? "errorContainer" : "surface2");
+    userCreditsText = std::to_string(item.remainingCredits);
+    userCreditsTextColor = assetColor(noCredits ? "error" : "onSurface");
+    userCreditsIconColor = assetColor(noCredits ? "error" : "primary");
+    matchDayText = "Turno " + std::to_string(item.matchDay);
+    countDown = remainingSeconds.map([](double seconds) { return marketsPlayTokenCountdownText(seconds); })
+                    .asDriver(std::optional<std::string>("-"));
+    timerContainerColor = remainingSeconds.map([](double seconds) { return seconds < 60; })
+                              .distinctUntilChanged()
+                              .map([](bool urgent) { return assetColor(urgent ? "error" : "secondary"); })
+                              .asDriver(assetColor("error"));
+}
+
+std::optional<MarketsPlayInfoHubCellViewModel> marketsPlayTokenHubInfo(const MarketsPlayTokenItem& item,
+                                                                       MarketsPlayTokenHubState state,
+                                                                       bool isAdminInOtherDivision) {
+    using S = MarketsPlayTokenHubState;
+    std::string text;
+    if (isAdminInOtherDivision) {
+        text = "Non puoi partecipare al mercato di un'altra divisione";
+    } else if (state == S::paused) {
+        text = "Il mercato è in pausa";
+    } else if (state == S::matchDayInProgress) {
+        text = "Turno " + std::to_string(item.matchDay) + " in corso";
+        if (!item.purchase) text += "\nNon hai acquistato alcun calciatore";
+    } else if (state == S::closed) {
+        text = "Il mercato è chiuso";
+    } else if (item.purchase) {
+        return std::nullopt;
+    } else {
+        const bool lowCredits = item.remainingCredits < item.purchaseCost;
+        const bool purchasesLeft = item.remainingPurchases > 0;
+        text = lowCredits ? (purchasesLeft ? "Crediti non sufficienti per acquistare calciatori"
+                                           : "Operazioni e crediti rimanenti non sufficienti per acquistare calciatori")
+                          : (purchasesLeft ? "Non hai ancora acquistato calciatori"
+                                           : "Acquisti rimanenti non sufficienti per acquistare calciatori");
+    }
+    MarketsPlayInfoHubCellViewModel info(std::move(text));
+    if (state == S::matchDayInProgress) {
+        info.labelTextColor = assetColor("secondary");
+        info.containerColor = assetColor("secondaryContainer");
+        info.borderColor = assetColor("secondary");
+    }
+    return info;
+}
+
+namespace {
+
+std::vector<MarketsPlayTokenHubSection> marketsPlayTokenHubSections(const MarketsPlayTokenItem& item,
+                                                                    const rx::Observable<double>& remainingSeconds,
+                                                                    const MarketsPlayTokenRepository& repository,
+                                                                    const MarketsLeagueRepository& league,
+                                                                    const MarketsUserRepository& user) {
+    using T = MarketsPlayTokenHubSectionType;
+    const bool otherDivision = user.isOtherDivision(item);
+    std::vector<MarketsPlayTokenHubSection> sections;
+    MarketsPlayTokenHubCellType header;
+    header.kind = T::header;
+    header.header = std::make_shared<MarketsPlaySponsorTopCellViewModel>(
+        std::nullopt, rx::PublishRelay<MarketsPlayHubAction>(), "markets_nav_bar_image");
+    sections.push_back({T::header, {header}});
+    MarketsPlayTokenHubCellType state;
+    state.kind = T::hubState;
+    state.hubState = std::make_shared<MarketsPlayTokenHubStateCellViewModel>(item, remainingSeconds);
+    sections.push_back({T::hubState, {state}});
+    if (auto info = marketsPlayTokenHubInfo(item, item.hubState(), otherDivision)) {
+        MarketsPlayTokenHubCellType row;
+        row.kind = T::info;
+        row.info = std::make_shared<MarketsPlayInfoHubCellViewModel>(*info);
+        sections.push_back({T::info, {row}});
+    }
+    if (item.purchase && !otherDivision)
+        if (auto player = repository.player(item.purchase->playerId)) {
+            MarketsPlayTokenHubCellType row;
+            row.kind = T::player;
+            row.player = std::make_shared<MarketsPlayTokenPlayerCellViewModel>(
+                *player, item.purchase->matchDay, league.leagueType() == LeagueType::velandra);
+            sections.push_back({T::player, {row}});
+        }
+    return sections;
+}
+
+} // namespace
+
+MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> relay,
+                                                           std::shared_ptr<MarketsPlayTokenRepository> tokenRepository,
+                                                           std::shared_ptr<MarketsLeagueRepository> league,
+                                                           std::shared_ptr<MarketsUserRepository> user)
+    : repository(std::move(tokenRepository)), leagueRepository(std::move(league)), userRepository(std::move(user)),
+      itemRelay_(std::move(relay)) {
+    const auto first = itemRelay_.value();
+    const std::string division = first.division;
+    const std::string marketId = first.id;
+
+    // Latest wins; a failed reload writes the relay's item back as it is then.
+    auto items = itemRelay_;
+    auto repo = repository;
+    using Loaded = std::optional<MarketsPlayTokenItem>;
+    refreshData_.asObservable()
+        .flatMapLatest([repo, division, marketId](const rx::Void&) {
+            return repo->getItem(division, marketId)
+                .map([](const MarketsPlayTokenItem& item) { return Loaded(item); })
+                .catchAndReturn(Loaded());
+        })
+        .subscribe([items](const Loaded& item) { items.accept(item ? *item : items.value()); })
+        .disposed(disposeBag_);
+
+    auto remaining = itemRelay_.asObservable()
+                         .map([](const MarketsPlayTokenItem& item) { return item.endMatchDay; })
+                         .flatMapLatest([](fnd::Date deadline) {
+                             return serverClockTicker().map([deadline](fnd::Date now) { return deadline - now; });
+                         })
+                         // A card built after a reload shows the latest second at once, not a blank one.
+                         .share(1);
+    // Once in the model's life: the first time the matchday has started.
+    auto refresh = refreshData_;
+    remaining.filter([](double seconds) { return seconds < 0; })
+        .take(1)
+        .subscribe([refresh](double) { refresh.accept(rx::Void{}); })
+        .disposed(disposeBag_);
+
+    const auto* self = this;
+    dataSource_ = itemRelay_.asObservable()
+                      .map([self, remaining](const MarketsPlayTokenItem& item) {
+                          return marketsPlayTokenHubSections(item, remaining, *self->repository,
+                                                             *self->leagueRepository, *self->userRepository);
+                      })
+                      .asDriver(std::vector<MarketsPlayTokenHubSection>{});
+}
+
+MarketsPlayTokenHubViewModel::~MarketsPlayTokenHubViewModel() = default;
+
+ui::LayoutSection MarketsPlayTokenHubLayoutProvider::tokenStateSection() const {
+    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(300)};
+    ui::LayoutSection section;
+    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+    section.contentInsets = {-20, 0, 0, 0};
+    return section;
+}
+
+std::optional<ui::LayoutSection> MarketsPlayTokenHubLayoutProvider::section(int index) const {
+    switch (index) {
+    case 0: return headerSection();
+    case 1: return tokenStateSection();
+    case 2:
+    case 3: return infoSection();
+    default: return std::nullopt;
+    }
+}
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> marketsTokenHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
+    auto view = std::make_shared<V>();
+    view->setFrame(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayTokenHubStateCell::typeName) + "." + name;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
+    setFrame({0, 0, 390, 300});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    marketIconContainer = marketsTokenHubOutlet<ui::View>(content, "marketIconContainer", {16, 16, 40, 40});
+    marketIcon = marketsTokenHubOutlet<ui::ImageView>(*marketIconContainer, "marketIcon", {8, 8, 24, 24});
+    marketNameLabel = marketsTokenHubOutlet<ui::Label>(content, "marketNameLabel", {64, 14, 300, 22});
+    marketTypeLabel = marketsTokenHubOutlet<ui::Label>(content, "marketTypeLabel", {64, 36, 300, 18});
+    userInfoContainer = marketsTokenHubOutlet<ui::View>(content, "userInfoContainer", {16, 68, 358, 40});
+    remainingPurchasesContainer =
+        marketsTokenHubOutlet<ui::View>(*userInfoContainer, "remainingPurchasesContainer", {0, 0, 200, 40});
+    remainingPurchasesLabel =
+        marketsTokenHubOutlet<ui::Label>(*remainingPurchasesContainer, "remainingPurchasesLabel", {8, 8, 184, 24});
+    userCreditsContainer = marketsTokenHubOutlet<ui::View>(*userInfoContainer, "userCreditsContainer", {208, 0, 150, 40});
+    userCreditsIcon = marketsTokenHubOutlet<ui::ImageView>(*userCreditsContainer, "userCreditsIcon", {8, 10, 20, 20});
+    userCreditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    userCreditsLabel = marketsTokenHubOutlet<ui::Label>(*userCreditsContainer, "userCreditsLabel", {32, 8, 110, 24});
+    marketInfoContainer = marketsTokenHubOutlet<ui::View>(content, "marketInfoContainer", {16, 120, 358, 160});
+    matchDayLabel = marketsTokenHubOutlet<ui::Label>(*marketInfoContainer, "matchDayLabel", {0, 0, 358, 22});
+    timerContainer = marketsTokenHubOutlet<ui::View>(*marketInfoContainer, "timerContainer", {0, 30, 358, 56});
+    timerDescriptionLabel = marketsTokenHubOutlet<ui::Label>(*timerContainer, "timerDescriptionLabel", {8, 4, 200, 20});
+    timerLabel = marketsTokenHubOutlet<ui::Label>(*timerContainer, "timerLabel", {8, 28, 200, 22});
+    costDescriptionLabel = marketsTokenHubOutlet<ui::Label>(*marketInfoContainer, "costDescriptionLabel", {0, 96, 200, 20});
+    costLabel = marketsTokenHubOutlet<ui::Label>(*marketInfoContainer, "costLabel", {0, 120, 200, 22});
+    timerDescriptionLabel->setText("Tempo residuo");
+    costDescriptionLabel->setText("Costo acquisto");
+    timerLabel->font = ui::Font::system(14, ui::FontWeight::medium);
+}
+
+MarketsPlayTokenHubStateCell::~MarketsPlayTokenHubStateCell() = default;
+
+void MarketsPlayTokenHubStateCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellViewModel& model) {
+    marketIconContainer->setBackgroundColor(model.iconContainerColor);
+    marketIcon->image = ui::Image::named(model.iconImageName);
+    marketNameLabel->setText(model.marketName);
+    marketTypeLabel->setText(model.marketTypeText);
+    userInfoContainer->setHidden(model.isUserInfoContainerHidden);
+    remainingPurchasesContainer->setBackgroundColor(model.remainingPurchasesContainerColor);
+    remainingPurchasesLabel->setText(model.remainingPurchasesText);
+    remainingPurchasesLabel->textColor = model.remainingPurchasesTextColor;
+    userCreditsContainer->setBackgroundColor(model.userCreditsContainerColor);
+    userCreditsLabel->setText(model.userCreditsText);
+    userCreditsLabel->textColor = model.userCreditsTextColor;
+    if (userCreditsIcon->image)
+        userCreditsIcon->image = userCreditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    userCreditsIcon->setTintColor(model.userCreditsIconColor);
+    marketInfoContainer->setHidden(model.isMarketInfoContainerHidden);
+    matchDayLabel->setText(model.matchDayText);
+    costLabel->setText(model.costText);
+    std::weak_ptr<ui::Label> timer = timerLabel;
+    model.countDown
+        .drive([timer](const std::optional<std::string>& text) {
+            if (auto label = timer.lock()) label->setText(text);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::View> container = timerContainer;
+    model.timerContainerColor
+        .drive([container](const ui::Color& colour) {
+            if (auto view = container.lock()) view->setBackgroundColor(colour);
+        })
+        .disposed(disposeBag);
+}
+
+namespace {
+
+using MarketsTokenHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayTokenHubSection>;
+
+std::shared_ptr<ui::CollectionViewCell> marketsTokenHubCell(ui::CollectionView& collection, ui::IndexPath path,
+                                                            const MarketsPlayTokenHubCellType& row) {
+    using T = MarketsPlayTokenHubSectionType;
+    switch (row.kind) {
+    case T::header: {
+        auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
+        if (cell && row.header) cell->configure(*row.header);
+        // Nothing here answers the header's back button.
+        if (cell && cell->backButton) cell->backButton->setHidden(true);
+        return cell;
+    }
+    case T::hubState: {
+        auto cell = collection.dequeue<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName, path);
+        if (cell && row.hubState) cell->configure(*row.hubState);
+        return cell;
+    }
+    case T::player: {
+        auto cell = collection.dequeue<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName, path);
+        if (cell && row.player) cell->configure(*row.player);
+        return cell;
+    }
+    case T::info: break;
+    }
+    auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
+    if (cell && row.info) cell->configure(*row.info);
+    return cell;
+}
+
+} // namespace
+
+struct MarketsPlayTokenHubController::State {
+    std::shared_ptr<MarketsTokenHubDataSource> dataSource;
+    MarketsPlayTokenHubLayoutProvider layoutProvider;
+};
+
+MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
+    state_->dataSource = std::make_shared<MarketsTokenHubDataSource>(
+        [](MarketsTokenHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
+           const MarketsPlayTokenHubCellType& row) { return marketsTokenHubCell(collection, path, row); });
+}
+
+MarketsPlayTokenHubController::~MarketsPlayTokenHubController() = default;
+
+void MarketsPlayTokenHubController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const auto* provider = &state_->layoutProvider;
+    auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
+        [provider](int section, const ui::LayoutEnvironment&) { return provider->section(section); });
+    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), layout);
+    collectionView->accessibilityIdentifier = "MarketsPlayTokenHub.collectionView";
+    collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
+    collectionView->registerClass<MarketsPlayTokenHubStateCell>(MarketsPlayTokenHubStateCell::typeName);
+    collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
+    collectionView->registerClass<MarketsPlayTokenPlayerCell>(MarketsPlayTokenPlayerCell::typeName);
+    root->addSubview(collectionView);
+    setView(root);
+}
+
+void MarketsPlayTokenHubController::bindOutputs() {
+    disposeBag.insert(ui::bindSections(viewModel->dataSource().asObservable(), collectionView, state_->dataSource));
+}
+
+void MarketsPlayTokenHubController::viewWillAppear(bool animated) {
+    viewModel->refreshData().accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+} // namespace drovo

@@ -1,0 +1,231 @@
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/DispatchQueueScheduler.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
+                                                                 bool isListEmpty) {
+    using S = MarketsPlayTokenPurchaseState;
+    const char* text = "";
+    switch (state) {
+    case S::alreadyPurchased: text = "Hai già effettuato un acquisto per questo turno di campionato"; break;
+    case S::noCredits: text = "Crediti non sufficienti per acquistare calciatori"; break;
+    case S::noPurchases: text = "Acquisti rimanenti non sufficienti per acquistare calciatori"; break;
+    case S::noCreditsAndPurchases:
+        text = "Operazioni e crediti rimanenti non sufficienti per acquistare calciatori";
+        break;
+    case S::paused: text = "Il mercato è in pausa"; break;
+    case S::matchDayInProgress: text = "Turno in corso"; break;
+    case S::closed: text = "Il mercato è chiuso"; break;
+    case S::adminInOtherDivision: text = "Non puoi partecipare al mercato di un'altra divisione"; break;
+    case S::open:
+        // The text as it has always read, misspelling included.
+        if (isListEmpty) return {"La ricerc non ha prodotto risultati", "markets_placeholder_search", false};
+        return {};
+    }
+    return {text, "markets_placeholder_cart", false};
+}
+
+namespace {
+
+std::string marketsTokenLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenSearch(const std::vector<MarketsPlayTokenFreeAgent>& players,
+                                                             const std::string& text) {
+    if (text.empty()) return players;
+    const auto needle = marketsTokenLower(text);
+    std::vector<MarketsPlayTokenFreeAgent> found;
+    for (const auto& player : players)
+        if (marketsTokenLower(player.playerName).find(needle) != std::string::npos) found.push_back(player);
+    return found;
+}
+
+MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
+    rx::BehaviorRelay<MarketsPlayTokenItem> relay, std::shared_ptr<MarketsPlayTokenRepository> tokenRepository,
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    ui::StrongRouter<MarketsPlayTokenRoute> router)
+    : itemRelay(std::move(relay)), repository(std::move(tokenRepository)), leagueRepository(std::move(league)),
+      userRepository(std::move(user)) {
+    using S = MarketsPlayTokenPurchaseState;
+    using Agents = std::vector<MarketsPlayTokenFreeAgent>;
+    using Rows = std::vector<MarketsPlayTokenPurchaseCellViewModel>;
+    auto users = userRepository;
+    auto states = rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+                      .map([users](const std::tuple<rx::Void, MarketsPlayTokenItem>& input) {
+                          const auto& item = std::get<1>(input);
+                          return marketsPlayTokenPurchaseState(item, users->isOtherDivision(item));
+                      })
+                      .share();
+    state = states.asDriver(S::open);
+    areFiltersHidden = states.map([](S s) { return s != S::open; }).asDriver(false);
+
+    auto items = itemRelay;
+    auto repo = repository;
+    auto leagues = leagueRepository;
+    auto loads = states.filter([](S s) { return s == S::open; })
+                     .flatMapLatest([items, repo, leagues](S) {
+                         const auto item = items.value();
+                         return repo->getFreeAgents(item.division, item.id, leagues->leagueType());
+                     })
+                     .compactMap([](const fnd::Result<Agents>& result) -> std::optional<Agents> {
+                         if (result.isFailure()) return std::nullopt;
+                         return result.value();
+                     });
+
+    // Built off the main thread from values; delivered on the main thread.
+    auto serial = std::make_shared<rx::SerialDispatchQueueScheduler>("MarketsPlayTokenPurchaseViewModel",
+                                                                     dispatch::QoS::userInteractive);
+    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
+    auto rows = rx::combineLatest(loads, searchText.asObservable(), sorting.asObservable())
+                    .observeOn(serial)
+                    .map([isVelandra](const std::tuple<Agents, std::string, MarketsPlayFreeAgentsSortingCriteria>& input) {
+                        Rows out;
+                        for (const auto& player : marketsPlayTokenSearch(std::get<0>(input), std::get<1>(input)))
+                            out.emplace_back(player, isVelandra, std::get<2>(input),
+                                             MarketsPlayFreeAgentsSortingCriteria::xevp);
+                        return out;
+                    })
+                    .observeOn(rx::MainScheduler::instance())
+                    .share();
+    dataSource = rows.asDriver(Rows{});
+    auto empties = rx::combineLatest(states, rows.map([](const Rows& r) { return r.empty(); }).startWith(false))
+                       .map([](const std::tuple<S, bool>& input) {
+                           return marketsPlayTokenPurchaseEmptyViewModel(std::get<0>(input), std::get<1>(input));
+                       })
+                       .share();
+    emptyViewModel = empties.asDriver(MarketsPlayEmptyViewModel{});
+    showActivityIndicator = rx::merge(states.map([](S s) { return s == S::open; }),
+                                      rows.map([](const Rows&) { return false; }),
+                                      empties.map([](const MarketsPlayEmptyViewModel&) { return false; }))
+                                .asDriver(false);
+
+    selectedCell.asObservable()
+        .filter([](const MarketsPlayTokenPurchaseCellViewModel& row) { return row.player.isPurchasable; })
+        .subscribe([items, router](const MarketsPlayTokenPurchaseCellViewModel& row) mutable {
+            router.trigger(MarketsPlayTokenRoute::purchasePopup(
+                items.value(), std::make_shared<const MarketsPlayTokenPurchaseCellViewModel>(row)));
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayTokenPurchaseViewModel::~MarketsPlayTokenPurchaseViewModel() = default;
+
+struct MarketsPlayTokenPurchaseController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<MarketsPlayTokenPurchaseCellViewModel> rows;
+    rx::PublishRelay<MarketsPlayTokenPurchaseCellViewModel> selected;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayTokenPurchaseCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)]);
+    }
+};
+
+MarketsPlayTokenPurchaseController::MarketsPlayTokenPurchaseController(
+    std::shared_ptr<MarketsPlayTokenPurchaseViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayTokenPurchaseController::~MarketsPlayTokenPurchaseController() = default;
+
+void MarketsPlayTokenPurchaseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    filterView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
+    filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
+    searchField = std::make_shared<ui::TextField>(ui::Rect{16, 8, 358, 40});
+    searchField->accessibilityIdentifier = std::string(typeName) + ".searchField";
+    filterView->addSubview(searchField);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 788}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->rowHeight = 80;
+    tableView->registerClass<MarketsPlayTokenPurchaseCell>(MarketsPlayTokenPurchaseCell::typeName);
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 56, 390, 400});
+    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
+    root->addSubview(filterView);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    setView(root);
+}
+
+void MarketsPlayTokenPurchaseController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource
+        .drive([weakState, weakTable](const std::vector<MarketsPlayTokenPurchaseCellViewModel>& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel
+        .drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator.asObservable()
+        .distinctUntilChanged()
+        .subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::View> weakFilter = filterView;
+    viewModel->areFiltersHidden
+        .drive([weakFilter](const bool& hidden) {
+            if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayTokenPurchaseController::bindInputs() {
+    state_->selected.asObservable().bind(viewModel->selectedCell).disposed(disposeBag);
+    auto search = viewModel->searchText;
+    searchField->addAction(ui::ControlEvent::editingChanged,
+                           [search](ui::Control& control) {
+                               search.accept(static_cast<ui::TextField&>(control).text());
+                           });
+}
+
+void MarketsPlayTokenPurchaseController::viewWillAppear(bool animated) {
+    viewModel->refreshData.accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+} // namespace drovo

@@ -1,0 +1,98 @@
+#pragma once
+// The purchase list, the token market's second tab: while the user's team
+// may buy it lists the free agents with their line-up for the matchday
+// (loaded at every appearance), else it says why. A tap on a row that may be
+// bought asks for the purchase popup. Until the shared free-agents filter
+// bar joins it, the list is sorted by the server and narrowed by a search
+// text of its own; rows are built on the list's serial queue from values
+// only, so no object is shared with the main thread.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class TableView;
+class TextField;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayEmptyView;
+class MarketsPlayTokenRepository;
+class MarketsUserRepository;
+struct MarketsPlayTokenRoute;
+
+// The empty view for a purchase state: why the team cannot buy (the cart
+// image), no results of an open list (the search image), else hidden.
+CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
+                                                                            bool isListEmpty);
+
+// The players whose lower-cased name holds the lower-cased text; all for an empty text.
+CORE_EXPORT std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenSearch(
+    const std::vector<MarketsPlayTokenFreeAgent>& players, const std::string& text);
+
+class CORE_EXPORT MarketsPlayTokenPurchaseViewModel {
+public:
+    MarketsPlayTokenPurchaseViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+                                      std::shared_ptr<MarketsPlayTokenRepository> repository,
+                                      std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                      std::shared_ptr<MarketsUserRepository> userRepository,
+                                      ui::StrongRouter<MarketsPlayTokenRoute> router);
+    ~MarketsPlayTokenPurchaseViewModel();
+
+    // Inputs.
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlayTokenPurchaseCellViewModel> selectedCell;
+    rx::BehaviorRelay<std::string> searchText{std::string()};
+    rx::BehaviorRelay<MarketsPlayFreeAgentsSortingCriteria> sorting{MarketsPlayFreeAgentsSortingCriteria::xevp};
+
+    // Outputs.
+    rx::Driver<bool> areFiltersHidden;
+    rx::Driver<std::vector<MarketsPlayTokenPurchaseCellViewModel>> dataSource;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
+    rx::Driver<bool> showActivityIndicator;
+    rx::Driver<MarketsPlayTokenPurchaseState> state;
+
+    const rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay;
+    const std::shared_ptr<MarketsPlayTokenRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsPlayTokenPurchaseController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenPurchaseController";
+    explicit MarketsPlayTokenPurchaseController(std::shared_ptr<MarketsPlayTokenPurchaseViewModel> viewModel);
+    ~MarketsPlayTokenPurchaseController() override;
+    void loadView() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    void viewWillAppear(bool animated) override;
+
+    // The filter bar's place: for now its search field.
+    std::shared_ptr<ui::View> filterView;
+    std::shared_ptr<ui::TextField> searchField;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<MarketsPlayTokenPurchaseViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo

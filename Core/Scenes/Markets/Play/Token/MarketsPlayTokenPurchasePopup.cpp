@@ -1,0 +1,152 @@
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/CircleRingView.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/TitleLarge.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+struct MarketsPlayTokenPurchasePopupViewModel::State {
+    bool isPurchasing = false;
+    rx::PublishRelay<bool> activity;
+    rx::PublishRelay<std::optional<MarketsPlayTokenToast>> toasts;
+    rx::DisposeBag disposeBag;
+};
+
+MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
+    const MarketsPlayTokenPurchaseCellViewModel& cellViewModel,
+    std::shared_ptr<const MarketsPlayTokenPurchaseService> service)
+    : player(cellViewModel.player), playerName(cellViewModel.name), playerViewModel(cellViewModel.playerViewModel),
+      stateViewModel(cellViewModel.stateViewModel), state_(std::make_shared<State>()), service_(std::move(service)) {
+    showActivityIndicator = state_->activity.asObservable().asDriver(false);
+    toastMessage = state_->toasts.asObservable().asDriver(std::optional<MarketsPlayTokenToast>());
+    std::weak_ptr<State> weakState = state_;
+    auto purchase = service_;
+    purchaseButtonTapped.asObservable()
+        .subscribe([weakState, purchase](const rx::Void&) {
+            auto state = weakState.lock();
+            // One purchase at a time: a second press would buy twice.
+            if (!state || state->isPurchasing) return;
+            state->isPurchasing = true;
+            state->activity.accept(true);
+            purchase->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                              [weakState](const fnd::Result<MarketsPlayTokenPurchaseResponse>& result) {
+                                  auto state = weakState.lock();
+                                  if (!state) return;
+                                  state->isPurchasing = false;
+                                  state->activity.accept(false);
+                                  if (result.isSuccess())
+                                      state->toasts.accept(MarketsPlayTokenToast{
+                                          ToastView::ToastType::marketsSuccess,
+                                          localizedString("markets.toast_success_message")});
+                                  else
+                                      state->toasts.accept(MarketsPlayTokenToast{ToastView::ToastType::marketsError,
+                                                                                 marketsErrorMessage(result.error())});
+                              });
+        })
+        .disposed(state_->disposeBag);
+}
+
+MarketsPlayTokenPurchasePopupViewModel::~MarketsPlayTokenPurchasePopupViewModel() = default;
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> marketsTokenPopupOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
+    auto view = std::make_shared<V>();
+    view->setFrame(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayTokenPurchasePopupController::typeName) + "." + name;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayTokenPurchasePopupController::MarketsPlayTokenPurchasePopupController(
+    std::shared_ptr<MarketsPlayTokenPurchasePopupViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+MarketsPlayTokenPurchasePopupController::~MarketsPlayTokenPurchasePopupController() = default;
+
+void MarketsPlayTokenPurchasePopupController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::black().withAlpha(0.4));
+    auto card = marketsTokenPopupOutlet<ui::View>(*root, "card", {24, 260, 342, 320});
+    card->setBackgroundColor(ui::Color::white());
+    ringView = marketsTokenPopupOutlet<CircleRingView>(*card, "ringView", {131, 16, 80, 80});
+    playerImageContainer = marketsTokenPopupOutlet<ui::View>(*card, "playerImageContainer", {136, 21, 70, 70});
+    playerImageView = marketsTokenPopupOutlet<pictoran::DownloadableImageView>(*playerImageContainer, "playerImageView",
+                                                                              {0, 0, 70, 70});
+    firstRoleContainer = marketsTokenPopupOutlet<ui::View>(*card, "firstRoleContainer", {131, 80, 22, 16});
+    firstRoleLabel = marketsTokenPopupOutlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {0, 0, 22, 16});
+    secondRoleContainer = marketsTokenPopupOutlet<ui::View>(*card, "secondRoleContainer", {155, 80, 22, 16});
+    secondRoleLabel = marketsTokenPopupOutlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {0, 0, 22, 16});
+    thirdRoleContainer = marketsTokenPopupOutlet<ui::View>(*card, "thirdRoleContainer", {179, 80, 22, 16});
+    thirdRoleLabel = marketsTokenPopupOutlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {0, 0, 22, 16});
+    percentageContainer = marketsTokenPopupOutlet<ui::View>(*card, "percentageContainer", {190, 16, 40, 18});
+    fromBenchIcon = marketsTokenPopupOutlet<ui::ImageView>(*percentageContainer, "fromBenchIcon", {0, 3, 12, 12});
+    fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
+    percentageLabel = marketsTokenPopupOutlet<LabelSmall>(*percentageContainer, "percentageLabel", {14, 0, 26, 18});
+    nameLabel = marketsTokenPopupOutlet<TitleLarge>(*card, "nameLabel", {16, 112, 310, 28});
+    stateView = marketsTokenPopupOutlet<MarketsPlayTokenFreeAgentStateView>(*card, "stateView", {96, 148, 150, 18});
+    purchaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{16, 248, 310, 56});
+    purchaseButton->accessibilityIdentifier = std::string(typeName) + ".purchaseButton";
+    card->addSubview(purchaseButton);
+    setView(std::move(root));
+}
+
+void MarketsPlayTokenPurchasePopupController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    setUpMarketsPlayTokenRing(*ringView);
+}
+
+void MarketsPlayTokenPurchasePopupController::bindOutputs() {
+    nameLabel->setText(viewModel->playerName);
+    configureMarketsPlayTokenAvatar({playerImageView.get(), ringView.get(), firstRoleContainer.get(),
+                                     firstRoleLabel.get(), secondRoleContainer.get(), secondRoleLabel.get(),
+                                     thirdRoleContainer.get(), thirdRoleLabel.get(), percentageContainer.get(),
+                                     percentageLabel.get(), fromBenchIcon.get()},
+                                    viewModel->playerViewModel);
+    stateView->configure(viewModel->stateViewModel);
+    purchaseButton->setTitle("Compralo Subito");
+    viewModel->showActivityIndicator
+        .drive([](const bool& show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    viewModel->toastMessage
+        .drive([weakSelf](const std::optional<MarketsPlayTokenToast>& toast) {
+            if (!toast) return;
+            const bool success = toast->first == ToastView::ToastType::marketsSuccess;
+            ToastView::show(toast->second, toast->first, nullptr, [weakSelf, success] {
+                if (!success) return;
+                if (auto self = weakSelf.lock()) self->dismiss(true);
+            });
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayTokenPurchasePopupController::bindInputs() {
+    auto taps = viewModel->purchaseButtonTapped;
+    purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+}
+
+} // namespace drovo

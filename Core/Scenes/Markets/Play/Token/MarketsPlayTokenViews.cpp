@@ -1,0 +1,167 @@
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+
+#include <numbers>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/View/Components/CircleRingView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> marketsTokenOutlet(ui::View& parent, const std::string& id, ui::Rect frame = {}) {
+    auto view = std::make_shared<V>();
+    view->setFrame(frame);
+    view->accessibilityIdentifier = id;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayTokenFreeAgentStateView::MarketsPlayTokenFreeAgentStateView(ui::Rect frame) : ui::View(frame) {
+    setBackgroundColor(ui::Color::clear());
+    const std::string p = "MarketsPlayTokenFreeAgentStateView.";
+    matchContainer = marketsTokenOutlet<ui::View>(*this, p + "matchContainer", {0, 0, 150, 18});
+    homeTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "homeTeamLabel", {0, 0, 70, 18});
+    awayTeamLabel = marketsTokenOutlet<LabelMedium>(*matchContainer, p + "awayTeamLabel", {80, 0, 70, 18});
+    stateContainer = marketsTokenOutlet<ui::View>(*this, p + "stateContainer", {0, 0, 150, 18});
+    stateIconContainer = marketsTokenOutlet<ui::View>(*stateContainer, p + "stateIconContainer", {0, 0, 18, 18});
+    stateIcon = marketsTokenOutlet<ui::ImageView>(*stateIconContainer, p + "stateIcon", {2, 2, 14, 14});
+    stateDescriptionLabel = marketsTokenOutlet<LabelMedium>(*stateContainer, p + "stateDescriptionLabel", {24, 0, 126, 18});
+}
+
+MarketsPlayTokenFreeAgentStateView::~MarketsPlayTokenFreeAgentStateView() = default;
+
+void MarketsPlayTokenFreeAgentStateView::configure(const MarketsPlayTokenFreeAgentStateViewModel& model) {
+    matchContainer->setHidden(model.isMatchConainerHidden);
+    homeTeamLabel->setText(model.homeTeamText);
+    homeTeamLabel->textColor = model.homeTeamTextColor;
+    awayTeamLabel->setText(model.awayTeamText);
+    awayTeamLabel->textColor = model.awayTeamTextColor;
+    stateContainer->setHidden(model.isStateContainerHidden);
+    stateIconContainer->setBackgroundColor(model.stateIconContainerColor);
+    stateIcon->image = model.stateIconName.empty() ? nullptr : ui::Image::named(model.stateIconName);
+    stateDescriptionLabel->setText(model.stateDescription);
+}
+
+void setUpMarketsPlayTokenRing(CircleRingView& ring) {
+    ring.startAngle = -3 * std::numbers::pi / 2;
+    ring.endAngle = std::numbers::pi / 2;
+}
+
+void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
+                                     const MarketsPlayTokenPlayerViewModel& model) {
+    parts.playerImageView->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
+    parts.firstRoleContainer->setBackgroundColor(model.firstRoleContainerColor);
+    parts.firstRoleLabel->setText(model.firstRoleText);
+    parts.secondRoleContainer->setHidden(model.isSecondRoleContainerHidden);
+    parts.secondRoleContainer->setBackgroundColor(model.secondRoleContainerColor);
+    parts.secondRoleLabel->setText(model.secondRoleText);
+    parts.thirdRoleContainer->setHidden(model.isThirdRoleContainerHidden);
+    parts.thirdRoleContainer->setBackgroundColor(model.thirdRoleContainerColor);
+    parts.thirdRoleLabel->setText(model.thirdRoleText);
+    parts.percentageContainer->setBackgroundColor(model.stateColor);
+    parts.percentageLabel->setText(model.percentageText);
+    parts.ringView->setRingPercentual(model.ringPercentage);
+    parts.ringView->setProgressRingColor(model.stateColor);
+    if (parts.fromBenchIcon) parts.fromBenchIcon->setHidden(model.isBenchIconHidden);
+}
+
+MarketsPlayTokenPlayerView::MarketsPlayTokenPlayerView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTokenPlayerView.";
+    ringView = marketsTokenOutlet<CircleRingView>(*this, p + "ringView", {0, 0, 64, 64});
+    playerImageContainer = marketsTokenOutlet<ui::View>(*this, p + "playerImageContainer", {4, 4, 56, 56});
+    playerImageView = marketsTokenOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView",
+                                                                           {0, 0, 56, 56});
+    firstRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "firstRoleContainer", {0, 44, 20, 16});
+    firstRoleLabel = marketsTokenOutlet<ui::Label>(*firstRoleContainer, p + "firstRoleLabel", {0, 0, 20, 16});
+    secondRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "secondRoleContainer", {22, 44, 20, 16});
+    secondRoleLabel = marketsTokenOutlet<ui::Label>(*secondRoleContainer, p + "secondRoleLabel", {0, 0, 20, 16});
+    thirdRoleContainer = marketsTokenOutlet<ui::View>(*this, p + "thirdRoleContainer", {44, 44, 20, 16});
+    thirdRoleLabel = marketsTokenOutlet<ui::Label>(*thirdRoleContainer, p + "thirdRoleLabel", {0, 0, 20, 16});
+    percentageContainer = marketsTokenOutlet<ui::View>(*this, p + "percentageContainer", {40, 0, 28, 16});
+    fromBenchIcon = marketsTokenOutlet<ui::ImageView>(*percentageContainer, p + "fromBenchIcon", {0, 2, 12, 12});
+    fromBenchIcon->image = ui::Image::named("markets_play_token_bench_icon");
+    percentageLabel = marketsTokenOutlet<LabelSmall>(*percentageContainer, p + "percentageLabel", {12, 0, 16, 16});
+    setUpMarketsPlayTokenRing(*ringView);
+}
+
+MarketsPlayTokenPlayerView::~MarketsPlayTokenPlayerView() = default;
+
+void MarketsPlayTokenPlayerView::configure(const MarketsPlayTokenPlayerViewModel& model) {
+    configureMarketsPlayTokenAvatar({playerImageView.get(), ringView.get(), firstRoleContainer.get(),
+                                     firstRoleLabel.get(), secondRoleContainer.get(), secondRoleLabel.get(),
+                                     thirdRoleContainer.get(), thirdRoleLabel.get(), percentageContainer.get(),
+                                     percentageLabel.get(), fromBenchIcon.get()},
+                                    model);
+}
+
+MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string p = "MarketsPlayTokenPurchaseCell.";
+    playerView = marketsTokenOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView", {16, 8, 64, 64});
+    nameLabel = marketsTokenOutlet<TitleMedium>(content, p + "nameLabel", {88, 14, 160, 22});
+    stateView = marketsTokenOutlet<MarketsPlayTokenFreeAgentStateView>(content, p + "stateView", {88, 40, 160, 18});
+    firstStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "firstStatisticsLabel", {256, 28, 36, 22});
+    secondStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "secondStatisticsLabel", {296, 28, 36, 22});
+    thirdStatisticsLabel = marketsTokenOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {336, 28, 40, 22});
+}
+
+MarketsPlayTokenPurchaseCell::~MarketsPlayTokenPurchaseCell() = default;
+
+void MarketsPlayTokenPurchaseCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayTokenPurchaseCell::configure(const MarketsPlayTokenPurchaseCellViewModel& model) {
+    contentView()->setAlpha(model.alpha);
+    playerView->configure(model.playerViewModel);
+    nameLabel->setText(model.name);
+    stateView->configure(model.stateViewModel);
+    firstStatisticsLabel->setText(model.firstStatisticsText);
+    secondStatisticsLabel->setText(model.secondStatisticsText);
+    thirdStatisticsLabel->setText(model.thirdStatisticsText);
+}
+
+MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
+    setFrame({0, 0, 390, 88});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string p = "MarketsPlayTokenPlayerCell.";
+    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 12, 64, 64});
+    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel", {92, 14, 280, 22});
+    teamLabel = marketsTokenOutlet<ui::Label>(content, p + "teamLabel", {92, 38, 280, 18});
+    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel", {92, 58, 280, 18});
+}
+
+MarketsPlayTokenPlayerCell::~MarketsPlayTokenPlayerCell() = default;
+
+void MarketsPlayTokenPlayerCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamLabel->setText(model.teamName);
+    matchDayLabel->setText(model.matchDayText);
+}
+
+} // namespace drovo

@@ -1,0 +1,123 @@
+#pragma once
+// The token market's views, built in code (accessibility identifiers
+// "<Class>.<outlet>"): the line-up row, the avatar with its ring, the
+// purchase list's row and the hub's card of the bought player. Cells are
+// registered and dequeued under their class names.
+#include <memory>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class ImageView;
+class Label;
+} // namespace ui
+
+namespace drovo {
+
+class CircleRingView;
+class LabelLarge;
+class LabelMedium;
+class LabelSmall;
+class MarketsPlayPlayerView;
+class TitleMedium;
+struct MarketsPlayTokenFreeAgentStateViewModel;
+struct MarketsPlayTokenPlayerViewModel;
+struct MarketsPlayTokenPurchaseCellViewModel;
+struct MarketsPlayTokenPlayerCellViewModel;
+
+class CORE_EXPORT MarketsPlayTokenFreeAgentStateView : public ui::View {
+public:
+    explicit MarketsPlayTokenFreeAgentStateView(ui::Rect frame = {});
+    ~MarketsPlayTokenFreeAgentStateView() override;
+    void configure(const MarketsPlayTokenFreeAgentStateViewModel& model);
+
+    std::shared_ptr<ui::View> matchContainer;
+    std::shared_ptr<LabelMedium> homeTeamLabel;
+    std::shared_ptr<LabelMedium> awayTeamLabel;
+    std::shared_ptr<ui::View> stateContainer;
+    std::shared_ptr<ui::View> stateIconContainer;
+    std::shared_ptr<ui::ImageView> stateIcon;
+    std::shared_ptr<LabelMedium> stateDescriptionLabel;
+};
+
+// The ring runs from -3π/2 to π/2.
+class CORE_EXPORT MarketsPlayTokenPlayerView : public ui::View {
+public:
+    explicit MarketsPlayTokenPlayerView(ui::Rect frame = {});
+    ~MarketsPlayTokenPlayerView() override;
+    // Photo through the shared downloader, badges, percentage, ring, bench mark.
+    void configure(const MarketsPlayTokenPlayerViewModel& model);
+
+    std::shared_ptr<pictoran::DownloadableImageView> playerImageView;
+    std::shared_ptr<ui::View> playerImageContainer;
+    std::shared_ptr<CircleRingView> ringView;
+    std::shared_ptr<ui::View> firstRoleContainer;
+    std::shared_ptr<ui::Label> firstRoleLabel;
+    std::shared_ptr<ui::View> secondRoleContainer;
+    std::shared_ptr<ui::Label> secondRoleLabel;
+    std::shared_ptr<ui::View> thirdRoleContainer;
+    std::shared_ptr<ui::Label> thirdRoleLabel;
+    std::shared_ptr<ui::View> percentageContainer;
+    std::shared_ptr<ui::ImageView> fromBenchIcon;
+    std::shared_ptr<LabelSmall> percentageLabel;
+};
+
+// The avatar's model on loose parts (the popup lays them out itself);
+// `fromBenchIcon` may be null.
+struct MarketsPlayTokenAvatarParts {
+    pictoran::DownloadableImageView* playerImageView = nullptr;
+    CircleRingView* ringView = nullptr;
+    ui::View* firstRoleContainer = nullptr;
+    ui::Label* firstRoleLabel = nullptr;
+    ui::View* secondRoleContainer = nullptr;
+    ui::Label* secondRoleLabel = nullptr;
+    ui::View* thirdRoleContainer = nullptr;
+    ui::Label* thirdRoleLabel = nullptr;
+    ui::View* percentageContainer = nullptr;
+    ui::Label* percentageLabel = nullptr;
+    ui::ImageView* fromBenchIcon = nullptr;
+};
+CORE_EXPORT void configureMarketsPlayTokenAvatar(const MarketsPlayTokenAvatarParts& parts,
+                                                 const MarketsPlayTokenPlayerViewModel& model);
+CORE_EXPORT void setUpMarketsPlayTokenRing(CircleRingView& ring);
+
+class CORE_EXPORT MarketsPlayTokenPurchaseCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenPurchaseCell";
+    MarketsPlayTokenPurchaseCell();
+    ~MarketsPlayTokenPurchaseCell() override;
+    std::string className() const override { return typeName; }
+    void prepareForReuse() override;
+    void configure(const MarketsPlayTokenPurchaseCellViewModel& model);
+
+    std::shared_ptr<MarketsPlayTokenPlayerView> playerView;
+    std::shared_ptr<TitleMedium> nameLabel;
+    std::shared_ptr<MarketsPlayTokenFreeAgentStateView> stateView;
+    std::shared_ptr<LabelLarge> firstStatisticsLabel;
+    std::shared_ptr<LabelLarge> secondStatisticsLabel;
+    std::shared_ptr<LabelLarge> thirdStatisticsLabel;
+};
+
+class CORE_EXPORT MarketsPlayTokenPlayerCell : public ui::CollectionViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenPlayerCell";
+    MarketsPlayTokenPlayerCell();
+    ~MarketsPlayTokenPlayerCell() override;
+    std::string className() const override { return typeName; }
+    void prepareForReuse() override;
+    void configure(const MarketsPlayTokenPlayerCellViewModel& model);
+
+    std::shared_ptr<MarketsPlayPlayerView> playerView;
+    std::shared_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::Label> teamLabel;
+    std::shared_ptr<ui::Label> matchDayLabel;
+};
+
+} // namespace drovo

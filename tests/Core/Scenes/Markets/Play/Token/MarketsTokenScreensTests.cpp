@@ -1,0 +1,308 @@
+// The token market as a person uses it from the markets list: the tab bar,
+// the hub with its state card, information line and countdown on the
+// virtual server clock, the purchase list by purchase state with its
+// search, and the purchase popup's single purchase and toasts.
+#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo::test {
+namespace {
+
+constexpr const char* tokenItemPath = "/ms/market/v1/token/action/A/m1";
+constexpr const char* tokenAgentsPath = "/ms/market/v1/token/action/playerslineup/A/m1";
+constexpr const char* tokenPurchasePath = "/ms/market/v1/token/action/purchase/A/m1";
+
+class MarketsTokenScreensTest : public MarketsPlayScreenTest {
+protected:
+    void SetUp() override {
+        MarketsPlayScreenTest::SetUp();
+        registerMarketsPlayTokenResources();
+        marketsTokenClearServerClock();
+    }
+    void TearDown() override {
+        marketsTokenClearServerClock();
+        MarketsPlayScreenTest::TearDown();
+    }
+
+    // Open until tomorrow, the matchday starting in an hour; 30 credits, two purchases, price 10.
+    static MarketsPlayTokenItem tokenItem() {
+        auto value = item<MarketsPlayTokenItem>("m1", "A", MarketsType::token);
+        value.endMatchDay = fnd::Date::now() + 3600;
+        value.matchDay = 8;
+        value.remainingCredits = 30;
+        value.remainingPurchases = 2;
+        value.purchaseCost = 10;
+        return value;
+    }
+    void open(const MarketsPlayTokenItem& market) {
+        openStack();
+        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::token, market));
+    }
+    std::shared_ptr<MarketsPlayTokenHubController> tokenHub() const {
+        auto tabs = tabBar();
+        return tabs ? std::dynamic_pointer_cast<MarketsPlayTokenHubController>(tabs->viewControllers().front()) : nullptr;
+    }
+    std::shared_ptr<MarketsPlayTokenPurchaseController> purchaseList() const {
+        auto tabs = tabBar();
+        return tabs ? std::dynamic_pointer_cast<MarketsPlayTokenPurchaseController>(tabs->viewControllers().at(1)) : nullptr;
+    }
+    void showPurchases() {
+        tabBar()->setSelectedIndex(1);
+        settle();
+    }
+    std::vector<std::shared_ptr<ui::CollectionViewCell>> hubCells() const {
+        std::vector<std::shared_ptr<ui::CollectionViewCell>> out;
+        auto h = tokenHub();
+        if (!h) return out;
+        h->collectionView->layoutIfNeeded();
+        for (int s = 0; s < h->collectionView->numberOfSections(); ++s)
+            for (int i = 0; i < h->collectionView->numberOfItems(s); ++i)
+                out.push_back(h->collectionView->cellForItem({s, i}));
+        return out;
+    }
+    template <class Cell>
+    std::shared_ptr<Cell> hubCell() const {
+        for (const auto& cell : hubCells())
+            if (auto typed = std::dynamic_pointer_cast<Cell>(cell)) return typed;
+        return nullptr;
+    }
+    std::string hubInfo() const {
+        auto info = hubCell<MarketsPlayInfoHubCell>();
+        return info ? labelText(info->label) : "";
+    }
+    std::shared_ptr<MarketsPlayTokenPurchasePopupController> popup() const {
+        return std::dynamic_pointer_cast<MarketsPlayTokenPurchasePopupController>(navigation->presentedViewController());
+    }
+    // The list's rows once the free agents have arrived.
+    bool waitForRows(int count) {
+        return pumpUntil([&] {
+            settle(0);
+            auto list = purchaseList();
+            return list && list->tableView->numberOfRows(0) == count;
+        });
+    }
+    static std::string agents() {
+        return R"([{"pid":20,"stop":false,"stuts":1,"perc":80,"tmchm":"INT","tmcaw":"MIL","home":true},
+                   {"pid":10,"stop":true,"stuts":0,"perc":30}])";
+    }
+};
+
+TEST_F(MarketsTokenScreensTest, OpeningShowsThreeTabsOnTheHubAndReloadsTheItemOnce) {
+    enterLeague(std::nullopt);
+    answer(tokenItemPath, R"({"mkt":{"id":"m1","divis":"A","cost":10,"meDat":"209901011200",
+        "mLabl":{"title":"Gettoni"}},"mday":9,"prchs":4,"budg":50,"mstr":"209901011100"})");
+    open(tokenItem());
+    auto tabs = tabBar();
+    ASSERT_TRUE(tabs) << "pushed on a phone, no tablet container";
+    std::vector<std::string> titles;
+    for (const auto& controller : tabs->viewControllers()) titles.push_back(controller->tabBarItem().title.value_or(""));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Hub", "Acquista", "Movimenti"}));
+    EXPECT_EQ(tabs->selectedIndex(), 0u);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0);
+        auto state = hubCell<MarketsPlayTokenHubStateCell>();
+        return state && labelText(state->marketNameLabel) == "Gettoni";
+    })) << "the reloaded item is shown";
+    EXPECT_EQ(requestsTo(tokenItemPath).size(), 1u);
+    auto state = hubCell<MarketsPlayTokenHubStateCell>();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(labelText(state->remainingPurchasesLabel), "Acquisti rimanenti: 4");
+    EXPECT_EQ(labelText(state->userCreditsLabel), "50");
+    EXPECT_EQ(labelText(state->matchDayLabel), "Turno 9");
+    EXPECT_EQ(labelText(state->costLabel), "10");
+    EXPECT_EQ(hubInfo(), "Non hai ancora acquistato calciatori");
+    auto header = hubCell<MarketsPlaySponsorTopCell>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->backButton->isHidden());
+}
+
+TEST_F(MarketsTokenScreensTest, AStartedMatchdayWithoutPurchaseAndNoPurchasesLeft) {
+    enterLeague(std::nullopt);
+    auto market = tokenItem();
+    market.endMatchDay = fnd::Date::now() - 60;
+    market.remainingPurchases = 0;
+    open(market);
+    settle();
+    EXPECT_EQ(hubInfo(), "Turno 8 in corso\nNon hai acquistato alcun calciatore");
+    auto info = hubCell<MarketsPlayInfoHubCell>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->label->textColor, assetColor("secondary"));
+    auto state = hubCell<MarketsPlayTokenHubStateCell>();
+    ASSERT_TRUE(state);
+    EXPECT_EQ(labelText(state->remainingPurchasesLabel), "Acquisti rimanenti: 0");
+    EXPECT_EQ(state->remainingPurchasesLabel->textColor, assetColor("error"));
+    EXPECT_TRUE(state->marketInfoContainer->isHidden());
+    EXPECT_FALSE(state->userInfoContainer->isHidden());
+}
+
+TEST_F(MarketsTokenScreensTest, TheCountdownTurnsRedUnderAMinuteAndRefreshesOnceWhenItPasses) {
+    enterLeague(std::nullopt);
+    marketsTokenSetServerNow(fnd::Date::now());
+    auto market = tokenItem();
+    market.endMatchDay = TimerManager::shared().serverNow().value() + 62;
+    open(market);
+    settle(0);
+    auto secondsLeft = [&] { return market.endMatchDay - TimerManager::shared().serverNow().value(); };
+    ASSERT_EQ(secondsLeft(), 60) << "the opening settles two seconds";
+    auto state = [&] { return hubCell<MarketsPlayTokenHubStateCell>(); };
+    ASSERT_TRUE(state());
+    EXPECT_EQ(state()->timerContainer->backgroundColor(), assetColor("secondary")) << "60 seconds left";
+    settle(1);
+    EXPECT_EQ(state()->timerContainer->backgroundColor(), assetColor("error")) << "59 seconds left";
+    settle(59);
+    ASSERT_EQ(secondsLeft(), 0);
+    EXPECT_EQ(labelText(state()->timerLabel), "0s");
+    EXPECT_EQ(requestsTo(tokenItemPath).size(), 1u) << "the appearance's reload only";
+    settle(1);
+    ASSERT_TRUE(waitForRequests(tokenItemPath, 2));
+    settle(0);
+    EXPECT_EQ(labelText(state()->timerLabel), "-");
+    EXPECT_EQ(state()->timerContainer->backgroundColor(), assetColor("error"));
+    settle(5);
+    EXPECT_EQ(requestsTo(tokenItemPath).size(), 2u) << "exactly one automatic refresh";
+
+    // A later deadline passing makes none.
+    auto later = market;
+    later.endMatchDay = TimerManager::shared().serverNow().value() + 3;
+    tokenHub()->viewModel->itemRelay().accept(later);
+    settle(10);
+    EXPECT_EQ(requestsTo(tokenItemPath).size(), 2u);
+}
+
+TEST_F(MarketsTokenScreensTest, TheListLoadsAtEveryAppearanceAndSearchesByName) {
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    storePlayer(10, "Rossi", "D", 12);
+    answer(tokenAgentsPath, agents());
+    open(tokenItem());
+    EXPECT_TRUE(requestsTo(tokenAgentsPath).empty()) << "nothing loads before the tab shows";
+    showPurchases();
+    ASSERT_TRUE(waitForRows(2));
+    auto list = purchaseList();
+    auto first = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(labelText(first->nameLabel), "Bianchi");
+    EXPECT_EQ(labelText(first->playerView->percentageLabel), "80%");
+    auto second = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, 1}));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->playerView->fromBenchIcon->isHidden()) << "a bench player shows the bench mark";
+    EXPECT_EQ(second->contentView()->alpha(), 0.5);
+    EXPECT_TRUE(list->emptyView->isHidden());
+    EXPECT_FALSE(list->filterView->isHidden());
+
+    ASSERT_TRUE(driver().type("MarketsPlayTokenPurchaseController.searchField", "zzz"));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 0);
+    EXPECT_FALSE(list->emptyView->isHidden());
+    EXPECT_EQ(labelText(list->emptyView->label), "La ricerc non ha prodotto risultati");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(list->searchField->deleteBackward());
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 2) << "clearing the search brings the rows back";
+    ASSERT_TRUE(driver().type("MarketsPlayTokenPurchaseController.searchField", "ROSS"));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 1);
+    EXPECT_TRUE(list->emptyView->isHidden());
+
+    tabBar()->setSelectedIndex(0);
+    settle();
+    showPurchases();
+    ASSERT_TRUE(waitForRequests(tokenAgentsPath, 2));
+}
+
+TEST_F(MarketsTokenScreensTest, WhyTheTeamCannotBuyAndNoRequest) {
+    struct Case {
+        std::optional<std::int64_t> admin;
+        std::vector<std::string> divisions;
+        bool purchased;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, {"A"}, true, "Hai già effettuato un acquisto per questo turno di campionato"},
+        {1, {"B", "A"}, false, "Non puoi partecipare al mercato di un'altra divisione"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        enterLeague(c.admin, c.divisions);
+        auto market = tokenItem();
+        if (c.purchased) market.purchase = MarketsPlayTokenPurchase(1, 8, 20, 10);
+        open(market);
+        showPurchases();
+        auto list = purchaseList();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(labelText(list->emptyView->label), c.text);
+        EXPECT_FALSE(list->emptyView->isHidden());
+        ASSERT_TRUE(list->emptyView->imageView->image);
+        EXPECT_EQ(list->emptyView->imageView->image->name(), "markets_placeholder_cart");
+        EXPECT_TRUE(list->filterView->isHidden());
+        EXPECT_TRUE(requestsTo(tokenAgentsPath).empty());
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+TEST_F(MarketsTokenScreensTest, CompraloSubitoBuysOnceAndClosesAfterItsToast) {
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    answer(tokenAgentsPath, agents());
+    answer(tokenPurchasePath, R"({"mpuch":{"tid":1,"mday":"8","pid":20,"spnt":10}})");
+    open(tokenItem());
+    showPurchases();
+    ASSERT_TRUE(waitForRows(1));
+    auto list = purchaseList();
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    settle();
+    auto shown = popup();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(labelText(shown->nameLabel), "Bianchi");
+    EXPECT_EQ(shown->purchaseButton->title(ui::controlStateNormal).value_or(""), "Compralo Subito");
+
+    ASSERT_TRUE(driver().tap("MarketsPlayTokenPurchasePopupController.purchaseButton"));
+    ASSERT_TRUE(driver().tap("MarketsPlayTokenPurchasePopupController.purchaseButton"));
+    ASSERT_TRUE(waitForRequests(tokenPurchasePath, 1));
+    EXPECT_EQ(requestsTo(tokenPurchasePath).at(0).body, R"({"pid":20,"tid":1,"mday":8})");
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
+    EXPECT_EQ(requestsTo(tokenPurchasePath).size(), 1u) << "a press while buying is ignored";
+    EXPECT_TRUE(popup()) << "open while its toast shows";
+    settle(4);
+    EXPECT_FALSE(popup()) << "closed once the toast went";
+}
+
+TEST_F(MarketsTokenScreensTest, ARefusedPurchaseKeepsThePopupOpen) {
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    answer(tokenAgentsPath, agents());
+    answer(tokenPurchasePath, R"({"code":"T1","message":"no"})", 400);
+    fnd::LocalizationTable::main().addTexts({{"markets_error_T1", "Già acquistato"}});
+    open(tokenItem());
+    showPurchases();
+    ASSERT_TRUE(waitForRows(1));
+    auto list = purchaseList();
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    settle();
+    ASSERT_TRUE(popup());
+    ASSERT_TRUE(driver().tap("MarketsPlayTokenPurchasePopupController.purchaseButton"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Già acquistato"; }));
+    settle(4);
+    EXPECT_TRUE(popup()) << "an error leaves the popup open";
+}
+
+} // namespace
+} // namespace drovo::test
