@@ -1,5 +1,7 @@
 #pragma once
-// A date picker: date clamped to its range; a person's pick sends value changed.
+// A date picker: date clamped to its range; a person's pick sends value
+// changed. Opening its editor (a touch on a compact picker) sends editing did
+// begin, closing it editing did end, whether or not the date changed.
 #include <optional>
 
 #include "Platform/Foundation/Date.hpp"
@@ -24,6 +26,18 @@ public:
         if (!isTouchable()) return false;
         date_ = clamp(d);
         sendActions(valueChanged);
+        return true;
+    }
+
+    // A person opens and closes the picker's editor; false when it cannot be touched.
+    bool beginEditing() {
+        if (!isTouchable()) return false;
+        sendActions(editingDidBegin);
+        return true;
+    }
+    bool endEditing() {
+        if (!isTouchable()) return false;
+        sendActions(editingDidEnd);
         return true;
     }
 

@@ -16,8 +16,13 @@ bool MenuButton::chooseMenuAction(const std::string& title) {
     return false;
 }
 
+bool MenuButton::chooseMenuAction(std::size_t index) {
+    if (!isContextMenuVisible() || !menu || index >= menu->children.size()) return false;
+    return chooseMenuAction(menu->children[index].title);
+}
+
 bool MenuButton::tap() {
-    if (showsMenuAsPrimaryAction && menu) return showContextMenu();
+    if (showsMenuAsPrimaryAction && menu) return !menu->children.empty() && showContextMenu();
     return Button::tap();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A button with a menu: a long press shows it, and with the primary-action
-// flag a tap does too (in place of the tap's own actions). Picking an entry
-// by its title ends the menu and runs the entry.
+// flag a tap does too (in place of the tap's own actions). A menu without
+// entries is no menu: nothing opens. Picking an entry by its title or its
+// position ends the menu and runs the entry.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
     // Ends the open menu and runs its entry of that title; false (and the
     // menu stays open) when no entry has it or no menu is open.
     bool chooseMenuAction(const std::string& title);
+    // The same by position in the menu; false for a position past its end.
+    bool chooseMenuAction(std::size_t index);
     bool tap() override;
 };
 

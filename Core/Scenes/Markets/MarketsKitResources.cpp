@@ -25,7 +25,9 @@ void registerMarketsKitResources() {
         {"C", {0x1169F7, 0x5C9BFF}},          {"A", {0xF21A3C, 0xFF5C73}},
         {"W", {0xBC37FF, 0xD07BFF}},          {"MOV", {0x2BB3A3, 0x5FD3C5}},
         {"secondary", {0xFFC83D, 0xFFD770}},  {"onSecondary", {0x1B1E24, 0x1B1E24}},
-        {"primaryContainer", {0xDCE8FF, 0x21345A}},
+        {"primaryContainer", {0xDCE8FF, 0x21345A}},   {"onPrimaryContainer", {0x001A41, 0xDCE8FF}},
+        {"surfaceVariant", {0xE1E2EC, 0x44474F}},     {"surface3", {0xE4E8EE, 0x30353D}},
+        {"surface2", {0xECEFF4, 0x272B31}},
     };
     for (const auto& [name, variants] : colors)
         if (!ui::Color::lookup(name))

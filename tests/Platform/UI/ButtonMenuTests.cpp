@@ -3,6 +3,7 @@
 // size classes.
 #include <gtest/gtest.h>
 
+#include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScreenActions.hpp"
@@ -58,6 +59,38 @@ TEST_F(ButtonMenus, ATapOpensThePrimaryMenuAndAPickRunsItsEntryOnce) {
     button->setEnabled(false);
     EXPECT_FALSE(button->tap()) << "a disabled button opens no menu";
     window->setRootViewController(nullptr);
+}
+
+TEST_F(ButtonMenus, AnEmptyMenuOpensNothingAndEntriesArePickedByPosition) {
+    auto owned = std::make_shared<ui::MenuButton>(ui::Rect{0, 0, 40, 40});
+    auto& button = *owned;
+    button.showsMenuAsPrimaryAction = true;
+    button.menu = ui::Menu{};
+    EXPECT_FALSE(button.tap()) << "a menu without entries is no menu";
+    EXPECT_FALSE(button.isContextMenuVisible());
+
+    std::vector<int> picked;
+    button.menu = ui::Menu{"", {{"Fisso", nullptr, "", false, [&] { picked.push_back(0); }},
+                                {"Libero", nullptr, "", false, [&] { picked.push_back(1); }}}};
+    ASSERT_TRUE(button.tap());
+    EXPECT_FALSE(button.chooseMenuAction(std::size_t{2})) << "past the end: nothing runs";
+    EXPECT_TRUE(button.chooseMenuAction(std::size_t{1}));
+    EXPECT_EQ(picked, (std::vector<int>{1}));
+    EXPECT_FALSE(button.isContextMenuVisible());
+}
+
+TEST_F(ButtonMenus, ADatePickerReportsItsEditorOpeningAndClosingWhileTouchable) {
+    auto owned = std::make_shared<ui::DatePicker>(ui::Rect{0, 0, 200, 40});
+    auto& picker = *owned;
+    std::vector<std::string> events;
+    picker.addAction(ui::editingDidBegin, [&](ui::Control&) { events.push_back("begin"); });
+    picker.addAction(ui::editingDidEnd, [&](ui::Control&) { events.push_back("end"); });
+    picker.setAlpha(0.01000001);
+    EXPECT_TRUE(picker.beginEditing()) << "all but invisible still takes touches";
+    EXPECT_TRUE(picker.endEditing());
+    picker.setUserInteractionEnabled(false);
+    EXPECT_FALSE(picker.beginEditing());
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "end"}));
 }
 
 TEST_F(ButtonMenus, APadWindowIsRegularBothWaysUntilTestsNarrowIt) {

@@ -26,6 +26,17 @@ MarketsCollectionEmptyCellViewModel MarketsCollectionEmptyCellViewModel::placeho
             "markets_placeholder_cart"};
 }
 
+const MarketsCollectionEmptyCellViewModel& MarketsCollectionEmptyCellViewModel::noMarkets() {
+    static const MarketsCollectionEmptyCellViewModel value{localizedString("markets_list.empty_description"),
+                                                           "markets_placeholder_cart"};
+    return value;
+}
+
+void MarketsCollectionLoadingCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    if (auto spinner = activityIndicator.lock()) spinner->stopAnimating();
+}
+
 void MarketsCollectionEmptyCell::configure(const MarketsCollectionEmptyCellViewModel& model) {
     if (auto image = imageView.lock()) {
         image->image = ui::Image::named(model.imageName);

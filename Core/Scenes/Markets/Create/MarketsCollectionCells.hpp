@@ -22,6 +22,8 @@ struct CORE_EXPORT MarketsCollectionEmptyCellViewModel {
     std::string imageName;
     // "markets_list.type_empty" with the kind's localised name, "markets_placeholder_cart".
     static MarketsCollectionEmptyCellViewModel placeholder(MarketsListType type);
+    // "markets_list.empty_description", "markets_placeholder_cart"; built on first use.
+    static const MarketsCollectionEmptyCellViewModel& noMarkets();
     bool operator==(const MarketsCollectionEmptyCellViewModel&) const = default;
 };
 
@@ -49,6 +51,8 @@ public:
     using BaseXIBCollectionCell::BaseXIBCollectionCell;
     std::string className() const override { return typeName; }
     std::weak_ptr<ui::ActivityIndicatorView> activityIndicator;
+    // A reused cell stops spinning until the list configures it again.
+    void prepareForReuse() override;
 };
 
 // The three layouts.

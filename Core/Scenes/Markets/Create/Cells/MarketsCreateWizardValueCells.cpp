@@ -1,0 +1,556 @@
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/TextStyle.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+// ---- text
+
+// The field's delegate: owned by the cell, so the field never reaches a cell that is gone.
+class MarketsCreateWizardTextCell::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateWizardTextCell& cell) : cell(cell) {}
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        if (!cell.viewModel) return true;
+        return marketsCreateTextEditFits(field.text(), {range.location, range.length, replacement},
+                                         cell.viewModel->charactersLimit);
+    }
+    bool textFieldShouldReturn(ui::TextField&) override { return true; }
+    void textFieldDidEndEditing(ui::TextField& field) override {
+        if (!cell.viewModel) return;
+        cell.viewModel->actionRelay.accept({MarketWizardCreateDataAction::setString(field.text()), cell.viewModel->pageItem});
+    }
+    MarketsCreateWizardTextCell& cell;
+};
+
+MarketsCreateWizardTextCell::MarketsCreateWizardTextCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateWizardTextCell";
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    textField = std::make_shared<ui::TextField>();
+    textField->accessibilityIdentifier = "MarketsCreateWizardTextCell.textField";
+    contentView()->setFrame(bounds());
+    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    if (auto input = container->inputContainer.lock()) addPinnedSubview(*input, textField, {0, 16, 0, 16});
+    textField->textColor = assetColor("onPrimaryContainer");
+    textField->font = TextStyle::titleMedium().font;
+    textField->delegate = link_;
+}
+
+MarketsCreateWizardTextCell::~MarketsCreateWizardTextCell() = default;
+
+void MarketsCreateWizardTextCell::configure(const MarketsCreateWizardTextCellViewModel& model,
+                                            const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    container->delegate = delegate;
+    container->configure(model.containerViewModel);
+    textField->setText(model.text);
+    textField->setPlaceholder(model.placeholderText);
+    const bool first = !viewModel;
+    viewModel = model;
+    if (first) bindText();
+}
+
+void MarketsCreateWizardTextCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+    viewModel.reset();
+}
+
+void MarketsCreateWizardTextCell::bindText() {
+    std::weak_ptr<Link> weak = link_;
+    disposeBag_.insert(ui::reactive::text(textField).distinctUntilChanged().subscribe(
+        [weak](const std::optional<std::string>& text) {
+            if (auto link = weak.lock()) link->cell.updateValidation(text);
+        }));
+}
+
+void MarketsCreateWizardTextCell::updateValidation(const std::optional<std::string>& text) {
+    std::optional<std::string> message;
+    if (viewModel && viewModel->shouldValidate && viewModel->pageItem && viewModel->validator) {
+        auto display = viewModel->pageItem->errorDisplay();
+        if (display == MarketsCreateWizardCellErrorDisplay::always ||
+            display == MarketsCreateWizardCellErrorDisplay::afterNext) {
+            auto state = viewModel->validator(text);
+            if (state.isError) message = state.message;
+        }
+    }
+    if (message) container->showInfo(MarketsCreateWizardCellState::error(*message), std::nullopt);
+    else container->showInfo(MarketsCreateWizardCellState::normal(),
+                             viewModel ? viewModel->containerViewModel.description : std::nullopt);
+}
+
+// ---- colour
+
+MarketsCreateWizardColorSelectorCell::MarketsCreateWizardColorSelectorCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell";
+    contentView()->setFrame(bounds());
+    auto ring = std::make_shared<RoundedView>(ui::Rect{0, 0, frame.width(), frame.height()});
+    ring->accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell.selectionView";
+    auto swatch = std::make_shared<RoundedView>(ui::Rect{4, 4, frame.width() - 8, frame.height() - 8});
+    swatch->accessibilityIdentifier = "MarketsCreateWizardColorSelectorCell.colorView";
+    contentView()->addSubview(ring);
+    contentView()->addSubview(swatch);
+    selectionView = ring;
+    colorView = swatch;
+}
+
+void MarketsCreateWizardColorSelectorCell::configure(const MarketsCreateWizardColorSelectorCellViewModel& model) {
+    auto color = colorFromHex(model.hexColorString, 1);
+    if (auto swatch = colorView.lock()) swatch->setBackgroundColor(color);
+    if (auto ring = selectionView.lock()) {
+        ring->layer().borderColor = model.isSelected ? color : ui::Color::clear();
+        ring->layer().borderWidth = model.isSelected ? 2 : 0;
+    }
+}
+
+MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::make(const std::string& currentColor,
+                                                                                  std::string title,
+                                                                                  MarketsCreateWizardActionRelay actionRelay,
+                                                                                  MarketsCreateWizardPageItemPtr pageItem) {
+    MarketsCreateWizardColorCellViewModel model{{}, std::move(title), std::move(actionRelay), std::move(pageItem)};
+    for (auto color : allMarketsCreateWizardColors()) {
+        auto hex = toRaw(color);
+        model.cellViewModels.push_back({hex, hex == currentColor});
+    }
+    return model;
+}
+
+class MarketsCreateWizardColorCell::Link final : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+public:
+    int numberOfItems(ui::CollectionView&, int) override {
+        return model ? static_cast<int>(model->cellViewModels.size()) : 0;
+    }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
+        auto cell = view.dequeue<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell", path);
+        if (cell && model) cell->configure(model->cellViewModels.at(static_cast<std::size_t>(path.item)));
+        return cell;
+    }
+    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
+        if (!model || path.item < 0 || static_cast<std::size_t>(path.item) >= model->cellViewModels.size()) return;
+        const auto& swatch = model->cellViewModels[static_cast<std::size_t>(path.item)];
+        model->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch.hexColorString), model->pageItem});
+    }
+    std::optional<MarketsCreateWizardColorCellViewModel> model;
+};
+
+MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    accessibilityIdentifier = "MarketsCreateWizardColorCell";
+    contentView()->setFrame(bounds());
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 32, 28});
+    title->accessibilityIdentifier = "MarketsCreateWizardColorCell.titleLabel";
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->itemSize = {28, 28};
+    layout->minimumInteritemSpacing = 10;
+    layout->minimumLineSpacing = 10;
+    layout->sectionInset = {11, 16, 11, 16};
+    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    auto swatches = std::make_shared<ui::CollectionView>(ui::Rect{0, 32, frame.width(), 50}, layout);
+    swatches->accessibilityIdentifier = "MarketsCreateWizardColorCell.collectionView";
+    swatches->registerClass<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell");
+    swatches->setDataSource(link_);
+    swatches->setDelegate(link_);
+    contentView()->addSubview(title);
+    contentView()->addSubview(swatches);
+    titleLabel = title;
+    collectionView = swatches;
+}
+
+MarketsCreateWizardColorCell::~MarketsCreateWizardColorCell() = default;
+
+void MarketsCreateWizardColorCell::configure(const MarketsCreateWizardColorCellViewModel& model) {
+    if (auto title = titleLabel.lock()) title->setText(model.title);
+    link_->model = model;
+    if (auto swatches = collectionView.lock()) swatches->reloadData();
+}
+
+void MarketsCreateWizardColorCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    // The previous use's swatches send nothing more.
+    link_->model.reset();
+    if (auto swatches = collectionView.lock()) swatches->reloadData();
+}
+
+// ---- date
+
+MarketsCreateWizardDateCellViewModel MarketsCreateWizardDateCellViewModel::make(
+    const MarketsCreateWizardDataItemType& dataItem, std::optional<fnd::Date> minimumDate,
+    MarketsCreateWizardCellContainerViewModel containerViewModel, MarketsCreateWizardActionRelay actionRelay,
+    MarketsCreateWizardPageItemPtr pageItem) {
+    std::optional<fnd::Date> date;
+    if (auto value = dataItem.value<std::optional<fnd::Date>>()) date = *value;
+    MarketsCreateWizardDateViewModel dateModel{date, minimumDate, containerViewModel.title, date.has_value(),
+                                               date ? 1.0 : MarketsCreateWizardDateView::hiddenPickerAlpha};
+    return {std::move(containerViewModel), std::move(dateModel), std::move(actionRelay), std::move(pageItem)};
+}
+
+class MarketsCreateWizardDateView::Link {
+public:
+    explicit Link(MarketsCreateWizardDateView& view) : view(view) {}
+    MarketsCreateWizardDateView& view;
+};
+
+MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
+    : ui::View(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateWizardDateView";
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    title->accessibilityIdentifier = "MarketsCreateWizardDateView.titleLabel";
+    auto placeholder = std::make_shared<ui::StackView>();
+    placeholder->setFrame({frame.width() - 176, 8, 160, 36});
+    placeholder->accessibilityIdentifier = "MarketsCreateWizardDateView.placeHolderContainer";
+    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{frame.width() - 176, 8, 160, 36});
+    picker->accessibilityIdentifier = "MarketsCreateWizardDateView.datePicker";
+    picker->setAlpha(hiddenPickerAlpha);
+    std::weak_ptr<Link> weak = link_;
+    picker->addAction(ui::editingDidBegin, [weak](ui::Control&) {
+        if (auto link = weak.lock()) link->view.editingDidBegin();
+    });
+    addSubview(title);
+    addSubview(placeholder);
+    addSubview(picker);
+    titleLabel = title;
+    placeHolderContainer = placeholder;
+    datePicker = picker;
+}
+
+MarketsCreateWizardDateView::~MarketsCreateWizardDateView() = default;
+
+void MarketsCreateWizardDateView::configure(const MarketsCreateWizardDateViewModel& model) {
+    if (auto picker = datePicker.lock()) {
+        picker->minimumDate = model.minimumDate;
+        picker->setDate(model.date ? *model.date : model.minimumDate ? *model.minimumDate : fnd::Date::now());
+        picker->setAlpha(model.datePickerAlpha);
+    }
+    if (auto title = titleLabel.lock()) title->setText(model.title);
+    if (auto placeholder = placeHolderContainer.lock()) placeholder->setHidden(model.isPlaceHolderHidden);
+}
+
+void MarketsCreateWizardDateView::editingDidBegin() {
+    if (auto picker = datePicker.lock(); picker && picker->alpha() != 1) picker->setAlpha(1);
+    if (auto placeholder = placeHolderContainer.lock(); placeholder && !placeholder->isHidden()) placeholder->setHidden(true);
+}
+
+class MarketsCreateWizardDateCell::Link {
+public:
+    explicit Link(MarketsCreateWizardDateCell& cell) : cell(cell) {}
+    MarketsCreateWizardDateCell& cell;
+};
+
+MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>(*this)) {
+    accessibilityIdentifier = "MarketsCreateWizardDateCell";
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    dateView = std::make_shared<MarketsCreateWizardDateView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    contentView()->setFrame(bounds());
+    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    container->setInputView(dateView);
+    if (auto picker = dateView->datePicker.lock()) {
+        std::weak_ptr<Link> weak = link_;
+        picker->addAction(ui::editingDidEnd, [weak](ui::Control&) {
+            if (auto link = weak.lock()) link->cell.datePickerValueChanged();
+        });
+    }
+}
+
+MarketsCreateWizardDateCell::~MarketsCreateWizardDateCell() = default;
+
+void MarketsCreateWizardDateCell::configure(const MarketsCreateWizardDateCellViewModel& model,
+                                            const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    container->delegate = delegate;
+    container->configure(model.containerViewModel);
+    dateView->configure(model.dateViewModel);
+    viewModel = model;
+}
+
+void MarketsCreateWizardDateCell::datePickerValueChanged() {
+    auto picker = dateView->datePicker.lock();
+    if (!viewModel || !picker) return;
+    viewModel->actionRelay.accept({MarketWizardCreateDataAction::setDate(picker->date()), viewModel->pageItem});
+}
+
+void MarketsCreateWizardDateCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    viewModel.reset();
+}
+
+// ---- contextual menu
+
+ui::MenuAction MarketsCreateWizardContextualCellViewModel::makeAction(const MarketsCreateWizardContextualItem& item) const {
+    ui::MenuAction action;
+    action.title = item.description;
+    action.image = ui::Image::named(item.imageName.value_or(""));
+    action.handler = [model = *this, item] {
+        model.actionRelay.accept({MarketWizardCreateDataAction::setString(item.value), model.pageItem});
+    };
+    return action;
+}
+
+MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardContextualCell";
+    contentView()->setFrame(bounds());
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 32, 28});
+    title->accessibilityIdentifier = "MarketsCreateWizardContextualCell.titleLabel";
+    auto selection = std::make_shared<LabelLarge>(ui::Rect{16, 32, frame.width() - 80, 28});
+    selection->accessibilityIdentifier = "MarketsCreateWizardContextualCell.selectionLabel";
+    auto button = std::make_shared<ui::MenuButton>(ui::Rect{frame.width() - 60, 28, 44, 36});
+    button->accessibilityIdentifier = "MarketsCreateWizardContextualCell.contextMenuButton";
+    button->showsMenuAsPrimaryAction = true;
+    contentView()->addSubview(title);
+    contentView()->addSubview(selection);
+    contentView()->addSubview(button);
+    titleLabel = title;
+    selectionLabel = selection;
+    contextMenuButton = button;
+}
+
+void MarketsCreateWizardContextualCell::configure(const MarketsCreateWizardContextualCellViewModel& model) {
+    if (auto title = titleLabel.lock()) title->setText(model.title);
+    if (auto selection = selectionLabel.lock())
+        selection->setText(model.selectedItem ? std::optional<std::string>(model.selectedItem->description) : std::nullopt);
+    if (auto button = contextMenuButton.lock()) {
+        ui::Menu menu;
+        for (const auto& item : model.items) menu.children.push_back(model.makeAction(item));
+        button->menu = std::move(menu);
+    }
+    contentView()->setUserInteractionEnabled(model.isEnabled);
+    contentView()->setAlpha(model.isEnabled ? 1 : 0.4);
+}
+
+// ---- popup
+
+MarketsCreateWizardPopupCellViewModel MarketsCreateWizardPopupCellViewModel::make(
+    const MarketsCreateWizardDataItemType& dataItem, MarketsCreateWizardCellContainerViewModel containerViewModel,
+    MarketsCreateWizardPageItemPtr pageItem, std::function<std::string(std::int64_t)> valueFormatter) {
+    std::string selection;
+    if (auto item = dataItem.value<MarketsCreateWizardSelectionItem>()) selection = item->displayText();
+    else if (auto slider = dataItem.value<MarketsCreateWizardSliderItem>())
+        selection = valueFormatter ? valueFormatter(slider->value) : std::to_string(slider->value);
+    std::string title = pageItem ? pageItem->title() : std::string();
+    return {std::move(containerViewModel), std::move(pageItem), std::move(title), std::move(selection)};
+}
+
+MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardPopupCellView";
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() / 2, frame.height()});
+    title->accessibilityIdentifier = "MarketsCreateWizardPopupCellView.titleLabel";
+    title->numberOfLines = 0;
+    auto selection = std::make_shared<LabelLarge>(ui::Rect{frame.width() / 2, 0, frame.width() / 2 - 16, frame.height()});
+    selection->accessibilityIdentifier = "MarketsCreateWizardPopupCellView.selectionLabel";
+    selection->textAlignment = ui::TextAlignment::right;
+    addSubview(title);
+    addSubview(selection);
+    titleLabel = title;
+    selectionLabel = selection;
+}
+
+MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardPopupCell";
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    cellView = std::make_shared<MarketsCreateWizardPopupCellView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    contentView()->setFrame(bounds());
+    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    container->setInputView(cellView);
+}
+
+void MarketsCreateWizardPopupCell::configure(const MarketsCreateWizardPopupCellViewModel& model,
+                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    container->delegate = delegate;
+    container->configure(model.containerViewModel);
+    if (auto title = cellView->titleLabel.lock()) title->setText(model.title);
+    if (auto selection = cellView->selectionLabel.lock()) selection->setText(model.selection);
+    setUserInteractionEnabled(model.containerViewModel.itemAvailability != MarketsCreateWizardCellAvailability::disabled);
+}
+
+// ---- on/off option
+
+MarketsCreateWizardBoolCellViewModel MarketsCreateWizardBoolCellViewModel::make(
+    const MarketsCreateWizardDataItemType& dataItem, MarketsCreateWizardCellContainerViewModel containerViewModel,
+    std::vector<MarketsCreateWizardBoolSelectionStructurePtr> structure, MarketsCreateWizardActionRelay actionRelay,
+    MarketsCreateWizardPageItemPtr pageItem) {
+    auto state = MarketsCreateWizardBoolCellViewState::off();
+    if (auto item = dataItem.value<MarketsCreateWizardBoolSelectionItem>(); item && item->isOn)
+        state = MarketsCreateWizardBoolCellViewState::on(item->structureId());
+    std::string title = pageItem ? pageItem->title() : std::string();
+    return {std::move(containerViewModel), state, std::move(structure), std::move(actionRelay), {},
+            std::move(pageItem), std::move(title)};
+}
+
+std::optional<MarketsCreateWizardActionPair> MarketsCreateWizardBoolCellViewModel::selectionAction(std::int64_t id) const {
+    for (const auto& variant : structure)
+        if (variant && variant->id() == id)
+            return MarketsCreateWizardActionPair{
+                MarketWizardCreateDataAction::setBoolSelection(MarketsCreateWizardBoolSelectionItem::on(variant)), pageItem};
+    return std::nullopt;
+}
+
+MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardBoolCellItem";
+    auto check = std::make_shared<MarketsCheckView>(ui::Rect{0, 12, 24, 24});
+    check->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.checkView";
+    auto description = std::make_shared<TitleMedium>(ui::Rect{36, 0, frame.width() - 36, 28});
+    description->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.descriptionLabel";
+    auto info = std::make_shared<LabelSmall>(ui::Rect{36, 28, frame.width() - 36, 20});
+    info->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.infoLabel";
+    info->numberOfLines = 0;
+    auto tapArea = std::make_shared<ui::Button>(bounds());
+    tapArea->accessibilityIdentifier = "MarketsCreateWizardBoolCellItem.button";
+    addSubview(check);
+    addSubview(description);
+    addSubview(info);
+    addSubview(tapArea);
+    checkView = check;
+    descriptionLabel = description;
+    infoLabel = info;
+    button = tapArea;
+}
+
+void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCellItemViewModel& model) {
+    if (auto description = descriptionLabel.lock()) description->setText(model.description);
+    if (auto info = infoLabel.lock()) {
+        info->setText(model.info);
+        info->setHidden(!model.info);
+    }
+    if (auto check = checkView.lock()) {
+        check->isSelected = model.isSelected;
+        check->updateAppearance();
+    }
+    disposeBag_ = rx::DisposeBag();
+    if (auto tapArea = button.lock())
+        disposeBag_.insert(ui::reactive::tap(tapArea).subscribe(
+            [relay = model.idSelectionRelay, id = model.id](const rx::Void&) { relay.accept(id); }));
+}
+
+MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame) : ui::View(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardBoolCellView";
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 0, frame.width() - 100, 52});
+    title->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.titleLabel";
+    title->numberOfLines = 0;
+    auto toggle = std::make_shared<ui::Switch>(ui::Rect{frame.width() - 67, 10, 51, 31});
+    toggle->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.stateSwitch";
+    auto items = std::make_shared<ui::StackView>();
+    items->setFrame({16, 52, frame.width() - 32, 0});
+    items->accessibilityIdentifier = "MarketsCreateWizardBoolCellView.itemsContainer";
+    items->axis = ui::StackView::Axis::vertical;
+    items->setHidden(true);
+    addSubview(title);
+    addSubview(toggle);
+    addSubview(items);
+    titleLabel = title;
+    stateSwitch = toggle;
+    itemsContainer = items;
+}
+
+void MarketsCreateWizardBoolCellView::reset() {
+    disposeBag_ = rx::DisposeBag();
+    if (auto items = itemsContainer.lock()) {
+        items->setHidden(true);
+        for (const auto& row : std::vector<ui::ViewPtr>(items->arrangedSubviews())) {
+            items->removeArrangedSubview(row);
+            row->removeFromSuperview();
+        }
+    }
+}
+
+void MarketsCreateWizardBoolCellView::configure(const MarketsCreateWizardBoolCellViewModel& model,
+                                                const std::shared_ptr<MarketsCreateWizardCellDelegate>& newDelegate) {
+    if (auto title = titleLabel.lock()) title->setText(model.title);
+    delegate = newDelegate;
+    auto toggle = stateSwitch.lock();
+    auto items = itemsContainer.lock();
+    if (!model.state.isOn) {
+        if (toggle) {
+            toggle->setOn(false, false);
+            toggle->thumbTintColor = assetColor("onSurfaceVariant").withAlpha(0.5);
+        }
+        reset();
+    } else {
+        if (toggle) {
+            toggle->setOn(true, false);
+            toggle->thumbTintColor = assetColor("onPrimary");
+        }
+        if (!model.structure.empty() && items) {
+            for (const auto& row : std::vector<ui::ViewPtr>(items->arrangedSubviews())) {
+                items->removeArrangedSubview(row);
+                row->removeFromSuperview();
+            }
+            for (const auto& variant : model.structure) {
+                if (!variant) continue;
+                auto info = variant->info();
+                MarketsCreateWizardBoolCellItemViewModel row{
+                    variant->description(), info.empty() ? std::nullopt : std::optional<std::string>(info),
+                    model.state.selectedItemId == variant->id(), model.selectionRelay, variant->id()};
+                auto view = std::make_shared<MarketsCreateWizardBoolCellItem>(ui::Rect{0, 0, items->frame().width(), 48});
+                view->configure(row);
+                items->addArrangedSubview(view);
+            }
+            items->setHidden(false);
+        }
+    }
+    bind(model);
+}
+
+void MarketsCreateWizardBoolCellView::bind(const MarketsCreateWizardBoolCellViewModel& model) {
+    auto toggle = stateSwitch.lock();
+    if (!toggle) return;
+    std::weak_ptr<MarketsCreateWizardCellDelegate> weakDelegate = delegate;
+    disposeBag_.insert(ui::reactive::isOn(toggle).skip(1).subscribe([model, weakDelegate](const bool& on) {
+        auto item = on ? MarketsCreateWizardBoolSelectionItem::on(model.structure.empty() ? nullptr : model.structure.front())
+                       : MarketsCreateWizardBoolSelectionItem::off();
+        if (auto receiver = weakDelegate.lock()) receiver->invalidateLayout();
+        model.actionRelay.accept({MarketWizardCreateDataAction::setBoolSelection(item), model.pageItem});
+    }));
+    disposeBag_.insert(model.selectionRelay.asObservable().subscribe([model](const std::int64_t& id) {
+        if (auto action = model.selectionAction(id)) model.actionRelay.accept(*action);
+    }));
+}
+
+void MarketsCreateWizardBoolCellView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    if (auto toggle = stateSwitch.lock()) {
+        toggle->layer().cornerRadius = std::min(toggle->frame().width(), toggle->frame().height()) / 2;
+        toggle->setBackgroundColor(assetColor("surfaceVariant"));
+        toggle->setTintColor(assetColor("surfaceVariant"));
+    }
+}
+
+MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = "MarketsCreateWizardBoolCell";
+    container = std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{16, 0, frame.width() - 32, frame.height()});
+    selectionView = std::make_shared<MarketsCreateWizardBoolCellView>(ui::Rect{0, 0, frame.width() - 32, 52});
+    contentView()->setFrame(bounds());
+    addPinnedSubview(*contentView(), container, {0, 16, 0, 16});
+    container->setInputView(selectionView);
+}
+
+void MarketsCreateWizardBoolCell::configure(const MarketsCreateWizardBoolCellViewModel& model,
+                                            const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    container->delegate = delegate;
+    container->configure(model.containerViewModel);
+    selectionView->configure(model, delegate);
+}
+
+void MarketsCreateWizardBoolCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    selectionView->reset();
+}
+
+} // namespace drovo

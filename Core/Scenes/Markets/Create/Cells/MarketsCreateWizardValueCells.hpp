@@ -1,0 +1,353 @@
+#pragma once
+// The wizard's value cells: text, colour swatches, date, contextual menu,
+// popup and on/off option, with their view models. A cell shows what its
+// view model holds and sends one action with its page item; it never changes
+// its own display. Cells are built in code; outlets are named
+// "<Cell>.<outlet>" and held weakly.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Menu.hpp"
+
+namespace ui {
+class CollectionView;
+class DatePicker;
+class MenuButton;
+class StackView;
+class Switch;
+class TextField;
+class Button;
+} // namespace ui
+
+namespace drovo {
+
+class LabelLarge;
+class LabelSmall;
+class MarketsCheckView;
+class MarketsCreateWizardCellContainer;
+class MarketsCreateWizardCellDelegate;
+class RoundedView;
+class TitleMedium;
+
+// ---- text
+
+struct MarketsCreateWizardTextCellViewModel {
+    MarketsCreateWizardCellContainerViewModel containerViewModel;
+    std::optional<std::string> text;
+    std::optional<std::string> placeholderText;
+    MarketsCreateWizardActionRelay actionRelay;
+    MarketsCreateWizardPageItemPtr pageItem;
+    MarketsCreateWizardTextValidator validator;
+    // The wizard shows the errors of the cell's page.
+    bool shouldValidate = false;
+    std::optional<std::int64_t> charactersLimit;
+};
+
+// A one-line field: edits past the limit are refused, the validator's message
+// shows while typing (when the page shows errors and the item's errors show
+// then), and the end of editing sends `setString` of the text.
+class CORE_EXPORT MarketsCreateWizardTextCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardTextCell(ui::Rect frame = {0, 0, 390, 112});
+    ~MarketsCreateWizardTextCell() override;
+    std::string className() const override { return "MarketsCreateWizardTextCell"; }
+
+    std::shared_ptr<MarketsCreateWizardCellContainer> container;
+    std::shared_ptr<ui::TextField> textField;
+    std::optional<MarketsCreateWizardTextCellViewModel> viewModel;
+
+    void configure(const MarketsCreateWizardTextCellViewModel& model,
+                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
+    void prepareForReuse() override;
+    void updateValidation(const std::optional<std::string>& text);
+
+private:
+    class Link;
+    void bindText();
+    std::shared_ptr<Link> link_;
+    rx::DisposeBag disposeBag_;
+};
+
+// ---- colour
+
+struct MarketsCreateWizardColorSelectorCellViewModel {
+    std::string hexColorString;
+    bool isSelected = false;
+    bool operator==(const MarketsCreateWizardColorSelectorCellViewModel&) const = default;
+};
+
+class CORE_EXPORT MarketsCreateWizardColorSelectorCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardColorSelectorCell(ui::Rect frame = {0, 0, 28, 28});
+    std::string className() const override { return "MarketsCreateWizardColorSelectorCell"; }
+
+    std::weak_ptr<RoundedView> selectionView;
+    std::weak_ptr<RoundedView> colorView;
+
+    // The swatch in its colour (lenient hex, white when not six digits); a
+    // selected one ringed 2 points in that colour.
+    void configure(const MarketsCreateWizardColorSelectorCellViewModel& model);
+};
+
+struct CORE_EXPORT MarketsCreateWizardColorCellViewModel {
+    std::vector<MarketsCreateWizardColorSelectorCellViewModel> cellViewModels;
+    std::string title;
+    MarketsCreateWizardActionRelay actionRelay;
+    MarketsCreateWizardPageItemPtr pageItem;
+
+    // One swatch per market colour; only the one whose text is exactly the
+    // current colour is selected.
+    static MarketsCreateWizardColorCellViewModel make(const std::string& currentColor, std::string title,
+                                                      MarketsCreateWizardActionRelay actionRelay,
+                                                      MarketsCreateWizardPageItemPtr pageItem);
+};
+
+// A row of swatches; selecting one sends `setString` of its hex text.
+class CORE_EXPORT MarketsCreateWizardColorCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardColorCell(ui::Rect frame = {0, 0, 390, 90});
+    ~MarketsCreateWizardColorCell() override;
+    std::string className() const override { return "MarketsCreateWizardColorCell"; }
+
+    std::weak_ptr<ui::CollectionView> collectionView;
+    std::weak_ptr<TitleMedium> titleLabel;
+
+    void configure(const MarketsCreateWizardColorCellViewModel& model);
+    void prepareForReuse() override;
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+};
+
+// ---- date
+
+struct MarketsCreateWizardDateViewModel {
+    std::optional<fnd::Date> date;
+    std::optional<fnd::Date> minimumDate;
+    std::string title;
+    bool isPlaceHolderHidden = false;
+    double datePickerAlpha = 1;
+};
+
+struct CORE_EXPORT MarketsCreateWizardDateCellViewModel {
+    MarketsCreateWizardCellContainerViewModel containerViewModel;
+    MarketsCreateWizardDateViewModel dateViewModel;
+    MarketsCreateWizardActionRelay actionRelay;
+    MarketsCreateWizardPageItemPtr pageItem;
+
+    // Without a date the picker stays all but invisible (0.01000001, still
+    // touchable) over the placeholder.
+    static MarketsCreateWizardDateCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
+                                                     std::optional<fnd::Date> minimumDate,
+                                                     MarketsCreateWizardCellContainerViewModel containerViewModel,
+                                                     MarketsCreateWizardActionRelay actionRelay,
+                                                     MarketsCreateWizardPageItemPtr pageItem);
+};
+
+class CORE_EXPORT MarketsCreateWizardDateView : public ui::View {
+public:
+    static constexpr double hiddenPickerAlpha = 0.01000001;
+    explicit MarketsCreateWizardDateView(ui::Rect frame = {0, 0, 358, 52});
+    ~MarketsCreateWizardDateView() override;
+    std::string className() const override { return "MarketsCreateWizardDateView"; }
+
+    std::weak_ptr<ui::DatePicker> datePicker;
+    std::weak_ptr<TitleMedium> titleLabel;
+    std::weak_ptr<ui::StackView> placeHolderContainer;
+
+    void configure(const MarketsCreateWizardDateViewModel& model);
+    // The picker's editor opened: the picker shows, the placeholder goes.
+    void editingDidBegin();
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+};
+
+// Sends `setDate` when the picker's editor closes (also unchanged); a reused
+// cell without a view model sends nothing.
+class CORE_EXPORT MarketsCreateWizardDateCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardDateCell(ui::Rect frame = {0, 0, 390, 112});
+    ~MarketsCreateWizardDateCell() override;
+    std::string className() const override { return "MarketsCreateWizardDateCell"; }
+
+    std::shared_ptr<MarketsCreateWizardCellContainer> container;
+    std::shared_ptr<MarketsCreateWizardDateView> dateView;
+    std::optional<MarketsCreateWizardDateCellViewModel> viewModel;
+
+    void configure(const MarketsCreateWizardDateCellViewModel& model,
+                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
+    void datePickerValueChanged();
+    void prepareForReuse() override;
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+};
+
+// ---- contextual menu
+
+struct CORE_EXPORT MarketsCreateWizardContextualCellViewModel {
+    std::string title;
+    std::vector<MarketsCreateWizardContextualItem> items;
+    std::optional<MarketsCreateWizardContextualItem> selectedItem;
+    MarketsCreateWizardActionRelay actionRelay;
+    MarketsCreateWizardPageItemPtr pageItem;
+    bool isEnabled = true;
+
+    // The entry sends `setString` of the item's value; it keeps its own copies.
+    ui::MenuAction makeAction(const MarketsCreateWizardContextualItem& item) const;
+};
+
+class CORE_EXPORT MarketsCreateWizardContextualCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardContextualCell(ui::Rect frame = {0, 0, 390, 64});
+    std::string className() const override { return "MarketsCreateWizardContextualCell"; }
+
+    std::weak_ptr<TitleMedium> titleLabel;
+    std::weak_ptr<LabelLarge> selectionLabel;
+    std::weak_ptr<ui::MenuButton> contextMenuButton;
+
+    void configure(const MarketsCreateWizardContextualCellViewModel& model);
+};
+
+// ---- popup
+
+struct CORE_EXPORT MarketsCreateWizardPopupCellViewModel {
+    MarketsCreateWizardCellContainerViewModel containerViewModel;
+    MarketsCreateWizardPageItemPtr pageItem;
+    std::string title;
+    std::string selection;
+
+    // A selection shows its display text, a slider its formatted value (its
+    // digits without a formatter); anything else nothing.
+    static MarketsCreateWizardPopupCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
+                                                      MarketsCreateWizardCellContainerViewModel containerViewModel,
+                                                      MarketsCreateWizardPageItemPtr pageItem,
+                                                      std::function<std::string(std::int64_t)> valueFormatter = {});
+};
+
+class CORE_EXPORT MarketsCreateWizardPopupCellView : public ui::View {
+public:
+    explicit MarketsCreateWizardPopupCellView(ui::Rect frame = {0, 0, 358, 52});
+    std::string className() const override { return "MarketsCreateWizardPopupCellView"; }
+    std::weak_ptr<TitleMedium> titleLabel;
+    std::weak_ptr<LabelLarge> selectionLabel;
+};
+
+// No tap of its own: the wizard opens the popup when the cell is selected.
+class CORE_EXPORT MarketsCreateWizardPopupCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardPopupCell(ui::Rect frame = {0, 0, 390, 112});
+    std::string className() const override { return "MarketsCreateWizardPopupCell"; }
+
+    std::shared_ptr<MarketsCreateWizardCellContainer> container;
+    std::shared_ptr<MarketsCreateWizardPopupCellView> cellView;
+
+    void configure(const MarketsCreateWizardPopupCellViewModel& model,
+                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
+};
+
+// ---- on/off option
+
+struct MarketsCreateWizardBoolCellViewState {
+    bool isOn = false;
+    std::optional<std::int64_t> selectedItemId;
+    static MarketsCreateWizardBoolCellViewState on(std::optional<std::int64_t> id) { return {true, id}; }
+    static MarketsCreateWizardBoolCellViewState off() { return {}; }
+    bool operator==(const MarketsCreateWizardBoolCellViewState&) const = default;
+};
+
+struct CORE_EXPORT MarketsCreateWizardBoolCellViewModel {
+    MarketsCreateWizardCellContainerViewModel containerViewModel;
+    MarketsCreateWizardBoolCellViewState state;
+    std::vector<MarketsCreateWizardBoolSelectionStructurePtr> structure;
+    MarketsCreateWizardActionRelay actionRelay;
+    // Taps of variant rows; a new relay for every view model.
+    rx::PublishRelay<std::int64_t> selectionRelay;
+    MarketsCreateWizardPageItemPtr pageItem;
+    std::string title;
+
+    // Not a bool selection: off.
+    static MarketsCreateWizardBoolCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
+                                                     MarketsCreateWizardCellContainerViewModel containerViewModel,
+                                                     std::vector<MarketsCreateWizardBoolSelectionStructurePtr> structure,
+                                                     MarketsCreateWizardActionRelay actionRelay,
+                                                     MarketsCreateWizardPageItemPtr pageItem);
+    // `on` with the first variant of that code; none for a code no variant has.
+    std::optional<MarketsCreateWizardActionPair> selectionAction(std::int64_t id) const;
+};
+
+struct MarketsCreateWizardBoolCellItemViewModel {
+    std::string description;
+    std::optional<std::string> info;
+    bool isSelected = false;
+    rx::PublishRelay<std::int64_t> idSelectionRelay;
+    std::int64_t id = 0;
+};
+
+class CORE_EXPORT MarketsCreateWizardBoolCellItem : public ui::View {
+public:
+    explicit MarketsCreateWizardBoolCellItem(ui::Rect frame = {0, 0, 358, 48});
+    std::string className() const override { return "MarketsCreateWizardBoolCellItem"; }
+
+    std::weak_ptr<TitleMedium> descriptionLabel;
+    std::weak_ptr<LabelSmall> infoLabel;
+    std::weak_ptr<MarketsCheckView> checkView;
+    std::weak_ptr<ui::Button> button;
+
+    void configure(const MarketsCreateWizardBoolCellItemViewModel& model);
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+// The switch and, while on with variants, one row per variant.
+class CORE_EXPORT MarketsCreateWizardBoolCellView : public ui::View {
+public:
+    explicit MarketsCreateWizardBoolCellView(ui::Rect frame = {0, 0, 358, 52});
+    std::string className() const override { return "MarketsCreateWizardBoolCellView"; }
+
+    std::weak_ptr<ui::Switch> stateSwitch;
+    std::weak_ptr<ui::StackView> itemsContainer;
+    std::weak_ptr<TitleMedium> titleLabel;
+    std::weak_ptr<MarketsCreateWizardCellDelegate> delegate;
+
+    void reset();
+    void configure(const MarketsCreateWizardBoolCellViewModel& model,
+                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
+    void layoutSubviews() override;
+
+private:
+    void bind(const MarketsCreateWizardBoolCellViewModel& model);
+    rx::DisposeBag disposeBag_;
+};
+
+class CORE_EXPORT MarketsCreateWizardBoolCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardBoolCell(ui::Rect frame = {0, 0, 390, 112});
+    std::string className() const override { return "MarketsCreateWizardBoolCell"; }
+
+    std::shared_ptr<MarketsCreateWizardCellContainer> container;
+    std::shared_ptr<MarketsCreateWizardBoolCellView> selectionView;
+
+    // What the wizard's screen does on dequeue: the container, then the view.
+    void configure(const MarketsCreateWizardBoolCellViewModel& model,
+                   const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
+    void prepareForReuse() override;
+};
+
+} // namespace drovo

@@ -1,0 +1,393 @@
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+
+#include <cmath>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/View/Components/DisplaySmallLabel.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/SurfaceTwoLargeButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/Slider.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::string marketsCreatePopupNumberText(std::int64_t value, bool percent) {
+    return std::to_string(value) + (percent ? "%" : "");
+}
+
+} // namespace
+
+// ---- selection popup
+
+MarketsCreateWizardSelectionPopupCellViewModel MarketsCreateWizardSelectionPopupCellViewModel::make(
+    MarketsCreateWizardSelectionItem item, bool isSelected) {
+    MarketsCreateWizardSelectionPopupCellViewModel row;
+    row.description = item.structure ? item.structure->description() : std::string();
+    row.isSelected = isSelected;
+    auto type = item.structure ? item.structure->type() : MarketsCreateWizardSelectionItemType::simple();
+    if (type.kind != MarketsCreateWizardSelectionItemType::Kind::simple) {
+        row.isPercent = type.kind == MarketsCreateWizardSelectionItemType::Kind::percentage;
+        row.lowerBound = row.isPercent ? 0 : type.lowerBound;
+        row.upperBound = row.isPercent ? 100 : type.upperBound;
+        row.isTextFieldHidden = false;
+        row.formattedPlaceHolderValue = marketsCreatePopupNumberText(type.defaultValue, row.isPercent);
+        if (item.value) row.formattedValue = marketsCreatePopupNumberText(*item.value, row.isPercent);
+        row.valueRelay.setValue(item.value);
+    }
+    row.item = std::move(item);
+    return row;
+}
+
+MarketsCreateWizardSelectionPopupViewModel::MarketsCreateWizardSelectionPopupViewModel(
+    MarketsCreateWizardSelectionItem current, const std::vector<MarketsCreateWizardSelectionStructurePtr>& options,
+    MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardPageItemPtr pageItem, std::string title)
+    : selectedItem(current), actionRelay(std::move(actionRelay)), pageItem(std::move(pageItem)), title(std::move(title)) {
+    for (const auto& option : options) {
+        if (!option) continue;
+        const bool chosen = current.structure && option->id() == current.structure->id();
+        dataSource.push_back(MarketsCreateWizardSelectionPopupCellViewModel::make(
+            {option, chosen ? current.value : std::nullopt}, chosen));
+    }
+}
+
+MarketsCreateWizardActionPair MarketsCreateWizardSelectionPopupViewModel::selectionAction(
+    const MarketsCreateWizardSelectionItem& item) const {
+    auto stored = item;
+    if (item.structure && !item.value) {
+        auto type = item.structure->type();
+        if (type.kind == MarketsCreateWizardSelectionItemType::Kind::percentage) stored.value = type.defaultValue;
+        else if (type.kind == MarketsCreateWizardSelectionItemType::Kind::value) stored.value = type.lowerBound;
+    }
+    return {MarketWizardCreateDataAction::setSelection(stored), pageItem};
+}
+
+class MarketsCreateWizardSelectionPopupCell::Link final : public ui::TextFieldDelegate {
+public:
+    explicit Link(MarketsCreateWizardSelectionPopupCell& cell) : cell(cell) {}
+    bool textFieldShouldEndEditing(ui::TextField&) override {
+        cell.textFieldShouldBecomeFirstResponder = false;
+        return true;
+    }
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override {
+        const auto& row = cell.row_;
+        if (!row) return false;
+        if (auto typed = marketsCreatePopupRowTyping(field.text(), {range.location, range.length, replacement},
+                                                     row->lowerBound, row->upperBound, row->isPercent)) {
+            field.setText(typed->text);
+            row->valueRelay.setValue(typed->value);
+        }
+        return false;
+    }
+    MarketsCreateWizardSelectionPopupCell& cell;
+};
+
+MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<Link>(*this)) {
+    setFrame({0, 0, 320, 56});
+    accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell";
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    auto check = std::make_shared<MarketsCheckView>(ui::Rect{16, 16, 24, 24});
+    check->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell.checkView";
+    auto description = std::make_shared<TitleMedium>(ui::Rect{52, 0, 168, 56});
+    description->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell.descriptionLabel";
+    description->numberOfLines = 0;
+    auto field = std::make_shared<MarketsCreateWizardSelectionPopupCellTextField>(ui::Rect{232, 10, 72, 36});
+    field->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupCell.textField";
+    field->keyboardType = ui::KeyboardType::numberPad;
+    field->delegate = link_;
+    content.addSubview(check);
+    content.addSubview(description);
+    content.addSubview(field);
+    checkView = check;
+    descriptionLabel = description;
+    textField = field;
+}
+
+MarketsCreateWizardSelectionPopupCell::~MarketsCreateWizardSelectionPopupCell() = default;
+
+void MarketsCreateWizardSelectionPopupCell::configure(const MarketsCreateWizardSelectionPopupCellViewModel& model) {
+    if (auto label = descriptionLabel.lock()) label->setText(model.description);
+    if (auto check = checkView.lock()) {
+        check->isSelected = model.isSelected;
+        check->updateAppearance();
+    }
+    if (auto field = textField.lock()) {
+        field->setHidden(model.isTextFieldHidden);
+        field->setPlaceholder(model.formattedPlaceHolderValue);
+        field->setText(model.formattedValue);
+    }
+    row_ = model;
+}
+
+void MarketsCreateWizardSelectionPopupCell::setChecked(bool checked) {
+    if (auto check = checkView.lock()) {
+        check->isSelected = checked;
+        check->updateAppearance();
+    }
+    auto field = textField.lock();
+    if (checked) {
+        if (textFieldShouldBecomeFirstResponder && field) field->becomeFirstResponder();
+        return;
+    }
+    textFieldShouldBecomeFirstResponder = false;
+    if (field) {
+        field->endEditing(true);
+        field->setText(std::nullopt);
+    }
+}
+
+void MarketsCreateWizardSelectionPopupCell::touchBegan(ui::Point point) {
+    auto field = textField.lock();
+    textFieldShouldBecomeFirstResponder =
+        field && !field->isHidden() && field->frame().contains(contentView()->convert(point, contentView().get()));
+}
+
+void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    row_.reset();
+}
+
+class MarketsCreateWizardSelectionPopupController::Link final : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit Link(MarketsCreateWizardSelectionPopupController& controller) : controller(controller) {}
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(controller.viewModel->dataSource.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(
+            table.dequeueReusableCell("MarketsCreateWizardSelectionPopupCell", path));
+        if (!cell) return nullptr;
+        const auto& row = controller.viewModel->dataSource.at(static_cast<std::size_t>(path.item));
+        cell->configure(row);
+        return cell;
+    }
+    // A person's tap: the row's item with its number of now.
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        auto index = static_cast<std::size_t>(path.item);
+        if (index >= controller.viewModel->dataSource.size()) return;
+        lastTapped = index;
+        controller.viewModel->selectedItem.setValue(currentItem(index));
+        if (auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(table.cellForRow(path)))
+            cell->setChecked(true);
+    }
+    void didDeselectRow(ui::TableView& table, ui::IndexPath path) override {
+        if (auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(table.cellForRow(path)))
+            cell->setChecked(false);
+    }
+    MarketsCreateWizardSelectionItem currentItem(std::size_t index) const {
+        const auto& row = controller.viewModel->dataSource[index];
+        auto item = row.item;
+        item.value = row.valueRelay.value();
+        return item;
+    }
+    MarketsCreateWizardSelectionPopupController& controller;
+    std::optional<std::size_t> lastTapped;
+};
+
+MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupController(
+    std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model)
+    : BaseViewController(ClassName("MarketsCreateWizardSelectionPopupController")), viewModel(std::move(model)),
+      link_(std::make_shared<Link>(*this)) {
+    if (!viewModel) std::abort();
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+MarketsCreateWizardSelectionPopupController::~MarketsCreateWizardSelectionPopupController() = default;
+
+void MarketsCreateWizardSelectionPopupController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto card = std::make_shared<ui::View>(ui::Rect{24, 200, 342, 420});
+    card->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.containerView";
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 16, 310, 28});
+    title->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.titleLabel";
+    auto table = std::make_shared<ui::TableView>(ui::Rect{0, 52, 342, 280}, ui::TableViewStyle::plain);
+    table->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.tableView";
+    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{16, 348, 147, 48});
+    cancel->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.cancelButton";
+    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{179, 348, 147, 48});
+    confirm->accessibilityIdentifier = "MarketsCreateWizardSelectionPopupController.confirmButton";
+    for (const auto& view : std::vector<ui::ViewPtr>{title, table, cancel, confirm}) card->addSubview(view);
+    root->addSubview(card);
+    setView(root);
+    restingY_ = card->frame().origin.y;
+    titleLabel = title;
+    tableView = table;
+    cancelButton = cancel;
+    confirmButton = confirm;
+    containerView = card;
+}
+
+void MarketsCreateWizardSelectionPopupController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    observeKeyboardNotifications();
+}
+
+void MarketsCreateWizardSelectionPopupController::placeContainer() {
+    if (auto card = containerView.lock()) {
+        auto frame = card->frame();
+        frame.origin.y = restingY_ + containerVerticalOffset;
+        card->setFrame(frame);
+    }
+}
+
+void MarketsCreateWizardSelectionPopupController::keyboardWillShow(ui::Rect keyboard, double duration) {
+    auto card = containerView.lock();
+    if (!card) return;
+    const auto screen = ui::Screen::main().bounds();
+    const double lowerEdge = screen.midY() + card->bounds().height() / 2;
+    containerVerticalOffset = -(std::abs(lowerEdge - (screen.height() - keyboard.height())) + 16);
+    ui::View::animate(duration, [this] { placeContainer(); });
+}
+
+void MarketsCreateWizardSelectionPopupController::keyboardWillHide(double duration) {
+    if (containerVerticalOffset == 0) return;
+    containerVerticalOffset = 0;
+    ui::View::animate(duration, [this] { placeContainer(); });
+}
+
+void MarketsCreateWizardSelectionPopupController::bindOutputs() {
+    if (auto title = titleLabel.lock()) title->setText(viewModel->title);
+    if (auto table = tableView.lock()) {
+        table->registerClass<MarketsCreateWizardSelectionPopupCell>("MarketsCreateWizardSelectionPopupCell");
+        table->setDataSource(link_);
+        table->setDelegate(link_);
+        table->reloadData();
+        // The current choice opens selected; selecting from code is no tap.
+        const auto& rows = viewModel->dataSource;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].isSelected) table->selectRow(ui::IndexPath{0, static_cast<int>(i)}, true);
+        // The popup grows with its rows.
+        std::weak_ptr<ui::TableView> weakTable = table;
+        disposeBag.insert(ui::reactive::contentSize(table).map([](const ui::Size& size) { return size.height; })
+                              .distinctUntilChanged()
+                              .filter([](const double& height) { return height > 0; })
+                              .subscribe([weakTable](const double& height) {
+                                  if (auto shown = weakTable.lock()) {
+                                      auto frame = shown->frame();
+                                      frame.size.height = height;
+                                      shown->setFrame(frame);
+                                  }
+                              }));
+    }
+}
+
+void MarketsCreateWizardSelectionPopupController::bindInputs() {
+    auto confirm = confirmButton.lock();
+    auto cancel = cancelButton.lock();
+    if (!confirm || !cancel) return;
+    auto model = viewModel;
+    disposeBag.insert(ui::reactive::tap(confirm).subscribe([model](const rx::Void&) { model->confirmRelay.accept({}); }));
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    disposeBag.insert(rx::merge(ui::reactive::tap(cancel), ui::reactive::tap(confirm)).subscribe([weak](const rx::Void&) {
+        if (auto screen = weak.lock()) screen->dismiss(true);
+    }));
+    std::weak_ptr<Link> link = link_;
+    disposeBag.insert(model->confirmRelay.asObservable().subscribe([model, link](const rx::Void&) {
+        auto alive = link.lock();
+        if (!alive || !alive->lastTapped) return;
+        model->actionRelay.accept(model->selectionAction(alive->currentItem(*alive->lastTapped)));
+    }));
+}
+
+// ---- slider popup
+
+MarketsCreateWizardSliderPopupViewModel::MarketsCreateWizardSliderPopupViewModel(
+    MarketsCreateWizardSliderItem sliderItem, const MarketsCreateWizardSliderStructure& structure,
+    MarketsCreateWizardActionRelay relay, MarketsCreateWizardPageItemPtr item, std::string popupTitle)
+    : title(std::move(popupTitle)), minValue(static_cast<double>(structure.minimum())),
+      maxValue(static_cast<double>(structure.maximum())), value(sliderItem.value),
+      valueDescriptionFormatter(structure.titleFormatter()), actionRelay(std::move(relay)), pageItem(std::move(item)),
+      valueRelay(sliderItem.value), item(sliderItem) {
+    if (structure.sliderItemType() == MarketsCreateWizardSliderItemType::time)
+        valueFormatter = [](std::int64_t seconds) { return marketsCreateDurationText(seconds); };
+    else valueFormatter = [](std::int64_t number) { return std::to_string(number); };
+    if (!valueDescriptionFormatter) valueDescriptionFormatter = [](std::int64_t) { return std::string(); };
+}
+
+MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupController(
+    std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model)
+    : BaseViewController(ClassName("MarketsCreateWizardSliderPopupController")), viewModel(std::move(model)) {
+    if (!viewModel) std::abort();
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+void MarketsCreateWizardSliderPopupController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    auto card = std::make_shared<ui::View>(ui::Rect{24, 260, 342, 300});
+    card->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.containerView";
+    auto title = std::make_shared<TitleMedium>(ui::Rect{16, 16, 310, 28});
+    title->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.titleLabel";
+    auto value = std::make_shared<DisplaySmallLabel>(ui::Rect{16, 60, 310, 44});
+    value->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueLabel";
+    auto words = std::make_shared<LabelMedium>(ui::Rect{16, 108, 310, 20});
+    words->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.valueDescriptionLabel";
+    auto bar = std::make_shared<ui::Slider>(ui::Rect{16, 144, 310, 40});
+    bar->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.slider";
+    auto cancel = std::make_shared<SurfaceTwoLargeButton>(ui::fromNib, ui::Rect{16, 228, 147, 48});
+    cancel->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.cancelButton";
+    auto confirm = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{179, 228, 147, 48});
+    confirm->accessibilityIdentifier = "MarketsCreateWizardSliderPopupController.confirmButton";
+    for (const auto& view : std::vector<ui::ViewPtr>{title, value, words, bar, cancel, confirm}) card->addSubview(view);
+    root->addSubview(card);
+    setView(root);
+    titleLabel = title;
+    valueLabel = value;
+    valueDescriptionLabel = words;
+    slider = bar;
+    cancelButton = cancel;
+    confirmButton = confirm;
+    containerView = card;
+}
+
+void MarketsCreateWizardSliderPopupController::viewDidLoad() {
+    configureSlider();
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsCreateWizardSliderPopupController::configureSlider() {
+    if (auto bar = slider.lock()) {
+        bar->minimumValue = viewModel->minValue;
+        bar->maximumValue = viewModel->maxValue;
+        bar->setValue(static_cast<double>(viewModel->value), false);
+    }
+}
+
+void MarketsCreateWizardSliderPopupController::bindOutputs() {
+    if (auto title = titleLabel.lock()) title->setText(viewModel->title);
+    auto model = viewModel;
+    std::weak_ptr<ui::Label> value = valueLabel;
+    std::weak_ptr<LabelMedium> words = valueDescriptionLabel;
+    disposeBag.insert(model->valueRelay.asObservable().subscribe([model, value, words](const std::int64_t& number) {
+        if (auto label = value.lock()) label->setText(model->valueFormatter(number));
+        if (auto label = words.lock()) label->setText(model->valueDescriptionFormatter(number));
+    }));
+}
+
+void MarketsCreateWizardSliderPopupController::bindInputs() {
+    auto bar = slider.lock();
+    auto confirm = confirmButton.lock();
+    auto cancel = cancelButton.lock();
+    if (!bar || !confirm || !cancel) return;
+    auto model = viewModel;
+    // Truncated toward zero, so the labels follow the slider while it moves.
+    disposeBag.insert(ui::reactive::value(bar).skip(1).subscribe(
+        [model](const double& position) { model->valueRelay.setValue(static_cast<std::int64_t>(position)); }));
+    disposeBag.insert(ui::reactive::tap(confirm).subscribe([model](const rx::Void&) { model->confirmRelay.accept({}); }));
+    std::weak_ptr<ui::ViewController> weak = shared_from_this();
+    disposeBag.insert(rx::merge(ui::reactive::tap(cancel), ui::reactive::tap(confirm)).subscribe([weak](const rx::Void&) {
+        if (auto screen = weak.lock()) screen->dismiss(true);
+    }));
+    disposeBag.insert(model->confirmRelay.asObservable().subscribe([model](const rx::Void&) {
+        model->actionRelay.accept({MarketWizardCreateDataAction::setSlider({model->valueRelay.value()}), model->pageItem});
+    }));
+}
+
+} // namespace drovo

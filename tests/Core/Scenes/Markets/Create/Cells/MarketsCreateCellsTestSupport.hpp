@@ -1,0 +1,66 @@
+#pragma once
+// Fixture of the wizard's cells: deterministic dispatch, the kit's and the
+// markets' resources, a few texts, a key window to put a cell in, and a
+// recorder of what a cell sends on the wizard's action relay.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+
+class MarketsCreateCellsTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        registerUIKitResources();
+        registerMarketsKitResources();
+        fnd::LocalizationTable::main().addTexts({
+            {"markets.name_validator.error", "Inserisci un nome"},
+            {"markets.name_validator.counter_error", "Almeno 3 caratteri"},
+            {"markets_create_wizard.forward_button.title", "Avanti"},
+            {"markets_create_wizard.forward_button.save_title", "Salva"},
+            {"markets_create_wizard.back_button.title", "Indietro"},
+        });
+        window = std::make_shared<ui::Window>();
+        window->makeKeyAndVisible();
+        subscription = relay.asObservable().subscribe([this](const MarketsCreateWizardActionPair& pair) { sent.push_back(pair); });
+    }
+    void TearDown() override {
+        subscription.dispose();
+        window->setRootViewController(nullptr);
+        window.reset();
+        DispatchTestMode::TearDown();
+    }
+    // Puts a view in the window, at the origin.
+    template <class V>
+    std::shared_ptr<V> show(std::shared_ptr<V> view) {
+        window->addSubview(view);
+        return view;
+    }
+    UIDriver driver() const { return UIDriver(window); }
+
+    std::shared_ptr<ui::Window> window;
+    MarketsCreateWizardActionRelay relay;
+    std::vector<MarketsCreateWizardActionPair> sent;
+    rx::Disposable subscription;
+};
+
+// Counts the layouts a container asks of the wizard.
+class MarketsCreateRecordingDelegate : public MarketsCreateWizardCellDelegate {
+public:
+    void invalidateLayout() override { ++invalidations; }
+    int invalidations = 0;
+};
+
+} // namespace drovo::test

@@ -1,0 +1,126 @@
+// Whole-number options as typed: the integer input keeps its range and sends
+// at the end of editing; the maximum-number cell switches free and fixed
+// through its menu, only while its item is enabled.
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+MarketsCreateWizardCellContainerViewModel intContainer(std::string title) {
+    return {std::move(title), false, std::nullopt, MarketsCreateWizardCellAvailability::enabled,
+            MarketsCreateWizardCellState::normal()};
+}
+
+MarketsCreateWizardPageItemPtr tokenPrice() {
+    return marketsCreatePageItem(MarketsCreateTokenPageItem(MarketsCreateTokenPageItem::Own::tokenPrice));
+}
+
+} // namespace
+
+using MarketsCreateWizardNumberCellsTest = MarketsCreateCellsTest;
+
+TEST_F(MarketsCreateWizardNumberCellsTest, TheIntegerFieldWritesItsOwnTextAndSendsTheNumberWhenEditingEnds) {
+    auto cell = show(std::make_shared<MarketsCreateWizardIntInputCell>());
+    auto model = MarketsCreateWizardIntInputCellViewModel::make(MarketsCreateWizardDataItemType::intInput(std::nullopt),
+                                                                intContainer("Prezzo"), {0, 100}, relay, tokenPrice());
+    cell->configure(model, nullptr);
+    auto field = cell->intInputView->intInputField.lock();
+    EXPECT_EQ(cell->intInputView->titleLabel.lock()->text(), "Prezzo");
+    EXPECT_EQ(field->text(), "");
+
+    field->replace({0, 0}, "1a2");
+    EXPECT_EQ(field->text(), "12") << "a paste keeps its digits";
+    EXPECT_TRUE(sent.empty());
+    ASSERT_NE(field->inputAccessoryView, nullptr) << "the keyboard's done bar";
+    ASSERT_TRUE(field->becomeFirstResponder());
+    cell->intInputView->dismissTextField();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(*sent[0].first.payload<std::optional<std::int64_t>>(), std::optional<std::int64_t>(12));
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::intInput);
+
+    auto narrow = MarketsCreateWizardIntInputCellViewModel::make(MarketsCreateWizardDataItemType::intInput(2),
+                                                                 intContainer("Acquisti"), {1, 24}, relay, tokenPrice());
+    cell->configure(narrow, nullptr);
+    EXPECT_EQ(field->text(), "2");
+    field->type("5");
+    EXPECT_EQ(field->text(), "5") << "25 is out of range: the 5 alone";
+    field->deleteBackward();
+    EXPECT_EQ(field->text(), "");
+    field->type("0");
+    EXPECT_EQ(field->text(), "") << "0 is out of range";
+    field->resignFirstResponder();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[1].first.payload<std::optional<std::int64_t>>(), std::nullopt) << "an empty field sends no number";
+
+    cell->prepareForReuse();
+    field->type("7");
+    EXPECT_EQ(field->text(), "") << "a reused field ignores typing until configured";
+    field->resignFirstResponder();
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(MarketsCreateWizardNumberCellsTest, TheMaximumCellHidesTheFieldWhenFreeAndOffersItsMenuOnlyWhenEnabled) {
+    fnd::LocalizationTable::main().addTexts({
+        {"markets_wizard.trades.max_trades_number.fixed_button_title", "Fisso"},
+        {"markets_wizard.trades.max_trades_number.free_button_title", "Libero"},
+    });
+    auto cell = show(std::make_shared<MarketsCreateWizardMaxNumberCell>());
+    auto model = MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
+        MarketsCreateMaxTradesNumberType::free(), {1, 50}, relay, MarketsCreateWizardCellAvailability::enabled, std::string(""));
+    EXPECT_EQ(model->title, "Numero massimo di scambi");
+    EXPECT_TRUE(model->isDescriptionLabelContainerHidden) << "an empty description hides its line";
+    cell->configure(model);
+    EXPECT_TRUE(cell->intInputView.lock()->isHidden());
+    EXPECT_EQ(cell->buttonLabel.lock()->text(), "Libero");
+    EXPECT_TRUE(cell->errorLabelContainer.lock()->isHidden()) << "trades never shows an error";
+
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardMaxNumberCell.button"));
+    ASSERT_TRUE(driver().tap("Fisso"));
+    ASSERT_EQ(sent.size(), 1u);
+    auto fixed = *sent[0].first.payload<MarketsCreateMaxTradesNumberType>();
+    EXPECT_TRUE(fixed.isFixed);
+    EXPECT_FALSE(fixed.count);
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::maxExchangeNumber);
+
+    auto rebuilt = MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
+        MarketsCreateMaxTradesNumberType::fixed(std::nullopt), {1, 50}, relay, MarketsCreateWizardCellAvailability::disabled,
+        std::nullopt);
+    cell->configure(rebuilt);
+    EXPECT_FALSE(cell->intInputView.lock()->isHidden());
+    EXPECT_EQ(cell->intInputView.lock()->intInputField.lock()->text(), "") << "fixed without a number: an empty field";
+    EXPECT_DOUBLE_EQ(cell->container.lock()->alpha(), 0.4);
+    EXPECT_FALSE(cell->button.lock()->tap()) << "disabled: an empty menu opens nothing";
+
+    auto partly = MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
+        MarketsCreateMaxTradesNumberType::fixed(7), {1, 50}, relay, MarketsCreateWizardCellAvailability::partiallyEnabled,
+        std::nullopt);
+    cell->configure(partly);
+    EXPECT_DOUBLE_EQ(cell->container.lock()->alpha(), 1);
+    EXPECT_TRUE(partly->actions.empty());
+    EXPECT_EQ(cell->intInputView.lock()->intInputField.lock()->text(), "7");
+
+    std::function<void()> stale = model->actions.at(1).handler;
+    model.reset();
+    cell->configure(partly);
+    stale();
+    EXPECT_EQ(sent.size(), 1u) << "an entry of a view model that is gone does nothing";
+
+    auto releases = MarketsCreateWizardMaxNumberCellViewModel::numberOfReleases(
+        MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt), {1, 50}, relay, std::string("Campo obbligatorio"),
+        MarketsCreateWizardCellAvailability::enabled, std::nullopt);
+    EXPECT_EQ(releases->title, "Numero svincoli possibili");
+    EXPECT_FALSE(releases->isErrorLabelContainerHidden);
+    EXPECT_EQ(releases->containerBorderColor, assetColor("error"));
+    releases->actions.at(1).handler();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(sent[1].first.payload<MarketsCreateHiddenReleasesLimitType>()->isFixed);
+}

@@ -1,0 +1,231 @@
+// The quotation market's cells and per-team screens, driven headlessly: the
+// purchases rule's menu and field, the players' availability, the list of
+// customised teams over a navigation stack and its team search.
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+using Purchases = MarketsCreateQuotationPurchasesType;
+using Availability = MarketsCreateWizardCellAvailability;
+using Players = MarketsCreateQuotationPlayersAvailabilityType;
+using TeamAction = MarketsCreateQuotationTeamsSelectionAction;
+
+std::vector<MarketsTeam> leagueTeams() {
+    return {{1, "Real Sogno", "Bianchi", "https://img.example/1.png", false},
+            {2, "Atletico Mare", "Rossi", "https://img.example/2.png", false},
+            {3, "Dinamo Colle", "Verdi", "https://img.example/3.png", false}};
+}
+
+} // namespace
+
+using MarketsCreateWizardQuotationTest = MarketsCreateCellsTest;
+
+TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnAFlaggedPageTheRequiredError) {
+    MarketsCreateWizardRouteRelay routes;
+    auto cell = show(std::make_shared<MarketsCreateWizardPurchasesCell>());
+    auto free = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(Purchases::free(), relay, routes,
+                                                                            Availability::enabled, true);
+    cell->configure(free);
+    EXPECT_TRUE(cell->fixedPurchasesContainer.lock()->isHidden());
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardPurchasesCell.purchaseTypeButton"));
+    ASSERT_TRUE(driver().tap("Fisso"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(*sent[0].first.payload<Purchases>(), Purchases::fixed(std::nullopt));
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::purchases);
+
+    auto fixed = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(*sent[0].first.payload<Purchases>(), relay,
+                                                                             routes, Availability::enabled, true);
+    cell->prepareForReuse();
+    cell->configure(fixed);
+    auto field = cell->textField.lock();
+    EXPECT_FALSE(cell->fixedPurchasesContainer.lock()->isHidden());
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(cell->errorLabel.lock()->text(), "Campo obbligatorio");
+    EXPECT_FALSE(cell->errorLabel.lock()->isHidden());
+    EXPECT_EQ(field->layer().borderColor, assetColor("error"));
+    EXPECT_EQ(cell->customTeamsContainer.lock()->layer().borderColor, assetColor("surface3"));
+    EXPECT_FALSE(cell->customTeamsButton.lock()->isEnabled());
+
+    std::vector<MarketsCreateWizardRoute> opened;
+    auto watch = routes.asObservable().subscribe([&](const MarketsCreateWizardRoute& route) { opened.push_back(route); });
+    field->type("999");
+    field->type("5");
+    EXPECT_EQ(field->text(), "5");
+    field->resignFirstResponder();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[1].first.payload<Purchases>(), Purchases::fixed(5));
+
+    auto withTeams = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(
+        Purchases::fixed(5, {{1, 2}, {3, 4}}), relay, routes, Availability::partiallyEnabled, true);
+    cell->prepareForReuse();
+    cell->configure(withTeams);
+    EXPECT_TRUE(cell->customPlusImage.lock()->isHidden());
+    EXPECT_EQ(cell->customTeamsNumberLabel.lock()->text(), "2");
+    EXPECT_DOUBLE_EQ(cell->purchaseTypeButtonContainer.lock()->alpha(), 0.4) << "partly enabled dims its own controls";
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(cell->purchaseTypeButton.lock()->tap()) << "no menu unless enabled";
+    ASSERT_TRUE(cell->customTeamsButton.lock()->tap()) << "the per-team part stays usable";
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].defaultNumberOfPurchases, 5);
+    EXPECT_EQ(opened[0].customTeams.size(), 2u);
+    watch.dispose();
+}
+
+TEST_F(MarketsCreateWizardQuotationTest, TheAvailabilityLimitTakesOneToMaxAndATapOnItsFieldSwitchesToALimit) {
+    auto cell = show(std::make_shared<MarketsCreateWizardPlayersAvailabilityCell>());
+    auto free = std::make_shared<MarketsCreateWizardPlayersAvailabilityCellViewModel>(Players::free(), relay,
+                                                                                      Availability::enabled, 5, true);
+    cell->configure(free);
+    EXPECT_TRUE(cell->freePlayersCheckView.lock()->isSelected);
+    auto field = cell->textField.lock();
+    cell->touchBegan({field->frame().origin.x + 2, field->frame().origin.y + 2});
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(*sent[0].first.payload<Players>(), Players::limited(std::nullopt));
+    EXPECT_TRUE(cell->textFieldShouldBecomeFirstResponder);
+
+    auto limited = std::make_shared<MarketsCreateWizardPlayersAvailabilityCellViewModel>(Players::limited(std::nullopt), relay,
+                                                                                         Availability::enabled, 5, true);
+    cell->configure(limited);
+    cell->beginEditingIfRequested();
+    EXPECT_TRUE(field->isFirstResponder()) << "the rebuilt cell starts editing";
+    EXPECT_FALSE(cell->errorLabel.lock()->isHidden());
+    field->type("0");
+    EXPECT_EQ(field->text(), "") << "0 is refused";
+    field->type("4");
+    field->type("5");
+    EXPECT_EQ(field->text(), "5");
+    field->resignFirstResponder();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[1].first.payload<Players>(), Players::limited(5));
+
+    ASSERT_TRUE(cell->allPlayersButton.lock()->tap());
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(*sent[2].first.payload<Players>(), Players::all());
+
+    auto restricted = std::make_shared<MarketsCreateWizardPlayersAvailabilityCellViewModel>(
+        Players::all(), relay, Availability::partiallyEnabled, 5, false);
+    EXPECT_FALSE(restricted->isAllPlayersButtonEnabled);
+    EXPECT_DOUBLE_EQ(restricted->allPlayersCheckAlpha, 0.4);
+    EXPECT_FALSE(restricted->isTextFieldEnabled);
+    auto restrictedLimit = std::make_shared<MarketsCreateWizardPlayersAvailabilityCellViewModel>(
+        Players::limited(3), relay, Availability::partiallyEnabled, 5, false);
+    EXPECT_TRUE(restrictedLimit->isTextFieldEnabled) << "only the limit can still change";
+    EXPECT_EQ(restrictedLimit->numberOfTeams, "3");
+    cell->prepareForReuse();
+    cell->configure(restricted);
+    cell->touchBegan({field->frame().origin.x + 2, field->frame().origin.y + 2});
+    EXPECT_EQ(sent.size(), 3u) << "a disabled field changes nothing";
+}
+
+TEST_F(MarketsCreateWizardQuotationTest, TheTeamsReducerAddsOnceRemovesAllAndMovesAModifiedEntryToTheEnd) {
+    std::vector<MarketsCreateQuotationPurchasesCustomTeam> teams{{1, 3}, {2, 3}};
+    EXPECT_EQ(marketsCreateReduceCustomTeams(teams, TeamAction::addTeam(1), 3), teams) << "a quick double tap adds once";
+    EXPECT_EQ(marketsCreateReduceCustomTeams(teams, TeamAction::addTeam(3), 3),
+              (std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(marketsCreateReduceCustomTeams({{1, 3}, {2, 3}, {1, 9}}, TeamAction::removeTeam(1), 3),
+              (std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{2, 3}}));
+    EXPECT_EQ(marketsCreateReduceCustomTeams(teams, TeamAction::modifyTeamPurchases(1, 7), 3),
+              (std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{2, 3}, {1, 7}}));
+    EXPECT_EQ(marketsCreateReduceCustomTeams(teams, TeamAction::modifyTeamPurchases(9, 7), 3), teams);
+}
+
+TEST_F(MarketsCreateWizardQuotationTest, TheTeamsListCommitsOnEveryDisappearanceAndItsSearchSharesTheEntries) {
+    auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(
+        std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{2, 4}, {99, 1}}, 3, relay, leagueTeams());
+    auto rows = model->rows();
+    ASSERT_EQ(rows.size(), 1u) << "a team not in the league shows no row";
+    EXPECT_EQ(rows[0].teamName, "Atletico Mare");
+    EXPECT_EQ(rows[0].numberOfPurchases, "4");
+
+    auto list = std::make_shared<MarketsCreateQuotationTeamsSelectionsListController>(model);
+    auto first = std::make_shared<ui::ViewController>();
+    auto navigation = std::make_shared<ui::NavigationController>(first);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(list, false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(list->title(), "Acquisti per squadra");
+    auto table = list->tableView.lock();
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    auto row = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionListCell>(table->cellForRow({0, 0}));
+    auto rowField = row->textField.lock();
+    rowField->becomeFirstResponder();
+    rowField->deleteBackward();
+    EXPECT_EQ(rowField->text(), "0") << "deleting never empties a team's number";
+    rowField->resignFirstResponder();
+    EXPECT_EQ(model->selectedTeams.value(), (std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{99, 1}, {2, 0}}));
+    EXPECT_TRUE(sent.empty()) << "nothing reaches the wizard while the list shows";
+
+    ASSERT_TRUE(list->addTeamsButton->tap());
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(sent.size(), 1u) << "pushing the search commits once";
+    EXPECT_EQ(*sent[0].first.payload<Purchases>(), Purchases::fixed(3, {{99, 1}, {2, 0}}));
+    auto search = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchController>(navigation->topViewController());
+    ASSERT_TRUE(search);
+    EXPECT_EQ(list->navigationItem().rightBarButtonItem(), list->addTeamsButton);
+
+    auto bar = search->searchController->searchBar();
+    auto searchTable = search->tableView.lock();
+    EXPECT_EQ(searchTable->numberOfRows(0), 3) << "no text: every team";
+    bar->searchTextField()->type("Ro");
+    EXPECT_EQ(searchTable->numberOfRows(0), 0) << "under three characters: none";
+    EXPECT_FALSE(search->placeHolderView.lock()->isHidden());
+    bar->searchTextField()->type("s");
+    ASSERT_EQ(searchTable->numberOfRows(0), 1) << "found by its manager Rossi";
+    auto found = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(searchTable->cellForRow({0, 0}));
+    EXPECT_TRUE(found->addTeamCheckBoxButton.lock()->isChecked());
+    ASSERT_TRUE(found->tappableButton.lock()->tap());
+    EXPECT_EQ(model->selectedTeams.value(), (std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{99, 1}}));
+    found = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(searchTable->cellForRow({0, 0}));
+    EXPECT_FALSE(found->addTeamCheckBoxButton.lock()->isChecked());
+    ASSERT_TRUE(found->tappableButton.lock()->tap());
+    EXPECT_EQ(model->selectedTeams.value(), (std::vector<MarketsCreateQuotationPurchasesCustomTeam>{{99, 1}, {2, 3}}))
+        << "added back with the default number";
+
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(table->numberOfRows(0), 1);
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(sent.size(), 2u) << "leaving commits again";
+    EXPECT_EQ(*sent[1].first.payload<Purchases>(), Purchases::fixed(3, {{99, 1}, {2, 3}}));
+}
+
+TEST_F(MarketsCreateWizardQuotationTest, TeamSearchMatchesNameOrManagerInAnyCaseFromThreeCharacters) {
+    auto teams = leagueTeams();
+    EXPECT_EQ(marketsCreateMatchingTeams(teams, std::nullopt).size(), 3u);
+    EXPECT_EQ(marketsCreateMatchingTeams(teams, std::string("")).size(), 3u);
+    EXPECT_TRUE(marketsCreateMatchingTeams(teams, std::string("Ro")).empty());
+    auto byManager = marketsCreateMatchingTeams(teams, std::string("ROS"));
+    ASSERT_EQ(byManager.size(), 1u);
+    EXPECT_EQ(byManager[0].name, "Atletico Mare");
+    EXPECT_EQ(marketsCreateMatchingTeams(teams, std::string("din")).size(), 1u);
+
+    rx::BehaviorRelay<std::vector<MarketsCreateQuotationPurchasesCustomTeam>> selected({{3, 1}});
+    MarketsCreateQuotationTeamsSearchViewModel model(selected, teams, {});
+    auto rows = model.rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].teamName, "Atletico Mare") << "sorted by name";
+    EXPECT_TRUE(rows[1].isSelected);
+    EXPECT_EQ(rows[1].teamName, "Dinamo Colle");
+}
