@@ -10,14 +10,16 @@
 
 namespace drovo {
 
-MatchDetailListSponsorViewModel::MatchDetailListSponsorViewModel(const std::optional<SectionSponsorItem>& item) {
-    if (!item) return;
-    if (auto url = item->imageURL()) imageViewModel = pictoran::DownloadableImageViewModel(url, url);
-    viewTag = item->analyticsTag;
+MatchDetailListSponsorViewModel MatchDetailListSponsorViewModel::make(const std::optional<SectionSponsorItem>& item) {
+    MatchDetailListSponsorViewModel model;
+    if (!item) return model;
+    if (auto url = item->imageURL()) model.imageViewModel = pictoran::DownloadableImageViewModel(url, url);
+    model.viewTag = item->analyticsTag;
     if (item->tap) {
-        linkURL = item->tap->link;
-        tapTag = item->tap->analyticsTag;
+        model.linkURL = item->tap->link;
+        model.tapTag = item->tap->analyticsTag;
     }
+    return model;
 }
 
 // One configuration's subscriptions: the picture's completion and the

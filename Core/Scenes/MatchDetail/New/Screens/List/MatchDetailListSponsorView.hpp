@@ -33,7 +33,7 @@ struct CORE_EXPORT MatchDetailListSponsorViewModel {
     std::optional<fnd::URL> linkURL{};
     std::optional<std::string> tapTag{};
 
-    explicit MatchDetailListSponsorViewModel(const std::optional<SectionSponsorItem>& item);
+    static MatchDetailListSponsorViewModel make(const std::optional<SectionSponsorItem>& item);
 };
 
 class CORE_EXPORT MatchDetailListSponsorView : public ui::CollectionReusableView {

@@ -52,7 +52,7 @@ TEST_F(ListSponsorViewTest, ViewTagIsLoggedOnceThePictureIsSetAndATapOpensThePag
     SectionSponsorItemTap tap;
     tap.analyticsTag = std::string(45, 'x') + " y";
     tap.link = fnd::URL::fromString("https://sponsor.example/page");
-    MatchDetailListSponsorViewModel model(item(tap));
+    auto model = MatchDetailListSponsorViewModel::make(item(tap));
     ASSERT_TRUE(model.imageViewModel);
     EXPECT_EQ(model.imageViewModel->defaultImageURL, model.imageViewModel->darkImageURL);
     auto view = std::make_shared<MatchDetailListSponsorView>(ui::Rect{0, 0, 358, 60});
@@ -68,7 +68,7 @@ TEST_F(ListSponsorViewTest, ViewTagIsLoggedOnceThePictureIsSetAndATapOpensThePag
 }
 
 TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBinding) {
-    MatchDetailListSponsorViewModel inert(item(std::nullopt));
+    auto inert = MatchDetailListSponsorViewModel::make(item(std::nullopt));
     EXPECT_FALSE(inert.linkURL);
     auto view = std::make_shared<MatchDetailListSponsorView>(ui::Rect{0, 0, 358, 60});
     view->configure(inert);
@@ -80,14 +80,14 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
 
     SectionSponsorItemTap tap;
     tap.link = fnd::URL::fromString("https://sponsor.example/other");
-    view->configure(MatchDetailListSponsorViewModel(item(tap)));
+    view->configure(MatchDetailListSponsorViewModel::make(item(tap)));
     view->prepareForReuse();
     driver.tap("MatchDetailListSponsorView.button");
     EXPECT_EQ(opened(), 0u);
 
     // No model at all: nothing changes; no item: no picture, tags or link.
     view->configure(std::nullopt);
-    MatchDetailListSponsorViewModel none(std::nullopt);
+    auto none = MatchDetailListSponsorViewModel::make(std::nullopt);
     EXPECT_FALSE(none.imageViewModel);
     EXPECT_FALSE(none.viewTag);
 }
