@@ -8,6 +8,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
@@ -39,10 +41,13 @@ void registerMatchDetailSceneResources() {
     MatchDetailPlayerImagesCollectionCell::registerLayout();
     registerMatchDetailListPlayerCells();
     MatchDetailListSponsorView::registerLayout();
+    MatchDetailFieldSponsorView::registerLayout();
+    MatchDetailFieldPlayerCell::registerLayout();
     registerMatchDetailSelectionResources();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage, MatchDetailListPlayerViewModel::captainImage,
-                             MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon})
+                             MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,
+                             "match_detail_single_team_field", "match_detail_double_team_field"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     // The bell's two animations: two seconds at 30 frames.
     for (const char* name : {MatchDetailHeaderNotificationButton::offAnimation, MatchDetailHeaderNotificationButton::onAnimation})

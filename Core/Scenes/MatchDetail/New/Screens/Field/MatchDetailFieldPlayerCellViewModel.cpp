@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Platform/Foundation/URL.hpp"
 
 namespace drovo {
 
