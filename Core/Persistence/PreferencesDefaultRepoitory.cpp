@@ -16,4 +16,12 @@ bool PreferencesDefaultRepoitory::isProbablePromoPopupShown() const {
     return fnd::UserDefaults::standard().boolValue(probablePromoPopupKey).value_or(false);
 }
 
+bool PreferencesDefaultRepoitory::isMatchDetailCompressed(bool isField) const {
+    return fnd::UserDefaults::standard().boolValue(isField ? matchFieldCompressedKey : matchListCompressedKey).value_or(false);
+}
+
+void PreferencesDefaultRepoitory::setMatchDetailCompressed(bool isCompressed, bool isField) {
+    fnd::UserDefaults::standard().set(isField ? matchFieldCompressedKey : matchListCompressedKey, fnd::Value(isCompressed));
+}
+
 } // namespace drovo

@@ -3,9 +3,11 @@
 // delay and duration, and runs with finished = false instead when the
 // animation is removed from a view it changed before then.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/AnimationRepeat.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -18,6 +20,9 @@ struct AnimationRegistry {
         std::set<const View*> touched;
         bool done = false;
         bool interactive = false;
+        // Set inside the block (AnimationRepeat.hpp); none repeats endlessly.
+        std::optional<double> repeatCount;
+        bool autoreverses = false;
     };
     static std::vector<std::shared_ptr<Running>>& running() {
         static std::vector<std::shared_ptr<Running>> list;
@@ -48,15 +53,20 @@ struct AnimationRegistry {
         auto r = std::make_shared<Running>();
         r->completion = std::move(completion);
         r->interactive = (options & animationAllowUserInteraction) != 0;
+        r->autoreverses = (options & animationAutoreverse) != 0;
         bool animated = enabled() && (duration > 0 || delay > 0);
         auto previous = current();
         current() = animated ? r : nullptr;
         if (animations) animations();
         current() = previous;
         if (animated) running().push_back(r);
-        // Repeating animations run until removed.
-        if (animated && (options & animationRepeat)) return;
-        dispatch::Queue::main()->asyncAfter(animated ? delay + duration : 0, [r] { finish(r, true); });
+        double cycles = 1;
+        if (animated && (options & animationRepeat)) {
+            // Repeating animations run until removed, unless the block counted them.
+            if (!r->repeatCount) return;
+            cycles = std::max(0.0, *r->repeatCount) * (r->autoreverses ? 2 : 1);
+        }
+        dispatch::Queue::main()->asyncAfter(animated ? delay + duration * cycles : 0, [r] { finish(r, true); });
     }
 
     static void note(View* view) {
@@ -88,6 +98,14 @@ struct AnimationRegistry {
             std::count_if(running().begin(), running().end(), [view](const auto& r) { return r->touched.count(view) > 0; }));
     }
 };
+
+void setAnimationRepeatCount(double count) {
+    if (auto& r = AnimationRegistry::current()) r->repeatCount = count;
+}
+
+void setAnimationRepeatAutoreverses(bool autoreverses) {
+    if (auto& r = AnimationRegistry::current()) r->autoreverses = autoreverses;
+}
 
 void View::noteAnimatableChange() { AnimationRegistry::note(this); }
 

@@ -25,10 +25,10 @@ void registerLiveSerieAResources() {
     LiveSerieADetailScoreSheetController::registerLayout();
     LiveSerieADetailLineupsController::registerLayout();
     MatchDetailPlayerImagesCollectionCell::registerLayout();
-    // The event icons, live and match-detail names, where the asset table lacks them.
+    // The event icons (with the older assist icon too), where the asset table lacks them.
     for (auto type : allLiveSerieAPlayerEventTypes())
-        for (bool live : {true, false})
-            if (const auto name = MatchDetailPlayerImagesCollectionCell::iconName(type, live); !name.empty() && !ui::Image::named(name))
+        for (bool oldAssist : {true, false})
+            if (const auto name = MatchDetailPlayerImagesCollectionCell::iconName(type, oldAssist); !name.empty() && !ui::Image::named(name))
                 ui::Image::registerNamed(name, {16, 16}, 3);
     const struct {
         const char* name;

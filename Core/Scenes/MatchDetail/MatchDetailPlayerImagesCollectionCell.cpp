@@ -7,17 +7,19 @@
 
 namespace drovo {
 
-std::string MatchDetailPlayerImagesCollectionCell::iconName(LiveSerieAPlayerEventType event, bool isLive) {
+std::string MatchDetailPlayerImagesCollectionCell::iconName(LiveSerieAPlayerEventType event, bool usesOldAssistIcon) {
     using E = LiveSerieAPlayerEventType;
-    if (!isLive) {
-        // Match detail keeps the older icons of these two.
-        if (event == E::substitute) return "Entrato";
-        if (event == E::injured) return "Infortunato";
-    }
+    if (usesOldAssistIcon &&
+        (event == E::involuntaryAssist || event == E::softAssist || event == E::assist || event == E::goldAssist))
+        return oldAssistIcon;
+    // The grids name these two apart from the live feed's own icons.
+    if (event == E::substitute) return "Entrato";
+    if (event == E::injured) return "Infortunato";
     return imageName(event);
 }
 
-void MatchDetailPlayerImagesCollectionCell::configure(std::optional<LiveSerieAPlayerEventType> event, bool isMirrored, bool isLive) {
+void MatchDetailPlayerImagesCollectionCell::configure(std::optional<LiveSerieAPlayerEventType> event, bool isMirrored,
+                                                      bool usesOldAssistIcon) {
     auto image = eventImageView.lock();
     if (!image) return;
     if (!event) {
@@ -25,7 +27,7 @@ void MatchDetailPlayerImagesCollectionCell::configure(std::optional<LiveSerieAPl
         return;
     }
     image->setHidden(false);
-    image->image = ui::Image::named(iconName(*event, isLive));
+    image->image = ui::Image::named(iconName(*event, usesOldAssistIcon));
     image->setTransform(isMirrored ? ui::AffineTransform::scale(-1, 1) : ui::AffineTransform::identity());
 }
 

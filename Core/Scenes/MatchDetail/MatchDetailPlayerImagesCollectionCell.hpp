@@ -1,7 +1,7 @@
 #pragma once
 // One event icon of a player's grid (layout "MatchDetailPlayerImagesCollectionCell",
-// the image view filling the cell). The live screens and match detail name
-// two icons differently: the substitute and the injured player.
+// the image view filling the cell). The live line-ups ask for the older
+// assist icon, which stands for all four kinds of assist.
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,13 +24,15 @@ public:
 
     std::weak_ptr<ui::ImageView> eventImageView;
 
-    // No event hides the image; else the event's icon (the live names when
-    // `isLive`), flipped horizontally when mirrored, unflipped otherwise.
-    void configure(std::optional<LiveSerieAPlayerEventType> event, bool isMirrored, bool isLive);
+    static constexpr const char* oldAssistIcon = "Assist_Old";
+
+    // No event hides the image; else the event's icon, flipped horizontally
+    // when mirrored, unflipped otherwise.
+    void configure(std::optional<LiveSerieAPlayerEventType> event, bool isMirrored, bool usesOldAssistIcon);
     void prepareForReuse() override;
 
     // The icon name of an event: "" for one without an icon.
-    static std::string iconName(LiveSerieAPlayerEventType event, bool isLive);
+    static std::string iconName(LiveSerieAPlayerEventType event, bool usesOldAssistIcon);
 
     static void registerLayout();
 };

@@ -1,5 +1,5 @@
-// One event icon: which image each event gets, live and in match detail,
-// mirrored or not, and no event at all.
+// One event icon: which image each event gets, with or without the older
+// assist icon, mirrored or not, and no event at all.
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
@@ -28,22 +28,25 @@ protected:
     std::shared_ptr<ui::ImageView> image;
 };
 
-TEST_F(EventIconCell, LiveAndMatchDetailNameTheSubstituteAndTheInjuredDifferently) {
+TEST_F(EventIconCell, EachEventGetsItsIconAndTheOldAssistIconStandsForEveryAssist) {
     struct Case {
         E event;
-        bool live;
+        bool oldAssist;
         std::string name;
     };
     const Case cases[] = {
-        {E::substitute, true, "Sostituzione2"}, {E::substitute, false, "Entrato"},
-        {E::injured, true, "Infortunio"},       {E::injured, false, "Infortunato"},
-        {E::yellowCard, true, "Ammonito"},      {E::yellowCard, false, "Ammonito"},
-        {E::substituted, false, "Uscito"},      {E::drawClonchingGoal, true, "GolPareggio"},
+        {E::substitute, false, "Entrato"},   {E::substitute, true, "Entrato"},
+        {E::injured, false, "Infortunato"},  {E::yellowCard, true, "Ammonito"},
+        {E::substituted, false, "Uscito"},   {E::drawClonchingGoal, true, "GolPareggio"},
+        {E::goldAssist, false, "AssistGold"}, {E::goldAssist, true, "Assist_Old"},
+        {E::assist, true, "Assist_Old"},     {E::softAssist, true, "Assist_Old"},
+        {E::involuntaryAssist, true, "Assist_Old"}, {E::involuntaryAssist, false, "AssistInv"},
+        {E::liveAvailable, false, "late_vote.icon"}, {E::switchExecuted, true, "SwitchEffettuato"},
     };
     for (const auto& c : cases) {
-        cell->configure(c.event, false, c.live);
+        cell->configure(c.event, false, c.oldAssist);
         EXPECT_FALSE(image->isHidden());
-        EXPECT_EQ(shownName(), c.name) << static_cast<int>(c.event) << (c.live ? " live" : "");
+        EXPECT_EQ(shownName(), c.name) << static_cast<int>(c.event) << (c.oldAssist ? " old assist" : "");
     }
 }
 
@@ -55,6 +58,9 @@ TEST_F(EventIconCell, MirroringIsReplacedByTheNextConfigurationAndNoEventHidesTh
 
     // A clean sheet has no icon: the image is shown empty, not hidden.
     cell->configure(E::cleanSheet, false, true);
+    EXPECT_FALSE(image->isHidden());
+    EXPECT_FALSE(image->image);
+    cell->configure(E::malusEvent, false, false);
     EXPECT_FALSE(image->isHidden());
     EXPECT_FALSE(image->image);
 

@@ -7,6 +7,12 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
@@ -32,9 +38,16 @@ void registerMatchDetailSceneResources() {
     MatchDetailSingleTeamFinalResultsCell::registerLayout();
     MatchDetailUnavailableLineupCell::registerLayout();
     MatchDetailDoubleTeamFinalResultsCell::registerLayout();
+    MatchDetailPlayerImagesCollectionCell::registerLayout();
+    registerMatchDetailListPlayerCells();
+    MatchDetailListSponsorView::registerLayout();
+    MatchDetailFieldSponsorView::registerLayout();
+    MatchDetailFieldPlayerCell::registerLayout();
     registerMatchDetailSelectionResources();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
-                             MatchDetailNavigationBarCell::compressOffImage})
+                             MatchDetailNavigationBarCell::compressOffImage, MatchDetailListPlayerViewModel::captainImage,
+                             MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,
+                             "match_detail_single_team_field", "match_detail_double_team_field"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     // The bell's two animations: two seconds at 30 frames.
     for (const char* name : {MatchDetailHeaderNotificationButton::offAnimation, MatchDetailHeaderNotificationButton::onAnimation})
@@ -47,7 +60,9 @@ void registerMatchDetailSceneResources() {
                    {"iceBlueTwo", {0xEE / 255.0, 0xF4 / 255.0, 0xFB / 255.0, 1}},
                    // The pills' containers and separators.
                    {"primaryContainer", {0xDA / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}},
-                   {"inversePrimary", {0xB1 / 255.0, 0xC5 / 255.0, 0xFF / 255.0, 1}}};
+                   {"inversePrimary", {0xB1 / 255.0, 0xC5 / 255.0, 0xFF / 255.0, 1}},
+                   // The list rows' separators and placeholder bars.
+                   {"surface3", {0xE4 / 255.0, 0xE8 / 255.0, 0xEE / 255.0, 1}}};
     for (const auto& colour : colours)
         if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.light);
 }

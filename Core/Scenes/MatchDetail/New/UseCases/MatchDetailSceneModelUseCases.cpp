@@ -82,6 +82,14 @@ void MatchDetailSetLastSeenUseCase::execute(bool isField) const {
     if (preferencesRepository_) preferencesRepository_->setMatchFieldLastSeen(isField);
 }
 
+bool MatchDetailGetCompactModeUseCase::execute(bool isField) const {
+    return preferencesRepository_ && preferencesRepository_->isMatchDetailCompressed(isField);
+}
+
+void MatchDetailSetCompactModeUseCase::execute(bool isCompact, bool isField) const {
+    if (preferencesRepository_) preferencesRepository_->setMatchDetailCompressed(isCompact, isField);
+}
+
 void MatchDetailShowProbablePromoPopupUseCase::execute() {
     if (preferencesRepository_ && preferencesRepository_->isProbablePromoPopupShown()) return;
     router_.trigger(MatchDetailRoute::of(MatchDetailRoute::Kind::probablePromo));

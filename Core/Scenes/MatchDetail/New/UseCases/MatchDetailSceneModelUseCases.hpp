@@ -84,6 +84,27 @@ private:
     std::shared_ptr<PreferencesRepoitory> preferencesRepository_;
 };
 
+// A tab's compact mode, stored per tab.
+class CORE_EXPORT MatchDetailGetCompactModeUseCase {
+public:
+    explicit MatchDetailGetCompactModeUseCase(std::shared_ptr<const PreferencesRepoitory> preferencesRepository)
+        : preferencesRepository_(std::move(preferencesRepository)) {}
+    bool execute(bool isField) const;
+
+private:
+    std::shared_ptr<const PreferencesRepoitory> preferencesRepository_;
+};
+
+class CORE_EXPORT MatchDetailSetCompactModeUseCase {
+public:
+    explicit MatchDetailSetCompactModeUseCase(std::shared_ptr<PreferencesRepoitory> preferencesRepository)
+        : preferencesRepository_(std::move(preferencesRepository)) {}
+    void execute(bool isCompact, bool isField) const;
+
+private:
+    std::shared_ptr<PreferencesRepoitory> preferencesRepository_;
+};
+
 class CORE_EXPORT MatchDetailShowProbablePromoPopupUseCase {
 public:
     MatchDetailShowProbablePromoPopupUseCase(std::shared_ptr<const PreferencesRepoitory> preferencesRepository,

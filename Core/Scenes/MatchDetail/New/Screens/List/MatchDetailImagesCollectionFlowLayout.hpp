@@ -22,6 +22,15 @@ public:
     // 20 points a row; 0 without a collection view or a width.
     double contentHeight(std::int64_t itemCount) const;
     virtual bool flipsHorizontallyInOppositeLayoutDirection() const { return false; }
+
+    // Mirrored across the collection's width when the layout flips and the
+    // collection runs right to left.
+    std::vector<ui::CollectionViewLayoutAttributes> layoutAttributesForElements(ui::Rect rect) const override;
+    std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForItem(ui::IndexPath p) const override;
+
+private:
+    bool isFlipped() const;
+    double flipWidth() const;
 };
 
 class CORE_EXPORT MatchDetailFlippedImagesCollectionFlowLayout : public MatchDetailImagesCollectionFlowLayout {

@@ -1,0 +1,108 @@
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+namespace drovo {
+
+// One configuration's band actions; a new configuration or a reuse ends them.
+struct MatchDetailFieldSponsorView::Binding {
+    std::vector<std::pair<std::weak_ptr<ui::Button>, ui::Control::Token>> actions;
+    ~Binding() {
+        for (const auto& [weak, token] : actions)
+            if (auto button = weak.lock()) button->removeAction(token);
+    }
+};
+
+MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::CollectionReusableView(ui::fromNib, frame) {
+    const std::string p = std::string(typeName) + ".";
+    auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, frame.size.width, frame.size.height});
+    image->accessibilityIdentifier = p + "fieldImageView";
+    addSubview(image);
+    auto band = [&](const char* name, double y) {
+        auto button = std::make_shared<ui::Button>(ui::Rect{0, y, frame.size.width, 40});
+        button->accessibilityIdentifier = p + name;
+        addSubview(button);
+        return button;
+    };
+    auto top = band("topButton", 0);
+    auto bottom = band("bottomButton", frame.size.height > 40 ? frame.size.height - 40 : 0);
+    fieldImageView = image;
+    topButton = top;
+    bottomButton = bottom;
+    binding_ = std::make_shared<Binding>();
+}
+
+MatchDetailFieldSponsorView::~MatchDetailFieldSponsorView() = default;
+
+void MatchDetailFieldSponsorView::sizeBands(double proportion) {
+    auto image = fieldImageView.lock();
+    if (!image) return;
+    // Made once; a later proportion leaves them as they are.
+    auto make = [&](const std::weak_ptr<ui::Button>& weak, std::shared_ptr<ui::LayoutConstraint>& constraint) {
+        auto button = weak.lock();
+        if (constraint || !button) return;
+        constraint = button->heightAnchor().constraint(image->heightAnchor(), 0, ui::LayoutRelation::equal, proportion);
+        constraint->setActive(true);
+        auto frame = button->frame();
+        frame.size.height = image->bounds().size.height * proportion;
+        if (button == bottomButton.lock()) frame.origin.y = image->bounds().size.height - frame.size.height;
+        button->setFrame(frame);
+    };
+    make(topButton, topButtonHeightConstraint);
+    make(bottomButton, bottomButtonHeightConstraint);
+}
+
+void MatchDetailFieldSponsorView::configure(const MatchDetailFieldSponsorViewModel& model) {
+    binding_ = std::make_shared<Binding>();
+    std::weak_ptr<Binding> alive = binding_;
+    auto image = fieldImageView.lock();
+    if (!model.fieldImageViewModel) {
+        if (image) image->image = ui::Image::named(model.defaultImageName);
+    } else {
+        std::weak_ptr<MatchDetailFieldSponsorView> weak =
+            std::static_pointer_cast<MatchDetailFieldSponsorView>(shared_from_this());
+        auto tag = model.viewTag;
+        const double proportion = model.buttonProportion;
+        setGifImage(image, model.fieldImageViewModel, [alive, weak, tag, proportion](bool) {
+            if (alive.expired()) return;
+            logSponsorTag(tag);
+            dispatch::Queue::main()->async([weak, proportion] {
+                if (auto self = weak.lock()) self->sizeBands(proportion);
+            });
+        });
+    }
+    if (!model.linkURL) return;
+    for (const auto& weak : {topButton, bottomButton})
+        if (auto button = weak.lock())
+            binding_->actions.emplace_back(
+                button, button->addAction(ui::ControlEvent::touchUpInside, [link = *model.linkURL, tag = model.tapTag](ui::Control&) {
+                    ui::Application::shared().open(link);
+                    logSponsorTag(tag);
+                }));
+}
+
+void MatchDetailFieldSponsorView::prepareForReuse() {
+    ui::CollectionReusableView::prepareForReuse();
+    if (auto image = fieldImageView.lock()) image->prepareForReuse();
+    binding_ = std::make_shared<Binding>();
+}
+
+void MatchDetailFieldSponsorView::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        return std::make_shared<MatchDetailFieldSponsorView>(ui::Rect{0, 0, 390, 565.5});
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,119 @@
+// A starter on the pitch as a person sees him: up to three event icons and
+// the "+N" badge, the compressed picture, the half-transparent ghost, and the
+// grid of all his events opening in place with a shorter row centred.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "support/DispatchTestMode.hpp"
+
+namespace drovo::test {
+namespace {
+
+using E = LiveSerieAPlayerEventType;
+
+class FieldPlayerCellTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        registerUIKitResources();
+        registerMatchDetailSceneResources();
+        cell = std::dynamic_pointer_cast<MatchDetailFieldPlayerCell>(
+            ui::LayoutBuilderRegistry::shared().instantiateNib(MatchDetailFieldPlayerCell::typeName));
+        ASSERT_TRUE(cell);
+    }
+    static MatchDetailFieldPlayerCellViewModel withIcons(std::vector<std::string> names, std::int64_t extra) {
+        MatchDetailFieldPlayerCellViewModel model;
+        model.name = "Rossi";
+        model.verticalEventsImageNames = std::move(names);
+        model.extraEvents = extra;
+        return model;
+    }
+    std::vector<bool> iconsHidden() const {
+        return {cell->firstEventImageView.lock()->isHidden(), cell->secondEventImageView.lock()->isHidden(),
+                cell->thirdEventImageView.lock()->isHidden()};
+    }
+    std::shared_ptr<MatchDetailFieldPlayerCell> cell;
+};
+
+TEST_F(FieldPlayerCellTest, ThreeIconsAndTheCountOfTheRest) {
+    cell->configure(withIcons({"Goal", "Ammonito", "Assist"}, 2));
+    EXPECT_EQ(cell->playerNameLabel.lock()->text(), "Rossi");
+    EXPECT_EQ(iconsHidden(), (std::vector<bool>{false, false, false}));
+    ASSERT_FALSE(cell->extraEventsView.lock()->isHidden());
+    EXPECT_EQ(cell->extraEventsView.lock()->numberOfEventsLabel()->text(), "+2");
+
+    cell->prepareForReuse();
+    cell->configure(withIcons({"Goal"}, 0));
+    EXPECT_EQ(iconsHidden(), (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(cell->extraEventsView.lock()->isHidden());
+
+    cell->prepareForReuse();
+    auto hidden = withIcons({"Goal", "Goal"}, 5);
+    hidden.areVerticalEventsHidden = true;
+    cell->configure(hidden);
+    EXPECT_EQ(iconsHidden(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(cell->extraEventsView.lock()->isHidden());
+}
+
+TEST_F(FieldPlayerCellTest, CompressedPictureAndTheHalfTransparentGhost) {
+    auto model = withIcons({}, 0);
+    model.playerImageHeight = MatchDetailFieldPlayerCellViewModel::compactImageHeight;
+    model.isTransparent = true;
+    cell->configure(model);
+    EXPECT_EQ(cell->playerImageHeightConstraint.lock()->constant, 10);
+    EXPECT_EQ(cell->contentView()->alpha(), 0.5);
+    cell->prepareForReuse();
+    cell->configure(withIcons({}, 0));
+    EXPECT_EQ(cell->playerImageHeightConstraint.lock()->constant, MatchDetailFieldPlayerCellViewModel::imageHeight);
+    EXPECT_EQ(cell->contentView()->alpha(), 1);
+}
+
+TEST_F(FieldPlayerCellTest, TheGridOpensInPlaceWithAShorterRowCentred) {
+    auto model = withIcons({"Goal", "Goal", "Goal"}, 2);
+    model.events = {{"", {E::goalScored, E::goalScored, E::goalScored, E::yellowCard}}, {"", {E::assist}}};
+    cell->configure(model);
+    EXPECT_TRUE(cell->eventCollectionViewContainer.lock()->isHidden());
+    EXPECT_EQ(cell->numberOfItems(0), 4);
+    EXPECT_EQ(cell->numberOfItems(1), 1);
+    EXPECT_EQ(cell->numberOfItems(2), 0);
+
+    cell->showEventsCollection();
+    EXPECT_FALSE(cell->eventCollectionViewContainer.lock()->isHidden());
+    EXPECT_TRUE(cell->playerImageView.lock()->isHidden());
+    EXPECT_EQ(iconsHidden(), (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(cell->extraEventsView.lock()->isHidden());
+
+    auto grid = cell->eventCollectionView.lock();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->numberOfSections(), 2);
+    auto layout = grid->collectionViewLayout();
+    ASSERT_TRUE(layout);
+    layout->prepare();
+    auto first = layout->layoutAttributesForItem({0, 0});
+    auto lone = layout->layoutAttributesForItem({1, 0});
+    ASSERT_TRUE(first && lone);
+    EXPECT_EQ(first->frame.origin.x, 0);
+    EXPECT_EQ(first->frame.size.width, 16);
+    EXPECT_EQ(lone->frame.origin.x, 24);
+    EXPECT_EQ(lone->frame.origin.y, 18);
+    EXPECT_EQ(layout->collectionViewContentSize().height, 34);
+    EXPECT_EQ(cell->eventCollectionViewHeightConstraint.lock()->constant, 34);
+
+    cell->prepareForReuse();
+    EXPECT_TRUE(cell->eventCollectionViewContainer.lock()->isHidden());
+    EXPECT_EQ(cell->numberOfItems(0), 0);
+}
+
+} // namespace
+} // namespace drovo::test

@@ -1,0 +1,222 @@
+// The list rows as a person sees them: both sides of a double row, the
+// mirrored placeholder of an empty side, compact mode, where a touch ends,
+// the corner mask, the blink on the virtual clock and the away grid running
+// from the trailing edge.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailImagesCollectionFlowLayout.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
+#include "support/DispatchTestMode.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+using PlayerKind = MatchDetailPlayerState::Kind;
+using E = LiveSerieAPlayerEventType;
+
+MatchDetailPlayerData rowPlayer(std::int64_t id, PlayerKind kind = PlayerKind::hasPlayed) {
+    MatchDetailPlayerData p;
+    p.id = id;
+    p.name = "Giocatore " + std::to_string(id);
+    p.grade = 6;
+    p.fantaGrade = 7.5;
+    p.state = MatchDetailPlayerState::of(kind);
+    p.events = {E::goalScored, E::yellowCard};
+    p.switchState = MatchDetailPlayerSwitchState::executed;
+    return p;
+}
+
+class ListPlayerCellsTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        registerUIKitResources();
+        registerMatchDetailSceneResources();
+        draws.clear();
+        MatchDetailListEmptyPlayerView::setRandomSource([this](std::uint32_t bound) {
+            const std::uint32_t value = next++ * 7919u % bound;
+            draws.push_back(value);
+            return value;
+        });
+    }
+    void TearDown() override {
+        MatchDetailListEmptyPlayerView::setRandomSource({});
+        DispatchTestMode::TearDown();
+    }
+    template <class Cell>
+    std::shared_ptr<Cell> make() {
+        auto cell = std::dynamic_pointer_cast<Cell>(ui::LayoutBuilderRegistry::shared().instantiateNib(Cell::typeName));
+        EXPECT_TRUE(cell);
+        return cell;
+    }
+    std::uint32_t next = 1;
+    std::vector<std::uint32_t> draws;
+};
+
+TEST_F(ListPlayerCellsTest, DoubleRowShowsHomeAndMirrorsTheEmptyAwaySide) {
+    auto cell = make<MatchDetailListDoublePlayerCell>();
+    ASSERT_TRUE(cell);
+    auto home = MatchDetailListPlayerViewModelType::normal(rowPlayer(1));
+    auto away = MatchDetailListPlayerViewModelType::normal(std::nullopt);
+    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(home, away, false, MatchDetailMatchState::live, false, true));
+    UIDriver driver(cell);
+    EXPECT_EQ(driver.text("MatchDetailListDoublePlayerCell.homePlayerNameLabel"), "Giocatore 1");
+    // The switch icon comes last and is counted.
+    EXPECT_EQ(cell->shownEvents(false), (std::vector<E>{E::goalScored, E::yellowCard, E::switchExecuted}));
+    EXPECT_FALSE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
+    EXPECT_TRUE(cell->awayPlayer.containerView.lock()->isHidden());
+    auto empty = cell->awayPlayer.emptyView.lock();
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_EQ(empty->transform(), ui::AffineTransform::scale(-1, 1));
+    EXPECT_EQ(cell->homePlayer.emptyView.lock()->transform(), ui::AffineTransform::identity());
+    EXPECT_EQ(empty->placeholderCenterAnchor->constant, -50);
+    EXPECT_EQ(empty->placeholderHeightConstraint->constant, 36);
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 36);
+    // A bar from 20 to 59 points, drawn again at every configuration.
+    for (int i = 0; i < 12; ++i) {
+        cell->configure(MatchDetailListDoublePlayerCellViewModel::make(home, away, false, MatchDetailMatchState::live, false, true));
+        EXPECT_GE(empty->boxTrailing->constant, 20);
+        EXPECT_LE(empty->boxTrailing->constant, 59);
+        EXPECT_EQ(empty->boxTrailing->constant, 20.0 + draws.back());
+    }
+    EXPECT_GT(draws.size(), 12u);
+}
+
+TEST_F(ListPlayerCellsTest, CompactRowsHideIconsAndPicturesAndNotPlayedShowsOnlyLiveOutsideCompact) {
+    auto cell = make<MatchDetailListDoublePlayerCell>();
+    ASSERT_TRUE(cell);
+    auto benched = MatchDetailListPlayerViewModelType::normal(rowPlayer(2, PlayerKind::didNotPlay));
+    auto empty = MatchDetailListPlayerViewModelType::normal(std::nullopt);
+    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::live, true, true));
+    EXPECT_FALSE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
+    EXPECT_TRUE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
+    EXPECT_FALSE(cell->homePlayer.imageContainer.lock()->isHidden());
+    EXPECT_TRUE(cell->homePlayer.bottomSpacerView.lock()->isHidden());
+
+    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, true, MatchDetailMatchState::live, false, true));
+    EXPECT_TRUE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
+    EXPECT_TRUE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
+    EXPECT_TRUE(cell->homePlayer.imageContainer.lock()->isHidden());
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 24);
+    EXPECT_EQ(cell->homePlayer.eventsCollectionHeight.lock()->constant, 1);
+    auto placeholder = cell->awayPlayer.emptyView.lock();
+    EXPECT_EQ(placeholder->placeholderCenterAnchor->constant, 0);
+    EXPECT_EQ(placeholder->placeholderHeightConstraint->constant, 24);
+
+    // After the final result the not-played pill is a grade-less one.
+    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::finalResult, false, true));
+    EXPECT_TRUE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
+    EXPECT_FALSE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
+    // Not part of the final result: half transparent; reuse restores it.
+    EXPECT_EQ(cell->homePlayer.containerView.lock()->alpha(), 0.5);
+    cell->prepareForReuse();
+    EXPECT_EQ(cell->homePlayer.containerView.lock()->alpha(), 1);
+}
+
+TEST_F(ListPlayerCellsTest, ATouchEndingAtTheMiddleIsTheAwaySide) {
+    auto cell = make<MatchDetailListDoublePlayerCell>();
+    ASSERT_TRUE(cell);
+    auto side = MatchDetailListPlayerViewModelType::normal(rowPlayer(3));
+    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(side, side, false, MatchDetailMatchState::live, false, false));
+    UIDriver driver(cell);
+    EXPECT_EQ(cell->lastPlayerTapped, MatchDetailListDoublePlayerCell::LastPlayerTapped::none);
+    ASSERT_TRUE(driver.tapAt({60, 30}));
+    EXPECT_EQ(cell->lastPlayerTapped, MatchDetailListDoublePlayerCell::LastPlayerTapped::home);
+    ASSERT_TRUE(driver.tapAt({cell->bounds().size.width / 2, 30}));
+    EXPECT_EQ(cell->lastPlayerTapped, MatchDetailListDoublePlayerCell::LastPlayerTapped::away);
+    cell->prepareForReuse();
+    EXPECT_EQ(cell->lastPlayerTapped, MatchDetailListDoublePlayerCell::LastPlayerTapped::none);
+}
+
+TEST_F(ListPlayerCellsTest, CornerMaskIsWiderThanTheCellAndSurvivesLayoutUntilReuse) {
+    auto cell = make<MatchDetailListSinglePlayerCell>();
+    ASSERT_TRUE(cell);
+    const unsigned top = ui::minXMinYCorner | ui::maxXMinYCorner;
+    cell->roundCorners(top, 20);
+    EXPECT_EQ(cell->cornerMask().rect, (ui::Rect{0, 0, 360, 60}));
+    cell->setFrame({0, 0, 300, 50});
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->cornerMask().rect, (ui::Rect{0, 0, 302, 50}));
+    EXPECT_EQ(cell->cornerMask().corners, top);
+    EXPECT_EQ(cell->layer().cornerRadius, 20);
+    cell->prepareForReuse();
+    EXPECT_EQ(cell->cornerMask().corners, static_cast<unsigned>(ui::allCorners));
+    EXPECT_EQ(cell->cornerMask().radius, 0);
+}
+
+TEST_F(ListPlayerCellsTest, SingleRowShowsThePlayerAndHidesIconsWhenCompact) {
+    auto cell = make<MatchDetailListSinglePlayerCell>();
+    ASSERT_TRUE(cell);
+    MatchDetailListSinglePlayerCellViewModel model;
+    model.playerModel = MatchDetailListPlayerViewModel::player(rowPlayer(4), false, MatchDetailMatchState::live);
+    model.isPlayerImageHidden = true;
+    cell->configure(model);
+    UIDriver driver(cell);
+    EXPECT_EQ(driver.text("MatchDetailListSinglePlayerCell.NameLabel"), "Giocatore 4");
+    EXPECT_EQ(cell->shownEvents().size(), 3u);
+    EXPECT_TRUE(cell->playerImageContainer.lock()->isHidden());
+    EXPECT_FALSE(cell->eventsCollectionView.lock()->isHidden());
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 36);
+    model.isCompact = true;
+    model.playerModel = MatchDetailListPlayerViewModel::player(rowPlayer(4), true, MatchDetailMatchState::live);
+    cell->configure(model);
+    EXPECT_TRUE(cell->eventsCollectionView.lock()->isHidden());
+    EXPECT_EQ(cell->pillHeightConstraint.lock()->constant, 24);
+}
+
+TEST_F(ListPlayerCellsTest, BlinkRisesTwiceAndFadesBackOnTheVirtualClock) {
+    auto blink = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
+    blink->setAlpha(1);
+    matchDetailListBlink(blink);
+    EXPECT_EQ(blink->alpha(), 0.6);
+    EXPECT_EQ(blink->runningAnimationCount(), 1u);
+    dispatch::TestMode::advance(0.79);
+    EXPECT_EQ(blink->alpha(), 0.6);
+    EXPECT_EQ(blink->runningAnimationCount(), 1u);
+    // Two cycles of 0.4 s, then back to 0 in 0.2 s.
+    dispatch::TestMode::advance(0.02);
+    EXPECT_EQ(blink->alpha(), 0);
+    EXPECT_EQ(blink->runningAnimationCount(), 1u);
+    dispatch::TestMode::advance(0.2);
+    EXPECT_EQ(blink->runningAnimationCount(), 0u);
+}
+
+TEST_F(ListPlayerCellsTest, FlippedGridRunsFromTheTrailingEdgeRightToLeft) {
+    auto layout = std::make_shared<MatchDetailFlippedImagesCollectionFlowLayout>();
+    auto grid = std::make_shared<ui::CollectionView>(layout);
+    grid->setFrame({0, 0, 100, 40});
+    auto first = [&] { return layout->layoutAttributesForItem({0, 0}); };
+    struct Source : ui::CollectionViewDataSource {
+        int numberOfItems(ui::CollectionView&, int) override { return 2; }
+        std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView&, ui::IndexPath) override {
+            return std::make_shared<ui::CollectionViewCell>();
+        }
+    };
+    auto source = std::make_shared<Source>();
+    grid->setDataSource(source);
+    grid->layoutIfNeeded();
+    ASSERT_TRUE(first());
+    EXPECT_EQ(first()->frame.origin.x, 0);
+    ui::setSemanticContentAttribute(*grid, ui::SemanticContentAttribute::forceRightToLeft);
+    EXPECT_EQ(first()->frame.origin.x, 82);
+    // The home layout keeps its direction.
+    auto plain = std::make_shared<MatchDetailImagesCollectionFlowLayout>();
+    grid->setCollectionViewLayout(plain);
+    grid->layoutIfNeeded();
+    EXPECT_EQ(plain->layoutAttributesForItem({0, 0})->frame.origin.x, 0);
+}
+
+} // namespace
+} // namespace drovo::test

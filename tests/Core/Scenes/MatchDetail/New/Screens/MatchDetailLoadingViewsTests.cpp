@@ -1,0 +1,60 @@
+// The views the tabs place without configuring: the loading card (its
+// spinner 180 points above the centre, top corners rounded) and the header
+// gradients of the pitch and the list, following their size.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Layer.hpp"
+
+namespace drovo::test {
+namespace {
+
+TEST(MatchDetailLoadingCellTest, TheSpinnerSitsAHundredAndEightyPointsAboveTheCentre) {
+    MatchDetailLoadingCell cell(ui::Rect{0, 0, 390, 400});
+    ASSERT_TRUE(cell.activityIndicatorView);
+    EXPECT_EQ(cell.activityIndicatorView->style, ui::ActivityIndicatorView::Style::large);
+    EXPECT_TRUE(cell.activityIndicatorView->isAnimating());
+    EXPECT_FALSE(cell.activityIndicatorView->isHidden());
+    EXPECT_EQ(cell.activityIndicatorView->frame().midX(), 195);
+    EXPECT_EQ(cell.activityIndicatorView->frame().midY(), 20);
+    EXPECT_EQ(cell.backgroundColor(), ui::Color::white());
+    EXPECT_EQ(cell.layer().cornerRadius, 10);
+    EXPECT_EQ(cell.layer().maskedCorners, static_cast<unsigned>(ui::minXMinYCorner | ui::maxXMinYCorner));
+
+    cell.setFrame({0, 0, 390, 300});
+    cell.layoutSubviews();
+    EXPECT_LT(cell.activityIndicatorView->frame().midY(), 0);
+}
+
+TEST(MatchDetailHeaderSupplementaryViewTest, AVerticalGradientThatFollowsTheSize) {
+    MatchDetailHeaderSupplementaryView view(ui::Rect{0, 0, 390, 120});
+    auto gradient = view.gradient.lock();
+    ASSERT_TRUE(gradient);
+    EXPECT_EQ(gradient->frame(), (ui::Rect{0, 0, 390, 120}));
+    ASSERT_EQ(gradient->colors.size(), 2u);
+    EXPECT_EQ(gradient->colors[0], ui::Color(71 / 255.0, 200 / 255.0, 1, 1));
+    EXPECT_EQ(gradient->colors[1], ui::Color(75 / 255.0, 12 / 255.0, 209 / 255.0, 1));
+    EXPECT_EQ(gradient->startPoint, (ui::Point{0.5, 0}));
+    EXPECT_EQ(gradient->endPoint, (ui::Point{0.5, 1}));
+    EXPECT_TRUE(view.isUserInteractionEnabled());
+    EXPECT_EQ(std::string(MatchDetailHeaderSupplementaryView::elementKind), "MatchDetailHeaderSupplementaryView");
+
+    view.setFrame({0, 0, 320, 200});
+    view.layoutSubviews();
+    EXPECT_EQ(gradient->frame(), (ui::Rect{0, 0, 320, 200}));
+}
+
+TEST(MatchDetailHeaderSupplementaryViewTest, TheListTwinLetsTouchesThrough) {
+    MatchDetailListHeaderSupplementaryView view(ui::Rect{0, 0, 390, 120});
+    ASSERT_TRUE(view.gradient.lock());
+    EXPECT_FALSE(view.isUserInteractionEnabled());
+    EXPECT_EQ(view.layer().zPosition, 0);
+    EXPECT_EQ(std::string(MatchDetailListHeaderSupplementaryView::elementKind), "MatchDetailListHeaderSupplementaryView");
+}
+
+} // namespace
+} // namespace drovo::test
