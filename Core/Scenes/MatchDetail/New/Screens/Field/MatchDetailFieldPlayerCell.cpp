@@ -99,7 +99,9 @@ MatchDetailFieldPlayerCellEventsLayoutProvider::layout(const std::shared_ptr<Mat
             auto group = ui::LayoutGroup::horizontal(
                 {ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::absolute(fieldGridIcon)},
                 std::vector<ui::LayoutItem>(static_cast<std::size_t>(std::max(n, 1)), item));
-            ui::LayoutSection out{group, {}, fieldGridSpacing, {}};
+            ui::LayoutSection out;
+            out.group = group;
+            out.interGroupSpacing = fieldGridSpacing;
             const double side = (4 - n) * 8.0;
             out.contentInsets = {0, side, 0, side};
             return out;
