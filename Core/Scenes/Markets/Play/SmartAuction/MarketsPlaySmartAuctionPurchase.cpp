@@ -1,18 +1,12 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
-#include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_Fonte.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
@@ -32,56 +26,6 @@ std::set<MarketsPlayerRole> marketsPlaySmartAuctionAuctionRoles(const MarketsPla
     return {goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV};
 }
 
-// What a stored player's free agent reads of the league (the vote source, the
-// budget, the role system, the picture host), read once per answer: per
-// player, each read opens the store again, which is most of the cost of 600.
-// The fields are those of MarketsPlayGenericFreeAgent(realmPlayer, isVelandra).
-class MarketsPlaySmartAuctionFreeAgentContext {
-public:
-    explicit MarketsPlaySmartAuctionFreeAgentContext(odb::Database& realm)
-        : leagueVelandra_(LeagueInfo::shared().leagueType() == LeagueType::velandra),
-          pictures_(ConfigurationValues::shared().string(ConfigurationKey::campioncini)) {
-        if (auto options = RLM_DrovoOpzioni::current(realm)) {
-            if (auto calculation = options->opzioni_calcolo())
-                if (auto source = calculation->fonte()) voteSource_ = source->fonte_voti();
-            if (auto rosters = options->opzioni_rose()) budget_ = static_cast<double>(rosters->crediti());
-        }
-    }
-
-    MarketsPlayGenericFreeAgent freeAgent(const RLM_Calciatori& p, bool isVelandra) const {
-        MarketsPlayGenericFreeAgent agent;
-        agent.id = p.id();
-        agent.playerName = p.n();
-        agent.imageURL = pictures_ + "/" + p.img() + ".png?" + p.v();
-        agent.age = p.e();
-        agent.teamId = p.id_s();
-        agent.teamName = p.s();
-        agent.teamAbbreviation = p.sigla();
-        agent.championshipId = p.id_camp();
-        agent.classicRoles = classicMarketsRoles(p.roles(leagueVelandra_));
-        agent.velandraRoles = velandraMarketsRoles(p.roles(true));
-        agent.currentQuotation = isVelandra ? p.ca_ma() : p.ca_f();
-        agent.xevQuotation = price(isVelandra ? p.xev_ma() : p.xev_f());
-        agent.playedGames = voteSource_ == 3 ? p.pgvI() : voteSource_ == 2 ? p.pgvA() : p.pgv();
-        agent.averageMark = voteSource_ == 3 ? p.mvI() : voteSource_ == 2 ? p.mvA() : p.mv();
-        agent.averageFantasyMark = voteSource_ == 3 ? p.mfvI() : voteSource_ == 2 ? p.mfvA() : p.mfv();
-        return agent;
-    }
-
-private:
-    // The stored player's price rule: exact halves toward zero, at least 1.
-    std::int64_t price(std::int64_t xev) const {
-        const double x = (budget_ / 1000.0) * static_cast<double>(xev);
-        const auto rounded = static_cast<std::int64_t>(std::round(std::nextafter(x, 0.0)));
-        return rounded > 1 ? rounded : 1;
-    }
-
-    bool leagueVelandra_;
-    std::string pictures_;
-    std::int64_t voteSource_ = 0;
-    double budget_ = 1000;
-};
-
 } // namespace
 
 std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseRepository::storedFreeAgents(
@@ -91,11 +35,11 @@ std::vector<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionPurchaseR
     // One handle for the whole answer; a failed opening is logged by the manager.
     auto realm = RealmManager::shared().realm();
     if (!realm) return out;
-    const MarketsPlaySmartAuctionFreeAgentContext context(*realm);
+    const MarketsPlayStoredFreeAgentReader reader(*realm);
     out.reserve(ids.size());
     for (auto id : ids)
         if (auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id))))
-            out.push_back(context.freeAgent(*stored, isVelandra));
+            reader.fill(out.emplace_back(), *stored, isVelandra);
     return out;
 }
 

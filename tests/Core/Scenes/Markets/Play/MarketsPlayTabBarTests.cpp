@@ -87,6 +87,11 @@ TEST_F(MarketsPlayTabBarTest, EveryTabTapAsksTheNextSponsorTheSelectedTabsToo) {
     }));
     ASSERT_TRUE(tabs->selectTab(1)) << "the selected tab";
     EXPECT_EQ(sponsor->asked.size(), 3u);
+    // The pictures load on the network thread: on a busy machine after a settle.
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return requestsTo("/banner.png").size() >= 1;
+    }));
     settle();
     EXPECT_EQ(requestsTo("/banner.png").size(), 1u);
     EXPECT_EQ(tabs->selectedIndex(), 1u);

@@ -226,7 +226,8 @@ protected:
 
 TEST_F(MarketsSmartAuctionListModel, LoadsFollowsAndShowsTheServerClockWhileRunning) {
     reload();
-    ASSERT_EQ(shown.size(), 2u);
+    // The answer reaches the list on the main queue: on a busy machine after the settle.
+    ASSERT_TRUE(pumpUntil([&] { return shown.size() == 2u; }));
     EXPECT_EQ(ids(shown[0]), (std::vector<std::string>{"EmptyCell"}));
     EXPECT_EQ(ids(shown[1]), (std::vector<std::string>{"a2", "a1"}));
     EXPECT_FALSE(clockHidden);
