@@ -77,11 +77,11 @@ struct VelandraLine {
 FormationLayout formationVelandra(std::initializer_list<VelandraLine> lines, bool isHome) {
     FormationLayout layout;
     layout.linesLayout.push_back(formationPlain(1));
-    for (const auto& spec : lines) {
+    for (const auto& velandraLine : lines) {
         Line line;
-        for (double top : isHome ? spec.home : spec.away) line.items.push_back({Offsets{0, top, 0, 0}});
-        line.contentInsets = {0, spec.inset, 0, spec.inset};
-        line.lineSpace = spec.weight;
+        for (double top : isHome ? velandraLine.home : velandraLine.away) line.items.push_back({Offsets{0, top, 0, 0}});
+        line.contentInsets = {0, velandraLine.inset, 0, velandraLine.inset};
+        line.lineSpace = velandraLine.weight;
         layout.linesLayout.push_back(std::move(line));
     }
     return layout;
