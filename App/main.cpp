@@ -29,6 +29,7 @@
 #include "Core/ViewControllers/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/UI/Application.hpp"
@@ -185,6 +186,7 @@ int runReal(ui::Console& console) {
 } // namespace
 
 int main(int argc, char** argv) {
+    fnd::retainFreedHeap();
     auto parsed = drovo::app::parseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "drovo: %s\n%s", parsed.error.c_str(), drovo::app::usage());

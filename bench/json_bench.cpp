@@ -8,11 +8,15 @@
 #include <tuple>
 #include <vector>
 
+#include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 namespace json = fnd::json;
 
 namespace {
+
+// The heap is kept as the program keeps it from its start.
+[[maybe_unused]] const bool heapRetained = (fnd::retainFreedHeap(), true);
 
 struct Player {
     std::int64_t id = 0;

@@ -20,10 +20,14 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/HeapRetention.hpp"
 
 using namespace drovo;
 
 namespace {
+
+// The heap is kept as the program keeps it from its start.
+[[maybe_unused]] const bool heapRetained = (fnd::retainFreedHeap(), true);
 
 constexpr int kPlayers = 600, kTeams = 10, kCompetitions = 3, kDays = 38;
 

@@ -17,27 +17,12 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "bench/StoredPlayersFolder.hpp"
 
 namespace {
 
-const char* const marketsBenchRoles[] = {"P", "D", "C", "A"};
-
 void storeMarketsBenchPlayers() {
-    for (int id = 1; id <= 700; ++id) {
-        auto player = std::make_shared<drovo::RLM_Calciatori>();
-        player->id = id;
-        player->n = "Player " + std::to_string(id);
-        player->r_f = marketsBenchRoles[id % 4];
-        player->r_ma = "Dc;B";
-        player->ca_f = id % 40;
-        player->ca_ma = id % 37;
-        player->xev_f = id % 50;
-        player->xev_ma = id % 45;
-        player->s = "Club";
-        player->sigla = "CLB";
-        player->img = "p" + std::to_string(id) + ".png";
-        drovo::RealmManager::shared().saveObject(player);
-    }
+    for (int id = 1; id <= 700; ++id) drovo::RealmManager::shared().saveObject(benchStoredPlayer(id));
     drovo::RLM_Login::replace(1, "bench", "token", "sb");
     auto realm = drovo::RealmManager::shared().realm();
     auto login = drovo::RLM_Login::current(realm);

@@ -3,57 +3,17 @@
 // queue when the answer arrives). Target: at most 30 ms for the 600.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
-#include "Platform/Foundation/FileManager.hpp"
+#include "bench/StoredPlayersFolder.hpp"
 
 namespace {
 
-const char* const tokenBenchRoles[] = {"P", "D", "C", "A"};
-
-class TokenBenchFolder {
-public:
-    TokenBenchFolder()
-        : folder_(std::filesystem::temp_directory_path() / ("token_market_bench_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder_);
-        ok_ = fnd::FileManager::defaultManager().setDataFolder(folder_).isSuccess();
-        if (!ok_) return;
-        std::vector<std::shared_ptr<drovo::RLM_Calciatori>> players;
-        for (int id = 1; id <= 700; ++id) {
-            auto player = std::make_shared<drovo::RLM_Calciatori>();
-            player->id = id;
-            player->n = "Player " + std::to_string(id);
-            player->r_f = tokenBenchRoles[id % 4];
-            player->r_ma = "Dc;B";
-            player->ca_f = id % 40;
-            player->ca_ma = id % 37;
-            player->s = "Club";
-            player->sigla = "CLB";
-            players.push_back(player);
-        }
-        auto realm = drovo::RealmManager::shared().realm();
-        ok_ = realm.has_value();
-        if (ok_)
-            drovo::RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, players); });
-    }
-    ~TokenBenchFolder() { std::filesystem::remove_all(folder_); }
-    bool ok() const { return ok_; }
-
-private:
-    std::filesystem::path folder_;
-    bool ok_ = false;
-};
-
 void BM_TokenFreeAgents600(benchmark::State& state) {
-    TokenBenchFolder folder;
+    BenchStoredPlayersFolder folder("token_market_bench");
     if (!folder.ok()) return state.SkipWithError("no data folder");
     // 600 records in the server's order, a few of them not stored.
     std::vector<drovo::MarketsPlayTokenFreeAgentDTO> records(600);

@@ -25,6 +25,13 @@ endif()
 if(DROVO_SANITIZE)
   add_compile_options(-fsanitize=${DROVO_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${DROVO_SANITIZE})
+  if(DROVO_SANITIZE MATCHES "address" AND DROVO_SANITIZE MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC pads every global with a redzone, the undefined-behaviour checks' own
+    # location records among them: millions in the application library, whose data
+    # then grows fourfold and whose registration records the loader relocates in
+    # every test process (seconds per test). Heap, stack and use-after-scope checks stay.
+    add_compile_options(--param=asan-globals=0)
+  endif()
   # Line tables are all a sanitizer report needs; full debug information
   # nearly doubles the compile time of the template-heavy tests.
   string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")

@@ -117,6 +117,24 @@ public:
     }
 
 private:
+    // Adds the value of `e` with `add` (an array's emplace_back, an object's appendInOrder):
+    // scalars and strings are made in their place, containers made empty there and filled.
+    template <class Add>
+    void buildAdd(JsonDocumentElement e, std::size_t depth, bool& ok, Add&& add) {
+        using T = simdjson::dom::element_type;
+        switch (e.type()) {
+        case T::INT64: add(static_cast<long long>(e.get_int64().value_unsafe())); return;
+        case T::UINT64: add(static_cast<double>(e.get_uint64().value_unsafe())); return;
+        case T::DOUBLE: add(e.get_double().value_unsafe()); return;
+        case T::STRING: add(e.get_string().value_unsafe()); return;
+        case T::BOOL: add(e.get_bool().value_unsafe()); return;
+        case T::NULL_VALUE: add(); return;
+        case T::ARRAY:
+        case T::OBJECT: buildInto(e, depth, ok, add()); return;
+        }
+        ok = false;
+    }
+
     // Writes the value of `e` into `out` (null before), where it is to stay: a container's
     // members are made in their place, never built elsewhere and moved in.
     void buildInto(JsonDocumentElement e, std::size_t depth, bool& ok, Value& out) {
@@ -125,15 +143,10 @@ private:
         case T::ARRAY: {
             if (depth >= maxDepth) return void(ok = false);
             simdjson::dom::array a = e.get_array().value_unsafe();
-            out = Value(Value::Array{});
-            auto& items = *out.asArray();
+            auto& items = out.emplaceArray();
             items.reserve(a.size());  // the tape's count saturates; emplace_back goes on
             for (JsonDocumentElement item : a) {
-                switch (item.type()) {
-                case T::INT64: items.emplace_back(static_cast<long long>(item.get_int64().value_unsafe())); break;
-                case T::DOUBLE: items.emplace_back(item.get_double().value_unsafe()); break;
-                default: buildInto(item, depth + 1, ok, items.emplace_back()); break;
-                }
+                buildAdd(item, depth + 1, ok, [&](auto&&... v) -> Value& { return items.emplace_back(std::forward<decltype(v)>(v)...); });
                 if (!ok) break;
             }
             return;
@@ -146,24 +159,19 @@ private:
                 scratch_.push_back({member.key, member.value, scratch_.size() - first});
             const std::size_t count = scratch_.size() - first;
             const std::vector<std::uint32_t>& order = sortedOrder(depth, first, count);
-            out = Value(Value::Object{});
-            auto& members = *out.asObject();
+            auto& members = out.emplaceObject();
             members.reserve(order.size());  // exact: no member moves while a later one is built
             for (std::size_t i = 0; i < order.size() && ok; ++i) {
                 const JsonDocumentMember member = scratch_[first + order[i]];  // the stack may move while the value is built
-                buildInto(member.value, depth + 1, ok, members.appendInOrder(std::string(member.key)));
+                buildAdd(member.value, depth + 1, ok, [&](auto&&... v) -> Value& {
+                    return members.appendInOrder(member.key, std::forward<decltype(v)>(v)...);
+                });
             }
             scratch_.resize(first);
             return;
         }
-        case T::INT64: out = Value(static_cast<long long>(e.get_int64().value_unsafe())); return;
-        case T::UINT64: out = Value(static_cast<double>(e.get_uint64().value_unsafe())); return;
-        case T::DOUBLE: out = Value(e.get_double().value_unsafe()); return;
-        case T::STRING: out = Value(std::string(e.get_string().value_unsafe())); return;
-        case T::BOOL: out = Value(e.get_bool().value_unsafe()); return;
-        case T::NULL_VALUE: return;
+        default: buildAdd(e, depth, ok, [&](auto&&... v) -> Value& { return out = Value(std::forward<decltype(v)>(v)...); });
         }
-        ok = false;
     }
 
     // The members of scratch_[first, first + count) to keep, in key order: a key given twice

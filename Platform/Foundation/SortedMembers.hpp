@@ -102,9 +102,13 @@ public:
         return {it, added};
     }
 
-    // Adds a member whose key sorts after every key already held (a builder that sorted first).
-    V& appendInOrder(std::string key, V value = V()) {
-        return members_.emplace_back(std::move(key), std::move(value)).second;
+    // Adds a member whose key sorts after every key already held (a builder that sorted first),
+    // its key and value made in their place.
+    template <class... Args>
+    V& appendInOrder(std::string_view key, Args&&... args) {
+        return members_
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::forward<Args>(args)...))
+            .second;
     }
 
     size_type erase(std::string_view key) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
     Value(double d) : storage_(d) {}
     Value(const char* s) : storage_(std::string(s)) {}
     Value(std::string s) : storage_(std::move(s)) {}
+    explicit Value(std::string_view s) : storage_(std::in_place_type<std::string>, s) {}
     Value(Array a) : storage_(std::move(a)) {}
     Value(Object o) : storage_(std::move(o)) {}
 
@@ -49,6 +51,9 @@ public:
     const Object* asObject() const { return std::get_if<Object>(&storage_); }
     Array* asArray() { return std::get_if<Array>(&storage_); }
     Object* asObject() { return std::get_if<Object>(&storage_); }
+    // For builders that fill a value where it stays: it becomes an empty array or object.
+    Array& emplaceArray() { return storage_.emplace<Array>(); }
+    Object& emplaceObject() { return storage_.emplace<Object>(); }
 
     // Object member lookup; nullptr when not an object or the key is absent.
     const Value* find(const std::string& key) const;

@@ -33,6 +33,31 @@ namespace drovo {
 
 namespace {
 
+// The views of both team lists: a plain table with a placeholder text above it.
+struct QuotationTeamsListViews {
+    std::shared_ptr<ui::View> root;
+    std::shared_ptr<ui::TableView> table;
+    std::shared_ptr<ui::StackView> placeholder;
+    std::shared_ptr<BodyLarge> label;
+};
+
+QuotationTeamsListViews quotationTeamsListViews(const std::string& id, const std::string& placeholderOutlet) {
+    QuotationTeamsListViews views;
+    views.root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    views.table = std::make_shared<ui::TableView>(views.root->bounds(), ui::TableViewStyle::plain);
+    views.table->accessibilityIdentifier = id + "tableView";
+    views.placeholder = std::make_shared<ui::StackView>();
+    views.placeholder->setFrame({24, 300, 342, 60});
+    views.placeholder->accessibilityIdentifier = id + placeholderOutlet;
+    views.label = std::make_shared<BodyLarge>(ui::Rect{0, 0, 342, 60});
+    views.label->accessibilityIdentifier = id + "placeHolderLabel";
+    views.label->numberOfLines = 0;
+    views.placeholder->addArrangedSubview(views.label);
+    views.root->addSubview(views.table);
+    views.root->addSubview(views.placeholder);
+    return views;
+}
+
 template <class V>
 std::shared_ptr<V> marketsCreateQuotationView(ui::View& parent, ui::Rect frame, const std::string& identifier) {
     auto view = std::make_shared<V>(frame);
@@ -446,23 +471,11 @@ MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeams
 MarketsCreateQuotationTeamsSelectionsListController::~MarketsCreateQuotationTeamsSelectionsListController() = default;
 
 void MarketsCreateQuotationTeamsSelectionsListController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    const std::string id = "MarketsCreateQuotationTeamsSelectionsListController.";
-    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = id + "tableView";
-    auto placeholder = std::make_shared<ui::StackView>();
-    placeholder->setFrame({24, 300, 342, 60});
-    placeholder->accessibilityIdentifier = id + "placeHolderStackView";
-    auto label = std::make_shared<BodyLarge>(ui::Rect{0, 0, 342, 60});
-    label->accessibilityIdentifier = id + "placeHolderLabel";
-    label->numberOfLines = 0;
-    placeholder->addArrangedSubview(label);
-    root->addSubview(table);
-    root->addSubview(placeholder);
-    setView(root);
-    tableView = table;
-    placeHolderStackView = placeholder;
-    placeHolderLabel = label;
+    auto views = quotationTeamsListViews("MarketsCreateQuotationTeamsSelectionsListController.", "placeHolderStackView");
+    setView(views.root);
+    tableView = views.table;
+    placeHolderStackView = views.placeholder;
+    placeHolderLabel = views.label;
 }
 
 void MarketsCreateQuotationTeamsSelectionsListController::viewDidLoad() {
@@ -571,23 +584,11 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
 MarketsCreateQuotationTeamsSearchController::~MarketsCreateQuotationTeamsSearchController() = default;
 
 void MarketsCreateQuotationTeamsSearchController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    const std::string id = "MarketsCreateQuotationTeamsSearchController.";
-    auto table = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
-    table->accessibilityIdentifier = id + "tableView";
-    auto placeholder = std::make_shared<ui::StackView>();
-    placeholder->setFrame({24, 300, 342, 60});
-    placeholder->accessibilityIdentifier = id + "placeHolderView";
-    auto label = std::make_shared<BodyLarge>(ui::Rect{0, 0, 342, 60});
-    label->accessibilityIdentifier = id + "placeHolderLabel";
-    label->numberOfLines = 0;
-    placeholder->addArrangedSubview(label);
-    root->addSubview(table);
-    root->addSubview(placeholder);
-    setView(root);
-    tableView = table;
-    placeHolderView = placeholder;
-    placeHolderLabel = label;
+    auto views = quotationTeamsListViews("MarketsCreateQuotationTeamsSearchController.", "placeHolderView");
+    setView(views.root);
+    tableView = views.table;
+    placeHolderView = views.placeholder;
+    placeHolderLabel = views.label;
 }
 
 void MarketsCreateQuotationTeamsSearchController::viewDidLoad() {

@@ -13,10 +13,13 @@
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
 
 namespace drovo {
 
 namespace {
+
+constexpr double bidScreenBottomInset = 80;
 
 template <class V>
 std::shared_ptr<V> bidOutlet(ui::View& holder, const std::string& id) {
@@ -55,6 +58,21 @@ std::string bidDigitsWithoutLast(const std::string& current) {
 }
 
 } // namespace
+
+void marketsPlayBidScreenPrepareScroll(const std::weak_ptr<ui::ScrollView>& scroll) {
+    if (auto s = scroll.lock()) {
+        s->contentInset.bottom = bidScreenBottomInset;
+        s->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    }
+}
+
+void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::ScrollView>& scroll, double keyboardHeight,
+                                        double duration) {
+    const double inset = keyboardHeight + bidScreenBottomInset;
+    ui::View::animate(duration, [scroll, inset] {
+        if (auto s = scroll.lock()) s->contentInset.bottom = inset;
+    });
+}
 
 std::string marketsPlayBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement,
                                     std::int64_t floor) {

@@ -13,7 +13,17 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
 
+namespace ui {
+class ScrollView;
+}
+
 namespace drovo {
+
+// The bid screens' scroll view keeps room below its content for the button, and the
+// keyboard's height more while the keyboard shows.
+CORE_EXPORT void marketsPlayBidScreenPrepareScroll(const std::weak_ptr<ui::ScrollView>& scroll);
+CORE_EXPORT void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::ScrollView>& scroll, double keyboardHeight,
+                                                    double duration);
 
 class CheckBoxButton;
 class LabelLarge;

@@ -22,8 +22,6 @@ namespace drovo {
 
 namespace {
 
-constexpr double createBidBottomInset = 80;
-
 template <class V>
 std::shared_ptr<V> createBidOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
     auto view = std::make_shared<V>(frame);
@@ -43,10 +41,7 @@ void MarketsPlayCreateBidController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     if (auto label = endDateDescriptionLabel.lock()) label->setText("Scadenza asta");
     if (auto b = button.lock()) b->setTitle("Crea asta");
-    if (auto scroll = scrollView.lock()) {
-        scroll->contentInset.bottom = createBidBottomInset;
-        scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    }
+    marketsPlayBidScreenPrepareScroll(scrollView);
     navigationItem().backButtonTitle = "";
     observeKeyboardNotifications();
 }
@@ -56,18 +51,11 @@ void MarketsPlayCreateBidController::viewWillAppear(bool animated) {
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
-void MarketsPlayCreateBidController::setBottomInset(double inset, double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak, inset] {
-        if (auto scroll = weak.lock()) scroll->contentInset.bottom = inset;
-    });
-}
-
 void MarketsPlayCreateBidController::keyboardWillShow(ui::Rect frame, double duration) {
-    setBottomInset(frame.height() + createBidBottomInset, duration);
+    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
 }
 
-void MarketsPlayCreateBidController::keyboardWillHide(double duration) { setBottomInset(createBidBottomInset, duration); }
+void MarketsPlayCreateBidController::keyboardWillHide(double duration) { marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration); }
 
 void MarketsPlayCreateBidController::bindOutputs() {
     const auto& header = viewModel->headerViewModel();

@@ -65,9 +65,6 @@ public:
     std::weak_ptr<ui::Button> closeButton;
     std::weak_ptr<MarketsPlayUnderView> underView;
     const std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel;
-
-private:
-    void setBottomInset(double inset, double duration);
 };
 
 } // namespace drovo

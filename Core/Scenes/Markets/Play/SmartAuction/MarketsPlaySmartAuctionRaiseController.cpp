@@ -24,8 +24,6 @@ namespace drovo {
 
 namespace {
 
-constexpr double raiseBottomInset = 80;
-
 template <class V>
 std::shared_ptr<V> raiseOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
     auto view = std::make_shared<V>(frame);
@@ -52,10 +50,7 @@ MarketsPlaySmartAuctionRaiseController::~MarketsPlaySmartAuctionRaiseController(
 
 void MarketsPlaySmartAuctionRaiseController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    if (auto scroll = scrollView.lock()) {
-        scroll->contentInset.bottom = raiseBottomInset;
-        scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    }
+    marketsPlayBidScreenPrepareScroll(scrollView);
     if (auto b = button.lock()) b->setTitle("Fai un'offerta");
     observeKeyboardNotifications();
 }
@@ -65,18 +60,11 @@ void MarketsPlaySmartAuctionRaiseController::viewWillAppear(bool animated) {
     if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
 }
 
-void MarketsPlaySmartAuctionRaiseController::setBottomInset(double inset, double duration) {
-    std::weak_ptr<ui::ScrollView> weak = scrollView;
-    ui::View::animate(duration, [weak, inset] {
-        if (auto scroll = weak.lock()) scroll->contentInset.bottom = inset;
-    });
-}
-
 void MarketsPlaySmartAuctionRaiseController::keyboardWillShow(ui::Rect frame, double duration) {
-    setBottomInset(frame.height() + raiseBottomInset, duration);
+    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
 }
 
-void MarketsPlaySmartAuctionRaiseController::keyboardWillHide(double duration) { setBottomInset(raiseBottomInset, duration); }
+void MarketsPlaySmartAuctionRaiseController::keyboardWillHide(double duration) { marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration); }
 
 void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
     if (auto view = autoBidView.lock()) view->setHidden(viewModel->isAutoBidViewHidden());

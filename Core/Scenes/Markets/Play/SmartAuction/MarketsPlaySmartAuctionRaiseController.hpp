@@ -70,9 +70,6 @@ public:
     std::weak_ptr<ui::Button> closeButton;
     std::weak_ptr<MarketsPlayUnderView> underView;
     const std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> viewModel;
-
-private:
-    void setBottomInset(double inset, double duration);
 };
 
 } // namespace drovo
