@@ -145,7 +145,7 @@ struct MarketsPlayTokenMovementsListViewModel::State : std::enable_shared_from_t
     void refresh() {
         showActivityIndicator.onNext(true);
         // A page of the list being replaced must not land on the new one.
-        nextPage.dispose();
+        nextPage.set(rx::Disposable::empty());
         using Answer = fnd::Result<std::vector<MarketsPlayTokenPurchaseItemDTO>>;
         request(firstPage, repository->loadFirstPage(), [](State& self, const Answer& result) {
             self.showActivityIndicator.onNext(false);
