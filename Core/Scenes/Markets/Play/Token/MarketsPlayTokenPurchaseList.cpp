@@ -14,6 +14,7 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -89,7 +90,14 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
     auto engine = filter;
     // The list the engine holds; read and written on the queue only.
     auto written = std::make_shared<Agents>();
-    auto rows = rx::combineLatest(loads, filterViewModel->actionsRelay().asObservable())
+    // The bar publishes its first choices shortly after it is built, whenever
+    // the screen binds: they are kept from now on.
+    auto choices = rx::ReplaySubject<Batch>::create(1);
+    filterViewModel->actionsRelay()
+        .asObservable()
+        .subscribe([choices](const Batch& batch) { choices.onNext(batch); })
+        .disposed(disposeBag_);
+    auto rows = rx::combineLatest(loads, choices.asObservable())
                     .observeOn(serial)
                     .map([engine, written, isVelandra](const std::tuple<Agents, Batch>& input) {
                         const auto& agents = std::get<0>(input);
