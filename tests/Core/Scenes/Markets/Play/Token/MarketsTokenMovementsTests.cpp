@@ -241,6 +241,7 @@ TEST_F(MarketsTokenMovementsTest, AnAdministratorCancelsAPurchaseOfTheCurrentMat
     settle();
     ASSERT_TRUE(popup());
     ASSERT_TRUE(driver().tap("Conferma"));
+    settle(); // the popup's dismissal, then its action
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     const auto sent = server.requests();
     std::vector<RecordedRequest> deletions;
@@ -263,6 +264,7 @@ TEST_F(MarketsTokenMovementsTest, AFailedDeletionSaysWhyAndStillReloads) {
     ASSERT_TRUE(movementCell(list->tableView, 0)->deleteButton->tap());
     settle();
     ASSERT_TRUE(driver().tap("Conferma"));
+    settle(); // the popup's dismissal, then its action
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Troppo tardi"; }));
     ASSERT_TRUE(waitForRequests(purchasesPath, 2));
 }
