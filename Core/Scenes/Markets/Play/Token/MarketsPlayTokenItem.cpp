@@ -16,25 +16,27 @@ fnd::Date marketsPlayTokenDate(const std::optional<std::string>& text, fnd::Date
     return now;
 }
 
-// An optional sign, then digits only; 0 otherwise.
 std::int64_t marketsPlayTokenMatchDay(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return 0;
-    std::string_view digits(*text);
-    bool negative = false;
-    if (digits.front() == '+' || digits.front() == '-') {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty()) return 0;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-    return negative ? -value : value;
+    return text ? marketsPlayTokenDecimal(*text).value_or(0) : 0;
 }
 
 fnd::Date marketsPlayTokenNow() { return TimerManager::shared().serverNow().value_or(fnd::Date::now()); }
 
 } // namespace
+
+std::optional<std::int64_t> marketsPlayTokenDecimal(const std::string& text) {
+    std::string_view digits(text);
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return negative ? -value : value;
+}
 
 MarketsPlayTokenPurchase::MarketsPlayTokenPurchase(const MarketsPlayTokenPurchaseItemDTO& dto)
     : teamId(dto.tid.value_or(0)), matchDay(marketsPlayTokenMatchDay(dto.mday)), playerId(dto.pid.value_or(0)),

@@ -7,6 +7,7 @@
 // state and the hub's state.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
@@ -15,6 +16,10 @@ namespace drovo {
 
 struct MarketsPlayTokenItemDTO;
 struct MarketsPlayTokenPurchaseItemDTO;
+
+// A base-10 integer with an optional sign and nothing else ("+12" is 12);
+// none otherwise ("12a", "", overflow).
+CORE_EXPORT std::optional<std::int64_t> marketsPlayTokenDecimal(const std::string& text);
 
 struct CORE_EXPORT MarketsPlayTokenPurchase {
     std::int64_t teamId = 0;

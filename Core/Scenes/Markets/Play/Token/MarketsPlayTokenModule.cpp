@@ -1,12 +1,16 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Image.hpp"
@@ -19,15 +23,61 @@ std::shared_ptr<MarketsPlayTokenHubController> MarketsPlayTokenDIContainer::make
         std::make_shared<MarketsPlayTokenHubViewModel>(relay, repository, leagueRepository, userRepository));
 }
 
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayTokenDIContainer::makeFreeAgentsFilterViewModel() const {
+    using Type = MarketsPlayFreeAgentsFilterType;
+    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
+    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<MarketsPlayFreeAgentsSortingCriteria>(marketsPlayFreeAgentsSortingCriteriaAll.begin(),
+                                                          marketsPlayFreeAgentsSortingCriteriaAll.end()),
+        MarketsPlayFreeAgentsSortingCriteria::xevp,
+        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age,
+                          Type::purchasable},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, false);
+}
+
 std::shared_ptr<MarketsPlayTokenPurchaseViewModel> MarketsPlayTokenDIContainer::makePurchaseViewModel(
     ui::StrongRouter<MarketsPlayTokenRoute> router) const {
-    return std::make_shared<MarketsPlayTokenPurchaseViewModel>(relay, repository, leagueRepository, userRepository,
-                                                               std::move(router));
+    return std::make_shared<MarketsPlayTokenPurchaseViewModel>(
+        relay, repository, leagueRepository, userRepository,
+        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(),
+                                                      MarketsPlayFreeAgentsSortingCriteria::xevp),
+        makeFreeAgentsFilterViewModel(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTokenPurchaseController> MarketsPlayTokenDIContainer::makePurchaseController(
     ui::StrongRouter<MarketsPlayTokenRoute> router) const {
     return std::make_shared<MarketsPlayTokenPurchaseController>(makePurchaseViewModel(std::move(router)));
+}
+
+std::shared_ptr<MarketsPlayTokenMovementsListUseCases> MarketsPlayTokenDIContainer::makeMovementsListUseCases(
+    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
+    return std::make_shared<MarketsPlayTokenMovementsListUseCases>(leagueRepository, userRepository, repository,
+                                                                   std::move(router));
+}
+
+std::shared_ptr<MarketsPlayTokenMovementsListViewModel> MarketsPlayTokenDIContainer::makeMovementsListViewModel(
+    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlayTokenMovementsListViewModel>(
+        relay, makeMovementsListRepository(item.id, item.division), makeMovementsListUseCases(router),
+        leagueRepository->leagueType() == LeagueType::velandra, router);
+}
+
+std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayTokenDIContainer::makeTeamMovementsRepository(
+    std::vector<MarketsPlayTokenPurchaseItemDTO> items, std::optional<std::int64_t> lastId, std::int64_t teamId) const {
+    const auto item = relay.value();
+    return std::make_shared<DefaultMarketsPlayTokenMovementsListNetworkRepository>(
+        MarketsPlayTokenMovementsService(item.id, item.division, teamId, lastId),
+        MarketsPlayTokenMovementsService(item.id, item.division, teamId),
+        MarketsPlayTokenDeleteMovementService(item.division, item.id, 0, 0, 0, http::HTTPMethod::delete_),
+        std::move(items), lastId, teamId);
+}
+
+std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayTokenDIContainer::makeMovementsListRepository(
+    const std::string& marketId, const std::string& division) const {
+    return std::make_shared<DefaultMarketsPlayTokenMovementsListNetworkRepository>(
+        MarketsPlayTokenMovementsService(marketId, division), MarketsPlayTokenMovementsService(marketId, division),
+        MarketsPlayTokenDeleteMovementService(division, marketId, 0, 0, 0, http::HTTPMethod::delete_));
 }
 
 std::shared_ptr<MarketsPlayTabBarController> MarketsPlayTokenDIContainer::makeTabBarController(
@@ -58,11 +108,8 @@ ui::Transition MarketsPlayTokenCoordinator::prepareTransition(MarketsPlayTokenRo
     case K::main: {
         auto hub = diContainer->makeHubController();
         auto purchase = diContainer->makePurchaseController(strongRouter());
-        // The page stands for the purchases list until the shared movements list lands.
-        const auto item = diContainer->relay.value();
-        auto movements = std::make_shared<MarketsPlaceholderController>(
-            "MarketsPlayTokenMovementsList", "Movimenti", std::vector<std::string>{"token", item.name});
-        movements->holds = std::make_shared<ui::StrongRouter<MarketsPlayTokenRoute>>(strongRouter());
+        auto movements = std::make_shared<MarketsPlayTokenMovementsListController>(
+            diContainer->makeMovementsListViewModel(strongRouter()));
         return ui::Transition::push(diContainer->makeTabBarController(hub, purchase, movements));
     }
     case K::purchasePopup: {
@@ -77,7 +124,16 @@ ui::Transition MarketsPlayTokenCoordinator::prepareTransition(MarketsPlayTokenRo
     case K::popup:
         if (!route.popup) break;
         return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popup));
-    case K::teamMovements: break;
+    case K::teamMovements: {
+        if (!route.response || !route.team) break;
+        auto router = strongRouter();
+        auto repository =
+            diContainer->makeTeamMovementsRepository(route.response->tmktp, route.response->lstid, route.team->id);
+        auto model = std::make_shared<MarketsPlayTokenTeamMovementsListViewModel>(
+            *route.response, *route.team, std::move(repository), diContainer->makeMovementsListUseCases(router),
+            diContainer->leagueRepository->leagueType() == LeagueType::velandra);
+        return ui::Transition::push(std::make_shared<MarketsPlayTokenTeamMovementsListController>(model));
+    }
     }
     return ui::Transition::none();
 }

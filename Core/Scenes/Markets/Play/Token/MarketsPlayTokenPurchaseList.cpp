@@ -1,10 +1,11 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include <unordered_map>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
@@ -13,6 +14,7 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -43,34 +45,18 @@ MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayToke
     return {text, "markets_placeholder_cart", false};
 }
 
-namespace {
-
-std::string marketsTokenLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
-
-std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenSearch(const std::vector<MarketsPlayTokenFreeAgent>& players,
-                                                             const std::string& text) {
-    if (text.empty()) return players;
-    const auto needle = marketsTokenLower(text);
-    std::vector<MarketsPlayTokenFreeAgent> found;
-    for (const auto& player : players)
-        if (marketsTokenLower(player.playerName).find(needle) != std::string::npos) found.push_back(player);
-    return found;
-}
-
 MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
     rx::BehaviorRelay<MarketsPlayTokenItem> relay, std::shared_ptr<MarketsPlayTokenRepository> tokenRepository,
     std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel,
     ui::StrongRouter<MarketsPlayTokenRoute> router)
     : itemRelay(std::move(relay)), repository(std::move(tokenRepository)), leagueRepository(std::move(league)),
-      userRepository(std::move(user)) {
+      userRepository(std::move(user)), filter(std::move(freeAgentsFilter)),
+      filterViewModel(std::move(freeAgentsFilterViewModel)) {
     using S = MarketsPlayTokenPurchaseState;
-    using Agents = std::vector<MarketsPlayTokenFreeAgent>;
+    using Agents = std::shared_ptr<const std::vector<MarketsPlayTokenFreeAgent>>;
+    using Batch = std::vector<MarketsPlayFreeAgentsFilterAction>;
     using Rows = std::vector<MarketsPlayTokenPurchaseCellViewModel>;
     auto users = userRepository;
     auto states = rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
@@ -90,22 +76,46 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
                          const auto item = items.value();
                          return repo->getFreeAgents(item.division, item.id, leagues->leagueType());
                      })
-                     .compactMap([](const fnd::Result<Agents>& result) -> std::optional<Agents> {
+                     .compactMap([](const fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>& result)
+                                     -> std::optional<Agents> {
                          if (result.isFailure()) return std::nullopt;
-                         return result.value();
+                         return std::make_shared<const std::vector<MarketsPlayTokenFreeAgent>>(result.value());
                      });
 
-    // Built off the main thread from values; delivered on the main thread.
+    // The filter is touched on this queue only: the loads and the batches of
+    // choices reach it here as immutable copies, the rows leave it as copies.
     auto serial = std::make_shared<rx::SerialDispatchQueueScheduler>("MarketsPlayTokenPurchaseViewModel",
                                                                      dispatch::QoS::userInteractive);
     const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
-    auto rows = rx::combineLatest(loads, searchText.asObservable(), sorting.asObservable())
+    auto engine = filter;
+    // The list the engine holds; read and written on the queue only.
+    auto written = std::make_shared<Agents>();
+    // The bar publishes its first choices shortly after it is built, whenever
+    // the screen binds: they are kept from now on.
+    auto choices = rx::ReplaySubject<Batch>::create(1);
+    filterViewModel->actionsRelay()
+        .asObservable()
+        .subscribe([choices](const Batch& batch) { choices.onNext(batch); })
+        .disposed(disposeBag_);
+    auto rows = rx::combineLatest(loads, choices.asObservable())
                     .observeOn(serial)
-                    .map([isVelandra](const std::tuple<Agents, std::string, MarketsPlayFreeAgentsSortingCriteria>& input) {
+                    .map([engine, written, isVelandra](const std::tuple<Agents, Batch>& input) {
+                        const auto& agents = std::get<0>(input);
+                        if (agents != *written) {
+                            engine->update(std::vector<MarketsPlayGenericFreeAgent>(agents->begin(), agents->end()));
+                            *written = agents;
+                        }
+                        engine->apply(std::get<1>(input));
+                        std::unordered_map<std::int64_t, const MarketsPlayTokenFreeAgent*> byId;
+                        byId.reserve(agents->size());
+                        for (const auto& agent : *agents) byId.emplace(agent.id, &agent);
                         Rows out;
-                        for (const auto& player : marketsPlayTokenSearch(std::get<0>(input), std::get<1>(input)))
-                            out.emplace_back(player, isVelandra, std::get<2>(input),
-                                             MarketsPlayFreeAgentsSortingCriteria::xevp);
+                        for (const auto& player : engine->searchedPlayers()) {
+                            const auto found = byId.find(player.id);
+                            if (found == byId.end()) continue;
+                            out.emplace_back(*found->second, isVelandra, engine->currentSorting(),
+                                             engine->defaultSorting());
+                        }
                         return out;
                     })
                     .observeOn(rx::MainScheduler::instance())
@@ -214,11 +224,11 @@ void MarketsPlayTokenPurchaseController::bindOutputs() {
 
 void MarketsPlayTokenPurchaseController::bindInputs() {
     state_->selected.asObservable().bind(viewModel->selectedCell).disposed(disposeBag);
-    auto search = viewModel->searchText;
-    searchField->addAction(ui::ControlEvent::editingChanged,
-                           [search](ui::Control& control) {
-                               search.accept(static_cast<ui::TextField&>(control).text());
-                           });
+    auto search = viewModel->filterViewModel->searchedText();
+    searchField->addAction(ui::ControlEvent::editingChanged, [search](ui::Control& control) mutable {
+        const auto text = static_cast<ui::TextField&>(control).text();
+        search.accept(text.empty() ? std::nullopt : std::optional<std::string>(text));
+    });
 }
 
 void MarketsPlayTokenPurchaseController::viewWillAppear(bool animated) {

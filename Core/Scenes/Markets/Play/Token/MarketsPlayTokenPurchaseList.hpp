@@ -2,10 +2,12 @@
 // The purchase list, the token market's second tab: while the user's team
 // may buy it lists the free agents with their line-up for the matchday
 // (loaded at every appearance), else it says why. A tap on a row that may be
-// bought asks for the purchase popup. Until the shared free-agents filter
-// bar joins it, the list is sorted by the server and narrowed by a search
-// text of its own; rows are built on the list's serial queue from values
-// only, so no object is shared with the main thread.
+// bought asks for the purchase popup. The shared filter engine sorts and
+// narrows the list by the filter bar's choices; it is touched only on the
+// list's own serial queue (each new list and each batch of choices reach it
+// there as copies), and rows reach the main thread as copies. Until the
+// shared filter bar's view lands, the screen's search field feeds the bar's
+// model.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@ namespace drovo {
 
 class MarketsLeagueRepository;
 class MarketsPlayEmptyView;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayTokenRepository;
 class MarketsUserRepository;
 struct MarketsPlayTokenRoute;
@@ -38,24 +42,20 @@ struct MarketsPlayTokenRoute;
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
                                                                             bool isListEmpty);
 
-// The players whose lower-cased name holds the lower-cased text; all for an empty text.
-CORE_EXPORT std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenSearch(
-    const std::vector<MarketsPlayTokenFreeAgent>& players, const std::string& text);
-
 class CORE_EXPORT MarketsPlayTokenPurchaseViewModel {
 public:
     MarketsPlayTokenPurchaseViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
                                       std::shared_ptr<MarketsPlayTokenRepository> repository,
                                       std::shared_ptr<MarketsLeagueRepository> leagueRepository,
                                       std::shared_ptr<MarketsUserRepository> userRepository,
+                                      std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                      std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
                                       ui::StrongRouter<MarketsPlayTokenRoute> router);
     ~MarketsPlayTokenPurchaseViewModel();
 
     // Inputs.
     rx::PublishRelay<rx::Void> refreshData;
     rx::PublishRelay<MarketsPlayTokenPurchaseCellViewModel> selectedCell;
-    rx::BehaviorRelay<std::string> searchText{std::string()};
-    rx::BehaviorRelay<MarketsPlayFreeAgentsSortingCriteria> sorting{MarketsPlayFreeAgentsSortingCriteria::xevp};
 
     // Outputs.
     rx::Driver<bool> areFiltersHidden;
@@ -68,6 +68,9 @@ public:
     const std::shared_ptr<MarketsPlayTokenRepository> repository;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
+    // Touched only on the list's serial queue once the model is built.
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
 
 private:
     rx::DisposeBag disposeBag_;

@@ -5,6 +5,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -12,9 +14,12 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
 
@@ -162,6 +167,61 @@ void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewM
     playerNameLabel->setText(model.playerName);
     teamLabel->setText(model.teamName);
     matchDayLabel->setText(model.matchDayText);
+}
+
+MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
+    setFrame({0, 0, 390, 96});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string p = "MarketsPlayTokenMovementCell.";
+    playerView = marketsTokenOutlet<MarketsPlayPlayerView>(content, p + "playerView", {16, 16, 64, 64});
+    playerNameLabel = marketsTokenOutlet<ui::Label>(content, p + "playerNameLabel", {92, 12, 240, 22});
+    playerTeamLabel = marketsTokenOutlet<ui::Label>(content, p + "playerTeamLabel", {92, 34, 240, 18});
+    purchaserContainer = marketsTokenOutlet<ui::View>(content, p + "purchaserContainer", {92, 56, 180, 24});
+    purchaserLabel = marketsTokenOutlet<ui::Label>(*purchaserContainer, p + "purchaserLabel", {8, 3, 164, 18});
+    matchDayLabel = marketsTokenOutlet<ui::Label>(content, p + "matchDayLabel", {280, 58, 70, 20});
+    deleteButton = marketsTokenOutlet<ui::Button>(content, p + "deleteButton", {342, 12, 32, 32});
+    deleteButton->setImage(ui::Image::systemNamed("trash"));
+}
+
+MarketsPlayTokenMovementCell::~MarketsPlayTokenMovementCell() = default;
+
+void MarketsPlayTokenMovementCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+}
+
+void MarketsPlayTokenMovementCell::configure(const MarketsPlayTokenMovementCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    playerTeamLabel->setText(model.playerTeam);
+    purchaserContainer->setBackgroundColor(model.purchaserContainerColor);
+    purchaserLabel->setText(model.purchaserText);
+    purchaserLabel->textColor = model.purchaserTextColor;
+    matchDayLabel->setText(model.matchDayText);
+    deleteButton->setHidden(model.isDeleteButtonHidden);
+    disposeBag_ = rx::DisposeBag();
+    auto relay = model.deleteButtonRelay;
+    auto purchaser = model.purchaser;
+    ui::reactive::tap(deleteButton)
+        .subscribe([relay, purchaser](const rx::Void&) mutable { relay.accept(purchaser); })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayTokenTeamMovementsListHeader::MarketsPlayTokenTeamMovementsListHeader(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTokenTeamMovementsListHeader.";
+    imageView = marketsTokenOutlet<pictoran::DownloadableImageView>(*this, p + "imageView", {16, 16, 64, 64});
+    teamNameLabel = marketsTokenOutlet<ui::Label>(*this, p + "teamNameLabel", {92, 24, 282, 24});
+    managerNameLabel = marketsTokenOutlet<ui::Label>(*this, p + "managerNameLabel", {92, 50, 282, 20});
+}
+
+MarketsPlayTokenTeamMovementsListHeader::~MarketsPlayTokenTeamMovementsListHeader() = default;
+
+void MarketsPlayTokenTeamMovementsListHeader::configure(const MarketsPlayTokenTeamMovementsListHeaderViewModel& model) {
+    imageView->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(model.teamName);
+    managerNameLabel->setText(model.managerName);
 }
 
 } // namespace drovo

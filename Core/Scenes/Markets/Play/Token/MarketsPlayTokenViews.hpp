@@ -1,12 +1,14 @@
 #pragma once
 // The token market's views, built in code (accessibility identifiers
 // "<Class>.<outlet>"): the line-up row, the avatar with its ring, the
-// purchase list's row and the hub's card of the bought player. Cells are
+// purchase list's row, the hub's card of the bought player, a purchase of the
+// movements lists and one team's header there. Cells are
 // registered and dequeued under their class names.
 #include <memory>
 #include <string>
 
 #include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/View.hpp"
@@ -15,6 +17,7 @@ namespace pictoran {
 class DownloadableImageView;
 }
 namespace ui {
+class Button;
 class ImageView;
 class Label;
 } // namespace ui
@@ -31,6 +34,8 @@ struct MarketsPlayTokenFreeAgentStateViewModel;
 struct MarketsPlayTokenPlayerViewModel;
 struct MarketsPlayTokenPurchaseCellViewModel;
 struct MarketsPlayTokenPlayerCellViewModel;
+struct MarketsPlayTokenMovementCellViewModel;
+struct MarketsPlayTokenTeamMovementsListHeaderViewModel;
 
 class CORE_EXPORT MarketsPlayTokenFreeAgentStateView : public ui::View {
 public:
@@ -118,6 +123,41 @@ public:
     std::shared_ptr<ui::Label> playerNameLabel;
     std::shared_ptr<ui::Label> teamLabel;
     std::shared_ptr<ui::Label> matchDayLabel;
+};
+
+// A purchase of the movements lists: its delete button sends the row's
+// purchaser into the row's relay, and a reused cell never sends for the row it showed before.
+class CORE_EXPORT MarketsPlayTokenMovementCell : public ui::TableViewCell {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenMovementCell";
+    MarketsPlayTokenMovementCell();
+    ~MarketsPlayTokenMovementCell() override;
+    std::string className() const override { return typeName; }
+    void prepareForReuse() override;
+    void configure(const MarketsPlayTokenMovementCellViewModel& model);
+
+    std::shared_ptr<MarketsPlayPlayerView> playerView;
+    std::shared_ptr<ui::Label> playerNameLabel;
+    std::shared_ptr<ui::Label> playerTeamLabel;
+    std::shared_ptr<ui::View> purchaserContainer;
+    std::shared_ptr<ui::Label> purchaserLabel;
+    std::shared_ptr<ui::Label> matchDayLabel;
+    std::shared_ptr<ui::Button> deleteButton;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+// One fantasy team's logo, name and manager above its purchases.
+class CORE_EXPORT MarketsPlayTokenTeamMovementsListHeader : public ui::View {
+public:
+    explicit MarketsPlayTokenTeamMovementsListHeader(ui::Rect frame = {0, 0, 390, 96});
+    ~MarketsPlayTokenTeamMovementsListHeader() override;
+    void configure(const MarketsPlayTokenTeamMovementsListHeaderViewModel& model);
+
+    std::shared_ptr<pictoran::DownloadableImageView> imageView;
+    std::shared_ptr<ui::Label> teamNameLabel;
+    std::shared_ptr<ui::Label> managerNameLabel;
 };
 
 } // namespace drovo

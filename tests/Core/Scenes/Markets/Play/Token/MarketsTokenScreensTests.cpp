@@ -4,6 +4,7 @@
 // search, and the purchase popup's single purchase and toasts.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
@@ -225,6 +226,43 @@ TEST_F(MarketsTokenScreensTest, TheListLoadsAtEveryAppearanceAndSearchesByName) 
     settle();
     showPurchases();
     ASSERT_TRUE(waitForRequests(tokenAgentsPath, 2));
+}
+
+TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    storePlayer(10, "Rossi", "D", 12);
+    answer(tokenAgentsPath, agents());
+    open(tokenItem());
+    showPurchases();
+    ASSERT_TRUE(waitForRows(2));
+    auto list = purchaseList();
+    auto third = [&](int row) {
+        auto cell = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, row}));
+        return cell ? labelText(cell->thirdStatisticsLabel) : std::string("(none)");
+    };
+    EXPECT_EQ(third(0), "1") << "the XEV value while sorting by it";
+    auto& bar = *list->viewModel->filterViewModel;
+    bar.selectedSorting().accept(MarketsPlayFreeAgentsSortingCriteria::quotation);
+    settle();
+    EXPECT_EQ(third(0), "30");
+    EXPECT_EQ(third(1), "12");
+    bar.selectedSorting().accept(MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark);
+    settle();
+    EXPECT_EQ(third(0), "1") << "other sortings show the default's value";
+    bar.showPurchasable().accept(true);
+    settle();
+    ASSERT_EQ(list->tableView->numberOfRows(0), 1);
+    auto only = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(only);
+    EXPECT_EQ(labelText(only->nameLabel), "Bianchi");
+
+    tabBar()->setSelectedIndex(0);
+    settle();
+    showPurchases();
+    ASSERT_TRUE(waitForRequests(tokenAgentsPath, 2));
+    settle();
+    EXPECT_EQ(list->tableView->numberOfRows(0), 1) << "the new list filtered as before";
 }
 
 TEST_F(MarketsTokenScreensTest, WhyTheTeamCannotBuyAndNoRequest) {

@@ -1,0 +1,163 @@
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo {
+
+MarketsPlayTokenMovementsListUseCases::MarketsPlayTokenMovementsListUseCases(
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlayRepository> play, ui::StrongRouter<MarketsPlayTokenRoute> strongRouter)
+    : leagueRepository(std::move(league)), userRepository(std::move(user)), playRepository(std::move(play)),
+      router(std::move(strongRouter)) {}
+
+std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
+    const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases) {
+    std::vector<MarketsPlayTokenMovementsRow> rows;
+    if (records.empty()) return rows;
+    const bool isAdmin = useCases.userRepository->isAdmin();
+    const auto userTeam = useCases.userRepository->teamId();
+    for (const auto& record : records) {
+        if (!record.pid || !record.mday || !record.tid) continue;
+        const auto matchDay = marketsPlayTokenDecimal(*record.mday);
+        if (!matchDay) continue;
+        auto player = useCases.playRepository->player(*record.pid);
+        if (!player) continue;
+        auto team = useCases.leagueRepository->team(*record.tid);
+        if (!team) continue;
+        rows.push_back({std::move(*player),
+                        {*record.tid, *matchDay, *record.pid, team->name, isAdmin, userTeam == *record.tid}});
+    }
+    return rows;
+}
+
+MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
+    const MarketsPlayer& player, bool isVelandra, const MarketsPlayTokenMovementsPurchaser& buyer)
+    : purchaser(buyer), playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
+      playerName(player.name), playerTeam(player.teamName),
+      purchaserContainerColor(assetColor(buyer.isUser ? "D" : "primaryContainer")),
+      purchaserTextColor(assetColor(buyer.isUser ? "onPrimary" : "primary")),
+      purchaserText("Acquistato da " + buyer.name), matchDayText("Turno " + std::to_string(buyer.matchDay)) {}
+
+MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
+    const MarketsPlayer& player, bool isVelandra, const MarketsPlayTokenMovementsPurchaser& buyer,
+    const MarketsPlayTokenItem& item, rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> relay)
+    : MarketsPlayTokenMovementCellViewModel(player, isVelandra, buyer) {
+    isDeleteButtonHidden = !(buyer.isAdmin && buyer.matchDay == item.matchDay);
+    deleteButtonRelay = std::move(relay);
+}
+
+struct MarketsPlayTokenMovementsListNetworkRepository::State {
+    MarketsPlayTokenMovementsService service;
+    MarketsPlayTokenMovementsService teamService;
+    MarketsPlayTokenDeleteMovementService deleteMovementService;
+    Purchases items;
+    bool isLoading = false;
+};
+
+MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository(
+    const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
+    const MarketsPlayTokenDeleteMovementService& deleteMovementService, Purchases items,
+    std::optional<std::int64_t> lastId, std::optional<std::int64_t> teamId)
+    : state_(std::make_unique<State>(State{service, teamService, deleteMovementService, std::move(items), false})) {
+    state_->service.lastId = lastId;
+    state_->service.teamId = teamId;
+}
+
+MarketsPlayTokenMovementsListNetworkRepository::~MarketsPlayTokenMovementsListNetworkRepository() = default;
+
+const MarketsPlayTokenMovementsListNetworkRepository::Purchases&
+MarketsPlayTokenMovementsListNetworkRepository::items() const {
+    return state_->items;
+}
+void MarketsPlayTokenMovementsListNetworkRepository::setItems(Purchases items) { state_->items = std::move(items); }
+bool MarketsPlayTokenMovementsListNetworkRepository::hasMore() const { return state_->service.lastId.has_value(); }
+bool MarketsPlayTokenMovementsListNetworkRepository::isLoading() const { return state_->isLoading; }
+void MarketsPlayTokenMovementsListNetworkRepository::setLoading(bool loading) { state_->isLoading = loading; }
+MarketsPlayTokenMovementsService& MarketsPlayTokenMovementsListNetworkRepository::service() { return state_->service; }
+MarketsPlayTokenMovementsService& MarketsPlayTokenMovementsListNetworkRepository::teamService() {
+    return state_->teamService;
+}
+MarketsPlayTokenDeleteMovementService& MarketsPlayTokenMovementsListNetworkRepository::deleteMovementService() {
+    return state_->deleteMovementService;
+}
+
+rx::Observable<fnd::Result<MarketsPlayTokenMovementsListNetworkRepository::Purchases>>
+MarketsPlayTokenMovementsListNetworkRepository::loadFirstPage() {
+    using Answer = fnd::Result<Purchases>;
+    std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak = weak_from_this();
+    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
+        auto self = weak.lock();
+        if (!self) return rx::Observable<Answer>::just(Purchases{});
+        self->state_->items.clear();
+        self->state_->service.lastId.reset();
+        return self->fetchPage().map([weak](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) -> Answer {
+            auto repository = weak.lock();
+            if (repository) repository->state_->isLoading = false;
+            if (result.isFailure()) {
+                if (repository) repository->state_->items.clear();
+                return result.error();
+            }
+            if (repository) {
+                repository->state_->items = result.value().tmktp;
+                repository->state_->service.lastId = result.value().lstid;
+            }
+            return result.value().tmktp;
+        });
+    });
+}
+
+rx::Observable<MarketsPlayTokenMovementsListNetworkRepository::Purchases>
+MarketsPlayTokenMovementsListNetworkRepository::loadNextPage() {
+    std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak = weak_from_this();
+    return rx::Observable<Purchases>::deferred([weak]() -> rx::Observable<Purchases> {
+        auto self = weak.lock();
+        if (!self) return rx::Observable<Purchases>::just(Purchases{});
+        return self->fetchPage().map([weak](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) {
+            auto repository = weak.lock();
+            if (!repository) return Purchases{};
+            auto& state = *repository->state_;
+            if (result.isSuccess()) {
+                const auto& page = result.value().tmktp;
+                state.items.insert(state.items.end(), page.begin(), page.end());
+                state.service.lastId = result.value().lstid;
+            }
+            state.isLoading = false;
+            return state.items;
+        });
+    });
+}
+
+rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>
+MarketsPlayTokenMovementsListNetworkRepository::loadTeamMovements(std::int64_t teamId) {
+    state_->teamService.teamId = teamId;
+    return state_->teamService.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility),
+                                                       dispatch::Queue::main());
+}
+
+rx::Observable<fnd::Result<MarketsPlayTokenItem>> MarketsPlayTokenMovementsListNetworkRepository::deletePurchase(
+    std::int64_t playerId, std::int64_t teamId, std::int64_t matchDay) {
+    using Answer = fnd::Result<MarketsPlayTokenItem>;
+    auto& service = state_->deleteMovementService;
+    service.playerId = playerId;
+    service.teamId = teamId;
+    service.matchDay = matchDay;
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlayTokenItemDTO>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            return MarketsPlayTokenItem(result.value());
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>
+DefaultMarketsPlayTokenMovementsListNetworkRepository::fetchPage() {
+    setLoading(true);
+    return service().requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+}
+
+} // namespace drovo

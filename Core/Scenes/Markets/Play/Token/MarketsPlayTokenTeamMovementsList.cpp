@@ -1,0 +1,199 @@
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+using TokenTeamRows = MarketsPlayTokenTeamMovementsListViewModel::Rows;
+
+struct MarketsPlayTokenTeamMovementsListViewModel::State : std::enable_shared_from_this<State> {
+    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository;
+    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
+    bool isVelandra = false;
+    rx::ReplaySubject<TokenTeamRows> dataSource = rx::ReplaySubject<TokenTeamRows>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::SerialDisposable nextPage;
+    rx::DisposeBag disposeBag;
+
+    ~State() { nextPage.dispose(); }
+
+    void show(const std::vector<MarketsPlayTokenPurchaseItemDTO>& records) {
+        TokenTeamRows rows;
+        for (const auto& row : marketsPlayTokenPurchaseRows(records, *useCases))
+            rows.push_back(std::make_shared<const MarketsPlayTokenMovementCellViewModel>(row.player, isVelandra,
+                                                                                          row.purchaser));
+        showActivityIndicator.onNext(false);
+        emptyViewModel.onNext(rows.empty() ? MarketsPlayEmptyViewModel{"Nessun movimento disponibile",
+                                                                       "markets_placeholder_cart", false}
+                                           : MarketsPlayEmptyViewModel{"", "", true});
+        dataSource.onNext(std::move(rows));
+    }
+
+    void next() {
+        if (!repository->hasMore()) return;
+        showActivityIndicator.onNext(true);
+        if (repository->isLoading()) return;
+        std::weak_ptr<State> weak = weak_from_this();
+        nextPage.set(repository->loadNextPage()
+                         .observeOn(rx::MainScheduler::instance())
+                         .take(1)
+                         .subscribe([weak](const std::vector<MarketsPlayTokenPurchaseItemDTO>& all) {
+                             if (auto self = weak.lock()) self->show(all);
+                         }));
+    }
+};
+
+MarketsPlayTokenTeamMovementsListViewModel::MarketsPlayTokenTeamMovementsListViewModel(
+    const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
+    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
+    std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
+    : tableHeaderViewModel{team.logoURL, team.name, team.managerName}, networkRepository(std::move(repository)),
+      useCases(std::move(cases)), state_(std::make_shared<State>()) {
+    state_->repository = networkRepository;
+    state_->useCases = useCases;
+    state_->isVelandra = isVelandra;
+    std::weak_ptr<State> weak = state_;
+    loadNext.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->next();
+        })
+        .disposed(state_->disposeBag);
+    state_->show(response.tmktp);
+}
+
+MarketsPlayTokenTeamMovementsListViewModel::~MarketsPlayTokenTeamMovementsListViewModel() = default;
+
+rx::Observable<TokenTeamRows> MarketsPlayTokenTeamMovementsListViewModel::dataSource() const {
+    return state_->dataSource.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayTokenTeamMovementsListViewModel::emptyViewModel() const {
+    return state_->emptyViewModel.asObservable();
+}
+rx::Observable<bool> MarketsPlayTokenTeamMovementsListViewModel::showActivityIndicator() const {
+    return state_->showActivityIndicator.asObservable();
+}
+
+struct MarketsPlayTokenTeamMovementsListController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    TokenTeamRows rows;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayTokenMovementCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayTokenMovementCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(*rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+};
+
+MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListController(
+    std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> model)
+    : BaseViewController(ClassName(typeName)),
+      tableView(std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain)),
+      emptyView(std::make_shared<MarketsPlayEmptyView>()),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      tableViewHeader(std::make_shared<MarketsPlayTokenTeamMovementsListHeader>()), viewModel(std::move(model)),
+      state_(std::make_shared<State>()) {
+    const std::string p = std::string(typeName) + ".";
+    tableView->accessibilityIdentifier = p + "tableView";
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    activityIndicator->accessibilityIdentifier = p + "activityIndicator";
+}
+
+MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListController() = default;
+
+void MarketsPlayTokenTeamMovementsListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(assetColor("surface2"));
+    tableView->setFrame(root->bounds());
+    root->addSubview(tableView);
+    const auto table = tableView->frame();
+    emptyView->setFrame({table.origin.x, table.origin.y + 116, table.size.width, table.size.height - 116});
+    root->addSubview(emptyView);
+    setView(root);
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewDidLoad() {
+    tableView->registerClass<MarketsPlayTokenMovementCell>(MarketsPlayTokenMovementCell::typeName);
+    tableView->setBackgroundColor(ui::Color::clear());
+    tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
+    tableView->rowHeight = 96;
+    tableView->contentInset.bottom = 40;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 80});
+    footer->setBackgroundColor(ui::Color::clear());
+    activityIndicator->hidesWhenStopped = true;
+    activityIndicator->setFrame({185, 36, 20, 20});
+    activityIndicator->stopAnimating();
+    footer->addSubview(activityIndicator);
+    tableView->setTableFooterView(footer);
+    tableView->setTableHeaderView(tableViewHeader);
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    if (auto header = tableView->tableHeaderView()) {
+        auto frame = header->frame();
+        frame.size.height = header->systemLayoutSizeFitting(ui::layoutFittingCompressedSize).height;
+        header->setFrame(frame);
+    }
+}
+
+void MarketsPlayTokenTeamMovementsListController::viewWillAppear(bool animated) {
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, false);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayTokenTeamMovementsListController::bindOutputs() {
+    tableViewHeader->configure(viewModel->tableHeaderViewModel);
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource()
+        .subscribe([weakState, weakTable](const TokenTeamRows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([weakIndicator](bool show) {
+            auto indicator = weakIndicator.lock();
+            if (!indicator) return;
+            if (show) indicator->startAnimating();
+            else indicator->stopAnimating();
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayTokenTeamMovementsListController::bindInputs() {
+    auto next = viewModel->loadNext;
+    ui::reachedBottom(tableView).subscribe([next](const rx::Void&) mutable { next.accept(rx::Void{}); }).disposed(disposeBag);
+}
+
+} // namespace drovo
