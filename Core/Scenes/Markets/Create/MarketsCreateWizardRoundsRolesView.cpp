@@ -1,16 +1,22 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 
+#include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
-MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect frame) : ui::View(frame) {
+MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect frame)
+    : ui::View(frame), stackView(std::make_shared<ui::StackView>()) {
     accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView";
-    stackView = std::make_shared<ui::StackView>();
-    stackView->setFrame(bounds());
     stackView->accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView.stackView";
-    addSubview(stackView);
+    stackView->axis = ui::StackView::Axis::horizontal;
+    stackView->distribution = ui::StackView::Distribution::fillEqually;
+    stackView->spacing = 6;
+    addFullSizeSubview(*this, stackView);
 }
 
 void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlayerRole>& roles) {
@@ -18,20 +24,31 @@ void MarketsCreateWizardRoundsRolesView::configure(const std::vector<MarketsPlay
         stackView->removeArrangedSubview(badge);
         badge->removeFromSuperview();
     }
-    for (std::size_t i = 0; i < roles.size(); ++i) {
-        auto badge = std::make_shared<LabelSmall>(ui::Rect{28.0 * static_cast<double>(i), 0, 24, 24});
-        badge->setText(abbreviation(roles[i]));
-        badge->setBackgroundColor(color(roles[i]));
-        badge->layer().cornerRadius = 12;
-        badge->textAlignment = ui::TextAlignment::center;
-        stackView->addArrangedSubview(badge);
-    }
+    for (auto role : roles) addRoleBadge(role);
+}
+
+void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
+    auto badge = std::make_shared<RoundedView>(ui::Rect{0, 0, 22, 22});
+    badge->translatesAutoresizingMaskIntoConstraints = false;
+    badge->setBackgroundColor(color(role));
+    badge->heightAnchor().constraintEqualToConstant(22)->setActive(true);
+    badge->widthAnchor().constraintEqualToConstant(22)->setActive(true);
+    auto label = std::make_shared<LabelSmall>(ui::Rect{});
+    label->translatesAutoresizingMaskIntoConstraints = false;
+    label->textColor = assetColor("onPrimary");
+    label->setText(abbreviation(role));
+    label->textAlignment = ui::TextAlignment::center;
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.8;
+    addPinnedSubview(*badge, label, {3, 0, 3, 0});
+    stackView->addArrangedSubview(badge);
 }
 
 std::vector<std::string> MarketsCreateWizardRoundsRolesView::badgeTexts() const {
     std::vector<std::string> texts;
-    for (const auto& view : stackView->arrangedSubviews())
-        if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) texts.push_back(label->text().value_or(""));
+    for (const auto& badge : stackView->arrangedSubviews())
+        for (const auto& view : badge->subviews())
+            if (auto label = std::dynamic_pointer_cast<ui::Label>(view)) texts.push_back(label->text().value_or(""));
     return texts;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The roles of a round as a row of role badges (the role's colour and short
-// label), in the order given; each configuration replaces the previous badges.
+// The roles of a round as a row of 22-point role badges (the role's colour,
+// its short label in "onPrimary"), 6 points apart, in the order given; each
+// configuration replaces the previous badges.
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class CORE_EXPORT MarketsCreateWizardRoundsRolesView : public ui::View {
 public:
     explicit MarketsCreateWizardRoundsRolesView(ui::Rect frame = {0, 0, 200, 24});
     void configure(const std::vector<MarketsPlayerRole>& roles);
+    void addRoleBadge(MarketsPlayerRole role);
     // The badges' texts, in order.
     std::vector<std::string> badgeTexts() const;
 

@@ -6,50 +6,66 @@ namespace drovo {
 
 namespace {
 
-CollectionLayoutSection simulatorLayoutStarters() {
-    return {60, 1, std::string(MatchDetailSimulatorHeaderView::typeName), 42, {}};
+// Full-width items of an estimated height, one per group.
+ui::LayoutSection simulatorLayoutRows(double estimatedHeight) {
+    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::estimated(estimatedHeight)};
+    ui::LayoutSection section;
+    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+    return section;
 }
-CollectionLayoutSection simulatorLayoutBench() {
-    return {60, 1, std::string(MatchDetailSimulatorBenchHeader::typeName), 42, {0, 0, 0, 0}};
+
+ui::LayoutSection simulatorLayoutWithHeader(const char* kind) {
+    auto section = simulatorLayoutRows(60);
+    section.boundarySupplementaryItems.push_back(
+        {{ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::estimated(42)}, kind,
+         ui::LayoutBoundarySupplementaryItem::Alignment::top});
+    return section;
 }
-CollectionLayoutSection simulatorLayoutFooter() { return {100, 1, std::nullopt, 0, {}}; }
+
+ui::LayoutSection simulatorLayoutStarters() { return simulatorLayoutWithHeader(MatchDetailSimulatorHeaderView::typeName); }
+ui::LayoutSection simulatorLayoutBench() { return simulatorLayoutWithHeader(MatchDetailSimulatorBenchHeader::typeName); }
+
+template <class Provider>
+std::shared_ptr<ui::CollectionViewLayout> simulatorLayout(const std::shared_ptr<Provider>& provider) {
+    std::weak_ptr<Provider> weak = provider;
+    return std::make_shared<ui::CollectionViewCompositionalLayout>(
+        [weak](int index, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
+            auto self = weak.lock();
+            if (!self) return std::nullopt;
+            return self->section(index);
+        });
+}
 
 } // namespace
 
-std::shared_ptr<ui::CollectionViewLayout> MatchDetailSimulatorResultsLayoutProvider::layout() {
-    std::weak_ptr<MatchDetailSimulatorResultsLayoutProvider> weak = shared_from_this();
-    return std::make_shared<CollectionListLayout>([weak](int index) -> std::optional<CollectionLayoutSection> {
-        auto self = weak.lock();
-        if (!self) return std::nullopt;
-        return self->section(index);
-    });
-}
-
-std::optional<CollectionLayoutSection> MatchDetailSimulatorResultsLayoutProvider::section(int index) const {
-    auto owner = delegate.lock();
-    if (!owner) return CollectionLayoutSection::placeholder();
-    auto kind = owner->resultsSectionKind(index);
-    if (!kind) return CollectionLayoutSection::placeholder();
-    switch (*kind) {
+ui::LayoutSection MatchDetailSimulatorResultsLayoutProvider::section(MatchDetailSimulatorSectionType::Kind kind) {
+    switch (kind) {
     case MatchDetailSimulatorSectionType::Kind::startersList: return simulatorLayoutStarters();
     case MatchDetailSimulatorSectionType::Kind::benchList: return simulatorLayoutBench();
-    case MatchDetailSimulatorSectionType::Kind::footer: return simulatorLayoutFooter();
+    case MatchDetailSimulatorSectionType::Kind::footer: return simulatorLayoutRows(100);
     }
-    return CollectionLayoutSection::placeholder();
+    return emptySection();
+}
+
+std::shared_ptr<ui::CollectionViewLayout> MatchDetailSimulatorResultsLayoutProvider::layout() {
+    return simulatorLayout(shared_from_this());
+}
+
+ui::LayoutSection MatchDetailSimulatorResultsLayoutProvider::section(int index) const {
+    auto owner = delegate.lock();
+    if (!owner) return emptySection();
+    auto kind = owner->resultsSectionKind(index);
+    if (!kind) return emptySection();
+    return section(*kind);
 }
 
 std::shared_ptr<ui::CollectionViewLayout> MatchDetailSimulatorEditLayoutProvider::layout() {
-    std::weak_ptr<MatchDetailSimulatorEditLayoutProvider> weak = shared_from_this();
-    return std::make_shared<CollectionListLayout>([weak](int index) -> std::optional<CollectionLayoutSection> {
-        auto self = weak.lock();
-        if (!self) return std::nullopt;
-        return self->section(index);
-    });
+    return simulatorLayout(shared_from_this());
 }
 
-std::optional<CollectionLayoutSection> MatchDetailSimulatorEditLayoutProvider::section(int index) const {
+ui::LayoutSection MatchDetailSimulatorEditLayoutProvider::section(int index) const {
     auto owner = delegate.lock();
-    if (!owner) return CollectionLayoutSection::placeholder();
+    if (!owner) return emptySection();
     auto kind = owner->editSectionKind(index);
     if (kind == MatchDetailSimulatorEditSectionType::Kind::bench) return simulatorLayoutBench();
     return simulatorLayoutStarters();

@@ -1,9 +1,10 @@
 #pragma once
-// The list layouts of the two what-if screens. Each asks its delegate (the
-// screen, held weakly) for the current section kinds: starters get
-// full-width rows of 60 under a 42-point header, the bench the same with its
-// own header, the results footer one row of 100. A gone delegate answers the
-// placeholder section; a gone provider no section.
+// The compositional layouts of the two what-if screens. Each asks its
+// delegate (the screen, held weakly) for the current section kinds: starters
+// get full-width rows of an estimated 60 under an estimated 42-point header,
+// the bench the same with its own header, the results footer one row of an
+// estimated 100. A gone delegate answers the placeholder section; a gone
+// provider no section.
 #include <memory>
 #include <optional>
 
@@ -30,7 +31,8 @@ class CORE_EXPORT MatchDetailSimulatorResultsLayoutProvider
       public std::enable_shared_from_this<MatchDetailSimulatorResultsLayoutProvider> {
 public:
     std::shared_ptr<ui::CollectionViewLayout> layout() override;
-    std::optional<CollectionLayoutSection> section(int index) const;
+    ui::LayoutSection section(int index) const;
+    static ui::LayoutSection section(MatchDetailSimulatorSectionType::Kind kind);
     std::weak_ptr<const MatchDetailSimulatorResultsLayoutProviderDelegate> delegate;
 };
 
@@ -39,7 +41,7 @@ class CORE_EXPORT MatchDetailSimulatorEditLayoutProvider
       public std::enable_shared_from_this<MatchDetailSimulatorEditLayoutProvider> {
 public:
     std::shared_ptr<ui::CollectionViewLayout> layout() override;
-    std::optional<CollectionLayoutSection> section(int index) const;
+    ui::LayoutSection section(int index) const;
     std::weak_ptr<const MatchDetailSimulatorEditLayoutProviderDelegate> delegate;
 };
 

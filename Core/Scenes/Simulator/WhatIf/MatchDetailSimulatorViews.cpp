@@ -2,6 +2,8 @@
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
@@ -29,19 +31,31 @@ std::shared_ptr<V> simulatorViewsMake(ui::View& parent, const std::string& ident
     return view;
 }
 
-MatchDetailSimulatorRowHalf simulatorViewsHalf(ui::View& parent, const std::string& prefix, double x) {
-    MatchDetailSimulatorRowHalf half;
+void simulatorViewsHalf(MatchDetailSimulatorRowHalf& half, ui::View& parent, const std::string& prefix, double x) {
     half.playerView = simulatorViewsMake<ui::View>(parent, prefix + "PlayerView", {x, 0, 195, 40});
     auto& view = *half.playerView;
     half.playerLabel = simulatorViewsMake<ui::Label>(view, prefix + "PlayerLabel", {30, 0, 110, 20});
-    half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{30, 22, 90, 16});
-    half.roles->setIdentifier(prefix + "Roles");
-    view.addSubview(half.roles);
-    half.compactRole = simulatorViewsMake<ui::View>(view, prefix + "CompactRole", {0, 0, 4, 40});
     half.captainImageView = simulatorViewsMake<ui::ImageView>(view, prefix + "CaptainImageView", {140, 10, 16, 16});
-    half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {160, 0, 6, 6});
     half.voteView = simulatorViewsMake<ui::View>(view, prefix + "VoteView", {165, 5, 30, 30});
     half.voteLabel = simulatorViewsMake<ui::Label>(*half.voteView, prefix + "VoteLabel", {0, 0, 30, 30});
+}
+
+MatchDetailSimulatorResultRowHalf simulatorViewsResultHalf(ui::View& parent, const std::string& prefix, double x) {
+    MatchDetailSimulatorResultRowHalf half;
+    simulatorViewsHalf(half, parent, prefix, x);
+    auto& view = *half.playerView;
+    half.role = simulatorViewsMake<MatchDetailRolesView>(view, prefix + "Role", {30, 22, 54, 16});
+    half.compactRole = simulatorViewsMake<MatchDetailRolesCompactView>(view, prefix + "CompactRole", {0, 12, 16, 16});
+    half.malus = simulatorViewsMake<ui::View>(view, prefix + "Malus", {160, 0, 6, 6});
+    return half;
+}
+
+MatchDetailSimulatorEditRowHalf simulatorViewsEditHalf(ui::View& parent, const std::string& prefix, double x) {
+    MatchDetailSimulatorEditRowHalf half;
+    simulatorViewsHalf(half, parent, prefix, x);
+    half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{30, 22, 90, 16});
+    half.roles->setIdentifier(prefix + "PlayerRoles");
+    half.playerView->addSubview(half.roles);
     return half;
 }
 
@@ -52,7 +66,7 @@ void simulatorViewsCaptain(ui::ImageView& image, bool captain, bool vice) {
                           : nullptr;
 }
 
-void simulatorViewsShowResultHalf(MatchDetailSimulatorRowHalf& half,
+void simulatorViewsShowResultHalf(MatchDetailSimulatorResultRowHalf& half,
                                   const std::optional<MatchDetailSimulatorPlayerCellViewModel>& player,
                                   MatchDetailSimulatorPlayersCellViewModel::PlayerState state) {
     using State = MatchDetailSimulatorPlayersCellViewModel::PlayerState;
@@ -64,18 +78,10 @@ void simulatorViewsShowResultHalf(MatchDetailSimulatorRowHalf& half,
         half.voteLabel->setText(player->vote);
         half.voteLabel->textColor = player->voteColor;
         half.playerLabel->setText(player->name);
-        // One coloured mark for the first role, no letters.
-        const auto& roles = player->playerRolesViewModel;
-        for (std::size_t i = 0; i < half.roles->labels.size(); ++i) {
-            const bool shown = i == 0 && !roles.availability.empty() && roles.availability[0];
-            half.roles->labelContainers[i]->setHidden(!shown);
-            half.roles->labels[i]->setText("");
-            half.roles->labelContainers[i]->setBackgroundColor(shown && !roles.colors.empty() ? roles.colors[0]
-                                                                                              : ui::Color::clear());
-        }
+        half.role->showFirstRole(player->playerRolesViewModel.availability, player->playerRolesViewModel.colors);
         half.malus->setAlpha(player->isMalusHidden ? 0 : 1);
         simulatorViewsCaptain(*half.captainImageView, player->isCaptain, player->isViceCaptain);
-        half.roles->setHidden(false);
+        half.role->setHidden(false);
         half.compactRole->setHidden(true);
         return;
     }
@@ -86,7 +92,7 @@ void simulatorViewsShowResultHalf(MatchDetailSimulatorRowHalf& half,
         half.playerView->setHidden(false);
         half.playerView->setAlpha(0.5);
         half.captainImageView->setHidden(true);
-        half.roles->setHidden(true);
+        half.role->setHidden(true);
         half.compactRole->setHidden(true);
         half.malus->setAlpha(0);
         half.voteView->layer().cornerRadius = 6;
@@ -98,7 +104,7 @@ void simulatorViewsShowResultHalf(MatchDetailSimulatorRowHalf& half,
     }
 }
 
-void simulatorViewsShowEditHalf(MatchDetailSimulatorRowHalf& half, const MatchDetailSimulatorEditPlayerViewModel& player) {
+void simulatorViewsShowEditHalf(MatchDetailSimulatorEditRowHalf& half, const MatchDetailSimulatorEditPlayerViewModel& player) {
     half.playerView->setHidden(false);
     half.playerView->setAlpha(player.alpha);
     half.roles->configure(player.playerRolesViewModel);
@@ -205,8 +211,8 @@ void MatchDetailSimulatorBenchHeader::configure(const MatchDetailSimulatorBenchH
 
 MatchDetailSimulatorPlayerCell::MatchDetailSimulatorPlayerCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 40}) {
     auto& content = *contentView();
-    left = simulatorViewsHalf(content, "left", 0);
-    right = simulatorViewsHalf(content, "right", 195);
+    left = simulatorViewsResultHalf(content, "left", 0);
+    right = simulatorViewsResultHalf(content, "right", 195);
     height = simulatorViewsIsVelandra() ? 54 : 40;
 }
 
@@ -217,8 +223,8 @@ void MatchDetailSimulatorPlayerCell::configure(const MatchDetailSimulatorPlayers
 
 MatchDetailSimulatorEditPlayersCell::MatchDetailSimulatorEditPlayersCell() : BaseXIBCollectionCell(ui::Rect{0, 0, 390, 40}) {
     auto& content = *contentView();
-    left = simulatorViewsHalf(content, "left", 0);
-    right = simulatorViewsHalf(content, "right", 195);
+    left = simulatorViewsEditHalf(content, "left", 0);
+    right = simulatorViewsEditHalf(content, "right", 195);
     homePlayerButton = simulatorViewsMake<ui::Button>(*left.playerView, "homePlayerButton", {0, 0, 195, 40});
     awayPlayerButton = simulatorViewsMake<ui::Button>(*right.playerView, "awayPlayerButton", {0, 0, 195, 40});
 }

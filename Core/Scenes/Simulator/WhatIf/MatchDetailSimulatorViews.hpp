@@ -26,6 +26,8 @@ class View;
 
 namespace drovo {
 
+class MatchDetailRolesCompactView;
+class MatchDetailRolesView;
 class MatchDetailSimulatorHeaderViewModel;
 class VelandraSimRolesView;
 struct MatchDetailSimulatorBenchHeaderViewModel;
@@ -64,16 +66,26 @@ public:
     std::shared_ptr<ui::Label> label;
 };
 
-// One half of a row: the player's view, name, role mark, captain mark, vote box.
+// One half of a row: the player's view, name, captain mark, vote box.
 struct MatchDetailSimulatorRowHalf {
     std::shared_ptr<ui::View> playerView;
     std::shared_ptr<ui::Label> playerLabel;
-    std::shared_ptr<VelandraSimRolesView> roles;
-    std::shared_ptr<ui::View> compactRole;
     std::shared_ptr<ui::ImageView> captainImageView;
-    std::shared_ptr<ui::View> malus;
     std::shared_ptr<ui::View> voteView;
     std::shared_ptr<ui::Label> voteLabel;
+};
+
+// A results half adds match detail's role strip (its first role as one
+// coloured mark), the compact role view it hides, and the malus marker.
+struct MatchDetailSimulatorResultRowHalf : MatchDetailSimulatorRowHalf {
+    std::shared_ptr<MatchDetailRolesView> role;
+    std::shared_ptr<MatchDetailRolesCompactView> compactRole;
+    std::shared_ptr<ui::View> malus;
+};
+
+// An edit half shows the player's role badges.
+struct MatchDetailSimulatorEditRowHalf : MatchDetailSimulatorRowHalf {
+    std::shared_ptr<VelandraSimRolesView> roles;
 };
 
 class CORE_EXPORT MatchDetailSimulatorPlayerCell : public BaseXIBCollectionCell {
@@ -82,7 +94,7 @@ public:
     MatchDetailSimulatorPlayerCell();
     std::string className() const override { return typeName; }
     void configure(const MatchDetailSimulatorPlayersCellViewModel& model);
-    MatchDetailSimulatorRowHalf left, right;
+    MatchDetailSimulatorResultRowHalf left, right;
     // 54 in a Velandra league, else 40 (set when the cell is made).
     double height = 40;
 };
@@ -94,7 +106,7 @@ public:
     std::string className() const override { return typeName; }
     void configure(const MatchDetailSimulatorEditPlayersCellViewModel& model);
     void prepareForReuse() override;
-    MatchDetailSimulatorRowHalf left, right;
+    MatchDetailSimulatorEditRowHalf left, right;
     std::shared_ptr<ui::Button> homePlayerButton, awayPlayerButton;
     double leftHeight = 32;
     rx::DisposeBag disposeBag;

@@ -65,8 +65,7 @@ void MarketsCreateWizardPurchasesCellViewModel::sendPurchasesNumber(const std::s
 
 void MarketsCreateWizardPurchasesCellViewModel::openCustomTeams() const {
     if (!purchasesType.isFixed || !purchasesType.count) return;
-    routeRelay.accept({MarketsCreateWizardRoute::Kind::teamsSelection, purchasesType.customTeams, *purchasesType.count,
-                       actionRelay});
+    routeRelay.accept(MarketsCreateWizardRoute::teamsSelection(purchasesType.customTeams, *purchasesType.count, actionRelay));
 }
 
 MarketsCreateWizardPlayersAvailabilityCellViewModel::MarketsCreateWizardPlayersAvailabilityCellViewModel(

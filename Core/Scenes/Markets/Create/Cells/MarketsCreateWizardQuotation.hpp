@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"
@@ -22,17 +23,6 @@
 namespace drovo {
 
 struct MarketsTeam;
-
-// What the wizard's cells ask its coordinator to open: the per-team purchases
-// of a fixed rule with its default number, answering on the action relay.
-struct MarketsCreateWizardRoute {
-    enum class Kind { teamsSelection };
-    Kind kind = Kind::teamsSelection;
-    std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams;
-    std::int64_t defaultNumberOfPurchases = 0;
-    MarketsCreateWizardActionRelay actionRelay;
-};
-using MarketsCreateWizardRouteRelay = rx::PublishRelay<MarketsCreateWizardRoute>;
 
 // The page item both quotation cells send with.
 CORE_EXPORT MarketsCreateWizardPageItemPtr marketsCreateQuotationPurchasesItem();

@@ -160,4 +160,23 @@ std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view tex
     return std::to_string(*number);
 }
 
+std::optional<std::string> marketsCreateTokenThresholdTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                              std::int64_t lower, std::int64_t upper) {
+    auto shown = [lower, upper](std::int64_t value) -> std::optional<std::string> {
+        if (value < lower || value > upper) return std::nullopt;
+        return std::to_string(value);
+    };
+    if (edit.replacement.empty()) {
+        auto digits = marketsCreateDigits(text);
+        if (!digits.empty()) digits.pop_back();
+        if (digits.empty()) return std::string();
+        return shown(marketsCreateDigitsNumber(digits).value_or(0));
+    }
+    auto edited = marketsCreateEditedText(text, edit);
+    if (!edited) return std::nullopt;
+    if (auto number = marketsCreateDigitsNumber(marketsCreateDigits(*edited)))
+        if (auto result = shown(*number)) return result;
+    return shown(marketsCreateDigitsNumber(marketsCreateDigits(edit.replacement)).value_or(0));
+}
+
 } // namespace drovo

@@ -63,4 +63,11 @@ CORE_EXPORT std::optional<std::string> marketsCreateAvailabilityTyping(std::stri
 CORE_EXPORT std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view text,
                                                                         const MarketsCreateTextEdit& edit);
 
+// A token market's exclusion threshold, lower...upper: an insertion whose
+// number falls outside restarts the field with the typed digits alone when
+// those are in range (none typed counts as 0); a deletion of any range drops
+// exactly the last digit (an empty field when none is left).
+CORE_EXPORT std::optional<std::string> marketsCreateTokenThresholdTyping(std::string_view text, const MarketsCreateTextEdit& edit,
+                                                                         std::int64_t lower, std::int64_t upper);
+
 } // namespace drovo

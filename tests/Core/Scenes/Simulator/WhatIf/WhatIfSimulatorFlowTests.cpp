@@ -3,9 +3,12 @@
 // the edit screen, the set-vote popup, the calculation and its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/Players/Model/PlayerRepository.hpp"
@@ -180,6 +183,91 @@ TEST_F(WhatIfSimulatorTest, CalculatingSendsTheEditedMatchAndShowsTheNewResult) 
     calculate();
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_FALSE(server.requests()[1].hasHeader("state"));
+}
+
+TEST_F(WhatIfSimulatorTest, TheResultsListStacksStartersBenchAndFooterWithOneRoleMarkPerPlayer) {
+    ASSERT_TRUE(driver().tap("MatchDetailSimulatorHeaderView.editButton"));
+    settle();
+    // Thirteen home players (two on the bench, only the first two stored), one away player.
+    ProjectionTeamJson home;
+    home.cap = "12";
+    home.players = {projectionPlayerJson(12, "7"), projectionPlayerJson(34, "6.5", false, "0.5")};
+    for (int id = 1001; id <= 1011; ++id) home.players.push_back(projectionPlayerJson(id));
+    ProjectionTeamJson away;
+    away.id = 202;
+    away.players = {projectionPlayerJson(78)};
+    answer(projectionEnvelope(projectionJson({home, away})));
+    calculate();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()));
+
+    auto collection = driver().findAll([](const ui::View& v) { return dynamic_cast<const ui::CollectionView*>(&v) != nullptr; });
+    ASSERT_EQ(collection.size(), 1u);
+    auto& list = static_cast<ui::CollectionView&>(*collection[0]);
+    // Headers of an estimated 42 points, rows of 60, the footer 100, one under the other.
+    struct Placed {
+        ui::IndexPath path;
+        std::string kind;
+        double y, height;
+    };
+    const std::vector<Placed> expected{{{0, 0}, "MatchDetailSimulatorHeaderView", 0, 42},
+                                       {{0, 0}, "", 42, 60},
+                                       {{0, 10}, "", 642, 60},
+                                       {{1, 0}, "MatchDetailSimulatorBenchHeader", 702, 42},
+                                       {{1, 1}, "", 804, 60},
+                                       {{2, 0}, "", 864, 100}};
+    const auto all = list.collectionViewLayout()->layoutAttributesForElements({0, 0, 1000, 5000});
+    for (const auto& e : expected) {
+        auto found = std::find_if(all.begin(), all.end(), [&](const ui::CollectionViewLayoutAttributes& a) {
+            return a.indexPath == e.path && a.representedElementKind == e.kind;
+        });
+        ASSERT_NE(found, all.end()) << e.kind << " " << e.path.section << "/" << e.path.item;
+        EXPECT_EQ(found->frame.origin.y, e.y) << e.kind << " " << e.path.section << "/" << e.path.item;
+        EXPECT_EQ(found->frame.size.height, e.height) << e.kind;
+        EXPECT_EQ(found->frame.size.width, list.bounds().size.width) << e.kind;
+    }
+    EXPECT_EQ(list.collectionViewLayout()->collectionViewContentSize().height, 964);
+
+    // The captain's row: one mark in his first role's colour, no letters, the compact view hidden.
+    auto first = list.cellForItem({0, 0});
+    ASSERT_TRUE(first);
+    UIDriver row(first);
+    EXPECT_EQ(row.text("leftPlayerLabel"), "Rossi");
+    EXPECT_EQ(row.text("leftVoteLabel"), "7");
+    auto strip = row.find("leftRole");
+    ASSERT_TRUE(strip);
+    UIDriver marks(strip);
+    auto mark = marks.find<ui::Label>("MatchDetailRolesView.label0");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isHidden());
+    EXPECT_EQ(mark->text(), "");
+    EXPECT_EQ(mark->backgroundColor(), color(PlayerRole::C));
+    for (const char* other : {"MatchDetailRolesView.label1", "MatchDetailRolesView.label2"}) {
+        auto label = marks.find(other);
+        ASSERT_TRUE(label) << other;
+        EXPECT_TRUE(label->isHidden()) << other;
+        EXPECT_EQ(label->backgroundColor(), ui::Color::clear()) << other;
+    }
+    EXPECT_TRUE(row.find("leftCompactRole")->isHidden());
+    EXPECT_EQ(row.find("leftMalus")->alpha(), 0);
+    EXPECT_FALSE(row.find("leftCaptainImageView")->isHidden());
+
+    // A player left out with a malus: dimmed, the marker shown; the away side has run out.
+    auto second = list.cellForItem({0, 1});
+    ASSERT_TRUE(second);
+    UIDriver secondRow(second);
+    EXPECT_EQ(secondRow.find("leftPlayerView")->alpha(), 0.5);
+    EXPECT_EQ(secondRow.find("leftMalus")->alpha(), 1);
+    EXPECT_EQ(secondRow.text("rightPlayerLabel"), "-");
+    EXPECT_EQ(secondRow.text("rightVoteLabel"), "-");
+    EXPECT_EQ(secondRow.find("rightPlayerView")->alpha(), 0.5);
+    EXPECT_TRUE(secondRow.find("rightRole")->isHidden());
+
+    // A player missing from the database: "-" and no role mark.
+    auto third = list.cellForItem({0, 2});
+    ASSERT_TRUE(third);
+    UIDriver thirdRow(third);
+    EXPECT_EQ(thirdRow.text("leftPlayerLabel"), "-");
+    EXPECT_TRUE(UIDriver(thirdRow.find("leftRole")).find("MatchDetailRolesView.label0")->isHidden());
 }
 
 TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {

@@ -163,6 +163,17 @@ void MatchDetailRolesView::awakeFromNib() {
         if (auto label = weak.lock()) label->font = font;
 }
 
+void MatchDetailRolesView::showFirstRole(const std::vector<bool>& availability, const std::vector<ui::Color>& colors) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto label = labels[i].lock();
+        if (!label) continue;
+        const bool first = i == 0;
+        label->setHidden(!(first && !availability.empty() && availability[0]));
+        label->setText("");
+        label->setBackgroundColor(first && !colors.empty() ? colors[0] : ui::Color::clear());
+    }
+}
+
 // ---- empty side
 
 void MatchDetailListEmptyPlayerView::setRandomSource(RandomSource source) { listRowRandomSource() = std::move(source); }

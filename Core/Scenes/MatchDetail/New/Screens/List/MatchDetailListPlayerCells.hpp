@@ -20,6 +20,7 @@ class DownloadableImageView;
 }
 namespace ui {
 class CollectionView;
+class Color;
 class ImageView;
 class Label;
 class LayoutConstraint;
@@ -48,6 +49,10 @@ public:
     std::string className() const override { return typeName; }
     std::vector<std::weak_ptr<ui::Label>> labels;
     void awakeFromNib() override;
+    // One coloured mark for the first role, no letters: the first label shows
+    // when the first role is available, on its colour; the others are hidden
+    // and clear.
+    void showFirstRole(const std::vector<bool>& availability, const std::vector<ui::Color>& colors);
 };
 
 // The bar that stands in for a missing player; its length is drawn again at

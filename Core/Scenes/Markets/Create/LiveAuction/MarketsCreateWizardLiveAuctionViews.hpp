@@ -1,0 +1,147 @@
+#pragma once
+// The live auction's cells and team lists: the participants cell (counter,
+// error frame, the button that opens the list), the manager cell, and the two
+// list screens with their rows, which commit their choice whenever they
+// disappear. Built in code; outlets "<class>.<outlet>".
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+
+namespace ui {
+class Button;
+class Label;
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class CheckBoxButton;
+class LabelLarge;
+class LabelSmall;
+class TitleMedium;
+
+class CORE_EXPORT MarketsCreateWizardParticipantsCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardParticipantsCell(ui::Rect frame = {0, 0, 390, 120});
+    std::string className() const override { return "MarketsCreateWizardParticipantsCell"; }
+
+    std::weak_ptr<ui::Label> participantsTitle;
+    std::weak_ptr<ui::View> participantCounterContainer;
+    std::weak_ptr<ui::Label> counterLabel;
+    std::weak_ptr<ui::Button> participantButton;
+    std::weak_ptr<ui::View> containerView;
+    std::weak_ptr<LabelSmall> errorLabel;
+    std::optional<MarketsCreateWizardParticipantsCellViewModel> viewModel;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardParticipantsCellViewModel& model);
+    void setupTexts();
+    void prepareForReuse() override;
+};
+
+class CORE_EXPORT MarketsCreateWizardAuctionManagerCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardAuctionManagerCell(ui::Rect frame = {0, 0, 390, 120});
+    std::string className() const override { return "MarketsCreateWizardAuctionManagerCell"; }
+
+    std::weak_ptr<ui::Button> auctionManagerButton;
+    std::weak_ptr<LabelLarge> selectManagerLabel;
+    std::weak_ptr<TitleMedium> cellTitle;
+    std::weak_ptr<ui::View> containerView;
+    std::weak_ptr<LabelSmall> errorLabel;
+    std::optional<MarketsCreateWizardAuctionManagerCellViewModel> viewModel;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardAuctionManagerCellViewModel& model);
+    void prepareForReuse() override;
+};
+
+// A team row of either list: logo, names, a check box; the whole row is its tap target.
+class CORE_EXPORT MarketsCreateWizardTeamsListCell : public ui::TableViewCell {
+public:
+    explicit MarketsCreateWizardTeamsListCell(std::string typeName);
+    std::string className() const override { return typeName_; }
+
+    std::weak_ptr<pictoran::DownloadableImageView> teamImage;
+    std::weak_ptr<ui::Label> teamNameLabel, coachNameLabel;
+    std::weak_ptr<CheckBoxButton> checkBoxButton;
+    std::weak_ptr<ui::Button> tappableButton;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardTeamsListCellViewModel& model);
+    void prepareForReuse() override;
+
+private:
+    std::string typeName_;
+};
+
+class CORE_EXPORT MarketsCreateWizardParticipantsListCell : public MarketsCreateWizardTeamsListCell {
+public:
+    static constexpr const char* typeName = "MarketsCreateWizardParticipantsListCell";
+    MarketsCreateWizardParticipantsListCell() : MarketsCreateWizardTeamsListCell(typeName) {}
+};
+
+class CORE_EXPORT MarketsCreateWizardAuctionManagerListCell : public MarketsCreateWizardTeamsListCell {
+public:
+    static constexpr const char* typeName = "MarketsCreateWizardAuctionManagerListCell";
+    MarketsCreateWizardAuctionManagerListCell() : MarketsCreateWizardTeamsListCell(typeName) {}
+};
+
+// A table of team rows, insets 8 above and below, large title never; its
+// choice goes to the wizard each time the screen is about to disappear.
+class CORE_EXPORT MarketsCreateWizardTeamsListController : public BaseViewController {
+public:
+    ~MarketsCreateWizardTeamsListController() override;
+    std::weak_ptr<ui::TableView> tableView;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+protected:
+    // `registerCell` registers the row class under `cellName`.
+    MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
+                                           std::function<void(ui::TableView&)> registerCell);
+    void bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows);
+    virtual void commit() = 0;
+
+private:
+    class Link;
+    std::string cellName_;
+    std::function<void(ui::TableView&)> registerCell_;
+    std::shared_ptr<Link> link_;
+};
+
+class CORE_EXPORT MarketsCreateWizardParticipantsListController : public MarketsCreateWizardTeamsListController {
+public:
+    explicit MarketsCreateWizardParticipantsListController(std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
+    const std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel;
+    void bindOutputs() override;
+
+protected:
+    void commit() override { viewModel->confirmSelection(); }
+};
+
+class CORE_EXPORT MarketsCreateWizardAuctionManagerListController : public MarketsCreateWizardTeamsListController {
+public:
+    explicit MarketsCreateWizardAuctionManagerListController(std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
+    const std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel;
+    void bindOutputs() override;
+
+protected:
+    void commit() override { viewModel->commitSelection(); }
+};
+
+} // namespace drovo

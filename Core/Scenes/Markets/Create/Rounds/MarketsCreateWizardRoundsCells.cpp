@@ -1,0 +1,455 @@
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V, class... A>
+std::shared_ptr<V> roundsCellView(ui::View& parent, const std::string& identifier, A&&... args) {
+    auto view = std::make_shared<V>(std::forward<A>(args)...);
+    view->accessibilityIdentifier = identifier;
+    parent.addSubview(view);
+    return view;
+}
+
+// The picker's date after each change a person makes.
+rx::Observable<fnd::Date> roundsCellPickedDates(const std::shared_ptr<ui::DatePicker>& picker) {
+    std::weak_ptr<ui::DatePicker> weak = picker;
+    return ui::reactive::controlEvent(picker, ui::valueChanged).compactMap([weak](const rx::Void&) -> std::optional<fnd::Date> {
+        auto alive = weak.lock();
+        if (!alive) return std::nullopt;
+        return alive->date();
+    });
+}
+
+void roundsCellDeleteButton(ui::Button& button) {
+    button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
+    button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
+}
+
+// The table's height follows its rows: positive heights only, changes only.
+void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const std::shared_ptr<ui::LayoutConstraint>& height,
+                            rx::DisposeBag& bag) {
+    std::weak_ptr<ui::LayoutConstraint> weak = height;
+    ui::reactive::contentSize(table)
+        .map([](const ui::Size& size) { return size.height; })
+        .filter([](double h) { return h > 0; })
+        .distinctUntilChanged()
+        .subscribe([weak](double h) {
+            if (auto constraint = weak.lock()) constraint->constant = h;
+        })
+        .disposed(bag);
+}
+
+// One section of rows, each an item (its own cell, configured) or the empty row.
+template <class Row, class ItemCell, class EmptyCell>
+class RoundsTableSource : public ui::TableViewDataSource {
+public:
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        const auto& row = rows.at(static_cast<std::size_t>(path.item));
+        if (!row.viewModel) return table.dequeueReusableCell(EmptyCell::typeName, path);
+        auto cell = std::dynamic_pointer_cast<ItemCell>(table.dequeueReusableCell(ItemCell::typeName, path));
+        if (cell) cell->configure(*row.viewModel);
+        return cell;
+    }
+    std::vector<Row> rows;
+};
+
+std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::string& id, ui::Rect frame) {
+    auto table = roundsCellView<ui::TableView>(content, id + "tableView", frame, ui::TableViewStyle::plain);
+    table->rowHeight = 64;
+    return table;
+}
+
+} // namespace
+
+// ---- smart auction: the form
+
+MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = className();
+    auto& content = *contentView();
+    const std::string id = className() + ".";
+    startDateLabel = roundsCellView<ui::Label>(content, id + "startDateLabel", ui::Rect{16, 8, 358, 20});
+    descriptionLabel = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 32, 358, 40});
+    roundEndDescriptionLabel = roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel", ui::Rect{16, 80, 358, 20});
+    datePicker = roundsCellView<ui::DatePicker>(content, id + "datePicker", ui::Rect{16, 104, 358, 40});
+    auto roles = roundsCellView<ui::View>(content, id + "rolesContainer", ui::Rect{16, 152, 358, 64});
+    rolesDescriptionLabel = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel", ui::Rect{0, 0, 300, 20});
+    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{0, 28, 200, 22});
+    rolesButton = roundsCellView<ui::Button>(*roles, id + "rolesButton", ui::Rect{300, 20, 44, 44});
+    rolesContainer = roles;
+    button = roundsCellView<PrimaryLargeButton>(content, id + "button", ui::fromNib, ui::Rect{16, 232, 358, 48});
+    setupTexts();
+}
+
+void MarketsCreateWizardNewRoundCell::setupTexts() {
+    if (auto label = descriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_title"));
+    if (auto label = roundEndDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
+    if (auto label = rolesDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_role_description"));
+    if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
+}
+
+void MarketsCreateWizardNewRoundCell::bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model) {
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> roles = rolesView;
+    model.rolesRelay.asObservable()
+        .subscribe([roles](const std::set<MarketsPlayerRole>& set) {
+            if (auto view = roles.lock()) view->configure(marketsCreateSortedRoles(set));
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::DatePicker> picker = datePicker;
+    model.nextRoundDefaultDate()
+        .subscribe([picker](const fnd::Date& date) {
+            if (auto alive = picker.lock()) {
+                alive->minimumDate = date;
+                alive->setDate(date);
+            }
+        })
+        .disposed(disposeBag);
+    if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
+}
+
+void MarketsCreateWizardNewRoundCell::bindInputs(MarketsCreateWizardNewRoundCellViewModel& model) {
+    if (auto create = button.lock()) ui::reactive::tap(create).bind(model.createRelay).disposed(disposeBag);
+    // The picker's date at binding and at every change.
+    if (auto picker = datePicker.lock())
+        roundsCellPickedDates(picker).startWith(picker->date()).bind(model.selectedDate).disposed(disposeBag);
+    if (auto roles = rolesButton.lock()) {
+        std::weak_ptr<ui::View> anchor = rolesContainer;
+        auto relay = model.tapOnRolesRelay;
+        ui::reactive::tap(roles)
+            .subscribe([anchor, relay](const rx::Void&) {
+                if (auto view = anchor.lock()) relay.accept(view);
+            })
+            .disposed(disposeBag);
+    }
+}
+
+void MarketsCreateWizardNewRoundCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- smart auction: the list
+
+MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string id = className() + ".";
+    endRoundDescriptionLabel = roundsCellView<ui::Label>(content, id + "endRoundDescriptionLabel", ui::Rect{12, 8, 200, 20});
+    endRoundTimeLabel = roundsCellView<ui::Label>(content, id + "endRoundTimeLabel", ui::Rect{12, 32, 200, 24});
+    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{200, 20, 100, 22});
+    verticalSeparator = roundsCellView<ui::View>(content, id + "verticalSeparator", ui::Rect{304, 12, 1, 40});
+    auto remove = roundsCellView<ui::Button>(content, id + "button", ui::Rect{310, 10, 44, 44});
+    roundsCellDeleteButton(*remove);
+    button = remove;
+    if (auto label = endRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
+}
+
+void MarketsCreateWizardRoundsListItemCell::configure(const MarketsCreateWizardRoundsListItemCellViewModel& model) {
+    if (auto label = endRoundTimeLabel.lock()) label->setText(model.formattedDate);
+    if (auto roles = rolesView.lock()) roles->configure(marketsCreateSortedRoles(model.roles));
+    if (auto separator = verticalSeparator.lock()) separator->setHidden(!model.isButtonEnabled);
+    auto remove = button.lock();
+    if (!remove) return;
+    remove->setEnabled(model.isButtonEnabled);
+    ui::reactive::tap(remove)
+        .subscribe([relay = model.actionRelay, round = model.item](const rx::Void&) {
+            relay.accept({MarketWizardCreateDataAction::removeRound(round), marketsCreateSmartAuctionRoundsListItem()});
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsCreateWizardRoundsListItemCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+MarketsCreateWizardRoundsListEmptyCell::MarketsCreateWizardRoundsListEmptyCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    contentView()->setFrame(bounds());
+    auto text = roundsCellView<ui::Label>(*contentView(), className() + ".label", ui::Rect{12, 0, 334, 64});
+    text->setText(localizedString("markets_wizard.empty_cell_title"));
+    label = text;
+}
+
+class MarketsCreateWizardRoundsListCell::Link final
+    : public RoundsTableSource<MarketsCreateWizardRoundsListItemCellType, MarketsCreateWizardRoundsListItemCell,
+                               MarketsCreateWizardRoundsListEmptyCell> {};
+
+MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    accessibilityIdentifier = className();
+    auto& content = *contentView();
+    const std::string id = className() + ".";
+    auto description = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 8, 260, 20});
+    description->setText(localizedString("markets_wizard.rounds_added_description"));
+    descriptionLabel = description;
+    roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
+    auto table = roundsCellTable(content, id, {16, 36, 358, 64});
+    table->registerClass<MarketsCreateWizardRoundsListItemCell>("MarketsCreateWizardRoundsListItemCell");
+    table->registerClass<MarketsCreateWizardRoundsListEmptyCell>("MarketsCreateWizardRoundsListEmptyCell");
+    table->setDataSource(link_);
+    tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
+    tableViewHeightConstraint->setActive(true);
+    tableView = table;
+}
+
+MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
+
+void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) {
+    auto table = tableView.lock();
+    if (!table) return;
+    std::weak_ptr<Link> link = link_;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    model.dataSource()
+        .subscribe([link, weakTable](const std::vector<MarketsCreateWizardRoundsListItemCellType>& rows) {
+            auto alive = link.lock();
+            auto shown = weakTable.lock();
+            if (!alive || !shown) return;
+            alive->rows = rows;
+            shown->reloadData();
+        })
+        .disposed(disposeBag);
+    if (auto counter = roundsNumberLabel.lock())
+        model.numberOfRounds()
+            .map([](const std::string& text) { return std::optional<std::string>(text); })
+            .bind(ui::reactive::textBinder(counter))
+            .disposed(disposeBag);
+    roundsCellFollowHeight(table, tableViewHeightConstraint, disposeBag);
+}
+
+void MarketsCreateWizardRoundsListCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- sealed bid: the form
+
+MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame) {
+    accessibilityIdentifier = className();
+    const std::string id = className() + ".";
+    auto container = roundsCellView<ui::View>(*contentView(), id + "newRoundsContainerView", ui::Rect{8, 8, 374, 344});
+    auto& box = *container;
+    newRoundsContainerView = container;
+    startMarketLabel = roundsCellView<ui::Label>(box, id + "startMarketLabel", ui::Rect{8, 8, 358, 20});
+    descriptionLabel = roundsCellView<ui::Label>(box, id + "descriptionLabel", ui::Rect{8, 32, 358, 40});
+    startRoundTitle = roundsCellView<ui::Label>(box, id + "startRoundTitle", ui::Rect{8, 80, 170, 20});
+    startDatePicker = roundsCellView<ui::DatePicker>(box, id + "startDatePicker", ui::Rect{8, 104, 170, 40});
+    endRoundTitle = roundsCellView<ui::Label>(box, id + "endRoundTitle", ui::Rect{188, 80, 170, 20});
+    // The placeholder lies under the end picker: the nearly transparent picker still takes the touches.
+    auto placeholder = roundsCellView<ui::View>(box, id + "endDatePlaceHolder", ui::Rect{188, 104, 170, 40});
+    dayPlaceholder = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{0, 0, 85, 40});
+    hourPlaceholder = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{85, 0, 85, 40});
+    endDatePlaceHolder = placeholder;
+    endDatePicker = roundsCellView<ui::DatePicker>(box, id + "endDatePicker", ui::Rect{188, 104, 170, 40});
+    auto roles = roundsCellView<ui::View>(box, id + "rolesContainer", ui::Rect{8, 156, 358, 64});
+    rolesDescriptionLabel = roundsCellView<ui::Label>(*roles, id + "rolesDescriptionLabel", ui::Rect{0, 0, 300, 20});
+    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(*roles, id + "rolesView", ui::Rect{0, 28, 200, 22});
+    rolesButton = roundsCellView<ui::Button>(*roles, id + "rolesButton", ui::Rect{300, 20, 44, 44});
+    rolesContainer = roles;
+    button = roundsCellView<PrimaryLargeButton>(box, id + "button", ui::fromNib, ui::Rect{8, 280, 358, 48});
+    setupTexts();
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
+    auto set = [](const std::weak_ptr<ui::Label>& weak, const char* key) {
+        if (auto label = weak.lock()) label->setText(localizedString(key));
+    };
+    set(descriptionLabel, "markets_wizard.sealedBid_description");
+    set(startRoundTitle, "markets_wizard.sealedBid_start_round.title");
+    set(endRoundTitle, "markets_wizard.sealedBid_end_round.title");
+    set(rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles");
+    if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.sealedBid_button.title"), ui::controlStateNormal);
+    if (auto label = dayPlaceholder.lock()) label->setText(localizedString("markets_wizard.day_placeholder"));
+    if (auto label = hourPlaceholder.lock()) label->setText(localizedString("markets_wizard.hour_placeholder"));
+    if (auto container = newRoundsContainerView.lock()) {
+        container->layer().borderWidth = 1;
+        container->layer().borderColor = assetColor("surfaceTintColor");
+    }
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
+    if (auto create = button.lock()) ui::reactive::tap(create).bind(model.createRelay).disposed(disposeBag);
+    if (auto picker = startDatePicker.lock()) roundsCellPickedDates(picker).bind(model.selectedStartDate).disposed(disposeBag);
+    if (auto picker = endDatePicker.lock()) {
+        auto relay = model.selectedEndDate;
+        roundsCellPickedDates(picker)
+            .subscribe([relay](const fnd::Date& date) { relay.accept(date); })
+            .disposed(disposeBag);
+    }
+    if (auto roles = rolesButton.lock()) {
+        std::weak_ptr<ui::View> anchor = rolesContainer;
+        auto relay = model.tapOnRolesView;
+        ui::reactive::tap(roles)
+            .subscribe([anchor, relay](const rx::Void&) {
+                if (auto view = anchor.lock()) relay.accept(view);
+            })
+            .disposed(disposeBag);
+    }
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> roles = rolesView;
+    model.rolesRelay.asObservable()
+        .subscribe([roles](const std::set<MarketsPlayerRole>& set) {
+            if (auto view = roles.lock()) view->configure(marketsCreateSortedRoles(set));
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::DatePicker> start = startDatePicker;
+    std::weak_ptr<ui::DatePicker> end = endDatePicker;
+    model.startRoundDefaultDate()
+        .subscribe([start](const fnd::Date& date) {
+            if (auto picker = start.lock()) {
+                picker->minimumDate = date;
+                picker->setDate(date);
+            }
+        })
+        .disposed(disposeBag);
+    model.minimumDate()
+        .subscribe([end](const fnd::Date& date) {
+            if (auto picker = end.lock()) picker->minimumDate = date;
+        })
+        .disposed(disposeBag);
+    model.endDefaultDate()
+        .subscribe([end](const fnd::Date& date) {
+            if (auto picker = end.lock()) picker->setDate(date);
+        })
+        .disposed(disposeBag);
+    if (auto picker = endDatePicker.lock()) model.datePickerAlpha().bind(ui::reactive::alphaBinder(picker)).disposed(disposeBag);
+    if (auto placeholder = endDatePlaceHolder.lock())
+        model.isPlaceHolderHidden().bind(ui::reactive::hiddenBinder(placeholder)).disposed(disposeBag);
+    if (auto create = button.lock()) model.isCreateButtonEnabled().bind(ui::reactive::enabledBinder(create)).disposed(disposeBag);
+}
+
+void MarketsCreateWizardNewSealedBidRoundCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+// ---- sealed bid: the list
+
+MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoundsListItemCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    setBackgroundColor(ui::Color::clear());
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string id = className() + ".";
+    startRoundDescriptionLabel = roundsCellView<LabelMedium>(content, id + "startRoundDescriptionLabel", ui::Rect{12, 8, 100, 20});
+    startRoundTimeLabel = roundsCellView<TitleMedium>(content, id + "startRoundTimeLabel", ui::Rect{12, 32, 100, 24});
+    endRoundDescriptionLabel = roundsCellView<LabelMedium>(content, id + "endRoundDescriptionLabel", ui::Rect{116, 8, 100, 20});
+    endRoundTimeLabel = roundsCellView<TitleMedium>(content, id + "endRoundTimeLabel", ui::Rect{116, 32, 100, 24});
+    rolesView = roundsCellView<MarketsCreateWizardRoundsRolesView>(content, id + "rolesView", ui::Rect{220, 20, 80, 22});
+    verticalSeparator = roundsCellView<ui::View>(content, id + "verticalSeparator", ui::Rect{304, 12, 1, 40});
+    auto remove = roundsCellView<ui::Button>(content, id + "button", ui::Rect{310, 10, 44, 44});
+    roundsCellDeleteButton(*remove);
+    button = remove;
+    if (auto label = startRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_start_description"));
+    if (auto label = endRoundDescriptionLabel.lock())
+        label->setText(localizedString("markets_wizard.sealed_bid.rounds_end_description"));
+}
+
+void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
+    if (auto label = startRoundTimeLabel.lock()) label->setText(model.startFormattedDate);
+    if (auto label = endRoundTimeLabel.lock()) label->setText(model.endFormattedDate);
+    if (auto roles = rolesView.lock()) roles->configure(marketsCreateSortedRoles(model.roles));
+    if (auto separator = verticalSeparator.lock()) separator->setHidden(!model.isButtonEnabled);
+    auto remove = button.lock();
+    if (!remove) return;
+    remove->setEnabled(model.isButtonEnabled);
+    ui::reactive::tap(remove)
+        .subscribe([relay = model.actionRelay, round = model.item](const rx::Void&) {
+            relay.accept({MarketWizardCreateDataAction::removeSealedBidRound(round), marketsCreateSealedBidRoundsListItem()});
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsCreateWizardSealedBidRoundsListItemCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRoundsListEmptyCell() {
+    setFrame({0, 0, 358, 64});
+    accessibilityIdentifier = className();
+    setBackgroundColor(ui::Color::clear());
+    contentView()->setFrame(bounds());
+    auto text = roundsCellView<TitleMedium>(*contentView(), className() + ".label", ui::Rect{12, 0, 334, 64});
+    text->setText(localizedString("markets_wizard.sealedBid.empty_cell_title"));
+    label = text;
+}
+
+class MarketsCreateWizardSealedBidRoundsListCell::Link final
+    : public RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType, MarketsCreateWizardSealedBidRoundsListItemCell,
+                               MarketsCreateWizardSealedBidRoundsListEmptyCell> {};
+
+MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
+    : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
+    accessibilityIdentifier = className();
+    auto& content = *contentView();
+    const std::string id = className() + ".";
+    auto description = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 8, 260, 20});
+    description->setText(localizedString("markets_wizard.sealedBid.rounds_added_description"));
+    descriptionLabel = description;
+    roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
+    auto table = roundsCellTable(content, id, {16, 36, 358, 64});
+    table->registerClass<MarketsCreateWizardSealedBidRoundsListItemCell>("MarketsCreateWizardSealedBidRoundsListItemCell");
+    table->registerClass<MarketsCreateWizardSealedBidRoundsListEmptyCell>("MarketsCreateWizardSealedBidRoundsListEmptyCell");
+    table->setDataSource(link_);
+    tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
+    tableViewHeightConstraint->setActive(true);
+    tableView = table;
+}
+
+MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
+
+void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) {
+    auto table = tableView.lock();
+    if (!table) return;
+    std::weak_ptr<Link> link = link_;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    model.dataSource()
+        .subscribe([link, weakTable](const std::vector<MarketsCreateWizardSealedBidRoundsListItemCellType>& rows) {
+            auto alive = link.lock();
+            auto shown = weakTable.lock();
+            if (!alive || !shown) return;
+            alive->rows = rows;
+            shown->reloadData();
+        })
+        .disposed(disposeBag);
+    if (auto counter = roundsNumberLabel.lock())
+        model.numberOfRounds()
+            .map([](const std::string& text) { return std::optional<std::string>(text); })
+            .bind(ui::reactive::textBinder(counter))
+            .disposed(disposeBag);
+    roundsCellFollowHeight(table, tableViewHeightConstraint, disposeBag);
+}
+
+void MarketsCreateWizardSealedBidRoundsListCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+} // namespace drovo

@@ -1,0 +1,174 @@
+#pragma once
+// The rounds pages' cells: the two forms that add a round, and the two lists
+// of rounds (a table inside a collection cell, as tall as its rows, with a
+// delete button per row, locked for a round the started market already had).
+// Built in code; outlets "<class>.<outlet>".
+#include <memory>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace ui {
+class Button;
+class DatePicker;
+class Label;
+class LayoutConstraint;
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class LabelLarge;
+class LabelMedium;
+class MarketsCreateWizardNewRoundCellViewModel;
+class MarketsCreateWizardNewSealedBidRoundCellViewModel;
+class MarketsCreateWizardRoundsRolesView;
+class PrimaryLargeButton;
+class TitleMedium;
+struct MarketsCreateWizardRoundsListCellViewModel;
+struct MarketsCreateWizardRoundsListItemCellViewModel;
+struct MarketsCreateWizardSealedBidRoundsListCellViewModel;
+struct MarketsCreateWizardSealedBidRoundsListItemCellViewModel;
+
+// ---- smart auction
+
+class CORE_EXPORT MarketsCreateWizardNewRoundCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardNewRoundCell(ui::Rect frame = {0, 0, 390, 300});
+    std::string className() const override { return "MarketsCreateWizardNewRoundCell"; }
+
+    std::weak_ptr<ui::Label> startDateLabel, descriptionLabel, roundEndDescriptionLabel, rolesDescriptionLabel;
+    std::weak_ptr<ui::DatePicker> datePicker;
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+    std::weak_ptr<PrimaryLargeButton> button;
+    std::weak_ptr<ui::Button> rolesButton;
+    std::weak_ptr<ui::View> rolesContainer;
+    rx::DisposeBag disposeBag;
+
+    // The view model may go with the page: bindings hold only its relays.
+    void bindOutputs(MarketsCreateWizardNewRoundCellViewModel& model);
+    void bindInputs(MarketsCreateWizardNewRoundCellViewModel& model);
+    void setupTexts();
+    void prepareForReuse() override;
+};
+
+class CORE_EXPORT MarketsCreateWizardRoundsListItemCell : public ui::TableViewCell {
+public:
+    MarketsCreateWizardRoundsListItemCell();
+    static constexpr const char* typeName = "MarketsCreateWizardRoundsListItemCell";
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::Label> endRoundDescriptionLabel, endRoundTimeLabel;
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+    std::weak_ptr<ui::Button> button;
+    std::weak_ptr<ui::View> verticalSeparator;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardRoundsListItemCellViewModel& model);
+    void prepareForReuse() override;
+};
+
+class CORE_EXPORT MarketsCreateWizardRoundsListEmptyCell : public ui::TableViewCell {
+public:
+    MarketsCreateWizardRoundsListEmptyCell();
+    static constexpr const char* typeName = "MarketsCreateWizardRoundsListEmptyCell";
+    std::string className() const override { return typeName; }
+    std::weak_ptr<ui::Label> label;
+};
+
+class CORE_EXPORT MarketsCreateWizardRoundsListCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
+    ~MarketsCreateWizardRoundsListCell() override;
+    std::string className() const override { return "MarketsCreateWizardRoundsListCell"; }
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::Label> descriptionLabel, roundsNumberLabel;
+    std::shared_ptr<ui::LayoutConstraint> tableViewHeightConstraint;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardRoundsListCellViewModel& model);
+    void prepareForReuse() override;
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+};
+
+// ---- sealed bid
+
+class CORE_EXPORT MarketsCreateWizardNewSealedBidRoundCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardNewSealedBidRoundCell(ui::Rect frame = {0, 0, 390, 360});
+    std::string className() const override { return "MarketsCreateWizardNewSealedBidRoundCell"; }
+
+    std::weak_ptr<ui::View> newRoundsContainerView;
+    std::weak_ptr<ui::Label> startMarketLabel, descriptionLabel, startRoundTitle;
+    std::weak_ptr<ui::DatePicker> startDatePicker;
+    std::weak_ptr<ui::Label> endRoundTitle;
+    std::weak_ptr<ui::DatePicker> endDatePicker;
+    std::weak_ptr<ui::View> endDatePlaceHolder, rolesContainer;
+    std::weak_ptr<ui::Label> rolesDescriptionLabel;
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+    std::weak_ptr<ui::Button> rolesButton;
+    std::weak_ptr<PrimaryLargeButton> button;
+    std::weak_ptr<LabelLarge> dayPlaceholder, hourPlaceholder;
+    rx::DisposeBag disposeBag;
+
+    void setupTexts();
+    // Picker values set while binding are not choices.
+    void bindInputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model);
+    void bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model);
+    void prepareForReuse() override;
+};
+
+class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListItemCell : public ui::TableViewCell {
+public:
+    MarketsCreateWizardSealedBidRoundsListItemCell();
+    static constexpr const char* typeName = "MarketsCreateWizardSealedBidRoundsListItemCell";
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::View> verticalSeparator;
+    std::weak_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
+    std::weak_ptr<LabelMedium> endRoundDescriptionLabel;
+    std::weak_ptr<TitleMedium> endRoundTimeLabel;
+    std::weak_ptr<LabelMedium> startRoundDescriptionLabel;
+    std::weak_ptr<TitleMedium> startRoundTimeLabel;
+    std::weak_ptr<ui::Button> button;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model);
+    void prepareForReuse() override;
+};
+
+class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListEmptyCell : public ui::TableViewCell {
+public:
+    MarketsCreateWizardSealedBidRoundsListEmptyCell();
+    static constexpr const char* typeName = "MarketsCreateWizardSealedBidRoundsListEmptyCell";
+    std::string className() const override { return typeName; }
+    std::weak_ptr<TitleMedium> label;
+};
+
+class CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCell : public ui::CollectionViewCell {
+public:
+    explicit MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame = {0, 0, 390, 200});
+    ~MarketsCreateWizardSealedBidRoundsListCell() override;
+    std::string className() const override { return "MarketsCreateWizardSealedBidRoundsListCell"; }
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<ui::Label> descriptionLabel, roundsNumberLabel;
+    std::shared_ptr<ui::LayoutConstraint> tableViewHeightConstraint;
+    rx::DisposeBag disposeBag;
+
+    void configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model);
+    void prepareForReuse() override;
+
+private:
+    class Link;
+    std::shared_ptr<Link> link_;
+};
+
+} // namespace drovo

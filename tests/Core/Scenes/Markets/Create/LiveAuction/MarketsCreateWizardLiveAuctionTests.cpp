@@ -1,0 +1,230 @@
+// The live auction's pickers driven headlessly: the participants cell's
+// counter and error (4 to 14 teams), the manager cell, and the two team lists
+// over a navigation stack, which hand their choice to the wizard each time
+// they go away.
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+using Participants = MarketsCreateParticipantsType;
+using Manager = MarketsCreateAuctionManagerType;
+
+std::vector<MarketsTeam> division() {
+    return {{3, "Real Sogno", "Bianchi", "https://img.example/3.png", false},
+            {1, "Atletico Mare", "Rossi", "https://img.example/1.png", false},
+            {2, "Dinamo Colle", "Verdi", "https://img.example/2.png", false}};
+}
+
+Participants some(std::size_t count) {
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < count; ++i) ids.insert(std::to_string(100 + i));
+    return Participants::participantsAdded(ids);
+}
+
+class MarketsCreateLiveAuctionTest : public MarketsCreateCellsTest {
+protected:
+    void SetUp() override {
+        MarketsCreateCellsTest::SetUp();
+        fnd::LocalizationTable::main().addTexts({
+            {"markets_wizard.live_auction.participant.title", "Partecipanti"},
+            {"markets.participant.counter_error", "Da 4 a 14 partecipanti"},
+            {"markets_wizard.live_auction.manager.title", "Banditore"},
+            {"markets_wizard.live_auction.manager.button_title", "Scegli il banditore"},
+            {"markets.maanger.counter_error", "Scegli un banditore"},
+        });
+        routeSubscription = routes.asObservable().subscribe([this](const MarketsCreateWizardRoute& r) { opened.push_back(r); });
+    }
+    void TearDown() override {
+        routeSubscription.dispose();
+        MarketsCreateCellsTest::TearDown();
+    }
+    // A navigation stack with `screen` pushed over a first screen.
+    std::shared_ptr<ui::NavigationController> push(const std::shared_ptr<ui::ViewController>& screen) {
+        auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(navigation);
+        navigation->pushViewController(screen, false);
+        dispatch::TestMode::runUntilIdle();
+        return navigation;
+    }
+    static std::vector<std::string> names(ui::TableView& table) {
+        std::vector<std::string> out;
+        for (int row = 0; row < table.numberOfRows(0); ++row) {
+            auto cell = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table.cellForRow({0, row}));
+            out.push_back(cell ? cell->teamNameLabel.lock()->text().value_or("") : "?");
+        }
+        return out;
+    }
+    static std::vector<bool> checks(ui::TableView& table) {
+        std::vector<bool> out;
+        for (int row = 0; row < table.numberOfRows(0); ++row) {
+            auto cell = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table.cellForRow({0, row}));
+            out.push_back(cell && cell->checkBoxButton.lock()->isChecked());
+        }
+        return out;
+    }
+    // A person's tap on the row showing `text`, wherever it is in the window.
+    void tapOn(const std::string& text) {
+        auto shown = driver().findByText(text);
+        ASSERT_TRUE(shown) << text << "\n" << driver().dump();
+        const auto size = shown->bounds().size;
+        ASSERT_TRUE(driver().tapAt(shown->convertToWindow({size.width / 2, size.height / 2})));
+    }
+    MarketsCreateWizardRouteRelay routes;
+    std::vector<MarketsCreateWizardRoute> opened;
+    rx::Disposable routeSubscription;
+};
+
+} // namespace
+
+TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsCellCountsTheChoiceAndFlagsItOutsideFourToFourteen) {
+    auto cell = show(std::make_shared<MarketsCreateWizardParticipantsCell>());
+    const auto counted = [&](std::size_t count) {
+        cell->prepareForReuse();
+        cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(some(count), routes, relay, "A", false));
+    };
+    const auto flagged = [&] {
+        return !cell->errorLabel.lock()->isHidden() && cell->containerView.lock()->layer().borderColor == assetColor("error");
+    };
+    EXPECT_EQ(driver().text("MarketsCreateWizardParticipantsCell.participantsTitle"), "Partecipanti");
+    for (auto [count, wrong] : std::vector<std::pair<std::size_t, bool>>{{3, true}, {4, false}, {14, false}, {15, true}}) {
+        counted(count);
+        EXPECT_FALSE(cell->participantCounterContainer.lock()->isHidden()) << count;
+        EXPECT_EQ(driver().text("MarketsCreateWizardParticipantsCell.counterLabel"), std::to_string(count));
+        EXPECT_EQ(flagged(), wrong) << count << " teams";
+    }
+    EXPECT_EQ(driver().text("MarketsCreateWizardParticipantsCell.errorLabel"), "Da 4 a 14 partecipanti");
+
+    // No choice yet: no counter; the error only once the page shows errors.
+    cell->prepareForReuse();
+    cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(Participants::noParticipants(), routes, relay, "A", false));
+    EXPECT_TRUE(cell->participantCounterContainer.lock()->isHidden());
+    EXPECT_FALSE(flagged());
+    cell->prepareForReuse();
+    cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(Participants::noParticipants(), routes, relay, "A", true));
+    EXPECT_TRUE(flagged());
+
+    // The button opens the list of the cell's division with its current choice.
+    cell->prepareForReuse();
+    cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(some(5), routes, relay, "B", false));
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardParticipantsCell.participantButton"));
+    ASSERT_EQ(opened.size(), 1u) << "one tap, one route, after reuse too";
+    EXPECT_EQ(opened[0].kind, MarketsCreateWizardRoute::Kind::participantsSelection);
+    EXPECT_EQ(opened[0].participants, some(5));
+    EXPECT_EQ(opened[0].division, "B");
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsListSortsByNameTogglesRowsAndCommitsEachTimeItGoesAway) {
+    auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{division()[0]}, division());
+    auto list = std::make_shared<MarketsCreateWizardParticipantsListController>(model);
+    auto navigation = push(list);
+    EXPECT_EQ(list->navigationItem().largeTitleDisplayMode, ui::NavigationItem::LargeTitleDisplayMode::never);
+    auto table = list->tableView.lock();
+    EXPECT_EQ(table->contentInset.top, 8);
+    EXPECT_EQ(table->contentInset.bottom, 8);
+    ASSERT_EQ(names(*table), (std::vector<std::string>{"Atletico Mare", "Dinamo Colle", "Real Sogno"}));
+    EXPECT_EQ(checks(*table), (std::vector<bool>{false, false, true}));
+    UIDriver screen(list->view());
+    EXPECT_EQ(screen.text("MarketsCreateWizardParticipantsListCell.coachNameLabel"), "Rossi");
+
+    tapOn("Atletico Mare");
+    tapOn("Real Sogno");
+    EXPECT_EQ(checks(*table), (std::vector<bool>{true, false, false}));
+    tapOn("Verdi");
+    EXPECT_EQ(checks(*table), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(sent.empty()) << "nothing reaches the wizard while the list shows";
+
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::addParticipants);
+    EXPECT_EQ(*sent[0].first.payload<Participants>(), Participants::participantsAdded({"1", "2"}));
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::participants);
+
+    // Emptied and left again: an empty choice, still a choice.
+    navigation->pushViewController(list, false);
+    dispatch::TestMode::runUntilIdle();
+    tapOn("Atletico Mare");
+    tapOn("Dinamo Colle");
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[1].first.payload<Participants>(), Participants::participantsAdded({}));
+}
+
+TEST_F(MarketsCreateLiveAuctionTest, TheManagerCellShowsTheChosenTeamOrAsksForOne) {
+    auto cell = show(std::make_shared<MarketsCreateWizardAuctionManagerCell>());
+    cell->configure({relay, routes, Manager::noManager(), std::nullopt, "A", false});
+    EXPECT_EQ(driver().text("MarketsCreateWizardAuctionManagerCell.cellTitle"), "Banditore");
+    EXPECT_EQ(driver().text("MarketsCreateWizardAuctionManagerCell.selectManagerLabel"), "Scegli il banditore");
+    EXPECT_TRUE(cell->errorLabel.lock()->isHidden());
+
+    cell->prepareForReuse();
+    cell->configure({relay, routes, Manager::noManager(), std::nullopt, "A", true});
+    EXPECT_FALSE(cell->errorLabel.lock()->isHidden());
+    EXPECT_EQ(driver().text("MarketsCreateWizardAuctionManagerCell.errorLabel"), "Scegli un banditore");
+    EXPECT_EQ(cell->containerView.lock()->layer().borderColor, assetColor("error"));
+
+    cell->prepareForReuse();
+    cell->configure({relay, routes, Manager::managerAdded(2), std::string("Dinamo Colle"), "C", true});
+    EXPECT_EQ(driver().text("MarketsCreateWizardAuctionManagerCell.selectManagerLabel"), "Dinamo Colle");
+    EXPECT_TRUE(cell->errorLabel.lock()->isHidden());
+    EXPECT_EQ(cell->containerView.lock()->layer().borderColor, ui::Color::clear());
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardAuctionManagerCell.auctionManagerButton"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].kind, MarketsCreateWizardRoute::Kind::managerSelection);
+    EXPECT_EQ(opened[0].manager, Manager::managerAdded(2));
+    EXPECT_EQ(opened[0].division, "C");
+}
+
+TEST_F(MarketsCreateLiveAuctionTest, TheManagerListKeepsOneTeamASecondTapClearsItAndLeavingCommits) {
+    auto model = std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(relay, std::nullopt, division());
+    auto list = std::make_shared<MarketsCreateWizardAuctionManagerListController>(model);
+    auto navigation = push(list);
+    auto table = list->tableView.lock();
+    ASSERT_EQ(names(*table), (std::vector<std::string>{"Atletico Mare", "Dinamo Colle", "Real Sogno"}));
+    EXPECT_EQ(checks(*table), (std::vector<bool>{false, false, false}));
+    tapOn("Atletico Mare");
+    EXPECT_EQ(checks(*table), (std::vector<bool>{true, false, false}));
+    tapOn("Real Sogno");
+    EXPECT_EQ(checks(*table), (std::vector<bool>{false, false, true})) << "one manager at a time";
+    tapOn("Real Sogno");
+    EXPECT_EQ(checks(*table), (std::vector<bool>{false, false, false})) << "a second tap clears";
+    EXPECT_TRUE(sent.empty());
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::addManager);
+    EXPECT_EQ(*sent[0].first.payload<Manager>(), Manager::noManager());
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::auctionManager);
+
+    // A chosen manager outside the offered teams shows no check and is kept until changed.
+    MarketsTeam elsewhere{9, "Sporting Lago", "Neri", "", false};
+    auto kept = std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(relay, elsewhere, division());
+    kept->commitSelection();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(*sent[1].first.payload<Manager>(), Manager::managerAdded(9));
+    auto second = std::make_shared<MarketsCreateWizardAuctionManagerListController>(kept);
+    navigation = push(second);
+    table = second->tableView.lock();
+    EXPECT_EQ(checks(*table), (std::vector<bool>{false, false, false}));
+    tapOn("Dinamo Colle");
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(*sent[2].first.payload<Manager>(), Manager::managerAdded(2));
+}

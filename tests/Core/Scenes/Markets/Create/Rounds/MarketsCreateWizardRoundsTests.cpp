@@ -1,0 +1,355 @@
+// The rounds pages driven headlessly: the smart-auction and sealed-bid forms
+// (proposed dates, the end picker's first choice, create), the two lists of
+// rounds (latest end first, English dates in the device's zone, locked saved
+// rounds, one removal per tap) and the role selector over the form's relay.
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Popover.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TableView.hpp"
+
+using namespace drovo;
+using namespace drovo::test;
+
+namespace {
+
+using R = MarketsPlayerRole;
+
+fnd::Date utc(const std::string& text) { return toDate(text, "yyyyMMddHHmm").value(); }
+
+const std::vector<R> classic{R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+
+class MarketsCreateRoundsTest : public MarketsCreateCellsTest {
+protected:
+    void SetUp() override {
+        MarketsCreateCellsTest::SetUp();
+        fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+        routeSubscription = routes.asObservable().subscribe([this](const MarketsCreateWizardRoute& r) { opened.push_back(r); });
+    }
+    void TearDown() override {
+        routeSubscription.dispose();
+        fnd::TimeZone::setCurrent(std::nullopt);
+        MarketsCreateCellsTest::TearDown();
+    }
+    MarketsCreateWizardRouteRelay routes;
+    std::vector<MarketsCreateWizardRoute> opened;
+    rx::Disposable routeSubscription;
+};
+
+} // namespace
+
+TEST_F(MarketsCreateRoundsTest, TheSmartFormProposesTheLatestEndPlusTheTimeoutAndAQuarterAndCreatesWithAllRoles) {
+    MarketsCreateSmartAuctionRoundStructure structure{{}, classic, utc("202603010900"), 60};
+    auto model = std::make_shared<MarketsCreateWizardNewRoundCellViewModel>(std::vector<MarketsCreateSmartAuctionRound>{},
+                                                                            structure, relay, routes, false);
+    auto cell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
+    cell->bindOutputs(*model);
+    cell->bindInputs(*model);
+    auto picker = cell->datePicker.lock();
+    EXPECT_EQ(picker->date(), utc("202603011015")) << "start 10:00 Rome + 60 + 15 minutes";
+    EXPECT_EQ(picker->minimumDate, utc("202603011015"));
+    EXPECT_EQ(model->formattedMarketsStartDate.find("01 Mar - 10:00") == std::string::npos, false) << model->formattedMarketsStartDate;
+    EXPECT_EQ(cell->rolesView.lock()->badgeTexts().size(), 4u);
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewRoundCell.button"));
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* round = sent[0].first.payload<MarketsCreateSmartAuctionRound>();
+    ASSERT_TRUE(round);
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::addRound);
+    EXPECT_EQ(round->endDate, utc("202603011015"));
+    EXPECT_EQ(round->roles, (std::set<R>(classic.begin(), classic.end())));
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::newRound);
+
+    // A later pick is what create sends.
+    ASSERT_TRUE(picker->pick(utc("202603021200")));
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewRoundCell.button"));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].first.payload<MarketsCreateSmartAuctionRound>()->endDate, utc("202603021200"));
+}
+
+TEST_F(MarketsCreateRoundsTest, TheSmartFormTakesTheGreatestEndWhateverTheOrderAndStopsAtTwentyFourRounds) {
+    MarketsCreateSmartAuctionRoundStructure structure{{}, classic, utc("202603010900"), 30};
+    std::vector<MarketsCreateSmartAuctionRound> rounds{{utc("202603051700"), {R::Portiere}}, {utc("202603031100"), {R::Difensore}}};
+    MarketsCreateWizardNewRoundCellViewModel model(rounds, structure, relay, routes, false);
+    auto cell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
+    cell->bindOutputs(model);
+    EXPECT_EQ(cell->datePicker.lock()->date(), utc("202603051745")) << "5 March 18:00 Rome + 30 + 15";
+    EXPECT_TRUE(cell->button.lock()->isEnabled());
+
+    std::vector<MarketsCreateSmartAuctionRound> full(23, rounds[0]);
+    MarketsCreateWizardNewRoundCellViewModel almost(full, structure, relay, routes, false);
+    auto second = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
+    second->bindOutputs(almost);
+    EXPECT_TRUE(second->button.lock()->isEnabled()) << "23 rounds";
+    full.push_back(rounds[1]);
+    MarketsCreateWizardNewRoundCellViewModel most(full, structure, relay, routes, false);
+    second->prepareForReuse();
+    second->bindOutputs(most);
+    EXPECT_FALSE(second->button.lock()->isEnabled()) << "24 rounds";
+
+    model.rolesRelay.accept({});
+    EXPECT_FALSE(cell->button.lock()->isEnabled()) << "no role";
+    EXPECT_TRUE(cell->rolesView.lock()->badgeTexts().empty());
+}
+
+TEST_F(MarketsCreateRoundsTest, TheRolesButtonOpensTheSelectorOverTheFormsOwnRoles) {
+    MarketsCreateSmartAuctionRoundStructure structure{{}, classic, utc("202603010900"), 30};
+    MarketsCreateWizardNewRoundCellViewModel model({}, structure, relay, routes, false);
+    auto cell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
+    cell->bindOutputs(model);
+    cell->bindInputs(model);
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewRoundCell.rolesButton"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].kind, MarketsCreateWizardRoute::Kind::rolesSelection);
+    EXPECT_EQ(opened[0].sourceView.lock(), cell->rolesContainer.lock());
+    auto selector = opened[0].roleSelector;
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->prefferedHeight, 208);
+
+    // Shown as a popover anchored under the roles area.
+    auto presenter = std::make_shared<ui::ViewController>();
+    window->setRootViewController(presenter);
+    window->addSubview(cell);
+    presentMarketsRoleSelector(*presenter, selector, cell->rolesContainer.lock());
+    dispatch::TestMode::runUntilIdle();
+    auto popup = std::dynamic_pointer_cast<MarketsRoleSelectorController>(presenter->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->modalPresentationStyle, ui::ModalPresentationStyle::popover);
+    EXPECT_EQ(popup->popoverPresentationController().permittedArrowDirections, 0u);
+    const auto anchor = cell->rolesContainer.lock()->bounds();
+    EXPECT_EQ(popup->popoverPresentationController().sourceRect.origin.y, anchor.maxY() + 104);
+    EXPECT_EQ(ui::preferredContentSize(*popup).height, 208);
+
+    UIDriver sheet(popup->view());
+    auto collection = popup->collectionView.lock();
+    collection->layoutIfNeeded();
+    ASSERT_EQ(collection->numberOfItems(0), 4);
+    const auto defenders = pluralDescriptions().at(R::Difensore);
+    ASSERT_TRUE(sheet.tap(defenders));
+    EXPECT_EQ(model.rolesRelay.value(), (std::set<R>{R::Portiere, R::Centrocampista, R::Attaccante}));
+    EXPECT_EQ(cell->rolesView.lock()->badgeTexts(),
+              (std::vector<std::string>{abbreviation(R::Portiere), abbreviation(R::Centrocampista), abbreviation(R::Attaccante)}))
+        << "the form's badges follow at once";
+    collection->layoutIfNeeded();
+    auto row = std::dynamic_pointer_cast<MarketsRoleSelectorCell>(collection->cellForItem({0, 1}));
+    ASSERT_TRUE(row);
+    const auto defendersHex = MarketsRoleSelectorViewModel::makeCellViewModels({R::Difensore}, {})[0].hexColorString;
+    EXPECT_EQ(row->roleView.lock()->backgroundColor(), colorFromHex(defendersHex, 0));
+    EXPECT_EQ(row->roleView.lock()->layer().borderColor, colorFromHex(defendersHex, 1));
+    EXPECT_EQ(row->roleViewLabel.lock()->textColor, colorFromHex(defendersHex, 1))
+        << "an outlined badge in the role's colour";
+    for (auto role : {R::Difensore, R::Portiere, R::Centrocampista, R::Attaccante}) ASSERT_TRUE(sheet.tap(pluralDescriptions().at(role)));
+    EXPECT_EQ(model.rolesRelay.value(), (std::set<R>{R::Difensore}));
+}
+
+TEST_F(MarketsCreateRoundsTest, TheSelectorOffersTheLeaguesRoleSystemAndDrawsSelectionAsAFilledBadge) {
+    rx::BehaviorRelay<std::set<R>> roles(std::set<R>{R::Por});
+    MarketsRoleSelectorViewModel velandra(roles, true);
+    EXPECT_EQ(velandra.prefferedHeight, 136);
+    std::vector<MarketsRoleSelectorCellViewModel> rows;
+    auto watch = velandra.data().subscribe([&](const auto& values) { rows = values; });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].role, R::Por);
+    EXPECT_TRUE(rows[0].isSelected);
+    EXPECT_EQ(rows[1].role, R::MOV);
+    EXPECT_FALSE(rows[1].isSelected);
+    EXPECT_FALSE(rows[0].id == rows[1].id);
+    EXPECT_EQ(rows[0].hexColorString.size(), 7u);
+    EXPECT_EQ(rows[0].hexColorString[0], '#');
+    velandra.selectedRole.accept(R::MOV);
+    EXPECT_TRUE(rows[1].isSelected) << "rebuilt from the shared relay";
+    EXPECT_EQ(roles.value(), (std::set<R>{R::Por, R::MOV}));
+
+    MarketsRoleSelectorCell cell;
+    cell.configure(rows[1]);
+    const auto full = colorFromHex(rows[1].hexColorString, 1);
+    EXPECT_EQ(cell.roleView.lock()->backgroundColor(), full);
+    EXPECT_EQ(cell.roleView.lock()->layer().borderColor, colorFromHex(rows[1].hexColorString, 0));
+    EXPECT_EQ(cell.roleViewLabel.lock()->textColor, assetColor("onPrimary"));
+    EXPECT_EQ(cell.roleViewLabel.lock()->text(), rows[1].abbreviation);
+    EXPECT_EQ(cell.mainLabel.lock()->text(), rows[1].title);
+    watch.dispose();
+}
+
+TEST_F(MarketsCreateRoundsTest, TheSmartListShowsLatestEndFirstWithLockedSavedRoundsAndSendsOneRemovalPerTap) {
+    const MarketsCreateSmartAuctionRound a{utc("202603030900"), {R::Attaccante, R::Portiere}};
+    const MarketsCreateSmartAuctionRound b{utc("202603011800"), {R::Difensore}};
+    const MarketsCreateSmartAuctionRound c{utc("202603052030"), {R::Centrocampista}};
+    // Saved with the same end but other roles: not the same round.
+    const MarketsCreateSmartAuctionRound bOther{b.endDate, {R::Portiere}};
+    MarketsCreateWizardRoundsListCellViewModel model({a, b, c}, {a, bOther}, relay);
+    auto cell = show(std::make_shared<MarketsCreateWizardRoundsListCell>());
+    cell->configure(model);
+    auto table = cell->tableView.lock();
+    table->layoutIfNeeded();
+    EXPECT_EQ(cell->roundsNumberLabel.lock()->text(), "3 / max 24");
+    ASSERT_EQ(table->numberOfRows(0), 3);
+    std::vector<std::string> dates;
+    for (int i = 0; i < 3; ++i) {
+        auto row = std::dynamic_pointer_cast<MarketsCreateWizardRoundsListItemCell>(table->cellForRow({0, i}));
+        ASSERT_TRUE(row);
+        dates.push_back(row->endRoundTimeLabel.lock()->text().value_or(""));
+    }
+    EXPECT_EQ(dates, (std::vector<std::string>{"05 Mar - 21:30", "03 Mar - 10:00", "01 Mar - 19:00"}));
+    EXPECT_EQ(cell->tableViewHeightConstraint->constant, 3 * 64) << "as tall as its rows";
+
+    auto locked = std::dynamic_pointer_cast<MarketsCreateWizardRoundsListItemCell>(table->cellForRow({0, 1}));
+    EXPECT_EQ(locked->rolesView.lock()->badgeTexts(),
+              (std::vector<std::string>{abbreviation(R::Portiere), abbreviation(R::Attaccante)}));
+    EXPECT_FALSE(locked->button.lock()->isEnabled());
+    EXPECT_TRUE(locked->verticalSeparator.lock()->isHidden());
+    EXPECT_TRUE(locked->button.lock()->image(ui::controlStateDisabled));
+    EXPECT_FALSE(locked->button.lock()->tap()) << "a saved round cannot be deleted";
+    auto open = std::dynamic_pointer_cast<MarketsCreateWizardRoundsListItemCell>(table->cellForRow({0, 2}));
+    EXPECT_TRUE(open->button.lock()->isEnabled()) << "the same end with other roles is not the saved round";
+    ASSERT_TRUE(open->button.lock()->tap());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::removeRound);
+    EXPECT_EQ(*sent[0].first.payload<MarketsCreateSmartAuctionRound>(), b);
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::roundsList);
+    open->prepareForReuse();
+    open->button.lock()->tap();
+    EXPECT_EQ(sent.size(), 1u) << "a reused row no longer sends its old round";
+
+    MarketsCreateWizardRoundsListCellViewModel none({}, {}, relay);
+    cell->prepareForReuse();
+    cell->configure(none);
+    table->layoutIfNeeded();
+    EXPECT_EQ(cell->roundsNumberLabel.lock()->text(), "0 / max 24");
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardRoundsListEmptyCell>(table->cellForRow({0, 0})));
+    EXPECT_EQ(cell->tableViewHeightConstraint->constant, 64);
+}
+
+TEST_F(MarketsCreateRoundsTest, TheSealedFormWaitsForAnEndPickedByAPersonAndNeedsTheStartBeforeIt) {
+    MarketsCreateSealedBidRoundStructure structure{{}, classic, utc("202603010900")};
+    MarketsCreateWizardNewSealedBidRoundCellViewModel model({}, structure, relay, routes, false);
+    auto cell = show(std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>());
+    cell->startMarketLabel.lock()->setText(model.formattedMarketsStartDate);
+    cell->setupTexts();
+    cell->bindInputs(model);
+    cell->bindOutputs(model);
+    auto start = cell->startDatePicker.lock();
+    auto end = cell->endDatePicker.lock();
+    auto create = cell->button.lock();
+    EXPECT_EQ(start->date(), utc("202603010915"));
+    EXPECT_EQ(start->minimumDate, utc("202603010915"));
+    EXPECT_EQ(end->minimumDate, utc("202603010915"));
+    EXPECT_EQ(end->date(), utc("202603011115"));
+    EXPECT_EQ(end->alpha(), 0.01000001) << "still touchable, nearly invisible";
+    EXPECT_FALSE(cell->endDatePlaceHolder.lock()->isHidden());
+    EXPECT_FALSE(create->isEnabled()) << "binding is no choice of an end";
+    EXPECT_FALSE(model.selectedEndDate.value());
+    EXPECT_FALSE(create->tap());
+    EXPECT_TRUE(sent.empty());
+
+    ASSERT_TRUE(end->pick(utc("202603011300")));
+    EXPECT_EQ(end->alpha(), 1);
+    EXPECT_TRUE(cell->endDatePlaceHolder.lock()->isHidden());
+    EXPECT_TRUE(create->isEnabled());
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewSealedBidRoundCell.button"));
+    ASSERT_TRUE(driver().tap("MarketsCreateWizardNewSealedBidRoundCell.button"));
+    ASSERT_EQ(sent.size(), 2u);
+    const auto* first = sent[0].first.payload<MarketsCreateSealedBidRound>();
+    const auto* second = sent[1].first.payload<MarketsCreateSealedBidRound>();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::addSealedBidRound);
+    EXPECT_EQ(first->startDate, utc("202603010915")) << "the proposed start, untouched";
+    EXPECT_EQ(first->endDate, utc("202603011300"));
+    EXPECT_EQ(first->roles, (std::set<R>(classic.begin(), classic.end())));
+    EXPECT_NE(first->id, second->id);
+    EXPECT_FALSE(first->id.empty());
+
+    ASSERT_TRUE(start->pick(utc("202603011400")));
+    EXPECT_FALSE(create->isEnabled()) << "a start past the end";
+    model.rolesRelay.accept({});
+    ASSERT_TRUE(start->pick(utc("202603011000")));
+    EXPECT_FALSE(create->isEnabled()) << "no role";
+    model.rolesRelay.accept({R::Portiere});
+    EXPECT_TRUE(create->isEnabled());
+    EXPECT_EQ(cell->rolesView.lock()->badgeTexts(), (std::vector<std::string>{abbreviation(R::Portiere)}));
+}
+
+TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAndTheListLocksSavedRounds) {
+    MarketsCreateSealedBidRound early{"a", utc("202603030900"), utc("202603031100"), {R::Difensore}};
+    MarketsCreateSealedBidRound late{"b", utc("202603051500"), utc("202603051700"), {R::Attaccante, R::Portiere}};
+    MarketsCreateSealedBidRound middle{"c", utc("202603040900"), utc("202603041000"), {R::Portiere}};
+    MarketsCreateSealedBidRoundStructure structure{{late}, classic, utc("202603010900")};
+    MarketsCreateWizardNewSealedBidRoundCellViewModel model({late, early}, structure, relay, routes, false);
+    auto form = show(std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>());
+    form->bindOutputs(model);
+    EXPECT_EQ(form->startDatePicker.lock()->date(), utc("202603051715")) << "18:15 in Rome";
+    EXPECT_EQ(form->endDatePicker.lock()->date(), utc("202603051915")) << "20:15 in Rome";
+
+    std::vector<MarketsCreateSealedBidRound> full(24, early);
+    MarketsCreateWizardNewSealedBidRoundCellViewModel most(full, structure, relay, routes, false);
+    most.selectedEndDate.accept(utc("202612010000"));
+    bool enabled = true;
+    auto watch = most.isCreateButtonEnabled().subscribe([&](bool value) { enabled = value; });
+    EXPECT_FALSE(enabled) << "24 rounds";
+    watch.dispose();
+
+    MarketsCreateWizardSealedBidRoundsListCellViewModel list({early, late, middle}, structure.savedRounds, relay);
+    auto cell = show(std::make_shared<MarketsCreateWizardSealedBidRoundsListCell>());
+    cell->configure(list);
+    auto table = cell->tableView.lock();
+    table->layoutIfNeeded();
+    EXPECT_EQ(cell->roundsNumberLabel.lock()->text(), "3 / max 24");
+    ASSERT_EQ(table->numberOfRows(0), 3);
+    std::vector<std::string> ends;
+    for (int i = 0; i < 3; ++i)
+        ends.push_back(std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListItemCell>(table->cellForRow({0, i}))
+                           ->endRoundTimeLabel.lock()->text().value_or(""));
+    EXPECT_EQ(ends, (std::vector<std::string>{"05 Mar - 18:00", "04 Mar - 11:00", "03 Mar - 12:00"}));
+    auto saved = std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListItemCell>(table->cellForRow({0, 0}));
+    EXPECT_EQ(saved->startRoundTimeLabel.lock()->text(), "05 Mar - 16:00");
+    EXPECT_FALSE(saved->button.lock()->isEnabled());
+    EXPECT_TRUE(saved->verticalSeparator.lock()->isHidden());
+    auto added = std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListItemCell>(table->cellForRow({0, 2}));
+    ASSERT_TRUE(added->button.lock()->tap());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first.kind(), MarketWizardCreateDataAction::Kind::removeSealedBidRound);
+    EXPECT_EQ(*sent[0].first.payload<MarketsCreateSealedBidRound>(), early);
+    EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::sealedBidRoundList);
+
+    MarketsCreateWizardSealedBidRoundsListCellViewModel none({}, {}, relay);
+    cell->prepareForReuse();
+    cell->configure(none);
+    table->layoutIfNeeded();
+    EXPECT_EQ(cell->roundsNumberLabel.lock()->text(), "0 / max 24");
+    ASSERT_EQ(table->numberOfRows(0), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListEmptyCell>(table->cellForRow({0, 0})));
+}
+
+TEST_F(MarketsCreateRoundsTest, TheRolesViewShowsOnlyItsLatestRolesInTheirOrder) {
+    MarketsCreateWizardRoundsRolesView view;
+    view.configure({R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante});
+    EXPECT_EQ(view.stackView->arrangedSubviews().size(), 4u);
+    view.configure({R::Attaccante});
+    ASSERT_EQ(view.stackView->arrangedSubviews().size(), 1u);
+    EXPECT_EQ(view.badgeTexts(), (std::vector<std::string>{abbreviation(R::Attaccante)}));
+    const auto& badge = view.stackView->arrangedSubviews()[0];
+    EXPECT_EQ(badge->backgroundColor(), color(R::Attaccante));
+    auto label = std::dynamic_pointer_cast<ui::Label>(badge->subviews().at(0));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->textColor, assetColor("onPrimary"));
+    view.configure({R::Allenatore});
+    EXPECT_EQ(view.badgeTexts(), (std::vector<std::string>{"-"})) << "a role without a row";
+    EXPECT_EQ(view.stackView->arrangedSubviews()[0]->backgroundColor(), ui::Color::black());
+    view.configure({});
+    EXPECT_TRUE(view.stackView->arrangedSubviews().empty());
+}
