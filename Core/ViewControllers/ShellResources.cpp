@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Bet/BetResources.hpp"
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
+#include "Core/Scenes/Dashboard/DashboardResources.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAResources.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Players/PlayersResources.hpp"
@@ -53,6 +54,7 @@ void registerShellResources() {
     registerCalendarResources();
     registerTeamsResources();
     registerBetResources();
+    registerDashboardResources();
     registerLiveSerieAResources();
     registerSetLineupSwitchResources();
     registerPlayersResources();

@@ -10,6 +10,7 @@ namespace drovo {
 DashboardAlertCell::DashboardAlertCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
     : DashboardBaseCell(style, std::move(reuseIdentifier)) {
     loadXIBContent(*this);
+    applyCardLook();
 }
 
 void DashboardAlertCell::registerLayout() {

@@ -1,6 +1,7 @@
 #pragma once
 // The live Serie A card: a day look from 7:00 to 17:59 on the device's clock,
-// a night look otherwise, and the matchday as an Italian ordinal.
+// a night look otherwise, and the matchday as an Italian ordinal. The
+// resting-live card's model: its header title and its go-to-live button.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -23,6 +25,11 @@ struct CORE_EXPORT DashboardLiveSerieACellViewModel {
     std::string animationName;
     ui::Color backgroundColor;
     std::string serieADay;
+};
+
+struct DashboardRestingLiveCellViewModel {
+    std::string rightHeaderTitle;
+    rx::PublishRelay<rx::Void> goToLiveButton;
 };
 
 } // namespace drovo

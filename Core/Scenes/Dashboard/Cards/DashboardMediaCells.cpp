@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTvShowCellViewModel.hpp"
@@ -15,6 +16,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/Reactive.hpp"
 
 namespace drovo {
 
@@ -167,9 +169,25 @@ void DashboardLegaSerieACell::registerLayout() {
     });
 }
 
+void DashboardRestingLiveCell::configure(const DashboardRestingLiveCellViewModel& model) {
+    if (auto label = rightHeaderLabel.lock()) label->setText(model.rightHeaderTitle);
+    if (auto button = goToLiveButton.lock())
+        disposeBag().insert(ui::reactive::tap(button).subscribe(
+            [relay = model.goToLiveButton](const rx::Void&) mutable { relay.accept(rx::Void{}); }));
+    setAnimation("restingTeam_animation", ui::ContentMode::scaleAspectFit, ui::AnimationLoopMode::loop);
+    playAnimation();
+}
+
 void DashboardRestingLiveCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
-        return dashboardMediaCard<DashboardRestingLiveCell>(160).first;
+        auto [cell, box] = dashboardMediaCard<DashboardRestingLiveCell>(160);
+        const std::string name = typeName;
+        cell->rightHeaderLabel = dashboardMediaPart<ui::Label>(*box, name + ".headerRight", {170, 8, 172, 16});
+        cell->animationView = dashboardMediaPart<ui::AnimationView>(*box, name + ".animation", {16, 32, 80, 80});
+        auto button = dashboardMediaPart<ui::Button>(*box, name + ".goToLive", {16, 116, 326, 36});
+        button->setTitle(localizedString("dashboard.go_live"));
+        cell->goToLiveButton = button;
+        return cell;
     });
 }
 

@@ -2,8 +2,8 @@
 // The dashboard's small cards: live Serie A (day or night look, an
 // animation), the TV programme and the streaming channel promoted by the
 // configuration, the sponsor card (its gradient and picture), the won-match
-// and Lega Serie A cards and the live resting card. They only display: the
-// dashboard's view model handles their taps.
+// and Lega Serie A cards and the live resting card. They only display (but
+// for the resting card's button): the dashboard's view model handles their taps.
 #include <memory>
 #include <string>
 
@@ -24,6 +24,7 @@ namespace drovo {
 
 class GradientView;
 struct DashboardLiveSerieACellViewModel;
+struct DashboardRestingLiveCellViewModel;
 struct DashboardSponsorCardCellViewModel;
 struct DashboardTvShowCellViewModel;
 struct DashboardTwitchCellViewModel;
@@ -108,11 +109,19 @@ public:
     static void registerLayout();
 };
 
-class CORE_EXPORT DashboardRestingLiveCell : public DashboardCell {
+// A resting team's card while the matchday is live: a header title and a
+// button to the live scores.
+class CORE_EXPORT DashboardRestingLiveCell : public AnimatableDashboardCell {
 public:
     static constexpr const char* typeName = "DashboardRestingLiveCell";
-    using DashboardCell::DashboardCell;
+    using AnimatableDashboardCell::AnimatableDashboardCell;
     std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::Label> rightHeaderLabel;
+    std::weak_ptr<ui::Button> goToLiveButton;
+
+    // The title, and the button's taps into the model's relay until reuse.
+    virtual void configure(const DashboardRestingLiveCellViewModel& viewModel);
     static void registerLayout();
 };
 

@@ -40,16 +40,24 @@ void DashboardFooterController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     auto table = tableView.lock();
     if (!table) return;
-    // The sheet is as tall as its rows.
+    // The sheet is as tall as its rows: the table takes its content's height
+    // and the screen keeps its margins around it (the sheet follows the screen).
     auto height = tableViewHeightConstraint;
     std::weak_ptr<ui::TableView> weakTable = table;
-    disposeBag.insert(ui::reactive::contentSize(table).subscribe([height, weakTable](const ui::Size& size) {
+    std::weak_ptr<ui::View> weakRoot = view();
+    const double margins = view()->bounds().height() - table->frame().height();
+    disposeBag.insert(ui::reactive::contentSize(table).subscribe([height, weakTable, weakRoot, margins](const ui::Size& size) {
         if (!height) return;
         height->constant = size.height;
-        if (auto view = weakTable.lock()) {
-            auto frame = view->frame();
+        if (auto list = weakTable.lock()) {
+            auto frame = list->frame();
             frame.size.height = size.height;
-            view->setFrame(frame);
+            list->setFrame(frame);
+        }
+        if (auto root = weakRoot.lock()) {
+            auto frame = root->frame();
+            frame.size.height = size.height + margins;
+            root->setFrame(frame);
         }
     }));
 }

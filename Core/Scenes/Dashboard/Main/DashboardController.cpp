@@ -188,6 +188,7 @@ void DashboardController::registerResources() {
     DashboardTwitchCell::registerLayout();
     DashboardMatchWinCell::registerLayout();
     DashboardLegaSerieACell::registerLayout();
+    DashboardRestingLiveCell::registerLayout();
 }
 
 void DashboardController::loadView() {
@@ -227,7 +228,8 @@ void DashboardController::registerReusableViews() {
           DashboardAnimatedInfoCell::typeName, DashboardLiveAnimatedInfoCell::typeName, DashboardLiveSerieACell::typeName,
           DashboardAppsCell::typeName, DashboardCompetitionWinCell::typeName, DashboardEndGameCell::typeName,
           DashboardEndedSeasonCell::typeName, DashboardSponsorCardCell::typeName, DashboardTvShowCell::typeName,
-          DashboardTwitchCell::typeName, DashboardMatchWinCell::typeName, DashboardLegaSerieACell::typeName})
+          DashboardTwitchCell::typeName, DashboardMatchWinCell::typeName, DashboardLegaSerieACell::typeName,
+          DashboardRestingLiveCell::typeName})
         list->registerNib(cell, cell);
     list->registerClass<DashboardNewsCell>(DashboardNewsCell::reuseIdentifier);
     const std::string kind = ui::elementKindSectionHeader;

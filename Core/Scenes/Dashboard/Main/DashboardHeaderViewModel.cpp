@@ -1,16 +1,16 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 
-#include <algorithm>
-
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Rx/Observable.hpp"
 
@@ -60,21 +60,27 @@ DashboardHeaderViewModel::DashboardHeaderViewModel(rx::PublishRelay<DashboardHea
     }
     const auto type = competition ? competitionTypeFromRaw(competition->tipo()).value_or(CompetitionType::none)
                                   : CompetitionType::none;
-    statsHidden = !(row && competition->giornata_inizio() <= TimerManager::shared().currentDay() &&
+    // The first matchday is the stored detail's.
+    auto detail = row ? RLM_CompetizioniDettaglio::find(competition->id()) : nullptr;
+    statsHidden = !(detail && detail->giornata_inizio() <= TimerManager::shared().currentDay() &&
                     !dashboardHeaderIsDirectClash(type));
     if (!statsHidden) {
-        standingPosition = std::to_string(row->pos()) + "ª";
+        standingPosition = row->pos() == 0 ? std::string("-") : std::to_string(row->pos()) + "ª";
         gamesPlayed = std::to_string(row->g());
         standingsPoints = type == CompetitionType::oneVersusAll ? std::string("-") : pointsText(row->p());
         totalPoints = pointsText(row->s_p());
     }
 
     isCartHidden = !ConfigurationValues::shared().isOn(ConfigurationKey::shirtPurchase);
-    const auto competitions = RLM_Competizioni::ordered(info.leagueIdentifier());
-    const auto open = std::count_if(competitions.begin(), competitions.end(),
-                                    [](const auto& c) { return c && !c->eliminata(); });
-    competitionsArrowHidden = open < 2;
-    competitionViewHidden = open == 0;
+    // Without a stored league both stay shown.
+    competitionsArrowHidden = competitionViewHidden = false;
+    if (auto league = RLM_Lega::current()) {
+        std::int64_t open = 0;
+        for (const auto& c : league->competizioni())
+            if (c && !c->eliminata()) ++open;
+        competitionsArrowHidden = open < 2;
+        competitionViewHidden = open == 0;
+    }
 
     dashboardHeaderForward(disposeBag, competitionViewTapped, headerAction, DashboardHeaderAction::competitionSwitch, nullptr);
     dashboardHeaderForward(disposeBag, shareButtonTapped, headerAction, DashboardHeaderAction::share,

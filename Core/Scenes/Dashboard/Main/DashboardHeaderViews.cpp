@@ -130,6 +130,8 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     topSpacerView = top;
     flagsImageView = dashboardHeaderPart<ui::ImageView>(*this, std::string(typeName) + ".flags", {0, 0, 390, 8});
     auto animation = dashboardHeaderPart<ui::AnimationView>(*this, std::string(typeName) + ".animation", {0, 0, 390, 385});
+    // Over the background, under the content, so taps reach the buttons and the competition row.
+    if (auto gradient = gradientView.lock()) insertSubviewAbove(animation, gradient);
     animationView = animation;
     auto stats = statsContainer.lock();
     bottomSpacerHeightConstraint = dashboardHeaderConstraint(top, ui::LayoutAttribute::height, 38);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinController.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
@@ -55,6 +56,11 @@ void DashboardMatchWinController::viewDidLoad() {
     }
 }
 
+void DashboardMatchWinController::viewDidAppear(bool animated) {
+    BaseXIBController::viewDidAppear(animated);
+    viewModel->viewAppeared().accept(rx::Void{});
+}
+
 void DashboardMatchWinController::share() {
     std::weak_ptr<DashboardMatchWinController> weak = std::static_pointer_cast<DashboardMatchWinController>(shared_from_this());
     dismiss(true, [weak] {
@@ -80,7 +86,9 @@ void DashboardMatchWinController::registerLayout() {
                                                        std::vector<ui::Color>{assetColor("azul"), assetColor("azul")},
                                                        ui::Point{0, 0}, ui::Point{0, 1});
             card->accessibilityIdentifier = name + ".card";
+            card->setBackgroundColor(assetColor("azul"));
             card->layer().cornerRadius = 16;
+            card->layer().masksToBounds = true;
             root->addSubview(card);
             auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, 342, 420});
             animation->setAnimationNamed("matchWin");
@@ -97,6 +105,11 @@ void DashboardMatchWinController::registerLayout() {
             auto awayName = part(std::make_shared<ui::Label>(), "awayTeam", {176, 210, 150, 24}, *card);
             auto result = part(std::make_shared<ui::Label>(), "result", {96, 250, 150, 40}, *card);
             auto share = part(std::make_shared<ui::View>(), "share", {96, 340, 150, 48}, *card);
+            share->setBackgroundColor(ui::Color::white());
+            share->layer().cornerRadius = 24;
+            auto shareTitle = part(std::make_shared<ui::Label>(), "shareTitle", {0, 0, 150, 48}, *share);
+            shareTitle->setText(localizedString("dashboard.share_win"));
+            shareTitle->textAlignment = ui::TextAlignment::center;
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{330, 60, 44, 44});
             close->accessibilityIdentifier = name + ".close";
             close->setTitle("X");

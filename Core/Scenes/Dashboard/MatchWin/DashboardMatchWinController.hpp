@@ -45,6 +45,8 @@ public:
 
     std::optional<std::string> screenName() const override { return "dashboard_win_special_card"; }
     void viewDidLoad() override;
+    // Reported to the model.
+    void viewDidAppear(bool animated) override;
     // Closes, then renders the card and hands it over.
     void share();
 

@@ -1,11 +1,15 @@
 // The card models built from configuration and clock: the live Serie A look
-// by the local hour, the streaming record's strict decoding and colours, and
-// the sponsor card's fields.
+// by the local hour, the news card's Rome time in the device's zone, the
+// streaming record's strict decoding and colours, and the sponsor card's fields.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "Core/Model/NewsArticle.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
 #include "support/ServerConfiguration.hpp"
 
@@ -43,6 +47,19 @@ std::string cardModelsTwitch(const std::string& route) {
     std::string text = cardModelsTwitchJson;
     text.replace(text.find("%ROUTE%"), 7, route);
     return text;
+}
+
+TEST(DashboardNewsCard, TheArticlesRomeTimeShowsInTheDevicesZone) {
+    NewsArticle article;
+    article.id = 3;
+    article.date = "2024-03-09T17:00:00";
+    for (auto [zone, shown, time] : {std::tuple{"Europe/Rome", "09/03 - 17:00", "17:00"},
+                                     std::tuple{"America/New_York", "09/03 - 11:00", "11:00"}}) {
+        fnd::TimeZone::setCurrent(fnd::TimeZone::named(zone));
+        EXPECT_EQ(DashboardNewsCellViewModel(article, false).time, shown) << zone;
+        EXPECT_EQ(DashboardNewsCellViewModel(article, true).time, time) << zone;
+    }
+    fnd::TimeZone::setCurrent(std::nullopt);
 }
 
 TEST(DashboardTwitchCard, TheRecordDecodesStrictlyAndItsColoursFallBackToWhite) {

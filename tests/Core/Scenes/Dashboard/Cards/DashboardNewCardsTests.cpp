@@ -1,6 +1,6 @@
 // The two-team card's victory and normal looks across a reuse, its share tap,
-// the live Serie A card's texts and its silent sample, and the sponsor and
-// streaming cards' fill.
+// the live Serie A card's texts and its silent sample, the resting-live
+// card's button, and the sponsor and streaming cards' fill.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -116,6 +116,32 @@ TEST_F(DashboardNewCardsTest, TheLiveSerieACardShowsItsDayAndItsSampleStaysStill
     sample->configure(DashboardLiveSerieACellViewModel(12, 20));
     EXPECT_TRUE(sample->currentName().empty()) << "a sample never loads an animation";
     EXPECT_FALSE(sample->animationView.lock()->isAnimationPlaying());
+}
+
+TEST_F(DashboardNewCardsTest, TheRestingLiveCardsButtonFeedsOnlyItsCurrentModel) {
+    ui::VectorAnimation::registerNamed("restingTeam_animation", R"({"fr":30,"ip":0,"op":60,"w":100,"h":100})");
+    auto cell = newCardsLoad<DashboardRestingLiveCell>();
+    ASSERT_TRUE(cell);
+    DashboardRestingLiveCellViewModel first{"12ª di Lega", {}};
+    DashboardRestingLiveCellViewModel second{"13ª di Lega", {}};
+    int firstTaps = 0, secondTaps = 0;
+    rx::DisposeBag bag;
+    bag.insert(first.goToLiveButton.asObservable().subscribe([&](const rx::Void&) { ++firstTaps; }));
+    bag.insert(second.goToLiveButton.asObservable().subscribe([&](const rx::Void&) { ++secondTaps; }));
+    cell->configure(first);
+    UIDriver driver(cell);
+    EXPECT_EQ(driver.text("DashboardRestingLiveCell.headerRight"), "12ª di Lega");
+    ASSERT_TRUE(driver.tap("DashboardRestingLiveCell.goToLive"));
+    EXPECT_EQ(firstTaps, 1);
+    EXPECT_TRUE(cell->animationView.lock()->isAnimationPlaying());
+
+    cell->prepareForReuse();
+    EXPECT_FALSE(cell->animationView.lock()->isAnimationPlaying()) << "reuse halts it";
+    cell->configure(second);
+    EXPECT_EQ(driver.text("DashboardRestingLiveCell.headerRight"), "13ª di Lega");
+    ASSERT_TRUE(driver.tap("DashboardRestingLiveCell.goToLive"));
+    EXPECT_EQ(firstTaps, 1);
+    EXPECT_EQ(secondTaps, 1);
 }
 
 } // namespace

@@ -19,9 +19,14 @@
 #include "Core/Scenes/Dashboard/Main/DashboardController.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
+#include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Application.hpp"
@@ -41,6 +46,17 @@
 
 namespace drovo::test {
 namespace {
+
+// Answers the dashboard's main card slot with the item the test sets.
+class DashboardScreenSponsor : public SectionSponsorGetSponsorItemUseCase {
+public:
+    DashboardScreenSponsor() : SectionSponsorGetSponsorItemUseCase(nullptr) {}
+    std::optional<SectionSponsorItem> execute(SectionSponsor::Section section, SectionSponsor::SubSection slot) override {
+        if (section != SectionSponsor::Section::dashboardCard || slot != SectionSponsor::SubSection::main) return std::nullopt;
+        return item;
+    }
+    std::optional<SectionSponsorItem> item;
+};
 
 class DashboardScreenTest : public CalendarTest {
 protected:
@@ -147,6 +163,7 @@ protected:
             return rx::Observable<std::vector<DashboardNewsCellViewModel>>::just(news);
         };
         dependencies.idiom = idiom;
+        dependencies.sponsorUseCase = sponsors;
         model = std::make_shared<DashboardViewModel>(dependencies);
         screen = std::make_shared<DashboardController>(model);
         navigation = std::make_shared<MainNavigationController>(screen);
@@ -165,6 +182,7 @@ protected:
     std::shared_ptr<DashboardViewModel> model;
     std::shared_ptr<DashboardController> screen;
     std::vector<std::function<void()>> refreshes;
+    std::shared_ptr<DashboardScreenSponsor> sponsors;
 };
 
 TEST_F(DashboardScreenTest, APhoneHeaderTakesItsHeightFromItsFlags) {
@@ -304,6 +322,78 @@ TEST_F(DashboardScreenTest, BuyingWithoutASponsoredShirtWarnsThenOpensTheEditor)
     ASSERT_TRUE(UIDriver(window).tap("ConfirmPopup.accept"));
     settle();
     EXPECT_TRUE(std::dynamic_pointer_cast<EditTeamShirtController>(navigation->topViewController()));
+}
+
+TEST_F(DashboardScreenTest, ATeamCardsFooterOpensItsSheetOverTheDashboard) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    struct Case {
+        const char* footer;
+        std::size_t rows;
+    };
+    for (const auto& c : {Case{"dashboard.team_footer_description_precedent_day", 5},
+                          Case{"dashboard.team_footer_description_next_day", 4}}) {
+        SCOPED_TRACE(c.footer);
+        // The card whose footer reads so, brought on screen.
+        bool found = false;
+        for (int item = 0; !found && item < list()->numberOfItems(0); ++item) {
+            list()->scrollToItem({0, item}, false);
+            list()->layoutIfNeeded();
+            found = UIDriver(screen).findByText(c.footer) != nullptr;
+        }
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(UIDriver(screen).tap(c.footer));
+        settle();
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(window->topPresentedController());
+        ASSERT_TRUE(sheet);
+        auto footer = std::dynamic_pointer_cast<DashboardFooterController>(sheet->injectedController);
+        ASSERT_TRUE(footer);
+        EXPECT_EQ(static_cast<std::size_t>(footer->tableView.lock()->numberOfRows(0)), c.rows);
+        ASSERT_TRUE(UIDriver(footer).tap(c.rows == 5 ? "grades_dashboard_footer" : "penalty_dashboard_footer"));
+        settle();
+        EXPECT_FALSE(std::dynamic_pointer_cast<BottomSheetController>(window->topPresentedController()))
+            << "the tapped row closes the sheet";
+    }
+}
+
+TEST_F(DashboardScreenTest, ASponsorCardOpensItsLinkCountsTheTapAndOnceTappedStaysHidden) {
+    storeLeague(true, true);
+    sponsors = std::make_shared<DashboardScreenSponsor>();
+    SectionSponsorItem item(RemoteImage{fnd::URL::fromString("https://img.test/s.png").value(), std::nullopt},
+                            RemoteImage{fnd::URL::fromString("https://img.test/l.png").value(), std::nullopt});
+    item.analyticsTag = "event_sponsor_view_7";
+    SectionSponsorItemTap tap;
+    tap.analyticsTag = "event_sponsor_tap_7";
+    tap.route = AppRoute::url;
+    tap.link = fnd::URL::fromString("https://partner.test/offer");
+    tap.hideOnClick = true;
+    item.tap = tap;
+    sponsors->item = item;
+    const auto openedBefore = ui::Application::shared().openedURLs().size();
+    show(ui::UserInterfaceIdiom::phone);
+    ASSERT_GT(list()->numberOfItems(0), 0);
+    ASSERT_TRUE(std::dynamic_pointer_cast<DashboardSponsorCardCell>(list()->cellForItem({0, 0}))) << "first of the team's section";
+    auto logged = [this](const std::string& name) {
+        int count = 0;
+        for (const auto& event : analytics->events()) count += event.name == name;
+        return count;
+    };
+    EXPECT_GE(logged("event_sponsor_view_7"), 1) << "its impression";
+
+    ASSERT_TRUE(list()->tapItem({0, 0}));
+    settle();
+    const auto& opened = ui::Application::shared().openedURLs();
+    ASSERT_EQ(opened.size(), openedBefore + 1);
+    EXPECT_EQ(opened.back().absoluteString(), "https://partner.test/offer");
+    EXPECT_EQ(logged("event_sponsor_tap_7"), 1);
+    EXPECT_EQ(fnd::UserDefaults::standard().boolValue("sponsor_card_" + item.identifier()), true);
+
+    // The tap rebuilds the dashboard without the card, and it stays away.
+    const auto pending = refreshes;
+    for (const auto& done : pending) done();
+    settle();
+    for (int i = 0; i < list()->numberOfItems(0); ++i)
+        EXPECT_FALSE(std::dynamic_pointer_cast<DashboardSponsorCardCell>(list()->cellForItem({0, i}))) << i;
 }
 
 } // namespace

@@ -1,0 +1,287 @@
+// The user's team header: its model's texts from the stored league, team and
+// standings row, and the phone and tablet headers as a person sees and taps
+// them (flags in the shirt's colours, hidden rows that swallow taps, the
+// statistics' spacing, a reused header feeding only its new model).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Scenes/Dashboard/DashboardResources.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "support/ServerConfiguration.hpp"
+#include "support/ShellTest.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+class DashboardHeaderTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerDashboardResources();
+        bag.insert(actions.asObservable().subscribe([this](DashboardHeaderAction a) { sent.push_back(a); }));
+        team.id = 5;
+        team.nome = "Leoni";
+        for (const char* name : {"Anna", "Bruno"}) {
+            auto coach = std::make_shared<RLM_Fantasquadre_All>();
+            coach->nome = name;
+            team.all.append(coach);
+        }
+        TimerManager::shared().setCurrentDay(10);
+        auto login = std::make_shared<RLM_Login>();
+        login->id_lega = 12;
+        login->id_squadra = 5;
+        store(login);
+    }
+    void TearDown() override {
+        bag = rx::DisposeBag();
+        applyServerConfiguration({});
+        ShellTest::TearDown();
+    }
+
+    // League 12 (the login's) with these competitions, `active` of them not eliminated.
+    void storeLeague(int competitions, int active) {
+        auto league = std::make_shared<RLM_Lega>();
+        league->id = 12;
+        for (int i = 0; i < competitions; ++i) {
+            auto c = std::make_shared<RLM_Competizioni>();
+            c->id = 100 + i;
+            c->id_lega = 12;
+            c->eliminata = i >= active;
+            league->competizioni.append(c);
+        }
+        store(league);
+        LeagueInfo::shared().load();
+    }
+    // Competition 7 of `type`, started at `firstDay` (no stored detail when 0),
+    // with the team's row.
+    std::shared_ptr<RLM_Competizioni> competition(CompetitionType type, std::int64_t firstDay, std::int64_t position,
+                                                  double points, double total) {
+        if (firstDay > 0) {
+            auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
+            detail->id = 7;
+            detail->giornata_inizio = firstDay;
+            store(detail);
+        }
+        auto c = std::make_shared<RLM_Competizioni>();
+        c->id = 7;
+        c->nome = "Campionato";
+        c->tipo = toRaw(type);
+        auto row = std::make_shared<RLM_Competizioni_Squadre>();
+        row->id = 5;
+        row->pos = position;
+        row->p = points;
+        row->s_p = total;
+        row->g = 9;
+        c->squadre.append(row);
+        return c;
+    }
+    DashboardHeaderViewModel model(const std::shared_ptr<RLM_Competizioni>& c) {
+        return DashboardHeaderViewModel(actions, &team, c.get());
+    }
+
+    RLM_Fantasquadre team;
+    rx::PublishRelay<DashboardHeaderAction> actions;
+    std::vector<DashboardHeaderAction> sent;
+    rx::DisposeBag bag;
+};
+
+TEST_F(DashboardHeaderTest, TheModelReadsTheStandingsRowOnlyOnceTheCompetitionHasStarted) {
+    storeLeague(1, 1);
+    auto started = competition(CompetitionType::calendar, 1, 2, 30, 812.5);
+    auto header = model(started);
+    EXPECT_EQ(header.teamName, "Leoni");
+    EXPECT_EQ(header.managerName, "Anna & Bruno");
+    EXPECT_EQ(header.competitionName, "Campionato");
+    EXPECT_EQ(header.id, "12_7");
+    EXPECT_FALSE(header.statsHidden);
+    EXPECT_EQ(header.standingPosition, "2ª");
+    EXPECT_EQ(header.gamesPlayed, "9");
+    EXPECT_EQ(header.standingsPoints, "30") << "whole: no decimals";
+    EXPECT_EQ(header.totalPoints, "812.5");
+
+    struct Case {
+        CompetitionType type;
+        std::int64_t position;
+        double points;
+        const char* standing;
+        const char* standingsPoints;
+    };
+    for (const auto& c : {Case{CompetitionType::calendar, 0, 12.5, "-", "12.5"},
+                          Case{CompetitionType::oneVersusAll, 4, 12, "4ª", "-"}}) {
+        auto other = competition(c.type, 1, c.position, c.points, 70);
+        auto row = model(other);
+        EXPECT_EQ(row.standingPosition, c.standing);
+        EXPECT_EQ(row.standingsPoints, c.standingsPoints);
+    }
+
+    for (auto type : {CompetitionType::directClash, CompetitionType::roundTripDirectClash,
+                      CompetitionType::roundTripDirectClashWithDecisiveFinal}) {
+        auto clash = competition(type, 1, 1, 3, 70);
+        EXPECT_TRUE(model(clash).statsHidden) << toRaw(type);
+    }
+    auto later = competition(CompetitionType::calendar, 11, 1, 3, 70);
+    EXPECT_TRUE(model(later).statsHidden) << "its first matchday is after the current one";
+    EXPECT_FALSE(model(later).standingPosition);
+}
+
+TEST_F(DashboardHeaderTest, WithoutItsStoredDetailTheCompetitionShowsNoStatistics) {
+    storeLeague(1, 1);
+    auto undetailed = competition(CompetitionType::calendar, 0, 2, 30, 812.5);
+    EXPECT_TRUE(model(undetailed).statsHidden);
+    DashboardHeaderViewModel empty(actions, nullptr, nullptr);
+    EXPECT_EQ(empty.teamName, "-");
+    EXPECT_EQ(empty.managerName, "-");
+    EXPECT_EQ(empty.competitionName, "-");
+    EXPECT_EQ(empty.id, "12_");
+}
+
+TEST_F(DashboardHeaderTest, TheCompetitionRowAndArrowFollowTheLeaguesActiveCompetitions) {
+    {
+        DashboardHeaderViewModel noLeague(actions, &team, nullptr);
+        EXPECT_FALSE(noLeague.competitionViewHidden) << "no stored league";
+        EXPECT_FALSE(noLeague.competitionsArrowHidden);
+    }
+    struct Case {
+        int competitions, active;
+        bool viewHidden, arrowHidden;
+    };
+    for (const auto& c : {Case{3, 0, true, true}, Case{3, 1, false, true}, Case{3, 2, false, false}}) {
+        storeLeague(c.competitions, c.active);
+        DashboardHeaderViewModel header(actions, &team, nullptr);
+        EXPECT_EQ(header.competitionViewHidden, c.viewHidden) << c.active;
+        EXPECT_EQ(header.competitionsArrowHidden, c.arrowHidden) << c.active;
+    }
+}
+
+TEST_F(DashboardHeaderTest, TheCartShowsOnlyWhenTheSettingIsTrue) {
+    for (const auto& [value, hidden] : std::vector<std::pair<std::string, bool>>{{"true", false}, {"false", true}, {"1", true}}) {
+        applyServerConfiguration({{"abilita_carrello", value}});
+        EXPECT_EQ(model({}).isCartHidden, hidden) << value;
+    }
+    applyServerConfiguration({});
+    EXPECT_TRUE(model({}).isCartHidden) << "absent";
+}
+
+TEST_F(DashboardHeaderTest, ThePhoneHeaderPaintsItsFlagsInTheFirstThreeShirtColours) {
+    const ui::RGBA red{1, 0, 0, 1}, white{1, 1, 1, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1};
+    const auto azul = assetColor("azul").light();
+    struct Case {
+        std::vector<std::string> colours;
+        // The strip's bands: red areas take the first colour, green the third, blue the second.
+        ui::RGBA first, third, second;
+    };
+    for (const auto& c : std::vector<Case>{{{}, red, azul, white},
+                                           {{"00FF00"}, green, azul, white},
+                                           {{"00FF00", "0000FF"}, green, azul, blue},
+                                           {{"00FF00", "0000FF", "000000", "FF0000"}, green, black, blue}}) {
+        auto meta = std::make_shared<RLM_Fantasquadre_Meta>();
+        for (const auto& colour : c.colours) meta->colori.append(colour);
+        team.maglia_meta = meta;
+        auto header = std::make_shared<DashboardLegaHeaderView>();
+        header->configure(model({}));
+        auto flags = header->flagsImageView.lock();
+        ASSERT_TRUE(flags && flags->image && flags->image->bitmap()) << c.colours.size();
+        const auto& pixels = *flags->image->bitmap();
+        const int third = pixels.width / 3;
+        auto near = [](ui::RGBA a, ui::RGBA b) {
+            return std::abs(a.red - b.red) < 0.01 && std::abs(a.green - b.green) < 0.01 && std::abs(a.blue - b.blue) < 0.01;
+        };
+        EXPECT_TRUE(near(pixels.pixel(third / 2, 4), c.first)) << c.colours.size();
+        EXPECT_TRUE(near(pixels.pixel(third + third / 2, 4), c.third)) << c.colours.size();
+        EXPECT_TRUE(near(pixels.pixel(2 * third + third / 2, 4), c.second)) << c.colours.size();
+    }
+}
+
+TEST_F(DashboardHeaderTest, HiddenRowsSwallowTapsAndAReusedHeaderFeedsOnlyItsNewModel) {
+    storeLeague(2, 1);
+    auto started = competition(CompetitionType::calendar, 1, 2, 30, 812.5);
+    auto single = model(started);
+    ASSERT_TRUE(single.competitionsArrowHidden);
+    auto header = std::make_shared<DashboardLegaHeaderView>();
+    header->configure(single);
+    UIDriver driver(header);
+    EXPECT_EQ(driver.text("DashboardLegaHeaderView.standings"), "2ª");
+    EXPECT_EQ(driver.text("DashboardLegaHeaderView.teamName"), "Leoni");
+    EXPECT_TRUE(driver.find("DashboardLegaHeaderView.competitionsArrow")->isHidden());
+    EXPECT_FALSE(driver.find("DashboardLegaHeaderView.competitionView")->isHidden());
+    EXPECT_EQ(header->bottomSpacerHeightConstraint->constant, 38);
+    EXPECT_EQ(header->logosBottomConstraint->constant, 35);
+    EXPECT_TRUE(header->shirtCenterYConstraintWithCompetition->isActive());
+    const auto row = driver.find("DashboardLegaHeaderView.competitionView");
+    ASSERT_TRUE(driver.tapAt(row->convert(ui::Point{20, 20}, header.get())));
+    EXPECT_TRUE(sent.empty()) << "a single competition: nothing to switch to";
+    ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.settingsButton"));
+    ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.shareButton"));
+    EXPECT_EQ(sent, (std::vector<DashboardHeaderAction>{DashboardHeaderAction::settings, DashboardHeaderAction::share}));
+
+    // Reused for a league with two competitions and no started one.
+    storeLeague(2, 2);
+    rx::PublishRelay<DashboardHeaderAction> others;
+    std::vector<DashboardHeaderAction> otherSent;
+    bag.insert(others.asObservable().subscribe([&](DashboardHeaderAction a) { otherSent.push_back(a); }));
+    DashboardHeaderViewModel two(others, &team, nullptr);
+    header->prepareForReuse();
+    header->configure(two);
+    EXPECT_FALSE(driver.find("DashboardLegaHeaderView.competitionsArrow")->isHidden());
+    EXPECT_TRUE(driver.find("DashboardLegaHeaderView.stats")->isHidden());
+    EXPECT_EQ(header->bottomSpacerHeightConstraint->constant, 8);
+    EXPECT_EQ(header->logosBottomConstraint->constant, 20);
+    ASSERT_TRUE(driver.tapAt(row->convert(ui::Point{20, 20}, header.get())));
+    ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.settingsButton"));
+    EXPECT_EQ(otherSent, (std::vector<DashboardHeaderAction>{DashboardHeaderAction::competitionSwitch,
+                                                             DashboardHeaderAction::settings}));
+    EXPECT_EQ(sent.size(), 2u) << "the first model hears nothing more";
+
+    // No active competition: the row goes and takes no room.
+    storeLeague(2, 0);
+    DashboardHeaderViewModel none(others, &team, nullptr);
+    header->prepareForReuse();
+    header->configure(none);
+    EXPECT_TRUE(row->isHidden());
+    EXPECT_TRUE(driver.find("DashboardLegaHeaderView.topSpacer")->isHidden());
+    EXPECT_EQ(header->competitionViewHeightConstraint->constant, 0);
+    EXPECT_TRUE(header->shirtCenterYConstraintNoCompetition->isActive());
+    EXPECT_FALSE(header->shirtCenterYConstraintWithCompetition->isActive());
+}
+
+TEST_F(DashboardHeaderTest, TheTabletHeaderNamesTheManagersAndPlacesItsButtonsByTheRowsShown) {
+    applyServerConfiguration({{"abilita_carrello", "true"}});
+    struct Case {
+        int active;
+        double buttonsBottom;
+    };
+    for (const auto& c : {Case{0, -16}, Case{2, 17}}) {
+        storeLeague(2, c.active);
+        auto header = std::make_shared<DashboardHeaderView>();
+        header->configure(model({}));
+        header->layoutSubviews();
+        UIDriver driver(header);
+        EXPECT_EQ(driver.text("DashboardHeaderView.managerName"), "Anna & Bruno");
+        EXPECT_FALSE(driver.find("DashboardHeaderView.cart")->isHidden());
+        EXPECT_EQ(header->buttonsBottomConstraint->constant, c.buttonsBottom) << c.active;
+        EXPECT_EQ(header->bottomShirtConstraint->constant, 0) << "no statistics";
+    }
+}
+
+} // namespace
+} // namespace drovo::test
