@@ -110,18 +110,18 @@ TEST_F(DashboardFooterSheetTest, TheVotesSheetReadsFiveRowsIsAsTallAsThemAndOpen
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->screenName(), "dashboard_menu_bottom_sheet");
     EXPECT_EQ(rows(*screen), (std::vector<std::pair<std::string, std::string>>{
-                                 {"Voti", "grades_footer"},
-                                 {"Pagelle", "reports_footer"},
-                                 {"Assist", "assists_footer"},
-                                 {"Quotazioni", "rates_footer"},
-                                 {"Statistiche", "statistics_footer"}}));
+                                 {"grades_dashboard_footer", "grades_footer"},
+                                 {"reports_dashboard_footer", "reports_footer"},
+                                 {"assists_dashboard_footer", "assists_footer"},
+                                 {"rates_dashboard_footer", "rates_footer"},
+                                 {"statistics_dashboard_footer", "statistics_footer"}}));
     auto table = screen->tableView.lock();
     EXPECT_EQ(table->frame().height(), 5 * table->rowHeight);
     EXPECT_EQ(screen->tableViewHeightConstraint->constant, 5 * table->rowHeight);
     const double votesHeight = sheet->bottomHeightConstraint()->constant;
 
     UIDriver driver(screen);
-    ASSERT_TRUE(driver.tap("Pagelle"));
+    ASSERT_TRUE(driver.tap("reports_dashboard_footer"));
     EXPECT_EQ(opened(), std::vector<std::string>{"brindavelloapp://2"}) << "opened at once";
     EXPECT_EQ(navigation->presentedViewController(), sheet) << "while the sheet is still going";
     settle();
@@ -138,11 +138,11 @@ TEST_F(DashboardFooterSheetTest, TheProbablesSheetPushesThisApplicationsScreensA
     auto sheet = presentSheet(true);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(rows(*content(*sheet)), (std::vector<std::pair<std::string, std::string>>{
-                                          {"Probabili formazioni", "probable_footer"},
-                                          {"Infortunati", "medical_footer"},
-                                          {"Rigoristi", "penalty_footer"},
-                                          {"Consigli", "advices_footer"}}));
-    ASSERT_TRUE(UIDriver(content(*sheet)).tap("Infortunati"));
+                                          {"probable_dashboard_footer", "probable_footer"},
+                                          {"medical_dashboard_footer", "medical_footer"},
+                                          {"penalty_dashboard_footer", "penalty_footer"},
+                                          {"advices_dashboard_footer", "advices_footer"}}));
+    ASSERT_TRUE(UIDriver(content(*sheet)).tap("medical_dashboard_footer"));
     settle();
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_TRUE(std::dynamic_pointer_cast<MedicalListController>(navigation->topViewController()))
@@ -151,7 +151,7 @@ TEST_F(DashboardFooterSheetTest, TheProbablesSheetPushesThisApplicationsScreensA
     settle();
 
     sheet = presentSheet(true);
-    ASSERT_TRUE(UIDriver(content(*sheet)).tap("Probabili formazioni"));
+    ASSERT_TRUE(UIDriver(content(*sheet)).tap("probable_dashboard_footer"));
     settle();
     EXPECT_TRUE(std::dynamic_pointer_cast<ProbableLineupsController>(navigation->topViewController()));
     navigation->popToRootViewController(false);
@@ -161,7 +161,7 @@ TEST_F(DashboardFooterSheetTest, TheProbablesSheetPushesThisApplicationsScreensA
     // Without the flagship its page becomes its store page, counted.
     ui::Application::shared().setOpenableSchemes({});
     sheet = presentSheet(true);
-    ASSERT_TRUE(UIDriver(content(*sheet)).tap("Rigoristi"));
+    ASSERT_TRUE(UIDriver(content(*sheet)).tap("penalty_dashboard_footer"));
     settle();
     EXPECT_EQ(opened(), std::vector<std::string>{"https://store.test/it/app/id100"});
     EXPECT_EQ(events(), std::vector<std::string>{"event_download_brindavello_tap"});
