@@ -1,6 +1,7 @@
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/UI/CollectionView.hpp"
 
@@ -18,7 +19,18 @@ double LayoutDimension::resolve(Size container) const {
 
 namespace {
 
-bool isFixed(const LayoutDimension& d) { return d.kind == LayoutDimension::Kind::absolute; }
+// An extent known before the group's members are placed.
+bool isDefinite(const LayoutDimension& d) {
+    return d.kind == LayoutDimension::Kind::absolute || d.kind == LayoutDimension::Kind::fractionalHeight;
+}
+
+bool isDefiniteAlong(const LayoutSize& size, bool vertical) {
+    return vertical ? isDefinite(size.height) : size.width.kind != LayoutDimension::Kind::estimated;
+}
+
+double along(const LayoutSize& size, const LayoutEdgeSpacing& e, bool vertical, Size container) {
+    return vertical ? e.top + size.height.resolve(container) + e.bottom : e.leading + size.width.resolve(container) + e.trailing;
+}
 
 } // namespace
 
@@ -26,44 +38,71 @@ double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, i
                                                      double y, Size container) {
     const double groupWidth = group.size.width.resolve(container);
     const double groupHeight = group.size.height.resolve(container);
-    const Size inner{groupWidth, groupHeight};
+    const auto& in = group.contentInsets;
+    const Size inner{std::max(0.0, groupWidth - in.leading - in.trailing), std::max(0.0, groupHeight - in.top - in.bottom)};
     const int first = item;
     const bool vertical = group.axis == LayoutGroup::Axis::vertical;
-    double cx = x, cy = y, tallest = 0;
+    const double startX = x + in.leading, startY = y + in.top;
+    const int perGroup = group.count ? *group.count : static_cast<int>(std::max<std::size_t>(1, group.subitems.size()));
+    auto itemAt = [&](int k) {
+        return group.subitems.empty() ? LayoutItem{group.size}
+               : group.count          ? group.subitems.front()
+                                      : group.subitems[static_cast<std::size_t>(k)];
+    };
+
+    // Flexible spacing shares the room a definite group leaves along its axis.
+    double gap = group.interItemSpacing;
+    if (group.flexibleSpacing && isDefiniteAlong(group.size, vertical)) {
+        const int members = group.subgroups.empty() ? perGroup : static_cast<int>(group.subgroups.size());
+        double used = 0;
+        bool definite = true;
+        for (int k = 0; k < members && definite; ++k) {
+            const LayoutSize size = group.subgroups.empty() ? itemAt(k).size : group.subgroups[static_cast<std::size_t>(k)].size;
+            const LayoutEdgeSpacing edges =
+                group.subgroups.empty() ? itemAt(k).edgeSpacing : group.subgroups[static_cast<std::size_t>(k)].edgeSpacing;
+            definite = isDefiniteAlong(size, vertical);
+            used += along(size, edges, vertical, inner);
+        }
+        const double room = (vertical ? inner.height : inner.width) - used - (members - 1) * gap;
+        if (definite && members > 1 && room > 0) gap += room / (members - 1);
+    }
+
+    double cx = startX, cy = startY, tallest = 0;
     if (!group.subgroups.empty()) {
         for (std::size_t k = 0; k < group.subgroups.size(); ++k) {
             const auto& sub = group.subgroups[k];
-            if (k > 0) (vertical ? cy : cx) += group.interItemSpacing;
-            double h = placeGroup(sub, s, item, items, cx, cy, inner);
-            // A subgroup of fixed height keeps it, even without cells.
-            if (isFixed(sub.size.height)) h = sub.size.height.resolve(inner);
-            if (vertical) cy += h;
+            const auto& e = sub.edgeSpacing;
+            if (k > 0) (vertical ? cy : cx) += gap;
+            const double sx = cx + e.leading, sy = cy + e.top;
+            double h = placeGroup(sub, s, item, items, sx, sy, inner);
+            // A subgroup of definite height keeps it, even without cells.
+            if (isDefinite(sub.size.height)) h = sub.size.height.resolve(inner);
+            if (vertical) cy = sy + h + e.bottom;
             else {
-                cx += sub.size.width.resolve(inner);
-                tallest = std::max(tallest, h);
+                cx = sx + sub.size.width.resolve(inner) + e.trailing;
+                tallest = std::max(tallest, e.top + h + e.bottom);
             }
         }
     } else {
-        const int perGroup = group.count ? *group.count : static_cast<int>(std::max<std::size_t>(1, group.subitems.size()));
         for (int k = 0; k < perGroup && item < items; ++k, ++item) {
-            const LayoutItem layoutItem = group.subitems.empty() ? LayoutItem{group.size}
-                                          : group.count ? group.subitems.front()
-                                                        : group.subitems[static_cast<std::size_t>(k)];
-            if (k > 0) (vertical ? cy : cx) += group.interItemSpacing;
+            const LayoutItem layoutItem = itemAt(k);
+            const auto& e = layoutItem.edgeSpacing;
+            if (k > 0) (vertical ? cy : cx) += gap;
             const double w = layoutItem.size.width.resolve(inner);
             const double h = layoutItem.size.height.resolve(inner);
+            const double sx = cx + e.leading, sy = cy + e.top;
             CollectionViewLayoutAttributes a{{s, item}, CollectionElementCategory::cell, {}, {}};
-            a.frame = {cx, cy, w, h};
+            a.frame = {sx, sy, w, h};
             all_.push_back(a);
-            if (vertical) cy += h;
+            if (vertical) cy = sy + h + e.bottom;
             else {
-                cx += w;
-                tallest = std::max(tallest, h);
+                cx = sx + w + e.trailing;
+                tallest = std::max(tallest, e.top + h + e.bottom);
             }
         }
     }
-    const double extent = vertical ? cy - y : tallest;
-    const double frameHeight = isFixed(group.size.height) ? groupHeight : extent;
+    const double extent = (vertical ? cy - startY : tallest) + in.top + in.bottom;
+    const double frameHeight = isDefinite(group.size.height) ? groupHeight : extent;
     for (const auto& supplementary : group.supplementaryItems) {
         const double w = supplementary.size.width.resolve(inner);
         const double h = supplementary.size.height.resolve(inner);
@@ -85,11 +124,13 @@ double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, i
 
 void CollectionViewCompositionalLayout::prepare() {
     all_.clear();
+    handlers_.clear();
     contentSize_ = {};
     CollectionView* cv = collectionView();
     if (!cv || !provider_) return;
     const double width = cv->bounds().width();
     const LayoutEnvironment environment{cv->bounds().size};
+    containerSize_ = environment.containerSize;
     double y = 0;
     bool placedOne = false;
     const int sections = cv->numberOfSections();
@@ -99,19 +140,22 @@ void CollectionViewCompositionalLayout::prepare() {
         if (placedOne) y += configuration_.interSectionSpacing;
         placedOne = true;
         const auto& insets = section->contentInsets;
-        auto supplementary = [&](LayoutBoundarySupplementaryItem::Alignment alignment) {
-            for (const auto& item : section->boundarySupplementaryItems) {
-                if (item.alignment != alignment) continue;
-                const Size container{width, cv->bounds().height()};
-                const double h = item.size.height.resolve(container);
-                CollectionViewLayoutAttributes a{{s, 0}, CollectionElementCategory::supplementaryView, item.elementKind, {}};
-                a.frame = {0, y, item.size.width.resolve(container), h};
-                all_.push_back(a);
-                y += h;
-            }
+        const Size container{width, cv->bounds().height()};
+        const double sectionTop = y;
+        auto boundary = [&](const LayoutBoundarySupplementaryItem& item, double at) {
+            CollectionViewLayoutAttributes a{{s, 0}, CollectionElementCategory::supplementaryView, item.elementKind, {}};
+            a.frame = {item.offset.x, at + item.offset.y, item.size.width.resolve(container), item.size.height.resolve(container)};
+            a.zIndex = item.zIndex;
+            all_.push_back(a);
+            return a.frame.height();
         };
-        supplementary(LayoutBoundarySupplementaryItem::Alignment::top);
+        for (const auto& item : section->boundarySupplementaryItems) {
+            if (item.alignment != LayoutBoundarySupplementaryItem::Alignment::top) continue;
+            const double h = boundary(item, y);
+            if (item.extendsBoundary) y += h;
+        }
         y += insets.top;
+        const double contentTop = y;
         const double innerWidth = width - insets.leading - insets.trailing;
         const Size groupContainer{innerWidth, cv->bounds().height()};
         const int items = cv->numberOfItems(s);
@@ -132,7 +176,26 @@ void CollectionViewCompositionalLayout::prepare() {
         }
         if (row) y += tallest;
         y += insets.bottom;
-        supplementary(LayoutBoundarySupplementaryItem::Alignment::bottom);
+        for (const auto& item : section->boundarySupplementaryItems) {
+            using Alignment = LayoutBoundarySupplementaryItem::Alignment;
+            if (item.alignment == Alignment::all) {
+                CollectionViewLayoutAttributes a{{s, 0}, CollectionElementCategory::supplementaryView, item.elementKind, {}};
+                a.frame = {insets.leading + item.offset.x, contentTop + item.offset.y, item.size.width.resolve(groupContainer),
+                           item.size.height.resolve(groupContainer)};
+                a.zIndex = item.zIndex;
+                all_.push_back(a);
+            } else if (item.alignment == Alignment::bottom) {
+                if (item.extendsBoundary) y += boundary(item, y);
+                else boundary(item, y - item.size.height.resolve(container));
+            }
+        }
+        for (const auto& decoration : section->decorationItems) {
+            CollectionViewLayoutAttributes a{{s, 0}, CollectionElementCategory::decorationView, decoration.elementKind, {}};
+            a.frame = {0, std::min(sectionTop, y), width, std::abs(y - sectionTop)};
+            a.zIndex = decoration.zIndex;
+            all_.push_back(a);
+        }
+        if (section->visibleItemsInvalidationHandler) handlers_.emplace_back(s, section->visibleItemsInvalidationHandler);
     }
     contentSize_ = {width, std::max(0.0, y)};
 }
@@ -143,6 +206,14 @@ std::vector<CollectionViewLayoutAttributes> CollectionViewCompositionalLayout::l
         if (a.frame.minX() < rect.maxX() && rect.minX() < a.frame.maxX() && a.frame.minY() < rect.maxY() &&
             rect.minY() < a.frame.maxY())
             out.push_back(a);
+    for (const auto& [section, handler] : handlers_) {
+        std::vector<CollectionViewLayoutAttributes*> visible;
+        for (auto& a : out)
+            if (a.category == CollectionElementCategory::cell && a.indexPath.section == section) visible.push_back(&a);
+        std::sort(visible.begin(), visible.end(), [](auto* l, auto* r) { return l->indexPath.item < r->indexPath.item; });
+        const CollectionView* cv = collectionView();
+        handler.body(visible, cv ? cv->contentOffset() : Point{}, LayoutEnvironment{containerSize_});
+    }
     return out;
 }
 

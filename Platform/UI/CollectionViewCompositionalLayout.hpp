@@ -3,10 +3,12 @@
 // section index: the items' sizes (a fraction of the container, absolute
 // points, or an estimate taken as the height), the group that repeats them,
 // the section's content insets (negative ones move the section over the one
-// before) and its boundary headers or footers by element kind. A section the
-// provider answers none for takes no place and shows nothing; the
-// configuration's spacing separates the sections that do. Vertical
-// scrolling only; estimated heights are not measured again.
+// before), its boundary headers or footers by element kind (taking room, or
+// laid over the section), its background decorations and a handler that may
+// restyle the visible items. A section the provider answers none for takes no
+// place and shows nothing; the configuration's spacing separates the
+// sections that do. Vertical scrolling only; estimated heights are not
+// measured again.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,8 +40,16 @@ struct LayoutSize {
     bool operator==(const LayoutSize&) const = default;
 };
 
+// Fixed room outside an item or group, on each edge: it moves the element and
+// the ones after it, never resizes it.
+struct LayoutEdgeSpacing {
+    double leading = 0, top = 0, trailing = 0, bottom = 0;
+    bool operator==(const LayoutEdgeSpacing&) const = default;
+};
+
 struct LayoutItem {
     LayoutSize size;
+    LayoutEdgeSpacing edgeSpacing{};
     bool operator==(const LayoutItem&) const = default;
 };
 
@@ -61,7 +71,11 @@ struct LayoutSupplementaryItem {
 // fixed number of them when `count` is set; a group may hold groups
 // (`subgroups`, laid out in turn, each over the cells that follow) in place of
 // items. Supplementary items repeat with each group; `interItemSpacing`
-// separates its items or subgroups.
+// separates its items or subgroups: exactly, or at least when flexible, the
+// room left along a group of definite extent (absolute, or a fraction of the
+// container's height) then shared evenly between them. Content insets keep
+// the members inside the group's frame; fractions resolve against that inner
+// size.
 struct LayoutGroup {
     enum class Axis { vertical, horizontal };
     LayoutSize size;
@@ -71,6 +85,9 @@ struct LayoutGroup {
     std::vector<LayoutGroup> subgroups;
     std::vector<LayoutSupplementaryItem> supplementaryItems;
     double interItemSpacing = 0;
+    bool flexibleSpacing = false;
+    DirectionalEdgeInsets contentInsets{};
+    LayoutEdgeSpacing edgeSpacing{};
     static LayoutGroup vertical(LayoutSize size, std::vector<LayoutItem> items) {
         return {size, std::move(items), Axis::vertical, std::nullopt, {}, {}, 0};
     }
@@ -84,15 +101,50 @@ struct LayoutGroup {
     static LayoutGroup verticalGroups(LayoutSize size, std::vector<LayoutGroup> groups) {
         return {size, {}, Axis::vertical, std::nullopt, std::move(groups), {}, 0};
     }
+    static LayoutGroup horizontalGroups(LayoutSize size, std::vector<LayoutGroup> groups) {
+        return {size, {}, Axis::horizontal, std::nullopt, std::move(groups), {}, 0};
+    }
     bool operator==(const LayoutGroup&) const = default;
 };
 
+// A header or footer of the section: on top or at the bottom, taking room
+// (`extendsBoundary`) or laid over the section at its edge; or pinned to all
+// edges, over the section's first group from its top leading corner, never
+// taking room. `offset` moves it; `zIndex` stacks it.
 struct LayoutBoundarySupplementaryItem {
-    enum class Alignment { top, bottom };
+    enum class Alignment { top, bottom, all };
     LayoutSize size;
     std::string elementKind;
     Alignment alignment = Alignment::top;
+    Point offset{};
+    bool extendsBoundary = true;
+    int zIndex = 0;
     bool operator==(const LayoutBoundarySupplementaryItem&) const = default;
+};
+
+// A background view of the element kind behind the whole section (its
+// boundary items included), made from the class the layout registered.
+struct LayoutDecorationItem {
+    std::string elementKind;
+    int zIndex = 0;
+    bool operator==(const LayoutDecorationItem&) const = default;
+};
+
+struct LayoutEnvironment {
+    Size containerSize;
+};
+
+// Called with the section's visible items, in item order, each time the
+// collection asks which elements a rect shows; it may change what they
+// carry (z-index, alpha, hidden). Sections compare equal by its presence.
+struct LayoutVisibleItemsHandler {
+    using Body = std::function<void(std::vector<CollectionViewLayoutAttributes*>& items, Point contentOffset,
+                                    const LayoutEnvironment& environment)>;
+    Body body;
+    explicit operator bool() const { return static_cast<bool>(body); }
+    bool operator==(const LayoutVisibleItemsHandler& other) const {
+        return static_cast<bool>(body) == static_cast<bool>(other.body);
+    }
 };
 
 struct LayoutSection {
@@ -104,11 +156,9 @@ struct LayoutSection {
     DirectionalEdgeInsets contentInsets;
     double interGroupSpacing = 0;
     std::vector<LayoutBoundarySupplementaryItem> boundarySupplementaryItems;
+    std::vector<LayoutDecorationItem> decorationItems;
+    LayoutVisibleItemsHandler visibleItemsInvalidationHandler;
     bool operator==(const LayoutSection&) const = default;
-};
-
-struct LayoutEnvironment {
-    Size containerSize;
 };
 
 // What applies to the whole layout: the space between two sections that take place.
@@ -134,6 +184,8 @@ private:
     SectionProvider provider_;
     CompositionalLayoutConfiguration configuration_;
     std::vector<CollectionViewLayoutAttributes> all_;
+    std::vector<std::pair<int, LayoutVisibleItemsHandler>> handlers_;
+    Size containerSize_;
     Size contentSize_;
 };
 

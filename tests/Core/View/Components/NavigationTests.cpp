@@ -9,6 +9,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/NavigationFade.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Button.hpp"
@@ -80,6 +81,20 @@ TEST_F(NavigationBars, NoOrEmptyLeftItemsGiveTheWhiteBackArrowThatPopsOnlyInside
     auto arrow = std::dynamic_pointer_cast<ui::Button>(alone->navigationItem().leftBarButtonItems[0]->customView);
     EXPECT_TRUE(arrow->tap());
     EXPECT_EQ(stack->topViewController(), first);
+}
+
+TEST_F(NavigationBars, AFadePopCrossFadesTheStackAndPopsAtOnce) {
+    auto first = std::make_shared<ui::ViewController>();
+    auto second = std::make_shared<ui::ViewController>();
+    auto stack = std::make_shared<ui::NavigationController>(first);
+    window->setRootViewController(stack);
+    stack->pushViewController(second, false);
+    popViewControllerWithFade(*stack, 0.3);
+    EXPECT_EQ(stack->topViewController(), first) << "no slide to wait for";
+    const auto* fade = stack->view()->layer().transition(ui::LayerTransition::fade);
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->duration, 0.3);
+    EXPECT_EQ(fade->type, ui::LayerTransition::fade);
 }
 
 TEST_F(NavigationBars, GivenItemsComeBeforeTheTitleAndRightItemsChangeOnlyWhenGiven) {

@@ -8,8 +8,10 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
@@ -44,6 +46,8 @@ void registerMatchDetailSceneResources() {
     MatchDetailFieldSponsorView::registerLayout();
     MatchDetailFieldPlayerCell::registerLayout();
     registerMatchDetailSelectionResources();
+    MatchDetailFieldController::registerLayout();
+    MatchDetailListController::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage, MatchDetailListPlayerViewModel::captainImage,
                              MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,

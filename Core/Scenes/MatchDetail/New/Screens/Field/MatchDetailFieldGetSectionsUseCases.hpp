@@ -44,8 +44,9 @@ CORE_EXPORT std::optional<MatchDetailSharedSection> matchDetailFooterSection(con
 class CORE_EXPORT MatchDetailFieldGetSectionsUseCases {
 public:
     explicit MatchDetailFieldGetSectionsUseCases(std::shared_ptr<const LeagueRepository> leagueRepository);
+    virtual ~MatchDetailFieldGetSectionsUseCases() = default;
 
-    std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
+    virtual std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
                                                    const MatchDetailTeamState& home, const MatchDetailTeamState& away,
                                                    bool isCompactMode,
                                                    const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,

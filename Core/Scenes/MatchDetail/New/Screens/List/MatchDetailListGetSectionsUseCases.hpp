@@ -34,8 +34,9 @@ struct MatchDetailListStartersSectionModel {
 class CORE_EXPORT MatchDetailListGetSectionsUseCases {
 public:
     explicit MatchDetailListGetSectionsUseCases(std::shared_ptr<const LeagueRepository> leagueRepository);
+    virtual ~MatchDetailListGetSectionsUseCases() = default;
 
-    std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
+    virtual std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
                                                    const MatchDetailTeamState& home, const MatchDetailTeamState& away,
                                                    bool isCompactMode,
                                                    const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,

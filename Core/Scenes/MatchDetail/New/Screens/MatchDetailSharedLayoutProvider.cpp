@@ -1,0 +1,55 @@
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
+
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
+
+namespace drovo {
+
+namespace {
+
+using SharedLayoutDimension = ui::LayoutDimension;
+
+ui::LayoutSection sharedLayoutOneItem(ui::LayoutSize size) {
+    ui::LayoutSection section;
+    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+    return section;
+}
+
+} // namespace
+
+ui::LayoutSection MatchDetailSharedLayoutProvider::headerSectionLayout(bool isList, bool hasBackground) {
+    auto section = sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(100)});
+    if (hasBackground) {
+        if (isList) section.decorationItems.push_back({MatchDetailListHeaderSupplementaryView::elementKind, 0});
+        else section.decorationItems.push_back({MatchDetailHeaderSupplementaryView::elementKind, -12});
+        return section;
+    }
+    section.visibleItemsInvalidationHandler.body = [](std::vector<ui::CollectionViewLayoutAttributes*>& items, ui::Point,
+                                                      const ui::LayoutEnvironment&) {
+        if (!items.empty()) items.front()->zIndex = -2;
+    };
+    return section;
+}
+
+ui::LayoutSection MatchDetailSharedLayoutProvider::loadingSectionLayout() {
+    auto section = sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::fractionalHeight(1)});
+    section.contentInsets = {-16, 0, 0, 0};
+    return section;
+}
+
+ui::LayoutSection MatchDetailSharedLayoutProvider::benchSectionLayout(bool showsLegend) {
+    auto section = sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(60)});
+    section.boundarySupplementaryItems.push_back(
+        {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(10)}, MatchDetailBenchHeaderView::typeName, ui::LayoutBoundarySupplementaryItem::Alignment::top});
+    if (showsLegend)
+        section.boundarySupplementaryItems.push_back(
+            {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(96)}, legendKind, ui::LayoutBoundarySupplementaryItem::Alignment::bottom});
+    return section;
+}
+
+ui::LayoutSection MatchDetailSharedLayoutProvider::footerSectionLayout() {
+    return sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(100)});
+}
+
+} // namespace drovo

@@ -1,0 +1,367 @@
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailTabController.hpp"
+
+#include <cstdlib>
+
+#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailTabViewModel.hpp"
+#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCellViewModels.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCellViewModels.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TabBarController.hpp"
+
+namespace drovo {
+
+namespace {
+
+using TabControllerDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailSharedSection>;
+using TabControllerCellKind = MatchDetailSharedCellType::Kind;
+
+template <class Cell, class Model>
+std::shared_ptr<ui::CollectionViewCell> tabConfiguredCell(ui::CollectionView& collection, ui::IndexPath path,
+                                                          const MatchDetailSharedCellType& item) {
+    auto cell = collection.dequeue<Cell>(Cell::typeName, path);
+    if (auto model = item.model<Model>(); cell && model) cell->configure(*model);
+    return cell;
+}
+
+std::shared_ptr<ui::CollectionViewCell> tabCell(ui::CollectionView& collection, ui::IndexPath path,
+                                                const MatchDetailSharedCellType& item) {
+    switch (item.kind) {
+    case TabControllerCellKind::navigationBar:
+        return tabConfiguredCell<MatchDetailNavigationBarCell, MatchDetailNavigationBarCellViewModel>(collection, path, item);
+    case TabControllerCellKind::singleTeamHeader:
+        return tabConfiguredCell<MatchDetailSingleTeamHeaderCell, MatchDetailSingleTeamHeaderCellViewModel>(collection, path, item);
+    case TabControllerCellKind::doubleTeamHeader:
+        return tabConfiguredCell<MatchDetailDoubleTeamHeaderCell, MatchDetailDoubleTeamHeaderCellViewModel>(collection, path, item);
+    case TabControllerCellKind::fieldPlayer: return nullptr; // the pitch tab's own
+    case TabControllerCellKind::listSinglePlayer:
+        return tabConfiguredCell<MatchDetailListSinglePlayerCell, MatchDetailListSinglePlayerCellViewModel>(collection, path, item);
+    case TabControllerCellKind::listDoublePlayer:
+        return tabConfiguredCell<MatchDetailListDoublePlayerCell, MatchDetailListDoublePlayerCellViewModel>(collection, path, item);
+    case TabControllerCellKind::unavailable: {
+        auto cell = collection.dequeue<MatchDetailUnavailableLineupCell>(MatchDetailUnavailableLineupCell::typeName, path);
+        auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
+        if (!cell || !model) return cell;
+        cell->contentView()->setBackgroundColor(model->backgroundColor);
+        if (auto label = cell->messageLabel.lock()) label->setText(model->message);
+        roundCorners(*cell, ui::allCorners, model->roundedCorners ? MatchDetailUnavailableLineupCell::cornerRadius : 0);
+        return cell;
+    }
+    case TabControllerCellKind::partialSingleFooter:
+        return tabConfiguredCell<MatchDetailSingleTeamPartialResultsCell, MatchDetailSingleTeamPartialResultsCellViewModel>(
+            collection, path, item);
+    case TabControllerCellKind::partialDoubleFooter:
+        return tabConfiguredCell<MatchDetailDoubleTeamPartialResultsCell, MatchDetailDoubleTeamPartialResultsCellViewModel>(
+            collection, path, item);
+    case TabControllerCellKind::finalSingleFooter:
+        return tabConfiguredCell<MatchDetailSingleTeamFinalResultsCell, MatchDetailSingleTeamFinalResultsCellViewModel>(collection,
+                                                                                                                       path, item);
+    case TabControllerCellKind::finalDoubleFooter:
+        return tabConfiguredCell<MatchDetailDoubleTeamFinalResultsCell, MatchDetailDoubleTeamFinalResultsCellViewModel>(collection,
+                                                                                                                       path, item);
+    case TabControllerCellKind::loading: return collection.dequeue<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName, path);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct MatchDetailTabController::State : ui::CollectionViewDelegate {
+    std::shared_ptr<MatchDetailTabViewModel> viewModel;
+    std::shared_ptr<TabControllerDataSource> dataSource;
+    std::shared_ptr<MatchDetailOtherMatchesFloatingView> floating;
+    std::optional<double> baseBottomInset;
+    // None before the first value: hidden.
+    std::optional<bool> liveButtonHidden;
+    double bannerHeight = 0;
+    std::optional<bool> scrollingDown;
+    std::weak_ptr<MatchDetailTabController> owner;
+
+    void willDisplayCell(ui::CollectionView&, ui::CollectionViewCell& cell, ui::IndexPath path) override {
+        if (auto self = owner.lock()) self->willDisplayItem(cell, path);
+    }
+};
+
+MatchDetailTabController::MatchDetailTabController(ClassName name, std::shared_ptr<MatchDetailTabViewModel> viewModel)
+    : BaseXIBController(name), squaredOtherMatchesViewTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+      state_(std::make_shared<State>()) {
+    state_->viewModel = std::move(viewModel);
+}
+
+MatchDetailTabController::~MatchDetailTabController() = default;
+
+std::shared_ptr<ui::CollectionViewCell> MatchDetailTabController::cell(ui::CollectionView& collection, const ui::IndexPath& path,
+                                                                       const MatchDetailSharedCellType& item) {
+    return tabCell(collection, path, item);
+}
+
+const std::shared_ptr<MatchDetailTabViewModel>& MatchDetailTabController::tabViewModel() const { return state_->viewModel; }
+
+const std::vector<MatchDetailSharedSection>& MatchDetailTabController::sections() const {
+    static const std::vector<MatchDetailSharedSection> none;
+    return state_->dataSource ? state_->dataSource->sectionModels() : none;
+}
+
+MatchDetailSharedSectionType MatchDetailTabController::sectionType(int section) const {
+    const auto& shown = sections();
+    // The layout asks only for sections the collection holds.
+    if (section < 0 || section >= static_cast<int>(shown.size())) std::abort();
+    return shown[static_cast<std::size_t>(section)].model;
+}
+
+std::optional<MatchDetailSharedCellType> MatchDetailTabController::item(const ui::IndexPath& path) const {
+    if (!state_->dataSource) return std::nullopt;
+    return state_->dataSource->model(path);
+}
+
+const std::shared_ptr<MatchDetailOtherMatchesFloatingView>& MatchDetailTabController::squaredOtherMatchesView() {
+    if (!state_->floating) {
+        auto floating = std::make_shared<MatchDetailOtherMatchesFloatingView>();
+        floating->layer().cornerRadius = 25;
+        floating->addGestureRecognizer(squaredOtherMatchesViewTapRecognizer);
+        floating->setUserInteractionEnabled(true);
+        floating->translatesAutoresizingMaskIntoConstraints = false;
+        state_->floating = floating;
+    }
+    return state_->floating;
+}
+
+std::optional<std::string> MatchDetailTabController::screenName() const {
+    if (!state_->viewModel) return std::nullopt;
+    return state_->viewModel->analyticsIdentifier();
+}
+
+void MatchDetailTabController::viewDidLoad() {
+    std::weak_ptr<MatchDetailTabController> weak = std::static_pointer_cast<MatchDetailTabController>(shared_from_this());
+    state_->owner = weak;
+    state_->dataSource = std::make_shared<TabControllerDataSource>(
+        [weak](TabControllerDataSource&, ui::CollectionView& collection, ui::IndexPath path,
+               const MatchDetailSharedCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {
+            auto self = weak.lock();
+            if (!self) return nullptr;
+            auto cell = self->cell(collection, path, item);
+            if (!cell) return nullptr;
+            if (auto z = self->cellZPosition(item.kind)) cell->layer().zPosition = *z;
+            return cell;
+        },
+        [weak](TabControllerDataSource& source, ui::CollectionView& collection, const std::string& kind,
+               ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
+            auto self = weak.lock();
+            if (!self) return nullptr;
+            const auto& section = source.sectionAt(path.section).model;
+            if (section.kind == MatchDetailSharedSectionType::Kind::benchList) {
+                if (kind == MatchDetailBenchHeaderView::typeName) {
+                    auto header = std::dynamic_pointer_cast<MatchDetailBenchHeaderView>(
+                        collection.dequeueReusableSupplementaryView(kind, kind, path));
+                    if (header && section.bench) header->configure(*section.bench);
+                    return header;
+                }
+                // The legend's view comes with the legend itself; until then the slot stays empty.
+                if (kind == MatchDetailSharedLayoutProvider::legendKind) return nullptr;
+            }
+            if (auto view = self->tabSupplementaryView(collection, kind, path, section)) return view;
+            // The layouts ask for no other pair.
+            std::abort();
+        });
+    if (auto collection = collectionView.lock()) {
+        collection->setBackgroundColor(ui::Color::clear());
+        setupCollectionView();
+        collection->setDelegate(state_);
+    }
+    BaseXIBController::viewDidLoad();
+    if (auto banner = adsBannerView.lock())
+        banner->delegate = std::dynamic_pointer_cast<AdsBannerViewDelegate>(shared_from_this());
+}
+
+void MatchDetailTabController::registerSharedViews(ui::CollectionView& collection) const {
+    for (const char* cell : {MatchDetailNavigationBarCell::typeName, MatchDetailSingleTeamHeaderCell::typeName,
+                             MatchDetailDoubleTeamHeaderCell::typeName, MatchDetailListSinglePlayerCell::typeName,
+                             MatchDetailListDoublePlayerCell::typeName, MatchDetailUnavailableLineupCell::typeName,
+                             MatchDetailSingleTeamPartialResultsCell::typeName, MatchDetailDoubleTeamPartialResultsCell::typeName,
+                             MatchDetailSingleTeamFinalResultsCell::typeName, MatchDetailDoubleTeamFinalResultsCell::typeName})
+        collection.registerNib(cell, cell);
+    collection.registerClass<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName);
+    collection.registerSupplementaryNib(MatchDetailBenchHeaderView::typeName, MatchDetailBenchHeaderView::typeName,
+                                        MatchDetailBenchHeaderView::typeName);
+}
+
+void MatchDetailTabController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    if (auto tabs = tabBarController()) tabs->tabBar()->setHidden(false);
+    if (state_->viewModel) state_->viewModel->willAppear();
+}
+
+void MatchDetailTabController::bindOutputs() {
+    auto collection = collectionView.lock();
+    auto& model = state_->viewModel;
+    if (!collection || !model) return;
+    disposeBag.insert(ui::bindSections(model->dataSource().asObservable(), collection, state_->dataSource));
+    std::weak_ptr<GradientView> weakGradient = gradientView;
+    disposeBag.insert(model->backgroundColors().drive([weakGradient](const std::vector<ui::Color>& colors) {
+        if (auto gradient = weakGradient.lock()) gradient->setColors(colors);
+    }));
+    std::weak_ptr<MatchDetailTabController> weak = std::static_pointer_cast<MatchDetailTabController>(shared_from_this());
+    disposeBag.insert(model->isLiveButtonHidden().drive([weak](const bool& hidden) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto container = self->liveButtonContainer.lock()) container->setHidden(hidden);
+        self->state_->liveButtonHidden = hidden;
+        self->updateBottomInset();
+    }));
+    disposeBag.insert(model->otherMatchesViewModel().drive([weak](const MatchDetailOtherMatchesFloatingViewModel& other) {
+        if (auto self = weak.lock()) self->squaredOtherMatchesView()->configure(other);
+    }));
+}
+
+void MatchDetailTabController::bindInputs() {
+    auto collection = collectionView.lock();
+    auto& model = state_->viewModel;
+    if (!collection || !model) return;
+    auto relay = model->actionsRelay();
+    std::weak_ptr<MatchDetailTabController> weak = std::static_pointer_cast<MatchDetailTabController>(shared_from_this());
+    std::weak_ptr<ui::CollectionView> weakCollection = collection;
+    disposeBag.insert(collection->itemSelected().subscribe([weak, weakCollection](const ui::IndexPath& path) {
+        auto self = weak.lock();
+        auto view = weakCollection.lock();
+        if (!self || !view) return;
+        // A cell no longer on screen is not what the person touched.
+        if (auto cell = view->cellForItem(path)) self->handleItemSelected(*cell, path);
+    }));
+    if (auto button = liveButton.lock())
+        disposeBag.insert(ui::reactive::tap(button).subscribe(
+            [relay](const rx::Void&) { relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::goToLiveTapped)); }));
+    squaredOtherMatchesViewTapRecognizer->addTarget([relay](ui::GestureRecognizer&) {
+        relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::showMatchSelector));
+    });
+    auto scrolling = model->isCollectionViewScrolling();
+    disposeBag.insert(collection->didScrollStream().subscribe([weak, weakCollection, scrolling](const ui::Point&) {
+        auto self = weak.lock();
+        auto view = weakCollection.lock();
+        if (!self || !view) return;
+        const bool down = view->panGestureRecognizer()->translation().y < 0;
+        if (self->state_->scrollingDown == down) return;
+        self->state_->scrollingDown = down;
+        scrolling.accept(down);
+    }));
+}
+
+void MatchDetailTabController::handleItemSelected(ui::CollectionViewCell& cell, const ui::IndexPath& path) {
+    if (dynamic_cast<MatchDetailListSinglePlayerCell*>(&cell) || dynamic_cast<MatchDetailListDoublePlayerCell*>(&cell))
+        handlePlayerTap(path, cell);
+}
+
+void MatchDetailTabController::handlePlayerTap(const ui::IndexPath& path, ui::CollectionViewCell& cell) {
+    auto shown = item(path);
+    if (!shown || !state_->viewModel) return;
+    std::optional<std::int64_t> playerId;
+    if (auto single = shown->model<MatchDetailListSinglePlayerCellViewModel>()) {
+        playerId = single->playerModel.id;
+    } else if (auto pair = shown->model<MatchDetailListDoublePlayerCellViewModel>()) {
+        auto row = dynamic_cast<MatchDetailListDoublePlayerCell*>(&cell);
+        if (!row) return;
+        using Tapped = MatchDetailListDoublePlayerCell::LastPlayerTapped;
+        const std::optional<MatchDetailListPlayerViewModel>* side = nullptr;
+        if (row->lastPlayerTapped == Tapped::home) side = &pair->homePlayerModel;
+        else if (row->lastPlayerTapped == Tapped::away) side = &pair->awayPlayerModel;
+        if (side && *side && !(*side)->isGhost) playerId = (*side)->id;
+    }
+    if (playerId) state_->viewModel->actionsRelay().accept(MatchDetailSharedActions::tapPlayer(*playerId));
+}
+
+void MatchDetailTabController::placeOtherMatchesView() {
+    auto root = view();
+    auto container = liveButtonContainer.lock();
+    if (!root || !container) return;
+    const auto& floating = squaredOtherMatchesView();
+    if (floating->superview().get() != root.get()) {
+        root->addSubview(floating);
+        floating->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -20)->setActive(true);
+        floating->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10)->setActive(true);
+    }
+    // No solver: the frame the two constraints give.
+    const auto size = floating->frame().size;
+    floating->setFrame({root->bounds().width() - 10 - size.width, container->frame().maxY() - 20 - size.height, size.width, size.height});
+}
+
+void MatchDetailTabController::adsBannerViewWithHeightDidChangeTo(double height) {
+    state_->bannerHeight = height;
+    auto root = view();
+    auto container = liveButtonContainer.lock();
+    if (auto constraint = liveButtonBottomConstraint.lock()) constraint->constant = height;
+    if (root && container) {
+        auto frame = container->frame();
+        container->setFrame({frame.minX(), root->bounds().height() - height - frame.height(), frame.width(), frame.height()});
+        if (state_->floating && state_->floating->superview().get() == root.get()) placeOtherMatchesView();
+    }
+    updateBottomInset();
+}
+
+void MatchDetailTabController::updateBottomInset() {
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    if (!state_->baseBottomInset) state_->baseBottomInset = collection->contentInset.bottom;
+    const bool hidden = state_->liveButtonHidden.value_or(true);
+    collection->contentInset.bottom = *state_->baseBottomInset + (hidden ? state_->bannerHeight : liveButtonInsetHeight());
+}
+
+std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabController& owner, const std::string& name) {
+    constexpr double width = 390, height = 844, containerHeight = 80;
+    auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, height});
+    auto gradient = std::make_shared<GradientView>(root->bounds());
+    gradient->accessibilityIdentifier = name + ".gradientView";
+    root->addSubview(gradient);
+    auto collection = std::make_shared<ui::CollectionView>(root->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
+    collection->accessibilityIdentifier = name + ".collectionView";
+    root->addSubview(collection);
+    auto container = std::make_shared<GradientView>(ui::Rect{0, height - containerHeight, width, containerHeight});
+    container->accessibilityIdentifier = name + ".liveButtonContainer";
+    container->setHidden(true);
+    root->addSubview(container);
+    auto button = std::make_shared<ui::Button>(ui::Rect{20, 16, width - 40, 48});
+    button->setTitle(std::string("Vai al live"));
+    button->accessibilityIdentifier = name + ".liveButton";
+    container->addSubview(button);
+    auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
+    bottom->setActive(true);
+    auto banner = AdsBannerView::make({0, height - AdsBannerView::bannerHeight, width, AdsBannerView::bannerHeight});
+    banner->accessibilityIdentifier = name + ".adsBannerView";
+    root->addSubview(banner);
+    banner->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0)->setActive(true);
+    owner.gradientView = gradient;
+    owner.collectionView = collection;
+    owner.liveButtonContainer = container;
+    owner.liveButton = button;
+    owner.liveButtonBottomConstraint = bottom;
+    owner.adsBannerView = banner;
+    return root;
+}
+
+} // namespace drovo

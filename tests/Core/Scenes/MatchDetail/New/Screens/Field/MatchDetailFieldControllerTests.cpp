@@ -1,0 +1,210 @@
+// The pitch tab as a person uses it: shown over a real database file and the
+// loopback main host, its figures tapped and long-pressed, the compact
+// button of its navigation bar, the live button and its inset beside the
+// banner, the floating other-matches button, and what it writes on showing.
+#include <gtest/gtest.h>
+
+#include "../MatchDetailTabScreenTestSupport.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViews.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+using FieldScreenKind = MatchDetailSharedSectionType::Kind;
+using FieldScreenAction = MatchDetailSharedActions::Kind;
+
+class FieldScreenTest : public MatchDetailTabScreenTest {
+protected:
+    void TearDown() override {
+        screen.reset();
+        MatchDetailTabScreenTest::TearDown();
+    }
+    void showPitch(bool live = false) {
+        open(live);
+        screen = std::make_shared<MatchDetailFieldController>(field);
+        present(screen);
+    }
+    std::shared_ptr<ui::CollectionView> collection() const { return screen->collectionView.lock(); }
+    std::shared_ptr<MatchDetailFieldPlayerCell> figure(int item) const {
+        collection()->scrollToItem({1, item}, false);
+        collection()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<MatchDetailFieldPlayerCell>(collection()->cellForItem({1, item}));
+    }
+    std::shared_ptr<const MatchDetailFieldPlayerCellViewModel> figureModel(int item) const {
+        return screen->sections().at(1).items.at(static_cast<std::size_t>(item)).model<MatchDetailFieldPlayerCellViewModel>();
+    }
+    // The pitch slot of a player.
+    int itemOf(std::int64_t playerId) const {
+        const auto& items = screen->sections().at(1).items;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>(); model && model->id == playerId && !model->isGhost)
+                return static_cast<int>(i);
+        ADD_FAILURE() << "no figure of " << playerId;
+        return 0;
+    }
+    std::shared_ptr<MatchDetailFieldController> screen;
+};
+
+TEST_F(FieldScreenTest, ThePitchShowsBothElevensAndATapOnAStarterOpensHim) {
+    showPitch();
+    EXPECT_EQ(screen->screenName(), "match_detail_pitch");
+    EXPECT_EQ(fnd::UserDefaults::standard().boolValue("is_match_field_last_seen"), true);
+    ASSERT_EQ(kinds(screen->sections()), (std::vector<FieldScreenKind>{FieldScreenKind::header, FieldScreenKind::doubleTeamField, FieldScreenKind::benchList, FieldScreenKind::footer}));
+    EXPECT_EQ(screen->sections()[1].items.size(), 22u);
+    EXPECT_FALSE(collection()->visibleDecorationViews().empty()) << "the header's gradient";
+    auto first = figure(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->layer().zPosition, 3);
+    auto pitch = std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(
+        collection()->supplementaryView(MatchDetailFieldSponsorView::typeName, {1, 0}));
+    ASSERT_TRUE(pitch) << "the drawn pitch lies under the players";
+    EXPECT_EQ(pitch->layer().zPosition, 1);
+    EXPECT_DOUBLE_EQ(pitch->frame().height(), 1014);
+
+    const int keeper = itemOf(101);
+    ASSERT_TRUE(figure(keeper));
+    actions.clear();
+    ASSERT_TRUE(collection()->tapItem({1, keeper}));
+    settle();
+    auto taps = sent(FieldScreenAction::tapPlayer);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].playerId, 101);
+}
+
+TEST_F(FieldScreenTest, ALongPressOpensTheEventGridAndTheNextTapClosesItWithoutOpeningThePlayer) {
+    showPitch();
+    const int busyItem = itemOf(102), calmItem = itemOf(103);
+    ASSERT_TRUE(figureModel(busyItem)->shouldShowEventsCollection);
+    auto busy = figure(busyItem);
+    ASSERT_TRUE(busy);
+    auto grid = busy->eventCollectionViewContainer.lock();
+    ASSERT_TRUE(grid && grid->isHidden());
+    const ui::Point centre{busy->frame().midX(), busy->frame().midY()};
+    auto press = screen->longPressGestureRecognizer;
+    ASSERT_TRUE(press->press(centre, 1));
+    EXPECT_TRUE(grid->isHidden()) << "nothing before the finger lifts";
+    press->release();
+    EXPECT_FALSE(grid->isHidden());
+
+    actions.clear();
+    ASSERT_TRUE(collection()->tapItem({1, busyItem}));
+    settle();
+    EXPECT_TRUE(sent(FieldScreenAction::tapPlayer).empty());
+    auto again = figure(busyItem);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->eventCollectionViewContainer.lock()->isHidden()) << "the reloaded figure has its normal look";
+
+    // A figure whose events fit keeps its look under a long press.
+    auto calm = figure(calmItem);
+    ASSERT_TRUE(calm);
+    ASSERT_FALSE(figureModel(calmItem)->shouldShowEventsCollection);
+    ASSERT_TRUE(press->press({calm->frame().midX(), calm->frame().midY()}, 1));
+    press->release();
+    EXPECT_TRUE(calm->eventCollectionViewContainer.lock()->isHidden());
+}
+
+TEST_F(FieldScreenTest, AGhostSideIsDrawnButItsFiguresOpenNothing) {
+    storeMatch(1, -2);
+    showPitch();
+    ASSERT_EQ(screen->sections()[1].items.size(), 22u);
+    auto ghost = figureModel(11);
+    ASSERT_TRUE(ghost && ghost->isGhost);
+    ASSERT_TRUE(figure(11));
+    actions.clear();
+    ASSERT_TRUE(collection()->tapItem({1, 11}));
+    settle();
+    EXPECT_TRUE(sent(FieldScreenAction::tapPlayer).empty());
+}
+
+TEST_F(FieldScreenTest, TheCompactButtonRebuildsThePitchAtOnceAndIsStoredForThePitchAlone) {
+    showPitch();
+    auto before = figure(0);
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(before->compactPillView.lock()->isHidden());
+    collection()->scrollToItem({0, 0}, false);
+    collection()->layoutIfNeeded();
+    UIDriver driver(screen->view());
+    ASSERT_TRUE(driver.tap("MatchDetailNavigationBarCell.compactButton")) << driver.dump();
+    settle();
+    EXPECT_EQ(fnd::UserDefaults::standard().boolValue("is_match_field_compressed"), true);
+    EXPECT_FALSE(fnd::UserDefaults::standard().boolValue("is_match_list_compressed"));
+    auto after = figure(0);
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->compactPillView.lock()->isHidden()) << "the compact pill in place of the full one";
+}
+
+TEST_F(FieldScreenTest, AfterTheDeadlineTheLiveButtonShowsAndTheInsetFollowsButtonNotBanner) {
+    setDeadline(-60);
+    showPitch();
+    auto container = screen->liveButtonContainer.lock();
+    ASSERT_TRUE(container);
+    EXPECT_FALSE(container->isHidden());
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, container->bounds().height());
+    EXPECT_EQ(screen->liveButton.lock()->layer().shadowRadius, 8);
+
+    screen->adsBannerViewWithHeightDidChangeTo(50);
+    EXPECT_EQ(screen->liveButtonBottomConstraint.lock()->constant, 50);
+    EXPECT_DOUBLE_EQ(container->frame().maxY(), screen->view()->bounds().height() - 50) << "above the banner";
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, container->bounds().height()) << "the inset grew once";
+    auto floating = screen->squaredOtherMatchesView();
+    EXPECT_EQ(floating->superview(), screen->view());
+    EXPECT_DOUBLE_EQ(floating->frame().maxY(), container->frame().maxY() - 20);
+    EXPECT_DOUBLE_EQ(floating->frame().maxX(), screen->view()->bounds().width() - 10);
+
+    actions.clear();
+    UIDriver driver(screen->view());
+    ASSERT_TRUE(driver.tap("MatchDetailFieldController.liveButton"));
+    settle();
+    EXPECT_EQ(sent(FieldScreenAction::goToLiveTapped).size(), 1u);
+}
+
+TEST_F(FieldScreenTest, BeforeTheDeadlineTheButtonHidesAndTheInsetIsTheLastBanner) {
+    setDeadline(3600);
+    showPitch();
+    EXPECT_TRUE(screen->liveButtonContainer.lock()->isHidden());
+    EXPECT_EQ(collection()->contentInset.bottom, 0);
+    screen->adsBannerViewWithHeightDidChangeTo(50);
+    screen->adsBannerViewWithHeightDidChangeTo(60);
+    EXPECT_EQ(collection()->contentInset.bottom, 60) << "the last height, not their sum";
+}
+
+TEST_F(FieldScreenTest, ALiveSceneNamesItselfLiveAndNeverShowsTheButton) {
+    setDeadline(-60);
+    showPitch(true);
+    EXPECT_EQ(screen->screenName(), "live_match_detail_pitch");
+    EXPECT_TRUE(screen->liveButtonContainer.lock()->isHidden());
+}
+
+TEST_F(FieldScreenTest, TheFloatingButtonOpensTheMatchesAndFollowsTheScrollDirection) {
+    setDeadline(-60);
+    showPitch(true);
+    ASSERT_FALSE(screen->squaredOtherMatchesView()->isHidden()) << "offered while the live matchday runs";
+    actions.clear();
+    ASSERT_TRUE(screen->squaredOtherMatchesViewTapRecognizer->tap());
+    settle();
+    EXPECT_EQ(sent(FieldScreenAction::showMatchSelector).size(), 1u);
+    EXPECT_EQ(screen->squaredOtherMatchesView()->layer().cornerRadius, 25);
+
+    auto pan = collection()->panGestureRecognizer();
+    ASSERT_TRUE(pan->touchDown({200, 400}));
+    pan->move({0, -120});
+    EXPECT_TRUE(field->isCollectionViewScrolling().value()) << "a drag upwards scrolls down";
+    pan->move({0, -80});
+    EXPECT_TRUE(field->isCollectionViewScrolling().value()) << "still below its start";
+    pan->move({0, 20});
+    EXPECT_FALSE(field->isCollectionViewScrolling().value());
+    pan->release();
+}
+
+} // namespace
+} // namespace drovo::test

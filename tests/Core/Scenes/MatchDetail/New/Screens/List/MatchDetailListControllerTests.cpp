@@ -1,0 +1,166 @@
+// The list tab as a person uses it: shown over a real database file and the
+// loopback main host, its rows tapped on either side, an empty side and a
+// ghost, the rows that flash when a player's live stamp changes, the live
+// button's inset and what it writes on showing.
+#include <gtest/gtest.h>
+
+#include "../MatchDetailTabScreenTestSupport.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+using ListScreenKind = MatchDetailSharedSectionType::Kind;
+using ListScreenAction = MatchDetailSharedActions::Kind;
+using ListScreenRow = MatchDetailListDoublePlayerCell;
+
+// The list's sections with every home player stamped as the live file last changed him.
+class StampedListSections : public MatchDetailListGetSectionsUseCases {
+public:
+    using MatchDetailListGetSectionsUseCases::MatchDetailListGetSectionsUseCases;
+    std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
+                                                   const MatchDetailTeamState& home, const MatchDetailTeamState& away,
+                                                   bool isCompactMode, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+                                                   const MatchDetailSectionsBuilders& useCases) const override {
+        auto stamped = home;
+        for (auto& player : stamped.players) player.lastUpdated = stamp;
+        return MatchDetailListGetSectionsUseCases::sections(staticModel, matchState, stamped, away, isCompactMode, actionsRelay,
+                                                            useCases);
+    }
+    double stamp = 1;
+};
+
+class ListScreenTest : public MatchDetailTabScreenTest {
+protected:
+    void TearDown() override {
+        screen.reset();
+        MatchDetailTabScreenTest::TearDown();
+    }
+    void showList(bool live = false) {
+        open(live);
+        screen = std::make_shared<MatchDetailListController>(list);
+        present(screen);
+    }
+    std::shared_ptr<ui::CollectionView> collection() const { return screen->collectionView.lock(); }
+    std::shared_ptr<ListScreenRow> row(int item) const {
+        collection()->scrollToItem({1, item}, false);
+        collection()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<ListScreenRow>(collection()->cellForItem({1, item}));
+    }
+    // A person's tap on one half of a row.
+    std::vector<std::int64_t> tapSide(int item, bool away) {
+        auto cell = row(item);
+        EXPECT_TRUE(cell);
+        if (!cell) return {};
+        actions.clear();
+        UIDriver(cell).tapAt({away ? cell->bounds().width() * 0.75 : 60, 30});
+        EXPECT_EQ(cell->lastPlayerTapped, away ? ListScreenRow::LastPlayerTapped::away : ListScreenRow::LastPlayerTapped::home);
+        EXPECT_TRUE(collection()->tapItem({1, item}));
+        settle();
+        std::vector<std::int64_t> ids;
+        for (const auto& a : sent(ListScreenAction::tapPlayer)) ids.push_back(a.playerId);
+        return ids;
+    }
+    std::shared_ptr<MatchDetailListController> screen;
+};
+
+TEST_F(ListScreenTest, RowsPairTheSidesAndATapOpensThePlayerOfTheSideTouched) {
+    showList();
+    EXPECT_EQ(screen->screenName(), "match_detail_list");
+    EXPECT_EQ(fnd::UserDefaults::standard().boolValue("is_match_field_last_seen"), false);
+    ASSERT_EQ(kinds(screen->sections()), (std::vector<ListScreenKind>{ListScreenKind::header, ListScreenKind::startersList, ListScreenKind::benchList, ListScreenKind::footer}));
+    EXPECT_EQ(screen->sections()[1].items.size(), 11u);
+    auto sponsor = collection()->supplementaryView(MatchDetailListSponsorView::typeName, {1, 0});
+    ASSERT_TRUE(sponsor) << "the sponsor band above the rows";
+    EXPECT_EQ(sponsor->layer().zPosition, 3);
+    auto first = row(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->layer().zPosition, 4);
+
+    EXPECT_EQ(tapSide(0, false), (std::vector<std::int64_t>{101}));
+    EXPECT_EQ(tapSide(0, true), (std::vector<std::int64_t>{201}));
+    EXPECT_EQ(tapSide(3, true), (std::vector<std::int64_t>{204}));
+}
+
+TEST_F(ListScreenTest, AnEmptySideOrAGhostOpensNothing) {
+    serveElevens(5);
+    showList();
+    ASSERT_EQ(screen->sections()[1].items.size(), 11u);
+    EXPECT_EQ(tapSide(4, true), (std::vector<std::int64_t>{205}));
+    EXPECT_TRUE(tapSide(6, true).empty()) << "the away side has five players";
+    EXPECT_EQ(tapSide(6, false), (std::vector<std::int64_t>{107}));
+    screen.reset();
+
+    storeMatch(1, -2);
+    showList();
+    auto pair = screen->sections()[1].items.at(0).model<MatchDetailListDoublePlayerCellViewModel>();
+    ASSERT_TRUE(pair && pair->awayPlayerModel && pair->awayPlayerModel->isGhost);
+    EXPECT_TRUE(tapSide(0, true).empty());
+}
+
+TEST_F(ListScreenTest, ARowFlashesOnlyWhenItsPlayersStampChangedSinceHeWasLastShown) {
+    auto stamped = std::make_shared<StampedListSections>(std::make_shared<LeagueRealmRepository>());
+    listSections = stamped;
+    open();
+    screen = std::make_shared<MatchDetailListController>(list);
+    show(screen);
+    ASSERT_TRUE(pumpUntil([&] { return screen->sections().size() > 2; }));
+    // Shown once, the clock still: a rising blink would be under way now.
+    auto homeBlink = [&] { return row(0)->homePlayer.blinkView.lock(); };
+    auto awayBlink = [&] { return row(0)->awayPlayer.blinkView.lock(); };
+    ASSERT_TRUE(homeBlink() && awayBlink());
+    EXPECT_EQ(homeBlink()->runningAnimationCount(), 0u) << "the first sight only records him";
+
+    auto rebuild = [&](bool compact) {
+        shared->actionsRelay().accept(MatchDetailSharedActions::setCompactMode(compact, false));
+        ASSERT_TRUE(pumpUntil([&] { return list->isCompactMode().value() == compact; }));
+        dispatch::TestMode::runUntilIdle();
+        collection()->layoutIfNeeded();
+    };
+    rebuild(true);
+    EXPECT_EQ(homeBlink()->runningAnimationCount(), 0u) << "the same stamp again";
+    stamped->stamp = 2;
+    rebuild(false);
+    EXPECT_EQ(homeBlink()->runningAnimationCount(), 1u) << "a new stamp flashes the row's home half";
+    EXPECT_EQ(awayBlink()->runningAnimationCount(), 0u) << "an away player without a stamp never flashes";
+    settle(2);
+    rebuild(true);
+    EXPECT_EQ(homeBlink()->runningAnimationCount(), 0u) << "not again until the stamp changes";
+}
+
+TEST_F(ListScreenTest, TheLiveButtonInsetUsesTheButtonsOwnHeightAndTheFloatingButtonIsPlacedOnAppearing) {
+    setDeadline(-60);
+    showList();
+    auto button = screen->liveButton.lock();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(screen->liveButtonContainer.lock()->isHidden());
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, button->bounds().height());
+    screen->adsBannerViewWithHeightDidChangeTo(50);
+    EXPECT_DOUBLE_EQ(collection()->contentInset.bottom, button->bounds().height());
+    auto floating = screen->squaredOtherMatchesView();
+    EXPECT_EQ(floating->superview(), screen->view());
+    EXPECT_DOUBLE_EQ(floating->frame().maxY(), screen->liveButtonContainer.lock()->frame().maxY() - 20);
+
+    actions.clear();
+    UIDriver driver(screen->view());
+    ASSERT_TRUE(driver.tap("MatchDetailListController.liveButton"));
+    settle();
+    EXPECT_EQ(sent(ListScreenAction::goToLiveTapped).size(), 1u);
+}
+
+TEST_F(ListScreenTest, ALiveSceneNamesItselfLive) {
+    setDeadline(-60);
+    showList(true);
+    EXPECT_EQ(screen->screenName(), "live_match_detail_list");
+    EXPECT_TRUE(screen->liveButtonContainer.lock()->isHidden());
+}
+
+} // namespace
+} // namespace drovo::test
