@@ -1,10 +1,13 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
@@ -42,11 +45,12 @@ ui::Transition MarketsPlayHubCoordinator::prepareTransition(MarketsPlayHubRoute 
         return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(model));
     }
     case K::myRoster: {
-        const auto count = route.rosterInfo ? route.rosterInfo->playersInRoster.size() : 0;
-        auto page = std::make_shared<MarketsPlaceholderController>(
-            "MarketsPlayMyRoster", localizedString("markets_play.my_roster.title"),
-            std::vector<std::string>{std::string(kindWord(module.type)), std::to_string(count)});
-        return adaptiveNavigationTransition(page);
+        if (!route.rosterInfo) return ui::Transition::none();
+        const bool isVelandra = module.leagueRepository && module.leagueRepository->leagueType() == LeagueType::velandra;
+        auto under = module.rosterOptions ? module.rosterOptions().underOptions : std::nullopt;
+        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(
+            module.type, *route.rosterInfo, std::make_shared<RealmMarketsPlayRepository>(), isVelandra, under);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
     }
     case K::rules: return adaptiveNavigationTransition(module.makeRules());
     case K::pop: return ui::Transition::pop();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
@@ -9,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Platform/UI/Color.hpp"
+#include "Platform/UI/Image.hpp"
 
 namespace drovo {
 
@@ -26,6 +29,9 @@ void registerMarketsPlayResources() {
     MarketsPlayRosterRulesController::registerLayout();
     MarketsPlayCreateBidController::registerLayout();
     MarketsPlaySmartAuctionRaiseController::registerLayout();
+    MarketsPlayMovementsListController::registerLayout();
+    MarketsPlayMyRosterController::registerLayout();
+    if (!ui::Image::named("markets_play_delete_icon")) ui::Image::registerNamed("markets_play_delete_icon", {24, 24}, 3);
     registerMarketsPlayTokenResources();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {

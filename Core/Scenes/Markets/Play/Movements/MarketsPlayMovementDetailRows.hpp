@@ -57,6 +57,7 @@ using MarketsPlayMovementDetailSectionCellType =
     std::variant<MarketsPlayMovementDetailTeamCellViewModel, MarketsPlayMovementDetailPlayerCellViewModel>;
 
 struct MarketsPlayMovementDetailSection {
+    using ItemType = MarketsPlayMovementDetailSectionCellType;
     MarketsPlayMovementDetailSectionType type = MarketsPlayMovementDetailSectionType::players;
     std::vector<MarketsPlayMovementDetailSectionCellType> items;
 };

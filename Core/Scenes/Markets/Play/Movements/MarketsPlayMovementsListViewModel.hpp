@@ -26,6 +26,7 @@ struct MarketsPlayItem;
 enum class MarketsPlayMovementsListSectionType { movements, teams, players };
 
 struct MarketsPlayMovementsListSectionModel {
+    using ItemType = MarketsPlayMovementsListCellType;
     MarketsPlayMovementsListSectionType type = MarketsPlayMovementsListSectionType::movements;
     std::vector<MarketsPlayMovementsListCellType> items;
 };

@@ -1,0 +1,277 @@
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+
+#include <limits>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+using MovementsDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayMovementsListSectionModel>;
+using CellType = MarketsPlayMovementsListCellType;
+
+std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path, const CellType& row) {
+    switch (row.kind) {
+    case CellType::Kind::movement: {
+        auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
+        if (cell && row.movement) cell->configure(*row.movement);
+        return cell;
+    }
+    case CellType::Kind::player: {
+        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
+        if (cell && row.player) cell->configure(*row.player);
+        return cell;
+    }
+    case CellType::Kind::team: break;
+    }
+    auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
+    if (cell && row.team) cell->configure(*row.team);
+    return cell;
+}
+
+bool movementsListOnPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+} // namespace
+
+struct MarketsPlayMovementsListController::State {
+    std::shared_ptr<MovementsDataSource> dataSource;
+    bool allowsDetail = false;
+};
+
+MarketsPlayMovementsListController::MarketsPlayMovementsListController(
+    std::shared_ptr<MarketsPlayMovementsListViewModel> model)
+    : BaseXIBController(ClassName(typeName)),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      viewModel(std::move(model)), state_(std::make_unique<State>()) {
+    activityIndicator->accessibilityIdentifier = "MarketsPlayMovementsList.activityIndicator";
+    state_->dataSource = std::make_shared<MovementsDataSource>(
+        [](MovementsDataSource&, ui::TableView& table, ui::IndexPath path, const CellType& row) {
+            return movementsListCell(table, path, row);
+        });
+}
+
+MarketsPlayMovementsListController::~MarketsPlayMovementsListController() = default;
+
+void MarketsPlayMovementsListController::viewDidLoad() {
+    // The rows' kinds are registered before the bindings can deliver a first content.
+    setupTableView();
+    BaseXIBController::viewDidLoad();
+    setupSearchBar();
+}
+
+void MarketsPlayMovementsListController::setupTableView() {
+    auto table = tableView.lock();
+    if (!table) return;
+    table->registerClass<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName);
+    table->registerClass<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName);
+    table->registerClass<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName);
+    table->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
+    table->setDelegate(std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this()));
+    table->rowHeight = ui::TableView::automaticDimension;
+    table->estimatedRowHeight = 80;
+    table->contentInset = {16, 0, 40, 0};
+    table->sectionHeaderTopPadding = 0;
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, table->bounds().width(), 80});
+    footer->setBackgroundColor(ui::Color::clear());
+    activityIndicator->hidesWhenStopped = true;
+    activityIndicator->setHidden(!activityIndicator->isAnimating());
+    footer->addSubview(activityIndicator);
+    activityIndicator->setFrame({table->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
+    table->setTableFooterView(footer);
+}
+
+void MarketsPlayMovementsListController::setupSearchBar() {
+    auto bar = searchBar.lock();
+    if (!bar) return;
+    bar->delegate = std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this());
+    MarketsPlaySearchBarCustomizer::customize(*bar, localizedString("markets_play.search.team_or_players.placeholder"));
+    const auto& field = bar->searchTextField();
+    field->autocorrection = false;
+    field->autocapitalizationType = ui::TextAutocapitalization::none;
+    field->returnKeyType = ui::ReturnKeyType::done;
+}
+
+void MarketsPlayMovementsListController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (!movementsListOnPhone()) return;
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlayMovementsListController::viewDidAppear(bool animated) {
+    BaseXIBController::viewDidAppear(animated);
+    viewModel->refreshData().accept(rx::Void{});
+}
+
+void MarketsPlayMovementsListController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    auto container = searchBarContainer.lock();
+    if (auto bar = searchBar.lock(); bar && container) {
+        const double width = bar->sizeThatFits(container->bounds().size).width;
+        bar->setFrame({0, 0, width > 0 ? width : container->bounds().width(), 44});
+        bar->setNeedsLayout();
+        bar->layoutIfNeeded();
+    }
+    if (auto table = tableView.lock()) table->contentInset.bottom = table->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlayMovementsListController::bindOutputs() {
+    auto model = viewModel;
+    if (auto table = tableView.lock())
+        disposeBag.insert(ui::bindSections(model->dataSource(), table, state_->dataSource));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    model->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& empty) {
+            if (auto view = weakEmpty.lock()) view->configure(empty);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ActivityIndicatorView> spinner = activityIndicator;
+    model->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([spinner](const bool& on) {
+            auto view = spinner.lock();
+            if (!view) return;
+            if (on) view->startAnimating();
+            else view->stopAnimating();
+        })
+        .disposed(disposeBag);
+    // Repeated values are dropped: the overlay counts its shows, and an
+    // answer abandoned by a newer tap must not leave it up.
+    model->showFullScreenActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    model->toastMessage()
+        .subscribe([](const MarketsPlayMovementsToast& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(disposeBag);
+    State* state = state_.get();
+    std::weak_ptr<MarketsPlayMovementsListController> weak =
+        std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this());
+    model->allowsDetail()
+        .subscribe([weak, state](const bool& allows) {
+            if (weak.lock()) state->allowsDetail = allows;
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayMovementsListController::bindInputs() {
+    std::weak_ptr<MarketsPlayMovementsListViewModel> weakModel = viewModel;
+    if (auto table = tableView.lock()) {
+        marketsReachedBottom(table)
+            .subscribe([weakModel](const rx::Void&) {
+                if (auto m = weakModel.lock()) m->loadNext().accept(rx::Void{});
+            })
+            .disposed(disposeBag);
+        std::weak_ptr<ui::TableView> weakTable = table;
+        std::weak_ptr<MarketsPlayMovementsListController> weak =
+            std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this());
+        table->itemSelected()
+            .subscribe([weak, weakTable](const ui::IndexPath& path) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (auto t = weakTable.lock()) t->deselectRow(path, true);
+                const auto& source = *self->state_->dataSource;
+                if (!source.contains(path)) return;
+                const CellType& row = source[path];
+                const auto& model = self->viewModel;
+                if (row.kind == CellType::Kind::team && row.team) model->selectedTeamId().accept(row.team->teamId);
+                else if (row.kind == CellType::Kind::player && row.player) model->selectedPlayerId().accept(row.player->playerId);
+                else if (row.kind == CellType::Kind::movement && row.movement && self->state_->allowsDetail)
+                    model->selectedMovementId().accept(row.movement->movementId);
+            })
+            .disposed(disposeBag);
+    }
+    if (auto bar = searchBar.lock()) {
+        ui::reactive::text(bar)
+            .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
+            .subscribe([weakModel](const std::optional<std::string>& text) {
+                if (auto m = weakModel.lock()) m->searchText().accept(text);
+            })
+            .disposed(disposeBag);
+    }
+}
+
+void MarketsPlayMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
+    viewModel->isSearchBarActive().accept(true);
+    bar.setShowsCancelButton(true, true);
+}
+
+void MarketsPlayMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
+    bar.setText(std::string());
+    bar.resignFirstResponder();
+    viewModel->isSearchBarActive().accept(false);
+    bar.setShowsCancelButton(false, true);
+}
+
+void MarketsPlayMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }
+
+std::shared_ptr<ui::View> MarketsPlayMovementsListController::viewForHeader(ui::TableView& table, int section) {
+    const auto& sections = state_->dataSource->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
+    const auto type = sections[static_cast<std::size_t>(section)].type;
+    if (type == MarketsPlayMovementsListSectionType::movements) return nullptr;
+    auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
+        table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
+    if (header) header->label->setText(type == MarketsPlayMovementsListSectionType::teams ? "Squadre" : "Calciatori");
+    return header;
+}
+
+std::optional<double> MarketsPlayMovementsListController::heightForHeader(ui::TableView&, int section) {
+    const auto& sections = state_->dataSource->sectionModels();
+    if (section >= 0 && section < static_cast<int>(sections.size()) &&
+        sections[static_cast<std::size_t>(section)].type == MarketsPlayMovementsListSectionType::movements)
+        return std::numeric_limits<double>::denorm_min();
+    return ui::TableView::automaticDimension;
+}
+
+std::shared_ptr<ui::View> MarketsPlayMovementsListController::viewForFooter(ui::TableView&, int) { return nullptr; }
+
+std::optional<double> MarketsPlayMovementsListController::heightForFooter(ui::TableView&, int) { return 0.0; }
+
+void MarketsPlayMovementsListController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayMovementsListController>(
+        typeName, [](MarketsPlayMovementsListController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
+            auto container = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 44});
+            container->accessibilityIdentifier = "MarketsPlayMovementsList.searchBarContainer";
+            auto bar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 358, 44});
+            bar->accessibilityIdentifier = "MarketsPlayMovementsList.searchBar";
+            container->addSubview(bar);
+            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
+            table->accessibilityIdentifier = "MarketsPlayMovementsList.tableView";
+            auto empty = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 160, 390, 300});
+            empty->accessibilityIdentifier = "MarketsPlayMovementsList.emptyView";
+            root->addSubview(container);
+            root->addSubview(table);
+            root->addSubview(empty);
+            owner.searchBarContainer = container;
+            owner.searchBar = bar;
+            owner.tableView = table;
+            owner.emptyView = empty;
+            return root;
+        });
+}
+
+} // namespace drovo

@@ -1,0 +1,66 @@
+#pragma once
+// The screen of one movements list of a running market: a search bar over a
+// table of operations (or, while searching, of matching teams and players),
+// the empty state, a spinner in the footer while pages load, the application's
+// overlay during single requests and toasts. It reloads from the first page
+// every time it appears; reaching the bottom asks for the next page. Its
+// layout is "MarketsPlayMovementsListController".
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlayMovementsListViewModel;
+
+class CORE_EXPORT MarketsPlayMovementsListController : public BaseXIBController,
+                                                       public ui::TableViewDelegate,
+                                                       public ui::SearchBarDelegate {
+public:
+    static constexpr const char* typeName = "MarketsPlayMovementsListController";
+    explicit MarketsPlayMovementsListController(std::shared_ptr<MarketsPlayMovementsListViewModel> viewModel);
+    ~MarketsPlayMovementsListController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    static void registerLayout();
+
+    // Search bar: editing marks the search active; cancel empties and ends it.
+    void searchBarTextDidBeginEditing(ui::SearchBar& searchBar) override;
+    void searchBarCancelButtonClicked(ui::SearchBar& searchBar) override;
+    void searchBarSearchButtonClicked(ui::SearchBar& searchBar) override;
+
+    // Table: "Squadre" and "Calciatori" over the search sections, nothing over the operations.
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
+    std::optional<double> heightForHeader(ui::TableView& table, int section) override;
+    std::shared_ptr<ui::View> viewForFooter(ui::TableView& table, int section) override;
+    std::optional<double> heightForFooter(ui::TableView& table, int section) override;
+
+    std::weak_ptr<ui::TableView> tableView;
+    std::weak_ptr<MarketsPlayEmptyView> emptyView;
+    std::weak_ptr<ui::View> searchBarContainer;
+    std::weak_ptr<ui::SearchBar> searchBar;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+    const std::shared_ptr<MarketsPlayMovementsListViewModel> viewModel;
+
+private:
+    void setupTableView();
+    void setupSearchBar();
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace drovo

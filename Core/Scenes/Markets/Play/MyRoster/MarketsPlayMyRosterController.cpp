@@ -1,0 +1,126 @@
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+MarketsPlayMyRosterController::MarketsPlayMyRosterController(std::shared_ptr<MarketsPlayMyRosterViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MarketsPlayMyRosterController::~MarketsPlayMyRosterController() = default;
+
+std::optional<std::string> MarketsPlayMyRosterController::screenName() const { return viewModel->analyticsIdentifier(); }
+
+void MarketsPlayMyRosterController::viewDidLoad() {
+    // The cells are registered before the bindings deliver the first rows.
+    if (auto table = tableView.lock()) {
+        table->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
+        table->rowHeight = 72;
+        if (auto header = tableViewHeader.lock()) table->setTableHeaderView(header);
+    }
+    if (auto roles = rolesCollectionvView.lock()) {
+        roles->registerClass<MarketsPlayFreeAgentsFilterRoleCell>(MarketsPlayFreeAgentsFilterRoleCell::typeName);
+        roles->contentInset = {0, 16, 0, 16};
+    }
+    BaseXIBController::viewDidLoad();
+    setTitle(localizedString("markets_play.my_roster.title"));
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void MarketsPlayMyRosterController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayMyRosterController::bindOutputs() {
+    if (auto label = tableViewHeaderThirdStatLabel.lock()) label->setText(viewModel->thirdColumnHeaderText());
+    if (auto roles = rolesCollectionvView.lock())
+        disposeBag.insert(ui::reactive::items<MarketsPlayFreeAgentsFilterRoleCell, MarketsPlayFreeAgentsFilterRoleCellViewModel>(
+            viewModel->rolesDataSource(), roles, MarketsPlayFreeAgentsFilterRoleCell::typeName,
+            [](int, const MarketsPlayFreeAgentsFilterRoleCellViewModel& m, MarketsPlayFreeAgentsFilterRoleCell& c) {
+                c.configure(m);
+            }));
+    if (auto table = tableView.lock())
+        disposeBag.insert(ui::reactive::items<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>(
+            viewModel->dataSource(), table, MarketsPlayGenericPurchaseCell::typeName,
+            [](int, const MarketsPlayGenericPurchaseCellViewModel& m, MarketsPlayGenericPurchaseCell& c) { c.configure(m); }));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& empty) {
+            if (auto view = weakEmpty.lock()) view->configure(empty);
+        })
+        .disposed(disposeBag);
+    if (auto container = rolesCollectionvViewContainer.lock()) container->setHidden(viewModel->areRolesHidden());
+}
+
+void MarketsPlayMyRosterController::bindInputs() {
+    auto roles = rolesCollectionvView.lock();
+    if (!roles) return;
+    auto selected = viewModel->selectedRole();
+    roles->modelSelected<MarketsPlayFreeAgentsFilterRoleCellViewModel>()
+        .subscribe([selected](const MarketsPlayFreeAgentsFilterRoleCellViewModel& chip) { selected.accept(chip.role); })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayMyRosterController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayMyRosterController>(
+        typeName, [](MarketsPlayMyRosterController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
+            auto container = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
+            container->accessibilityIdentifier = "MarketsPlayMyRoster.rolesContainer";
+            auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+            layout->itemSize = {44, 32};
+            layout->scrollDirection = ui::ScrollDirection::horizontal;
+            auto roles = std::make_shared<ui::CollectionView>(ui::Rect{0, 12, 390, 32}, layout);
+            roles->accessibilityIdentifier = "MarketsPlayMyRoster.rolesCollectionView";
+            container->addSubview(roles);
+            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 704}, ui::TableViewStyle::plain);
+            table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
+            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 32});
+            header->accessibilityIdentifier = "MarketsPlayMyRoster.tableViewHeader";
+            auto column = [&header](const std::string& name, const std::string& text, ui::Rect frame) {
+                auto label = std::make_shared<LabelMedium>(frame);
+                label->accessibilityIdentifier = "MarketsPlayMyRoster." + name;
+                label->setText(text);
+                header->addSubview(label);
+                return label;
+            };
+            column("playersColumnHeader", "Calciatore", {16, 6, 200, 20});
+            column("firstStatisticsColumnHeader", "PGv", {258, 6, 36, 20});
+            column("secondStatisticsColumnHeader", "FM", {298, 6, 36, 20});
+            auto third = column("thirdStatisticsColumnHeader", "", {338, 6, 40, 20});
+            auto empty = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 160, 390, 300});
+            empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";
+            root->addSubview(container);
+            root->addSubview(table);
+            root->addSubview(empty);
+            owner.rolesCollectionvViewContainer = container;
+            owner.rolesCollectionvView = roles;
+            owner.tableView = table;
+            owner.tableViewHeader = header;
+            owner.tableViewHeaderThirdStatLabel = third;
+            owner.emptyView = empty;
+            return root;
+        });
+}
+
+} // namespace drovo
