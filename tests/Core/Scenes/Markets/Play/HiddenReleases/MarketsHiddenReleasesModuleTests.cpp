@@ -192,7 +192,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, AWithdrawalAsksFirstThenReloadsOrKeepsTh
 
     server.route("/ms/market/v1/hiddenrelease/action/release/A/m1/r9", Route(200, {}, "false", "application/json"));
     ASSERT_TRUE(driver().tap("MarketsPlayHiddenReleasesMovementCell.deleteButton"));
-    settle(0.1);
+    settle(); // the popup's presentation ends before it is answered
     auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
     ASSERT_TRUE(popup);
     EXPECT_EQ(labelText(popup->descriptionLabel), "Sei sicuro di voler eliminare questo svincolo?");
@@ -209,7 +209,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, AWithdrawalAsksFirstThenReloadsOrKeepsTh
     server.route("/ms/market/v1/hiddenrelease/action/release/A/m1/r9", Route(200, {}, "true", "application/json"));
     answerOpen(R"({"oprs":[]})");
     ASSERT_TRUE(driver().tap("MarketsPlayHiddenReleasesMovementCell.deleteButton"));
-    settle(0.1);
+    settle();
     popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
     ASSERT_TRUE(popup);
     popup->leftButtonTapped();

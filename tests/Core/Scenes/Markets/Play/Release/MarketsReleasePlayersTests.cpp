@@ -117,7 +117,7 @@ protected:
     // A person's tap on "Svincola", then on the popup's "Svincola".
     void releaseAndConfirm() {
         ASSERT_TRUE(driver().tap(std::string(MarketsPlayReleasePlayersController::typeName) + ".releaseButton"));
-        settle(0.1);
+        settle(); // the popup's presentation ends before it is answered
         auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
         ASSERT_TRUE(popup);
         EXPECT_EQ(labelText(popup->descriptionLabel), "Sei sicuro di voler svincolare i calciatori selezionati?");
