@@ -39,6 +39,11 @@ protected:
         return item<MarketsPlayHiddenReleasesItem>("m1", "A", MarketsType::hiddenReleases, paused, endsIn);
     }
     void open(const MarketsPlayHiddenReleasesItem& value) {
+        // A market still shown is left first, so its coordinator goes with its screens.
+        if (navigation) {
+            navigation->popToRootViewController(false);
+            settle();
+        }
         openStack();
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::hiddenReleases, value));
     }
