@@ -146,7 +146,7 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
     case K::hiddenReleases:
         if (auto* item = route.itemAs<MarketsPlayHiddenReleasesItem>())
             return marketsPlayHandOver<MarketsPlayHiddenReleasesCoordinator>(
-                root, diContainer->makeHiddenReleasesDIContainer(*item), main);
+                root, diContainer->makeHiddenReleasesDIContainer(*item), MarketsPlayHiddenReleasesRoute::main());
         break;
     }
     return ui::Transition::none();

@@ -1,13 +1,20 @@
 #pragma once
-// A running market of this kind as the play screens open it: what every play
-// item shows, and the asking team's credits. The kind's module completes it.
+// A hidden-releases market as its play screens see it: what every play item
+// shows, and for the user's team its credits, the releases made and still
+// allowed, the players released so far, the two recovery rules and the
+// market's release limit. A plain value; a reload makes a new one.
 #include <cstdint>
 #include <vector>
 
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "CoreExport.hpp"
 
 namespace drovo {
+
+struct MarketsPlayHiddenReleasesItemDTO;
 
 struct MarketsPlayQuotationItemPlayer {
     std::int64_t id = 0;
@@ -15,11 +22,24 @@ struct MarketsPlayQuotationItemPlayer {
     bool operator==(const MarketsPlayQuotationItemPlayer&) const = default;
 };
 
-struct MarketsPlayHiddenReleasesItem : MarketsPlayItem {
+struct CORE_EXPORT MarketsPlayHiddenReleasesItem : MarketsPlayItem {
+    using RemainingOperations = MarketsPlayRemainingOperations;
+
     std::int64_t remainingCredits = 0;
+    // The server's count as it is: never derived from the limit.
+    RemainingOperations remainingOpertions = RemainingOperations::unlimited();
     MarketsPlayRosterOptions rosterOptions;
-    // The players already released in the market (identifier and credits).
+    std::int64_t activeOperations = 0;
+    // The players already released in the market (identifier and credits back), in server order.
     std::vector<MarketsPlayQuotationItemPlayer> releasedPlayers;
+    MarketsReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
+    MarketsReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
+    MarketsCreateHiddenReleasesLimitType numberOfReleases = MarketsCreateHiddenReleasesLimitType::free();
+
+    MarketsPlayHiddenReleasesItem() { type = MarketsType::hiddenReleases; }
+    // Never fails: every missing value takes its default ("rmops" 0 reads
+    // unlimited, "lmapr" 0 free, a kind number naming none hidden releases).
+    explicit MarketsPlayHiddenReleasesItem(const MarketsPlayHiddenReleasesItemDTO& dto);
     bool operator==(const MarketsPlayHiddenReleasesItem&) const = default;
 };
 

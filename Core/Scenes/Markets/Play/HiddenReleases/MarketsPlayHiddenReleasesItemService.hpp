@@ -1,11 +1,10 @@
 #pragma once
 // The item request of this kind ("v1/hiddenrelease/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
 
 namespace drovo {
-
-using MarketsPlayHiddenReleasesItemDTO = MarketsPlayKindItemRecord<MarketsType::hiddenReleases>;
 
 class MarketsPlayHiddenReleasesItemService
     : public MarketsPlayItemEndpoint<MarketsPlayHiddenReleasesItemService, MarketsPlayHiddenReleasesItemDTO> {

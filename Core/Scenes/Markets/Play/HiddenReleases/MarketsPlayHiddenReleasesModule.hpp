@@ -1,46 +1,62 @@
 #pragma once
-// The hidden-releases market's module until the kind lands: its market repository
-// (a stored-players repository of its own serves the look-ups), its rules, its container and its coordinator over the
-// shared hub. Included by .cpp files only.
+// The hidden-releases module: its container (the shared services, the
+// market's repositories and the item relay, building every screen) and its
+// coordinator over the module's routes. The tab bar is "Hub", "Svincola"
+// and, chosen once when it is built, "In svincolo" (a running market of the
+// user's division) or "Svincolati". Included by .cpp files only.
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRoute.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 
 namespace drovo {
 
-class MarketsPlayHiddenReleasesRepository {
-public:
-    virtual ~MarketsPlayHiddenReleasesRepository() = default;
-};
-
-class DefaultMarketsPlayHiddenReleasesRepository : public MarketsPlayHiddenReleasesRepository {};
+class MarketsPlayHiddenReleasesOpenMovementsViewModel;
+class MarketsPlayReleasePlayersViewModel;
 
 class MarketsPlayHiddenReleasesRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayHiddenReleasesItem> {};
 
-class MarketsPlayHiddenReleasesRulesGetSectionsUseCase
+class CORE_EXPORT MarketsPlayHiddenReleasesRulesGetSectionsUseCase
     : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayHiddenReleasesItem, MarketsPlayHiddenReleasesRulesRepository> {
 public:
     using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
+    // One untitled section: the dates, the maximum releases (free, or the
+    // count with its description) and the two recovery rules' short texts.
+    std::vector<MarketsPlayRulesSection> sections(const MarketsPlayHiddenReleasesItem& item) const override;
 };
 
 class CORE_EXPORT MarketsPlayHiddenReleasesDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayHiddenReleasesItem, MarketsPlayHiddenReleasesRepository> {
 public:
+    using Router = ui::StrongRouter<MarketsPlayHiddenReleasesRoute>;
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
+    virtual ~MarketsPlayHiddenReleasesDIContainer() = default;
+
+    // The release-players picker over the item relay, posting through this kind's release request.
+    virtual std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
+    // The pending releases of the current market.
+    virtual std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> makeOpenMovementsViewModel(Router router) const;
     // The rules screen of the current item.
-    std::shared_ptr<ui::ViewController> makeRulesController() const;
+    virtual std::shared_ptr<ui::ViewController> makeRulesController() const;
+    // The three tabs, the third chosen from the current item.
+    virtual std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
 };
 
-using MarketsPlayHiddenReleasesRoute = MarketsPlayHubRoute;
-
-class CORE_EXPORT MarketsPlayHiddenReleasesCoordinator : public MarketsPlayHubCoordinator {
+class CORE_EXPORT MarketsPlayHiddenReleasesCoordinator : public ui::Coordinator<MarketsPlayHiddenReleasesRoute> {
 public:
     MarketsPlayHiddenReleasesCoordinator(std::shared_ptr<ui::ViewController> root,
-                             std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> container);
+                                         std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> container);
+    ui::Transition prepareTransition(MarketsPlayHiddenReleasesRoute route) override;
+
     const std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> diContainer;
+
+private:
+    // The shared hub's transitions (roster rules, the user's roster, rules, leaving).
+    std::shared_ptr<MarketsPlayHubCoordinator> hubTransitions_;
 };
 
 } // namespace drovo

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
 #include "CoreExport.hpp"
@@ -71,12 +72,11 @@ public:
 
 // Releases players of the user's team in a smart-auction market: each with
 // his release value; one success or the failure.
-class CORE_EXPORT MarketsPlaySmartAuctionReleasePlayersRepository {
+class CORE_EXPORT MarketsPlaySmartAuctionReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
 public:
-    virtual ~MarketsPlaySmartAuctionReleasePlayersRepository() = default;
-    virtual rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                           const std::string& division,
-                                                           const std::string& marketId) const;
+    rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
+                                                   const std::string& division,
+                                                   const std::string& marketId) const override;
 };
 
 } // namespace drovo

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleaseRecovery.hpp"
 
 namespace drovo {
 
@@ -15,21 +16,7 @@ std::string marketsPlaySmartAuctionPercentText(const char* key, std::int64_t per
 }
 
 std::string marketsPlaySmartAuctionRecoveryText(const MarketsReleasedPlayersRecoveryValue& value) {
-    using K = MarketsReleasedPlayersRecoveryValue::Kind;
-    switch (value.kind) {
-    case K::purchasePercentage:
-        return marketsPlaySmartAuctionPercentText("markets_wizard.release_recovery.purchasePercentage_short_description",
-                                                  value.percentage);
-    case K::quotationPercentage:
-        return marketsPlaySmartAuctionPercentText("markets_wizard.release_recovery.quotationPercentage_short_description",
-                                                  value.percentage);
-    case K::xevPercentage:
-        return marketsPlaySmartAuctionPercentText("markets_wizard.release_recovery.xevPercentage_short_description",
-                                                  value.percentage);
-    case K::zero: return localizedString("markets_wizard.release_recovery.zero_short_description");
-    case K::one: return localizedString("markets_wizard.release_recovery.one_short_description");
-    }
-    return {};
+    return recoveryValueShortText(value);
 }
 
 std::string marketsPlaySmartAuctionStartingBidText(const MarketsStartingBid& bid) {

@@ -1,0 +1,409 @@
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> MarketsPlayHiddenReleasesOpenMovementsUseCases::rows(
+    const std::vector<MarketsPlayMovementDTO>& records) const {
+    std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> out;
+    for (const auto& record : records) {
+        const auto movement = toMovement(record.json, "eDate");
+        const auto* pid = record.json.isObject() ? record.json.find("pid") : nullptr;
+        if (!pid || pid->isNull() || !playRepository) continue;
+        if (auto player = playRepository->player(movement.playerId)) out.emplace_back(movement, *player);
+    }
+    return out;
+}
+
+void MarketsPlayHiddenReleasesOpenMovementsUseCases::showPopup(const std::shared_ptr<PopupViewModel>& popup) {
+    router.trigger(MarketsPlayHiddenReleasesRoute::showPopup(popup));
+}
+
+MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error) {
+    return {"Errore generico " + NetworkError::serverCode(error).value_or("-"), "markets_placeholder_error", false};
+}
+
+namespace {
+
+using MarketsHiddenReleasesRowPairs = std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>>;
+
+MarketsPlayEmptyViewModel marketsHiddenReleasesListEmpty(bool isEmpty) {
+    if (isEmpty) return {"Nessuno svincolo da visualizzare", "markets_placeholder_cart", false};
+    return {"", "", true};
+}
+
+} // namespace
+
+struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
+    using Movements = std::vector<MarketsPlayMovementDTO>;
+
+    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
+    MarketsPlayHiddenReleasesOpenMovementsUseCases useCases;
+    bool isVelandra = false;
+
+    MarketsPlayMovementCellViewModel::DeleteRelay deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
+    rx::PublishRelay<rx::Void> loadNext;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<rx::Void> confirmed;
+
+    std::optional<MarketsPlayHiddenReleasesItem> latestItem;
+    std::optional<std::string> latestMovementId;
+    rx::PublishRelay<Rows> rows;
+    rx::PublishRelay<MarketsPlayEmptyViewModel> empty;
+    rx::BehaviorRelay<std::string> endDate{std::string("-")};
+    rx::PublishRelay<bool> footerActivity;
+    rx::PublishRelay<bool> fullScreenActivity;
+    rx::PublishRelay<MarketsPlayHiddenReleasesToast> toast;
+    rx::DisposeBag disposeBag;
+
+    rx::Driver<Rows> dataSource;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
+    rx::Driver<std::string> endDateText;
+    rx::Driver<bool> showActivityIndicator;
+    rx::Driver<bool> showFullScreenActivityIndicator;
+    rx::Driver<MarketsPlayHiddenReleasesToast> toastMessage;
+
+    // The records as rows with the market's state as it stands now.
+    void publish(const Movements& records) {
+        const auto state = latestItem ? latestItem->state() : MarketsPlayGenericState::running;
+        const auto underAge = useCases.leagueRepository ? useCases.leagueRepository->underLimit() : std::nullopt;
+        Rows out;
+        for (const auto& [movement, player] : useCases.rows(records))
+            out.emplace_back(movement, player, isVelandra, deleteMovementRelay, state, underAge);
+        rows.accept(out);
+        empty.accept(marketsHiddenReleasesListEmpty(out.empty()));
+    }
+};
+
+MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
+    rx::Observable<MarketsPlayHiddenReleasesItem> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
+    MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra)
+    : state_(std::make_shared<State>()) {
+    using Movements = State::Movements;
+    auto& s = *state_;
+    s.repository = std::move(repository);
+    s.useCases = std::move(useCases);
+    s.isVelandra = isVelandra;
+    std::weak_ptr<State> weak = state_;
+
+    item.subscribe([weak](const MarketsPlayHiddenReleasesItem& current) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->latestItem = current;
+            self->endDate.accept(dateString(current.endDate, "dd/MM - HH:mm", fnd::TimeZone::current()));
+        })
+        .disposed(s.disposeBag);
+
+    // The first page again on every refresh; a newer one wins.
+    s.refreshData.asObservable()
+        .doOnNext([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->footerActivity.accept(true);
+        })
+        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<fnd::Result<Movements>> {
+            auto self = weak.lock();
+            if (!self || !self->repository) return rx::Observable<fnd::Result<Movements>>::just(Movements{});
+            return self->repository->loadFirstPage();
+        })
+        .subscribe([weak](const fnd::Result<Movements>& page) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->footerActivity.accept(false);
+            // A failure keeps the rows shown and says why.
+            if (page.isFailure()) return self->empty.accept(marketsPlayHiddenReleasesFailedPage(page.error()));
+            self->publish(page.value());
+        })
+        .disposed(s.disposeBag);
+
+    // A further page only while there is one and none is loading.
+    s.loadNext.asObservable()
+        .filter([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self || !self->repository || !self->repository->hasMore()) return false;
+            self->footerActivity.accept(true);
+            return !self->repository->isLoading();
+        })
+        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<Movements> {
+            auto self = weak.lock();
+            if (!self) return rx::Observable<Movements>::just(Movements{});
+            return self->repository->loadNextPage();
+        })
+        .subscribe([weak](const Movements& records) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->footerActivity.accept(false);
+            self->publish(records);
+        })
+        .disposed(s.disposeBag);
+
+    s.deleteMovementRelay->asObservable()
+        .subscribe([weak](const std::string& movementId) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->latestMovementId = movementId;
+            PopupDoubleActionConfiguration configuration{
+                PopupStyle::destructive(),
+                ui::AttributedString("Attenzione"),
+                ui::AttributedString("Sei sicuro di voler eliminare questo svincolo?"),
+                localizedString("popup.button_confirm"),
+                localizedString("popup.button_cancel"),
+                [weak] {
+                    if (auto model = weak.lock()) model->confirmed.accept(rx::Void{});
+                },
+                nullptr};
+            self->useCases.showPopup(std::make_shared<PopupViewModel>(configuration));
+        })
+        .disposed(s.disposeBag);
+
+    s.confirmed.asObservable()
+        .filter([weak](const rx::Void&) {
+            auto self = weak.lock();
+            if (!self || !self->latestItem || !self->latestMovementId || !self->repository) return false;
+            self->fullScreenActivity.accept(true);
+            return true;
+        })
+        .flatMapLatest([weak](const rx::Void&) -> rx::Observable<fnd::VoidResult> {
+            auto self = weak.lock();
+            if (!self) return rx::Observable<fnd::VoidResult>::never();
+            return self->repository->deleteMovement(self->latestItem->division, self->latestItem->id,
+                                                    *self->latestMovementId);
+        })
+        .subscribe([weak](const fnd::VoidResult& result) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->fullScreenActivity.accept(false);
+            if (result.isFailure()) {
+                // A kept release says so plainly; other failures by their server code.
+                const auto& error = result.error();
+                const bool kept = error.code() == 0 && error.domain() == localizedString("general.error");
+                self->toast.accept(std::make_pair(ToastView::ToastType::marketsError,
+                                                  kept ? error.domain() : marketsErrorMessage(error)));
+                return;
+            }
+            self->refreshData.accept(rx::Void{});
+            self->toast.accept(std::make_pair(ToastView::ToastType::marketsSuccess,
+                                              localizedString("markets.toast_success_message")));
+        })
+        .disposed(s.disposeBag);
+
+    s.dataSource = s.rows.asObservable().asDriver(Rows{});
+    s.emptyViewModel = s.empty.asObservable().asDriver(MarketsPlayEmptyViewModel{});
+    s.endDateText = s.endDate.asObservable().asDriver(std::string("-"));
+    s.showActivityIndicator = s.footerActivity.asObservable().asDriver(false);
+    s.showFullScreenActivityIndicator = s.fullScreenActivity.asObservable().asDriver(false);
+    s.toastMessage = s.toast.asObservable().startWith(MarketsPlayHiddenReleasesToast{}).asDriver(MarketsPlayHiddenReleasesToast{});
+}
+
+MarketsPlayHiddenReleasesOpenMovementsViewModel::~MarketsPlayHiddenReleasesOpenMovementsViewModel() = default;
+
+const MarketsPlayMovementCellViewModel::DeleteRelay& MarketsPlayHiddenReleasesOpenMovementsViewModel::deleteMovementRelay() const {
+    return state_->deleteMovementRelay;
+}
+rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::loadNext() const { return state_->loadNext; }
+rx::PublishRelay<rx::Void>& MarketsPlayHiddenReleasesOpenMovementsViewModel::refreshData() const {
+    return state_->refreshData;
+}
+rx::Driver<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows>
+MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource() const {
+    return state_->dataSource;
+}
+rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayHiddenReleasesOpenMovementsViewModel::emptyViewModel() const {
+    return state_->emptyViewModel;
+}
+rx::Driver<std::string> MarketsPlayHiddenReleasesOpenMovementsViewModel::endDate() const { return state_->endDateText; }
+rx::Driver<bool> MarketsPlayHiddenReleasesOpenMovementsViewModel::showActivityIndicator() const {
+    return state_->showActivityIndicator;
+}
+rx::Driver<bool> MarketsPlayHiddenReleasesOpenMovementsViewModel::showFullScreenActivityIndicator() const {
+    return state_->showFullScreenActivityIndicator;
+}
+rx::Driver<MarketsPlayHiddenReleasesToast> MarketsPlayHiddenReleasesOpenMovementsViewModel::toastMessage() const {
+    return state_->toastMessage;
+}
+const std::shared_ptr<MarketsPlayMovementsListNetworkRepository>&
+MarketsPlayHiddenReleasesOpenMovementsViewModel::networkRepository() const {
+    return state_->repository;
+}
+
+// ---- row
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> openMovementsOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = owner + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayHiddenReleasesMovementCell::MarketsPlayHiddenReleasesMovementCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    playerView = openMovementsOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {16, 12, 56, 56});
+    playerNameLabel = openMovementsOutlet<TitleMedium>(content, typeName, "playerNameLabel", {80, 16, 150, 22});
+    teamAbbreviationLabel = openMovementsOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {80, 42, 110, 20});
+    underView = openMovementsOutlet<MarketsPlayUnderView>(content, typeName, "underView", {194, 42, 36, 20});
+    winningBidContainer = openMovementsOutlet<ui::View>(content, typeName, "winningBidContainer", {236, 20, 100, 40});
+    winningTeamNameLabel = openMovementsOutlet<LabelMedium>(*winningBidContainer, typeName, "winningTeamNameLabel", {4, 10, 92, 20});
+    winningBidLabel = openMovementsOutlet<TitleMedium>(*winningBidContainer, typeName, "winningBidLabel", {8, 9, 56, 22});
+    creditsIcon = openMovementsOutlet<ui::ImageView>(*winningBidContainer, typeName, "creditsIcon", {70, 10, 20, 20});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    deleteButton = openMovementsOutlet<ui::Button>(content, typeName, "deleteButton", {342, 24, 32, 32});
+    deleteButton->setImage(ui::Image::systemNamed("trash"));
+    deleteButton->addAction(ui::ControlEvent::touchUpInside, [this](ui::Control&) {
+        if (relay_) relay_->accept(movementId_);
+    });
+}
+
+MarketsPlayHiddenReleasesMovementCell::~MarketsPlayHiddenReleasesMovementCell() = default;
+
+void MarketsPlayHiddenReleasesMovementCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayHiddenReleasesMovementCell::configure(const MarketsPlayMovementCellViewModel& model) {
+    movementId_ = model.movementId;
+    relay_ = model.deleteButtonRelay;
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
+    winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
+    winningTeamNameLabel->setText(model.winningTeamName);
+    winningTeamNameLabel->textColor = model.winningBidContentColor;
+    winningBidLabel->setHidden(model.isWinningBidHidden);
+    winningBidLabel->setText(model.winningBidValue);
+    winningBidLabel->textColor = model.winningBidContentColor;
+    creditsIcon->setHidden(model.isCreditsiconHidden);
+    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    creditsIcon->setTintColor(model.winningBidContentColor);
+    deleteButton->setHidden(model.isDeleteButtonHidden);
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+// ---- screen
+
+struct MarketsPlayHiddenReleasesOpenMovementsController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows rows;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayHiddenReleasesMovementCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesMovementCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+};
+
+MarketsPlayHiddenReleasesOpenMovementsController::MarketsPlayHiddenReleasesOpenMovementsController(
+    std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> model)
+    : BaseXIBController(ClassName(typeName)),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayHiddenReleasesOpenMovementsController::~MarketsPlayHiddenReleasesOpenMovementsController() = default;
+
+void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    endDateLabel = openMovementsOutlet<LabelLarge>(*root, typeName, "endDateLabel", {16, 8, 358, 24});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 40, 390, 804}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->rowHeight = 80;
+    root->addSubview(tableView);
+    emptyView = openMovementsOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 40, 390, 400});
+    setView(root);
+}
+
+void MarketsPlayHiddenReleasesOpenMovementsController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    tableView->registerClass<MarketsPlayHiddenReleasesMovementCell>(MarketsPlayHiddenReleasesMovementCell::typeName);
+    tableView->contentInset = {16, 0, 40, 0};
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
+    footer->setBackgroundColor(ui::Color::clear());
+    activityIndicator->hidesWhenStopped = true;
+    activityIndicator->setFrame({footer->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
+    footer->addSubview(activityIndicator);
+    tableView->setTableFooterView(footer);
+}
+
+void MarketsPlayHiddenReleasesOpenMovementsController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+}
+
+void MarketsPlayHiddenReleasesOpenMovementsController::viewDidAppear(bool animated) {
+    BaseXIBController::viewDidAppear(animated);
+    viewModel->refreshData().accept(rx::Void{});
+}
+
+void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    disposeBag.insert(viewModel->dataSource().drive(
+        [weakState, weakTable](const MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+            table->layoutIfNeeded();
+        }));
+    std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
+    disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
+        if (auto label = weakEnd.lock()) label->setText(text);
+    }));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto empty = weakEmpty.lock()) empty->configure(model);
+    }));
+    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
+    disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([weakIndicator](bool on) {
+        auto indicator = weakIndicator.lock();
+        if (!indicator) return;
+        if (on)
+            indicator->startAnimating();
+        else
+            indicator->stopAnimating();
+    }));
+    disposeBag.insert(
+        viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        }));
+    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {
+        if (toast) ToastView::show(toast->second, toast->first);
+    }));
+}
+
+void MarketsPlayHiddenReleasesOpenMovementsController::bindInputs() {
+    disposeBag.insert(ui::reachedBottom(tableView).bind(viewModel->loadNext()));
+}
+
+} // namespace drovo

@@ -1,0 +1,89 @@
+#pragma once
+// The hidden-releases market's requests as streams: the item (ends with the
+// request's error), the release of players, the paged pending or executed
+// releases with the withdrawal of a pending one, and one team's or player's
+// executed releases for the detail screens. Requests are processed on a
+// utility queue and answered on main.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class MarketsPlayHiddenReleasesMovementsService;
+
+class MarketsPlayHiddenReleasesRepository {
+public:
+    virtual ~MarketsPlayHiddenReleasesRepository() = default;
+    // One request per subscription: the item, then nothing more; a failure ends the stream with its error.
+    virtual rx::Observable<MarketsPlayHiddenReleasesItem> getItem(const std::string& division,
+                                                                  const std::string& marketId) const = 0;
+};
+
+class CORE_EXPORT DefaultMarketsPlayHiddenReleasesRepository : public MarketsPlayHiddenReleasesRepository {
+public:
+    rx::Observable<MarketsPlayHiddenReleasesItem> getItem(const std::string& division,
+                                                          const std::string& marketId) const override;
+};
+
+// POSTs the players in the given order as [{"id","cost"}]; any decoded answer is a success.
+class CORE_EXPORT MarketsPlayHiddenReleasesReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
+public:
+    rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
+                                                   const std::string& division,
+                                                   const std::string& marketId) const override;
+};
+
+// One team's or player's executed releases after the first page ("eDate" dates).
+class CORE_EXPORT MarketsPlayHiddenReleasesMovementDetailNetworkRepository
+    : public DefaultMarketsPlayMovementDetailNetworkRepository {
+public:
+    explicit MarketsPlayHiddenReleasesMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service)
+        : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "eDate") {}
+};
+
+// A list of the market (pending or executed, by its service's list type) page
+// by page. Every first page is numbered: an answer to an older one, or to a
+// page asked before the latest first page, changes nothing.
+class CORE_EXPORT MarketsPlayHiddenReleasesMovementsNetworkRepository
+    : public MarketsPlayMovementsListNetworkRepository,
+      public std::enable_shared_from_this<MarketsPlayHiddenReleasesMovementsNetworkRepository> {
+public:
+    MarketsPlayHiddenReleasesMovementsNetworkRepository(std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service,
+                                                        MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
+    ~MarketsPlayHiddenReleasesMovementsNetworkRepository() override;
+
+    const Movements& items() const override { return items_; }
+    bool hasMore() const override;
+    bool isLoading() const override { return isLoading_; }
+    std::string dateKey() const override { return "eDate"; }
+    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
+    rx::Observable<Movements> loadNextPage() override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) override;
+    // A decoded `false` is a failure ("general.error"): the server kept the release.
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& movementId) override;
+    // Not offered here: "Errore Generico" (1001) at once.
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
+    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
+
+    const std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service;
+    // The list type of the per-team and per-player requests.
+    const MarketsPlayMovementsListType listType;
+
+private:
+    Movements items_;
+    bool isLoading_ = false;
+    std::uint64_t generation_ = 0;
+};
+
+} // namespace drovo

@@ -1,0 +1,189 @@
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> releaseOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = owner + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+// ---- row
+
+MarketsPlayReleasePlayersCell::MarketsPlayReleasePlayersCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    containerView = releaseOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
+    playerView = releaseOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
+    playerNameLabel = releaseOutlet<TitleMedium>(*containerView, typeName, "playerNameLabel", {72, 12, 190, 22});
+    teamAbbreviationLabel = releaseOutlet<LabelMedium>(*containerView, typeName, "teamAbbreviationLabel", {72, 38, 190, 20});
+    underView = releaseOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {226, 38, 36, 20});
+    releaseValueContainer = releaseOutlet<ui::View>(*containerView, typeName, "releaseValueContainer", {270, 20, 80, 32});
+    releaseValueLabel = releaseOutlet<TitleMedium>(*releaseValueContainer, typeName, "releaseValueLabel", {8, 5, 44, 22});
+    creditsIcon = releaseOutlet<ui::ImageView>(*releaseValueContainer, typeName, "creditsIcon", {54, 6, 20, 20});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+}
+
+MarketsPlayReleasePlayersCell::~MarketsPlayReleasePlayersCell() = default;
+
+void MarketsPlayReleasePlayersCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayReleasePlayersCell::configure(const MarketsPlayReleasePlayerCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    releaseValueLabel->setText(model.releaseValue);
+    const MarketsPlayReleaseRowColors colors(model.state == MarketsPlayReleasePlayerCellState::selected);
+    containerView->layer().borderWidth = 1;
+    containerView->layer().borderColor = colors.border;
+    containerView->setBackgroundColor(colors.background);
+    releaseValueContainer->setBackgroundColor(colors.valueBackground);
+    releaseValueLabel->textColor = colors.valueText;
+    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    creditsIcon->setTintColor(colors.valueText);
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+// ---- screen
+
+struct MarketsPlayReleasePlayersController::State : ui::TableViewDataSource,
+                                                   ui::TableViewDelegate,
+                                                   ui::SearchBarDelegate {
+    std::vector<MarketsPlayReleasePlayerCellViewModel> rows;
+    rx::PublishRelay<std::int64_t> selected;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayReleasePlayersCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayReleasePlayersCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
+    }
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
+};
+
+MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
+    std::shared_ptr<MarketsPlayReleasePlayersViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayReleasePlayersController::~MarketsPlayReleasePlayersController() = default;
+
+void MarketsPlayReleasePlayersController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    searchContainer = releaseOutlet<ui::View>(*root, typeName, "searchContainer", {16, 8, 358, 44});
+    searchBar = releaseOutlet<ui::SearchBar>(*searchContainer, typeName, "searchBar", {0, 0, 358, 44});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 684}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->rowHeight = 80;
+    root->addSubview(tableView);
+    emptyView = releaseOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 60, 390, 400});
+    releaseButtonContainer = releaseOutlet<ui::View>(*root, typeName, "releaseButtonContainer", {16, 756, 358, 56});
+    releaseButton = std::make_shared<PrimaryLargeButton>(ui::fromNib, ui::Rect{0, 0, 358, 56});
+    releaseButton->accessibilityIdentifier = std::string(typeName) + ".releaseButton";
+    releaseButton->setTitle("Svincola");
+    releaseButtonContainer->addSubview(releaseButton);
+    setView(root);
+}
+
+void MarketsPlayReleasePlayersController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    tableView->registerClass<MarketsPlayReleasePlayersCell>(MarketsPlayReleasePlayersCell::typeName);
+    tableView->contentInset.bottom = 20;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    searchBar->delegate = state_;
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
+}
+
+void MarketsPlayReleasePlayersController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
+    searchBar->layoutIfNeeded();
+    tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlayReleasePlayersController::viewWillAppear(bool animated) {
+    viewModel->refreshData().accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseXIBController::viewWillAppear(animated);
+}
+
+std::optional<std::string> MarketsPlayReleasePlayersController::screenName() const {
+    return viewModel->analyticsIdentifier();
+}
+
+void MarketsPlayReleasePlayersController::bindOutputs() {
+    std::weak_ptr<ui::View> weakSearch = searchContainer;
+    disposeBag.insert(viewModel->isSearchBarHidden().drive([weakSearch](const bool& hidden) {
+        if (auto search = weakSearch.lock()) search->setHidden(hidden);
+    }));
+    std::weak_ptr<PrimaryLargeButton> weakButton = releaseButton;
+    std::weak_ptr<ui::View> weakContainer = releaseButtonContainer;
+    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton, weakContainer](const bool& enabled) {
+        if (auto button = weakButton.lock()) button->setEnabled(enabled);
+        if (auto container = weakContainer.lock()) container->setAlpha(enabled ? 1.0 : 0.5);
+    }));
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    disposeBag.insert(viewModel->dataSource().drive(
+        [weakState, weakTable](const std::vector<MarketsPlayReleasePlayerCellViewModel>& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+            table->layoutIfNeeded();
+        }));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto empty = weakEmpty.lock()) empty->configure(model);
+    }));
+    disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
+        if (show)
+            ActivityIndicatorView::shared()->show();
+        else
+            ActivityIndicatorView::shared()->hide();
+    }));
+    disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayReleaseToast& toast) {
+        if (toast) ToastView::show(toast->second, toast->first);
+    }));
+}
+
+void MarketsPlayReleasePlayersController::bindInputs() {
+    disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(releaseButton)).bind(viewModel->buttonTapped()));
+    disposeBag.insert(ui::reactive::text(searchBar).bind(viewModel->searchedText()));
+    disposeBag.insert(state_->selected.asObservable().bind(viewModel->selectedPlayerId()));
+}
+
+} // namespace drovo

@@ -1,0 +1,143 @@
+#pragma once
+// The release-players picker every kind with a "Svincola" tab shows: the
+// user's roster players with their release values, a name search, a
+// selection toggled by taps, a confirmation popup through the kind's router,
+// then one release request through the kind's repository. Each kind hands
+// it its item stream, its release repository and its router.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/Color.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayRepository;
+class MarketsPlayRosterRepository;
+class MarketsPlayRefreshFantaTeamsUseCase;
+class PopupViewModel;
+
+// The kind's release request: the players in the given order, each with his release value.
+class MarketsPlayReleasePlayersRepository {
+public:
+    virtual ~MarketsPlayReleasePlayersRepository() = default;
+    // One success or the failure per subscription; the stream never fails.
+    virtual rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
+                                                           const std::string& division,
+                                                           const std::string& marketId) const = 0;
+};
+
+// The kind's coordinator shows the confirmation popup.
+class MarketsPlayReleasePlayersRouter {
+public:
+    virtual ~MarketsPlayReleasePlayersRouter() = default;
+    virtual void showPopup(const std::shared_ptr<PopupViewModel>& popup) = 0;
+};
+
+struct CORE_EXPORT MarketsPlayReleasePlayersUseCases {
+    std::shared_ptr<const MarketsPlayRepository> playersRepository;
+    std::shared_ptr<const MarketsPlayRosterRepository> rosterRepository;
+    std::shared_ptr<const MarketsPlayReleasePlayersRepository> repository;
+
+    // One roster request per subscription: its stored players in the
+    // server's order with their release values and cost 0; empty after a failure.
+    rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
+};
+
+enum class MarketsPlayReleasePlayerCellState { selected, normal };
+
+struct CORE_EXPORT MarketsPlayReleasePlayerCellViewModel {
+    MarketsPlayPlayerViewModel playerViewModel;
+    std::string playerName;
+    // The club's name.
+    std::string teamAbbreviation;
+    // "+" and the credits back.
+    std::string releaseValue;
+    std::int64_t playerId = 0;
+    MarketsPlayReleasePlayerCellState state = MarketsPlayReleasePlayerCellState::normal;
+    // With an under rule in the league and the player at most its age; highlighted when selected.
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    MarketsPlayReleasePlayerCellViewModel(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
+                                          std::optional<std::int64_t> underAgeLimit);
+    bool operator==(const MarketsPlayReleasePlayerCellViewModel&) const = default;
+};
+
+// The colours of a release row (shared with the release-promise rows), resolved for light.
+struct CORE_EXPORT MarketsPlayReleaseRowColors {
+    ui::Color border;
+    ui::Color background;
+    ui::Color valueBackground;
+    ui::Color valueText;
+    explicit MarketsPlayReleaseRowColors(bool isSelected);
+};
+
+// The players shown: those whose lower-cased name holds the lower-cased
+// text (all for none or an empty text), in role order (stable).
+CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
+    bool isVelandra);
+
+// "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
+CORE_EXPORT std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type);
+
+using MarketsPlayReleaseToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
+
+class CORE_EXPORT MarketsPlayReleasePlayersViewModel {
+public:
+    using Item = std::shared_ptr<const MarketsPlayItem>;
+    using Rows = std::vector<MarketsPlayReleasePlayerCellViewModel>;
+
+    MarketsPlayReleasePlayersViewModel(rx::Observable<Item> item, std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
+                                       std::shared_ptr<const MarketsUserRepository> userRepository,
+                                       std::shared_ptr<MarketsPlayReleasePlayersRouter> router,
+                                       MarketsPlayReleasePlayersUseCases useCases,
+                                       std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase);
+    ~MarketsPlayReleasePlayersViewModel();
+    MarketsPlayReleasePlayersViewModel(const MarketsPlayReleasePlayersViewModel&) = delete;
+    MarketsPlayReleasePlayersViewModel& operator=(const MarketsPlayReleasePlayersViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<rx::Void>& buttonTapped() const;
+    rx::PublishRelay<rx::Void>& confirmButtonTapped() const;
+    rx::PublishRelay<rx::Void>& refreshData() const;
+    rx::BehaviorRelay<std::optional<std::string>>& searchedText() const;
+    rx::PublishRelay<std::int64_t>& selectedPlayerId() const;
+    rx::BehaviorRelay<std::set<std::int64_t>>& selectedPlayersId() const;
+
+    // Outputs.
+    std::optional<std::string> analyticsIdentifier() const;
+    rx::Driver<Rows> dataSource() const;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    // A selected player is in the loaded list and no release is under way.
+    rx::Driver<bool> isButtonEnabled() const;
+    // The market is not running, or the user is an administrator of another division.
+    rx::Driver<bool> isSearchBarHidden() const;
+    rx::Driver<bool> showActivityIndicator() const;
+    rx::Driver<MarketsPlayReleaseToast> toastMessage() const;
+
+    // Dependencies.
+    const std::shared_ptr<const MarketsLeagueRepository>& leagueRepository() const;
+    const std::shared_ptr<const MarketsUserRepository>& userRepository() const;
+    const MarketsPlayReleasePlayersUseCases& useCases() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo

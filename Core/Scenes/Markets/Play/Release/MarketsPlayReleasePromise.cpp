@@ -1,0 +1,126 @@
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+
+namespace drovo {
+
+struct MarketsPlayReleasePromiseViewModel::State {
+    rx::PublishRelay<rx::Void> addPlayerTapped;
+    rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>> selectedPlayerViewModel;
+    rx::Driver<bool> isPlayerContainerHidden;
+    rx::Driver<bool> isButtonHidden;
+    rx::Driver<std::string> releaseValue;
+};
+
+MarketsPlayReleasePromiseViewModel::MarketsPlayReleasePromiseViewModel(MarketsPlayPromiseRelay relay, bool isVelandra,
+                                                                       std::optional<std::int64_t> underAgeLimit)
+    : selectedPlayer(std::move(relay)), state_(std::make_shared<State>()) {
+    using Promise = std::optional<MarketsPlayReleasablePlayer>;
+    using Row = std::optional<MarketsPlayReleasablePlayerViewModel>;
+    auto players = selectedPlayer.asObservable();
+    state_->selectedPlayerViewModel = players
+                                          .map([isVelandra, underAgeLimit](const Promise& player) -> Row {
+                                              if (!player) return std::nullopt;
+                                              return MarketsPlayReleasablePlayerViewModel(*player, isVelandra, underAgeLimit);
+                                          })
+                                          .asDriver(Row{});
+    state_->isPlayerContainerHidden = players.map([](const Promise& p) { return !p.has_value(); }).asDriver(true);
+    state_->isButtonHidden = players.map([](const Promise& p) { return p.has_value(); }).asDriver(false);
+    state_->releaseValue = players.compactMap([](const Promise& p) -> std::optional<std::string> {
+                                      if (!p) return std::nullopt;
+                                      return "+" + std::to_string(p->releaseValue);
+                                  })
+                               .asDriver(std::string("-"));
+}
+
+MarketsPlayReleasePromiseViewModel::~MarketsPlayReleasePromiseViewModel() = default;
+
+rx::PublishRelay<rx::Void>& MarketsPlayReleasePromiseViewModel::addPlayerTapped() const { return state_->addPlayerTapped; }
+rx::Driver<std::optional<MarketsPlayReleasablePlayerViewModel>>
+MarketsPlayReleasePromiseViewModel::selectedPlayerViewModel() const {
+    return state_->selectedPlayerViewModel;
+}
+rx::Driver<bool> MarketsPlayReleasePromiseViewModel::isPlayerContainerHidden() const {
+    return state_->isPlayerContainerHidden;
+}
+rx::Driver<bool> MarketsPlayReleasePromiseViewModel::isButtonHidden() const { return state_->isButtonHidden; }
+rx::Driver<std::string> MarketsPlayReleasePromiseViewModel::releaseValue() const { return state_->releaseValue; }
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> promiseOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayReleasePromiseView::typeName) + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : ui::View(frame) {
+    releasePromiseTitleLabel = promiseOutlet<TitleMedium>(*this, "releasePromiseTitleLabel", {0, 0, 358, 24});
+    buttonContainer = promiseOutlet<ui::View>(*this, "buttonContainer", {0, 32, 358, 48});
+    buttonTitleLabel = promiseOutlet<LabelMedium>(*buttonContainer, "buttonTitleLabel", {16, 14, 326, 20});
+    playerContainer = promiseOutlet<ui::View>(*this, "playerContainer", {0, 32, 358, 80});
+    playerView = promiseOutlet<MarketsPlayPlayerView>(*playerContainer, "playerView", {8, 8, 56, 56});
+    playerNameLabel = promiseOutlet<TitleMedium>(*playerContainer, "playerNameLabel", {72, 12, 170, 22});
+    teamNameLabel = promiseOutlet<LabelMedium>(*playerContainer, "teamNameLabel", {72, 38, 130, 20});
+    underView = promiseOutlet<MarketsPlayUnderView>(*playerContainer, "underView", {206, 38, 36, 20});
+    releaseValueContainer = promiseOutlet<ui::View>(*playerContainer, "releaseValueContainer", {250, 20, 64, 32});
+    releaseValueLabel = promiseOutlet<BodyLarge>(*releaseValueContainer, "releaseValueLabel", {8, 5, 48, 22});
+    removePlayerButton = promiseOutlet<ui::Button>(*playerContainer, "removePlayerButton", {322, 24, 28, 28});
+    removePlayerButton->setImage(ui::Image::systemNamed("xmark"));
+    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
+    buttonContainer->addGestureRecognizer(tapGestureRecognizer);
+    buttonTitleLabel->setText("Aggiungi calciatore");
+}
+
+MarketsPlayReleasePromiseView::~MarketsPlayReleasePromiseView() = default;
+
+void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayReleasePromiseViewModel>& model) {
+    if (!model) return;
+    releasePromiseTitleLabel->setText("Promessa di svincolo");
+    std::weak_ptr<MarketsPlayPlayerView> weakPlayer = playerView;
+    std::weak_ptr<TitleMedium> weakName = playerNameLabel;
+    std::weak_ptr<LabelMedium> weakTeam = teamNameLabel;
+    std::weak_ptr<MarketsPlayUnderView> weakUnder = underView;
+    disposeBag.insert(model->selectedPlayerViewModel().drive(
+        [weakPlayer, weakName, weakTeam, weakUnder](const std::optional<MarketsPlayReleasablePlayerViewModel>& row) {
+            // Without a player the last content stays: its container hides.
+            if (row) {
+                if (auto player = weakPlayer.lock()) player->configure(row->playerViewModel);
+                if (auto name = weakName.lock()) name->setText(row->playerName);
+                if (auto team = weakTeam.lock()) team->setText(row->teamAbbreviation);
+            }
+            if (auto under = weakUnder.lock()) {
+                const bool shows = row && row->underViewModel;
+                under->setHidden(!shows);
+                if (shows) under->configure(*row->underViewModel);
+            }
+        }));
+    std::weak_ptr<ui::View> weakContainer = playerContainer;
+    disposeBag.insert(model->isPlayerContainerHidden().drive([weakContainer](const bool& hidden) {
+        if (auto container = weakContainer.lock()) container->setHidden(hidden);
+    }));
+    std::weak_ptr<ui::View> weakButton = buttonContainer;
+    disposeBag.insert(model->isButtonHidden().drive([weakButton](const bool& hidden) {
+        if (auto button = weakButton.lock()) button->setHidden(hidden);
+    }));
+    std::weak_ptr<BodyLarge> weakValue = releaseValueLabel;
+    disposeBag.insert(model->releaseValue().drive([weakValue](const std::string& text) {
+        if (auto value = weakValue.lock()) value->setText(text);
+    }));
+    auto added = model->addPlayerTapped();
+    tapGestureRecognizer->addTarget([added](ui::GestureRecognizer&) { added.accept(rx::Void{}); });
+    auto relay = model->selectedPlayer;
+    removePlayerButton->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(std::nullopt); });
+}
+
+} // namespace drovo

@@ -1,0 +1,246 @@
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+struct MarketsPlayReleasePromiseListViewModel::State {
+    rx::Driver<Rows> dataSource;
+    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
+    rx::Driver<bool> isButtonEnabled;
+};
+
+MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
+    std::vector<MarketsPlayReleasablePlayerViewModel> players, MarketsPlayPromiseRelay relay, bool isVelandra,
+    MarketsType marketType)
+    : analyticsIdentifier(marketType == MarketsType::sealedBid ? "mkt_bid_free_promise" : "mkt_auc_free_promise"),
+      temporarySelectedPlayer(std::nullopt), selectedPlayer(std::move(relay)), state_(std::make_shared<State>()) {
+    using Choice = std::optional<MarketsPlayReleasablePlayer>;
+    // The shared role order on the rows' players (stable).
+    std::vector<MarketsPlayReleasablePlayer> sources;
+    for (const auto& row : players) sources.push_back(row.player);
+    std::vector<MarketsPlayReleasablePlayerViewModel> sorted;
+    std::vector<bool> used(players.size(), false);
+    for (const auto& player : marketsPlayReleaseVisiblePlayers(sources, std::nullopt, isVelandra))
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (!used[i] && players[i].player == player) {
+                used[i] = true;
+                sorted.push_back(players[i]);
+                break;
+            }
+    auto rows = temporarySelectedPlayer.asObservable()
+                    .map([sorted](const Choice& choice) {
+                        Rows out;
+                        for (const auto& row : sorted)
+                            out.push_back({row, choice && choice->playerModel.id == row.playerId});
+                        return out;
+                    })
+                    .share(1);
+    state_->dataSource = rows.asDriver(Rows{});
+    state_->emptyViewModel = rows.map([](const Rows& r) -> MarketsPlayEmptyViewModel {
+                                     if (r.empty()) return {"Nessun calciatore da svincolare", "markets_placeholder_cart", false};
+                                     return {"", "", true};
+                                 })
+                                 .asDriver(MarketsPlayEmptyViewModel{"", "", true});
+    state_->isButtonEnabled =
+        temporarySelectedPlayer.asObservable().map([](const Choice& c) { return c.has_value(); }).asDriver(false);
+}
+
+MarketsPlayReleasePromiseListViewModel::~MarketsPlayReleasePromiseListViewModel() = default;
+
+rx::Driver<MarketsPlayReleasePromiseListViewModel::Rows> MarketsPlayReleasePromiseListViewModel::dataSource() const {
+    return state_->dataSource;
+}
+rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayReleasePromiseListViewModel::emptyViewModel() const {
+    return state_->emptyViewModel;
+}
+rx::Driver<bool> MarketsPlayReleasePromiseListViewModel::isButtonEnabled() const { return state_->isButtonEnabled; }
+
+void MarketsPlayReleasePromiseListViewModel::toggle(const MarketsPlayReleasablePlayer& player) const {
+    const auto current = temporarySelectedPlayer.value();
+    if (current && current->playerModel.id == player.playerModel.id)
+        temporarySelectedPlayer.accept(std::nullopt);
+    else
+        temporarySelectedPlayer.accept(player);
+}
+
+bool MarketsPlayReleasePromiseListViewModel::confirm() const {
+    const auto choice = temporarySelectedPlayer.value();
+    if (!choice) return false;
+    selectedPlayer.accept(choice);
+    return true;
+}
+
+// ---- row
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> promiseListOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = owner + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    container = promiseListOutlet<ui::View>(content, typeName, "container", {16, 4, 358, 72});
+    playerView = promiseListOutlet<MarketsPlayPlayerView>(*container, typeName, "playerView", {8, 8, 56, 56});
+    playerNameLabel = promiseListOutlet<TitleMedium>(*container, typeName, "playerNameLabel", {72, 12, 190, 22});
+    teamAbbreviationLabel = promiseListOutlet<LabelMedium>(*container, typeName, "teamAbbreviationLabel", {72, 38, 150, 20});
+    underView = promiseListOutlet<MarketsPlayUnderView>(*container, typeName, "underView", {226, 38, 36, 20});
+    valueContainer = promiseListOutlet<ui::View>(*container, typeName, "valueContainer", {270, 20, 80, 32});
+    valueLabel = promiseListOutlet<BodyLarge>(*valueContainer, typeName, "valueLabel", {8, 5, 44, 22});
+    creditsIcon = promiseListOutlet<ui::ImageView>(*valueContainer, typeName, "creditsIcon", {54, 6, 20, 20});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+}
+
+MarketsPlayReleasePromiseListCell::~MarketsPlayReleasePromiseListCell() = default;
+
+void MarketsPlayReleasePromiseListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromiseListCellViewModel& model) {
+    const auto& row = model.releaseablePlayerViewModel;
+    playerView->configure(row.playerViewModel);
+    playerNameLabel->setText(row.playerName);
+    teamAbbreviationLabel->setText(row.teamAbbreviation);
+    valueLabel->setText("+" + std::to_string(row.releaseValue));
+    const MarketsPlayReleaseRowColors colors(model.isSelected);
+    valueLabel->textColor = colors.valueText;
+    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    creditsIcon->setTintColor(colors.valueText);
+    container->layer().borderWidth = 1;
+    container->layer().borderColor = colors.border;
+    container->setBackgroundColor(colors.background);
+    valueContainer->setBackgroundColor(colors.valueBackground);
+    underView->setHidden(!row.underViewModel);
+    if (row.underViewModel) underView->configure(*row.underViewModel);
+}
+
+// ---- screen
+
+struct MarketsPlayReleasePromiseListController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    MarketsPlayReleasePromiseListViewModel::Rows rows;
+    std::weak_ptr<MarketsPlayReleasePromiseListViewModel> model;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayReleasePromiseListCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayReleasePromiseListCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        auto viewModel = model.lock();
+        if (viewModel && path.item < static_cast<int>(rows.size()))
+            viewModel->toggle(rows[static_cast<std::size_t>(path.item)].releaseablePlayerViewModel.player);
+    }
+};
+
+MarketsPlayReleasePromiseListController::MarketsPlayReleasePromiseListController(
+    std::shared_ptr<MarketsPlayReleasePromiseListViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
+    state_->model = viewModel;
+}
+
+MarketsPlayReleasePromiseListController::~MarketsPlayReleasePromiseListController() = default;
+
+void MarketsPlayReleasePromiseListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->rowHeight = 80;
+    root->addSubview(tableView);
+    emptyView = promiseListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 0, 390, 400});
+    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    button->accessibilityIdentifier = std::string(typeName) + ".button";
+    root->addSubview(button);
+    setView(root);
+}
+
+void MarketsPlayReleasePromiseListController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setTitle(localizedString("markets.promise_free_agency"));
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+    tableView->contentInset = {0, 0, 80, 0};
+    tableView->registerClass<MarketsPlayReleasePromiseListCell>(MarketsPlayReleasePromiseListCell::typeName);
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    button->setTitle("Aggiungi");
+}
+
+void MarketsPlayReleasePromiseListController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayReleasePromiseListController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const MarketsPlayReleasePromiseListViewModel::Rows& rows) {
+        auto state = weakState.lock();
+        auto table = weakTable.lock();
+        if (!state || !table) return;
+        state->rows = rows;
+        table->reloadData();
+        table->layoutIfNeeded();
+    }));
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
+    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](const bool& enabled) {
+        if (auto b = weakButton.lock()) b->setEnabled(enabled);
+    }));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto empty = weakEmpty.lock()) empty->configure(model);
+    }));
+}
+
+void MarketsPlayReleasePromiseListController::bindInputs() {
+    std::weak_ptr<MarketsPlayReleasePromiseListController> weak =
+        std::static_pointer_cast<MarketsPlayReleasePromiseListController>(shared_from_this());
+    auto model = viewModel;
+    disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(button)).subscribe([weak, model](const rx::Void&) {
+        // The write happens within the tap; the closing runs after it, on a screen still there.
+        if (!model->confirm()) return;
+        dispatch::Queue::main()->async([weak] {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
+                if (auto navigation = screen->navigationController()) navigation->popViewController(true);
+            } else {
+                screen->dismiss(true);
+            }
+        });
+    }));
+}
+
+} // namespace drovo

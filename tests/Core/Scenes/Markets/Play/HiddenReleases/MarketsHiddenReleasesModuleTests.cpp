@@ -1,0 +1,268 @@
+// A hidden-releases market opened from the markets list as a person uses it:
+// the three tabs by market state and division, leaving releases the module,
+// and the pending releases' tab with its rows, empty and error states, the
+// delete buttons by state and the withdrawal after a confirmation.
+#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesModule.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::test {
+namespace {
+
+constexpr const char* openPath = "/ms/market/v1/hiddenrelease/releases/open/A/m1";
+
+class MarketsHiddenReleasesModuleTest : public MarketsPlayScreenTest {
+protected:
+    void SetUp() override {
+        MarketsPlayScreenTest::SetUp();
+        fnd::LocalizationTable::main().addTexts({{"general.error", "Errore generico"}});
+        storePlayer(10, "Rossi", "D", 12);
+        storePlayer(20, "Bianchi", "P", 8);
+    }
+    static MarketsPlayHiddenReleasesItem market(bool paused = false, double endsIn = 7 * 86400) {
+        return item<MarketsPlayHiddenReleasesItem>("m1", "A", MarketsType::hiddenReleases, paused, endsIn);
+    }
+    void open(const MarketsPlayHiddenReleasesItem& value) {
+        // A market still shown is left first, so its coordinator goes with its screens.
+        if (navigation) {
+            navigation->popToRootViewController(false);
+            settle();
+        }
+        openStack();
+        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::hiddenReleases, value));
+    }
+    std::vector<std::string> tabTitles() const {
+        std::vector<std::string> out;
+        auto tabs = tabBar();
+        if (!tabs) return out;
+        for (const auto& controller : tabs->viewControllers()) out.push_back(controller->tabBarItem().title.value_or(""));
+        return out;
+    }
+    std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsController> pending() {
+        auto tabs = tabBar();
+        if (!tabs) return nullptr;
+        tabs->setSelectedIndex(2);
+        settle();
+        return std::dynamic_pointer_cast<MarketsPlayHiddenReleasesOpenMovementsController>(tabs->selectedViewController());
+    }
+    static std::shared_ptr<MarketsPlayHiddenReleasesMovementCell> row(
+        const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsController>& screen, int index) {
+        return std::dynamic_pointer_cast<MarketsPlayHiddenReleasesMovementCell>(screen->tableView->cellForRow({0, index}));
+    }
+    bool waitForRows(const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsController>& screen, int count) {
+        return pumpUntil([&] {
+            settle(0.1);
+            return screen->tableView->numberOfRows(0) == count;
+        });
+    }
+    static std::string emptyText(const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsController>& screen) {
+        return screen->emptyView->isHidden() ? "" : labelText(screen->emptyView->label);
+    }
+    void answerOpen(const std::string& body, int status = 200) {
+        server.route(openPath, Route(status, {}, body, "application/json"));
+    }
+};
+
+TEST_F(MarketsHiddenReleasesModuleTest, TheThirdTabFollowsTheMarketAndTheDivisionChosenOnce) {
+    enterLeague(std::nullopt);
+    answerOpen(R"({"oprs":[]})");
+    open(market());
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Hub", "Svincola", "In svincolo"}));
+    ASSERT_TRUE(std::dynamic_pointer_cast<MarketsPlayReleasePlayersController>(tabBar()->viewControllers()[1]));
+    EXPECT_EQ(tabBar()->viewControllers()[0]->tabBarItem().tag, 0);
+    EXPECT_EQ(tabBar()->viewControllers()[2]->tabBarItem().tag, 1);
+
+    for (const auto& stopped : {market(true), market(false, -60)}) {
+        open(stopped);
+        EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Hub", "Svincola", "Svincolati"}));
+    }
+    logIn(1, 1);
+    auto other = market();
+    other.division = "B";
+    open(other);
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Hub", "Svincola", "Svincolati"})) << "an administrator of A";
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, PoppingTheMarketReleasesItsCoordinator) {
+    enterLeague(std::nullopt);
+    answerOpen(R"({"oprs":[]})");
+    open(market());
+    std::weak_ptr<ui::ViewController> weakTabs = tabBar();
+    auto screen = pending();
+    ASSERT_TRUE(screen);
+    std::weak_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> weakModel = screen->viewModel;
+    screen.reset();
+    navigation->popToRootViewController(false);
+    settle();
+    EXPECT_TRUE(weakTabs.expired());
+    EXPECT_TRUE(weakModel.expired()) << "the model, its coordinator and the container go with the screens";
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, PendingReleasesListTheirCreditsAndEmptyOrFailedPages) {
+    enterLeague(std::nullopt);
+    answerOpen(R"({"oprs":[]})");
+    const auto opened = market();
+    open(opened);
+    auto screen = pending();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !emptyText(screen).empty();
+    }));
+    EXPECT_EQ(emptyText(screen), "Nessuno svincolo da visualizzare");
+    EXPECT_EQ(screen->screenName(), "mkt_hfa_mov_freeagency");
+    EXPECT_EQ(labelText(screen->endDateLabel), dateString(opened.endDate, "dd/MM - HH:mm", fnd::TimeZone::current()));
+
+    struct Case {
+        std::string body;
+        std::string text;
+    };
+    for (const auto& c : std::vector<Case>{{R"({"code":"E7"})", "Errore generico E7"}, {"{}", "Errore generico -"}}) {
+        answerOpen(c.body, 500);
+        screen->viewModel->refreshData().accept(rx::Void{});
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return emptyText(screen) == c.text;
+        })) << c.text;
+    }
+
+    answerOpen(R"({"oprs":[{"id":"r1","pid":10,"tid":1,"cost":12,"eDate":"20240131235959"},
+                           {"id":"r2","pid":20,"tid":1,"cost":3,"del":true},{"id":"r3","pid":99,"cost":1},{"id":"r4","cost":1}]})");
+    screen->viewModel->refreshData().accept(rx::Void{});
+    ASSERT_TRUE(waitForRows(screen, 2)) << "unstored and unnamed players left out";
+    auto live = row(screen, 0);
+    EXPECT_EQ(labelText(live->playerNameLabel), "Rossi");
+    EXPECT_EQ(labelText(live->winningBidLabel), "+12");
+    EXPECT_FALSE(live->deleteButton->isHidden());
+    auto cancelled = row(screen, 1);
+    EXPECT_EQ(labelText(cancelled->winningTeamNameLabel), "Annullata dall'admin");
+    EXPECT_FALSE(cancelled->winningTeamNameLabel->isHidden());
+    EXPECT_TRUE(cancelled->winningBidLabel->isHidden());
+    EXPECT_TRUE(cancelled->creditsIcon->isHidden());
+    EXPECT_TRUE(cancelled->deleteButton->isHidden());
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, DeleteButtonsFollowTheStateOfTheLastItem) {
+    enterLeague(std::nullopt);
+    answerOpen(R"({"oprs":[{"id":"r1","pid":10,"cost":12}]})");
+    rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> relay(market());
+    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(
+        std::make_shared<MarketsPlayHiddenReleasesMovementsService>("m1", "A", MarketsPlayMovementsListType::releasedPlayers));
+    MarketsPlayHiddenReleasesOpenMovementsViewModel model(
+        relay.asObservable(), repository,
+        {std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<RealmMarketsPlayRepository>(), {}}, false);
+    std::vector<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows> seen;
+    auto subscription = model.dataSource().drive([&](const MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows& rows) {
+        seen.push_back(rows);
+    });
+    for (const auto& [value, hidden] : std::vector<std::pair<MarketsPlayHiddenReleasesItem, bool>>{
+             {market(), false}, {market(true), false}, {market(false, -60), true}}) {
+        relay.accept(value);
+        const auto before = seen.size();
+        model.refreshData().accept(rx::Void{});
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return seen.size() > before;
+        }));
+        ASSERT_EQ(seen.back().size(), 1u);
+        EXPECT_EQ(seen.back()[0].isDeleteButtonHidden, hidden) << "paused keeps the button, closed removes it";
+        EXPECT_EQ(seen.back()[0].winningBidValue, "+12");
+    }
+    subscription.dispose();
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, AWithdrawalAsksFirstThenReloadsOrKeepsTheRow) {
+    enterLeague(std::nullopt);
+    answerOpen(R"({"oprs":[{"id":"r9","pid":10,"cost":12}]})");
+    open(market());
+    auto screen = pending();
+    ASSERT_TRUE(screen && waitForRows(screen, 1));
+    const auto firstPages = requestsTo(openPath).size();
+
+    server.route("/ms/market/v1/hiddenrelease/action/release/A/m1/r9", Route(200, {}, "false", "application/json"));
+    ASSERT_TRUE(driver().tap("MarketsPlayHiddenReleasesMovementCell.deleteButton"));
+    settle(); // the popup's presentation ends before it is answered
+    auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(labelText(popup->descriptionLabel), "Sei sicuro di voler eliminare questo svincolo?");
+    popup->leftButtonTapped();
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
+    EXPECT_EQ(toastText(), "Errore generico") << "false: the server kept it";
+    EXPECT_EQ(requestsTo(openPath).size(), firstPages) << "no reload";
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
+    settle(5);
+
+    server.route("/ms/market/v1/hiddenrelease/action/release/A/m1/r9", Route(200, {}, "true", "application/json"));
+    answerOpen(R"({"oprs":[]})");
+    ASSERT_TRUE(driver().tap("MarketsPlayHiddenReleasesMovementCell.deleteButton"));
+    settle();
+    popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    popup->leftButtonTapped();
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return requestsTo(openPath).size() == firstPages + 1;
+    }));
+    EXPECT_EQ(requestsTo(openPath).back().query, "lastId=") << "page one again";
+    ASSERT_TRUE(waitForRows(screen, 0));
+    EXPECT_EQ(toastText(), "Operazione riuscita");
+    const auto deletes = requestsTo("/ms/market/v1/hiddenrelease/action/release/A/m1/r9");
+    ASSERT_EQ(deletes.size(), 2u);
+    EXPECT_EQ(deletes[1].method, "DELETE");
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, RulesListTheWindowTheMaximumReleasesAndTheRecoveries) {
+    fnd::LocalizationTable::main().addTexts({
+        {"markets_play.rules.max_releases_number.title", "Svincoli massimi"},
+        {"markets_play.rules.max_releases_number.description", "Per squadra"},
+        {"markets_play.rules.free.value", "Liberi"},
+        {"markets_wizard.release_recovery.quotationPercentage_short_description", "Quotazione"},
+        {"markets_wizard.release_recovery.zero_short_description", "Nessuno"},
+        {"markets_wizard.market_unavailable_release_recovery_sub_description", "Non disponibili"},
+    });
+    MarketsPlayHiddenReleasesRulesGetSectionsUseCase useCase(std::make_shared<MarketsPlayHiddenReleasesRulesRepository>());
+    auto value = market();
+    value.numberOfReleases = MarketsCreateHiddenReleasesLimitType::free();
+    value.releasedPlayersRecoveryValue = {MarketsReleasedPlayersRecoveryValue::Kind::quotationPercentage, 50};
+    auto sections = useCase.sections(value);
+    ASSERT_EQ(sections.size(), 1u);
+    ASSERT_EQ(sections[0].items.size(), 5u);
+    EXPECT_EQ(sections[0].items[0].basicModel.title, localizedString("markets_play.rules.start_date.title"));
+    EXPECT_EQ(sections[0].items[2].basicModel.title, "Svincoli massimi");
+    EXPECT_EQ(sections[0].items[2].basicModel.value, "Liberi");
+    EXPECT_TRUE(sections[0].items[2].basicModel.isDescriptionHidden);
+    EXPECT_EQ(sections[0].items[3].basicModel.value, "Quotazione 50%");
+    EXPECT_EQ(sections[0].items[4].basicModel.value, "Nessuno");
+    EXPECT_FALSE(sections[0].items[4].basicModel.isDescriptionHidden);
+    EXPECT_EQ(sections[0].items[4].basicModel.description, std::optional<std::string>("Non disponibili"));
+
+    value.numberOfReleases = MarketsCreateHiddenReleasesLimitType::fixed(3);
+    sections = useCase.sections(value);
+    EXPECT_EQ(sections[0].items[2].basicModel.value, "3");
+    EXPECT_FALSE(sections[0].items[2].basicModel.isDescriptionHidden);
+    EXPECT_EQ(sections[0].items[2].basicModel.description, std::optional<std::string>("Per squadra"));
+    value.numberOfReleases = MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt);
+    EXPECT_EQ(useCase.sections(value)[0].items[2].basicModel.value, "-");
+}
+
+} // namespace
+} // namespace drovo::test
