@@ -39,6 +39,9 @@ protected:
         pumpUntil([&] { return server.requestCount() > before; });
         settle();
         auto screen = std::dynamic_pointer_cast<ProbableLineupsController>(top());
+        // The reply reaches the screen after the request: on a busy machine, later than one settle.
+        if (screen)
+            pumpUntil([&] { return screen->numberOfStarterRows() > 0 || !screen->noDataView->isHidden(); }, 5);
         if (screen) {
             screen->view()->layoutIfNeeded();
             screen->collectionView->layoutIfNeeded();

@@ -144,6 +144,8 @@ TEST_F(MarketsPlayFreeAgentsFilterBarView, TheButtonsOpenAndCloseTheirPanels) {
 
 TEST_F(MarketsPlayFreeAgentsFilterBarView, TheAgeSliderSettlesOnceAfterTheLastMove) {
     show();
+    ASSERT_TRUE(bar->filteringButton->tap());
+    ASSERT_TRUE(filtersOpen());
     std::vector<std::int64_t> ages;
     model->selectedAge().asObservable().skip(1).subscribe([&](std::int64_t age) { ages.push_back(age); }).disposed(bag);
     for (double value : {23.9, 22.0, 21.5}) {

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -84,7 +87,15 @@ public:
     std::vector<MarketsChampionship> championships() const override { return {}; }
 };
 
-class MarketsTokenPurchaseThreads : public DispatchRealThreads {};
+class MarketsTokenPurchaseThreads : public DispatchRealThreads {
+protected:
+    void SetUp() override {
+        DispatchRealThreads::SetUp();
+        registerUIKitResources();
+        registerMarketsKitResources();
+        registerMarketsPlayTokenResources();
+    }
+};
 
 TEST_F(MarketsTokenPurchaseThreads, NewListsAndNewChoicesMeetOnTheListsQueueOnly) {
     MarketsPlayTokenItem item;

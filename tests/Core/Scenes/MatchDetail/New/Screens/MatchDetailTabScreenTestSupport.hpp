@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "MatchDetailTabsTestSupport.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -55,6 +56,7 @@ protected:
             RLM_Timer::latest(realm)->termine_inserimento = static_cast<std::int64_t>(secondsFromNow * 1000);
         });
         setServerNow("2024-03-09T12:00:00");
+        TimerManager::shared().setCurrentDay(20);
     }
     // Shows the screen and waits for its sections.
     template <class Screen>

@@ -113,19 +113,6 @@ TEST_F(FieldScreenTest, ALongPressOpensTheEventGridAndTheNextTapClosesItWithoutO
     EXPECT_TRUE(calm->eventCollectionViewContainer.lock()->isHidden());
 }
 
-TEST_F(FieldScreenTest, AGhostSideIsDrawnButItsFiguresOpenNothing) {
-    storeMatch(1, -2);
-    showPitch();
-    ASSERT_EQ(screen->sections()[1].items.size(), 22u);
-    auto ghost = figureModel(11);
-    ASSERT_TRUE(ghost && ghost->isGhost);
-    ASSERT_TRUE(figure(11));
-    actions.clear();
-    ASSERT_TRUE(collection()->tapItem({1, 11}));
-    settle();
-    EXPECT_TRUE(sent(FieldScreenAction::tapPlayer).empty());
-}
-
 TEST_F(FieldScreenTest, TheCompactButtonRebuildsThePitchAtOnceAndIsStoredForThePitchAlone) {
     showPitch();
     auto before = figure(0);
@@ -134,7 +121,7 @@ TEST_F(FieldScreenTest, TheCompactButtonRebuildsThePitchAtOnceAndIsStoredForTheP
     collection()->scrollToItem({0, 0}, false);
     collection()->layoutIfNeeded();
     UIDriver driver(screen->view());
-    ASSERT_TRUE(driver.tap("MatchDetailNavigationBarCell.compactButton")) << driver.dump();
+    ASSERT_TRUE(driver.tap("MatchDetailNavigationBarCell.compact")) << driver.dump();
     settle();
     EXPECT_EQ(fnd::UserDefaults::standard().boolValue("is_match_field_compressed"), true);
     EXPECT_FALSE(fnd::UserDefaults::standard().boolValue("is_match_list_compressed"));

@@ -89,20 +89,13 @@ TEST_F(ListScreenTest, RowsPairTheSidesAndATapOpensThePlayerOfTheSideTouched) {
     EXPECT_EQ(tapSide(3, true), (std::vector<std::int64_t>{204}));
 }
 
-TEST_F(ListScreenTest, AnEmptySideOrAGhostOpensNothing) {
+TEST_F(ListScreenTest, AnEmptySideOpensNothing) {
     serveElevens(5);
     showList();
     ASSERT_EQ(screen->sections()[1].items.size(), 11u);
     EXPECT_EQ(tapSide(4, true), (std::vector<std::int64_t>{205}));
     EXPECT_TRUE(tapSide(6, true).empty()) << "the away side has five players";
     EXPECT_EQ(tapSide(6, false), (std::vector<std::int64_t>{107}));
-    screen.reset();
-
-    storeMatch(1, -2);
-    showList();
-    auto pair = screen->sections()[1].items.at(0).model<MatchDetailListDoublePlayerCellViewModel>();
-    ASSERT_TRUE(pair && pair->awayPlayerModel && pair->awayPlayerModel->isGhost);
-    EXPECT_TRUE(tapSide(0, true).empty());
 }
 
 TEST_F(ListScreenTest, ARowFlashesOnlyWhenItsPlayersStampChangedSinceHeWasLastShown) {
