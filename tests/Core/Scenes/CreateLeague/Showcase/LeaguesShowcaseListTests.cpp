@@ -264,9 +264,12 @@ TEST_F(ShowcaseListModelTest, ANewFilterWhileAPageLoadsAsksPageOneAtOnceAndTheOl
     model->filterRelay().accept(filter);
     waitForPages(2);
     idle();
-    ASSERT_EQ(pages().size(), 2u);
-    EXPECT_EQ(queryOf(pages()[1])["page"], "1");
-    EXPECT_EQ(pages()[1].body, R"({"eta":[16,99],"tipoGioco":1})");
+    const auto sentPages = pages();
+    ASSERT_EQ(sentPages.size(), 2u);
+    // Two requests in flight may reach the server in either order.
+    const auto& filtered = sentPages[0].body.find("tipoGioco") != std::string::npos ? sentPages[0] : sentPages[1];
+    EXPECT_EQ(queryOf(filtered)["page"], "1");
+    EXPECT_EQ(filtered.body, R"({"eta":[16,99],"tipoGioco":1})");
     EXPECT_EQ(pagesShown, 1) << "only the newest request's page shows";
     EXPECT_FALSE(model->isLoading());
 }
