@@ -79,6 +79,12 @@ TEST_F(MarketsPlayTabBarTest, EveryTabTapAsksTheNextSponsorTheSelectedTabsToo) {
     sponsor->items = {banner("/banner.png"), banner("/other.png"), std::nullopt};
     auto tabs = pushTabs(2);
     ASSERT_EQ(sponsor->asked.size(), 1u);
+    // The pictures load on the network thread; a tap before the first one was
+    // asked for would cancel it, so each is waited for before the next tap.
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return requestsTo("/banner.png").size() >= 1;
+    }));
     ASSERT_TRUE(tabs->selectTab(1));
     EXPECT_EQ(sponsor->asked.size(), 2u);
     ASSERT_TRUE(pumpUntil([&] {
@@ -87,13 +93,9 @@ TEST_F(MarketsPlayTabBarTest, EveryTabTapAsksTheNextSponsorTheSelectedTabsToo) {
     }));
     ASSERT_TRUE(tabs->selectTab(1)) << "the selected tab";
     EXPECT_EQ(sponsor->asked.size(), 3u);
-    // The pictures load on the network thread: on a busy machine after a settle.
-    EXPECT_TRUE(pumpUntil([&] {
-        settle(0.1);
-        return requestsTo("/banner.png").size() >= 1;
-    }));
     settle();
     EXPECT_EQ(requestsTo("/banner.png").size(), 1u);
+    EXPECT_EQ(requestsTo("/other.png").size(), 1u);
     EXPECT_EQ(tabs->selectedIndex(), 1u);
 }
 
