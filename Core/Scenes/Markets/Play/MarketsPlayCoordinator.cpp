@@ -129,7 +129,8 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
         break;
     case K::quotation:
         if (auto* item = route.itemAs<MarketsPlayQuotationItem>())
-            return marketsPlayHandOver<MarketsPlayQuotationCoordinator>(root, diContainer->makeQuotationDIContainer(*item), main);
+            return marketsPlayHandOver<MarketsPlayQuotationCoordinator>(root, diContainer->makeQuotationDIContainer(*item),
+                                                                        MarketsPlayQuotationRoute::main());
         break;
     case K::standard:
         if (auto* item = route.itemAs<MarketsPlayStandardItem>())

@@ -1,20 +1,42 @@
 #pragma once
-// A quotation market as the play screens read it: what every play item
-// shows, the credits left and the roster rules. The market sends an updated
-// one after every purchase.
+// A quotation market as the module works with it: what every play item
+// shows, the user's team's credits and remaining purchases, the market's top
+// players with their quotations, the roster rules, the two release-recovery
+// rules, repurchase and matchday pause, and the purchases rule (free, or a
+// fixed count with teams of their own count). A plain value: a reload or a
+// purchase makes a new one.
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "CoreExport.hpp"
 
 namespace drovo {
 
-struct MarketsPlayQuotationItem : MarketsPlayItem {
-    MarketsPlayQuotationItem() { type = MarketsType::playerQuotation; }
-    std::int64_t remainingCredits = 0;
-    MarketsPlayRosterOptions rosterOptions;
+struct MarketsPlayQuotationItemDTO;
+
+struct CORE_EXPORT MarketsPlayQuotationItem : MarketsPlayItem {
     using RemainingOperations = MarketsPlayRemainingOperations;
-    RemainingOperations remainingOpertions;
+
+    std::int64_t remainingCredits = 0;
+    RemainingOperations remainingOpertions = RemainingOperations::unlimited();
+    std::vector<MarketsPlayQuotationItemPlayer> topPlayers;
+    MarketsPlayRosterOptions rosterOptions;
+    MarketsQuotationReleasedPlayersRecoveryValue releasedPlayersRecoveryValue;
+    MarketsQuotationReleasedPlayersRecoveryValue unavailablePlayersRecoveryValue;
+    bool allowRepurchaseAfterRelease = false;
+    bool pauseDuringMatchDay = false;
+    MarketsCreateQuotationPurchasesType purchasesType = MarketsCreateQuotationPurchasesType::free();
+
+    MarketsPlayQuotationItem() { type = MarketsType::playerQuotation; }
+    // Never fails: a missing value takes its default, a missing or unreadable
+    // date `now`; the team's "prchs" 10000 (or none) is unlimited.
+    explicit MarketsPlayQuotationItem(const MarketsPlayQuotationItemDTO& dto, fnd::Date now = fnd::Date::now());
     bool operator==(const MarketsPlayQuotationItem&) const = default;
 };
 

@@ -2,10 +2,9 @@
 // The item request of this kind ("v1/playerquotation/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 
 namespace drovo {
-
-using MarketsPlayQuotationItemDTO = MarketsPlayKindItemRecord<MarketsType::playerQuotation>;
 
 class MarketsPlayQuotationItemService
     : public MarketsPlayItemEndpoint<MarketsPlayQuotationItemService, MarketsPlayQuotationItemDTO> {

@@ -1,32 +1,314 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationModule.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBuilder.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::ViewController> marketsPlayQuotationRules(const MarketsPlayQuotationItem& item,
-                                                       std::shared_ptr<MarketsPlayQuotationRulesGetSectionsUseCase> sections) {
+bool marketsQuotationModuleIsPhone() {
+    return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+}
+
+rx::Observable<std::shared_ptr<const MarketsPlayItem>> marketsQuotationItems(const rx::BehaviorRelay<MarketsPlayQuotationItem>& relay) {
+    return relay.asObservable().map([](const MarketsPlayQuotationItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlayQuotationItem>(item);
+    });
+}
+
+std::shared_ptr<ui::ViewController> marketsQuotationHubRules(const MarketsPlayQuotationItem& item,
+                                                             std::shared_ptr<MarketsPlayQuotationRulesGetSectionsUseCase> sections) {
     auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlayQuotationItem>>(
         item, std::make_shared<MarketsPlayRulesGetHeaderUseCase>(), std::move(sections));
     return std::make_shared<MarketsPlayRulesController>(model);
 }
 
+// The picker's popups on the module's route.
+class MarketsQuotationPickerRouter : public MarketsPlayReleasePlayersRouter {
+public:
+    explicit MarketsQuotationPickerRouter(ui::StrongRouter<MarketsPlayQuotationRoute> router) : router_(std::move(router)) {}
+    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
+        router_.trigger(MarketsPlayQuotationRoute::popup(popup));
+    }
+
+private:
+    ui::StrongRouter<MarketsPlayQuotationRoute> router_;
+};
+
+// The movements lists' team and player pages on the module's routes.
+class MarketsQuotationMovementsRouter : public MarketsPlayMovementsRouter {
+public:
+    explicit MarketsQuotationMovementsRouter(ui::StrongRouter<MarketsPlayQuotationRoute> router) : router_(std::move(router)) {}
+    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
+                    MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlayQuotationRoute::teamDetail(response, team, listType));
+    }
+    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+                      MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlayQuotationRoute::playerDetail(response, player, listType));
+    }
+
+private:
+    ui::StrongRouter<MarketsPlayQuotationRoute> router_;
+};
+
+MarketsPlayRulesCellType marketsQuotationRow(const char* key, std::string value) {
+    MarketsPlayRulesBasicCellViewModel row;
+    row.title = localizedString(key);
+    row.value = std::move(value);
+    return MarketsPlayRulesCellType::basic(std::move(row));
+}
+
 } // namespace
 
-std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeRulesController() const {
-    return marketsPlayQuotationRules(relay.value(), std::make_shared<MarketsPlayQuotationRulesGetSectionsUseCase>(
-                                                 std::make_shared<MarketsPlayQuotationRulesRepository>()));
+std::string rulesValueText(bool value) {
+    return localizedString(value ? "markets_play.rules.value.true" : "markets_play.rules.value.false");
+}
+
+std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value) {
+    using K = MarketsQuotationReleasedPlayersRecoveryValue::Kind;
+    switch (value.kind) {
+    case K::purchasePercentage:
+        return localizedString("markets_wizard.release_recovery.purchasePercentage_short_description") + " " +
+               std::to_string(value.value) + "%";
+    case K::quotationPercentage:
+        return localizedString("markets_wizard.release_recovery.quotationPercentage_short_description") + " " +
+               std::to_string(value.value) + "%";
+    case K::fixedValue: break;
+    }
+    return localizedString("markets_wizard.release_recovery.value_description", {std::to_string(value.value)});
+}
+
+std::vector<MarketsPlayRulesSection> MarketsPlayQuotationRulesGetSectionsUseCase::sections(
+    const MarketsPlayQuotationItem& item) const {
+    std::vector<MarketsPlayRulesCellType> rows;
+    if (userRepository && userRepository->isAdmin() && item.purchasesType.isFixed) rows.push_back(MarketsPlayRulesCellType{});
+    rows.push_back(startDateRow(item));
+    rows.push_back(endDateRow(item));
+    rows.push_back(marketsQuotationRow("markets.quotation_pause_during_match_day.title", rulesValueText(item.pauseDuringMatchDay)));
+    std::string purchases = localizedString("markets_play.rules.free.value");
+    if (item.purchasesType.isFixed) purchases = item.purchasesType.count ? std::to_string(*item.purchasesType.count) : "-";
+    rows.push_back(marketsQuotationRow("markets_play.rules.number_of_purchases.title", purchases));
+    rows.push_back(marketsQuotationRow("markets_wizard.market_release_recovery_description",
+                                       marketsQuotationRecoveryText(item.releasedPlayersRecoveryValue)));
+    MarketsPlayRulesBasicCellViewModel unavailable;
+    unavailable.title = localizedString("markets_wizard.market_unavailable_release_recovery_description");
+    unavailable.value = marketsQuotationRecoveryText(item.unavailablePlayersRecoveryValue);
+    unavailable.isDescriptionHidden = false;
+    unavailable.description = localizedString("markets_wizard.market_unavailable_release_recovery_sub_description");
+    rows.push_back(MarketsPlayRulesCellType::basic(std::move(unavailable)));
+    rows.push_back(marketsQuotationRow("markets_wizard.market_enable_repurchase_released_description",
+                                       rulesValueText(item.allowRepurchaseAfterRelease)));
+    return {MarketsPlayRulesSection{MarketsPlayRulesSectionType::noHeader(), std::move(rows)}};
+}
+
+MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
+    const MarketsPlayQuotationItem& item, std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase,
+    std::shared_ptr<MarketsPlayQuotationRulesGetSectionsUseCase> sectionUseCase, ui::WeakRouter<MarketsPlayQuotationRoute> router)
+    : MarketsPlayRulesViewModel(item, std::move(headerUseCase), std::move(sectionUseCase)) {
+    selectedCell()
+        .asObservable()
+        .filter([](const MarketsPlayRulesCellType& row) { return row.kind == MarketsPlayRulesCellType::Kind::quotationPurchases; })
+        .subscribe([router](const MarketsPlayRulesCellType&) mutable { router.trigger(MarketsPlayQuotationRoute::availablePurchases()); })
+        .disposed(disposeBag_);
+}
+
+bool MarketsPlayQuotationDIContainer::isVelandra() const {
+    return leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+}
+
+std::shared_ptr<MarketsPlayQuotationHubViewModel> MarketsPlayQuotationDIContainer::makeHubViewModel(Router router) const {
+    return std::make_shared<MarketsPlayQuotationHubViewModel>(relay, repository, rosterRepository, leagueRepository,
+                                                              userRepository, sponsorUseCase, std::move(router));
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeHubController(Router router) const {
+    auto provider = std::make_shared<MarketsPlayQuotationHubLayoutProvider>();
+    auto controller = std::make_shared<MarketsPlayQuotationHubController>(makeHubViewModel(std::move(router)), provider);
+    provider->delegate = controller;
+    return controller;
+}
+
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlayQuotationDIContainer::makeFreeAgentsFilterViewModel() const {
+    using S = MarketsPlayFreeAgentsSortingCriteria;
+    using F = MarketsPlayFreeAgentsFilterType;
+    const bool velandra = isVelandra();
+    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<S>{S::quotation, S::averageFantasyMark, S::gamesPlayed}, S::quotation,
+        std::vector<F>{F::teams, velandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), velandra, false);
+}
+
+std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> MarketsPlayQuotationDIContainer::makePurchaseViewModel(Router router) const {
+    auto filter = std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository ? leagueRepository->leagueType() : LeagueType::classic,
+                                                                MarketsPlayFreeAgentsSortingCriteria::quotation);
+    return std::make_shared<MarketsPlayQuotationPurchaseViewModel>(relay, repository, leagueRepository, userRepository,
+                                                                   std::move(filter), makeFreeAgentsFilterViewModel(),
+                                                                   std::move(router));
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makePurchaseCartController(
+    rx::BehaviorRelay<MarketsPlayQuotationSelection> cart) const {
+    auto model = std::make_shared<MarketsPlayQuotationPurchaseCartViewModel>(
+        relay, isVelandra(), std::move(cart), std::make_shared<DefaultMarketsPlayQuotationPurchaseCartRepository>(),
+        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+    return std::make_shared<MarketsPlayQuotationPurchaseCartController>(model);
+}
+
+std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlayQuotationDIContainer::makeReleasePlayersViewModel(Router router) const {
+    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
+                                               std::make_shared<MarketsPlayQuotationReleasePlayersRepository>()};
+    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
+        marketsQuotationItems(relay), leagueRepository, userRepository,
+        std::make_shared<MarketsQuotationPickerRouter>(std::move(router)), std::move(useCases),
+        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+}
+
+std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlayQuotationDIContainer::makeMovementsViewModel(
+    Router router, MarketsPlayMovementsListType listType) const {
+    const auto item = relay.value();
+    auto repository = std::make_shared<MarketsPlayQuotationMovementsNetworkRepository>(
+        std::make_shared<MarketsPlayQuotationMovementsService>(item.id, item.division, listType));
+    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
+                                              std::make_shared<MarketsQuotationMovementsRouter>(std::move(router))};
+    return std::make_shared<MarketsPlayMovementsListViewModel>(
+        marketsQuotationItems(relay), std::move(repository), leagueRepository, std::move(useCases),
+        isVelandra() ? LeagueType::velandra : LeagueType::classic, listType);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeMovementsController(Router router) const {
+    using T = MarketsPlayMovementsListType;
+    return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<MarketsPlayMovementsListController>(makeMovementsViewModel(router, T::movements)),
+        std::make_shared<MarketsPlayMovementsListController>(makeMovementsViewModel(router, T::releasedPlayers))});
+}
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayQuotationDIContainer::makeDetailViewModel(
+    const MarketsPlayQuotationRoute& route) const {
+    if (!route.response) return nullptr;
+    const auto item = relay.value();
+    std::shared_ptr<MarketsPlayMovementDetailService> service;
+    MarketsPlayMovementDetailType subject;
+    if (route.team) {
+        service = std::make_shared<MarketsPlayQuotationTeamMovementsService>(item.id, item.division, route.team->id, route.listType);
+        subject = *route.team;
+    } else if (route.player) {
+        service = std::make_shared<MarketsPlayQuotationPlayerMovementsService>(item.id, item.division, route.player->id,
+                                                                               route.listType);
+        subject = *route.player;
+    } else {
+        return nullptr;
+    }
+    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+        *route.response, subject, std::make_shared<MarketsPlayQuotationMovementDetailNetworkRepository>(std::move(service)),
+        userRepository, MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item.type);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeRulesController(Weak router) const {
+    auto model = std::make_shared<MarketsPlayQuotationRulesViewModel>(
+        relay.value(), std::make_shared<MarketsPlayRulesGetHeaderUseCase>(),
+        std::make_shared<MarketsPlayQuotationRulesGetSectionsUseCase>(std::make_shared<MarketsPlayQuotationRulesRepository>(),
+                                                                      userRepository),
+        std::move(router));
+    return std::make_shared<MarketsPlayRulesController>(model);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeAvailablePurchasesController(Weak router) const {
+    const auto item = relay.value();
+    auto service = std::make_shared<MarketsPlayQuotationAvailablePurchasesService>(item.division, item.id, 0);
+    auto repository = std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository>(std::move(service));
+    MarketsPlayQuotationRulesAvailablePurchasesUseCases useCases{
+        std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase>(leagueRepository),
+        std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase>(std::move(repository))};
+    auto model = std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesViewModel>(item, std::move(useCases), std::move(router));
+    return std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesController>(model);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeMainController(Router router) const {
+    auto hub = makeHubController(router);
+    auto purchase = std::make_shared<MarketsPlayQuotationPurchaseController>(makePurchaseViewModel(router));
+    auto release = std::make_shared<MarketsPlayReleasePlayersController>(makeReleasePlayersViewModel(router));
+    auto movements = makeMovementsController(router);
+    auto tabs = MarketsPlayTabBarBuilder::build(hub, purchase, release, movements, sponsorUseCase,
+                                                SectionSponsor::Section::quotationMarket);
+    if (!marketsQuotationModuleIsPhone()) return std::make_shared<MarketsPlayTabletContainerController>(tabs);
+    return tabs;
 }
 
 MarketsPlayQuotationCoordinator::MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                   std::shared_ptr<MarketsPlayQuotationDIContainer> container)
-    : MarketsPlayHubCoordinator(
-          std::move(root),
-          marketsPlayHubModule<MarketsPlayQuotationDIContainer, MarketsPlayQuotationRulesRepository, MarketsPlayQuotationRulesGetSectionsUseCase>(
-              container, MarketsType::playerQuotation, SectionSponsor::Section::quotationMarket, &marketsPlayQuotationRules)),
-      diContainer(container) {}
+                                                                 std::shared_ptr<MarketsPlayQuotationDIContainer> container)
+    : ui::Coordinator<MarketsPlayQuotationRoute>(root), diContainer(container),
+      hubTransitions_(std::make_shared<MarketsPlayHubCoordinator>(
+          root, marketsPlayHubModule<MarketsPlayQuotationDIContainer, MarketsPlayQuotationRulesRepository,
+                                     MarketsPlayQuotationRulesGetSectionsUseCase>(
+                    container, MarketsType::playerQuotation, SectionSponsor::Section::quotationMarket,
+                    &marketsQuotationHubRules))) {}
+
+ui::Transition MarketsPlayQuotationCoordinator::prepareTransition(MarketsPlayQuotationRoute route) {
+    using K = MarketsPlayQuotationRoute::Kind;
+    switch (route.kind) {
+    case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
+    case K::cart:
+        if (!route.cartRelay) break;
+        return adaptiveNavigationTransition(diContainer->makePurchaseCartController(*route.cartRelay));
+    case K::teamDetail:
+    case K::playerDetail:
+        if (auto model = diContainer->makeDetailViewModel(route))
+            return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(model));
+        break;
+    case K::rosterRules:
+        if (!route.rosterInfo) break;
+        return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rosterRules(*route.rosterInfo));
+    case K::myRoster:
+        if (!route.rosterInfo) break;
+        return hubTransitions_->prepareTransition(MarketsPlayHubRoute::myRoster(*route.rosterInfo));
+    case K::availablePurchasesPopup: {
+        if (!diContainer->leagueRepository) break;
+        auto model = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(*diContainer->leagueRepository,
+                                                                                    route.teamId, route.numberOfPurchases);
+        return ui::Transition::present(std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(model));
+    }
+    case K::popup:
+        if (!route.popupModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
+    case K::rules: return adaptiveNavigationTransition(diContainer->makeRulesController(weakRouter()));
+    case K::availablePurchases: {
+        auto controller = diContainer->makeAvailablePurchasesController(weakRouter());
+        if (marketsQuotationModuleIsPhone()) return ui::Transition::push(controller);
+        // On a tablet the rules are the root of a modal stack: the look-up goes inside it, nowhere without one.
+        auto root = rootViewController();
+        auto modal = root ? std::dynamic_pointer_cast<ModalNavigationController>(root->presentedViewController()) : nullptr;
+        if (modal) modal->pushViewController(controller, true);
+        break;
+    }
+    case K::pop: return ui::Transition::pop();
+    }
+    return ui::Transition::none();
+}
 
 } // namespace drovo

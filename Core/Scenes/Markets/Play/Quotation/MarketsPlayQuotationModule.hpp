@@ -1,46 +1,105 @@
 #pragma once
-// The player-quotation market's module until the kind lands: its market repository
-// (the players repository is this one), its rules, its container and its coordinator over the
-// shared hub. Included by .cpp files only.
+// The quotation market's module: its rules (the per-team purchases row first
+// for an administrator of a market with fixed purchases), its container (the
+// shared services, the market's repositories and the item relay, building
+// every screen) and its coordinator over the module's routes. `main` pushes
+// the four-tab bar (hub, purchase, release picker, movements), on a tablet
+// inside the tablet container. Included by .cpp files only.
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 
 namespace drovo {
 
-class MarketsPlayQuotationRepository {
-public:
-    virtual ~MarketsPlayQuotationRepository() = default;
-};
+class MarketsPlayMovementDetailViewModel;
+class MarketsPlayMovementsListViewModel;
+class MarketsPlayQuotationHubViewModel;
+class MarketsPlayQuotationMovementDetailNetworkRepository;
+class MarketsPlayQuotationPurchaseViewModel;
+class MarketsPlayQuotationRulesAvailablePurchasesViewModel;
+class MarketsPlayReleasePlayersViewModel;
+class MarketsUserRepository;
+class MarketsPlayFreeAgentsFilterViewModel;
 
-class DefaultMarketsPlayQuotationRepository : public RealmMarketsPlayRepository, public MarketsPlayQuotationRepository {};
+// The localised "true" or "false" of a rules row.
+CORE_EXPORT std::string rulesValueText(bool value);
+// The short description and " n%" of a percentage rule, the localised fixed value's format otherwise.
+CORE_EXPORT std::string marketsQuotationRecoveryText(const MarketsQuotationReleasedPlayersRecoveryValue& value);
 
 class MarketsPlayQuotationRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayQuotationItem> {};
 
-class MarketsPlayQuotationRulesGetSectionsUseCase
+class CORE_EXPORT MarketsPlayQuotationRulesGetSectionsUseCase
     : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayQuotationItem, MarketsPlayQuotationRulesRepository> {
 public:
-    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
+    MarketsPlayQuotationRulesGetSectionsUseCase(std::shared_ptr<MarketsPlayQuotationRulesRepository> repository,
+                                                std::shared_ptr<MarketsUserRepository> userRepository = nullptr)
+        : MarketsPlayRulesGetSectionsGenericUseCase(std::move(repository)), userRepository(std::move(userRepository)) {}
+    // One untitled section: the per-team purchases row (administrator, fixed
+    // purchases), the dates, the matchday pause, the purchases, the two
+    // recovery rules and the repurchase of released players.
+    std::vector<MarketsPlayRulesSection> sections(const MarketsPlayQuotationItem& item) const override;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+};
+
+// The rules of the item as it was when opened; the per-team purchases row
+// opens the look-up through the weak router.
+class CORE_EXPORT MarketsPlayQuotationRulesViewModel : public MarketsPlayRulesViewModel<MarketsPlayQuotationItem> {
+public:
+    MarketsPlayQuotationRulesViewModel(const MarketsPlayQuotationItem& item,
+                                       std::shared_ptr<MarketsPlayRulesGetHeaderUseCase> headerUseCase,
+                                       std::shared_ptr<MarketsPlayQuotationRulesGetSectionsUseCase> sectionUseCase,
+                                       ui::WeakRouter<MarketsPlayQuotationRoute> router);
+
+private:
+    rx::DisposeBag disposeBag_;
 };
 
 class CORE_EXPORT MarketsPlayQuotationDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayQuotationItem, MarketsPlayQuotationRepository> {
 public:
+    using Router = ui::StrongRouter<MarketsPlayQuotationRoute>;
+    using Weak = ui::WeakRouter<MarketsPlayQuotationRoute>;
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
-    // The rules screen of the current item.
-    std::shared_ptr<ui::ViewController> makeRulesController() const;
+    virtual ~MarketsPlayQuotationDIContainer() = default;
+
+    bool isVelandra() const;
+    std::shared_ptr<MarketsPlayQuotationHubViewModel> makeHubViewModel(Router router) const;
+    std::shared_ptr<ui::ViewController> makeHubController(Router router) const;
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
+    std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> makePurchaseViewModel(Router router) const;
+    // The cart over the purchase tab's selection; the purchase request is a new one.
+    virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
+        rx::BehaviorRelay<MarketsPlayQuotationSelection> cart) const;
+    std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayMovementsListViewModel> makeMovementsViewModel(Router router,
+                                                                            MarketsPlayMovementsListType listType) const;
+    std::shared_ptr<ui::ViewController> makeMovementsController(Router router) const;
+    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeDetailViewModel(const MarketsPlayQuotationRoute& route) const;
+    std::shared_ptr<ui::ViewController> makeRulesController(Weak router) const;
+    std::shared_ptr<ui::ViewController> makeAvailablePurchasesController(Weak router) const;
+    // The four tabs, in the tablet container on a tablet.
+    std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
 };
 
-using MarketsPlayQuotationRoute = MarketsPlayHubRoute;
-
-class CORE_EXPORT MarketsPlayQuotationCoordinator : public MarketsPlayHubCoordinator {
+class CORE_EXPORT MarketsPlayQuotationCoordinator : public ui::Coordinator<MarketsPlayQuotationRoute> {
 public:
     MarketsPlayQuotationCoordinator(std::shared_ptr<ui::ViewController> root,
-                             std::shared_ptr<MarketsPlayQuotationDIContainer> container);
+                                    std::shared_ptr<MarketsPlayQuotationDIContainer> container);
+    ui::Transition prepareTransition(MarketsPlayQuotationRoute route) override;
+
     const std::shared_ptr<MarketsPlayQuotationDIContainer> diContainer;
+
+private:
+    // The shared hub's transitions (roster rules, the user's roster).
+    std::shared_ptr<MarketsPlayHubCoordinator> hubTransitions_;
 };
 
 } // namespace drovo

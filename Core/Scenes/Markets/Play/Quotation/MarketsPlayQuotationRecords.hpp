@@ -1,11 +1,21 @@
 #pragma once
-// The quotation kit's wire pieces that other kinds reuse: a player with a
-// value ("id", "cost", both optional) and one element of a release body
-// ("id", "cost", always sent). Included by .cpp files only.
+// The quotation market on the wire: a player with a value ("id", "cost",
+// both optional; other kinds' items reuse it), one element of a release or
+// purchase body ("id", "cost", always sent), the item record (the market as
+// "mkt", the asking team's keys beside it), and the closed movements with
+// their page. Every key of the item and movement records is optional; a
+// value of another JSON type fails the whole payload. Included by .cpp files only.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
@@ -29,6 +39,76 @@ struct MarketsPlayQuotationReleasePlayerRequestItem {
         using D = MarketsPlayQuotationReleasePlayerRequestItem;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};
     }
+};
+
+// One element of a purchase: the player and his quotation at the tap.
+using MarketsPlayQuotationPurchasePlayerRequest = MarketsPlayQuotationReleasePlayerRequestItem;
+
+// The item record. "prchs" here is the team's remaining purchases (an
+// integer); the market's purchases rule is the object "mkt"."prchs".
+struct MarketsPlayQuotationItemDTO : MarketsNetworkResponse {
+    std::optional<MarketsQuotationDTO> mkt;
+    std::optional<std::int64_t> budg;
+    std::optional<std::int64_t> prchs;
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::int64_t> cply;
+    std::optional<std::int64_t> msltc;
+    std::optional<std::int64_t> xsltc;
+    std::optional<std::vector<std::int64_t>> minrl;
+    std::optional<std::vector<std::int64_t>> maxrl;
+    std::optional<std::int64_t> tcap;
+    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayQuotationItemDTO;
+        return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("prchs", &D::prchs),
+                          optional("plyrs", &D::plyrs), optional("rstln", &D::rstln), optional("cply", &D::cply),
+                          optional("msltc", &D::msltc), optional("xsltc", &D::xsltc), optional("minrl", &D::minrl),
+                          optional("maxrl", &D::maxrl), optional("tcap", &D::tcap),   optional("under", &D::under)};
+    }
+    MarketsPlayRosterOptionsItemDTO rosterKeys() const {
+        MarketsPlayRosterOptionsItemDTO keys;
+        keys.rstln = rstln;
+        keys.cply = cply;
+        keys.msltc = msltc;
+        keys.xsltc = xsltc;
+        keys.minrl = minrl;
+        keys.maxrl = maxrl;
+        keys.tcap = tcap;
+        keys.under = under;
+        return keys;
+    }
+};
+
+// One closed movement ("id", "del", "pid", "tid", "cost", "date" as
+// "yyyyMMddHHmmss" in UTC). The lists keep movements as the JSON objects
+// they arrived as and convert them with `toMovement(record, "date")`.
+struct MarketsPlayQuotationClosedDTO {
+    std::optional<std::string> id;
+    std::optional<bool> del;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> date;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayQuotationClosedDTO;
+        return std::tuple{optional("id", &D::id),     optional("del", &D::del),   optional("pid", &D::pid),
+                          optional("tid", &D::tid),   optional("cost", &D::cost), optional("date", &D::date)};
+    }
+};
+
+// One page of movements and the next page's cursor.
+struct MarketsPlayQuotationMovementsResponse : MarketsNetworkResponse {
+    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
+    std::optional<std::string> lstid;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayQuotationMovementsResponse;
+        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
+    }
+    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
 };
 
 } // namespace drovo

@@ -1,0 +1,311 @@
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool marketsQuotationSearchIsLong(const std::optional<std::string>& text) {
+    return text && fnd::characterCount(*text) >= 3;
+}
+
+} // namespace
+
+std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>
+MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase::execute(const std::optional<std::string>& searchText) const {
+    std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel> rows;
+    if (!marketsQuotationSearchIsLong(searchText) || !repository) return rows;
+    std::vector<MarketsTeam> kept;
+    for (const auto& team : repository->teams())
+        if (fnd::containsIgnoringCaseAndDiacritics(team.name, *searchText) ||
+            fnd::containsIgnoringCaseAndDiacritics(team.managerName, *searchText))
+            kept.push_back(team);
+    // Plain code-point order of the composed names (capitals first).
+    std::vector<std::pair<std::string, MarketsTeam>> keyed;
+    keyed.reserve(kept.size());
+    for (auto& team : kept) keyed.emplace_back(fnd::normalizedNFC(team.name), std::move(team));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, team] : keyed)
+        rows.push_back({team.name, team.managerName, fnd::URL::fromString(team.logoURL), team.id});
+    return rows;
+}
+
+rx::Observable<fnd::Result<std::int64_t>>
+MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase::execute(std::int64_t teamId) const {
+    return repository->getPurchases(teamId);
+}
+
+struct MarketsPlayQuotationRulesAvailablePurchasesViewModel::Outputs {
+    rx::BehaviorRelay<Rows> rows{Rows{}};
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::BehaviorRelay<bool> overlay{false};
+    rx::PublishRelay<MarketsPlayQuotationAvailablePurchasesToast> toasts;
+};
+
+MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesAvailablePurchasesViewModel(
+    MarketsPlayQuotationItem value, MarketsPlayQuotationRulesAvailablePurchasesUseCases cases,
+    ui::WeakRouter<MarketsPlayQuotationRoute> router)
+    : item(std::move(value)), useCases(std::move(cases)), outputs_(std::make_shared<Outputs>()) {
+    auto outputs = outputs_;
+    auto cells = useCases.getCellsUseCase;
+    searchText.asObservable()
+        .subscribe([outputs, cells](const std::optional<std::string>& text) {
+            auto rows = cells ? cells->execute(text) : Rows{};
+            if (!marketsQuotationSearchIsLong(text))
+                outputs->empty.accept({localizedString("markets_play.rules.search.purchases.minimum_characters"),
+                                       "markets_placeholder_cart", false});
+            else if (rows.empty())
+                outputs->empty.accept({localizedString("markets.search.no_results"), "markets_placeholder_search", false});
+            else
+                outputs->empty.accept(MarketsPlayEmptyViewModel{});
+            outputs->rows.accept(std::move(rows));
+        })
+        .disposed(disposeBag_);
+
+    auto purchases = useCases.getPurchasesUseCase;
+    using Answer = std::pair<std::int64_t, fnd::Result<std::int64_t>>;
+    selectedTeamId.asObservable()
+        .flatMapLatest([outputs, purchases](std::int64_t teamId) {
+            outputs->overlay.accept(true);
+            return purchases->execute(teamId).map(
+                [teamId](const fnd::Result<std::int64_t>& result) { return Answer{teamId, result}; });
+        })
+        .observeOn(rx::MainScheduler::instance())
+        .subscribe([outputs, router](const Answer& answer) mutable {
+            outputs->overlay.accept(false);
+            if (answer.second.isFailure()) {
+                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(answer.second.error())});
+                return;
+            }
+            router.trigger(MarketsPlayQuotationRoute::availablePurchasesPopup(answer.first, answer.second.value()));
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayQuotationRulesAvailablePurchasesViewModel::~MarketsPlayQuotationRulesAvailablePurchasesViewModel() = default;
+
+rx::Observable<MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows>
+MarketsPlayQuotationRulesAvailablePurchasesViewModel::dataSource() const {
+    return outputs_->rows.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayQuotationRulesAvailablePurchasesViewModel::emptyViewModel() const {
+    return outputs_->empty.asObservable();
+}
+rx::Observable<bool> MarketsPlayQuotationRulesAvailablePurchasesViewModel::showFullScreenActivityIndicator() const {
+    return outputs_->overlay.asObservable().distinctUntilChanged();
+}
+rx::Observable<MarketsPlayQuotationAvailablePurchasesToast>
+MarketsPlayQuotationRulesAvailablePurchasesViewModel::toastMessage() const {
+    return outputs_->toasts.asObservable();
+}
+
+MarketsPlayQuotationRulesAvailablePurchasesCell::MarketsPlayQuotationRulesAvailablePurchasesCell() {
+    setFrame({0, 0, 390, 64});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string p = std::string(typeName) + ".";
+    teamLogo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 12, 40, 40});
+    teamLogo->accessibilityIdentifier = p + "teamLogo";
+    teamNameLabel = std::make_shared<ui::Label>(ui::Rect{68, 12, 300, 20});
+    teamNameLabel->accessibilityIdentifier = p + "teamNameLabel";
+    coachNameLabel = std::make_shared<ui::Label>(ui::Rect{68, 34, 300, 18});
+    coachNameLabel->accessibilityIdentifier = p + "coachNameLabel";
+    content.addSubview(teamLogo);
+    content.addSubview(teamNameLabel);
+    content.addSubview(coachNameLabel);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    teamLogo->prepareForReuse();
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesCell::configure(
+    const MarketsPlayQuotationRulesAvailablePurchasesCellViewModel& model) {
+    if (model.logoURL) teamLogo->fetchImage(*model.logoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(model.teamName);
+    coachNameLabel->setText(model.coachName);
+}
+
+struct MarketsPlayQuotationRulesAvailablePurchasesController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows rows;
+    rx::PublishRelay<std::int64_t> selected;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayQuotationRulesAvailablePurchasesCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].teamId);
+    }
+};
+
+MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRulesAvailablePurchasesController(
+    std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayQuotationRulesAvailablePurchasesController::~MarketsPlayQuotationRulesAvailablePurchasesController() = default;
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = std::string(typeName) + ".";
+    searchBarContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    searchBarContainer->accessibilityIdentifier = p + "searchBarContainer";
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 390, 44});
+    searchBar->accessibilityIdentifier = p + "searchBar";
+    searchBarContainer->addSubview(searchBar);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 44, 390, 800}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 64;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 44, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    root->addSubview(searchBarContainer);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    setView(root);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    tableView->registerClass<MarketsPlayQuotationRulesAvailablePurchasesCell>(
+        MarketsPlayQuotationRulesAvailablePurchasesCell::typeName);
+    searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, localizedString("searchMarket.searchBar.team_title"));
+    navigationItem().title = localizedString("markets_play.rules.available_purchases.title");
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource()
+        .subscribe([weakState, weakTable](const MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showFullScreenActivityIndicator()
+        .subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    viewModel->toastMessage()
+        .subscribe([](const MarketsPlayQuotationAvailablePurchasesToast& toast) { ToastView::show(toast.text, toast.type); })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::bindInputs() {
+    state_->selected.asObservable().bind(viewModel->selectedTeamId).disposed(disposeBag);
+    auto search = viewModel->searchText;
+    ui::reactive::text(searchBar)
+        .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
+        .subscribe([search](const std::optional<std::string>& text) { search.accept(text); })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::viewWillAppear(bool animated) {
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
+    bar.setShowsCancelButton(true, true);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
+    bar.setText(std::string());
+    bar.resignFirstResponder();
+    bar.setShowsCancelButton(false, true);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesController::searchBarSearchButtonClicked(ui::SearchBar& bar) {
+    bar.resignFirstResponder();
+}
+
+MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(
+    const MarketsLeagueRepository& league, std::int64_t teamId, std::int64_t purchases) {
+    const auto team = league.team(teamId);
+    return {team ? team->name : "-", team ? team->managerName : "-",
+            team ? fnd::URL::fromString(team->logoURL) : std::nullopt, std::to_string(purchases)};
+}
+
+MarketsPlayQuotationRulesAvailablePurchasesPopupController::MarketsPlayQuotationRulesAvailablePurchasesPopupController(
+    MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = std::string(typeName) + ".";
+    auto label = [&](ui::Rect frame, const char* name) {
+        auto view = std::make_shared<ui::Label>(frame);
+        view->accessibilityIdentifier = p + name;
+        root->addSubview(view);
+        return view;
+    };
+    teamLogo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{163, 300, 64, 64});
+    teamLogo->accessibilityIdentifier = p + "teamLogo";
+    root->addSubview(teamLogo);
+    teamNameLabel = label({40, 376, 310, 24}, "teamNameLabel");
+    coachNameLabel = label({40, 404, 310, 20}, "coachNameLabel");
+    purchasesLabel = label({40, 432, 310, 32}, "purchasesLabel");
+    closeButton = std::make_shared<ui::Button>(ui::Rect{145, 480, 100, 44});
+    closeButton->accessibilityIdentifier = p + "closeButton";
+    closeButton->setTitle("Chiudi");
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    closeButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->dismiss(true);
+    });
+    root->addSubview(closeButton);
+    setView(root);
+}
+
+void MarketsPlayQuotationRulesAvailablePurchasesPopupController::bindOutputs() {
+    if (viewModel.logoURL) teamLogo->fetchImage(*viewModel.logoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(viewModel.teamName);
+    coachNameLabel->setText(viewModel.coachName);
+    purchasesLabel->setText(viewModel.purchases);
+}
+
+} // namespace drovo

@@ -1,0 +1,217 @@
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItemService.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+namespace drovo {
+
+namespace {
+
+using MarketsQuotationPage = fnd::Result<MarketsPlayQuotationMovementsResponse>;
+
+dispatch::QueuePtr marketsQuotationQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+template <class Service>
+rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsQuotationRequest(const Service& service) {
+    return service.requestResultObservable(marketsQuotationQueue(), dispatch::Queue::main());
+}
+
+template <class Service>
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsQuotationFirstPage(const Service& service) {
+    return marketsQuotationRequest(service).map([](const MarketsQuotationPage& page) -> fnd::Result<MarketsPlayMovementsResponse> {
+        if (page.isFailure()) return page.error();
+        return page.value().asMovementsResponse();
+    });
+}
+
+std::vector<MarketsPlayGenericFreeAgent> marketsQuotationJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
+                                                                         bool isVelandra) {
+    std::vector<MarketsPlayGenericFreeAgent> agents;
+    if (ids.empty()) return agents;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return agents;
+    const MarketsPlayStoredFreeAgentReader reader(*realm);
+    agents.reserve(ids.size());
+    for (const auto& id : ids) {
+        auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id.value)));
+        if (!stored) continue;
+        reader.fill(agents.emplace_back(), *stored, isVelandra);
+    }
+    return agents;
+}
+
+std::vector<MarketsPlayQuotationReleasePlayerRequestItem>
+marketsQuotationPurchaseBody(const std::vector<MarketsPlayGenericFreeAgent>& players) {
+    std::vector<MarketsPlayQuotationReleasePlayerRequestItem> body;
+    body.reserve(players.size());
+    for (const auto& player : players) body.push_back({player.id, player.currentQuotation});
+    return body;
+}
+
+} // namespace
+
+rx::Observable<MarketsPlayQuotationItem> DefaultMarketsPlayQuotationRepository::getItem(const std::string& division,
+                                                                                        const std::string& marketId) const {
+    return marketsQuotationRequest(MarketsPlayQuotationItemService(division, marketId))
+        .flatMap([](const fnd::Result<MarketsPlayQuotationItemDTO>& result) {
+            if (result.isFailure()) return rx::Observable<MarketsPlayQuotationItem>::error(result.error());
+            return rx::Observable<MarketsPlayQuotationItem>::just(MarketsPlayQuotationItem(result.value()));
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayQuotationRepository::FreeAgents>>
+DefaultMarketsPlayQuotationRepository::getFreeAgents(const std::string& division, const std::string& marketId,
+                                                     bool isVelandra) const {
+    using Answer = fnd::Result<FreeAgents>;
+    std::weak_ptr<const DefaultMarketsPlayQuotationRepository> weak = weak_from_this();
+    return marketsQuotationRequest(MarketsPlayQuotationFreeAgentsService(division, marketId))
+        .map([weak, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            if (weak.expired()) return FreeAgents{};
+            return marketsQuotationJoinFreeAgents(result.value(), isVelandra);
+        });
+}
+
+std::vector<std::pair<MarketsPlayer, std::int64_t>>
+DefaultMarketsPlayQuotationRepository::topPlayers(const MarketsPlayQuotationItem& item) const {
+    std::vector<std::int64_t> ids;
+    ids.reserve(item.topPlayers.size());
+    for (const auto& top : item.topPlayers) ids.push_back(top.id);
+    const auto stored = players(ids);
+    std::vector<std::pair<MarketsPlayer, std::int64_t>> out;
+    for (std::size_t i = 0; i < stored.size() && i < item.topPlayers.size(); ++i)
+        if (stored[i]) out.emplace_back(*stored[i], item.topPlayers[i].quotation);
+    return out;
+}
+
+rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotationPurchaseCartRepository::purchase(
+    const std::vector<MarketsPlayGenericFreeAgent>& players, const std::string& division, const std::string& marketId) const {
+    MarketsPlayQuotationPurchaseService service(division, marketId, marketsQuotationPurchaseBody(players), http::HTTPMethod::post);
+    return marketsQuotationRequest(service).map(
+        [](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::Result<MarketsPlayQuotationItem> {
+            if (result.isFailure()) return result.error();
+            return MarketsPlayQuotationItem(result.value());
+        });
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayQuotationReleasePlayersRepository::releasePlayers(
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
+    const std::string& marketId) const {
+    MarketsPlayQuotationReleasePlayersService::Body body;
+    body.reserve(players.size());
+    for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
+    MarketsPlayQuotationReleasePlayersService service(division, marketId, std::move(body), http::HTTPMethod::put);
+    return marketsQuotationRequest(service).map([](const fnd::Result<MarketsPlayQuotationItemDTO>& result) -> fnd::VoidResult {
+        if (result.isFailure()) return result.error();
+        return fnd::Unit{};
+    });
+}
+
+MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository(
+    std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service)
+    : service(std::move(service)) {}
+
+rx::Observable<fnd::Result<std::int64_t>>
+MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(std::int64_t teamId) {
+    service->teamId = teamId;
+    return marketsQuotationRequest(*service);
+}
+
+MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNetworkRepository(
+    std::shared_ptr<MarketsPlayQuotationMovementsService> service)
+    : service(std::move(service)) {}
+
+MarketsPlayQuotationMovementsNetworkRepository::~MarketsPlayQuotationMovementsNetworkRepository() = default;
+
+bool MarketsPlayQuotationMovementsNetworkRepository::hasMore() const { return service->lastId.has_value(); }
+
+rx::Observable<fnd::Result<MarketsPlayQuotationMovementsNetworkRepository::Movements>>
+MarketsPlayQuotationMovementsNetworkRepository::loadFirstPage() {
+    using Answer = fnd::Result<Movements>;
+    std::weak_ptr<MarketsPlayQuotationMovementsNetworkRepository> weak = weak_from_this();
+    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
+        auto self = weak.lock();
+        if (!self) return rx::Observable<Answer>::just(Movements{});
+        self->items_.clear();
+        self->service->lastId.reset();
+        self->isLoading_ = true;
+        const auto generation = ++self->generation_;
+        return marketsQuotationRequest(*self->service).map([weak, generation](const MarketsQuotationPage& page) -> Answer {
+            auto repository = weak.lock();
+            const bool current = repository && repository->generation_ == generation;
+            if (page.isFailure()) {
+                if (current) {
+                    repository->items_.clear();
+                    repository->isLoading_ = false;
+                }
+                return page.error();
+            }
+            auto records = page.value().oprs.value_or(Movements{});
+            if (current) {
+                repository->items_ = records;
+                repository->service->lastId = page.value().lstid;
+                repository->isLoading_ = false;
+            }
+            return records;
+        });
+    });
+}
+
+rx::Observable<MarketsPlayQuotationMovementsNetworkRepository::Movements>
+MarketsPlayQuotationMovementsNetworkRepository::loadNextPage() {
+    std::weak_ptr<MarketsPlayQuotationMovementsNetworkRepository> weak = weak_from_this();
+    return rx::Observable<Movements>::deferred([weak]() -> rx::Observable<Movements> {
+        auto self = weak.lock();
+        if (!self) return rx::Observable<Movements>::just(Movements{});
+        self->isLoading_ = true;
+        const auto generation = self->generation_;
+        return marketsQuotationRequest(*self->service).map([weak, generation](const MarketsQuotationPage& page) {
+            auto repository = weak.lock();
+            if (!repository) return Movements{};
+            // Asked before the latest first page: the restarted list is not touched.
+            if (repository->generation_ != generation) return repository->items_;
+            if (page.isSuccess()) {
+                if (page.value().oprs)
+                    repository->items_.insert(repository->items_.end(), page.value().oprs->begin(), page.value().oprs->end());
+                repository->service->lastId = page.value().lstid;
+            }
+            repository->isLoading_ = false;
+            return repository->items_;
+        });
+    });
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::teamMovements(
+    const std::string& division, const std::string& marketId, std::int64_t teamId) {
+    return marketsQuotationFirstPage(MarketsPlayQuotationTeamMovementsService(marketId, division, teamId, service->listType));
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::playerMovements(
+    const std::string& division, const std::string& marketId, std::int64_t playerId) {
+    return marketsQuotationFirstPage(
+        MarketsPlayQuotationPlayerMovementsService(marketId, division, playerId, service->listType));
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayQuotationMovementsNetworkRepository::deleteMovement(
+    const std::string& division, const std::string& marketId, const std::string& movementId) {
+    return marketsQuotationRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId))
+        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
+            if (result.isFailure()) return result.error();
+            // false: the server kept the movement; never shown as done.
+            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
+            return fnd::Unit{};
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
+MarketsPlayQuotationMovementsNetworkRepository::auctionDetail(const std::string&, const std::string&, const std::string&) {
+    return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(fnd::Error("Errore Generico", 1001));
+}
+
+} // namespace drovo

@@ -1,0 +1,142 @@
+#pragma once
+// The quotation market's requests as streams: the item (ends with the
+// request's error), the free agents completed from the stored players, the
+// top players resolved against them, the purchase (the item after it), the
+// release for the shared picker, one team's available purchases, and the
+// paged movements with one team's or player's pages. Requests are processed
+// on a utility queue and answered on main.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace drovo {
+
+class MarketsPlayQuotationMovementsService;
+class MarketsPlayQuotationAvailablePurchasesService;
+
+class MarketsPlayQuotationRepository {
+public:
+    using FreeAgents = std::vector<MarketsPlayGenericFreeAgent>;
+    virtual ~MarketsPlayQuotationRepository() = default;
+    // One request per subscription: the item, then nothing more; a failure ends the stream with its error.
+    virtual rx::Observable<MarketsPlayQuotationItem> getItem(const std::string& division,
+                                                             const std::string& marketId) const = 0;
+    // One request per subscription and one value: the stored players among the
+    // server's identifiers, in its order, or the failure.
+    virtual rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
+                                                                  bool isVelandra) const = 0;
+    // The item's top players that are stored, in order, with their quotations.
+    virtual std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayQuotationItem& item) const = 0;
+};
+
+class CORE_EXPORT DefaultMarketsPlayQuotationRepository
+    : public RealmMarketsPlayRepository,
+      public MarketsPlayQuotationRepository,
+      public std::enable_shared_from_this<DefaultMarketsPlayQuotationRepository> {
+public:
+    rx::Observable<MarketsPlayQuotationItem> getItem(const std::string& division,
+                                                     const std::string& marketId) const override;
+    // An answer that arrives after the repository is gone is an empty list.
+    rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
+                                                          bool isVelandra) const override;
+    std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayQuotationItem& item) const override;
+};
+
+class MarketsPlayQuotationPurchaseCartRepository {
+public:
+    virtual ~MarketsPlayQuotationPurchaseCartRepository() = default;
+    // One POST per subscription, the players in the given order each at his
+    // current quotation: the item after the purchase, or the failure.
+    virtual rx::Observable<fnd::Result<MarketsPlayQuotationItem>> purchase(const std::vector<MarketsPlayGenericFreeAgent>& players,
+                                                                          const std::string& division,
+                                                                          const std::string& marketId) const = 0;
+};
+
+class CORE_EXPORT DefaultMarketsPlayQuotationPurchaseCartRepository : public MarketsPlayQuotationPurchaseCartRepository {
+public:
+    rx::Observable<fnd::Result<MarketsPlayQuotationItem>> purchase(const std::vector<MarketsPlayGenericFreeAgent>& players,
+                                                                  const std::string& division,
+                                                                  const std::string& marketId) const override;
+};
+
+// PUTs the players in the given order as [{"id","cost"}] with their release
+// values; the item it answers with is dropped.
+class CORE_EXPORT MarketsPlayQuotationReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
+public:
+    rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
+                                                   const std::string& division,
+                                                   const std::string& marketId) const override;
+};
+
+class MarketsPlayQuotationRulesAvailablePurchasesRepository {
+public:
+    virtual ~MarketsPlayQuotationRulesAvailablePurchasesRepository() = default;
+    // One request per subscription: the team's available purchases, or the failure.
+    virtual rx::Observable<fnd::Result<std::int64_t>> getPurchases(std::int64_t teamId) = 0;
+};
+
+class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository
+    : public MarketsPlayQuotationRulesAvailablePurchasesRepository {
+public:
+    explicit MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository(
+        std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service);
+    rx::Observable<fnd::Result<std::int64_t>> getPurchases(std::int64_t teamId) override;
+
+    const std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service;
+};
+
+// One team's or player's movements after the first page.
+class CORE_EXPORT MarketsPlayQuotationMovementDetailNetworkRepository : public DefaultMarketsPlayMovementDetailNetworkRepository {
+public:
+    explicit MarketsPlayQuotationMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service)
+        : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
+};
+
+// The purchases or released-players list of the market, page by page. Every
+// first page is numbered: an answer to an older one, or to a page asked
+// before the latest first page, changes nothing.
+class CORE_EXPORT MarketsPlayQuotationMovementsNetworkRepository
+    : public MarketsPlayMovementsListNetworkRepository,
+      public std::enable_shared_from_this<MarketsPlayQuotationMovementsNetworkRepository> {
+public:
+    explicit MarketsPlayQuotationMovementsNetworkRepository(std::shared_ptr<MarketsPlayQuotationMovementsService> service);
+    ~MarketsPlayQuotationMovementsNetworkRepository() override;
+
+    const Movements& items() const override { return items_; }
+    bool hasMore() const override;
+    bool isLoading() const override { return isLoading_; }
+    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
+    rx::Observable<Movements> loadNextPage() override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
+    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) override;
+    // A decoded `false` is a failure ("general.error"): the server kept the movement.
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& movementId) override;
+    // Not offered here: "Errore Generico" (1001) at once.
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
+    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
+
+    const std::shared_ptr<MarketsPlayQuotationMovementsService> service;
+
+private:
+    Movements items_;
+    bool isLoading_ = false;
+    std::uint64_t generation_ = 0;
+};
+
+} // namespace drovo

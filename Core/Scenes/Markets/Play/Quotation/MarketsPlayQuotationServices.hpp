@@ -1,0 +1,179 @@
+#pragma once
+// The quotation market's endpoints beside the item and the roster: the free
+// agents (a bare array of player identifiers), the purchase (POST of
+// [{"id","cost"}]) and the release (PUT of the same shape), both answered
+// with the item record, one team's available purchases (a bare integer), the
+// purchases ("closed") and released-players ("freeagency") lists with one
+// team's or player's page, and the cancellation of a movement (DELETE).
+// Identifiers are single path segments and the cursor a query value, all
+// percent-encoded; the first page sends an empty "lastId=". Changes never use
+// a stored reply (MarketsService). Included by .cpp files only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+
+namespace drovo {
+
+inline std::string marketsQuotationPath(const std::string& word, const std::string& division,
+                                        const std::string& marketId) {
+    return "v1/playerquotation/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+}
+
+inline std::string marketsQuotationCursor(const std::optional<std::string>& lastId) {
+    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
+}
+
+inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
+    return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+}
+
+class MarketsPlayQuotationFreeAgentsService
+    : public MarketsService<MarketsPlayQuotationFreeAgentsService, std::vector<MarketsPlayerIdentifier>> {
+public:
+    MarketsPlayQuotationFreeAgentsService(std::string division, std::string marketId)
+        : division(std::move(division)), marketId(std::move(marketId)) {}
+    std::string path() const { return marketsQuotationPath("action/freeagency/", division, marketId); }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+
+    std::string division;
+    std::string marketId;
+};
+
+// The purchase (POST, "action/purchase/") and the release (PUT,
+// "action/free/"): a list of players with a value each, answered with the
+// market's item record after the change.
+template <class Derived>
+class MarketsPlayQuotationChangeEndpoint : public MarketsService<Derived, MarketsPlayQuotationItemDTO> {
+public:
+    using Body = std::vector<MarketsPlayQuotationReleasePlayerRequestItem>;
+    MarketsPlayQuotationChangeEndpoint(std::string division, std::string marketId, std::optional<Body> request,
+                                       http::HTTPMethod method)
+        : division(std::move(division)), marketId(std::move(marketId)), body(std::move(request)), httpMethod(method) {}
+    std::string path() const { return marketsQuotationPath(Derived::word, division, marketId); }
+    http::HTTPMethod method() const { return httpMethod; }
+    std::optional<Body> request() const { return body; }
+    using MarketsService<Derived, MarketsPlayQuotationItemDTO>::request;
+
+    std::string division;
+    std::string marketId;
+    std::optional<Body> body;
+    http::HTTPMethod httpMethod;
+};
+
+class MarketsPlayQuotationPurchaseService : public MarketsPlayQuotationChangeEndpoint<MarketsPlayQuotationPurchaseService> {
+public:
+    static constexpr const char* word = "action/purchase/";
+    using MarketsPlayQuotationChangeEndpoint::MarketsPlayQuotationChangeEndpoint;
+};
+
+class MarketsPlayQuotationReleasePlayersService
+    : public MarketsPlayQuotationChangeEndpoint<MarketsPlayQuotationReleasePlayersService> {
+public:
+    static constexpr const char* word = "action/free/";
+    using MarketsPlayQuotationChangeEndpoint::MarketsPlayQuotationChangeEndpoint;
+};
+
+// The purchases left to one team; the repository sets the team before each request.
+class MarketsPlayQuotationAvailablePurchasesService
+    : public MarketsService<MarketsPlayQuotationAvailablePurchasesService, std::int64_t> {
+public:
+    MarketsPlayQuotationAvailablePurchasesService(std::string division, std::string marketId, std::int64_t teamId = 0)
+        : division(std::move(division)), marketId(std::move(marketId)), teamId(teamId) {}
+    std::string path() const {
+        return marketsQuotationPath("action/purchase/", division, marketId) + "/" + std::to_string(teamId);
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+
+    std::string division;
+    std::string marketId;
+    std::int64_t teamId;
+};
+
+class MarketsPlayQuotationMovementsService
+    : public MarketsService<MarketsPlayQuotationMovementsService, MarketsPlayQuotationMovementsResponse> {
+public:
+    MarketsPlayQuotationMovementsService(std::string marketId, std::string division, MarketsPlayMovementsListType listType,
+                                         std::optional<std::string> lastId = std::nullopt)
+        : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
+    std::string path() const {
+        return marketsQuotationPath(marketsQuotationListWord(listType), division, marketId) + marketsQuotationCursor(lastId);
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+
+    std::string marketId;
+    std::string division;
+    MarketsPlayMovementsListType listType;
+    std::optional<std::string> lastId;
+};
+
+// One team's ("team/") or one player's ("player/") page of a list.
+template <class Derived>
+class MarketsPlayQuotationDetailEndpoint : public MarketsService<Derived, MarketsPlayQuotationMovementsResponse>,
+                                           public MarketsPlayMovementDetailService {
+public:
+    MarketsPlayQuotationDetailEndpoint(std::string marketId, std::string division, std::int64_t ownerId,
+                                       MarketsPlayMovementsListType listType, std::optional<std::string> lastId = std::nullopt)
+        : marketId(std::move(marketId)), division(std::move(division)), ownerId(ownerId), listType(listType),
+          cursor(std::move(lastId)) {}
+    std::string path() const {
+        return marketsQuotationPath(std::string(marketsQuotationListWord(listType)) + Derived::ownerWord, division, marketId) +
+               "/" + std::to_string(ownerId) + marketsQuotationCursor(cursor);
+    }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    const std::optional<std::string>& lastId() const override { return cursor; }
+    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
+    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                     MarketsPlayMovementDetailService::Completion completion) const override {
+        this->request(queue, completionQueue, [completion](fnd::Result<MarketsPlayQuotationMovementsResponse> page) {
+            if (page.isFailure()) return completion(page.error());
+            completion(page.value().asMovementsResponse());
+        });
+    }
+    using MarketsService<Derived, MarketsPlayQuotationMovementsResponse>::request;
+
+    std::string marketId;
+    std::string division;
+    std::int64_t ownerId;
+    MarketsPlayMovementsListType listType;
+    std::optional<std::string> cursor;
+};
+
+class MarketsPlayQuotationTeamMovementsService
+    : public MarketsPlayQuotationDetailEndpoint<MarketsPlayQuotationTeamMovementsService> {
+public:
+    static constexpr const char* ownerWord = "team/";
+    using MarketsPlayQuotationDetailEndpoint::MarketsPlayQuotationDetailEndpoint;
+};
+
+class MarketsPlayQuotationPlayerMovementsService
+    : public MarketsPlayQuotationDetailEndpoint<MarketsPlayQuotationPlayerMovementsService> {
+public:
+    static constexpr const char* ownerWord = "player/";
+    using MarketsPlayQuotationDetailEndpoint::MarketsPlayQuotationDetailEndpoint;
+};
+
+class MarketsPlayQuotationDeleteMovementService : public MarketsService<MarketsPlayQuotationDeleteMovementService, bool> {
+public:
+    MarketsPlayQuotationDeleteMovementService(std::string division, std::string marketId, std::string movementId,
+                                              http::HTTPMethod method = http::HTTPMethod::delete_)
+        : division(std::move(division)), marketId(std::move(marketId)), movementId(std::move(movementId)),
+          httpMethod(method) {}
+    std::string path() const {
+        return marketsQuotationPath("action/cancel/", division, marketId) + "/" + marketsPathSegment(movementId);
+    }
+    http::HTTPMethod method() const { return httpMethod; }
+
+    std::string division;
+    std::string marketId;
+    std::string movementId;
+    http::HTTPMethod httpMethod;
+};
+
+} // namespace drovo

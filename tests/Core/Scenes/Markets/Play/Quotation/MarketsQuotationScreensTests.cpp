@@ -1,0 +1,351 @@
+// The quotation market's screens as a person uses them, on the list's stack
+// with a loopback markets host: the four tabs on a phone and in the tablet
+// container, the hub's counter, top players and information line, its
+// reloads, the purchase tab's selection and the cart's purchase, the rules'
+// per-team purchases row and the look-up of one team's purchases.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationModule.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::test {
+namespace {
+
+class MarketsQuotationScreens : public MarketsPlayScreenTest {
+protected:
+    void SetUp() override {
+        MarketsPlayScreenTest::SetUp();
+        fnd::LocalizationTable::main().addTexts({
+            {"markets.error_message", "Errore %@"},
+            {"markets.toast_success_message", "Operazione riuscita"},
+            {"markets_play.empty.paused_generic", "Mercato in pausa"},
+            {"markets.search.no_results", "Nessun risultato"},
+            {"markets_play.rules.search.purchases.minimum_characters", "Almeno 3 caratteri"},
+            {"markets_play.rules.free.value", "Liberi"},
+        });
+    }
+
+    MarketsPlayQuotationItem quotation(bool paused = false) const {
+        auto value = item<MarketsPlayQuotationItem>("42", "A", MarketsType::playerQuotation, paused);
+        value.remainingCredits = 100;
+        return value;
+    }
+    void open(const MarketsPlayQuotationItem& value) {
+        openStack();
+        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::quotation, value));
+    }
+    std::shared_ptr<MarketsPlayTabBarController> tabs() const {
+        if (auto bar = tabBar()) return bar;
+        auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());
+        return tablet ? std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController) : nullptr;
+    }
+    std::shared_ptr<MarketsPlayQuotationHubController> quotationHub() const {
+        auto bar = tabs();
+        return bar ? std::dynamic_pointer_cast<MarketsPlayQuotationHubController>(bar->viewControllers().front()) : nullptr;
+    }
+    std::shared_ptr<MarketsPlayQuotationPurchaseController> purchases() const {
+        auto bar = tabs();
+        return bar ? std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseController>(bar->viewControllers().at(1)) : nullptr;
+    }
+    template <class Cell>
+    std::vector<std::shared_ptr<Cell>> hubCells() const {
+        std::vector<std::shared_ptr<Cell>> out;
+        auto hub = quotationHub();
+        if (!hub) return out;
+        auto& collection = *hub->collectionView;
+        collection.layoutIfNeeded();
+        for (int s = 0; s < collection.numberOfSections(); ++s)
+            for (int i = 0; i < collection.numberOfItems(s); ++i)
+                if (auto cell = std::dynamic_pointer_cast<Cell>(collection.cellForItem({s, i}))) out.push_back(cell);
+        return out;
+    }
+    std::vector<RecordedRequest> marketRequests(const std::string& path) const { return requestsTo("/ms/market/" + path); }
+    void answerMarket(const std::string& path, const std::string& body, int status = 200) {
+        answer("/ms/market/" + path, body, status);
+    }
+    bool waitForPurchaseRows(std::size_t count) {
+        return pumpUntil([&] {
+            settle(0.4);
+            auto list = purchases();
+            return list && list->tableView->numberOfRows(0) == static_cast<int>(count);
+        });
+    }
+    std::shared_ptr<MarketsPlayQuotationPurchaseCartController> cart() const {
+        for (const auto& controller : navigation->viewControllers())
+            if (auto found = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCartController>(controller)) return found;
+        return nullptr;
+    }
+
+    const std::string agentsPath = "v1/playerquotation/action/freeagency/A/42";
+    const std::string itemPath = "v1/playerquotation/action/A/42";
+    const std::string purchasePath = "v1/playerquotation/action/purchase/A/42";
+};
+
+TEST_F(MarketsQuotationScreens, APhonePushesTheFourTabsATabletTheContainerAndAPopReleasesTheModule) {
+    enterLeague(std::nullopt);
+    answerMarket(agentsPath, "[]");
+    for (bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        open(quotation());
+        const bool container =
+            std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController()) != nullptr;
+        EXPECT_EQ(container, tablet);
+        auto bar = tabs();
+        ASSERT_TRUE(bar);
+        const std::vector<std::pair<std::string, int>> expected{{"Hub", 0}, {"Acquista", 1}, {"Svincola", 1}, {"Movimenti", 1}};
+        ASSERT_EQ(bar->viewControllers().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            auto& tab = bar->viewControllers()[i]->tabBarItem();
+            EXPECT_EQ(tab.title.value_or(""), expected[i].first);
+            EXPECT_EQ(tab.tag, expected[i].second);
+            EXPECT_EQ(tab.imageInsets.top, 6);
+            EXPECT_EQ(tab.imageInsets.bottom, -6);
+        }
+        std::weak_ptr<ui::ViewController> hub = quotationHub();
+        ASSERT_FALSE(hub.expired());
+        bar.reset();
+        navigation->popToRootViewController(false);
+        settle();
+        EXPECT_TRUE(hub.expired()) << "the module ends with its screens";
+    }
+}
+
+TEST_F(MarketsQuotationScreens, TheHubShowsRemainingPurchasesAndTopPlayersOnlyWhileRunning) {
+    enterLeague(std::nullopt);
+    storePlayer(9, "Rossi", "A", 30);
+    auto running = quotation();
+    running.remainingOpertions = MarketsPlayRemainingOperations::limited(3);
+    running.topPlayers = {{9, 31}, {8, 12}};
+    open(running);
+    auto states = hubCells<MarketsPlayGenericHubStateCell>();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_FALSE(states[0]->operationsContainer->isHidden());
+    EXPECT_EQ(labelText(states[0]->operationLabel), "Acquisti rimanenti: 3");
+    auto players = hubCells<MarketsPlayQuotationHubPlayerCell>();
+    ASSERT_EQ(players.size(), 1u) << "a player the device does not hold is left out";
+    EXPECT_EQ(labelText(players[0]->playerNameLabel), "Rossi");
+    EXPECT_EQ(labelText(players[0]->playerValue), "31");
+    EXPECT_TRUE(hubCells<MarketsPlayInfoHubCell>().empty());
+    EXPECT_TRUE(marketRequests(itemPath).empty()) << "the first appearance shows the opened item";
+
+    auto unlimited = quotation();
+    open(unlimited);
+    states = hubCells<MarketsPlayGenericHubStateCell>();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_TRUE(states[0]->operationsContainer->isHidden());
+
+    open(quotation(true));
+    auto infos = hubCells<MarketsPlayInfoHubCell>();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(labelText(infos[0]->label), "Il mercato è in pausa");
+    EXPECT_TRUE(hubCells<MarketsPlayQuotationHubPlayerCell>().empty());
+    EXPECT_EQ(hubCells<MarketsPlaySponsorTopCell>().size(), 1u) << "a phone shows the sponsor header";
+
+    useTablet();
+    open(quotation(true));
+    EXPECT_TRUE(hubCells<MarketsPlaySponsorTopCell>().empty()) << "no header on a tablet";
+}
+
+TEST_F(MarketsQuotationScreens, EveryLaterAppearanceReloadsAndAFailedReloadChangesNothing) {
+    enterLeague(std::nullopt);
+    answerMarket(agentsPath, "[]");
+    answerMarket(itemPath, R"({"mkt":{"id":"42","divis":"A","meDat":"209901011200"},"budg":55,"prchs":2})");
+    open(quotation());
+    auto bar = tabs();
+    ASSERT_TRUE(bar);
+    bar->setSelectedIndex(1);
+    settle();
+    bar->setSelectedIndex(0);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.2);
+        auto states = hubCells<MarketsPlayGenericHubStateCell>();
+        return !states.empty() && labelText(states[0]->operationLabel) == "Acquisti rimanenti: 2";
+    }));
+    EXPECT_EQ(marketRequests(itemPath).size(), 1u);
+
+    answerMarket(itemPath, R"({"code":"5"})", 500);
+    bar->setSelectedIndex(1);
+    settle();
+    bar->setSelectedIndex(0);
+    ASSERT_TRUE(waitForRequests("/ms/market/" + itemPath, 2));
+    settle();
+    auto states = hubCells<MarketsPlayGenericHubStateCell>();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(labelText(states[0]->operationLabel), "Acquisti rimanenti: 2") << "the failure wrote nothing";
+}
+
+TEST_F(MarketsQuotationScreens, APausedMarketShowsThePlaceholderHidesTheFilterBarAndLoadsNothing) {
+    enterLeague(std::nullopt);
+    open(quotation(true));
+    tabs()->setSelectedIndex(1);
+    settle();
+    auto list = purchases();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->filterView->isHidden());
+    EXPECT_FALSE(list->emptyView->isHidden());
+    EXPECT_EQ(labelText(list->emptyView->label), "Mercato in pausa");
+    EXPECT_TRUE(marketRequests(agentsPath).empty());
+}
+
+TEST_F(MarketsQuotationScreens, TheCartBuysTheSelectionOnceAndTheReturnedItemReachesTheModule) {
+    enterLeague(std::nullopt);
+    storePlayer(10, "Bianchi", "A", 30);
+    storePlayer(12, "Verdi", "D", 20);
+    answerMarket(agentsPath, "[10, 12]");
+    open(quotation());
+    tabs()->setSelectedIndex(1);
+    ASSERT_TRUE(waitForPurchaseRows(2));
+    auto list = purchases();
+
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseController.cartButton"));
+    settle();
+    EXPECT_FALSE(cart()) << "an empty cart opens nothing";
+
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    settle();
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    settle();
+    EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty()) << "a row tapped twice is out again";
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    ASSERT_TRUE(list->tableView->tapRow({0, 1}));
+    ASSERT_TRUE(pumpUntil([&] { return list->viewModel->selectedPlayers.value().size() == 2; }));
+    settle();
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseController.cartButton"));
+    settle();
+    auto shown = cart();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->tableView->numberOfRows(0), 2);
+    EXPECT_TRUE(shown->purchaseButton->isEnabled());
+
+    answerMarket(purchasePath, R"({"mkt":{"id":"42","divis":"A","meDat":"209901011200"},"budg":50,"prchs":4})");
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton"));
+    driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton");
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
+    const auto sent = marketRequests(purchasePath);
+    ASSERT_EQ(sent.size(), 1u) << "a tap while buying is ignored";
+    EXPECT_EQ(sent[0].body, R"([{"id":10,"cost":30},{"id":12,"cost":20}])");
+    EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty());
+    EXPECT_EQ(list->viewModel->itemRelay.value().remainingCredits, 50) << "the returned item is the module's";
+    settle(4);
+    EXPECT_FALSE(cart()) << "a phone's cart closes once its toast went";
+}
+
+TEST_F(MarketsQuotationScreens, AFailedPurchaseKeepsTheSelectionAndRemovingTheLastEmptiesTheCart) {
+    enterLeague(std::nullopt);
+    storePlayer(10, "Bianchi", "A", 30);
+    answerMarket(agentsPath, "[10]");
+    answerMarket(purchasePath, R"({"code":"C1","message":"no"})", 400);
+    fnd::LocalizationTable::main().addTexts({{"markets_error_C1", "Crediti insufficienti"}});
+    open(quotation());
+    tabs()->setSelectedIndex(1);
+    ASSERT_TRUE(waitForPurchaseRows(1));
+    auto list = purchases();
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    ASSERT_TRUE(pumpUntil([&] { return list->viewModel->selectedPlayers.value().size() == 1; }));
+    settle();
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseController.cartButton"));
+    settle();
+    auto shown = cart();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Crediti insufficienti"; }));
+    EXPECT_EQ(list->viewModel->selectedPlayers.value().size(), 1u);
+    EXPECT_EQ(list->viewModel->itemRelay.value().remainingCredits, 100);
+    settle(4);
+    ASSERT_TRUE(cart()) << "an error leaves the cart open";
+
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartCell.tappableButton"));
+    settle();
+    EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty());
+    EXPECT_EQ(labelText(shown->emptyView->label), "Il carrello è vuoto");
+    EXPECT_FALSE(shown->purchaseButton->isEnabled());
+}
+
+TEST_F(MarketsQuotationScreens, OnlyAnAdministratorOfFixedPurchasesSeesThePerTeamRowFirst) {
+    struct Case {
+        std::optional<std::int64_t> admin;
+        MarketsCreateQuotationPurchasesType purchases;
+        bool row;
+        std::string count;
+    };
+    using P = MarketsCreateQuotationPurchasesType;
+    const std::vector<Case> cases{{1, P::fixed(5), true, "5"},
+                                  {std::nullopt, P::fixed(5), false, "5"},
+                                  {1, P::free(), false, "Liberi"},
+                                  {0, P::fixed(std::nullopt), true, "-"}};
+    for (const auto& c : cases) {
+        enterLeague(c.admin);
+        MarketsPlayQuotationRulesGetSectionsUseCase rules(std::make_shared<MarketsPlayQuotationRulesRepository>(),
+                                                          std::make_shared<DefaultMarketsUserRepository>());
+        auto value = quotation();
+        value.purchasesType = c.purchases;
+        const auto sections = rules.sections(value);
+        ASSERT_EQ(sections.size(), 1u);
+        const auto& rows = sections[0].items;
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0].kind == MarketsPlayRulesCellType::Kind::quotationPurchases, c.row);
+        const auto& purchasesRow = rows[(c.row ? 1 : 0) + 3];
+        EXPECT_EQ(purchasesRow.basicModel.value, c.count);
+    }
+}
+
+TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchases) {
+    storeTeam(12, "Rosmarino", "A", {"Gino"});
+    storeTeam(13, "Alfa", "A", {"Rosà Bianca"});
+    storeTeam(14, "Zeta", "A", {"Piero"});
+    logIn(1, 1);
+    answerMarket("v1/playerquotation/action/purchase/A/42/12", "3");
+    auto value = quotation();
+    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
+    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
+    settle();
+    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    coordinator.reset();
+
+    ASSERT_TRUE(driver().type("MarketsPlayQuotationRulesAvailablePurchasesController.searchBar", "RO"));
+    settle();
+    EXPECT_EQ(labelText(screen->emptyView->label), "Almeno 3 caratteri");
+    EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
+    ASSERT_TRUE(driver().type("MarketsPlayQuotationRulesAvailablePurchasesController.searchBar", "ROS"));
+    settle();
+    ASSERT_EQ(screen->tableView->numberOfRows(0), 2) << "Rosmarino by name, Alfa by its manager";
+    EXPECT_TRUE(screen->emptyView->isHidden());
+    ASSERT_TRUE(screen->tableView->tapRow({0, 1}));
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/playerquotation/action/purchase/A/42/12", 1));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.2);
+        return std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(
+                   navigation->presentedViewController()) != nullptr;
+    }));
+    auto popup = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(
+        navigation->presentedViewController());
+    EXPECT_EQ(labelText(popup->purchasesLabel), "3");
+    EXPECT_EQ(labelText(popup->teamNameLabel), "Rosmarino");
+
+    const auto unknown = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(DefaultMarketsLeagueRepository(), 99, 4);
+    EXPECT_EQ(unknown.teamName, "-");
+    EXPECT_EQ(unknown.coachName, "-");
+    EXPECT_FALSE(unknown.logoURL);
+    EXPECT_EQ(unknown.purchases, "4");
+}
+
+} // namespace
+} // namespace drovo::test
