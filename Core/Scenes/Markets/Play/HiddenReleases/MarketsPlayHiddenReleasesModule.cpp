@@ -2,11 +2,15 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleaseRecovery.hpp"
@@ -38,6 +42,27 @@ public:
         : router_(std::move(router)) {}
     void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
         router_.trigger(MarketsPlayHiddenReleasesRoute::showPopup(popup));
+    }
+
+private:
+    ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router_;
+};
+
+// The movements list's navigation on the module's routes.
+class MarketsHiddenReleasesMovementsRouter : public MarketsPlayMovementsRouter {
+public:
+    explicit MarketsHiddenReleasesMovementsRouter(ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router)
+        : router_(std::move(router)) {}
+    void popup(const std::shared_ptr<PopupViewModel>& popup) override {
+        router_.trigger(MarketsPlayHiddenReleasesRoute::showPopup(popup));
+    }
+    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
+                    MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlayHiddenReleasesRoute::teamDetail(response, team, listType));
+    }
+    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+                      MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlayHiddenReleasesRoute::playerDetail(response, player, listType));
     }
 
 private:
@@ -82,6 +107,14 @@ void marketsHiddenReleasesTab(ui::ViewController& controller, const char* title,
 
 } // namespace
 
+std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleasesDIContainer::makeHubViewModel(Router router) const {
+    MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase, {}};
+    return std::make_shared<MarketsPlayHiddenReleasesHubViewModel>(
+        relay, repository, rosterRepository, std::move(context),
+        MarketsPlayHiddenReleasesHubUseCases{leagueRepository, playersRepository},
+        ui::StrongRouter<MarketsPlayHubRoute>(std::make_shared<MarketsHiddenReleasesHubRouter>(router, relay)));
+}
+
 std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlayHiddenReleasesDIContainer::makeReleasePlayersViewModel(
     Router router) const {
     auto items = relay.asObservable().map([](const MarketsPlayHiddenReleasesItem& item) -> std::shared_ptr<const MarketsPlayItem> {
@@ -104,6 +137,43 @@ MarketsPlayHiddenReleasesDIContainer::makeOpenMovementsViewModel(Router router) 
     return std::make_shared<MarketsPlayHiddenReleasesOpenMovementsViewModel>(
         relay.asObservable(), std::move(repository), std::move(useCases),
         leagueRepository->leagueType() == LeagueType::velandra);
+}
+
+std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlayHiddenReleasesDIContainer::makeExecutedMovementsViewModel(
+    Router router) const {
+    const auto item = relay.value();
+    auto service = std::make_shared<MarketsPlayHiddenReleasesMovementsService>(item.id, item.division,
+                                                                               MarketsPlayMovementsListType::movements);
+    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(std::move(service));
+    auto items = relay.asObservable().map([](const MarketsPlayHiddenReleasesItem& value) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlayHiddenReleasesItem>(value);
+    });
+    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
+                                              std::make_shared<MarketsHiddenReleasesMovementsRouter>(std::move(router))};
+    // Executed releases are shown as ordinary closed operations.
+    return std::make_shared<MarketsPlayMovementsListViewModel>(items, std::move(repository), leagueRepository,
+                                                               std::move(useCases), leagueRepository->leagueType(),
+                                                               MarketsPlayMovementsListType::movements);
+}
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayHiddenReleasesDIContainer::makeTeamMovementDetailViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const {
+    const auto item = relay.value();
+    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(
+        std::make_shared<MarketsPlayHiddenReleasesTeamMovementsService>(item.id, item.division, team.id, listType));
+    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+        response, team, std::move(repository), userRepository,
+        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::hiddenReleases);
+}
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayHiddenReleasesDIContainer::makePlayerMovementDetailViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const {
+    const auto item = relay.value();
+    auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(
+        std::make_shared<MarketsPlayHiddenReleasesPlayerMovementsService>(item.id, item.division, player.id, listType));
+    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+        response, player, std::move(repository), userRepository,
+        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::hiddenReleases);
 }
 
 std::vector<MarketsPlayRulesSection> MarketsPlayHiddenReleasesRulesGetSectionsUseCase::sections(
@@ -137,14 +207,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayHiddenReleasesDIContainer::makeRu
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayHiddenReleasesDIContainer::makeMainController(Router router) const {
-    MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase, {}};
-    auto items = relay.asObservable().map([](const MarketsPlayHiddenReleasesItem& item) -> std::shared_ptr<const MarketsPlayItem> {
-        return std::make_shared<const MarketsPlayHiddenReleasesItem>(item);
-    });
-    auto hubModel = std::make_shared<MarketsPlayGenericHubViewModel>(
-        items, context, rosterRepository,
-        ui::StrongRouter<MarketsPlayHubRoute>(std::make_shared<MarketsHiddenReleasesHubRouter>(router, relay)));
-    auto hub = std::make_shared<MarketsPlayGenericHubController>(hubModel);
+    auto hub = std::make_shared<MarketsPlayHiddenReleasesHubController>(makeHubViewModel(router));
     auto picker = std::make_shared<MarketsPlayReleasePlayersController>(makeReleasePlayersViewModel(router));
 
     // Chosen once: a market that closes while the module is open keeps its tab.
@@ -155,11 +218,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayHiddenReleasesDIContainer::makeMa
         movements = std::make_shared<MarketsPlayHiddenReleasesOpenMovementsController>(makeOpenMovementsViewModel(router));
         movementsTitle = "In svincolo";
     } else {
-        // The executed releases, until the shared movements list lands.
-        auto page = std::make_shared<MarketsPlaceholderController>("MarketsPlayHiddenReleasesMovementsList", "Svincolati",
-                                                                   std::vector<std::string>{item.name});
-        page->holds = std::make_shared<Router>(router);
-        movements = page;
+        movements = std::make_shared<MarketsPlayMovementsListController>(makeExecutedMovementsViewModel(router));
     }
     marketsHiddenReleasesTab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
     marketsHiddenReleasesTab(*picker, "Svincola", "markets_play_release_tabbar_icon", 1);
@@ -195,9 +254,14 @@ ui::Transition MarketsPlayHiddenReleasesCoordinator::prepareTransition(MarketsPl
         return hubTransitions_->prepareTransition(MarketsPlayHubRoute::myRoster(*route.rosterInfo));
     case K::rules: return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rules());
     case K::pop: return ui::Transition::pop();
-    // Reached from the executed releases' list, which is not shown yet.
     case K::teamDetail:
-    case K::playerDetail: break;
+        if (!route.response || !route.team) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
+            diContainer->makeTeamMovementDetailViewModel(*route.response, *route.team, route.listType)));
+    case K::playerDetail:
+        if (!route.response || !route.player) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
+            diContainer->makePlayerMovementDetailViewModel(*route.response, *route.player, route.listType)));
     }
     return ui::Transition::none();
 }

@@ -15,7 +15,10 @@
 
 namespace drovo {
 
+class MarketsPlayHiddenReleasesHubViewModel;
 class MarketsPlayHiddenReleasesOpenMovementsViewModel;
+class MarketsPlayMovementDetailViewModel;
+class MarketsPlayMovementsListViewModel;
 class MarketsPlayReleasePlayersViewModel;
 
 class MarketsPlayHiddenReleasesRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayHiddenReleasesItem> {};
@@ -36,10 +39,20 @@ public:
     using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
     virtual ~MarketsPlayHiddenReleasesDIContainer() = default;
 
+    // The hub over the item relay, reloading it at every appearance but the first.
+    virtual std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> makeHubViewModel(Router router) const;
     // The release-players picker over the item relay, posting through this kind's release request.
     virtual std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
     // The pending releases of the current market.
     virtual std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> makeOpenMovementsViewModel(Router router) const;
+    // The executed releases of the current market, as the shared movements list.
+    virtual std::shared_ptr<MarketsPlayMovementsListViewModel> makeExecutedMovementsViewModel(Router router) const;
+    // One team's or one player's executed releases, opening on the page the list loaded.
+    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamMovementDetailViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const;
+    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerMovementDetailViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+        MarketsPlayMovementsListType listType) const;
     // The rules screen of the current item.
     virtual std::shared_ptr<ui::ViewController> makeRulesController() const;
     // The three tabs, the third chosen from the current item.

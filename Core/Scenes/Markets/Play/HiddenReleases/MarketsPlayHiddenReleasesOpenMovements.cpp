@@ -7,17 +7,13 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -244,8 +240,6 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::networkRepository() const {
     return state_->repository;
 }
 
-// ---- row
-
 namespace {
 
 template <class V>
@@ -258,61 +252,14 @@ std::shared_ptr<V> openMovementsOutlet(ui::View& holder, const std::string& owne
 
 } // namespace
 
-MarketsPlayHiddenReleasesMovementCell::MarketsPlayHiddenReleasesMovementCell() : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
-    setFrame({0, 0, 390, 80});
-    auto& content = *contentView();
-    playerView = openMovementsOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {16, 12, 56, 56});
-    playerNameLabel = openMovementsOutlet<TitleMedium>(content, typeName, "playerNameLabel", {80, 16, 150, 22});
-    teamAbbreviationLabel = openMovementsOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {80, 42, 110, 20});
-    underView = openMovementsOutlet<MarketsPlayUnderView>(content, typeName, "underView", {194, 42, 36, 20});
-    winningBidContainer = openMovementsOutlet<ui::View>(content, typeName, "winningBidContainer", {236, 20, 100, 40});
-    winningTeamNameLabel = openMovementsOutlet<LabelMedium>(*winningBidContainer, typeName, "winningTeamNameLabel", {4, 10, 92, 20});
-    winningBidLabel = openMovementsOutlet<TitleMedium>(*winningBidContainer, typeName, "winningBidLabel", {8, 9, 56, 22});
-    creditsIcon = openMovementsOutlet<ui::ImageView>(*winningBidContainer, typeName, "creditsIcon", {70, 10, 20, 20});
-    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
-    deleteButton = openMovementsOutlet<ui::Button>(content, typeName, "deleteButton", {342, 24, 32, 32});
-    deleteButton->setImage(ui::Image::systemNamed("trash"));
-    deleteButton->addAction(ui::ControlEvent::touchUpInside, [this](ui::Control&) {
-        if (relay_) relay_->accept(movementId_);
-    });
-}
-
-MarketsPlayHiddenReleasesMovementCell::~MarketsPlayHiddenReleasesMovementCell() = default;
-
-void MarketsPlayHiddenReleasesMovementCell::prepareForReuse() {
-    ui::TableViewCell::prepareForReuse();
-    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
-}
-
-void MarketsPlayHiddenReleasesMovementCell::configure(const MarketsPlayMovementCellViewModel& model) {
-    movementId_ = model.movementId;
-    relay_ = model.deleteButtonRelay;
-    playerView->configure(model.playerViewModel);
-    playerNameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
-    winningBidContainer->setBackgroundColor(model.winningBidContainerColor);
-    winningTeamNameLabel->setHidden(model.isWinningTeamNameHidden);
-    winningTeamNameLabel->setText(model.winningTeamName);
-    winningTeamNameLabel->textColor = model.winningBidContentColor;
-    winningBidLabel->setHidden(model.isWinningBidHidden);
-    winningBidLabel->setText(model.winningBidValue);
-    winningBidLabel->textColor = model.winningBidContentColor;
-    creditsIcon->setHidden(model.isCreditsiconHidden);
-    if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
-    creditsIcon->setTintColor(model.winningBidContentColor);
-    deleteButton->setHidden(model.isDeleteButtonHidden);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
-}
-
 // ---- screen
 
 struct MarketsPlayHiddenReleasesOpenMovementsController::State : ui::TableViewDataSource, ui::TableViewDelegate {
     MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows rows;
     int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayHiddenReleasesMovementCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesMovementCell>(cell);
+        auto cell = table.dequeueReusableCell(MarketsPlayMovementCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(cell);
             row && path.item < static_cast<int>(rows.size()))
             row->configure(rows[static_cast<std::size_t>(path.item)]);
         return cell;
@@ -340,7 +287,7 @@ void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
 
 void MarketsPlayHiddenReleasesOpenMovementsController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    tableView->registerClass<MarketsPlayHiddenReleasesMovementCell>(MarketsPlayHiddenReleasesMovementCell::typeName);
+    tableView->registerClass<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName);
     tableView->contentInset = {16, 0, 40, 0};
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);

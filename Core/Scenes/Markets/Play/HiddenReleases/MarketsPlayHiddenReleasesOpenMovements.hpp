@@ -20,25 +20,18 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
 class ActivityIndicatorView;
-class Button;
-class ImageView;
 class TableView;
 } // namespace ui
 
 namespace drovo {
 
 class LabelLarge;
-class LabelMedium;
 class MarketsLeagueRepository;
 class MarketsPlayEmptyView;
-class MarketsPlayPlayerView;
 class MarketsPlayRepository;
-class MarketsPlayUnderView;
-class TitleMedium;
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
@@ -85,32 +78,6 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
-};
-
-// A pending release's row: the player, his club, the credits back (or the
-// administrator's cancellation) and the delete button.
-class CORE_EXPORT MarketsPlayHiddenReleasesMovementCell : public ui::TableViewCell {
-public:
-    static constexpr const char* typeName = "MarketsPlayHiddenReleasesMovementCell";
-    MarketsPlayHiddenReleasesMovementCell();
-    ~MarketsPlayHiddenReleasesMovementCell() override;
-    std::string className() const override { return typeName; }
-    void prepareForReuse() override;
-    void configure(const MarketsPlayMovementCellViewModel& model);
-
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<TitleMedium> playerNameLabel;
-    std::shared_ptr<LabelMedium> teamAbbreviationLabel;
-    std::shared_ptr<ui::View> winningBidContainer;
-    std::shared_ptr<LabelMedium> winningTeamNameLabel;
-    std::shared_ptr<TitleMedium> winningBidLabel;
-    std::shared_ptr<ui::ImageView> creditsIcon;
-    std::shared_ptr<ui::Button> deleteButton;
-    std::shared_ptr<MarketsPlayUnderView> underView;
-
-private:
-    std::string movementId_;
-    MarketsPlayMovementCellViewModel::DeleteRelay relay_;
 };
 
 class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsController : public BaseXIBController {

@@ -30,7 +30,6 @@ void MarketsPlayMyRosterController::viewDidLoad() {
     if (auto table = tableView.lock()) {
         table->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
         table->rowHeight = 72;
-        if (auto header = tableViewHeader.lock()) table->setTableHeaderView(header);
     }
     if (auto roles = rolesCollectionvView.lock()) {
         roles->registerClass<MarketsPlayFreeAgentsFilterRoleCell>(MarketsPlayFreeAgentsFilterRoleCell::typeName);
@@ -110,6 +109,8 @@ void MarketsPlayMyRosterController::registerLayout() {
             auto third = column("thirdStatisticsColumnHeader", "", {338, 6, 40, 20});
             auto empty = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 160, 390, 300});
             empty->accessibilityIdentifier = "MarketsPlayMyRoster.emptyView";
+            // The outlets are weak: the table holds its header (and the column titles in it).
+            table->setTableHeaderView(header);
             root->addSubview(container);
             root->addSubview(table);
             root->addSubview(empty);

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
@@ -18,9 +19,15 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
+
+namespace {
+
+// The bar's search row; the whole screen while one of its panels is open.
+constexpr double tokenFilterBarRowHeight = 52;
+
+} // namespace
 
 MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
                                                                  bool isListEmpty) {
@@ -168,23 +175,28 @@ MarketsPlayTokenPurchaseController::~MarketsPlayTokenPurchaseController() = defa
 
 void MarketsPlayTokenPurchaseController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    filterView = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 56});
-    filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
-    searchField = std::make_shared<ui::TextField>(ui::Rect{16, 8, 358, 40});
-    searchField->accessibilityIdentifier = std::string(typeName) + ".searchField";
-    filterView->addSubview(searchField);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 788}, ui::TableViewStyle::plain);
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, tokenFilterBarRowHeight});
+    tableView = std::make_shared<ui::TableView>(
+        ui::Rect{0, tokenFilterBarRowHeight, 390, 844 - tokenFilterBarRowHeight}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 80;
     tableView->registerClass<MarketsPlayTokenPurchaseCell>(MarketsPlayTokenPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 56, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, tokenFilterBarRowHeight, 390, 400});
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
-    root->addSubview(filterView);
     root->addSubview(tableView);
     root->addSubview(emptyView);
+    // Last, so its open panels lie over the list.
+    root->addSubview(filterView);
     setView(root);
+}
+
+void MarketsPlayTokenPurchaseController::viewDidLoad() {
+    // The bar follows the list's drags and is bound before the list's outputs.
+    filterView->scrollView = tableView;
+    filterView->configure(viewModel->filterViewModel);
+    BaseViewController::viewDidLoad();
 }
 
 void MarketsPlayTokenPurchaseController::bindOutputs() {
@@ -214,21 +226,32 @@ void MarketsPlayTokenPurchaseController::bindOutputs() {
                 ActivityIndicatorView::shared()->hide();
         })
         .disposed(disposeBag);
-    std::weak_ptr<ui::View> weakFilter = filterView;
+    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
     viewModel->areFiltersHidden
         .drive([weakFilter](const bool& hidden) {
             if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
         })
         .disposed(disposeBag);
+    // An open panel makes the bar as tall as the screen; closed, only its
+    // search row takes touches.
+    auto bar = viewModel->filterViewModel;
+    std::weak_ptr<ui::View> weakRoot = view();
+    auto resize = [weakFilter, weakRoot, bar](bool) {
+        auto filter = weakFilter.lock();
+        auto root = weakRoot.lock();
+        if (!filter || !root) return;
+        const bool closed = bar->isSortingHidden().value() && bar->areFiltersHidden().value() &&
+                            bar->isThirdViewHidden().value();
+        auto frame = filter->frame();
+        frame.size.height = closed ? tokenFilterBarRowHeight : root->bounds().height();
+        filter->setFrame(frame);
+    };
+    for (auto* panel : {&bar->isSortingHidden(), &bar->areFiltersHidden(), &bar->isThirdViewHidden()})
+        panel->asObservable().subscribe(resize).disposed(disposeBag);
 }
 
 void MarketsPlayTokenPurchaseController::bindInputs() {
     state_->selected.asObservable().bind(viewModel->selectedCell).disposed(disposeBag);
-    auto search = viewModel->filterViewModel->searchedText();
-    searchField->addAction(ui::ControlEvent::editingChanged, [search](ui::Control& control) mutable {
-        const auto text = static_cast<ui::TextField&>(control).text();
-        search.accept(text.empty() ? std::nullopt : std::optional<std::string>(text));
-    });
 }
 
 void MarketsPlayTokenPurchaseController::viewWillAppear(bool animated) {

@@ -5,9 +5,8 @@
 // bought asks for the purchase popup. The shared filter engine sorts and
 // narrows the list by the filter bar's choices; it is touched only on the
 // list's own serial queue (each new list and each batch of choices reach it
-// there as copies), and rows reach the main thread as copies. Until the
-// shared filter bar's view lands, the screen's search field feeds the bar's
-// model.
+// there as copies), and rows reach the main thread as copies. The shared
+// filter bar (search, sorting, filters) sits over the list.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@
 
 namespace ui {
 class TableView;
-class TextField;
 } // namespace ui
 
 namespace drovo {
@@ -32,6 +30,7 @@ namespace drovo {
 class MarketsLeagueRepository;
 class MarketsPlayEmptyView;
 class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterView;
 class MarketsPlayFreeAgentsFilterViewModel;
 class MarketsPlayTokenRepository;
 class MarketsUserRepository;
@@ -82,13 +81,14 @@ public:
     explicit MarketsPlayTokenPurchaseController(std::shared_ptr<MarketsPlayTokenPurchaseViewModel> viewModel);
     ~MarketsPlayTokenPurchaseController() override;
     void loadView() override;
+    void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
     void viewWillAppear(bool animated) override;
 
-    // The filter bar's place: for now its search field.
-    std::shared_ptr<ui::View> filterView;
-    std::shared_ptr<ui::TextField> searchField;
+    // Over the list: as tall as its search row while its panels are closed,
+    // so the rows beneath take their taps; an open panel covers the list.
+    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;
     const std::shared_ptr<MarketsPlayTokenPurchaseViewModel> viewModel;

@@ -6,6 +6,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesModule.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
@@ -13,12 +14,20 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -61,9 +70,9 @@ protected:
         settle();
         return std::dynamic_pointer_cast<MarketsPlayHiddenReleasesOpenMovementsController>(tabs->selectedViewController());
     }
-    static std::shared_ptr<MarketsPlayHiddenReleasesMovementCell> row(
+    static std::shared_ptr<MarketsPlayMovementCell> row(
         const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsController>& screen, int index) {
-        return std::dynamic_pointer_cast<MarketsPlayHiddenReleasesMovementCell>(screen->tableView->cellForRow({0, index}));
+        return std::dynamic_pointer_cast<MarketsPlayMovementCell>(screen->tableView->cellForRow({0, index}));
     }
     bool waitForRows(const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsController>& screen, int count) {
         return pumpUntil([&] {
@@ -130,12 +139,16 @@ TEST_F(MarketsHiddenReleasesModuleTest, DISABLED_PendingReleasesListTheirCredits
     EXPECT_EQ(screen->screenName(), "mkt_hfa_mov_freeagency");
     EXPECT_EQ(labelText(screen->endDateLabel), dateString(opened.endDate, "dd/MM - HH:mm", fnd::TimeZone::current()));
 
+    // An error body without a code reads "0"; a failure without an error body has none.
     struct Case {
+        int status;
         std::string body;
         std::string text;
     };
-    for (const auto& c : std::vector<Case>{{R"({"code":"E7"})", "Errore generico E7"}, {"{}", "Errore generico -"}}) {
-        answerOpen(c.body, 500);
+    for (const auto& c : std::vector<Case>{{500, R"({"code":"E7"})", "Errore generico E7"},
+                                           {500, "{}", "Errore generico 0"},
+                                           {200, "not json", "Errore generico -"}}) {
+        answerOpen(c.body, c.status);
         screen->viewModel->refreshData().accept(rx::Void{});
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
@@ -157,6 +170,146 @@ TEST_F(MarketsHiddenReleasesModuleTest, DISABLED_PendingReleasesListTheirCredits
     EXPECT_TRUE(cancelled->winningBidLabel->isHidden());
     EXPECT_TRUE(cancelled->creditsIcon->isHidden());
     EXPECT_TRUE(cancelled->deleteButton->isHidden());
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, ExecutedReleasesAreTheSharedListAndATeamOpensItsOwn) {
+    const char* closedPath = "/ms/market/v1/hiddenrelease/releases/closed/A/m1";
+    const char* teamPath = "/ms/market/v1/hiddenrelease/releases/closed/team/A/m1/1";
+    const char* executed = R"({"oprs":[{"id":"x1","pid":10,"tid":1,"cost":12,"eDate":"20240131235959"}],"lstid":"x1"})";
+    enterLeague(std::nullopt);
+    server.route(closedPath, Route(200, {}, executed, "application/json"));
+    server.route(teamPath, Route(200, {}, executed, "application/json"));
+    open(market(true));
+    auto tabs = tabBar();
+    ASSERT_TRUE(tabs);
+    tabs->setSelectedIndex(2);
+    settle();
+    auto list = std::dynamic_pointer_cast<MarketsPlayMovementsListController>(tabs->selectedViewController());
+    ASSERT_TRUE(list) << "a paused market lists the executed releases";
+    auto table = list->tableView.lock();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return table->numberOfSections() == 1 && table->numberOfRows(0) == 1;
+    }));
+    ASSERT_FALSE(requestsTo(closedPath).empty());
+    EXPECT_EQ(requestsTo(closedPath).back().query, "lastId=");
+    table->layoutIfNeeded();
+    auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(labelText(row->playerNameLabel), "Rossi");
+    EXPECT_TRUE(requestsTo(openPath).empty()) << "the pending list is not built";
+
+    // A team found by the search opens its executed releases on the page it was answered.
+    auto bar = list->searchBar.lock();
+    ASSERT_TRUE(bar && bar->type("team"));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        table->layoutIfNeeded();
+        return table->numberOfSections() > 0 && table->numberOfRows(0) > 0 &&
+               std::dynamic_pointer_cast<MarketsPlayTeamsSearchCell>(table->cellForRow({0, 0})) != nullptr;
+    }));
+    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController()) != nullptr;
+    })) << "pushed on a phone";
+    const auto asked = requestsTo(teamPath);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].query, "lastId=");
+}
+
+TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsOnEveryLaterAppearance) {
+    const char* itemPath = "/ms/market/v1/hiddenrelease/action/A/m1";
+    enterLeague(std::nullopt);
+    answerOpen(R"({"oprs":[]})");
+    auto opened = market();
+    opened.name = "Svincoli segreti";
+    opened.activeOperations = 3;
+    opened.remainingOpertions = MarketsPlayRemainingOperations::limited(2);
+    opened.releasedPlayers = {{10, 5}, {99, 1}, {20, 3}};
+    open(opened);
+    auto hub = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubController>(tabBar()->viewControllers()[0]);
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->screenName(), "mkt_hfa_hub");
+    auto collection = hub->collectionView;
+    auto layout = [&] {
+        settle(0.1);
+        collection->layoutIfNeeded();
+    };
+    auto texts = [&](int section) {
+        layout();
+        std::vector<std::string> out;
+        for (int i = 0; i < collection->numberOfItems(section); ++i)
+            if (auto cell = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubPlayerCell>(collection->cellForItem({section, i})))
+                out.push_back(labelText(cell->playerNameLabel) + " " + labelText(cell->playerValue));
+        return out;
+    };
+    layout();
+    ASSERT_EQ(collection->numberOfSections(), 3) << "sponsor header, state card, released players";
+    auto card = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubCell>(collection->cellForItem({1, 0}));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(labelText(card->marketNameLabel), "Svincoli segreti");
+    EXPECT_FALSE(card->infoContainer->isHidden());
+    EXPECT_EQ(labelText(card->activeOperationsLabel), "3");
+    EXPECT_FALSE(card->remainingOperationsContainer->isHidden());
+    EXPECT_EQ(labelText(card->remainingOperationsLabel), "2");
+    EXPECT_EQ(labelText(card->closeDateLabel), dateString(opened.endDate, "dd/MM - HH:mm", fnd::TimeZone::current()));
+    EXPECT_EQ(texts(2), (std::vector<std::string>{"Bianchi +3", "Rossi +5"})) << "role order, the unknown player left out";
+    auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
+        collection->supplementaryView(MarketsPlayHubGenericHeader::typeName, {2, 0}));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(labelText(header->label), "Svincoli effettuati");
+    EXPECT_TRUE(requestsTo(itemPath).empty()) << "the first appearance shows the item it was opened with";
+
+    // Back on the hub: one reload, whose paused market replaces the players with its reason.
+    server.route(itemPath, Route(200, {}, R"({"mkt":{"id":"m1","divis":"A","meDat":"209912312359","mLabl":{"title":"Svincoli segreti"},
+        "brks":{"brk":true,"abrkDp":false,"brkDp":false,"lbrk":false}},"rmops":0})", "application/json"));
+    tabBar()->setSelectedIndex(1);
+    settle();
+    tabBar()->setSelectedIndex(0);
+    ASSERT_TRUE(pumpUntil([&] {
+        layout();
+        return collection->numberOfSections() == 3 &&
+               std::dynamic_pointer_cast<MarketsPlayInfoHubCell>(collection->cellForItem({2, 0})) != nullptr;
+    }));
+    EXPECT_EQ(requestsTo(itemPath).size(), 1u);
+    auto info = std::dynamic_pointer_cast<MarketsPlayInfoHubCell>(collection->cellForItem({2, 0}));
+    EXPECT_EQ(labelText(info->label), "Il mercato è in pausa");
+    card = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubCell>(collection->cellForItem({1, 0}));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->infoContainer->isHidden());
+
+    // A failed reload keeps what the hub shows.
+    server.route(itemPath, Route(500, {}, "{}", "application/json"));
+    tabBar()->setSelectedIndex(1);
+    settle();
+    tabBar()->setSelectedIndex(0);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return requestsTo(itemPath).size() == 2;
+    }));
+    layout();
+    info = std::dynamic_pointer_cast<MarketsPlayInfoHubCell>(collection->cellForItem({2, 0}));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(labelText(info->label), "Il mercato è in pausa");
+}
+
+TEST(MarketsHiddenReleasesHubSections, EmptyReleasesAndOtherDivisions) {
+    auto item = MarketsPlayScreenTest::item<MarketsPlayHiddenReleasesItem>("m1", "A", MarketsType::hiddenReleases);
+    MarketsPlayHiddenReleasesHubUseCases none;
+    auto texts = [](const std::vector<MarketsPlayHiddenReleasesHubSection>& sections) {
+        std::vector<std::string> out;
+        for (const auto& section : sections)
+            for (const auto& cell : section.items)
+                if (cell.info) out.push_back(cell.info->labelText);
+        return out;
+    };
+    const auto running = marketsPlayHiddenReleasesHubSections(item, {}, none, false);
+    ASSERT_EQ(running.size(), 2u) << "no sponsor header off a phone";
+    EXPECT_EQ(running[1].model, MarketsPlayHiddenReleasesHubSectionType::players);
+    EXPECT_EQ(texts(running), (std::vector<std::string>{"Nessuno svincolo effettuato"}));
+    EXPECT_TRUE(running[0].items[0].hubState->isRemainingOperationContainerHidden) << "unlimited";
 }
 
 TEST_F(MarketsHiddenReleasesModuleTest, DeleteButtonsFollowTheStateOfTheLastItem) {
@@ -197,7 +350,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, AWithdrawalAsksFirstThenReloadsOrKeepsTh
     const auto firstPages = requestsTo(openPath).size();
 
     server.route("/ms/market/v1/hiddenrelease/action/release/A/m1/r9", Route(200, {}, "false", "application/json"));
-    ASSERT_TRUE(driver().tap("MarketsPlayHiddenReleasesMovementCell.deleteButton"));
+    ASSERT_TRUE(driver().tap("MarketsPlayMovementCell.deleteButton"));
     settle(); // the popup's presentation ends before it is answered
     auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
     ASSERT_TRUE(popup);
@@ -214,7 +367,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, AWithdrawalAsksFirstThenReloadsOrKeepsTh
 
     server.route("/ms/market/v1/hiddenrelease/action/release/A/m1/r9", Route(200, {}, "true", "application/json"));
     answerOpen(R"({"oprs":[]})");
-    ASSERT_TRUE(driver().tap("MarketsPlayHiddenReleasesMovementCell.deleteButton"));
+    ASSERT_TRUE(driver().tap("MarketsPlayMovementCell.deleteButton"));
     settle();
     popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
     ASSERT_TRUE(popup);

@@ -68,8 +68,7 @@ protected:
     }
 };
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsPlayMyRoster, DISABLED_TheRosterOpensInRoleOrderAndTheChipsNarrowIt) {
+TEST_F(MarketsPlayMyRoster, TheRosterOpensInRoleOrderAndTheChipsNarrowIt) {
     auto screen = open(R"([{"id":1,"cpidf":1,"cost":1},{"id":99,"cpidf":1,"cost":1},{"id":3,"cpidf":1,"cost":1},
                            {"id":2,"cpidf":1,"cost":1},{"id":4,"cpidf":1,"cost":1}])");
     ASSERT_TRUE(screen);

@@ -122,7 +122,7 @@ protected:
         ASSERT_TRUE(popup);
         EXPECT_EQ(labelText(popup->descriptionLabel), "Sei sicuro di voler svincolare i calciatori selezionati?");
         popup->leftButtonTapped();
-        settle(0.1);
+        settle(); // the release starts once the popup is gone
     }
 
     std::shared_ptr<rx::BehaviorRelay<MarketsPlayHiddenReleasesItem>> relay;
@@ -132,8 +132,7 @@ protected:
     std::shared_ptr<MarketsPlayReleasePlayersController> screen;
 };
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsReleasePlayersTest, DISABLED_SearchSelectAndReleaseInRosterOrder) {
+TEST_F(MarketsReleasePlayersTest, SearchSelectAndReleaseInRosterOrder) {
     showHidden(market());
     ASSERT_TRUE(waitForRows(2));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"Bianchi", "Rossi"})) << "role order on screen, unstored left out";

@@ -4,7 +4,9 @@
 // search, and the purchase popup's single purchase and toasts.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
@@ -21,6 +23,8 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -209,15 +213,15 @@ TEST_F(MarketsTokenScreensTest, TheListLoadsAtEveryAppearanceAndSearchesByName) 
     EXPECT_TRUE(list->emptyView->isHidden());
     EXPECT_FALSE(list->filterView->isHidden());
 
-    ASSERT_TRUE(driver().type("MarketsPlayTokenPurchaseController.searchField", "zzz"));
+    ASSERT_TRUE(list->filterView->searchBar->type("zzz"));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 0);
     EXPECT_FALSE(list->emptyView->isHidden());
     EXPECT_EQ(labelText(list->emptyView->label), "La ricerc non ha prodotto risultati");
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(list->searchField->deleteBackward());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(list->filterView->searchBar->deleteBackward());
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 2) << "clearing the search brings the rows back";
-    ASSERT_TRUE(driver().type("MarketsPlayTokenPurchaseController.searchField", "ROSS"));
+    ASSERT_TRUE(list->filterView->searchBar->type("ROSS"));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 1);
     EXPECT_TRUE(list->emptyView->isHidden());
@@ -242,17 +246,33 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
         return cell ? labelText(cell->thirdStatisticsLabel) : std::string("(none)");
     };
     EXPECT_EQ(third(0), "1") << "the XEV value while sorting by it";
-    auto& bar = *list->viewModel->filterViewModel;
-    bar.selectedSorting().accept(MarketsPlayFreeAgentsSortingCriteria::quotation);
+    auto& bar = *list->filterView;
+    EXPECT_EQ(bar.frame().height(), 52) << "closed panels leave the rows their taps";
+    auto sortBy = [&](int row) {
+        bar.sortingTableView->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<MarketsPlayFreeAgentsFilterSortingCell>(bar.sortingTableView->cellForRow({0, row}));
+        return cell && cell->button->tap();
+    };
+    ASSERT_TRUE(bar.sortingButton->tap());
+    settle();
+    EXPECT_FALSE(bar.sortingContainer->isHidden());
+    EXPECT_EQ(bar.frame().height(), list->view()->bounds().height()) << "an open panel covers the list";
+    ASSERT_EQ(bar.sortingTableView->numberOfRows(0), 5) << "XEVp, quotation, grade, games, availability";
+    ASSERT_TRUE(sortBy(1));
     settle();
     EXPECT_EQ(third(0), "30");
     EXPECT_EQ(third(1), "12");
-    bar.selectedSorting().accept(MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark);
+    ASSERT_TRUE(sortBy(2));
     settle();
     EXPECT_EQ(third(0), "1") << "other sortings show the default's value";
-    bar.showPurchasable().accept(true);
+    ASSERT_TRUE(bar.filteringButton->tap());
+    settle();
+    ASSERT_TRUE(bar.purchasableFilterSwitch->tap());
     settle();
     ASSERT_EQ(list->tableView->numberOfRows(0), 1);
+    ASSERT_TRUE(bar.filteringButton->tap());
+    settle();
+    EXPECT_EQ(bar.frame().height(), 52);
     auto only = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, 0}));
     ASSERT_TRUE(only);
     EXPECT_EQ(labelText(only->nameLabel), "Bianchi");
