@@ -130,7 +130,8 @@ TEST_F(MarketsSmartAuctionModuleTest, TheBidMarketBarsNameTheirFiveTabsInOrder) 
         }
         EXPECT_EQ(titles, (std::vector<std::string>{"Hub", c.purchase, "In corso", "Svincola", "Movimenti"}));
         EXPECT_EQ(tags, (std::vector<int>{0, 1, 1, 1, 1}));
-        EXPECT_EQ(shown[2]->tabBarItem().image, ui::Image::named(c.listImage));
+        ASSERT_TRUE(shown[2]->tabBarItem().image);
+        EXPECT_EQ(shown[2]->tabBarItem().image->name(), c.listImage);
         EXPECT_EQ(bar->sponsorSection,
                   c.sealed ? SectionSponsor::Section::sealedBidsMarket : SectionSponsor::Section::smartAuctionMarket);
     }
@@ -164,7 +165,7 @@ TEST_F(MarketsSmartAuctionModuleTest, SecondaryScreensPushOnAPhoneAndPresentInTh
     const auto response = std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>();
     const std::vector<MarketsPlaySmartAuctionRoute> adaptive = {
         MarketsPlaySmartAuctionRoute::rules(),
-        MarketsPlaySmartAuctionRoute::myRoster(MarketsPlayRosterInfo{}, std::nullopt),
+        MarketsPlaySmartAuctionRoute::myRoster(MarketsPlayRosterInfo(std::nullopt), std::nullopt),
         MarketsPlaySmartAuctionRoute::teamDetail(response, team, MarketsPlaySmartAuctionMovementsListType::auctions),
         MarketsPlaySmartAuctionRoute::playerDetail(response, player, MarketsPlaySmartAuctionMovementsListType::releasedPlayers)};
     for (bool tablet : {false, true}) {
