@@ -57,10 +57,10 @@ MarketsPlayDIContainer::MarketsPlayDIContainer(std::shared_ptr<MarketsLeagueRepo
 
 std::shared_ptr<MarketsPlaySmartAuctionDIContainer>
 MarketsPlayDIContainer::makeSmartAuctionDIContainer(const MarketsPlaySmartAuctionItem& item) const {
-    return std::make_shared<MarketsPlaySmartAuctionDIContainer>(
-        leagueRepository, userRepository, std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(),
-        std::make_shared<RealmMarketsPlayRepository>(), marketsPlayRosterRepository<MarketsPlaySmartAuctionRosterService>(item),
-        sponsorUseCase, item);
+    // The container makes its own market and roster repositories for this market.
+    return std::make_shared<MarketsPlaySmartAuctionDIContainer>(leagueRepository, userRepository,
+                                                                std::make_shared<RealmMarketsPlayRepository>(),
+                                                                sponsorUseCase, item);
 }
 
 std::shared_ptr<MarketsPlayTokenDIContainer>
@@ -120,7 +120,8 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
     switch (route.kind) {
     case K::smartAuction:
         if (auto* item = route.itemAs<MarketsPlaySmartAuctionItem>())
-            return marketsPlayHandOver<MarketsPlaySmartAuctionCoordinator>(root, diContainer->makeSmartAuctionDIContainer(*item), main);
+            return marketsPlayHandOver<MarketsPlaySmartAuctionCoordinator>(root, diContainer->makeSmartAuctionDIContainer(*item),
+                                                                           MarketsPlaySmartAuctionRoute::main());
         break;
     case K::token:
         if (auto* item = route.itemAs<MarketsPlayTokenItem>())

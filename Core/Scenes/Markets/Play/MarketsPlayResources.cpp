@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
@@ -33,6 +34,7 @@ void registerMarketsPlayResources() {
     MarketsPlayMyRosterController::registerLayout();
     if (!ui::Image::named("markets_play_delete_icon")) ui::Image::registerNamed("markets_play_delete_icon", {24, 24}, 3);
     registerMarketsPlayTokenResources();
+    registerMarketsPlayBidMarketResources();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"background", {0xFFFFFF, 0x121417}},     {"surface3", {0xE4E8EE, 0x30353D}},

@@ -1,32 +1,322 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopup.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListStore.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::ViewController> marketsPlaySmartAuctionRules(const MarketsPlaySmartAuctionItem& item,
-                                                       std::shared_ptr<MarketsPlaySmartAuctionRulesGetSectionsUseCase> sections) {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlaySmartAuctionItem>>(
-        item, std::make_shared<MarketsPlayRulesGetHeaderUseCase>(), std::move(sections));
-    return std::make_shared<MarketsPlayRulesController>(model);
+bool marketsAuctionIsVelandra(const MarketsLeagueRepository& league) { return league.leagueType() == LeagueType::velandra; }
+
+// The release picker's popups on the market's route.
+class MarketsAuctionReleaseRouter : public MarketsPlayReleasePlayersRouter {
+public:
+    explicit MarketsAuctionReleaseRouter(ui::StrongRouter<MarketsPlaySmartAuctionRoute> router) : router_(std::move(router)) {}
+    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::popup(popup));
+    }
+
+private:
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router_;
+};
+
+} // namespace
+
+MarketsPlaySmartAuctionDIContainer::MarketsPlaySmartAuctionDIContainer(
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
+    const MarketsPlaySmartAuctionItem& item)
+    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
+      relay(item),
+      rosterRepository(std::make_shared<MarketsPlayRosterRepository>(
+          std::make_shared<const MarketsPlaySmartAuctionRosterService>(item.division, item.id))),
+      repository(std::make_shared<NetworkMarketsPlaySmartAuctionRepository>()), sponsorUseCase(std::move(sponsor)) {}
+
+MarketsPlaySmartAuctionDIContainer::~MarketsPlaySmartAuctionDIContainer() = default;
+
+std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> MarketsPlaySmartAuctionDIContainer::makeHubViewModel(Router router) const {
+    return std::make_shared<MarketsPlaySmartAuctionHubViewModel>(relay, repository, rosterRepository, leagueRepository,
+                                                                 userRepository, sponsorUseCase, std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionHubController> MarketsPlaySmartAuctionDIContainer::makeHubController(Router router) const {
+    auto provider = std::make_shared<MarketsPlaySmartAuctionHubLayoutProvider>();
+    auto controller = std::make_shared<MarketsPlaySmartAuctionHubController>(makeHubViewModel(std::move(router)), provider);
+    provider->delegate = controller;
+    return controller;
+}
+
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySmartAuctionDIContainer::makeFreeAgentsFilterViewModel() const {
+    using Type = MarketsPlayFreeAgentsFilterType;
+    using Sorting = MarketsPlayFreeAgentsSortingCriteria;
+    const bool isVelandra = marketsAuctionIsVelandra(*leagueRepository);
+    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed},
+        Sorting::xevp,
+        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> MarketsPlaySmartAuctionDIContainer::makePurchaseViewModel(
+    Router router) const {
+    auto useCase = std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(
+        std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository);
+    return std::make_shared<MarketsPlaySmartAuctionPurchaseViewModel>(
+        relay, std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), leagueRepository, userRepository,
+        std::move(useCase),
+        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
+        makeFreeAgentsFilterViewModel(), std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDIContainer::makeBidContainer() const {
+    return std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(repository, leagueRepository, userRepository,
+                                                                   playersRepository, rosterRepository, relay.value());
+}
+
+std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlaySmartAuctionDIContainer::makeReleasePlayersViewModel(
+    Router router) const {
+    auto items = relay.asObservable().map([](const MarketsPlaySmartAuctionItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlaySmartAuctionItem>(item);
+    });
+    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
+                                               std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()};
+    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
+        items, leagueRepository, userRepository, std::make_shared<MarketsAuctionReleaseRouter>(std::move(router)),
+        std::move(useCases), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionListUseCases> MarketsPlaySmartAuctionDIContainer::makeListUseCases() const {
+    return std::make_shared<MarketsPlaySmartAuctionListUseCases>(
+        std::make_shared<DefaultMarketsPlaySmartAuctionListNetworkRepository>(),
+        std::make_shared<RealmMarketsPlaySmartAuctionListPersistanceRepository>(), leagueRepository, userRepository,
+        playersRepository, rosterRepository);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
+MarketsPlaySmartAuctionDIContainer::makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType listType) const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository>(
+        std::make_shared<MarketsPlaySmartAuctionMovementsService>(item.id, item.division, listType), listType);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
+MarketsPlaySmartAuctionDIContainer::makeAuctionsMovementsRepository() const {
+    return makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType::auctions);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository>
+MarketsPlaySmartAuctionDIContainer::makeReleasedPlayersMovementsRepository() const {
+    return makeMovementsRepository(MarketsPlaySmartAuctionMovementsListType::releasedPlayers);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> MarketsPlaySmartAuctionDIContainer::makeMovementsListViewModel(
+    MarketsPlaySmartAuctionMovementsListType listType, Router router) const {
+    auto useCases = std::make_shared<MarketsPlaySmartAuctionMovementsListUseCases>(leagueRepository, userRepository,
+                                                                                   playersRepository, std::move(router));
+    return std::make_shared<MarketsPlaySmartAuctionMovementsListViewModel>(
+        relay, makeMovementsRepository(listType), std::move(useCases), leagueRepository->leagueType(), listType);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel>
+MarketsPlaySmartAuctionDIContainer::makeAuctionsMovementsListViewModel(Router router) const {
+    return makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::auctions, std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel>
+MarketsPlaySmartAuctionDIContainer::makeReleasedPlayersMovementsListViewModel(Router router) const {
+    return makeMovementsListViewModel(MarketsPlaySmartAuctionMovementsListType::releasedPlayers, std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController>
+MarketsPlaySmartAuctionDIContainer::makeMovementsContainerController(Router router) const {
+    return std::make_shared<MarketsPlaySmartAuctionMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(makeAuctionsMovementsListViewModel(router)),
+        std::make_shared<MarketsPlaySmartAuctionMovementsListController>(makeReleasedPlayersMovementsListViewModel(router))});
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> MarketsPlaySmartAuctionDIContainer::makeTeamMovementsService(
+    std::int64_t teamId, MarketsPlaySmartAuctionMovementsListType listType) const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, teamId, listType);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> MarketsPlaySmartAuctionDIContainer::makePlayerMovementsService(
+    std::int64_t playerId, MarketsPlaySmartAuctionMovementsListType listType) const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, playerId, listType);
+}
+
+namespace {
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> marketsAuctionMovementDetail(
+    const MarketsPlaySmartAuctionDIContainer& container, const MarketsPlaySmartAuctionMovementsResponse& response,
+    MarketsPlayMovementDetailType subject, std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service,
+    MarketsPlaySmartAuctionDIContainer::WeakRouter router) {
+    // Paged from the first page's cursor on: the next page is page two, appended to page one.
+    auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
+        std::make_shared<MarketsPlaySmartAuctionMovementDetailServiceAdapter>(std::move(service)), "eDate");
+    MarketsPlayMovementDetailUseCases useCases{container.leagueRepository, container.userRepository,
+                                               container.playersRepository};
+    return std::make_shared<MarketsPlaySmartAuctionMovementDetailViewModel>(
+        response, std::move(subject), std::move(repository), container.userRepository, std::move(useCases),
+        container.relay.value(), std::move(router));
 }
 
 } // namespace
 
-std::shared_ptr<ui::ViewController> MarketsPlaySmartAuctionDIContainer::makeRulesController() const {
-    return marketsPlaySmartAuctionRules(relay.value(), std::make_shared<MarketsPlaySmartAuctionRulesGetSectionsUseCase>(
-                                                 std::make_shared<MarketsPlaySmartAuctionRulesRepository>()));
+std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> MarketsPlaySmartAuctionDIContainer::makeTeamMovementDetailViewModel(
+    const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsTeam& team,
+    MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const {
+    return marketsAuctionMovementDetail(*this, response, team, makeTeamMovementsService(team.id, listType), std::move(router));
 }
 
-MarketsPlaySmartAuctionCoordinator::MarketsPlaySmartAuctionCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                   std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container)
-    : MarketsPlayHubCoordinator(
-          std::move(root),
-          marketsPlayHubModule<MarketsPlaySmartAuctionDIContainer, MarketsPlaySmartAuctionRulesRepository, MarketsPlaySmartAuctionRulesGetSectionsUseCase>(
-              container, MarketsType::smartAuction, SectionSponsor::Section::smartAuctionMarket, &marketsPlaySmartAuctionRules)),
-      diContainer(container) {}
+std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel>
+MarketsPlaySmartAuctionDIContainer::makePlayerMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
+                                                                      const MarketsPlayer& player,
+                                                                      MarketsPlaySmartAuctionMovementsListType listType,
+                                                                      WeakRouter router) const {
+    return marketsAuctionMovementDetail(*this, response, player, makePlayerMovementsService(player.id, listType),
+                                        std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
+MarketsPlaySmartAuctionDIContainer::makeAuctionDetailViewModel(const MarketsPlaySmartAuctionClosedDetail& closedDetail) const {
+    return makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(closedDetail, leagueRepository, userRepository,
+                                                                      playersRepository);
+}
+
+std::shared_ptr<MarketsPlayRosterRulesViewModel> MarketsPlaySmartAuctionDIContainer::makeRosterRulesViewModel(
+    const MarketsPlayRosterInfo& rosterInfo, const MarketsPlayRosterOptions& rosterOptions) const {
+    MarketsPlayRosterRulesUseCases useCases{std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(leagueRepository)};
+    return std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, rosterInfo, rosterOptions, relay.value().type);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlaySmartAuctionDIContainer::makeRulesController() const {
+    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlaySmartAuctionItem>>(
+        relay.value(), std::make_shared<MarketsPlayRulesGetHeaderUseCase>(),
+        std::make_shared<MarketsPlaySmartAuctionRulesGetSectionsUseCase>(std::make_shared<MarketsPlaySmartAuctionRulesRepository>()));
+    return std::make_shared<MarketsPlayRulesController>(model);
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> MarketsPlaySmartAuctionDIContainer::makeCreatePopupViewModel(
+    const MarketsPlaySmartAuctionCreated& created) const {
+    return std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(
+        created.freeAgent, leagueRepository->underLimit(), created.bid, marketsAuctionIsVelandra(*leagueRepository),
+        sponsorUseCase);
+}
+
+// ---- coordinator
+
+MarketsPlaySmartAuctionCoordinator::MarketsPlaySmartAuctionCoordinator(
+    std::shared_ptr<ui::ViewController> root, std::shared_ptr<MarketsPlaySmartAuctionDIContainer> container)
+    : ui::Coordinator<MarketsPlaySmartAuctionRoute>(std::move(root)), diContainer(std::move(container)) {}
+
+MarketsPlaySmartAuctionCoordinator::~MarketsPlaySmartAuctionCoordinator() = default;
+
+ui::Transition MarketsPlaySmartAuctionCoordinator::prepareTransition(MarketsPlaySmartAuctionRoute route) {
+    using K = MarketsPlaySmartAuctionRoute::Kind;
+    const auto& c = *diContainer;
+    switch (route.kind) {
+    case K::main: {
+        MarketsPlayBidMarketTabs tabs;
+        tabs.hub = c.makeHubController(strongRouter());
+        tabs.purchase = std::make_shared<MarketsPlaySmartAuctionPurchaseController>(c.makePurchaseViewModel(strongRouter()));
+        tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(c.makeReleasePlayersViewModel(strongRouter()));
+        tabs.list = std::make_shared<MarketsPlaySmartAuctionListController>(std::make_shared<MarketsPlaySmartAuctionListViewModel>(
+            c.relay, c.leagueRepository, std::make_shared<MarketsPlaySmartAuctionListRefresher>(), strongRouter(),
+            c.userRepository, c.makeListUseCases()));
+        tabs.movements = c.makeMovementsContainerController(strongRouter());
+        auto tabBar = makeSmartAuctionTabBar(tabs, c.sponsorUseCase);
+        if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
+            return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabBar));
+        return ui::Transition::push(tabBar);
+    }
+    case K::createAuction: {
+        if (!route.create) break;
+        bidFlow_ = MarketsPlaySmartAuctionBidCoordinator::create(*route.create, c.makeBidContainer());
+        return ui::Transition::present(bidFlow_->rootViewController());
+    }
+    case K::raise: {
+        if (!route.raising) break;
+        bidFlow_ = MarketsPlaySmartAuctionBidCoordinator::raise(*route.raising, c.makeBidContainer());
+        return ui::Transition::present(bidFlow_->rootViewController());
+    }
+    case K::teamDetail:
+        if (!route.movements || !route.team) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
+            c.makeTeamMovementDetailViewModel(*route.movements, *route.team, route.listType, weakRouter())));
+    case K::playerDetail:
+        if (!route.movements || !route.player) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
+            c.makePlayerMovementDetailViewModel(*route.movements, *route.player, route.listType, weakRouter())));
+    case K::auctionDetail:
+        if (!route.closedDetail) break;
+        return ui::Transition::present(std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
+            c.makeAuctionDetailViewModel(*route.closedDetail)));
+    case K::createPopup: {
+        if (!route.created) break;
+        auto popup = std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(c.makeCreatePopupViewModel(*route.created));
+        // The bid flow goes first, then the popup shows over the market.
+        return ui::Transition::multiple({ui::Transition::dismiss(), ui::Transition::present(popup)});
+    }
+    case K::popup:
+        if (!route.popupViewModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupViewModel));
+    case K::rosterRules:
+        if (!route.rosterInfo || !route.rosterOptions) break;
+        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(
+            c.makeRosterRulesViewModel(*route.rosterInfo, *route.rosterOptions)));
+    case K::myRoster: {
+        if (!route.rosterInfo) break;
+        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(MarketsType::smartAuction, *route.rosterInfo,
+                                                                    c.playersRepository,
+                                                                    marketsAuctionIsVelandra(*c.leagueRepository),
+                                                                    route.underOptions);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
+    }
+    case K::rules: return adaptiveNavigationTransition(c.makeRulesController());
+    // With nothing presented (a round lookup can fail before any flow shows) this does nothing.
+    case K::dismiss: return ui::Transition::dismiss();
+    case K::pop: return ui::Transition::pop();
+    }
+    return ui::Transition::none();
+}
 
 } // namespace drovo

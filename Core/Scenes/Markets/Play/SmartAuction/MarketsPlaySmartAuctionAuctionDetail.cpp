@@ -1,0 +1,368 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::optional<MarketsPlayUnderViewModel> auctionDetailUnder(std::optional<std::int64_t> limit, std::int64_t age) {
+    if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
+    return std::nullopt;
+}
+
+template <class V>
+std::shared_ptr<V> auctionDetailOutlet(ui::View& parent, const std::string& owner, const std::string& name, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->setFrame(frame);
+    view->accessibilityIdentifier = owner + "." + name;
+    parent.addSubview(view);
+    return view;
+}
+
+ui::ImagePtr templateImage(const std::string& name) {
+    auto image = ui::Image::named(name);
+    return image ? image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate) : nullptr;
+}
+
+} // namespace
+
+MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::MarketsPlaySmartAuctionMovementsAuctionDetailUseCases(
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlayRepository> players)
+    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)) {}
+
+std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData>
+MarketsPlaySmartAuctionMovementsAuctionDetailUseCases::headerData(const MarketsPlaySmartAuctionClosedDetail& detail) const {
+    auto player = playersRepository->player(detail.auction.playerId);
+    if (!player) return std::nullopt;
+    MarketsPlaySmartAuctionMovementsAuctionDetailHeaderData data;
+    data.auction = detail.auction;
+    data.team = leagueRepository->team(detail.auction.teamId);
+    data.isUserTeam = data.team && data.team->id == userRepository->teamId();
+    data.player = *player;
+    return data;
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
+    const MarketsPlaySmartAuctionClosedDetail& detail, bool isVelandra,
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> cases)
+    : useCases(std::move(cases)) {
+    const auto& league = *useCases->leagueRepository;
+    const auto limit = league.underLimit();
+    if (auto data = useCases->headerData(detail)) {
+        MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel header;
+        header.playerName = data->player.name;
+        header.teamName = data->player.teamName;
+        header.playerImageURL = data->player.imageURL;
+        const auto roles = isVelandra ? data->player.velandraRolesAsMarketsRoles() : data->player.classicRolesAsMarketsRoles();
+        MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role* badges[] = {&header.firstRole, &header.secondRole,
+                                                                                     &header.thirdRole};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (k < roles.size()) *badges[k] = {color(roles[k]), abbreviation(roles[k]), false};
+            // A missing first badge stays visible, empty.
+            else *badges[k] = {ui::Color::clear(), "", k > 0};
+        }
+        header.containerColor = assetColor(data->isUserTeam ? "D" : "primaryContainer");
+        header.contentColor = assetColor(data->isUserTeam ? "onPrimary" : "onPrimaryContainer");
+        if (data->team) header.winningTeamName = data->team->name;
+        header.winningBid = std::to_string(data->auction.winningBid);
+        header.underViewModel = auctionDetailUnder(limit, data->player.age);
+        headerViewModel_ = std::move(header);
+    }
+
+    const bool velandraLeague = league.leagueType() == LeagueType::velandra;
+    if (auto released = useCases->playersRepository->player(detail.auction.promiseReleasePlayerId)) {
+        MarketsPlaySmartAuctionMovementsAuctionDetailCellType row;
+        row.releasedPlayer.emplace(MarketsPlayReleasablePlayer{*released, detail.auction.promiseReleaseValue, 0}, limit,
+                                   velandraLeague);
+        dataSource_.push_back({MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::releasedPlayer, {std::move(row)}});
+    }
+
+    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids, {}};
+    const auto userTeam = useCases->userRepository->teamId();
+    for (const auto& offer : detail.bids) {
+        auto team = league.team(offer.teamId);
+        if (!team) continue;
+        const bool isUser = team->id == userTeam;
+        MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
+        row.teamName = team->name;
+        row.date = dateString(offer.endDate, "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current());
+        row.bidValue = std::to_string(offer.value);
+        if (offer.isWinningBid && isUser) {
+            row.bidContainerColor = assetColor("D");
+            row.bidContentColor = assetColor("onPrimary");
+        } else if (offer.isWinningBid) {
+            row.bidContainerColor = assetColor("primaryContainer");
+            row.bidContentColor = assetColor("primary");
+        } else {
+            row.bidContainerColor = assetColor("surface2");
+            row.bidContentColor = assetColor("onSurface");
+        }
+        row.isUserTeamIconHidden = !isUser;
+        row.isTeamIndicatorHidden = isUser;
+        bids.items.push_back({std::nullopt, std::move(row)});
+    }
+    dataSource_.push_back(std::move(bids));
+}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
+makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(const MarketsPlaySmartAuctionClosedDetail& closedDetail,
+                                                           std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                                           std::shared_ptr<MarketsUserRepository> userRepository,
+                                                           std::shared_ptr<MarketsPlayRepository> playersRepository) {
+    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
+    auto useCases = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases>(
+        std::move(leagueRepository), std::move(userRepository), std::move(playersRepository));
+    return std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>(closedDetail, isVelandra,
+                                                                                   std::move(useCases));
+}
+
+// ---- views
+
+namespace {
+constexpr const char* headerName = "MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader";
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(
+    ui::Rect frame)
+    : ui::View(frame) {
+    playerImageView = auctionDetailOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
+    firstRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "firstRoleContainer", {135, 100, 36, 20});
+    firstRoleLabel = auctionDetailOutlet<ui::Label>(*firstRoleContainer, headerName, "firstRoleLabel", {0, 0, 36, 20});
+    secondRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "secondRoleContainer", {177, 100, 36, 20});
+    secondRoleLabel = auctionDetailOutlet<ui::Label>(*secondRoleContainer, headerName, "secondRoleLabel", {0, 0, 36, 20});
+    thirdRoleContainer = auctionDetailOutlet<ui::View>(*this, headerName, "thirdRoleContainer", {219, 100, 36, 20});
+    thirdRoleLabel = auctionDetailOutlet<ui::Label>(*thirdRoleContainer, headerName, "thirdRoleLabel", {0, 0, 36, 20});
+    playerNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "playerNameLabel", {16, 128, 358, 28});
+    teamNameLabel = auctionDetailOutlet<ui::Label>(*this, headerName, "teamNameLabel", {16, 158, 358, 20});
+    underView = auctionDetailOutlet<MarketsPlayUnderView>(*this, headerName, "underView", {175, 180, 40, 16});
+    winningBidContainer = auctionDetailOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
+    winningBidTitleLabel = auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
+    winningBidTeamIcon = auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
+    winningBidTeamNameLabel =
+        auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTeamNameLabel", {32, 26, 200, 20});
+    winningBidCreditsLabel =
+        auctionDetailOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidCreditsLabel", {260, 14, 60, 24});
+    winningBidCreditsIcon =
+        auctionDetailOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidCreditsIcon", {324, 16, 20, 20});
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() =
+    default;
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
+    const MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel& model) {
+    playerNameLabel->setText(model.playerName);
+    teamNameLabel->setText(model.teamName);
+    playerImageView->fetchImage(model.playerImageURL, pictoran::ImageDownloader::shared());
+    firstRoleContainer->setBackgroundColor(model.firstRole.color);
+    firstRoleLabel->setText(model.firstRole.text);
+    secondRoleContainer->setBackgroundColor(model.secondRole.color);
+    secondRoleLabel->setText(model.secondRole.text);
+    secondRoleContainer->setHidden(model.secondRole.isHidden);
+    thirdRoleContainer->setBackgroundColor(model.thirdRole.color);
+    thirdRoleLabel->setText(model.thirdRole.text);
+    thirdRoleContainer->setHidden(model.thirdRole.isHidden);
+    winningBidContainer->setBackgroundColor(model.containerColor);
+    winningBidTitleLabel->setText("Miglior offerta");
+    winningBidTitleLabel->textColor = model.contentColor;
+    winningBidTeamNameLabel->setText(model.winningTeamName.value_or(""));
+    winningBidTeamNameLabel->textColor = model.contentColor.withAlpha(0.7);
+    winningBidTeamIcon->image = templateImage("markets_play_team_icon");
+    winningBidTeamIcon->setTintColor(model.contentColor.withAlpha(0.7));
+    winningBidCreditsLabel->setText(model.winningBid);
+    winningBidCreditsLabel->textColor = model.contentColor;
+    winningBidCreditsIcon->image = templateImage("markets_play_credits_icon");
+    winningBidCreditsIcon->setTintColor(model.contentColor);
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() {
+    setFrame({0, 0, 390, 64});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    userTeamIcon = auctionDetailOutlet<ui::ImageView>(content, typeName, "userTeamIcon", {16, 22, 20, 20});
+    userTeamIcon->image = ui::Image::named("markets_play_user_team_icon");
+    teamIndicator = auctionDetailOutlet<ui::View>(content, typeName, "teamIndicator", {22, 28, 8, 8});
+    teamNameLabel = auctionDetailOutlet<ui::Label>(content, typeName, "teamNameLabel", {48, 10, 220, 22});
+    dateLabel = auctionDetailOutlet<ui::Label>(content, typeName, "dateLabel", {48, 34, 220, 18});
+    bidContainer = auctionDetailOutlet<ui::View>(content, typeName, "bidContainer", {290, 16, 84, 32});
+    bidLabel = auctionDetailOutlet<ui::Label>(*bidContainer, typeName, "bidLabel", {8, 4, 48, 24});
+    creditsIcon = auctionDetailOutlet<ui::ImageView>(*bidContainer, typeName, "creditsIcon", {58, 6, 20, 20});
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::~MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() = default;
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::configure(
+    const MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel& model) {
+    teamNameLabel->setText(model.teamName);
+    dateLabel->setText(model.date);
+    bidLabel->setText(model.bidValue);
+    bidLabel->textColor = model.bidContentColor;
+    bidContainer->setBackgroundColor(model.bidContainerColor);
+    creditsIcon->image = templateImage("markets_play_credits_icon");
+    creditsIcon->setTintColor(model.bidContentColor);
+    userTeamIcon->setHidden(model.isUserTeamIconHidden);
+    teamIndicator->setHidden(model.isTeamIndicatorHidden);
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() {
+    setFrame({0, 0, 390, 120});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    titleLabel = auctionDetailOutlet<ui::Label>(content, typeName, "titleLabel", {16, 8, 358, 20});
+    titleLabel->setText("Calciatore svincolato");
+    playerContainer = auctionDetailOutlet<ui::View>(content, typeName, "playerContainer", {16, 32, 358, 80});
+    playerContainer->layer().borderWidth = 1;
+    playerContainer->layer().borderColor = assetColor("surface2");
+    playerView = auctionDetailOutlet<MarketsPlayPlayerView>(*playerContainer, typeName, "playerView", {8, 8, 64, 64});
+    playerNameLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "playerNameLabel", {80, 12, 180, 22});
+    teamAbbreviationLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "teamAbbreviationLabel", {80, 36, 180, 18});
+    underView = auctionDetailOutlet<MarketsPlayUnderView>(*playerContainer, typeName, "underView", {80, 56, 40, 16});
+    releaseValueLabel = auctionDetailOutlet<ui::Label>(*playerContainer, typeName, "releaseValueLabel", {270, 28, 56, 24});
+    creditsIcon = auctionDetailOutlet<ui::ImageView>(*playerContainer, typeName, "creditsIcon", {328, 30, 20, 20});
+    creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() =
+    default;
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::configure(
+    const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    releaseValueLabel->setText(model.releaseValue);
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::
+    MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader() {
+    setFrame({0, 0, 390, 36});
+    label = auctionDetailOutlet<ui::Label>(*contentView(), typeName, "label", {16, 8, 358, 20});
+    label->setText("Riepilogo offerte");
+}
+
+// ---- screen
+
+namespace {
+
+using AuctionDetailDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionMovementsAuctionDetailSection>;
+
+std::shared_ptr<ui::TableViewCell> auctionDetailCell(ui::TableView& table, ui::IndexPath path,
+                                                     const MarketsPlaySmartAuctionMovementsAuctionDetailCellType& row) {
+    if (row.bid) {
+        auto cell = table.dequeue<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(
+            MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::typeName, path);
+        if (cell) cell->configure(*row.bid);
+        return cell;
+    }
+    auto cell = table.dequeue<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(
+        MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::typeName, path);
+    if (cell && row.releasedPlayer) cell->configure(*row.releasedPlayer);
+    return cell;
+}
+
+} // namespace
+
+struct MarketsPlaySmartAuctionMovementsAuctionDetailController::State {
+    std::shared_ptr<AuctionDetailDataSource> dataSource;
+};
+
+MarketsPlaySmartAuctionMovementsAuctionDetailController::MarketsPlaySmartAuctionMovementsAuctionDetailController(
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_unique<State>()) {
+    state_->dataSource = std::make_shared<AuctionDetailDataSource>(
+        [](AuctionDetailDataSource&, ui::TableView& table, ui::IndexPath path,
+           const MarketsPlaySmartAuctionMovementsAuctionDetailCellType& row) { return auctionDetailCell(table, path, row); });
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
+}
+
+MarketsPlaySmartAuctionMovementsAuctionDetailController::~MarketsPlaySmartAuctionMovementsAuctionDetailController() = default;
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(assetColor("surface"));
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 56, 390, 788}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableHeaderView = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader>();
+    closeButton = auctionDetailOutlet<ui::Button>(*root, typeName, "closeButton", {334, 8, 40, 40});
+    closeButton->setImage(ui::Image::named("markets_close_icon"));
+    root->addSubview(tableView);
+    setView(root);
+}
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailController::viewDidLoad() {
+    setupTableView();
+    BaseViewController::viewDidLoad();
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    closeButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->dismiss(true);
+    });
+}
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    const auto bounds = view()->bounds();
+    tableView->setFrame({0, 56, bounds.width(), std::max(0.0, bounds.height() - 56)});
+}
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailController::setupTableView() {
+    tableView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    tableView->registerClass<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(
+        MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::typeName);
+    tableView->registerClass<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(
+        MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::typeName);
+    tableView->registerHeaderFooterClass<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader>(
+        MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::typeName);
+    tableView->setTableHeaderView(tableHeaderView);
+    tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+}
+
+void MarketsPlaySmartAuctionMovementsAuctionDetailController::bindOutputs() {
+    if (const auto& header = viewModel->headerViewModel()) tableHeaderView->configure(*header);
+    disposeBag.insert(ui::bindSections(rx::Observable<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::Sections>::just(
+                                           viewModel->dataSource()),
+                                       tableView, state_->dataSource));
+}
+
+std::shared_ptr<ui::View> MarketsPlaySmartAuctionMovementsAuctionDetailController::viewForHeader(ui::TableView& table,
+                                                                                                 int section) {
+    const auto& sections = viewModel->dataSource();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
+    if (sections[static_cast<std::size_t>(section)].type != MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids)
+        return nullptr;
+    return table.dequeueReusableHeaderFooterView(MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::typeName);
+}
+
+std::optional<double> MarketsPlaySmartAuctionMovementsAuctionDetailController::heightForHeader(ui::TableView&, int section) {
+    const auto& sections = viewModel->dataSource();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return 1;
+    return sections[static_cast<std::size_t>(section)].type == MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids
+               ? 36.0
+               : 1.0;
+}
+
+} // namespace drovo

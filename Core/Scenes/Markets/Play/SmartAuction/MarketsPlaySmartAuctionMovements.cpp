@@ -1,0 +1,320 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/TabSwipeSkin.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+MarketsPlayMovementsListType marketsPlayMovementsListType(MarketsPlaySmartAuctionMovementsListType type) {
+    return type == MarketsPlaySmartAuctionMovementsListType::auctions ? MarketsPlayMovementsListType::movements
+                                                                      : MarketsPlayMovementsListType::releasedPlayers;
+}
+
+MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListType(MarketsPlayMovementsListType type) {
+    return type == MarketsPlayMovementsListType::movements ? MarketsPlaySmartAuctionMovementsListType::auctions
+                                                           : MarketsPlaySmartAuctionMovementsListType::releasedPlayers;
+}
+
+std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(const std::vector<MarketsPlaySmartAuctionClosedDTO>& records) {
+    std::vector<MarketsPlayMovementDTO> out;
+    out.reserve(records.size());
+    for (const auto& record : records) {
+        auto value = fnd::json::encodeValue(record);
+        out.push_back(MarketsPlayMovementDTO{value ? value.value() : fnd::Value(fnd::Value::Object{})});
+    }
+    return out;
+}
+
+MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
+    MarketsPlayMovementsResponse out;
+    if (response.auct) out.items = marketsPlayMovementRecords(*response.auct);
+    out.lastId = response.lstid;
+    return out;
+}
+
+MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(const MarketsPlayMovementsResponse& response) {
+    MarketsPlaySmartAuctionMovementsResponse out;
+    if (response.items) {
+        out.auct.emplace();
+        for (const auto& record : *response.items) {
+            auto text = fnd::json::encode(record.json);
+            if (!text) continue;
+            auto decoded = fnd::json::decode<MarketsPlaySmartAuctionClosedDTO>(text.value());
+            if (decoded) out.auct->push_back(decoded.value());
+        }
+    }
+    out.lstid = response.lastId;
+    return out;
+}
+
+// ---- the list's paging
+
+MarketsPlaySmartAuctionMovementsListAdapter::MarketsPlaySmartAuctionMovementsListAdapter(
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> inner)
+    : repository(std::move(inner)) {}
+
+const MarketsPlayMovementsListNetworkRepository::Movements& MarketsPlaySmartAuctionMovementsListAdapter::items() const {
+    items_ = marketsPlayMovementRecords(repository->items());
+    return items_;
+}
+
+bool MarketsPlaySmartAuctionMovementsListAdapter::hasMore() const { return repository->hasMore(); }
+bool MarketsPlaySmartAuctionMovementsListAdapter::isLoading() const { return repository->isLoading(); }
+
+rx::Observable<fnd::Result<MarketsPlayMovementsListNetworkRepository::Movements>>
+MarketsPlaySmartAuctionMovementsListAdapter::loadFirstPage() {
+    using Records = MarketsPlaySmartAuctionMovementsListNetworkRepository::Records;
+    return repository->reload().map([](const fnd::Result<Records>& result) -> fnd::Result<Movements> {
+        if (!result) return result.error();
+        return marketsPlayMovementRecords(result.value());
+    });
+}
+
+rx::Observable<MarketsPlayMovementsListNetworkRepository::Movements> MarketsPlaySmartAuctionMovementsListAdapter::loadNextPage() {
+    using Records = MarketsPlaySmartAuctionMovementsListNetworkRepository::Records;
+    return repository->loadNextPage().map([](const Records& records) { return marketsPlayMovementRecords(records); });
+}
+
+namespace {
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sharedPage(
+    const rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>>& page) {
+    return page.map([](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result)
+                        -> fnd::Result<MarketsPlayMovementsResponse> {
+        if (!result) return result.error();
+        return marketsPlayMovementsResponse(result.value());
+    });
+}
+
+} // namespace
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySmartAuctionMovementsListAdapter::teamMovements(
+    const std::string& division, const std::string& marketId, std::int64_t teamId) {
+    return sharedPage(repository->teamMovements(division, marketId, teamId));
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySmartAuctionMovementsListAdapter::playerMovements(
+    const std::string& division, const std::string& marketId, std::int64_t playerId) {
+    return sharedPage(repository->playerMovements(division, marketId, playerId));
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionMovementsListAdapter::deleteMovement(const std::string& division,
+                                                                                          const std::string& marketId,
+                                                                                          const std::string& movementId) {
+    // A second confirmation while a cancel runs waits for the same answer.
+    if (deletion_) return *deletion_;
+    std::weak_ptr<MarketsPlaySmartAuctionMovementsListAdapter> weak = weak_from_this();
+    auto stream = repository->deleteMovement(division, marketId, movementId)
+                      .take(1)
+                      .map([weak](const fnd::VoidResult& result) {
+                          if (auto self = weak.lock()) self->deletion_.reset();
+                          return result;
+                      })
+                      .share(1);
+    deletion_ = stream;
+    return stream;
+}
+
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> MarketsPlaySmartAuctionMovementsListAdapter::auctionDetail(
+    const std::string& division, const std::string& marketId, const std::string& movementId) {
+    return repository->closedAuctionDetail(division, marketId, movementId);
+}
+
+// ---- the list
+
+MarketsPlaySmartAuctionMovementsListViewModel::MarketsPlaySmartAuctionMovementsListViewModel(
+    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay,
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository,
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> cases, LeagueType leagueType,
+    MarketsPlaySmartAuctionMovementsListType listType)
+    : MarketsPlayMovementsListViewModel(
+          relay.asObservable().map([](const MarketsPlaySmartAuctionItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+              return std::make_shared<const MarketsPlaySmartAuctionItem>(item);
+          }),
+          std::make_shared<MarketsPlaySmartAuctionMovementsListAdapter>(repository), cases->leagueRepository,
+          MarketsPlayMovementsListUseCases{
+              cases->leagueRepository, cases->userRepository, cases->playRepository,
+              std::make_shared<MarketsPlaySmartAuctionMovementsRouter<ui::StrongRouter<MarketsPlaySmartAuctionRoute>>>(
+                  cases->router)},
+          leagueType, marketsPlayMovementsListType(listType)),
+      itemRelay(std::move(relay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {}
+
+// ---- the tabs
+
+class MarketsPlaySmartAuctionMovementsContainerController::Pages : public ui::TabSwipeDelegate {
+public:
+    explicit Pages(MarketsPlaySmartAuctionMovementsContainerController& owner) : owner_(owner) {}
+    std::shared_ptr<ui::ViewController> viewControllerAt(ui::TabSwipeController&, std::size_t index) override {
+        return index < owner_.controllers.size() ? owner_.controllers[index] : nullptr;
+    }
+
+private:
+    MarketsPlaySmartAuctionMovementsContainerController& owner_;
+};
+
+MarketsPlaySmartAuctionMovementsContainerController::MarketsPlaySmartAuctionMovementsContainerController(
+    std::vector<std::shared_ptr<ui::ViewController>> pages)
+    : MarketsPlayMovementsContainerController(std::move(pages)) {}
+
+MarketsPlaySmartAuctionMovementsContainerController::~MarketsPlaySmartAuctionMovementsContainerController() = default;
+
+void MarketsPlaySmartAuctionMovementsContainerController::setupTabs() {
+    if (hasLoadedTabs) return;
+    const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
+    const double width = phone ? 0 : tabContainerView->bounds().width();
+    pages_ = std::make_shared<Pages>(*this);
+    tabSwipeItem = ui::TabSwipeController::create(
+        {localizedString("markets.smart_auction.movements_auctions"), localizedString("markets_play.movements.releases")},
+        pages_);
+    if (tabSwipeItem) {
+        applyStyle(*tabSwipeItem, TabSwipeSkin::surface(), true, phone, 2, width);
+        tabSwipeItem->insertIntoRootViewController(shared_from_this(), tabContainerView);
+    }
+    hasLoadedTabs = true;
+}
+
+// ---- one team's or player's movements
+
+MarketsPlaySmartAuctionMovementDetailServiceAdapter::MarketsPlaySmartAuctionMovementDetailServiceAdapter(
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> inner)
+    : service(std::move(inner)) {}
+
+const std::optional<std::string>& MarketsPlaySmartAuctionMovementDetailServiceAdapter::lastId() const {
+    return service->lastId();
+}
+
+void MarketsPlaySmartAuctionMovementDetailServiceAdapter::setLastId(std::optional<std::string> cursor) {
+    service->setLastId(std::move(cursor));
+}
+
+void MarketsPlaySmartAuctionMovementDetailServiceAdapter::requestPage(const dispatch::QueuePtr& queue,
+                                                                      const dispatch::QueuePtr& completionQueue,
+                                                                      Completion completion) const {
+    service->requestPage(queue, completionQueue,
+                         [completion](fnd::Result<MarketsPlaySmartAuctionMovementsResponse> page) {
+                             if (!page) return completion(page.error());
+                             completion(marketsPlayMovementsResponse(page.value()));
+                         });
+}
+
+struct MarketsPlaySmartAuctionMovementDetailViewModel::Opening : std::enable_shared_from_this<Opening> {
+    std::string division;
+    std::string marketId;
+    ui::WeakRouter<MarketsPlaySmartAuctionRoute> router;
+    rx::PublishRelay<std::string> selectedAuctionId;
+    rx::ReplaySubject<bool> overlay = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<MarketsPlayMovementsToast> toast = rx::ReplaySubject<MarketsPlayMovementsToast>::create(1);
+    rx::SerialDisposable request;
+    rx::DisposeBag disposeBag;
+    Opening(std::string d, std::string m, ui::WeakRouter<MarketsPlaySmartAuctionRoute> r)
+        : division(std::move(d)), marketId(std::move(m)), router(std::move(r)) {}
+    ~Opening() { request.dispose(); }
+
+    void open(const std::string& auctionId) {
+        overlay.onNext(true);
+        std::weak_ptr<Opening> weak = weak_from_this();
+        // The newest tap wins: the serial slot drops an older answer.
+        request.set(marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId)
+                        .observeOn(rx::MainScheduler::instance())
+                        .take(1)
+                        .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->overlay.onNext(false);
+                            if (!result) {
+                                self->toast.onNext(std::pair{ToastView::ToastType::marketsError,
+                                                             marketsErrorMessage(result.error())});
+                                return;
+                            }
+                            self->router.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(result.value()));
+                        }));
+    }
+};
+
+MarketsPlaySmartAuctionMovementDetailViewModel::MarketsPlaySmartAuctionMovementDetailViewModel(
+    const MarketsPlaySmartAuctionMovementsResponse& response, MarketsPlayMovementDetailType type,
+    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+    std::shared_ptr<MarketsUserRepository> userRepository, MarketsPlayMovementDetailUseCases useCases,
+    const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router)
+    : MarketsPlayMovementDetailViewModel(marketsPlayMovementsResponse(response), std::move(type), std::move(networkRepository),
+                                         std::move(userRepository), std::move(useCases), MarketsType::smartAuction),
+      opening_(std::make_shared<Opening>(item.division, item.id, std::move(router))) {
+    std::weak_ptr<Opening> weak = opening_;
+    opening_->selectedAuctionId
+        .subscribe([weak](const std::string& id) {
+            if (auto self = weak.lock()) self->open(id);
+        })
+        .disposed(opening_->disposeBag);
+}
+
+MarketsPlaySmartAuctionMovementDetailViewModel::~MarketsPlaySmartAuctionMovementDetailViewModel() = default;
+
+rx::PublishRelay<std::string>& MarketsPlaySmartAuctionMovementDetailViewModel::selectedAuctionId() const {
+    return opening_->selectedAuctionId;
+}
+
+rx::Observable<bool> MarketsPlaySmartAuctionMovementDetailViewModel::showFullScreenActivityIndicator() const {
+    return opening_->overlay.asObservable();
+}
+
+rx::Observable<MarketsPlayMovementsToast> MarketsPlaySmartAuctionMovementDetailViewModel::toastMessage() const {
+    return opening_->toast.asObservable();
+}
+
+MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovementDetailController(
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> model)
+    : MarketsPlayMovementDetailController(model), smartAuctionViewModel(std::move(model)) {}
+
+void MarketsPlaySmartAuctionMovementDetailController::bindOutputs() {
+    MarketsPlayMovementDetailController::bindOutputs();
+    smartAuctionViewModel->showFullScreenActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    smartAuctionViewModel->toastMessage()
+        .subscribe([](const MarketsPlayMovementsToast& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlaySmartAuctionMovementDetailController::bindInputs() {
+    MarketsPlayMovementDetailController::bindInputs();
+    std::weak_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> weakModel = smartAuctionViewModel;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    tableView->itemSelected()
+        .subscribe([weakModel, weakTable](const ui::IndexPath& path) {
+            auto model = weakModel.lock();
+            auto table = weakTable.lock();
+            if (!model || !table) return;
+            table->deselectRow(path, true);
+            // The rows shown are the table's: read the tapped one's auction from the latest sections.
+            std::optional<std::string> id;
+            auto subscription = model->dataSource().take(1).subscribe(
+                [&](const MarketsPlayMovementDetailViewModel::Sections& sections) {
+                    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
+                    const auto& items = sections[static_cast<std::size_t>(path.section)].items;
+                    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+                    std::visit([&](const auto& row) { id = row.movementId; }, items[static_cast<std::size_t>(path.item)]);
+                });
+            subscription.dispose();
+            if (id) model->selectedAuctionId().accept(*id);
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo

@@ -1,0 +1,181 @@
+#pragma once
+// The movements tab of a smart-auction market: the shared movements list,
+// row, screens and detail over the market's own endpoints. The market's
+// records reach the shared screens as JSON objects ("eDate" as the closing
+// moment), and the shared router's calls become the market's routes.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class MarketsPlaySmartAuctionMovementsListNetworkRepository;
+class MarketsPlaySmartAuctionMovementDetailService;
+struct MarketsPlaySmartAuctionClosedDTO;
+
+// The market's rows are the shared movement rows.
+using MarketsPlaySmartAuctionMovementsCell = MarketsPlayMovementCell;
+using MarketsPlaySmartAuctionMovementsCellViewModel = MarketsPlayMovementCellViewModel;
+
+CORE_EXPORT MarketsPlayMovementsListType marketsPlayMovementsListType(MarketsPlaySmartAuctionMovementsListType type);
+CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListType(MarketsPlayMovementsListType type);
+// A page as the shared screens read it, and back.
+CORE_EXPORT MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response);
+CORE_EXPORT MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(
+    const MarketsPlayMovementsResponse& response);
+CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
+    const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
+
+// The shared list's paging over the market's repository. A cancel asked
+// while one runs joins it: only one request reaches the server.
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsListAdapter
+    : public MarketsPlayMovementsListNetworkRepository,
+      public std::enable_shared_from_this<MarketsPlaySmartAuctionMovementsListAdapter> {
+public:
+    explicit MarketsPlaySmartAuctionMovementsListAdapter(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository);
+    const Movements& items() const override;
+    bool hasMore() const override;
+    bool isLoading() const override;
+    std::string dateKey() const override { return "eDate"; }
+    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
+    rx::Observable<Movements> loadNextPage() override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
+                                                                           const std::string& marketId,
+                                                                           std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
+                                                                             const std::string& marketId,
+                                                                             std::int64_t playerId) override;
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& movementId) override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
+                                                                                  const std::string& marketId,
+                                                                                  const std::string& movementId) override;
+
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository;
+
+private:
+    mutable Movements items_;
+    std::optional<rx::Observable<fnd::VoidResult>> deletion_;
+};
+
+// The shared screens' navigation as the market's routes.
+template <class Router>
+class MarketsPlaySmartAuctionMovementsRouter : public MarketsPlayMovementsRouter {
+public:
+    explicit MarketsPlaySmartAuctionMovementsRouter(Router router) : router_(std::move(router)) {}
+    void popup(const std::shared_ptr<PopupViewModel>& popup) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::popup(popup));
+    }
+    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
+                    MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::teamDetail(
+            std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response)),
+            team, marketsPlaySmartAuctionMovementsListType(listType)));
+    }
+    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+                      MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::playerDetail(
+            std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response)),
+            player, marketsPlaySmartAuctionMovementsListType(listType)));
+    }
+    void auctionDetail(const MarketsPlaySmartAuctionClosedDetail& detail) override {
+        router_.trigger(MarketsPlaySmartAuctionRoute::auctionDetail(detail));
+    }
+
+private:
+    Router router_;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsListViewModel : public MarketsPlayMovementsListViewModel {
+public:
+    MarketsPlaySmartAuctionMovementsListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
+                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository,
+                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases,
+                                                  LeagueType leagueType, MarketsPlaySmartAuctionMovementsListType listType);
+
+    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository;
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsListController : public MarketsPlayMovementsListController {
+public:
+    explicit MarketsPlaySmartAuctionMovementsListController(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> viewModel)
+        : MarketsPlayMovementsListController(viewModel) {}
+};
+
+// Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsContainerController : public MarketsPlayMovementsContainerController {
+public:
+    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
+    ~MarketsPlaySmartAuctionMovementsContainerController() override;
+    void setupTabs() override;
+
+private:
+    class Pages;
+    std::shared_ptr<Pages> pages_;
+};
+
+// One team's or player's page after page of the market's endpoint, as the shared detail reads it.
+class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailServiceAdapter : public MarketsPlayMovementDetailService {
+public:
+    explicit MarketsPlaySmartAuctionMovementDetailServiceAdapter(std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service);
+    const std::optional<std::string>& lastId() const override;
+    void setLastId(std::optional<std::string> cursor) override;
+    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                     Completion completion) const override;
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
+};
+
+// The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
+class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayMovementDetailViewModel {
+public:
+    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
+                                                   MarketsPlayMovementDetailType type,
+                                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
+                                                   std::shared_ptr<MarketsUserRepository> userRepository,
+                                                   MarketsPlayMovementDetailUseCases useCases,
+                                                   const MarketsPlaySmartAuctionItem& item,
+                                                   ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
+    ~MarketsPlaySmartAuctionMovementDetailViewModel() override;
+
+    // Input: the tapped row's auction.
+    rx::PublishRelay<std::string>& selectedAuctionId() const;
+    // Outputs.
+    rx::Observable<bool> showFullScreenActivityIndicator() const;
+    rx::Observable<MarketsPlayMovementsToast> toastMessage() const;
+
+private:
+    struct Opening;
+    std::shared_ptr<Opening> opening_;
+};
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayMovementDetailController {
+public:
+    explicit MarketsPlaySmartAuctionMovementDetailController(
+        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> viewModel);
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> smartAuctionViewModel;
+};
+
+} // namespace drovo

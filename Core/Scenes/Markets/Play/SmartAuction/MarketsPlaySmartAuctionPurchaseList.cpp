@@ -1,0 +1,358 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseList.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
+                                                                        bool isOtherDivision, bool isListEmpty) {
+    using S = MarketsPlaySmartAuctionState;
+    constexpr const char* cart = "markets_placeholder_cart";
+    constexpr const char* otherDivision = "Non puoi partecipare al mercato di un'altra divisione";
+    switch (state) {
+    case S::noRemainingRounds: return {"Nessuna tornata in programma", cart, false};
+    case S::paused:
+        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.paused_generic"), cart, false};
+    case S::closed:
+        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.closed_generic"), cart, false};
+    case S::running: break;
+    }
+    if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
+    return {"", "", true};
+}
+
+struct MarketsPlaySmartAuctionPurchaseViewModel::State : std::enable_shared_from_this<State> {
+    MarketsPlaySmartAuctionPurchaseViewModel* owner = nullptr;
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
+
+    rx::PublishRelay<bool> isOnScreen;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
+    MarketsPlaySmartAuctionCreateResultRelay createResultRelay;
+
+    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource =
+        rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
+        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<MarketsPlaySmartAuctionState> state = rx::ReplaySubject<MarketsPlaySmartAuctionState>::create(1);
+    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
+    rx::ReplaySubject<MarketsPlaySmartAuctionToast> toast = rx::ReplaySubject<MarketsPlaySmartAuctionToast>::create(1);
+
+    std::optional<bool> onScreen;
+    std::optional<MarketsPlaySmartAuctionState> lastState;
+    bool hasList = false, hasActions = false, isListEmpty = false;
+    std::int64_t credits = 0;
+    rx::SerialDisposable rosterRequest, listRequest, roundRequest;
+    rx::DisposeBag disposeBag;
+
+    ~State() {
+        for (auto* d : {&rosterRequest, &listRequest, &roundRequest}) d->dispose();
+    }
+
+    bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
+
+    template <class T, class F>
+    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
+        std::weak_ptr<State> weak = weak_from_this();
+        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
+            if (auto self = weak.lock()) onAnswer(*self, answer);
+        }));
+    }
+
+    void publishEmpty() {
+        if (!lastState) return;
+        const auto item = owner->itemRelay.value();
+        emptyViewModel.onNext(marketsPlaySmartAuctionPurchaseEmptyViewModel(*lastState, owner->userRepository->isOtherDivision(item),
+                                                                           hasList && isListEmpty));
+    }
+
+    void refresh() {
+        const auto item = owner->itemRelay.value();
+        const auto current = item.state();
+        lastState = current;
+        state.onNext(current);
+        areFiltersHidden.onNext(current != MarketsPlaySmartAuctionState::running);
+        publishEmpty();
+        if (!onScreen) return;
+        if (current != MarketsPlaySmartAuctionState::running || !*onScreen) {
+            showActivityIndicator.onNext(false);
+            return;
+        }
+        showActivityIndicator.onNext(true);
+        request(rosterRequest, owner->useCase->rosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
+            self.rosterInfo.onNext(info);
+            if (!info) return;
+            self.credits = info->availableCredits;
+            auto options = self.owner->itemRelay.value().rosterOptions;
+            options.playersPerRole = info->playersInRole;
+            self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
+        });
+        const bool velandra = isVelandra();
+        request(listRequest, owner->repository->freeAgents(item.division, item.id, velandra),
+                [velandra](State& self, const fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>& result) {
+                    // A failed load keeps the rows shown.
+                    if (!result) return self.showActivityIndicator.onNext(false);
+                    self.owner->filter->update(MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
+                        result.value(), self.owner->itemRelay.value(), velandra));
+                    self.hasList = true;
+                    self.rebuild();
+                });
+    }
+
+    void rebuild() {
+        if (!hasList || !hasActions) return;
+        const auto& filter = *owner->filter;
+        const bool velandra = isVelandra();
+        const auto limit = owner->leagueRepository->underLimit();
+        std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+        for (const auto& player : filter.searchedPlayers())
+            rows.emplace_back(player, velandra, filter.currentSorting(), filter.defaultSorting(), limit);
+        isListEmpty = rows.empty();
+        dataSource.onNext(std::move(rows));
+        showActivityIndicator.onNext(false);
+        publishEmpty();
+    }
+
+    void failed(const fnd::Error& error) {
+        router.trigger(MarketsPlaySmartAuctionRoute::dismiss());
+        toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(error)});
+    }
+
+    void open(const MarketsPlayGenericPurchaseCellViewModel& row) {
+        showActivityIndicator.onNext(true);
+        const auto item = owner->itemRelay.value();
+        const auto player = row.player;
+        request(roundRequest, owner->useCase->getRound(item.division, item.id, player, isVelandra()),
+                [player](State& self, const fnd::Result<MarketsPlayCreateBidRoundModel>& round) {
+                    self.showActivityIndicator.onNext(false);
+                    if (!round) return self.failed(round.error());
+                    MarketsPlaySmartAuctionCreatePayload payload{player, MarketsPlayCreateBidModel::opening(self.credits),
+                                                                 round.value(), self.createResultRelay};
+                    std::weak_ptr<State> weak = self.weak_from_this();
+                    dispatch::Queue::main()->async([weak, payload] {
+                        if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySmartAuctionRoute::createAuction(payload));
+                    });
+                });
+    }
+
+    void created(const fnd::Result<MarketsPlaySmartAuctionCreated>& result) {
+        if (!result) return failed(result.error());
+        std::weak_ptr<State> weak = weak_from_this();
+        const auto value = result.value();
+        dispatch::Queue::main()->async([weak, value] {
+            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySmartAuctionRoute::createPopup(value));
+        });
+        refreshData.accept(rx::Void{});
+    }
+};
+
+MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewModel(
+    rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay, std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repo,
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlaySmartAuctionPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
+    : itemRelay(std::move(relay)), repository(std::move(repo)), leagueRepository(std::move(league)),
+      userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
+      filterViewModel(std::move(barModel)), state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.owner = this;
+    s.router = std::move(router);
+    std::weak_ptr<State> weak = state_;
+    auto with = [weak](auto action) {
+        return [weak, action](const auto& value) {
+            if (auto self = weak.lock()) action(*self, value);
+        };
+    };
+    const bool velandra = s.isVelandra();
+    itemRelay.asObservable()
+        .subscribe(with([velandra](State& self, const MarketsPlaySmartAuctionItem& item) {
+            self.credits = item.remainingCredits;
+            self.summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, velandra, {}));
+        }))
+        .disposed(s.disposeBag);
+    s.isOnScreen.subscribe(with([](State& self, bool shown) { self.onScreen = shown; })).disposed(s.disposeBag);
+    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.selectedCell.subscribe(with([](State& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
+        .disposed(s.disposeBag);
+    s.createResultRelay
+        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySmartAuctionCreated>& result) { self.created(result); }))
+        .disposed(s.disposeBag);
+    filterViewModel->actionsRelay()
+        .subscribe(with([](State& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
+            self.owner->filter->apply(batch);
+            self.hasActions = true;
+            self.rebuild();
+        }))
+        .disposed(s.disposeBag);
+}
+
+MarketsPlaySmartAuctionPurchaseViewModel::~MarketsPlaySmartAuctionPurchaseViewModel() = default;
+
+using PurchaseVM = MarketsPlaySmartAuctionPurchaseViewModel;
+rx::PublishRelay<bool>& PurchaseVM::isOnScreen() const { return state_->isOnScreen; }
+rx::PublishRelay<rx::Void>& PurchaseVM::refreshData() const { return state_->refreshData; }
+rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& PurchaseVM::selectedCell() const { return state_->selectedCell; }
+rx::Observable<bool> PurchaseVM::areFiltersHidden() const { return state_->areFiltersHidden.asObservable(); }
+const MarketsPlaySmartAuctionCreateResultRelay& PurchaseVM::createResultRelay() const { return state_->createResultRelay; }
+rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> PurchaseVM::dataSource() const {
+    return state_->dataSource.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> PurchaseVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
+rx::Observable<std::optional<MarketsPlayRosterInfo>> PurchaseVM::rosterInfo() const { return state_->rosterInfo.asObservable(); }
+rx::Observable<bool> PurchaseVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+rx::Observable<MarketsPlaySmartAuctionState> PurchaseVM::state() const { return state_->state.asObservable(); }
+rx::Observable<MarketsPlaySummaryViewModel> PurchaseVM::summaryViewModel() const { return state_->summary.asObservable(); }
+rx::Observable<MarketsPlaySmartAuctionToast> PurchaseVM::toastMessage() const { return state_->toast.asObservable(); }
+
+// ---- screen
+
+struct MarketsPlaySmartAuctionPurchaseController::Rows : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+    std::weak_ptr<MarketsPlaySmartAuctionPurchaseViewModel> model;
+    int numberOfSections(ui::TableView&) override { return 1; }
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeue<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName, path);
+        if (cell && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            cell->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < 0 || path.item >= static_cast<int>(rows.size())) return;
+        if (auto m = model.lock()) m->selectedCell().accept(rows[static_cast<std::size_t>(path.item)]);
+    }
+};
+
+MarketsPlaySmartAuctionPurchaseController::MarketsPlaySmartAuctionPurchaseController(
+    std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> model)
+    : BaseViewController(ClassName(typeName)), summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
+      summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})), viewModel(std::move(model)),
+      rows_(std::make_shared<Rows>()) {
+    rows_->model = viewModel;
+}
+
+MarketsPlaySmartAuctionPurchaseController::~MarketsPlaySmartAuctionPurchaseController() = default;
+
+void MarketsPlaySmartAuctionPurchaseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, 700});
+    filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 120, 390, 724}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
+    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(filterView);
+    // The summary sits in the bar's third view, 16 points in on every side.
+    filterView->thirdViewContainer->addSubview(summaryView);
+    summaryView->setFrame(filterView->thirdViewContainer->bounds().insetBy({16, 16, 16, 16}));
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
+    icon->image = ui::Image::named("markets_play_filter_summary_icon");
+    summaryButton->addSubview(icon);
+    summaryButton->accessibilityIdentifier = std::string(typeName) + ".summaryButton";
+    filterView->setThirdButton(summaryButton);
+    filterView->scrollView = tableView;
+    setView(root);
+}
+
+void MarketsPlaySmartAuctionPurchaseController::viewDidLoad() {
+    tableView->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
+    tableView->contentInset = {0, 0, 30, 0};
+    tableView->setDataSource(rows_);
+    tableView->setDelegate(rows_);
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsPlaySmartAuctionPurchaseController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlaySmartAuctionPurchaseController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    viewModel->isOnScreen().accept(true);
+    viewModel->refreshData().accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlaySmartAuctionPurchaseController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    viewModel->isOnScreen().accept(false);
+}
+
+void MarketsPlaySmartAuctionPurchaseController::bindOutputs() {
+    filterView->configure(viewModel->filterViewModel);
+    std::weak_ptr<Rows> rows = rows_;
+    std::weak_ptr<ui::TableView> table = tableView;
+    viewModel->dataSource()
+        .subscribe([rows, table](const std::vector<MarketsPlayGenericPurchaseCellViewModel>& list) {
+            auto r = rows.lock();
+            auto t = table.lock();
+            if (!r || !t) return;
+            r->rows = list;
+            t->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([empty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = empty.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    viewModel->toastMessage()
+        .subscribe([weak](const MarketsPlaySmartAuctionToast& toast) {
+            if (!toast) return;
+            auto self = weak.lock();
+            auto tabs = self ? self->tabBarController() : nullptr;
+            ToastView::show(toast->second, toast->first, tabs ? tabs->view() : nullptr);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayFreeAgentsFilterView> bar = filterView;
+    viewModel->areFiltersHidden()
+        .subscribe([bar](const bool& hidden) {
+            if (auto view = bar.lock()) view->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlaySummaryView> summary = summaryView;
+    viewModel->summaryViewModel()
+        .subscribe([summary](const MarketsPlaySummaryViewModel& model) {
+            if (auto view = summary.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlaySmartAuctionPurchaseController::bindInputs() {}
+
+} // namespace drovo

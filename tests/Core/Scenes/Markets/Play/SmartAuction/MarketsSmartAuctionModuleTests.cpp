@@ -1,0 +1,389 @@
+// A smart-auction market opened from the market-play shell as a person uses
+// it: the five tabs (and the sealed-bid variant of the bar), where each route
+// opens on a phone and on a tablet, the popup after a created auction, the
+// hub's sections and reloads, the movements pages on a loopback server with
+// the administrator's cancel, and the two detail screens.
+#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopup.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseList.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo::test {
+namespace {
+
+constexpr const char* itemPath = "/ms/market/v1/smartauction/action/A/m1";
+
+class MarketsSmartAuctionModuleTest : public MarketsPlayScreenTest {
+protected:
+    void SetUp() override {
+        MarketsPlayScreenTest::SetUp();
+        registerMarketsPlayBidMarketResources();
+        fnd::LocalizationTable::main().addTexts({
+            {"general.error", "Errore generico"},
+            {"markets.smart_auction.closed_reason.0.description", "Annullata dall'admin"},
+            {"markets.toast_success_message", "Operazione riuscita"},
+        });
+        storePlayer(10, "Rossi", "D", 12);
+        storePlayer(20, "Bianchi", "P", 8);
+    }
+    void TearDown() override {
+        fnd::TimeZone::setCurrent(std::nullopt);
+        MarketsPlayScreenTest::TearDown();
+    }
+    static MarketsPlaySmartAuctionItem market(bool paused = false, double endsIn = 7 * 86400) {
+        return item<MarketsPlaySmartAuctionItem>("m1", "A", MarketsType::smartAuction, paused, endsIn);
+    }
+    // The market pushed by the shell, as the markets list opens it.
+    void open(const MarketsPlaySmartAuctionItem& value) {
+        openStack();
+        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::smartAuction, value));
+    }
+    // The market's own coordinator on the stack, kept by the test to trigger routes.
+    std::shared_ptr<MarketsPlaySmartAuctionCoordinator> coordinate(const MarketsPlaySmartAuctionItem& value) {
+        openStack();
+        auto container = std::make_shared<MarketsPlaySmartAuctionDIContainer>(
+            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+            std::make_shared<RealmMarketsPlayRepository>(), sponsor, value);
+        auto coordinator = std::make_shared<MarketsPlaySmartAuctionCoordinator>(navigation, container);
+        coordinator->trigger(MarketsPlaySmartAuctionRoute::main());
+        settle();
+        return coordinator;
+    }
+    std::vector<std::string> tabTitles() const {
+        std::vector<std::string> out;
+        if (auto tabs = tabBar())
+            for (const auto& controller : tabs->viewControllers()) out.push_back(controller->tabBarItem().title.value_or(""));
+        return out;
+    }
+    std::shared_ptr<MarketsPlaySmartAuctionHubController> auctionHub() const {
+        auto tabs = tabBar();
+        return tabs ? std::dynamic_pointer_cast<MarketsPlaySmartAuctionHubController>(tabs->viewControllers().front()) : nullptr;
+    }
+    std::vector<std::shared_ptr<ui::CollectionViewCell>> hubCells() const {
+        std::vector<std::shared_ptr<ui::CollectionViewCell>> out;
+        auto h = auctionHub();
+        if (!h) return out;
+        h->collectionView->layoutIfNeeded();
+        for (int s = 0; s < h->collectionView->numberOfSections(); ++s)
+            for (int i = 0; i < h->collectionView->numberOfItems(s); ++i) out.push_back(h->collectionView->cellForItem({s, i}));
+        return out;
+    }
+    std::vector<std::string> hubInfoTexts() const {
+        std::vector<std::string> out;
+        for (const auto& cell : hubCells())
+            if (auto info = std::dynamic_pointer_cast<MarketsPlayInfoHubCell>(cell)) out.push_back(labelText(info->label));
+        return out;
+    }
+    static MarketsPlaySmartAuctionOutcome outcome(std::int64_t playerId, std::int64_t cost, bool deleted) {
+        MarketsPlaySmartAuctionOutcome value;
+        value.id = "o" + std::to_string(playerId);
+        value.playerId = playerId;
+        value.cost = cost;
+        value.isDeleted = deleted;
+        value.deletedReason = deleted ? MarketsPlaySmartAuctionClosedReason::deletedByAdmin
+                                      : MarketsPlaySmartAuctionClosedReason::undefined;
+        return value;
+    }
+};
+
+TEST_F(MarketsSmartAuctionModuleTest, TheBidMarketBarsNameTheirFiveTabsInOrder) {
+    struct Case {
+        bool sealed;
+        const char* purchase;
+        const char* listImage;
+    };
+    for (const Case& c : {Case{false, "Apri", "markets_play_auctions_tabbar_icon"},
+                          Case{true, "Crea", "markets_play_sealed_bids_tabbar_icon"}}) {
+        MarketsPlayBidMarketTabs tabs{std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>(),
+                                      std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>(),
+                                      std::make_shared<ui::ViewController>()};
+        auto bar = c.sealed ? makeSealedBidTabBar(tabs, sponsor) : makeSmartAuctionTabBar(tabs, sponsor);
+        const auto& shown = bar->viewControllers();
+        ASSERT_EQ(shown.size(), 5u);
+        // Built hub, purchase, release, list, movements; shown with the list before the release.
+        EXPECT_EQ(shown[2], tabs.list);
+        EXPECT_EQ(shown[3], tabs.release);
+        std::vector<std::string> titles;
+        std::vector<int> tags;
+        for (const auto& screen : shown) {
+            titles.push_back(screen->tabBarItem().title.value_or(""));
+            tags.push_back(screen->tabBarItem().tag);
+        }
+        EXPECT_EQ(titles, (std::vector<std::string>{"Hub", c.purchase, "In corso", "Svincola", "Movimenti"}));
+        EXPECT_EQ(tags, (std::vector<int>{0, 1, 1, 1, 1}));
+        ASSERT_TRUE(shown[2]->tabBarItem().image);
+        EXPECT_EQ(shown[2]->tabBarItem().image->name(), c.listImage);
+        EXPECT_EQ(bar->sponsorSection,
+                  c.sealed ? SectionSponsor::Section::sealedBidsMarket : SectionSponsor::Section::smartAuctionMarket);
+    }
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, OpeningPushesTheTabBarOnAPhoneAndTheTabletContainerOnATablet) {
+    enterLeague(std::nullopt);
+    open(market());
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Hub", "Apri", "In corso", "Svincola", "Movimenti"}));
+    ASSERT_TRUE(auctionHub());
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlaySmartAuctionPurchaseController>(tabBar()->viewControllers()[1]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsContainerController>(tabBar()->viewControllers()[4]));
+
+    navigation->popToRootViewController(false);
+    settle();
+    useTablet();
+    open(market());
+    auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());
+    ASSERT_TRUE(tablet) << "the tab bar inside the tablet container";
+    EXPECT_EQ(tablet->tabBarContentController->viewControllers().size(), 5u);
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, SecondaryScreensPushOnAPhoneAndPresentInTheirOwnStackOnATablet) {
+    enterLeague(std::nullopt);
+    MarketsTeam team;
+    team.id = 1;
+    team.name = "Team 1";
+    MarketsPlayer player;
+    player.id = 10;
+    player.name = "Rossi";
+    const auto response = std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>();
+    const std::vector<MarketsPlaySmartAuctionRoute> adaptive = {
+        MarketsPlaySmartAuctionRoute::rules(),
+        MarketsPlaySmartAuctionRoute::myRoster(MarketsPlayRosterInfo(std::nullopt), std::nullopt),
+        MarketsPlaySmartAuctionRoute::teamDetail(response, team, MarketsPlaySmartAuctionMovementsListType::auctions),
+        MarketsPlaySmartAuctionRoute::playerDetail(response, player, MarketsPlaySmartAuctionMovementsListType::releasedPlayers)};
+    for (bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        for (const auto& route : adaptive) {
+            auto coordinator = coordinate(market());
+            const auto below = navigation->topViewController();
+            coordinator->trigger(route);
+            settle();
+            if (!tablet) {
+                EXPECT_NE(navigation->topViewController(), below) << "pushed";
+                EXPECT_FALSE(navigation->presentedViewController());
+            } else {
+                EXPECT_EQ(navigation->topViewController(), below);
+                EXPECT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController()))
+                    << "presented as the root of its own stack";
+            }
+            while (navigation->presentedViewController()) {
+                navigation->dismiss(false);
+                settle();
+            }
+        }
+    }
+    // The closed auction's detail is presented on every device, sliding up over the full screen.
+    auto coordinator = coordinate(market());
+    coordinator->trigger(MarketsPlaySmartAuctionRoute::auctionDetail(MarketsPlaySmartAuctionClosedDetail{}));
+    settle();
+    auto detail = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
+        navigation->presentedViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(detail->modalTransitionStyle, ui::ModalTransitionStyle::coverVertical);
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, TheCreatedPopupReplacesTheBidFlowAndADismissWithNothingShownDoesNothing) {
+    enterLeague(std::nullopt);
+    auto coordinator = coordinate(market());
+    coordinator->trigger(MarketsPlaySmartAuctionRoute::dismiss());
+    settle();
+    EXPECT_TRUE(tabBar()) << "nothing was presented: the market stays";
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    MarketsPlayGenericFreeAgent rossi;
+    rossi.id = 10;
+    rossi.playerName = "Rossi";
+    rossi.teamAbbreviation = "INT";
+    MarketsPlayCreateBidRoundModel round;
+    coordinator->trigger(MarketsPlaySmartAuctionRoute::createAuction(
+        {rossi, MarketsPlayCreateBidModel::opening(100), round, MarketsPlaySmartAuctionCreateResultRelay()}));
+    settle();
+    auto flow = navigation->presentedViewController();
+    ASSERT_TRUE(std::dynamic_pointer_cast<ui::NavigationController>(flow)) << "the bid flow's own stack";
+    std::weak_ptr<ui::ViewController> weakFlow = flow;
+    flow.reset();
+
+    coordinator->trigger(MarketsPlaySmartAuctionRoute::createPopup({rossi, 15}));
+    settle();
+    auto popup = std::dynamic_pointer_cast<MarketsPlaySmartAuctionCreatePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup) << "the flow is dismissed first, then the popup shows over the market";
+    EXPECT_EQ(labelText(popup->titleLabel), "Asta creata con successo!");
+    EXPECT_EQ(labelText(popup->nameLabel), "Rossi");
+    EXPECT_EQ(labelText(popup->teamAbbreviationLabel), "INT");
+    EXPECT_EQ(labelText(popup->creditsLabel), "15");
+    EXPECT_EQ(popup->modalTransitionStyle, ui::ModalTransitionStyle::crossDissolve);
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, PoppingTheMarketReleasesCoordinatorContainerAndScreens) {
+    enterLeague(std::nullopt);
+    open(market());
+    std::weak_ptr<ui::ViewController> weakTabs = tabBar();
+    auto hub = auctionHub();
+    ASSERT_TRUE(hub);
+    std::weak_ptr<MarketsPlaySmartAuctionHubViewModel> weakModel = hub->viewModel;
+    hub.reset();
+    navigation->popToRootViewController(false);
+    settle();
+    EXPECT_TRUE(weakTabs.expired());
+    EXPECT_TRUE(weakModel.expired()) << "the hub's model holds the coordinator, which holds the container";
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, AClosedMarketShowsWhyAndIsNeverReloaded) {
+    enterLeague(std::nullopt);
+    open(market(false, -60));
+    settle();
+    EXPECT_EQ(hubInfoTexts(), (std::vector<std::string>{"Il mercato è chiuso"}));
+    // Leaving the hub and coming back asks nothing of a closed market.
+    tabBar()->setSelectedIndex(4);
+    settle();
+    tabBar()->setSelectedIndex(0);
+    settle();
+    EXPECT_TRUE(requestsTo(itemPath).empty());
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, ARunningMarketListsTheLatestAuctionsWithTheAnnulledOnesReason) {
+    enterLeague(std::nullopt);
+    auto empty = market();
+    open(empty);
+    settle();
+    EXPECT_EQ(hubInfoTexts(), (std::vector<std::string>{"Non ti sei aggiudicato nessuna asta"}));
+    auto hub = auctionHub();
+    ASSERT_TRUE(hub);
+    auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
+        hub->collectionView->supplementaryView(MarketsPlayHubGenericHeader::typeName,
+                                               {hub->collectionView->numberOfSections() - 1, 0}));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(labelText(header->label), "Ultime aste vinte");
+
+    auto withOutcomes = market();
+    withOutcomes.auctions = {outcome(10, 30, false), outcome(99, 5, false), outcome(20, 12, true)};
+    hub->viewModel->itemRelay.accept(withOutcomes);
+    settle();
+    std::vector<std::shared_ptr<MarketsPlaySmartAuctionHubPlayerCell>> rows;
+    for (const auto& cell : hubCells())
+        if (auto row = std::dynamic_pointer_cast<MarketsPlaySmartAuctionHubPlayerCell>(cell)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 2u) << "an outcome whose player is not stored gets no row";
+    EXPECT_EQ(labelText(rows[0]->playerNameLabel), "Rossi");
+    EXPECT_EQ(labelText(rows[0]->creditsLabel), "30");
+    EXPECT_FALSE(rows[0]->creditsContainer->isHidden());
+    EXPECT_TRUE(rows[0]->adminContainer->isHidden());
+    EXPECT_EQ(labelText(rows[1]->creditsLabel), "-");
+    EXPECT_TRUE(rows[1]->creditsContainer->isHidden());
+    EXPECT_FALSE(rows[1]->adminContainer->isHidden());
+    EXPECT_EQ(labelText(rows[1]->notAssignedReasonLabel), "Annullata dall'admin");
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, AnAdministratorOfAnotherDivisionSeesWhyAndNoAuctions) {
+    enterLeague(1, {"B", "A"});
+    auto value = market();
+    value.auctions = {outcome(10, 30, false)};
+    open(value);
+    settle();
+    EXPECT_EQ(hubInfoTexts(), (std::vector<std::string>{"Non puoi partecipare al mercato di un'altra divisione"}));
+    for (const auto& cell : hubCells()) EXPECT_FALSE(std::dynamic_pointer_cast<MarketsPlaySmartAuctionHubPlayerCell>(cell));
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, TheSecondAppearanceReloadsTheItemAndAFailureKeepsIt) {
+    enterLeague(std::nullopt);
+    server.route(itemPath, Route(500, {}, "{}", "application/json"));
+    open(market());
+    settle();
+    EXPECT_TRUE(requestsTo(itemPath).empty()) << "the first appearance uses the list's item";
+    tabBar()->setSelectedIndex(1);
+    settle();
+    tabBar()->setSelectedIndex(0);
+    ASSERT_TRUE(waitForRequests(itemPath, 1));
+    settle();
+    EXPECT_EQ(auctionHub()->viewModel->itemRelay.value().id, "m1");
+    EXPECT_EQ(hubInfoTexts(), (std::vector<std::string>{"Non ti sei aggiudicato nessuna asta"}));
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, TheClosedAuctionDetailListsOffersInServerOrderHighlightingTheWinners) {
+    enterLeague(std::nullopt, {"A", "A", "A", "A", "A", "A", "A"});
+    fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+    MarketsPlaySmartAuctionClosedDetail detail;
+    detail.auction.playerId = 10;
+    detail.auction.teamId = 5;
+    detail.auction.winningBid = 30;
+    const auto at = fnd::Date::fromTimeIntervalSince1970(1709283900); // 1 March 2024 09:05 UTC
+    detail.bids = {{5, 30, at, true}, {5, 25, at, false}, {7, 30, at, false}, {42, 30, at, false}};
+    for (std::int64_t userTeam : {1, 5}) {
+        logIn(userTeam);
+        auto model = makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
+            detail, std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+            std::make_shared<RealmMarketsPlayRepository>());
+        const auto& sections = model->dataSource();
+        ASSERT_EQ(sections.size(), 1u) << "no promised release";
+        const auto& rows = sections[0].items;
+        ASSERT_EQ(rows.size(), 3u) << "the offer of a team no longer in the league is left out";
+        EXPECT_EQ(rows[0].bid->teamName, "Team 5");
+        EXPECT_EQ(rows[1].bid->bidValue, "25");
+        EXPECT_EQ(rows[2].bid->teamName, "Team 7");
+        EXPECT_EQ(rows[0].bid->date, "01/03/2024 - 10:05:00");
+        const bool own = userTeam == 5;
+        EXPECT_EQ(rows[0].bid->bidContainerColor, assetColor(own ? "D" : "primaryContainer"));
+        EXPECT_EQ(rows[0].bid->bidContentColor, assetColor(own ? "onPrimary" : "primary"));
+        EXPECT_EQ(rows[1].bid->bidContainerColor, assetColor("surface2"));
+        EXPECT_EQ(rows[0].bid->isUserTeamIconHidden, !own);
+        ASSERT_TRUE(model->headerViewModel());
+        EXPECT_EQ(model->headerViewModel()->winningTeamName, "Team 5");
+        EXPECT_EQ(model->headerViewModel()->contentColor, assetColor(own ? "onPrimary" : "onPrimaryContainer"));
+
+        // As a person sees it: the title over the offers and one row per offer.
+        openStack();
+        auto screen = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(model);
+        navigation->present(screen, false);
+        settle();
+        screen->tableView->layoutIfNeeded();
+        auto title = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader>(
+            screen->viewForHeader(*screen->tableView, 0));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(labelText(title->label), "Riepilogo offerte");
+        auto cell = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(
+            screen->tableView->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(labelText(cell->dateLabel), "01/03/2024 - 10:05:00");
+        EXPECT_EQ(labelText(screen->tableHeaderView->playerNameLabel), "Rossi");
+        navigation->dismiss(false);
+        settle();
+    }
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, ThePopupLogsTheSponsorTagWithUnderscores) {
+    enterLeague(std::nullopt);
+    SectionSponsorItem item(RemoteImage{fnd::URL::fromString(server.url("/sponsor.png")), std::nullopt});
+    item.analyticsTag = "Sponsor Aste Gold";
+    sponsor->items = {item};
+    MarketsPlayGenericFreeAgent rossi;
+    rossi.playerName = "Rossi";
+    auto model = std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(rossi, std::nullopt, 10, false, sponsor);
+    openStack();
+    navigation->present(std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(model), false);
+    settle();
+    std::vector<std::string> names;
+    for (const auto& event : analytics->events()) names.push_back(event.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Sponsor_Aste_Gold"), names.end());
+    ASSERT_EQ(sponsor->asked.size(), 1u);
+    EXPECT_EQ(sponsor->asked[0].second, SectionSponsor::SubSection::extra);
+}
+
+} // namespace
+} // namespace drovo::test
