@@ -42,6 +42,8 @@
 #include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/LoadingScreen/UserProfileRefresh.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailCoordinator.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -458,7 +460,9 @@ void AppDelegate::openMatchDetail(std::int64_t competitionId, std::int64_t match
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers())
         if (std::dynamic_pointer_cast<MatchDetailTabBarController>(screen)) return;
-    showFromRoot(std::make_shared<MatchDetailTabBarController>(match->pk(), battleRoyaleTeam, true));
+    auto container = std::make_shared<MatchDetailDIContainer>();
+    auto coordinator = std::make_shared<MatchDetailCoordinator>(navigation, container);
+    showFromRoot(container->makeMatchDetailTabBarController(match->pk(), battleRoyaleTeam, true, coordinator->strongRouter()));
 }
 
 void AppDelegate::handleChatPush(const fnd::Value::Object& userInfo) {

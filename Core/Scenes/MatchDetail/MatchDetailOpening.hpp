@@ -1,33 +1,21 @@
 #pragma once
-// Opening the match detail of a stored match from a screen, on the screen's
-// navigation stack. Until the match-detail feature builds its screen, what
-// opens is a least screen that holds what it was opened for.
+// Opening the match detail of a stored match from a screen: a new container
+// and coordinator per opening, rooted on the screen's navigation stack, and
+// the scene's tab bar pushed, animated.
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
 
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+
+namespace ui {
+class ViewController;
+}
 
 namespace drovo {
 
 class RLM_Calendario_Incontri_Incontri;
 
-class CORE_EXPORT MatchDetailController : public BaseViewController {
-public:
-    static constexpr const char* typeName = "MatchDetailController";
-    MatchDetailController(std::string matchPrimaryKey, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive);
-    ~MatchDetailController() override;
-
-    const std::string matchPrimaryKey;
-    const std::optional<std::int64_t> battleRoyaleTeamId;
-    const bool isLive;
-
-    void loadView() override;
-};
-
-// Pushes the match detail of the match (by its `pk`), animated; nothing
-// without a navigation stack around `from`.
+// Nothing without a navigation stack around `from` (every caller has one).
 CORE_EXPORT void showMatchDetail(ui::ViewController& from, const RLM_Calendario_Incontri_Incontri& match,
                                  std::optional<std::int64_t> battleRoyaleTeamId, bool isLive);
 

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Calendar/Cells/CalendarHeaderView.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -163,11 +164,14 @@ TEST_F(CalendarControllerTest, ABattleRoyaleShowsEachTeamOnceAndOpensItsDay) {
     // A match of the day opens its detail.
     ASSERT_TRUE(dayTable->tapRow({0, 2}));
     settle();
-    auto detail = std::dynamic_pointer_cast<MatchDetailController>(top());
+    auto detail = std::dynamic_pointer_cast<MatchDetailTabBarController>(top());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->matchPrimaryKey, "r13");
-    EXPECT_FALSE(detail->battleRoyaleTeamId);
+    EXPECT_EQ(detail->matchIdentifier.matchPK, "r13");
+    EXPECT_FALSE(detail->matchIdentifier.battleRoyaleTeamId);
     EXPECT_FALSE(detail->isLive);
+    // The open scene holds its coordinator, which holds the stack.
+    navigation->popToRootViewController(false);
+    settle();
 }
 
 TEST_F(CalendarControllerTest, AFourTeamBattleRoyaleDayEndsWithItsFooter) {
@@ -199,9 +203,12 @@ TEST_F(CalendarControllerTest, TapsOpenTheMatchDetailOfPlayedMatchesOnly) {
     }
     ASSERT_TRUE(tv->tapRow({0, 1}));
     settle();
-    auto detail = std::dynamic_pointer_cast<MatchDetailController>(top());
+    auto detail = std::dynamic_pointer_cast<MatchDetailTabBarController>(top());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->matchPrimaryKey, "m1");
+    EXPECT_EQ(detail->matchIdentifier.matchPK, "m1");
+    // The open scene holds its coordinator, which holds the stack.
+    navigation->popToRootViewController(false);
+    settle();
 }
 
 TEST_F(CalendarControllerTest, ItScrollsToTheCurrentDayOncePerCompetition) {

@@ -1,5 +1,9 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 
+#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
+
 #include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
@@ -48,10 +52,15 @@ void registerMatchDetailSceneResources() {
     registerMatchDetailSelectionResources();
     MatchDetailFieldController::registerLayout();
     MatchDetailListController::registerLayout();
+    MatchDetailLegendController::registerLayout();
+    MatchDetailPenaltiesController::registerLayout();
+    MatchDetailShareController::registerLayout();
     for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
                              MatchDetailNavigationBarCell::compressOffImage, MatchDetailListPlayerViewModel::captainImage,
                              MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,
-                             "match_detail_single_team_field", "match_detail_double_team_field"})
+                             "match_detail_single_team_field", "match_detail_double_team_field",
+                             "match_detail_field_tabbar_icon", "match_detail_list_tabbar_icon",
+                             "match_detail_liveSerieA_tabbar_icon", "match_detail_selfie_tabbar_icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     // The bell's two animations: two seconds at 30 frames.
     for (const char* name : {MatchDetailHeaderNotificationButton::offAnimation, MatchDetailHeaderNotificationButton::onAnimation})

@@ -1,5 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailTabController.hpp"
 
+#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
+
 #include <cstdlib>
 
 #include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
@@ -183,8 +185,12 @@ void MatchDetailTabController::viewDidLoad() {
                     if (header && section.bench) header->configure(*section.bench);
                     return header;
                 }
-                // The legend's view comes with the legend itself; until then the slot stays empty.
-                if (kind == MatchDetailSharedLayoutProvider::legendKind) return nullptr;
+                if (kind == MatchDetailSharedLayoutProvider::legendKind) {
+                    auto footer = std::dynamic_pointer_cast<MatchDetailLegendSupplementaryView>(
+                        collection.dequeueReusableSupplementaryView(kind, kind, path));
+                    if (footer && self->tabViewModel()) footer->configure(self->tabViewModel()->actionsRelay());
+                    return footer;
+                }
             }
             if (auto view = self->tabSupplementaryView(collection, kind, path, section)) return view;
             // The layouts ask for no other pair.
@@ -210,6 +216,8 @@ void MatchDetailTabController::registerSharedViews(ui::CollectionView& collectio
     collection.registerClass<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName);
     collection.registerSupplementaryNib(MatchDetailBenchHeaderView::typeName, MatchDetailBenchHeaderView::typeName,
                                         MatchDetailBenchHeaderView::typeName);
+    collection.registerSupplementaryNib(MatchDetailLegendSupplementaryView::typeName, MatchDetailLegendSupplementaryView::typeName,
+                                        MatchDetailLegendSupplementaryView::typeName);
 }
 
 void MatchDetailTabController::viewWillAppear(bool animated) {

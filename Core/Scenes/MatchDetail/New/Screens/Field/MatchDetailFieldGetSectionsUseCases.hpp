@@ -5,6 +5,7 @@
 // eleven in their formation's slot order, the bench and the footer of the
 // match state. The role system is read from the stored league at each build.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"

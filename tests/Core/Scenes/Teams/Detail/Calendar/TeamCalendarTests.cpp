@@ -8,6 +8,7 @@
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
 #include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
@@ -127,10 +128,13 @@ TEST_F(TeamCalendarTest, AMatchOpensItsDetailButARestingOneNothing) {
     EXPECT_EQ(navigation->topViewController(), page) << "one side rests";
     ASSERT_TRUE(table->tapRow({0, 0}));
     settle();
-    auto detail = std::dynamic_pointer_cast<MatchDetailController>(navigation->topViewController());
+    auto detail = std::dynamic_pointer_cast<MatchDetailTabBarController>(navigation->topViewController());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->matchPrimaryKey, "m1");
+    EXPECT_EQ(detail->matchIdentifier.matchPK, "m1");
     EXPECT_FALSE(detail->isLive);
+    // The open scene holds its coordinator, which holds the stack.
+    navigation->popToRootViewController(false);
+    settle();
 }
 
 TEST_F(TeamCalendarTest, BattleRoyaleRowsOpenTheirDayAndDayZeroNothing) {

@@ -1,0 +1,358 @@
+#include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
+
+#include "Core/Helper/InstagramStoriesActivity.hpp"
+#include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+using ShareDataSource = ui::CollectionViewSectionedReloadDataSource<MatchDetailSharedSection>;
+using CellKind = MatchDetailSharedCellType::Kind;
+using SectionKind = MatchDetailSharedSectionType::Kind;
+
+template <class Cell, class Model>
+std::shared_ptr<ui::CollectionViewCell> shareConfiguredCell(ui::CollectionView& collection, ui::IndexPath path,
+                                                            const MatchDetailSharedCellType& item, const char* identifier) {
+    auto cell = collection.dequeue<Cell>(identifier, path);
+    auto model = item.model<Model>();
+    if (cell && model) cell->configure(*model);
+    return cell;
+}
+
+std::shared_ptr<ui::CollectionViewCell> shareCell(ui::CollectionView& collection, ui::IndexPath path,
+                                                  const MatchDetailSharedCellType& item) {
+    switch (item.kind) {
+    case CellKind::singleTeamHeader:
+        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailSingleTeamHeaderCellViewModel>(collection, path, item,
+                                                                                                     MatchDetailShareHeader::typeName);
+    case CellKind::doubleTeamHeader:
+        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailDoubleTeamHeaderCellViewModel>(collection, path, item,
+                                                                                                     MatchDetailShareHeader::typeName);
+    case CellKind::fieldPlayer: {
+        auto cell = shareConfiguredCell<MatchDetailFieldPlayerCell, MatchDetailFieldPlayerCellViewModel>(
+            collection, path, item, MatchDetailFieldPlayerCell::typeName);
+        if (cell) cell->layer().zPosition = 3;
+        return cell;
+    }
+    case CellKind::listSinglePlayer: {
+        auto cell = shareConfiguredCell<MatchDetailListSinglePlayerCell, MatchDetailListSinglePlayerCellViewModel>(
+            collection, path, item, MatchDetailListSinglePlayerCell::typeName);
+        if (cell) cell->layer().zPosition = 3;
+        return cell;
+    }
+    case CellKind::listDoublePlayer: {
+        auto cell = shareConfiguredCell<MatchDetailListDoublePlayerCell, MatchDetailListDoublePlayerCellViewModel>(
+            collection, path, item, MatchDetailListDoublePlayerCell::typeName);
+        if (cell) cell->layer().zPosition = 3;
+        return cell;
+    }
+    case CellKind::unavailable: {
+        auto cell = collection.dequeue<MatchDetailUnavailableLineupCell>(MatchDetailUnavailableLineupCell::typeName, path);
+        auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
+        if (!cell || !model) return cell;
+        cell->contentView()->setBackgroundColor(model->backgroundColor);
+        if (auto label = cell->messageLabel.lock()) label->setText(model->message);
+        roundCorners(*cell, ui::allCorners, model->roundedCorners ? MatchDetailUnavailableLineupCell::cornerRadius : 0);
+        cell->layer().zPosition = 2;
+        return cell;
+    }
+    default: return nullptr; // filtered out before they reach the picture
+    }
+}
+
+std::shared_ptr<ui::CollectionReusableView> shareSupplementary(ShareDataSource& source, ui::CollectionView& collection,
+                                                               const std::string& kind, ui::IndexPath path) {
+    const auto& section = source.sectionAt(path.section).model;
+    if (section.kind == SectionKind::benchList && kind == MatchDetailBenchHeaderView::typeName) {
+        auto header = std::dynamic_pointer_cast<MatchDetailBenchHeaderView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+        if (!header) return nullptr;
+        MatchDetailBenchHeaderViewModel model;
+        model.isShareButtonHidden = true;
+        model.isButtonsContainerHidden = true;
+        model.isBenchLabelHidden = false;
+        model.topSpace = 22;
+        model.isField = false;
+        header->configure(model);
+        return header;
+    }
+    if ((section.kind == SectionKind::singleTeamField || section.kind == SectionKind::doubleTeamField) &&
+        kind == MatchDetailFieldSponsorView::typeName && section.field) {
+        auto view = std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+        if (!view) return nullptr;
+        // The pitch keeps its place and look, without the sponsor's picture.
+        auto model = section.field->fieldSponsorViewModel;
+        model.fieldImageViewModel.reset();
+        view->configure(model);
+        view->layer().zPosition = 1;
+        return view;
+    }
+    // An unavailable starters section keeps the list layout's sponsor slot: shown empty.
+    if (kind == MatchDetailListSponsorView::typeName) {
+        auto view = std::dynamic_pointer_cast<MatchDetailListSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+        if (view) view->configure(std::nullopt);
+        return view;
+    }
+    return std::make_shared<ui::CollectionReusableView>();
+}
+
+} // namespace
+
+MatchDetailShareViewModel::MatchDetailShareViewModel(bool field, std::shared_ptr<MatchDetailShareFilterSectionsUseCase> filter,
+                                                     MatchDetailSharedSections sections)
+    : isField(field), filterUseCase(std::move(filter)), sections_(std::move(sections)) {}
+
+MatchDetailShareViewModel::~MatchDetailShareViewModel() = default;
+
+rx::Driver<MatchDetailSharedSections> MatchDetailShareViewModel::dataSource() const {
+    return rx::Driver<MatchDetailSharedSections>::just(sections_);
+}
+
+// ---- header
+
+void MatchDetailShareHeader::configure(const MatchDetailSingleTeamHeaderCellViewModel& model) {
+    if (auto away = awayTeamContainer.lock()) away->setHidden(true);
+    for (const auto& spacer : {leftSpacer.lock(), rightSpacer.lock()})
+        if (spacer) spacer->setHidden(false);
+    if (auto shirt = homeTeamShirtImage.lock()) shirt->fetchImage(model.shirtLogoViewModel.shirtURL, pictoran::ImageDownloader::shared());
+    if (auto label = homeTeamNameLabel.lock()) label->setText(model.teamName);
+    if (auto label = homeTeamFormationLabel.lock()) label->setText(model.formation);
+    if (auto label = topScoreLabel.lock()) label->setText(model.result);
+    if (auto label = bottomScoreLabel.lock()) {
+        label->setText(model.partialResult);
+        label->setHidden(model.isPartialResultHidden);
+    }
+    stackViewBottomConstant = model.isField ? 36 : 4;
+    if (auto stack = resultStackView.lock()) stack->alignment = ui::StackView::Alignment::fill;
+}
+
+void MatchDetailShareHeader::configure(const MatchDetailDoubleTeamHeaderCellViewModel& model) {
+    if (auto away = awayTeamContainer.lock()) away->setHidden(false);
+    for (const auto& spacer : {leftSpacer.lock(), rightSpacer.lock()})
+        if (spacer) spacer->setHidden(true);
+    const auto downloader = pictoran::ImageDownloader::shared();
+    if (auto shirt = homeTeamShirtImage.lock()) shirt->fetchImage(model.homeShirtLogoViewModel.shirtURL, downloader);
+    if (auto label = homeTeamNameLabel.lock()) label->setText(model.homeTeamName);
+    if (auto label = homeTeamFormationLabel.lock()) label->setText(model.homeFormation);
+    if (auto label = topScoreLabel.lock()) label->setText(model.result);
+    if (auto label = bottomScoreLabel.lock()) {
+        label->setText(model.postResult);
+        label->setHidden(model.postResult.empty());
+    }
+    if (auto shirt = awayTeamShirtImage.lock()) shirt->fetchImage(model.awayShirtLogoViewModel.shirtURL, downloader);
+    if (auto label = awayTeamNameLabel.lock()) label->setText(model.awayTeamName);
+    if (auto label = awayTeamFormationLabel.lock()) label->setText(model.awayFormation);
+    stackViewBottomConstant = model.isField ? 36 : 4;
+    if (auto stack = resultStackView.lock()) stack->alignment = ui::StackView::Alignment::center;
+}
+
+void MatchDetailShareHeader::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    if (auto box = container.lock()) roundCorners(*box, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+}
+
+void MatchDetailShareHeader::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    for (const auto& shirt : {homeTeamShirtImage.lock(), awayTeamShirtImage.lock()})
+        if (shirt) shirt->prepareForReuse();
+}
+
+void MatchDetailShareHeader::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = typeName;
+        auto cell = std::make_shared<MatchDetailShareHeader>(ui::fromNib, ui::Rect{0, 0, 390, 160});
+        auto content = cell->contentView();
+        content->setFrame(cell->bounds());
+        auto add = [&](auto view, const std::string& id) {
+            view->accessibilityIdentifier = name + "." + id;
+            return view;
+        };
+        auto box = add(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 160}), "container");
+        content->addSubview(box);
+        cell->container = box;
+        auto homeShirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 16, 60, 60}), "homeShirt");
+        box->addSubview(homeShirt);
+        cell->homeTeamShirtImage = homeShirt;
+        auto label = [&](const std::string& id, ui::Rect frame, ui::View& parent) {
+            auto l = add(std::make_shared<ui::Label>(frame), id);
+            parent.addSubview(l);
+            return l;
+        };
+        cell->homeTeamNameLabel = label("homeName", {16, 84, 130, 20}, *box);
+        cell->homeTeamFormationLabel = label("homeFormation", {16, 108, 130, 20}, *box);
+        auto left = add(std::make_shared<ui::View>(ui::Rect{146, 16, 20, 20}), "leftSpacer");
+        auto right = add(std::make_shared<ui::View>(ui::Rect{224, 16, 20, 20}), "rightSpacer");
+        box->addSubview(left);
+        box->addSubview(right);
+        cell->leftSpacer = left;
+        cell->rightSpacer = right;
+        auto stack = add(std::make_shared<ui::StackView>(), "results");
+        stack->setFrame({150, 40, 90, 60});
+        box->addSubview(stack);
+        cell->resultStackView = stack;
+        cell->topScoreLabel = label("topScore", {150, 40, 90, 28}, *box);
+        cell->bottomScoreLabel = label("bottomScore", {150, 72, 90, 20}, *box);
+        auto away = add(std::make_shared<ui::View>(ui::Rect{244, 0, 146, 160}), "awayTeam");
+        box->addSubview(away);
+        cell->awayTeamContainer = away;
+        auto awayShirt = add(std::make_shared<pictoran::DownloadableImageView>(ui::Rect{70, 16, 60, 60}), "awayShirt");
+        away->addSubview(awayShirt);
+        cell->awayTeamShirtImage = awayShirt;
+        cell->awayTeamNameLabel = label("awayName", {0, 84, 130, 20}, *away);
+        cell->awayTeamFormationLabel = label("awayFormation", {0, 108, 130, 20}, *away);
+        return cell;
+    });
+}
+
+// ---- screen
+
+struct MatchDetailShareController::State {
+    std::shared_ptr<ShareDataSource> dataSource;
+};
+
+MatchDetailShareController::MatchDetailShareController(std::shared_ptr<MatchDetailShareViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)),
+      fieldLayoutProvider(std::make_shared<MatchDetailFieldLayoutProvider>()),
+      listLayoutProvider(std::make_shared<MatchDetailListLayoutProvider>()), state_(std::make_shared<State>()) {
+    state_->dataSource = std::make_shared<ShareDataSource>(
+        [](ShareDataSource&, ui::CollectionView& collection, ui::IndexPath path, const MatchDetailSharedCellType& item) {
+            return shareCell(collection, path, item);
+        },
+        [](ShareDataSource& source, ui::CollectionView& collection, const std::string& kind, ui::IndexPath path) {
+            return shareSupplementary(source, collection, kind, path);
+        });
+    modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+}
+
+MatchDetailShareController::~MatchDetailShareController() = default;
+
+const std::vector<MatchDetailSharedSection>& MatchDetailShareController::sections() const { return state_->dataSource->sectionModels(); }
+
+MatchDetailSharedSectionType MatchDetailShareController::sectionType(int section) const {
+    const auto& shown = sections();
+    if (section < 0 || section >= static_cast<int>(shown.size())) return MatchDetailSharedSectionType{};
+    return shown[static_cast<std::size_t>(section)].model;
+}
+
+void MatchDetailShareController::viewDidLoad() {
+    // The providers ask the screen for each section's kind.
+    auto self = std::dynamic_pointer_cast<MatchDetailShareController>(shared_from_this());
+    fieldLayoutProvider->delegate = std::static_pointer_cast<MatchDetailFieldLayoutProviderDelegate>(self);
+    listLayoutProvider->delegate = std::static_pointer_cast<MatchDetailListLayoutProviderDelegate>(self);
+    BaseXIBController::viewDidLoad();
+    auto collection = collectionView.lock();
+    if (collection) {
+        collection->setCollectionViewLayout(viewModel->isField ? fieldLayoutProvider->layout() : listLayoutProvider->layout());
+        for (const char* cell : {MatchDetailFieldPlayerCell::typeName, MatchDetailListSinglePlayerCell::typeName,
+                                 MatchDetailListDoublePlayerCell::typeName, MatchDetailUnavailableLineupCell::typeName,
+                                 MatchDetailShareHeader::typeName})
+            collection->registerNib(cell, cell);
+        for (const char* view : {MatchDetailFieldSponsorView::typeName, MatchDetailBenchHeaderView::typeName,
+                                 MatchDetailListSponsorView::typeName})
+            collection->registerSupplementaryNib(view, view, view);
+        auto insets = collection->contentInset;
+        insets.bottom = 80;
+        collection->contentInset = insets;
+    }
+    std::weak_ptr<MatchDetailShareController> weak = self;
+    if (auto button = shareButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([weak](const rx::Void&) {
+                if (auto screen = weak.lock()) screen->shareScreenShot();
+            })
+            .disposed(disposeBag);
+    if (auto button = closeButton.lock())
+        ui::reactive::tap(button)
+            .subscribe([weak](const rx::Void&) {
+                if (auto screen = weak.lock()) screen->dismissController();
+            })
+            .disposed(disposeBag);
+}
+
+void MatchDetailShareController::bindOutputs() {
+    auto collection = collectionView.lock();
+    if (!collection || !viewModel) return;
+    disposeBag.insert(ui::bindSections(viewModel->dataSource().asObservable(), collection, state_->dataSource));
+}
+
+void MatchDetailShareController::shareScreenShot() {
+    auto collection = collectionView.lock();
+    auto home = collectionViewContainer.lock();
+    if (!collection || !home) return;
+    FirebaseAnalyticsManager::shared().logEvent(tapEvent);
+    collection->layoutIfNeeded();
+    const auto content = collection->contentSize();
+    auto canvas = std::make_shared<ui::View>(ui::Rect{0, 0, content.width + 16, content.height + 30});
+    if (const auto& colour = view()->backgroundColor()) canvas->setBackgroundColor(*colour);
+    const auto offset = collection->contentOffset();
+    collection->removeFromSuperview();
+    canvas->addSubview(collection);
+    // No solver: the frame of the pinning (0, 8, 0, 8).
+    collection->setFrame({8, 0, content.width, content.height + 30});
+    collection->setContentOffset({0, 0});
+    canvas->setNeedsLayout();
+    canvas->layoutIfNeeded();
+    auto picture = snapshotImage(*canvas);
+    collection->removeFromSuperview();
+    home->addSubview(collection);
+    collection->setFrame(home->bounds());
+    collection->setContentOffset(offset);
+    lastPicture_ = picture;
+    if (!picture) return;
+    present(makeShareActivityController(*this, {ui::ActivityItem(picture)}), true);
+}
+
+void MatchDetailShareController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailShareController>(
+        typeName, [](MatchDetailShareController& owner) -> std::shared_ptr<ui::View> {
+            const std::string name = typeName;
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            root->setBackgroundColor(ui::Color::white());
+            auto holder = std::make_shared<ui::View>(ui::Rect{0, 60, 390, 700});
+            holder->accessibilityIdentifier = name + ".container";
+            root->addSubview(holder);
+            auto collection = std::make_shared<ui::CollectionView>(holder->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
+            collection->accessibilityIdentifier = name + ".collectionView";
+            holder->addSubview(collection);
+            auto share = std::make_shared<ui::Button>(ui::Rect{16, 776, 358, 48});
+            share->accessibilityIdentifier = name + ".share";
+            share->setTitle("Condividi");
+            root->addSubview(share);
+            auto close = std::make_shared<ui::Button>(ui::Rect{334, 12, 44, 44});
+            close->accessibilityIdentifier = name + ".close";
+            close->setTitle("X");
+            root->addSubview(close);
+            owner.collectionView = collection;
+            owner.collectionViewContainer = holder;
+            owner.shareButton = share;
+            owner.closeButton = close;
+            return root;
+        });
+    MatchDetailShareHeader::registerLayout();
+}
+
+} // namespace drovo
