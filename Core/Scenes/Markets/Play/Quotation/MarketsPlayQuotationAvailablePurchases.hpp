@@ -32,6 +32,7 @@ namespace pictoran {
 class DownloadableImageView;
 }
 namespace ui {
+class Button;
 class Label;
 class TableView;
 } // namespace ui
