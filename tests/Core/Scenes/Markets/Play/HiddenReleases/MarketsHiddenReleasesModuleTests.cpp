@@ -123,8 +123,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, PoppingTheMarketReleasesItsCoordinator) 
     EXPECT_TRUE(weakModel.expired()) << "the model, its coordinator and the container go with the screens";
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsHiddenReleasesModuleTest, DISABLED_PendingReleasesListTheirCreditsAndEmptyOrFailedPages) {
+TEST_F(MarketsHiddenReleasesModuleTest, PendingReleasesListTheirCreditsAndEmptyOrFailedPages) {
     enterLeague(std::nullopt);
     answerOpen(R"({"oprs":[]})");
     const auto opened = market();
@@ -295,9 +294,12 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsO
     EXPECT_EQ(labelText(info->label), "Il mercato è in pausa");
 }
 
-TEST(MarketsHiddenReleasesHubSections, EmptyReleasesAndOtherDivisions) {
-    auto item = MarketsPlayScreenTest::item<MarketsPlayHiddenReleasesItem>("m1", "A", MarketsType::hiddenReleases);
-    MarketsPlayHiddenReleasesHubUseCases none;
+TEST_F(MarketsHiddenReleasesModuleTest, TheHubSaysWhenNoReleaseIsKnownAndAnotherDivisionGetsItsReason) {
+    enterLeague(1);
+    auto item = market();
+    item.releasedPlayers = {{99, 4}};
+    MarketsPlayHiddenReleasesHubUseCases useCases{std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                  std::make_shared<RealmMarketsPlayRepository>()};
     auto texts = [](const std::vector<MarketsPlayHiddenReleasesHubSection>& sections) {
         std::vector<std::string> out;
         for (const auto& section : sections)
@@ -305,11 +307,19 @@ TEST(MarketsHiddenReleasesHubSections, EmptyReleasesAndOtherDivisions) {
                 if (cell.info) out.push_back(cell.info->labelText);
         return out;
     };
-    const auto running = marketsPlayHiddenReleasesHubSections(item, {}, none, false);
+    MarketsPlayHubSectionsContext context{nullptr, std::make_shared<DefaultMarketsUserRepository>(), nullptr, {}};
+    const auto running = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);
     ASSERT_EQ(running.size(), 2u) << "no sponsor header off a phone";
     EXPECT_EQ(running[1].model, MarketsPlayHiddenReleasesHubSectionType::players);
-    EXPECT_EQ(texts(running), (std::vector<std::string>{"Nessuno svincolo effettuato"}));
+    EXPECT_EQ(texts(running), (std::vector<std::string>{"Nessuno svincolo effettuato"})) << "player 99 is not stored";
     EXPECT_TRUE(running[0].items[0].hubState->isRemainingOperationContainerHidden) << "unlimited";
+
+    item.division = "B";
+    const auto other = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);
+    EXPECT_EQ(texts(other), (std::vector<std::string>{"Non puoi partecipare al mercato di un'altra divisione"}));
+    ASSERT_FALSE(other.empty());
+    EXPECT_TRUE(other[0].items[0].hubState->isInfoContainerHidden);
+    EXPECT_EQ(other.back().model, MarketsPlayHiddenReleasesHubSectionType::info) << "no released players";
 }
 
 TEST_F(MarketsHiddenReleasesModuleTest, DeleteButtonsFollowTheStateOfTheLastItem) {
