@@ -216,6 +216,26 @@ TEST_F(MarketsHiddenReleasesModuleTest, ExecutedReleasesAreTheSharedListAndATeam
     const auto asked = requestsTo(teamPath);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].query, "lastId=");
+
+    // Back on the list, a player found by the search opens his.
+    const char* playerPath = "/ms/market/v1/hiddenrelease/releases/closed/player/A/m1/10";
+    server.route(playerPath, Route(200, {}, executed, "application/json"));
+    navigation->popViewController(false);
+    settle();
+    ASSERT_TRUE(bar->clear());
+    ASSERT_TRUE(bar->type("ross"));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        table->layoutIfNeeded();
+        return table->numberOfSections() > 0 && table->numberOfRows(0) > 0 &&
+               std::dynamic_pointer_cast<MarketsPlayPlayersSearchCell>(table->cellForRow({0, 0})) != nullptr;
+    }));
+    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController()) != nullptr;
+    }));
+    EXPECT_EQ(requestsTo(playerPath).size(), 1u);
 }
 
 TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsOnEveryLaterAppearance) {
