@@ -89,7 +89,9 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
       teamAbbreviation(player.teamName), isWinningTeamNameHidden(true), deleteButtonRelay(std::move(deleteRelay)),
       underViewModel(movementUnderBadge(player, underAgeLimit)) {
     if (movement.isDeleted) {
+        // The administrator's cancellation is the one text the row shows in its box.
         setCancelled("Annullata dall'admin");
+        isWinningTeamNameHidden = false;
     } else {
         // Pending releases show no team, whoever made them.
         setWinning(false, "", "+" + std::to_string(movement.winningBid));

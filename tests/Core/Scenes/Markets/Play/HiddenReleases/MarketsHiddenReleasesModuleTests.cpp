@@ -123,8 +123,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, PoppingTheMarketReleasesItsCoordinator) 
     EXPECT_TRUE(weakModel.expired()) << "the model, its coordinator and the container go with the screens";
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsHiddenReleasesModuleTest, DISABLED_PendingReleasesListTheirCreditsAndEmptyOrFailedPages) {
+TEST_F(MarketsHiddenReleasesModuleTest, PendingReleasesListTheirCreditsAndEmptyOrFailedPages) {
     enterLeague(std::nullopt);
     answerOpen(R"({"oprs":[]})");
     const auto opened = market();
@@ -217,6 +216,26 @@ TEST_F(MarketsHiddenReleasesModuleTest, ExecutedReleasesAreTheSharedListAndATeam
     const auto asked = requestsTo(teamPath);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].query, "lastId=");
+
+    // Back on the list, a player found by the search opens his.
+    const char* playerPath = "/ms/market/v1/hiddenrelease/releases/closed/player/A/m1/10";
+    server.route(playerPath, Route(200, {}, executed, "application/json"));
+    navigation->popViewController(false);
+    settle();
+    ASSERT_TRUE(bar->clear());
+    ASSERT_TRUE(bar->type("ross"));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        table->layoutIfNeeded();
+        return table->numberOfSections() > 0 && table->numberOfRows(0) > 0 &&
+               std::dynamic_pointer_cast<MarketsPlayPlayersSearchCell>(table->cellForRow({0, 0})) != nullptr;
+    }));
+    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController()) != nullptr;
+    }));
+    EXPECT_EQ(requestsTo(playerPath).size(), 1u);
 }
 
 TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsOnEveryLaterAppearance) {
@@ -295,9 +314,12 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsO
     EXPECT_EQ(labelText(info->label), "Il mercato è in pausa");
 }
 
-TEST(MarketsHiddenReleasesHubSections, EmptyReleasesAndOtherDivisions) {
-    auto item = MarketsPlayScreenTest::item<MarketsPlayHiddenReleasesItem>("m1", "A", MarketsType::hiddenReleases);
-    MarketsPlayHiddenReleasesHubUseCases none;
+TEST_F(MarketsHiddenReleasesModuleTest, TheHubSaysWhenNoReleaseIsKnownAndAnotherDivisionGetsItsReason) {
+    enterLeague(1);
+    auto item = market();
+    item.releasedPlayers = {{99, 4}};
+    MarketsPlayHiddenReleasesHubUseCases useCases{std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                  std::make_shared<RealmMarketsPlayRepository>()};
     auto texts = [](const std::vector<MarketsPlayHiddenReleasesHubSection>& sections) {
         std::vector<std::string> out;
         for (const auto& section : sections)
@@ -305,11 +327,19 @@ TEST(MarketsHiddenReleasesHubSections, EmptyReleasesAndOtherDivisions) {
                 if (cell.info) out.push_back(cell.info->labelText);
         return out;
     };
-    const auto running = marketsPlayHiddenReleasesHubSections(item, {}, none, false);
+    MarketsPlayHubSectionsContext context{nullptr, std::make_shared<DefaultMarketsUserRepository>(), nullptr, {}};
+    const auto running = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);
     ASSERT_EQ(running.size(), 2u) << "no sponsor header off a phone";
     EXPECT_EQ(running[1].model, MarketsPlayHiddenReleasesHubSectionType::players);
-    EXPECT_EQ(texts(running), (std::vector<std::string>{"Nessuno svincolo effettuato"}));
+    EXPECT_EQ(texts(running), (std::vector<std::string>{"Nessuno svincolo effettuato"})) << "player 99 is not stored";
     EXPECT_TRUE(running[0].items[0].hubState->isRemainingOperationContainerHidden) << "unlimited";
+
+    item.division = "B";
+    const auto other = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);
+    EXPECT_EQ(texts(other), (std::vector<std::string>{"Non puoi partecipare al mercato di un'altra divisione"}));
+    ASSERT_FALSE(other.empty());
+    EXPECT_TRUE(other[0].items[0].hubState->isInfoContainerHidden);
+    EXPECT_EQ(other.back().model, MarketsPlayHiddenReleasesHubSectionType::info) << "no released players";
 }
 
 TEST_F(MarketsHiddenReleasesModuleTest, DeleteButtonsFollowTheStateOfTheLastItem) {

@@ -133,8 +133,7 @@ TEST_F(MarketsReleasePromiseTest, OnAPhoneTheListPicksOnePlayerAndPops) {
     EXPECT_EQ(navigation->topViewController(), first);
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsReleasePromiseTest, DISABLED_OnATabletTheListIsDismissedAndBackWritesNothing) {
+TEST_F(MarketsReleasePromiseTest, OnATabletTheListIsDismissedAndBackWritesNothing) {
     useTablet();
     const auto held = promised(9, "Held", {PlayerRole::C}, {}, 2);
     relay.accept(held);
@@ -152,6 +151,7 @@ TEST_F(MarketsReleasePromiseTest, DISABLED_OnATabletTheListIsDismissedAndBackWri
     EXPECT_EQ(relay.value(), held);
 
     list = openList({promised(4, "Neri", {}, {PlayerRole::Dc}, 1)}, true, MarketsType::sealedBid);
+    ASSERT_EQ(names(list), (std::vector<std::string>{"Neri"})) << "a new list, nothing of the last one";
     ASSERT_TRUE(driver().tap("Neri"));
     ASSERT_TRUE(driver().tap("MarketsPlayReleasePromiseListController.button"));
     settle();
