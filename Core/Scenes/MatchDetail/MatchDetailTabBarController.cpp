@@ -4,6 +4,7 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
@@ -96,7 +97,10 @@ unsigned MatchDetailTabBarController::supportedInterfaceOrientations() const {
 }
 
 ui::InterfaceOrientation MatchDetailTabBarController::preferredInterfaceOrientationForPresentation() const {
+    // The ad covers the navigation stack the scene sits in.
     auto presented = presentedViewController();
+    if (!presented)
+        if (auto navigation = navigationController()) presented = navigation->presentedViewController();
     if (presented && presented->className() == MainNavigationController::fullScreenAdClassName) {
         if (viewControllers().empty()) return ui::InterfaceOrientation::portrait;
         return viewControllers().front()->preferredInterfaceOrientationForPresentation();

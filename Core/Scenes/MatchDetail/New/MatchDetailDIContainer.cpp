@@ -28,6 +28,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionViewModel.hpp"
@@ -273,6 +274,8 @@ std::optional<Match> storedMatch(const std::string& matchPK) {
 std::shared_ptr<MatchDetailTabBarController>
 MatchDetailDIContainer::makeMatchDetailTabBarController(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId,
                                                         bool isLive, ui::StrongRouter<MatchDetailRoute> router) {
+    // The scene's layouts, images and colours, whoever opens it.
+    registerMatchDetailSceneResources();
     auto shared = makeSharedViewModel(matchPK, battleRoyaleTeamId, isLive, router);
     auto field = std::make_shared<MatchDetailFieldController>(std::make_shared<MatchDetailFieldViewModel>(shared, makeFieldUseCases()));
     auto list = std::make_shared<MatchDetailListController>(

@@ -12,6 +12,7 @@
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -24,6 +25,11 @@ namespace {
 
 class CalendarControllerTest : public CalendarScreenTest {
 protected:
+    void SetUp() override {
+        CalendarScreenTest::SetUp();
+        // The match detail a tap opens draws with the shell's colours.
+        registerShellResources();
+    }
     void showCalendar() {
         calendar = std::make_shared<CalendarController>();
         show(calendar);

@@ -57,7 +57,7 @@ TEST_F(MatchDetailTabBarTest, TheBarShowsIconsOnlyOverARoundedSelection) {
     EXPECT_EQ(tabs->viewControllers()[2]->tabBarItem().accessibilityIdentifier, "match_detail_selfie_tabbar_icon");
     EXPECT_EQ(tabs->customTabBar->standardAppearance.stackedLayoutAppearance.selected.titleTextAttributes.foregroundColor
                   ->resolved(ui::UserInterfaceStyle::light)
-                  .a,
+                  .alpha,
               0) << "titles never show";
 
     auto indicator = tabs->customTabBar->selectionIndicatorImage;

@@ -112,11 +112,14 @@ TEST_F(MatchDetailContainerTest, OneMatchTwiceSharesAViewModelAndLiveAfterNotLiv
     EXPECT_TRUE(sharedOf(live)->isLive());
     EXPECT_NE(sharedOf(open("m2", false)), sharedOf(first)) << "another match";
 
-    std::weak_ptr<MatchDetailSharedViewModel> gone = sharedOf(live);
-    tabs.pop_back();
-    tabs.pop_back();
-    dispatch::TestMode::runUntilIdle();
-    EXPECT_TRUE(gone.expired()) << "held weakly by the container";
+    // Once the last tab bar holding it goes, the next call builds a new one.
+    std::weak_ptr<MatchDetailSharedViewModel> gone = sharedOf(first);
+    first.reset();
+    second.reset();
+    list.reset();
+    tabs.erase(tabs.begin(), tabs.begin() + 2);
+    EXPECT_TRUE(pumpUntil([&] { return gone.expired(); })) << "held weakly by the container";
+    EXPECT_TRUE(sharedOf(open("m1", false)));
 }
 
 TEST_F(MatchDetailContainerTest, TheTwoTeamStoreIsMadeOnceForTheWholeScene) {
