@@ -28,6 +28,8 @@ void registerMarketsKitResources() {
         {"primaryContainer", {0xDCE8FF, 0x21345A}},   {"onPrimaryContainer", {0x001A41, 0xDCE8FF}},
         {"surfaceVariant", {0xE1E2EC, 0x44474F}},     {"surface3", {0xE4E8EE, 0x30353D}},
         {"surface2", {0xECEFF4, 0x272B31}},
+        // The wizard's round forms are outlined in the primary tint.
+        {"surfaceTintColor", {0x1169F7, 0x5C9BFF}},
     };
     for (const auto& [name, variants] : colors)
         if (!ui::Color::lookup(name))

@@ -1,33 +1,185 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Popover.hpp"
 
 namespace drovo {
 
-class MarketsCreateWizardController : public MarketsPlaceholderController {
-public:
-    using MarketsPlaceholderController::MarketsPlaceholderController;
-};
+// ---- routes
+
+MarketsCreateRoute MarketsCreateRoute::newMarket(MarketsType type, std::string division) {
+    MarketsCreateRoute route;
+    route.type = type;
+    route.division = std::move(division);
+    return route;
+}
+
+MarketsCreateRoute MarketsCreateRoute::modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state) {
+    MarketsCreateRoute route;
+    route.kind = Kind::modifyMarket;
+    route.item = std::move(item);
+    route.state = state;
+    return route;
+}
+
+MarketsCreateRoute MarketsCreateRoute::selectionPopup(std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model) {
+    MarketsCreateRoute route;
+    route.kind = Kind::selectionPopup;
+    route.selectionPopupViewModel = std::move(model);
+    return route;
+}
+
+MarketsCreateRoute MarketsCreateRoute::sliderPopup(std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model) {
+    MarketsCreateRoute route;
+    route.kind = Kind::sliderPopup;
+    route.sliderPopupViewModel = std::move(model);
+    return route;
+}
+
+MarketsCreateRoute MarketsCreateRoute::pop() {
+    MarketsCreateRoute route;
+    route.kind = Kind::pop;
+    return route;
+}
+
+MarketsCreateRoute MarketsCreateRoute::from(MarketsCreateWizardRoute picker) {
+    MarketsCreateRoute route;
+    switch (picker.kind) {
+    case MarketsCreateWizardRoute::Kind::teamsSelection: route.kind = Kind::teamsSelection; break;
+    case MarketsCreateWizardRoute::Kind::playersSelection: route.kind = Kind::playersSelection; break;
+    case MarketsCreateWizardRoute::Kind::participantsSelection: route.kind = Kind::participantsSelection; break;
+    case MarketsCreateWizardRoute::Kind::managerSelection: route.kind = Kind::managerSelection; break;
+    case MarketsCreateWizardRoute::Kind::rolesSelection: route.kind = Kind::rolesSelection; break;
+    }
+    route.picker = std::move(picker);
+    return route;
+}
+
+// ---- pickers of the container
 
 MarketsCreateDIContainer::MarketsCreateDIContainer(std::shared_ptr<MarketsLeagueRepository> league)
     : leagueRepository(std::move(league)) {}
+
+std::shared_ptr<MarketsCreateWizardPlayersSelectionsListController> MarketsCreateDIContainer::makePlayersSelection(
+    const MarketsCreateTokenExcludedType& excludedType, MarketsCreateWizardActionRelay actionRelay) {
+    std::vector<MarketsPlayer> added;
+    std::vector<MarketsPlayer> all;
+    LeagueType leagueType = LeagueType::classic;
+    if (leagueRepository) {
+        if (excludedType.data) added = leagueRepository->players(excludedType.data->customPlayers);
+        leagueType = leagueRepository->leagueType();
+        all = leagueRepository->players();
+    }
+    auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(std::move(added), leagueType,
+                                                                                      std::move(actionRelay), excludedType,
+                                                                                      std::move(all));
+    return std::make_shared<MarketsCreateWizardPlayersSelectionsListController>(std::move(model));
+}
+
+std::shared_ptr<MarketsCreateWizardAuctionManagerListController> MarketsCreateDIContainer::makeAuctionManagerSelection(
+    const MarketsCreateAuctionManagerType& manager, MarketsCreateWizardActionRelay actionRelay, const std::string& division) {
+    std::optional<MarketsTeam> selected;
+    std::vector<MarketsTeam> teams;
+    if (leagueRepository) {
+        if (manager.teamId) selected = leagueRepository->team(*manager.teamId);
+        teams = leagueRepository->teams(division);
+    }
+    auto model = std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(std::move(actionRelay), std::move(selected),
+                                                                                   std::move(teams));
+    return std::make_shared<MarketsCreateWizardAuctionManagerListController>(std::move(model));
+}
+
+// ---- coordinator
 
 MarketsCreateCoordinator::MarketsCreateCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                                                    std::shared_ptr<MarketsCreateDIContainer> container)
     : ui::Coordinator<MarketsCreateRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
 
+namespace {
+
+// Over the wizard, dimmed behind.
+ui::Transition marketsCreatePopupTransition(std::shared_ptr<ui::ViewController> popup) {
+    popup->modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+    popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    return ui::Transition::present(std::move(popup));
+}
+
+} // namespace
+
+ui::Transition MarketsCreateCoordinator::rolesSelection(const MarketsCreateWizardRoute& route) {
+    auto anchor = route.sourceView.lock();
+    if (!route.roleSelector || !anchor) return ui::Transition::none();
+    const double height = route.roleSelector->prefferedHeight;
+    auto selector = std::make_shared<MarketsRoleSelectorController>(route.roleSelector);
+    auto& popover = selector->popoverPresentationController();
+    popover.sourceView = anchor;
+    auto rect = anchor->bounds();
+    rect.origin.y = rect.maxY() + height / 2;
+    popover.sourceRect = rect;
+    // The wizard keeps it a popover on a phone.
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
+    auto top = navigation ? navigation->topViewController() : nullptr;
+    if (auto wizard = std::dynamic_pointer_cast<MarketsCreateWizardController>(top))
+        ui::setPopoverDelegate(*selector, std::static_pointer_cast<ui::PopoverPresentationControllerDelegate>(wizard));
+    return ui::Transition::present(selector);
+}
+
 ui::Transition MarketsCreateCoordinator::prepareTransition(MarketsCreateRoute route) {
-    std::vector<std::string> lines;
-    if (route.kind == MarketsCreateRoute::Kind::newMarket) {
-        lines = {std::to_string(toRaw(route.type)), route.division, marketsCreateWizardStateName(route.state)};
-    } else {
+    using Kind = MarketsCreateRoute::Kind;
+    auto router = [this] { return MarketsCreateRouter(this->shared_from_this()); };
+    const auto& league = diContainer->leagueRepository;
+    switch (route.kind) {
+    case Kind::newMarket:
+        return ui::Transition::push(diContainer->makeNewMarketWizard(route.type, route.division, router()));
+    case Kind::modifyMarket: {
         if (!route.item) return ui::Transition::none();
-        lines = {std::to_string(toRaw(route.item->marketsType())), route.item->division + "/" + route.item->id,
-                 marketsCreateWizardStateName(route.state)};
+        auto wizard = diContainer->makeModifyMarketWizard(*route.item, route.state, router());
+        if (!wizard) return ui::Transition::none();
+        return ui::Transition::push(wizard);
     }
-    auto wizard = std::make_shared<MarketsCreateWizardController>("MarketsCreateWizard", "", std::move(lines));
-    wizard->holds = diContainer;
-    return ui::Transition::push(wizard);
+    case Kind::selectionPopup:
+        if (!route.selectionPopupViewModel) return ui::Transition::none();
+        return marketsCreatePopupTransition(
+            std::make_shared<MarketsCreateWizardSelectionPopupController>(route.selectionPopupViewModel));
+    case Kind::sliderPopup:
+        if (!route.sliderPopupViewModel) return ui::Transition::none();
+        return marketsCreatePopupTransition(std::make_shared<MarketsCreateWizardSliderPopupController>(route.sliderPopupViewModel));
+    case Kind::rolesSelection: return rolesSelection(route.picker);
+    case Kind::teamsSelection: {
+        auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(
+            route.picker.customTeams, route.picker.defaultNumberOfPurchases, route.picker.actionRelay,
+            league ? league->teams() : std::vector<MarketsTeam>{});
+        return adaptiveNavigationTransition(std::make_shared<MarketsCreateQuotationTeamsSelectionsListController>(model));
+    }
+    case Kind::playersSelection:
+        return adaptiveNavigationTransition(
+            diContainer->makePlayersSelection(route.picker.excludedPlayers, route.picker.actionRelay));
+    case Kind::participantsSelection: {
+        std::vector<MarketsTeam> selected;
+        std::vector<MarketsTeam> candidates;
+        if (league) {
+            for (auto id : route.picker.participants.participantIdentifiers())
+                if (auto team = league->team(id)) selected.push_back(*team);
+            candidates = league->teams(route.picker.division);
+        }
+        auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(route.picker.actionRelay, selected,
+                                                                                     std::move(candidates));
+        return ui::Transition::push(std::make_shared<MarketsCreateWizardParticipantsListController>(model));
+    }
+    case Kind::managerSelection:
+        return ui::Transition::push(
+            diContainer->makeAuctionManagerSelection(route.picker.manager, route.picker.actionRelay, route.picker.division));
+    case Kind::pop: return ui::Transition::pop();
+    }
+    return ui::Transition::none();
 }
 
 } // namespace drovo

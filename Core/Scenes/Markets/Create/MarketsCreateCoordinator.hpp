@@ -1,13 +1,16 @@
 #pragma once
-// The market-creation flow as the markets list opens it: a container over
-// the league repository the list shares, its routes (a new market of a kind
-// for a division, or a market's record to modify in a mode) and a
-// coordinator on the list's navigation stack. Until the wizard lands, a
-// route pushes a wizard page naming the kind and division, or the record's
-// kind, market and mode.
+// The market-creation flow as the markets list opens it: its routes (a new
+// market of a kind for a division, a market's item to modify in a mode, the
+// popups, the role selector, the pickers cells ask for, and leaving), the
+// container that builds one wizard per kind and mode over the league
+// repository the list shares, and the coordinator on the list's stack that
+// turns each route into a push, a presentation or a pop.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardState.hpp"
 #include "CoreExport.hpp"
@@ -16,40 +19,69 @@
 namespace drovo {
 
 class MarketsLeagueRepository;
+class MarketsCreateWizardController;
+class MarketsCreateWizardSelectionPopupViewModel;
+class MarketsCreateWizardSliderPopupViewModel;
+class MarketsCreateWizardPlayersSelectionsListController;
+class MarketsCreateWizardAuctionManagerListController;
 
-class CORE_EXPORT MarketsCreateDIContainer {
-public:
-    explicit MarketsCreateDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-};
-
-struct MarketsCreateRoute {
-    enum class Kind { newMarket, modifyMarket };
+struct CORE_EXPORT MarketsCreateRoute {
+    enum class Kind {
+        newMarket, modifyMarket, selectionPopup, sliderPopup, rolesSelection, teamsSelection, playersSelection,
+        participantsSelection, managerSelection, pop,
+    };
     Kind kind = Kind::newMarket;
     MarketsType type = MarketsType::standard;
     std::string division;
     std::shared_ptr<MarketsCreateItem> item;
     MarketsCreateWizardState state = MarketsCreateWizardState::new_;
+    std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> selectionPopupViewModel;
+    std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> sliderPopupViewModel;
+    // The pickers' and the role selector's payloads, as the cells sent them.
+    MarketsCreateWizardRoute picker;
 
-    static MarketsCreateRoute newMarket(MarketsType type, std::string division) {
-        return {Kind::newMarket, type, std::move(division), nullptr, MarketsCreateWizardState::new_};
-    }
-    static MarketsCreateRoute modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state) {
-        return {Kind::modifyMarket, MarketsType::standard, {}, std::move(item), state};
-    }
+    static MarketsCreateRoute newMarket(MarketsType type, std::string division);
+    static MarketsCreateRoute modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state);
+    static MarketsCreateRoute selectionPopup(std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model);
+    static MarketsCreateRoute sliderPopup(std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> model);
+    static MarketsCreateRoute pop();
+    // A cell's request, unchanged.
+    static MarketsCreateRoute from(MarketsCreateWizardRoute route);
 };
 
-// The wizard's page (the least form until the wizard's screens land).
-class MarketsCreateWizardController;
+using MarketsCreateRouter = ui::StrongRouter<MarketsCreateRoute>;
+
+class CORE_EXPORT MarketsCreateDIContainer {
+public:
+    explicit MarketsCreateDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
+    virtual ~MarketsCreateDIContainer() = default;
+
+    // Draft and the administrator's market open the quotation wizard (division "A").
+    virtual std::shared_ptr<MarketsCreateWizardController> makeNewMarketWizard(MarketsType type, const std::string& division,
+                                                                               MarketsCreateRouter router);
+    // None for an item whose kind has no wizard.
+    virtual std::shared_ptr<MarketsCreateWizardController> makeModifyMarketWizard(const MarketsCreateItem& item,
+                                                                                  MarketsCreateWizardState state,
+                                                                                  MarketsCreateRouter router);
+    virtual std::shared_ptr<MarketsCreateWizardPlayersSelectionsListController> makePlayersSelection(
+        const MarketsCreateTokenExcludedType& excludedType, MarketsCreateWizardActionRelay actionRelay);
+    virtual std::shared_ptr<MarketsCreateWizardAuctionManagerListController> makeAuctionManagerSelection(
+        const MarketsCreateAuctionManagerType& manager, MarketsCreateWizardActionRelay actionRelay,
+        const std::string& division);
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+};
 
 class CORE_EXPORT MarketsCreateCoordinator : public ui::Coordinator<MarketsCreateRoute> {
 public:
     MarketsCreateCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                              std::shared_ptr<MarketsCreateDIContainer> diContainer);
-    // A modify route without a record makes no transition.
     ui::Transition prepareTransition(MarketsCreateRoute route) override;
 
     const std::shared_ptr<MarketsCreateDIContainer> diContainer;
+
+private:
+    ui::Transition rolesSelection(const MarketsCreateWizardRoute& route);
 };
 
 } // namespace drovo

@@ -48,12 +48,20 @@ void roundsCellDeleteButton(ui::Button& button) {
 void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const std::shared_ptr<ui::LayoutConstraint>& height,
                             rx::DisposeBag& bag) {
     std::weak_ptr<ui::LayoutConstraint> weak = height;
+    std::weak_ptr<ui::TableView> weakTable = table;
     ui::reactive::contentSize(table)
         .map([](const ui::Size& size) { return size.height; })
         .filter([](double h) { return h > 0; })
         .distinctUntilChanged()
-        .subscribe([weak](double h) {
+        .subscribe([weak, weakTable](double h) {
             if (auto constraint = weak.lock()) constraint->constant = h;
+            // The table sits in the cell by its frame: it grows with its rows too,
+            // so every round shows, not only the first.
+            if (auto shown = weakTable.lock()) {
+                auto frame = shown->frame();
+                frame.size.height = h;
+                shown->setFrame(frame);
+            }
         })
         .disposed(bag);
 }

@@ -6,7 +6,8 @@
 
 #include "Core/Scenes/Markets/List/MarketsListItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -142,21 +143,22 @@ TEST_F(MarketsListActionsFlow, AFailedPauseShowsTheErrorAndReloadsNothing) {
 
 TEST_F(MarketsListActionsFlow, OnlyTheLatestModifyOpensTheWizard) {
     openWith({market("1"), market("2")});
-    answer("/ms/market/v1/standard/A/1", R"({"id":"1","divis":"A","mType":1})");
-    answer("/ms/market/v1/standard/A/2", R"({"id":"2","divis":"A","mType":1})");
+    answer("/ms/market/v1/standard/A/1", R"({"id":"1","divis":"A","mType":1,"mLabl":{"title":"Uno"}})");
+    answer("/ms/market/v1/standard/A/2", R"({"id":"2","divis":"A","mType":1,"mLabl":{"title":"Due"}})");
     // Both picks before any answer can arrive on the main queue.
     pick(0, "Modifica");
     pick(1, "Modifica");
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/A/1", 1));
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/A/2", 1));
     ASSERT_TRUE(pumpUntil([&] {
-        return std::dynamic_pointer_cast<MarketsPlaceholderController>(navigation->topViewController()) != nullptr;
+        return std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController()) != nullptr;
     }));
     settle();
-    auto wizard = std::dynamic_pointer_cast<MarketsPlaceholderController>(navigation->topViewController());
+    auto wizard = std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController());
     ASSERT_TRUE(wizard);
-    EXPECT_EQ(wizard->identifier, "MarketsCreateWizard");
-    EXPECT_EQ(wizard->lines, (std::vector<std::string>{"1", "A/2", "modifyAfterStart"}));
+    auto name = UIDriver(wizard->view()).find<ui::TextField>("MarketsCreateWizardTextCell.textField");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Due") << "the second market";
     EXPECT_EQ(navigation->viewControllers().size(), 3u) << "one wizard only";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }

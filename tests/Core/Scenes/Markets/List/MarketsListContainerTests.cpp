@@ -6,7 +6,9 @@
 #include <numbers>
 
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -51,10 +53,11 @@ TEST_F(MarketsListContainer, APickOpensTheWizardForTheDivisionChosenOnTheList) {
     ASSERT_TRUE(ui.tap("MarketsListCreateButton.button"));
     ASSERT_TRUE(ui.tap("Scambi"));
     settle();
-    auto wizard = std::dynamic_pointer_cast<MarketsPlaceholderController>(navigation->topViewController());
+    auto wizard = std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController());
     ASSERT_TRUE(wizard);
-    EXPECT_EQ(wizard->identifier, "MarketsCreateWizard");
-    EXPECT_EQ(wizard->lines, (std::vector<std::string>{"3", "B", "new"})) << "trades for B";
+    auto page = UIDriver(wizard->view());
+    EXPECT_EQ(page.text("MarketsCreateWizardContextualCell.selectionLabel"), "Divisione B");
+    EXPECT_TRUE(page.find("MarketsCreateWizardMaxNumberCell")) << "the trades limit: a trades market";
 }
 
 TEST_F(MarketsListContainer, TheCreateButtonShrinksOnScrollingAndWithItsMenu) {

@@ -78,6 +78,8 @@ protected:
     }
     // A person's tap on the row showing `text`, wherever it is in the window.
     void tapOn(const std::string& text) {
+        // The screen is laid out again before the next touch, as on a device.
+        window->layoutIfNeeded();
         auto shown = driver().findByText(text);
         ASSERT_TRUE(shown) << text << "\n" << driver().dump();
         const auto size = shown->bounds().size;
@@ -128,8 +130,7 @@ TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsCellCountsTheChoiceAndFlagsI
     EXPECT_TRUE(sent.empty());
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsCreateLiveAuctionTest, DISABLED_TheParticipantsListSortsByNameTogglesRowsAndCommitsEachTimeItGoesAway) {
+TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsListSortsByNameTogglesRowsAndCommitsEachTimeItGoesAway) {
     auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{division()[0]}, division());
     auto list = std::make_shared<MarketsCreateWizardParticipantsListController>(model);
     auto navigation = push(list);

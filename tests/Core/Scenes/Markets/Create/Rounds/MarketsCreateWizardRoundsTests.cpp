@@ -39,6 +39,7 @@ protected:
     void SetUp() override {
         MarketsCreateCellsTest::SetUp();
         fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+        fnd::LocalizationTable::main().addTexts({{"markets.smart_auction_newRound.market_start_date", "Inizio mercato: %@"}});
         routeSubscription = routes.asObservable().subscribe([this](const MarketsCreateWizardRoute& r) { opened.push_back(r); });
     }
     void TearDown() override {
@@ -53,8 +54,7 @@ protected:
 
 } // namespace
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsCreateRoundsTest, DISABLED_TheSmartFormProposesTheLatestEndPlusTheTimeoutAndAQuarterAndCreatesWithAllRoles) {
+TEST_F(MarketsCreateRoundsTest, TheSmartFormProposesTheLatestEndPlusTheTimeoutAndAQuarterAndCreatesWithAllRoles) {
     MarketsCreateSmartAuctionRoundStructure structure{{}, classic, utc("202603010900"), 60};
     auto model = std::make_shared<MarketsCreateWizardNewRoundCellViewModel>(std::vector<MarketsCreateSmartAuctionRound>{},
                                                                             structure, relay, routes, false);
@@ -64,7 +64,7 @@ TEST_F(MarketsCreateRoundsTest, DISABLED_TheSmartFormProposesTheLatestEndPlusThe
     auto picker = cell->datePicker.lock();
     EXPECT_EQ(picker->date(), utc("202603011015")) << "start 10:00 Rome + 60 + 15 minutes";
     EXPECT_EQ(picker->minimumDate, utc("202603011015"));
-    EXPECT_EQ(model->formattedMarketsStartDate.find("01 Mar - 10:00") == std::string::npos, false) << model->formattedMarketsStartDate;
+    EXPECT_EQ(model->formattedMarketsStartDate, "Inizio mercato: 01 Mar - 10:00") << "the market's start in Rome";
     EXPECT_EQ(cell->rolesView.lock()->badgeTexts().size(), 4u);
     ASSERT_TRUE(driver().tap("MarketsCreateWizardNewRoundCell.button"));
     ASSERT_EQ(sent.size(), 1u);
@@ -107,8 +107,7 @@ TEST_F(MarketsCreateRoundsTest, TheSmartFormTakesTheGreatestEndWhateverTheOrderA
     EXPECT_TRUE(cell->rolesView.lock()->badgeTexts().empty());
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsCreateRoundsTest, DISABLED_TheRolesButtonOpensTheSelectorOverTheFormsOwnRoles) {
+TEST_F(MarketsCreateRoundsTest, TheRolesButtonOpensTheSelectorOverTheFormsOwnRoles) {
     MarketsCreateSmartAuctionRoundStructure structure{{}, classic, utc("202603010900"), 30};
     MarketsCreateWizardNewRoundCellViewModel model({}, structure, relay, routes, false);
     auto cell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
@@ -154,7 +153,11 @@ TEST_F(MarketsCreateRoundsTest, DISABLED_TheRolesButtonOpensTheSelectorOverTheFo
     EXPECT_EQ(row->roleView.lock()->layer().borderColor, colorFromHex(defendersHex, 1));
     EXPECT_EQ(row->roleViewLabel.lock()->textColor, colorFromHex(defendersHex, 1))
         << "an outlined badge in the role's colour";
-    for (auto role : {R::Difensore, R::Portiere, R::Centrocampista, R::Attaccante}) ASSERT_TRUE(sheet.tap(pluralDescriptions().at(role)));
+    // Each selection reloads the rows; the sheet is laid out again before the next touch.
+    for (auto role : {R::Difensore, R::Portiere, R::Centrocampista, R::Attaccante}) {
+        collection->layoutIfNeeded();
+        ASSERT_TRUE(sheet.tap(pluralDescriptions().at(role)));
+    }
     EXPECT_EQ(model.rolesRelay.value(), (std::set<R>{R::Difensore}));
 }
 
@@ -187,8 +190,7 @@ TEST_F(MarketsCreateRoundsTest, TheSelectorOffersTheLeaguesRoleSystemAndDrawsSel
     watch.dispose();
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsCreateRoundsTest, DISABLED_TheSmartListShowsLatestEndFirstWithLockedSavedRoundsAndSendsOneRemovalPerTap) {
+TEST_F(MarketsCreateRoundsTest, TheSmartListShowsLatestEndFirstWithLockedSavedRoundsAndSendsOneRemovalPerTap) {
     const MarketsCreateSmartAuctionRound a{utc("202603030900"), {R::Attaccante, R::Portiere}};
     const MarketsCreateSmartAuctionRound b{utc("202603011800"), {R::Difensore}};
     const MarketsCreateSmartAuctionRound c{utc("202603052030"), {R::Centrocampista}};
@@ -198,6 +200,9 @@ TEST_F(MarketsCreateRoundsTest, DISABLED_TheSmartListShowsLatestEndFirstWithLock
     auto cell = show(std::make_shared<MarketsCreateWizardRoundsListCell>());
     cell->configure(model);
     auto table = cell->tableView.lock();
+    // The table grows to its rows' height when the cell is laid out.
+    table->layoutIfNeeded();
+    cell->layoutIfNeeded();
     table->layoutIfNeeded();
     EXPECT_EQ(cell->roundsNumberLabel.lock()->text(), "3 / max 24");
     ASSERT_EQ(table->numberOfRows(0), 3);
@@ -238,8 +243,7 @@ TEST_F(MarketsCreateRoundsTest, DISABLED_TheSmartListShowsLatestEndFirstWithLock
     EXPECT_EQ(cell->tableViewHeightConstraint->constant, 64);
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsCreateRoundsTest, DISABLED_TheSealedFormWaitsForAnEndPickedByAPersonAndNeedsTheStartBeforeIt) {
+TEST_F(MarketsCreateRoundsTest, TheSealedFormWaitsForAnEndPickedByAPersonAndNeedsTheStartBeforeIt) {
     MarketsCreateSealedBidRoundStructure structure{{}, classic, utc("202603010900")};
     MarketsCreateWizardNewSealedBidRoundCellViewModel model({}, structure, relay, routes, false);
     auto cell = show(std::make_shared<MarketsCreateWizardNewSealedBidRoundCell>());
@@ -288,8 +292,7 @@ TEST_F(MarketsCreateRoundsTest, DISABLED_TheSealedFormWaitsForAnEndPickedByAPers
     EXPECT_EQ(cell->rolesView.lock()->badgeTexts(), (std::vector<std::string>{abbreviation(R::Portiere)}));
 }
 
-// Disabled until its failure here is looked into with the screen it drives.
-TEST_F(MarketsCreateRoundsTest, DISABLED_TheSealedFormStartsAQuarterAfterTheLatestRoundAndTheListLocksSavedRounds) {
+TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAndTheListLocksSavedRounds) {
     MarketsCreateSealedBidRound early{"a", utc("202603030900"), utc("202603031100"), {R::Difensore}};
     MarketsCreateSealedBidRound late{"b", utc("202603051500"), utc("202603051700"), {R::Attaccante, R::Portiere}};
     MarketsCreateSealedBidRound middle{"c", utc("202603040900"), utc("202603041000"), {R::Portiere}};

@@ -1,0 +1,367 @@
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
+#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LoaderButton.hpp"
+#include "Core/View/Components/SurfaceLargeButton.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+// ---- progress bar
+
+MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : ui::View(frame) {
+    auto track = std::make_shared<ui::View>(ui::Rect{16, 60, frame.size.width - 32, 4});
+    track->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBarContainer";
+    track->setBackgroundColor(assetColor("primaryContainer"));
+    auto fill = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 4});
+    fill->accessibilityIdentifier = "MarketsCreateWizardProgressBar.progressBar";
+    fill->setBackgroundColor(assetColor("primary"));
+    fill->translatesAutoresizingMaskIntoConstraints = false;
+    track->addSubview(fill);
+    auto stack = std::make_shared<ui::StackView>();
+    stack->setFrame({16, 0, frame.size.width - 32, 56});
+    stack->accessibilityIdentifier = "MarketsCreateWizardProgressBar.stackView";
+    stack->distribution = ui::StackView::Distribution::fillEqually;
+    addSubview(stack);
+    addSubview(track);
+    ui::LayoutConstraint::activate({fill->leadingAnchor().constraintEqualTo(track->leadingAnchor()),
+                                    fill->topAnchor().constraintEqualTo(track->topAnchor()),
+                                    fill->bottomAnchor().constraintEqualTo(track->bottomAnchor())});
+    progressBarContainer = track;
+    progressBar = fill;
+    stackView = stack;
+    updateCornerRadius();
+}
+
+void MarketsCreateWizardProgressBar::addItem(const MarketsCreateWizardProgressBarItemViewModel& model) {
+    auto item = std::make_shared<MarketsCreateWizardProgressBarItem>();
+    item->translatesAutoresizingMaskIntoConstraints = false;
+    if (auto label = item->stepLabel.lock()) label->setText(model.stepNumber);
+    if (auto label = item->descriptionLabel.lock()) label->setText(model.description);
+    items.push_back(item);
+    if (auto stack = stackView.lock()) stack->addArrangedSubview(item);
+}
+
+void MarketsCreateWizardProgressBar::select(int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    const auto text = assetColor("onBackground");
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        auto& item = *items[static_cast<std::size_t>(i)];
+        item.isCurrent = i == index;
+        item.hasBeenSelected = i <= index;
+        item.setHighlighted(item.hasBeenSelected);
+        if (auto label = item.descriptionLabel.lock()) label->textColor = item.isCurrent ? text : text.withAlpha(0.5);
+    }
+    if (progressBarConstraint) ui::LayoutConstraint::deactivate({progressBarConstraint});
+    progressBarConstraint = makeFillConstraint(*items[static_cast<std::size_t>(index)]);
+    if (progressBarConstraint) ui::LayoutConstraint::activate({progressBarConstraint});
+}
+
+std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillConstraint(MarketsCreateWizardProgressBarItem& item) {
+    auto fill = progressBar.lock();
+    auto track = progressBarContainer.lock();
+    if (!fill || !track) return nullptr;
+    if (ui::isRegularInBoth(*this)) return fill->bottomAnchor().constraintEqualTo(item.bottomAnchor());
+    if (!items.empty() && items.back().get() == &item) return fill->trailingAnchor().constraintEqualTo(track->trailingAnchor());
+    return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
+}
+
+void MarketsCreateWizardProgressBar::updateCornerRadius() {
+    if (ui::isRegularInBoth(*this)) return;
+    if (auto track = progressBarContainer.lock()) track->layer().cornerRadius = track->bounds().size.height / 2;
+}
+
+// ---- layout
+
+ui::LayoutSection MarketsCreateWizardLayoutProvider::makeSection(const ui::LayoutEnvironment& environment,
+                                                                 bool isRegularInBoth) const {
+    using D = ui::LayoutDimension;
+    ui::LayoutSection section;
+    const ui::LayoutItem item{{D::fractionalWidth(1), D::estimated(100)}};
+    if (isRegularInBoth && environment.containerSize.width > 600) {
+        section.group = ui::LayoutGroup::horizontal({D::fractionalWidth(1), D::estimated(200)}, {item, item});
+        section.interGroupSpacing = 24;
+        return section;
+    }
+    section.group = ui::LayoutGroup::horizontal({D::fractionalWidth(1), D::estimated(100)}, {item});
+    section.group.interItemSpacing = 16;
+    section.interGroupSpacing = 16;
+    section.contentInsets = {16, 0, 96, 0};
+    return section;
+}
+
+// ---- screen
+
+using MarketsCreateWizardDataSourceView = ui::CollectionViewSectionedReloadDataSource<MarketsCreateWizardSection>;
+
+struct MarketsCreateWizardController::State {
+    std::shared_ptr<MarketsCreateWizardDataSourceView> dataSource;
+};
+
+MarketsCreateWizardController::MarketsCreateWizardController(std::shared_ptr<MarketsCreateWizardViewModelType> model)
+    : MarketsSplitController(ClassName("MarketsCreateWizardController")),
+      progressBar(std::make_shared<MarketsCreateWizardProgressBar>()),
+      buttonsView(std::make_shared<MarketsCreateWizardButtonsView>()),
+      collectionView(std::make_shared<ui::CollectionView>(
+          ui::Rect{}, std::make_shared<ui::CollectionViewCompositionalLayout>(
+                          [](int, const ui::LayoutEnvironment&) { return std::optional<ui::LayoutSection>(); }))),
+      viewModel(std::move(model)), state_(std::make_unique<State>()) {
+    if (!viewModel) std::abort();
+    collectionView->accessibilityIdentifier = "MarketsCreateWizardController.collectionView";
+}
+
+MarketsCreateWizardController::~MarketsCreateWizardController() = default;
+
+std::optional<std::string> MarketsCreateWizardController::screenName() const { return viewModel->analyticsIdentifier(); }
+
+SplitToolbarMode MarketsCreateWizardController::toolbarMode() const {
+    return viewModel->showsProgressBar ? SplitToolbarMode::belowTop : SplitToolbarMode::hidden;
+}
+
+void MarketsCreateWizardController::viewDidLoad() {
+    regular_ = ui::isRegularInBoth(*this);
+    setupCollectionView();
+    MarketsSplitController::viewDidLoad();
+    setupNavigationBar();
+    if (viewModel->showsProgressBar) setupProgressBar();
+    if (regular_) setupRegularButtons();
+    else setupCompactButtons();
+    observeKeyboardNotifications();
+}
+
+void MarketsCreateWizardController::setupNavigationBar() {
+    auto navigation = navigationController();
+    if (navigation) previousNavBarImage = navigation->navigationBar()->standardAppearance.backgroundImage;
+    if (!previousNavBarImage) previousNavBarImage = ui::Image::named("markets_nav_bar_image");
+    navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
+    setTitle(viewModel->marketName);
+    if (auto label = ipadTitleLabel.lock()) label->setText(viewModel->marketName);
+    std::weak_ptr<MarketsCreateWizardController> weak =
+        std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
+    auto info = std::make_shared<ui::BarButtonItem>(ui::Image::named("markets_create_info_icon"),
+                                                    ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                                                        if (auto self = weak.lock()) self->infoButtonTapped();
+                                                    });
+    info->accessibilityIdentifier = "MarketsCreateWizardController.infoButton";
+    navigationItem().setRightBarButtonItem(info);
+    if (navigation)
+        setNavigationBarBackground(*navigation, ui::Image::named("markets_nav_bar_image"), ui::ContentMode::scaleToFill);
+}
+
+void MarketsCreateWizardController::viewWillDisappear(bool animated) {
+    MarketsSplitController::viewWillDisappear(animated);
+    if (auto navigation = navigationController())
+        setNavigationBarBackground(*navigation, previousNavBarImage, ui::ContentMode::scaleToFill);
+}
+
+void MarketsCreateWizardController::setupCollectionView() {
+    marketsCreateRegisterCells(*collectionView);
+    std::weak_ptr<MarketsCreateWizardController> weak =
+        std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
+    const bool regular = regular_;
+    collectionView->setCollectionViewLayout(std::make_shared<ui::CollectionViewCompositionalLayout>(
+        [this, regular](int, const ui::LayoutEnvironment& environment) {
+            return std::optional<ui::LayoutSection>(layoutProvider.makeSection(environment, regular));
+        }));
+    collectionView->setBackgroundColor(ui::Color::clear());
+    collectionView->setDelegate(std::static_pointer_cast<ui::CollectionViewDelegate>(
+        std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this())));
+    const double top = regular_ ? 40 : (viewModel->showsProgressBar ? 80 : 0);
+    collectionView->contentInset = {top, 0, 0, 0};
+    collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
+    state_->dataSource = std::make_shared<MarketsCreateWizardDataSourceView>(
+        [weak](MarketsCreateWizardDataSourceView&, ui::CollectionView& cv, ui::IndexPath path,
+               const MarketsCreateWizardCellType& cell) {
+            std::shared_ptr<MarketsCreateWizardCellDelegate> delegate = weak.lock();
+            return marketsCreateDequeueCell(cv, path, cell, delegate);
+        });
+    if (auto content = contentContainerView.lock()) {
+        content->addSubview(collectionView);
+        layoutContent();
+    }
+}
+
+// The list fills the content area; the compact buttons sit on an 80-point
+// gradient at its bottom, 32 points in from each side; the regular ones
+// stand 32 and 12 points beyond its trailing and bottom edges.
+void MarketsCreateWizardController::layoutContent() {
+    auto content = contentContainerView.lock();
+    if (!content) return;
+    const auto bounds = content->bounds();
+    collectionView->setFrame(bounds);
+    const double buttonsHeight = buttonsView->frame().size.height;
+    if (auto gradient = gradientView_.lock()) {
+        gradient->setFrame({0, bounds.size.height - 80, bounds.size.width, 80});
+        buttonsView->setFrame({32, 0, std::max(0.0, bounds.size.width - 64), buttonsHeight});
+    } else if (buttonsView->superview() == content) {
+        const double width = buttonsView->frame().size.width;
+        buttonsView->setFrame({bounds.size.width + 32 - width, bounds.size.height + 12 - buttonsHeight, width, buttonsHeight});
+    }
+}
+
+void MarketsCreateWizardController::viewDidLayoutSubviews() {
+    MarketsSplitController::viewDidLayoutSubviews();
+    layoutContent();
+}
+
+void MarketsCreateWizardController::setupProgressBar() {
+    auto toolbar = toolbarContainerView.lock();
+    if (!toolbar) return;
+    if (!regular_) toolbar->setBackgroundColor(assetColor("surface2"));
+    progressBar->translatesAutoresizingMaskIntoConstraints = false;
+    toolbar->addSubview(progressBar);
+    ui::LayoutConstraint::activate({
+        progressBar->centerXAnchor().constraintEqualTo(toolbar->centerXAnchor()),
+        progressBar->topAnchor().constraintEqualTo(toolbar->topAnchor()),
+        progressBar->bottomAnchor().constraint(toolbar->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        progressBar->leadingAnchor().constraintEqualTo(toolbar->leadingAnchor()),
+        progressBar->trailingAnchor().constraint(toolbar->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+    });
+}
+
+void MarketsCreateWizardController::setupRegularButtons() {
+    auto content = contentContainerView.lock();
+    if (!content) return;
+    content->addSubview(buttonsView);
+    layoutContent();
+}
+
+void MarketsCreateWizardController::setupCompactButtons() {
+    auto content = contentContainerView.lock();
+    if (!content) return;
+    const auto surface = assetColor("surface2");
+    auto gradient = std::make_shared<GradientView>(ui::Rect{}, std::vector<ui::Color>{surface.withAlpha(0), surface},
+                                                   ui::Point{0.5, 0}, ui::Point{0.5, 1});
+    gradient->accessibilityIdentifier = "MarketsCreateWizardController.gradientView";
+    content->addSubview(gradient);
+    gradient->addSubview(buttonsView);
+    gradientView_ = gradient;
+    layoutContent();
+}
+
+void MarketsCreateWizardController::bindOutputs() {
+    for (const auto& item : viewModel->progressBarItems) progressBar->addItem(item);
+    buttonsView->hasBackButton = viewModel->showsBackButton;
+    auto back = buttonsView->backButton.lock();
+    auto forward = buttonsView->forwardButton.lock();
+    if (back) back->setHidden(!viewModel->showsBackButton);
+    std::weak_ptr<MarketsCreateWizardController> weak =
+        std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
+    ui::bindSections(viewModel->sectionsData(), collectionView, state_->dataSource).disposed(disposeBag);
+    if (forward) viewModel->isForwardButtonLoading().bind(isLoadingBinder(forward)).disposed(disposeBag);
+    std::weak_ptr<MarketsCreateWizardButtonsView> buttons = buttonsView;
+    viewModel->forwardButtonState()
+        .subscribe([buttons](const MarketsCreateWizardForwardButtonState& state) {
+            if (auto view = buttons.lock()) view->applyForwardButtonState(state);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<SurfaceLargeButton> weakBack = back;
+    viewModel->isBackButtonEnabled()
+        .subscribe([weakBack](bool enabled) {
+            if (auto button = weakBack.lock()) button->setEnabled(enabled);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsCreateWizardProgressBar> bar = progressBar;
+    viewModel->progressBarIndex()
+        .subscribe([bar](int index) {
+            if (auto view = bar.lock()) view->select(index);
+        })
+        .disposed(disposeBag);
+    viewModel->isShowingActivityIndicator()
+        .skip(1)
+        .subscribe([](bool show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    viewModel->toastMessage()
+        .subscribe([weak](const MarketsCreateWizardToast& toast) {
+            auto self = weak.lock();
+            if (!self || !toast) return;
+            const bool success = toast->first == ToastView::ToastType::marketsSuccess;
+            if (success) self->buttonsView->setUserInteractionEnabled(false);
+            auto router = self->viewModel->router;
+            ToastView::show(toast->second, toast->first, nullptr, [success, router]() mutable {
+                if (success) router.trigger(MarketsCreateRoute::pop());
+            });
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsCreateWizardController::bindInputs() {
+    std::weak_ptr<MarketsCreateWizardController> weak =
+        std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
+    if (auto forward = buttonsView->forwardButton.lock())
+        forward->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            auto self = weak.lock();
+            if (!self) return;
+            // A field being edited hands its text over before the page is checked.
+            self->view()->endEditing(true);
+            self->viewModel->requestNextPage.accept(rx::Void{});
+        });
+    if (auto back = buttonsView->backButton.lock())
+        back->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto self = weak.lock()) self->viewModel->requestPreviousPage.accept(rx::Void{});
+        });
+}
+
+void MarketsCreateWizardController::backButtonTap() { viewModel->popController.accept(rx::Void{}); }
+
+void MarketsCreateWizardController::keyboardWillShow(ui::Rect frame, double) {
+    auto inset = collectionView->contentInset;
+    inset.bottom = frame.size.height + 40;
+    collectionView->contentInset = inset;
+    auto indicator = collectionView->verticalScrollIndicatorInsets;
+    indicator.bottom = frame.size.height + 40;
+    collectionView->verticalScrollIndicatorInsets = indicator;
+}
+
+void MarketsCreateWizardController::keyboardWillHide(double) {
+    collectionView->contentInset.bottom = 0;
+    collectionView->verticalScrollIndicatorInsets.bottom = 0;
+}
+
+void MarketsCreateWizardController::invalidateLayout() {
+    if (auto layout = collectionView->collectionViewLayout()) layout->invalidateLayout();
+}
+
+void MarketsCreateWizardController::willDisplayCell(ui::CollectionView&, ui::CollectionViewCell& cell, ui::IndexPath) {
+    if (auto* availability = dynamic_cast<MarketsCreateWizardPlayersAvailabilityCell*>(&cell))
+        availability->beginEditingIfRequested();
+}
+
+void MarketsCreateWizardController::didSelectItem(ui::CollectionView&, ui::IndexPath path) {
+    const auto sections = viewModel->currentSections();
+    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
+    const auto& items = sections[static_cast<std::size_t>(path.section)].items;
+    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+    viewModel->selectedCell.accept(items[static_cast<std::size_t>(path.item)]);
+}
+
+ui::ModalPresentationStyle MarketsCreateWizardController::adaptivePresentationStyle(const ui::ViewController&,
+                                                                                   const ui::TraitCollection&) {
+    return ui::ModalPresentationStyle::none;
+}
+
+void MarketsCreateWizardController::infoButtonTapped() {
+    if (auto url = viewModel->guideURL()) ui::Application::shared().open(*url);
+}
+
+} // namespace drovo
