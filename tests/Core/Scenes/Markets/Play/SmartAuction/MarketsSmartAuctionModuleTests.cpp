@@ -5,7 +5,9 @@
 // the administrator's cancel, and the two detail screens.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
@@ -498,6 +500,48 @@ TEST_F(MarketsSmartAuctionModuleTest, AFailedFirstPageShowsTheGenericErrorWithou
         return empty && !empty->isHidden() && !empty->label->text().value_or("").empty();
     }));
     EXPECT_EQ(closed->emptyView.lock()->label->text().value_or(""), "Errore generico -");
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, APausedMarketsFreeAgentsTabAsksNothingAndSaysWhy) {
+    enterLeague(std::nullopt);
+    fnd::LocalizationTable::main().addTexts({{"markets_play.empty.paused_generic", "Mercato in pausa"}});
+    open(market(true));
+    tabBar()->setSelectedIndex(1);
+    settle();
+    auto list = std::dynamic_pointer_cast<MarketsPlaySmartAuctionPurchaseController>(tabBar()->selectedViewController());
+    ASSERT_TRUE(list);
+    settle(1);
+    EXPECT_TRUE(requestsTo("/ms/market/v1/smartauction/action/freeagency/A/m1").empty());
+    EXPECT_TRUE(list->filterView->isHidden());
+    EXPECT_FALSE(list->emptyView->isHidden());
+    EXPECT_EQ(list->emptyView->label->text().value_or(""), "Mercato in pausa");
+    EXPECT_EQ(list->screenName(), "mkt_auc_freeagency");
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, TheFreeAgentsEmptyViewFollowsTheMarketsState) {
+    using S = MarketsPlaySmartAuctionState;
+    fnd::LocalizationTable::main().addTexts({{"markets_play.empty.closed_generic", "Mercato chiuso"},
+                                             {"markets.search.no_results", "Nessun risultato"}});
+    struct Case {
+        S state;
+        bool otherDivision, empty;
+        const char* text;
+        const char* image;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {S::noRemainingRounds, false, false, "Nessuna tornata in programma", "markets_placeholder_cart", false},
+        {S::closed, true, false, "Non puoi partecipare al mercato di un'altra divisione", "markets_placeholder_cart", false},
+        {S::closed, false, true, "Mercato chiuso", "markets_placeholder_cart", false},
+        {S::running, false, true, "Nessun risultato", "markets_placeholder_search", false},
+        {S::running, true, false, "", "", true},
+    };
+    for (const auto& c : cases) {
+        const auto model = marketsPlaySmartAuctionPurchaseEmptyViewModel(c.state, c.otherDivision, c.empty);
+        EXPECT_EQ(model.text, c.text);
+        EXPECT_EQ(model.imageName, c.image);
+        EXPECT_EQ(model.isHidden, c.hidden);
+    }
 }
 
 } // namespace
