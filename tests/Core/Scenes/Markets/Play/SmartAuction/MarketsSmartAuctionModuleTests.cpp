@@ -5,7 +5,9 @@
 // the administrator's cancel, and the two detail screens.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
@@ -17,7 +19,10 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseList.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -46,19 +51,32 @@ protected:
         storePlayer(20, "Bianchi", "P", 8);
     }
     void TearDown() override {
+        leave();
         fnd::TimeZone::setCurrent(std::nullopt);
         MarketsPlayScreenTest::TearDown();
     }
     static MarketsPlaySmartAuctionItem market(bool paused = false, double endsIn = 7 * 86400) {
         return item<MarketsPlaySmartAuctionItem>("m1", "A", MarketsType::smartAuction, paused, endsIn);
     }
+    // A market still shown is left first, so its coordinator goes with its screens.
+    void leave() {
+        if (!navigation) return;
+        while (navigation->presentedViewController()) {
+            navigation->dismiss(false);
+            settle();
+        }
+        navigation->popToRootViewController(false);
+        settle();
+    }
     // The market pushed by the shell, as the markets list opens it.
     void open(const MarketsPlaySmartAuctionItem& value) {
+        leave();
         openStack();
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::smartAuction, value));
     }
     // The market's own coordinator on the stack, kept by the test to trigger routes.
     std::shared_ptr<MarketsPlaySmartAuctionCoordinator> coordinate(const MarketsPlaySmartAuctionItem& value) {
+        leave();
         openStack();
         auto container = std::make_shared<MarketsPlaySmartAuctionDIContainer>(
             std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
@@ -92,6 +110,35 @@ protected:
         for (const auto& cell : hubCells())
             if (auto info = std::dynamic_pointer_cast<MarketsPlayInfoHubCell>(cell)) out.push_back(labelText(info->label));
         return out;
+    }
+    // The movements tab's page (0 closed auctions, 1 released players), shown.
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListController> movementsPage(std::size_t index) {
+        auto tabs = tabBar();
+        if (!tabs) return nullptr;
+        tabs->setSelectedIndex(4);
+        settle();
+        auto container = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsContainerController>(tabs->selectedViewController());
+        if (!container || index >= container->controllers.size()) return nullptr;
+        if (container->tabSwipeItem) container->tabSwipeItem->selectTab(index);
+        settle();
+        return std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsListController>(container->controllers[index]);
+    }
+    static std::shared_ptr<MarketsPlayMovementCell> movementRow(
+        const std::shared_ptr<MarketsPlaySmartAuctionMovementsListController>& page, int row) {
+        auto table = page->tableView.lock();
+        if (!table) return nullptr;
+        table->layoutIfNeeded();
+        return std::dynamic_pointer_cast<MarketsPlayMovementCell>(table->cellForRow({0, row}));
+    }
+    bool waitForMovementRows(const std::shared_ptr<MarketsPlaySmartAuctionMovementsListController>& page, int count) {
+        return pumpUntil([&] {
+            settle(0.1);
+            auto table = page->tableView.lock();
+            return table && table->numberOfSections() > 0 && table->numberOfRows(0) == count;
+        });
+    }
+    void answerList(const std::string& list, int status, const std::string& body) {
+        server.route("/ms/market/v1/smartauction/purchases/" + list + "/A/m1?lastId=", Route(status, {}, body, "application/json"));
     }
     static MarketsPlaySmartAuctionOutcome outcome(std::int64_t playerId, std::int64_t cost, bool deleted) {
         MarketsPlaySmartAuctionOutcome value;
@@ -383,6 +430,118 @@ TEST_F(MarketsSmartAuctionModuleTest, ThePopupLogsTheSponsorTagWithUnderscores) 
     EXPECT_NE(std::find(names.begin(), names.end(), "Sponsor_Aste_Gold"), names.end());
     ASSERT_EQ(sponsor->asked.size(), 1u);
     EXPECT_EQ(sponsor->asked[0].second, SectionSponsor::SubSection::extra);
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, MovementPagesShowReleasedValuesWithAPlusAndWinningBidsPlain) {
+    enterLeague(std::nullopt);
+    const std::string record = R"({"auct":[{"id":"a1","pid":10,"tid":1,"cost":5,"eDate":"20240301090500"}]})";
+    answerList("closed", 200, record);
+    answerList("freeagency", 200, record);
+    open(market());
+    auto closed = movementsPage(0);
+    ASSERT_TRUE(closed && waitForMovementRows(closed, 1));
+    EXPECT_EQ(movementRow(closed, 0)->winningBidLabel->text().value_or(""), "5");
+    EXPECT_EQ(movementRow(closed, 0)->winningTeamNameLabel->text().value_or(""), "Team 1");
+    EXPECT_TRUE(movementRow(closed, 0)->deleteButton->isHidden()) << "not an administrator";
+    auto released = movementsPage(1);
+    ASSERT_TRUE(released && waitForMovementRows(released, 1));
+    EXPECT_EQ(movementRow(released, 0)->winningBidLabel->text().value_or(""), "+5");
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, AnAdministratorsCancelAsksFirstAndAFalseAnswerKeepsTheRows) {
+    enterLeague(1);
+    answerList("closed", 200, R"({"auct":[{"id":"a1","pid":10,"tid":1,"cost":5},{"id":"a2","pid":20,"tid":1,"cost":3,"del":true}]})");
+    const std::string cancelPath = "/ms/market/v1/smartauction/action/cancel/A/m1/a1";
+    server.route(cancelPath, Route(200, {}, "false", "application/json"));
+    open(market());
+    auto closed = movementsPage(0);
+    ASSERT_TRUE(closed && waitForMovementRows(closed, 2));
+    EXPECT_TRUE(movementRow(closed, 1)->deleteButton->isHidden()) << "already cancelled";
+    const auto pages = requestsTo("/ms/market/v1/smartauction/purchases/closed/A/m1").size();
+
+    // Cancelling the confirmation sends nothing.
+    ASSERT_TRUE(movementRow(closed, 0)->deleteButton->tap());
+    settle();
+    auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(labelText(popup->titleLabel), "Sei sicuro di voler eliminare questa asta?");
+    popup->rightButtonTapped();
+    settle();
+    EXPECT_TRUE(requestsTo(cancelPath).empty());
+
+    ASSERT_TRUE(movementRow(closed, 0)->deleteButton->tap());
+    settle();
+    popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
+    ASSERT_TRUE(popup);
+    popup->leftButtonTapped();
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
+    EXPECT_NE(toastText(), "Operazione riuscita") << "false: the server kept the auction";
+    const auto cancels = requestsTo(cancelPath);
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0].method, "DELETE");
+    EXPECT_EQ(requestsTo("/ms/market/v1/smartauction/purchases/closed/A/m1").size(), pages) << "no reload";
+    auto table = closed->tableView.lock();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->numberOfRows(0), 2);
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, AFailedFirstPageShowsTheGenericErrorWithoutACode) {
+    enterLeague(std::nullopt);
+    answerList("closed", 500, "gateway down");
+    open(market());
+    auto closed = movementsPage(0);
+    ASSERT_TRUE(closed);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        auto empty = closed->emptyView.lock();
+        return empty && !empty->isHidden() && !empty->label->text().value_or("").empty();
+    }));
+    EXPECT_EQ(closed->emptyView.lock()->label->text().value_or(""), "Errore generico -");
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, APausedMarketsFreeAgentsTabAsksNothingAndSaysWhy) {
+    enterLeague(std::nullopt);
+    fnd::LocalizationTable::main().addTexts({{"markets_play.empty.paused_generic", "Mercato in pausa"}});
+    open(market(true));
+    tabBar()->setSelectedIndex(1);
+    settle();
+    auto list = std::dynamic_pointer_cast<MarketsPlaySmartAuctionPurchaseController>(tabBar()->selectedViewController());
+    ASSERT_TRUE(list);
+    settle(1);
+    EXPECT_TRUE(requestsTo("/ms/market/v1/smartauction/action/freeagency/A/m1").empty());
+    EXPECT_TRUE(list->filterView->isHidden());
+    EXPECT_FALSE(list->emptyView->isHidden());
+    EXPECT_EQ(list->emptyView->label->text().value_or(""), "Mercato in pausa");
+    EXPECT_EQ(list->screenName(), "mkt_auc_freeagency");
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, TheFreeAgentsEmptyViewFollowsTheMarketsState) {
+    using S = MarketsPlaySmartAuctionState;
+    fnd::LocalizationTable::main().addTexts({{"markets_play.empty.closed_generic", "Mercato chiuso"},
+                                             {"markets.search.no_results", "Nessun risultato"}});
+    struct Case {
+        S state;
+        bool otherDivision, empty;
+        const char* text;
+        const char* image;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {S::noRemainingRounds, false, false, "Nessuna tornata in programma", "markets_placeholder_cart", false},
+        {S::closed, true, false, "Non puoi partecipare al mercato di un'altra divisione", "markets_placeholder_cart", false},
+        {S::closed, false, true, "Mercato chiuso", "markets_placeholder_cart", false},
+        {S::running, false, true, "Nessun risultato", "markets_placeholder_search", false},
+        {S::running, true, false, "", "", true},
+    };
+    for (const auto& c : cases) {
+        const auto model = marketsPlaySmartAuctionPurchaseEmptyViewModel(c.state, c.otherDivision, c.empty);
+        EXPECT_EQ(model.text, c.text);
+        EXPECT_EQ(model.imageName, c.image);
+        EXPECT_EQ(model.isHidden, c.hidden);
+    }
 }
 
 } // namespace
