@@ -14,7 +14,12 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -37,12 +42,34 @@ protected:
         });
     }
 
+    // The module's screens keep it: leaving the stack ends it.
+    void TearDown() override {
+        if (navigation) {
+            while (navigation->presentedViewController()) {
+                navigation->dismiss(false);
+                settle();
+            }
+            navigation->popToRootViewController(false);
+            settle(4);
+        }
+        MarketsPlayScreenTest::TearDown();
+    }
+
     MarketsPlayQuotationItem quotation(bool paused = false) const {
         auto value = item<MarketsPlayQuotationItem>("42", "A", MarketsType::playerQuotation, paused);
         value.remainingCredits = 100;
         return value;
     }
+    // Pops a module opened before (its screens keep it), then opens this one.
     void open(const MarketsPlayQuotationItem& value) {
+        if (navigation) {
+            while (navigation->presentedViewController()) {
+                navigation->dismiss(false);
+                settle();
+            }
+            navigation->popToRootViewController(false);
+            settle();
+        }
         openStack();
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::quotation, value));
     }
@@ -136,7 +163,7 @@ TEST_F(MarketsQuotationScreens, TheHubShowsRemainingPurchasesAndTopPlayersOnlyWh
     auto players = hubCells<MarketsPlayQuotationHubPlayerCell>();
     ASSERT_EQ(players.size(), 1u) << "a player the device does not hold is left out";
     EXPECT_EQ(labelText(players[0]->playerNameLabel), "Rossi");
-    EXPECT_EQ(labelText(players[0]->playerValue), "31");
+    EXPECT_EQ(players[0]->playerValue->text().value_or(""), "31");
     EXPECT_TRUE(hubCells<MarketsPlayInfoHubCell>().empty());
     EXPECT_TRUE(marketRequests(itemPath).empty()) << "the first appearance shows the opened item";
 
@@ -231,7 +258,9 @@ TEST_F(MarketsQuotationScreens, TheCartBuysTheSelectionOnceAndTheReturnedItemRea
 
     answerMarket(purchasePath, R"({"mkt":{"id":"42","divis":"A","meDat":"209901011200"},"budg":50,"prchs":4})");
     ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton"));
-    driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton");
+    EXPECT_FALSE(shown->purchaseButton->isEnabled()) << "disabled while buying";
+    // A second tap that reaches the model before the button greys out.
+    shown->viewModel->purchaseButtonTapped.accept(rx::Void{});
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     const auto sent = marketRequests(purchasePath);
     ASSERT_EQ(sent.size(), 1u) << "a tap while buying is ignored";
@@ -266,6 +295,7 @@ TEST_F(MarketsQuotationScreens, AFailedPurchaseKeepsTheSelectionAndRemovingTheLa
     settle(4);
     ASSERT_TRUE(cart()) << "an error leaves the cart open";
 
+    shown->tableView->layoutIfNeeded();
     ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartCell.tappableButton"));
     settle();
     EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty());
@@ -320,11 +350,11 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     ASSERT_TRUE(screen);
     coordinator.reset();
 
-    ASSERT_TRUE(driver().type("MarketsPlayQuotationRulesAvailablePurchasesController.searchBar", "RO"));
+    ASSERT_TRUE(screen->searchBar->type("RO"));
     settle();
     EXPECT_EQ(labelText(screen->emptyView->label), "Almeno 3 caratteri");
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
-    ASSERT_TRUE(driver().type("MarketsPlayQuotationRulesAvailablePurchasesController.searchBar", "ROS"));
+    ASSERT_TRUE(screen->searchBar->type("S"));
     settle();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 2) << "Rosmarino by name, Alfa by its manager";
     EXPECT_TRUE(screen->emptyView->isHidden());
