@@ -348,7 +348,6 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     settle();
     auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
     ASSERT_TRUE(screen);
-    coordinator.reset();
 
     ASSERT_TRUE(screen->searchBar->type("RO"));
     settle();
@@ -375,6 +374,10 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     EXPECT_EQ(unknown.coachName, "-");
     EXPECT_FALSE(unknown.logoURL);
     EXPECT_EQ(unknown.purchases, "4");
+    navigation->dismiss(false);
+    settle();
+    navigation->popToRootViewController(false);
+    settle();
 }
 
 } // namespace
