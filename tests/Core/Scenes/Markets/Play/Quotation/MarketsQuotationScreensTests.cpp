@@ -7,6 +7,7 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
@@ -378,6 +379,51 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     settle();
     navigation->popToRootViewController(false);
     settle();
+}
+
+TEST_F(MarketsQuotationScreens, TooManyGoalkeepersDisableTheCartTooManyCreditsOnlyColourIt) {
+    enterLeague(std::nullopt);
+    auto value = quotation();
+    value.remainingCredits = 10;
+    value.rosterOptions.playersPerRole = {3, 8, 8, 6};
+    value.rosterOptions.playersInRoster = 25;
+    value.rosterOptions.goalkepersConstraint = MarketsPlayRosterConstraint::fixed(3);
+    value.rosterOptions.playersConstraint = MarketsPlayRosterConstraint::fixed(25);
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+    struct Case {
+        std::vector<MarketsPlayerRole> roles;
+        bool enabled;
+    };
+    for (const auto& c : std::vector<Case>{{{MarketsPlayerRole::Portiere}, false}, {{MarketsPlayerRole::Attaccante}, true}}) {
+        MarketsPlayGenericFreeAgent agent;
+        agent.id = 10;
+        agent.playerName = "Bianchi";
+        agent.currentQuotation = 30;
+        agent.classicRoles = c.roles;
+        rx::BehaviorRelay<MarketsPlayQuotationSelection> selection(MarketsPlayQuotationSelection{agent});
+        auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCartController>(
+            container->makePurchaseCartController(selection));
+        ASSERT_TRUE(screen);
+        navigation->pushViewController(screen, false);
+        settle();
+        EXPECT_EQ(screen->purchaseButton->isEnabled(), c.enabled) << (c.enabled ? "striker" : "goalkeeper");
+        EXPECT_EQ(labelText(screen->summaryView->creditsLabel), "30/10") << "credits over: shown, not blocking";
+        navigation->popViewController(false);
+        settle();
+    }
+}
+
+TEST_F(MarketsQuotationScreens, TheMovementsTabAsksThePurchasesListFromItsFirstPage) {
+    enterLeague(std::nullopt);
+    answerMarket("v1/playerquotation/purchases/closed/A/42", R"({"oprs":[]})");
+    answerMarket("v1/playerquotation/purchases/freeagency/A/42", R"({"oprs":[]})");
+    open(quotation());
+    tabs()->setSelectedIndex(3);
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/playerquotation/purchases/closed/A/42", 1));
+    EXPECT_EQ(marketRequests("v1/playerquotation/purchases/closed/A/42")[0].query, "lastId=");
 }
 
 } // namespace
