@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
@@ -270,6 +271,7 @@ TEST_F(MarketsQuotationScreens, TheCartBuysTheSelectionOnceAndTheReturnedItemRea
     EXPECT_EQ(list->viewModel->itemRelay.value().remainingCredits, 50) << "the returned item is the module's";
     settle(4);
     EXPECT_FALSE(cart()) << "a phone's cart closes once its toast went";
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay ends hidden";
 }
 
 TEST_F(MarketsQuotationScreens, AFailedPurchaseKeepsTheSelectionAndRemovingTheLastEmptiesTheCart) {
@@ -375,6 +377,7 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     EXPECT_EQ(unknown.coachName, "-");
     EXPECT_FALSE(unknown.logoURL);
     EXPECT_EQ(unknown.purchases, "4");
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay ends hidden";
     navigation->dismiss(false);
     settle();
     navigation->popToRootViewController(false);
