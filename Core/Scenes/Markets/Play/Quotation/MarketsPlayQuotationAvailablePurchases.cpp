@@ -113,7 +113,8 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayQuotationRulesAvailablePurc
     return outputs_->empty.asObservable();
 }
 rx::Observable<bool> MarketsPlayQuotationRulesAvailablePurchasesViewModel::showFullScreenActivityIndicator() const {
-    return outputs_->overlay.asObservable().distinctUntilChanged();
+    // From the first tap on: the overlay's hide answers a show.
+    return outputs_->overlay.asObservable().skip(1).distinctUntilChanged();
 }
 rx::Observable<MarketsPlayQuotationAvailablePurchasesToast>
 MarketsPlayQuotationRulesAvailablePurchasesViewModel::toastMessage() const {

@@ -323,8 +323,7 @@ void MarketsPlayQuotationPurchaseController::bindOutputs() {
             if (auto empty = weakEmpty.lock()) empty->configure(model);
         })
         .disposed(disposeBag);
-    // The list loads without the overlay.
-    marketsQuotationOverlay(false);
+    // The list loads without the overlay: nothing to show or hide here.
     std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
     viewModel->areFiltersHidden()
         .subscribe([weakFilter](bool hidden) {
@@ -406,6 +405,8 @@ struct MarketsPlayQuotationPurchaseCartViewModel::Outputs {
     rx::BehaviorRelay<MarketsPlaySummaryViewModel> summary{MarketsPlaySummaryViewModel{}};
     rx::PublishRelay<MarketsPlayQuotationCartToast> toasts;
     bool isPurchasing = false;
+    // The teams' refreshes, whose outcome nobody reads.
+    rx::DisposeBag refreshes;
 };
 
 MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewModel(
@@ -472,7 +473,7 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
             }
             items.accept(result.value());
             selected.accept(MarketsPlayQuotationSelection{});
-            if (refresh) refresh->execute().subscribe([](const rx::Void&) {});
+            if (refresh) refresh->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
             outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
         })
         .disposed(disposeBag_);
@@ -490,7 +491,8 @@ rx::Observable<bool> MarketsPlayQuotationPurchaseCartViewModel::isButtonEnabled(
     return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
 }
 rx::Observable<bool> MarketsPlayQuotationPurchaseCartViewModel::showActivityIndicator() const {
-    return outputs_->overlay.asObservable();
+    // From the first tap on: the overlay's hide answers a show.
+    return outputs_->overlay.asObservable().skip(1);
 }
 rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayQuotationPurchaseCartViewModel::summaryViewModel() const {
     return outputs_->summary.asObservable().observeOn(rx::MainScheduler::instance());

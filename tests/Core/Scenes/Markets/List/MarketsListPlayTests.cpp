@@ -6,6 +6,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
@@ -80,7 +81,7 @@ TEST_F(MarketsListPlay, OfTwoQuickTapsTheSecondMarketOpens) {
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/action/A/1", 1));
     ASSERT_TRUE(pumpUntil([&] { return playHub(*navigation) != nullptr; }));
     settle();
-    auto hub = std::dynamic_pointer_cast<MarketsPlayGenericHubController>(playHub(*navigation));
+    auto hub = std::dynamic_pointer_cast<MarketsPlayQuotationHubController>(playHub(*navigation));
     ASSERT_TRUE(hub) << "the quotation market's hub";
     hub->collectionView->layoutIfNeeded();
     auto state = std::dynamic_pointer_cast<MarketsPlayGenericHubStateCell>(hub->collectionView->cellForItem({1, 0}));
@@ -89,7 +90,7 @@ TEST_F(MarketsListPlay, OfTwoQuickTapsTheSecondMarketOpens) {
     ASSERT_EQ(navigation->viewControllers().size(), 3u) << "one hub";
     auto list = std::dynamic_pointer_cast<MarketsListContainerController>(navigation->viewControllers()[1]);
     ASSERT_TRUE(list);
-    EXPECT_EQ(hub->viewModel->context().leagueRepository, list->controller->viewModel->leagueRepository())
+    EXPECT_EQ(hub->viewModel->leagueRepository, list->controller->viewModel->leagueRepository())
         << "the list's league repository";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }

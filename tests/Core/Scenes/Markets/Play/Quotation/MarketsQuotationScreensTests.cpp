@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
@@ -15,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
@@ -42,12 +44,34 @@ protected:
         });
     }
 
+    // The module's screens keep it: leaving the stack ends it.
+    void TearDown() override {
+        if (navigation) {
+            while (navigation->presentedViewController()) {
+                navigation->dismiss(false);
+                settle();
+            }
+            navigation->popToRootViewController(false);
+            settle(4);
+        }
+        MarketsPlayScreenTest::TearDown();
+    }
+
     MarketsPlayQuotationItem quotation(bool paused = false) const {
         auto value = item<MarketsPlayQuotationItem>("42", "A", MarketsType::playerQuotation, paused);
         value.remainingCredits = 100;
         return value;
     }
+    // Pops a module opened before (its screens keep it), then opens this one.
     void open(const MarketsPlayQuotationItem& value) {
+        if (navigation) {
+            while (navigation->presentedViewController()) {
+                navigation->dismiss(false);
+                settle();
+            }
+            navigation->popToRootViewController(false);
+            settle();
+        }
         openStack();
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::quotation, value));
     }
@@ -141,7 +165,7 @@ TEST_F(MarketsQuotationScreens, TheHubShowsRemainingPurchasesAndTopPlayersOnlyWh
     auto players = hubCells<MarketsPlayQuotationHubPlayerCell>();
     ASSERT_EQ(players.size(), 1u) << "a player the device does not hold is left out";
     EXPECT_EQ(labelText(players[0]->playerNameLabel), "Rossi");
-    EXPECT_EQ(labelText(players[0]->playerValue), "31");
+    EXPECT_EQ(players[0]->playerValue->text().value_or(""), "31");
     EXPECT_TRUE(hubCells<MarketsPlayInfoHubCell>().empty());
     EXPECT_TRUE(marketRequests(itemPath).empty()) << "the first appearance shows the opened item";
 
@@ -236,7 +260,9 @@ TEST_F(MarketsQuotationScreens, TheCartBuysTheSelectionOnceAndTheReturnedItemRea
 
     answerMarket(purchasePath, R"({"mkt":{"id":"42","divis":"A","meDat":"209901011200"},"budg":50,"prchs":4})");
     ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton"));
-    driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton");
+    EXPECT_FALSE(shown->purchaseButton->isEnabled()) << "disabled while buying";
+    // A second tap that reaches the model before the button greys out.
+    shown->viewModel->purchaseButtonTapped.accept(rx::Void{});
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     const auto sent = marketRequests(purchasePath);
     ASSERT_EQ(sent.size(), 1u) << "a tap while buying is ignored";
@@ -245,6 +271,7 @@ TEST_F(MarketsQuotationScreens, TheCartBuysTheSelectionOnceAndTheReturnedItemRea
     EXPECT_EQ(list->viewModel->itemRelay.value().remainingCredits, 50) << "the returned item is the module's";
     settle(4);
     EXPECT_FALSE(cart()) << "a phone's cart closes once its toast went";
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay ends hidden";
 }
 
 TEST_F(MarketsQuotationScreens, AFailedPurchaseKeepsTheSelectionAndRemovingTheLastEmptiesTheCart) {
@@ -271,6 +298,7 @@ TEST_F(MarketsQuotationScreens, AFailedPurchaseKeepsTheSelectionAndRemovingTheLa
     settle(4);
     ASSERT_TRUE(cart()) << "an error leaves the cart open";
 
+    shown->tableView->layoutIfNeeded();
     ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartCell.tappableButton"));
     settle();
     EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty());
@@ -323,13 +351,12 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     settle();
     auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
     ASSERT_TRUE(screen);
-    coordinator.reset();
 
-    ASSERT_TRUE(driver().type("MarketsPlayQuotationRulesAvailablePurchasesController.searchBar", "RO"));
+    ASSERT_TRUE(screen->searchBar->type("RO"));
     settle();
     EXPECT_EQ(labelText(screen->emptyView->label), "Almeno 3 caratteri");
     EXPECT_EQ(screen->tableView->numberOfRows(0), 0);
-    ASSERT_TRUE(driver().type("MarketsPlayQuotationRulesAvailablePurchasesController.searchBar", "ROS"));
+    ASSERT_TRUE(screen->searchBar->type("S"));
     settle();
     ASSERT_EQ(screen->tableView->numberOfRows(0), 2) << "Rosmarino by name, Alfa by its manager";
     EXPECT_TRUE(screen->emptyView->isHidden());
@@ -350,6 +377,56 @@ TEST_F(MarketsQuotationScreens, TheLookUpSearchesTeamsAndOpensTheAnsweredPurchas
     EXPECT_EQ(unknown.coachName, "-");
     EXPECT_FALSE(unknown.logoURL);
     EXPECT_EQ(unknown.purchases, "4");
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay ends hidden";
+    navigation->dismiss(false);
+    settle();
+    navigation->popToRootViewController(false);
+    settle();
+}
+
+TEST_F(MarketsQuotationScreens, TooManyGoalkeepersDisableTheCartTooManyCreditsOnlyColourIt) {
+    enterLeague(std::nullopt);
+    auto value = quotation();
+    value.remainingCredits = 10;
+    value.rosterOptions.playersPerRole = {3, 8, 8, 6};
+    value.rosterOptions.playersInRoster = 25;
+    value.rosterOptions.goalkepersConstraint = MarketsPlayRosterConstraint::fixed(3);
+    value.rosterOptions.playersConstraint = MarketsPlayRosterConstraint::fixed(25);
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+    struct Case {
+        std::vector<MarketsPlayerRole> roles;
+        bool enabled;
+    };
+    for (const auto& c : std::vector<Case>{{{MarketsPlayerRole::Portiere}, false}, {{MarketsPlayerRole::Attaccante}, true}}) {
+        MarketsPlayGenericFreeAgent agent;
+        agent.id = 10;
+        agent.playerName = "Bianchi";
+        agent.currentQuotation = 30;
+        agent.classicRoles = c.roles;
+        rx::BehaviorRelay<MarketsPlayQuotationSelection> selection(MarketsPlayQuotationSelection{agent});
+        auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCartController>(
+            container->makePurchaseCartController(selection));
+        ASSERT_TRUE(screen);
+        navigation->pushViewController(screen, false);
+        settle();
+        EXPECT_EQ(screen->purchaseButton->isEnabled(), c.enabled) << (c.enabled ? "striker" : "goalkeeper");
+        EXPECT_EQ(labelText(screen->summaryView->creditsLabel), "30/10") << "credits over: shown, not blocking";
+        navigation->popViewController(false);
+        settle();
+    }
+}
+
+TEST_F(MarketsQuotationScreens, TheMovementsTabAsksThePurchasesListFromItsFirstPage) {
+    enterLeague(std::nullopt);
+    answerMarket("v1/playerquotation/purchases/closed/A/42", R"({"oprs":[]})");
+    answerMarket("v1/playerquotation/purchases/freeagency/A/42", R"({"oprs":[]})");
+    open(quotation());
+    tabs()->setSelectedIndex(3);
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/playerquotation/purchases/closed/A/42", 1));
+    EXPECT_EQ(marketRequests("v1/playerquotation/purchases/closed/A/42")[0].query, "lastId=");
 }
 
 } // namespace
