@@ -57,6 +57,7 @@
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
+#include "Core/Persistence/MatchLiveVideoStateObject.hpp"
 #include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
@@ -124,6 +125,7 @@ std::vector<const odb::ObjectSchema*> storedClasses() {
         &NotificationTopicObject::schema(),
         &OpponentNotificationObject::schema(),
         &MatchDetailFavouriteObject::schema(),
+        &MatchLiveVideoStateObject::schema(),
         &VideoCategoryObject::schema(),
         &SectionsSponsorObject::schema(),
         &SectionSponsorObject::schema(),

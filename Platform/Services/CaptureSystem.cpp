@@ -73,6 +73,11 @@ void CaptureSession::startRunning() {
     running_ = true;
 }
 
+void CaptureSession::stopRunning() {
+    std::lock_guard lock(mutex_);
+    running_ = false;
+}
+
 bool CaptureSession::isRunning() const {
     std::lock_guard lock(mutex_);
     return running_;
@@ -103,6 +108,17 @@ std::vector<CaptureDevice> CaptureSystem::devices() const {
     return devices_;
 }
 
+std::vector<CaptureDevice> CaptureSystem::discoverDevices(const std::vector<CaptureDeviceType>& types,
+                                                          CaptureDevicePosition position) const {
+    std::lock_guard lock(mutex_);
+    std::vector<CaptureDevice> found;
+    for (auto type : types)
+        for (const auto& device : devices_)
+            if (device.deviceType == type && (position == CaptureDevicePosition::unspecified || device.position == position))
+                found.push_back(device);
+    return found;
+}
+
 fnd::Result<CaptureDevice> CaptureSystem::makeDeviceInput(const CaptureDevice& device) const {
     std::lock_guard lock(mutex_);
     if (inputFailure_) return *inputFailure_;
@@ -127,12 +143,14 @@ void CaptureSystem::requestPhotoLibraryAuthorization(LibraryCompletion completio
 
 void CaptureSystem::answerCapture(CapturePhotoOutput::Completion completion) {
     std::optional<fnd::Data> data;
+    std::optional<fnd::Error> error;
     {
         std::lock_guard lock(mutex_);
         ++captures_;
-        data = photoData_;
+        error = captureFailure_;
+        if (!error) data = photoData_;
     }
-    if (completion) queue_->async([completion, data] { completion(data, std::nullopt); });
+    if (completion) queue_->async([completion, data, error] { completion(data, error); });
 }
 
 void CaptureSystem::setCameraAuthorizationStatus(CaptureAuthorizationStatus status) {
@@ -158,6 +176,11 @@ void CaptureSystem::setDeviceInputFailure(std::optional<fnd::Error> error) {
 void CaptureSystem::setPhotoData(std::optional<fnd::Data> data) {
     std::lock_guard lock(mutex_);
     photoData_ = std::move(data);
+}
+
+void CaptureSystem::setCaptureFailure(std::optional<fnd::Error> error) {
+    std::lock_guard lock(mutex_);
+    captureFailure_ = std::move(error);
 }
 
 void CaptureSystem::setPhotoLibraryAuthorizationStatus(CaptureAuthorizationStatus status) {

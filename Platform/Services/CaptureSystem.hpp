@@ -23,11 +23,13 @@ namespace services {
 
 enum class CaptureAuthorizationStatus { notDetermined, restricted, denied, authorized, limited };
 enum class CaptureDevicePosition { unspecified, back, front };
+enum class CaptureDeviceType { wideAngleCamera, dualCamera, telephotoCamera };
 
-// A built-in wide-angle camera.
+// A built-in camera.
 struct CaptureDevice {
     std::string uniqueID;
     CaptureDevicePosition position = CaptureDevicePosition::unspecified;
+    CaptureDeviceType deviceType = CaptureDeviceType::wideAngleCamera;
     bool operator==(const CaptureDevice&) const = default;
 };
 
@@ -63,6 +65,8 @@ public:
     int openConfigurations() const;
     // Returns once the camera runs (call it off the main thread).
     void startRunning();
+    // Returns once the camera has stopped (call it off the main thread).
+    void stopRunning();
     bool isRunning() const;
 
 private:
@@ -95,6 +99,10 @@ public:
     void requestCameraAccess(AccessCompletion completion);
     // The built-in wide-angle cameras, in discovery order.
     std::vector<CaptureDevice> devices() const;
+    // Discovery: the cameras of the given types (by the order of the types,
+    // then the order of the cameras) at the position (unspecified: any).
+    std::vector<CaptureDevice> discoverDevices(const std::vector<CaptureDeviceType>& types,
+                                               CaptureDevicePosition position) const;
     // An input for the camera; fails as scripted.
     fnd::Result<CaptureDevice> makeDeviceInput(const CaptureDevice& device) const;
 
@@ -108,6 +116,8 @@ public:
     void setDeviceInputFailure(std::optional<fnd::Error> error);
     // The bytes captures answer with (none: a capture without data).
     void setPhotoData(std::optional<fnd::Data> data);
+    // While set, captures answer this error and no data.
+    void setCaptureFailure(std::optional<fnd::Error> error);
     void setPhotoLibraryAuthorizationStatus(CaptureAuthorizationStatus status);
     void setPhotoLibraryAnswer(CaptureAuthorizationStatus status);
 
@@ -132,6 +142,7 @@ private:
     std::vector<CaptureDevice> devices_;
     std::optional<fnd::Error> inputFailure_;
     std::optional<fnd::Data> photoData_;
+    std::optional<fnd::Error> captureFailure_;
     CaptureAuthorizationStatus libraryStatus_ = CaptureAuthorizationStatus::notDetermined;
     CaptureAuthorizationStatus libraryAnswer_ = CaptureAuthorizationStatus::authorized;
     std::size_t accessRequests_ = 0, libraryRequests_ = 0, captures_ = 0;

@@ -85,6 +85,49 @@ TEST_F(CaptureSystem, CapturesAnswerWithTheGivenBytes) {
     EXPECT_EQ(photos[0], (fnd::Data{1, 2, 3}));
     EXPECT_FALSE(photos[1]);
     EXPECT_EQ(capture->captures(), 2u);
+
+    capture->setPhotoData(fnd::Data{4});
+    capture->setCaptureFailure(fnd::Error("capture", 7));
+    std::optional<fnd::Error> failure;
+    std::optional<fnd::Data> failedData;
+    output.capturePhoto([&](const std::optional<fnd::Data>& data, const std::optional<fnd::Error>& error) {
+        failedData = data;
+        failure = error;
+    });
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), 7);
+    EXPECT_FALSE(failedData) << "an error comes without data";
+}
+
+TEST_F(CaptureSystem, DiscoveryFollowsTheTypesThenThePosition) {
+    using services::CaptureDevice;
+    using services::CaptureDeviceType;
+    capture->setDevices({CaptureDevice{"wide.back", CaptureDevicePosition::back, CaptureDeviceType::wideAngleCamera},
+                         CaptureDevice{"tele.back", CaptureDevicePosition::back, CaptureDeviceType::telephotoCamera},
+                         CaptureDevice{"wide.front", CaptureDevicePosition::front, CaptureDeviceType::wideAngleCamera}});
+    auto ids = [](const std::vector<CaptureDevice>& devices) {
+        std::vector<std::string> out;
+        for (const auto& d : devices) out.push_back(d.uniqueID);
+        return out;
+    };
+    const std::vector<CaptureDeviceType> all{CaptureDeviceType::telephotoCamera, CaptureDeviceType::dualCamera,
+                                             CaptureDeviceType::wideAngleCamera};
+    EXPECT_EQ(ids(capture->discoverDevices(all, CaptureDevicePosition::unspecified)),
+              (std::vector<std::string>{"tele.back", "wide.back", "wide.front"}));
+    EXPECT_EQ(ids(capture->discoverDevices(all, CaptureDevicePosition::front)), (std::vector<std::string>{"wide.front"}));
+    EXPECT_TRUE(capture->discoverDevices({CaptureDeviceType::dualCamera}, CaptureDevicePosition::unspecified).empty());
+}
+
+TEST_F(CaptureSystem, ASessionStopsAndStartsAgain) {
+    auto session = std::make_shared<services::CaptureSession>();
+    EXPECT_FALSE(session->isRunning()) << "made stopped";
+    session->startRunning();
+    EXPECT_TRUE(session->isRunning());
+    session->stopRunning();
+    EXPECT_FALSE(session->isRunning());
+    session->startRunning();
+    EXPECT_TRUE(session->isRunning());
 }
 
 } // namespace

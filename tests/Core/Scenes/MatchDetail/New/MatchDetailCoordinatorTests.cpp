@@ -16,6 +16,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/ProbablePromo/MatchDetailProbablePromoPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Screens/MatchDetailTabScreenTestSupport.hpp"
@@ -117,6 +119,26 @@ TEST_F(MatchDetailCoordinatorTest, GoToLivePushesALiveSceneAboveAndBackPopsOne) 
     EXPECT_EQ(navigation->viewControllers().size(), 3u) << "the earlier scene stays underneath";
     trigger(MatchDetailRoute::of(RouteKind::back));
     EXPECT_EQ(top(), scene);
+}
+
+TEST_F(MatchDetailCoordinatorTest, TheSimulatorTakesOverTheStackWithItsOwnMain) {
+    auto scene = openScene();
+    auto model = sceneModel();
+    model->teamIdentifiers = {101, 202};
+    trigger(MatchDetailRoute::simulator(model, nullptr));
+    EXPECT_EQ(top(), scene) << "no answer to simulate: nothing";
+
+    auto response = std::make_shared<ProjectionsInfoResult>();
+    response->teams.resize(2);
+    response->teams[0].id = 101;
+    response->teams[0].formation = "343";
+    response->teams[1].id = 202;
+    response->teams[1].formation = "442";
+    trigger(MatchDetailRoute::simulator(model, response));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()))
+        << "the simulator's results, pushed by its own coordinator";
+    EXPECT_EQ(navigation->viewControllers().size(), 3u) << "on the scene's stack, above the scene";
+    EXPECT_EQ(navigation->viewControllers()[1], scene);
 }
 
 TEST_F(MatchDetailCoordinatorTest, TheAlertsFirstActionOpensTheSettings) {

@@ -1,14 +1,37 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 
 namespace drovo {
+
+namespace {
+
+using services::CaptureDevice;
+using services::CaptureDevicePosition;
+
+// The platform's "flip from the right" transition option (next to flip from the left).
+constexpr unsigned transitionFlipFromRight = 2u << 20;
+
+void errorToast(const std::string& text) {
+    dispatch::Queue::main()->async([text] { ToastView::show(text, ToastView::ToastType::error); });
+}
+
+} // namespace
 
 MatchDetailSelfieHeaderView::MatchDetailSelfieHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MatchDetailSelfieHeaderView";
@@ -31,7 +54,15 @@ void MatchDetailSelfieHeaderView::configure(const MatchDetailSelfieHeaderViewMod
 }
 
 MatchDetailSelfieController::MatchDetailSelfieController(std::shared_ptr<MatchDetailSelfieViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {}
+    : BaseViewController(ClassName(typeName)),
+      viewModel(std::move(model)),
+      captureSystem(services::CaptureSystem::shared()),
+      captureSession(std::make_shared<services::CaptureSession>()),
+      stillImageOutput(std::make_shared<services::CapturePhotoOutput>()),
+      videoPreviewLayer(std::make_shared<services::CapturePreviewLayer>(captureSession)),
+      sessionQueue(dispatch::Queue::makeSerial("session queue", dispatch::QoS::userInteractive)) {
+    captureSession->sessionPreset = services::CaptureSession::presetPhoto;
+}
 
 MatchDetailSelfieController::~MatchDetailSelfieController() = default;
 
@@ -71,11 +102,235 @@ void MatchDetailSelfieController::viewDidLoad() {
                 self->headerView->configure(self->viewModel->headerViewModel);
             })
             .disposed(disposeBag);
+    ui::reactive::tap(takePictureButton)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->takePictureTapped();
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(switchCameraButton)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->switchCameraTapped();
+        })
+        .disposed(disposeBag);
     ui::reactive::tap(backButton)
         .subscribe([weak](const rx::Void&) {
             if (auto self = weak.lock()) self->goBack();
         })
         .disposed(disposeBag);
+}
+
+std::weak_ptr<MatchDetailSelfieController> MatchDetailSelfieController::weakSelf() {
+    return std::static_pointer_cast<MatchDetailSelfieController>(shared_from_this());
+}
+
+void MatchDetailSelfieController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    setButtonsEnabled(true);
+    // Coming back: the stopped session's last picture stays blurred until it runs again.
+    if (!firstSetup) coverPreview();
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    if (auto tabs = tabBarController()) tabs->tabBar()->setHidden(true);
+}
+
+void MatchDetailSelfieController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    using services::CaptureAuthorizationStatus;
+    switch (captureSystem->cameraAuthorizationStatus()) {
+    case CaptureAuthorizationStatus::notDetermined: {
+        auto weak = weakSelf();
+        captureSystem->requestCameraAccess([weak](bool granted) {
+            if (!granted) return;
+            if (auto self = weak.lock()) self->startCamera();
+        });
+        break;
+    }
+    case CaptureAuthorizationStatus::restricted:
+    case CaptureAuthorizationStatus::denied:
+        errorToast(localizedString("match_detail.selfie.camera_authorization.warning"));
+        break;
+    case CaptureAuthorizationStatus::authorized:
+    case CaptureAuthorizationStatus::limited:
+        startCamera();
+        break;
+    }
+}
+
+void MatchDetailSelfieController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    auto session = captureSession;
+    sessionQueue->async([session] { session->stopRunning(); });
+}
+
+void MatchDetailSelfieController::viewWillLayoutSubviews() {
+    BaseViewController::viewWillLayoutSubviews();
+    if (previewView) videoPreviewLayer->frame = previewView->bounds();
+}
+
+void MatchDetailSelfieController::startCamera() {
+    auto weak = weakSelf();
+    if (!firstSetup) {
+        if (captureSession->isRunning()) return;
+        auto session = captureSession;
+        sessionQueue->async([weak, session] {
+            session->startRunning();
+            dispatch::Queue::main()->async([weak] {
+                if (auto self = weak.lock()) self->removeBlur();
+            });
+        });
+        return;
+    }
+    configureSession();
+}
+
+void MatchDetailSelfieController::configureSession() {
+    firstSetup = false;
+    auto front = camera(CaptureDevicePosition::front);
+    if (!front) {
+        errorToast(localizedString("camera_error"));
+        return;
+    }
+    auto input = captureSystem->makeDeviceInput(*front);
+    if (input.isFailure()) {
+        errorToast(input.error().localizedDescription());
+        return;
+    }
+    if (!captureSession->canAddInput(input.value()) || !captureSession->canAddOutput(stillImageOutput)) return;
+    captureSession->addInput(input.value());
+    captureSession->addOutput(stillImageOutput);
+    videoPreviewLayer->videoGravity = "AVLayerVideoGravityResizeAspectFill";
+    videoPreviewLayer->isPortrait = true;
+    auto weak = weakSelf();
+    auto session = captureSession;
+    sessionQueue->async([weak, session] {
+        session->startRunning();
+        dispatch::Queue::main()->async([weak] {
+            auto self = weak.lock();
+            if (!self || !self->previewView) return;
+            self->previewView->layer().addSublayer(self->videoPreviewLayer);
+            std::weak_ptr<ui::View> preview = self->previewView;
+            ui::View::animate(0.4, [preview] {
+                if (auto view = preview.lock()) view->setAlpha(1);
+            });
+        });
+    });
+}
+
+std::optional<CaptureDevice> MatchDetailSelfieController::camera(CaptureDevicePosition position) const {
+    const auto devices = captureSystem->discoverDevices({services::CaptureDeviceType::telephotoCamera,
+                                                         services::CaptureDeviceType::dualCamera,
+                                                         services::CaptureDeviceType::wideAngleCamera},
+                                                        CaptureDevicePosition::unspecified);
+    if (devices.empty()) errorToast(localizedString("camera_error"));
+    for (const auto& device : devices)
+        if (device.position == position) return device;
+    return std::nullopt;
+}
+
+void MatchDetailSelfieController::takePictureTapped() {
+    if (!captureSession->isRunning()) return;
+    setButtonsEnabled(false);
+    auto weak = weakSelf();
+    stillImageOutput->capturePhoto([weak](const std::optional<fnd::Data>& data, const std::optional<fnd::Error>& error) {
+        dispatch::Queue::main()->async([weak, data, error] {
+            if (auto self = weak.lock()) self->didFinishProcessingPhoto(data, error);
+        });
+    });
+}
+
+void MatchDetailSelfieController::didFinishProcessingPhoto(const std::optional<fnd::Data>& data,
+                                                           const std::optional<fnd::Error>& error) {
+    // A shot that gives no picture leaves the camera ready for another.
+    if (error) {
+        setButtonsEnabled(true);
+        errorToast(errorToastText(*error));
+        return;
+    }
+    ui::ImagePtr image;
+    if (data)
+        if (auto decoded = ui::ImageCodec::image(*data); decoded.isSuccess()) image = decoded.value();
+    if (!image) {
+        setButtonsEnabled(true);
+        return;
+    }
+    openShare(image);
+}
+
+void MatchDetailSelfieController::openShare(const ui::ImagePtr& photo) {
+    auto header = snapshotImage(*headerView);
+    auto model = std::make_shared<MatchSelfieShareViewModel>(rx::Observable<ui::ImagePtr>::just(photo),
+                                                             rx::Observable<ui::ImagePtr>::just(header));
+    auto weak = weakSelf();
+    dispatch::Queue::main()->async([weak, model] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto navigation = self->navigationController())
+            navigation->pushViewController(std::make_shared<MatchSelfieShareController>(model), true);
+    });
+}
+
+void MatchDetailSelfieController::switchCameraTapped() {
+    if (!captureSession->isRunning()) return;
+    coverPreview();
+    setButtonsEnabled(false);
+    auto weak = weakSelf();
+    auto session = captureSession;
+    sessionQueue->async([weak, session] {
+        session->stopRunning();
+        session->beginConfiguration();
+        const auto inputs = session->inputs();
+        if (inputs.empty()) return;
+        const CaptureDevice removed = inputs.front();
+        session->removeInput(removed);
+        dispatch::Queue::main()->async([weak, removed] {
+            auto self = weak.lock();
+            if (!self) return;
+            const bool wasFront = removed.position == CaptureDevicePosition::front;
+            auto next = std::make_shared<std::optional<CaptureDevice>>();
+            ui::View::transition(
+                self->previewView, 0.5, wasFront ? ui::transitionFlipFromLeft : transitionFlipFromRight,
+                [weak, next, wasFront] {
+                    if (auto self = weak.lock())
+                        *next = self->camera(wasFront ? CaptureDevicePosition::back : CaptureDevicePosition::front);
+                },
+                [weak, removed, next](bool) {
+                    if (auto self = weak.lock()) self->finishSwitch(removed, *next);
+                });
+        });
+    });
+}
+
+void MatchDetailSelfieController::finishSwitch(const CaptureDevice& removed, const std::optional<CaptureDevice>& next) {
+    // No camera on the other side: say so and take the previous camera again.
+    if (!next) errorToast(localizedString("camera_error"));
+    auto input = captureSystem->makeDeviceInput(next ? *next : removed);
+    if (input.isSuccess() && captureSession->canAddInput(input.value())) captureSession->addInput(input.value());
+    captureSession->commitConfiguration();
+    captureSession->startRunning();
+    removeBlur();
+    setButtonsEnabled(true);
+}
+
+void MatchDetailSelfieController::setButtonsEnabled(bool enabled) {
+    for (const auto& button : {switchCameraButton, takePictureButton, pickPhotoButton})
+        if (button) button->setEnabled(enabled);
+}
+
+void MatchDetailSelfieController::coverPreview() {
+    if (!previewView || blurView_) return;
+    // A light frosted cover over the preview.
+    blurView_ = std::make_shared<ui::View>(previewView->bounds());
+    blurView_->accessibilityIdentifier = std::string(typeName) + ".blur";
+    blurView_->setBackgroundColor(ui::Color(1, 1, 1, 0.6));
+    previewView->addSubview(blurView_);
+}
+
+void MatchDetailSelfieController::removeBlur() {
+    auto blur = blurView_;
+    if (!blur) return;
+    blurView_.reset();
+    ui::View::transition(
+        previewView, 0.3, ui::animationNone, [blur] { blur->setAlpha(0); },
+        [blur](bool) { dispatch::Queue::main()->async([blur] { blur->removeFromSuperview(); }); });
 }
 
 void MatchDetailSelfieController::goBack() {

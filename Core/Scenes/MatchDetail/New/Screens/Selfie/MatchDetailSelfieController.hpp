@@ -6,7 +6,20 @@
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/Foundation/Error.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/View.hpp"
+
+namespace services {
+class CapturePhotoOutput;
+class CapturePreviewLayer;
+class CaptureSession;
+class CaptureSystem;
+enum class CaptureDevicePosition;
+struct CaptureDevice;
+} // namespace services
 
 namespace ui {
 class Button;
@@ -36,7 +49,13 @@ public:
     std::optional<std::string> screenName() const override { return "selfie_match_camera"; }
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewWillLayoutSubviews() override;
 
+    void takePictureTapped();
+    void switchCameraTapped();
     void goBack();
 
     const std::shared_ptr<MatchDetailSelfieViewModel> viewModel;
@@ -44,8 +63,29 @@ public:
     std::shared_ptr<MatchDetailSelfieHeaderView> headerView;
     std::shared_ptr<ui::Button> switchCameraButton, takePictureButton, pickPhotoButton, backButton;
 
+    const std::shared_ptr<services::CaptureSystem> captureSystem;
+    const std::shared_ptr<services::CaptureSession> captureSession;
+    const std::shared_ptr<services::CapturePhotoOutput> stillImageOutput;
+    const std::shared_ptr<services::CapturePreviewLayer> videoPreviewLayer;
+    const dispatch::QueuePtr sessionQueue;
+    bool firstSetup = true;
+
 private:
+    std::weak_ptr<MatchDetailSelfieController> weakSelf();
+    void startCamera();
+    void configureSession();
+    // The first discovered camera at the position; with no camera at all the
+    // "camera_error" toast shows too.
+    std::optional<services::CaptureDevice> camera(services::CaptureDevicePosition position) const;
+    void finishSwitch(const services::CaptureDevice& removed, const std::optional<services::CaptureDevice>& next);
+    void didFinishProcessingPhoto(const std::optional<fnd::Data>& data, const std::optional<fnd::Error>& error);
+    void openShare(const ui::ImagePtr& photo);
+    void setButtonsEnabled(bool enabled);
+    void coverPreview();
+    void removeBlur();
+
     std::string shownMatchPK_;
+    std::shared_ptr<ui::View> blurView_;
 };
 
 } // namespace drovo

@@ -1,0 +1,76 @@
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
+
+#include "Core/Helper/InstagramStoriesActivity.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+MatchSelfieShareController::MatchSelfieShareController(std::shared_ptr<MatchSelfieShareViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MatchSelfieShareController::~MatchSelfieShareController() = default;
+
+void MatchSelfieShareController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::black());
+    // The shared picture is this container: the photo filling it, the overlay on top.
+    containerView = std::make_shared<ui::View>(ui::Rect{0, 100, 390, 520});
+    containerView->accessibilityIdentifier = std::string(typeName) + ".container";
+    photoView = std::make_shared<ui::ImageView>();
+    photoView->setFrame(containerView->bounds());
+    photoView->accessibilityIdentifier = std::string(typeName) + ".photo";
+    headerImage = std::make_shared<ui::ImageView>();
+    headerImage->setFrame({0, 0, 390, 160});
+    headerImage->accessibilityIdentifier = std::string(typeName) + ".header";
+    containerView->addSubview(photoView);
+    containerView->addSubview(headerImage);
+    root->addSubview(containerView);
+    setView(std::move(root));
+}
+
+void MatchSelfieShareController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    std::weak_ptr<MatchSelfieShareController> weak = std::static_pointer_cast<MatchSelfieShareController>(shared_from_this());
+    auto share = std::make_shared<ui::BarButtonItem>(ui::Image::named("share_icon"), ui::BarButtonItem::Style::plain,
+                                                     [weak](ui::BarButtonItem&) {
+                                                         if (auto self = weak.lock()) self->shareTapped();
+                                                     });
+    auto league = RLM_Lega::current();
+    setNavigationTitle(*this, league ? league->nome() : std::string(), "Selfie match", std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{share}, true);
+}
+
+void MatchSelfieShareController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    // The camera below hides the bar; this screen's title and share item live in it.
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MatchSelfieShareController::bindOutputs() {
+    if (!viewModel) return;
+    std::weak_ptr<ui::ImageView> photo = photoView, header = headerImage;
+    viewModel->picture
+        .subscribe([photo](const ui::ImagePtr& image) {
+            if (auto view = photo.lock()) view->image = image;
+        })
+        .disposed(disposeBag);
+    viewModel->header
+        .subscribe([header](const ui::ImagePtr& image) {
+            if (auto view = header.lock()) view->image = image;
+        })
+        .disposed(disposeBag);
+}
+
+void MatchSelfieShareController::shareTapped() {
+    auto picture = snapshotImage(*containerView);
+    if (!picture) return;
+    present(makeShareActivityController(*this, {ui::ActivityItem(picture)}), true);
+}
+
+} // namespace drovo

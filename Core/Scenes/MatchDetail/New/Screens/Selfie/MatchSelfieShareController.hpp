@@ -1,0 +1,47 @@
+#pragma once
+// The selfie taken (or picked) with the match overlay over it, under the
+// league's name and "Selfie match"; the share item shares the two together
+// as one picture.
+#include <memory>
+
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Image.hpp"
+
+namespace ui {
+class ImageView;
+class View;
+} // namespace ui
+
+namespace drovo {
+
+class CORE_EXPORT MatchSelfieShareViewModel {
+public:
+    MatchSelfieShareViewModel(rx::Observable<ui::ImagePtr> picture, rx::Observable<ui::ImagePtr> header)
+        : picture(std::move(picture)), header(std::move(header)) {}
+    const rx::Observable<ui::ImagePtr> picture;
+    const rx::Observable<ui::ImagePtr> header;
+    const rx::PublishRelay<rx::Void> shareButtonTapped;
+};
+
+class CORE_EXPORT MatchSelfieShareController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MatchSelfieShareController";
+    explicit MatchSelfieShareController(std::shared_ptr<MatchSelfieShareViewModel> viewModel);
+    ~MatchSelfieShareController() override;
+
+    std::optional<std::string> screenName() const override { return "selfie_match_preview"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void bindOutputs() override;
+    void shareTapped();
+
+    const std::shared_ptr<MatchSelfieShareViewModel> viewModel;
+    std::shared_ptr<ui::View> containerView;
+    std::shared_ptr<ui::ImageView> photoView, headerImage;
+};
+
+} // namespace drovo

@@ -1,0 +1,244 @@
+// The selfie camera as a person meets it in a scene of a past Serie A day:
+// the access prompt, the refusal's warning, the camera switch (and a phone
+// without the other camera), the shot that opens the share screen with the
+// league's name, and back to the list.
+#include <gtest/gtest.h>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
+#include "Core/Manager/TimerManager.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Platform/Services/CaptureSystem.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "../MatchDetailTabScreenTestSupport.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+using services::CaptureAuthorizationStatus;
+using services::CaptureDevice;
+using services::CaptureDevicePosition;
+
+class MatchDetailSelfieScreenTest : public MatchDetailTabScreenTest {
+protected:
+    void SetUp() override {
+        MatchDetailTabScreenTest::SetUp();
+        services::CaptureSystem::setShared(capture);
+        TimerManager::shared().setCurrentDay(21);
+    }
+    void TearDown() override {
+        ToastView::handleTapGesture();
+        settle(4);
+        if (navigation) {
+            if (navigation->presentedViewController()) navigation->dismiss(false);
+            navigation->setViewControllers({root}, false);
+        }
+        selfie.reset();
+        tabBar.reset();
+        container.reset();
+        settle();
+        services::CaptureSystem::setShared(nullptr);
+        MatchDetailTabScreenTest::TearDown();
+    }
+    // The scene pushed, then the selfie tab chosen.
+    void openSelfie() {
+        root = std::make_shared<BaseViewController>(ClassName("MatchDetailSelfieScreenTestRoot"));
+        show(root);
+        tabBar = container->makeMatchDetailTabBarController("m1", std::nullopt, false, strongRouter());
+        ASSERT_EQ(tabBar->viewControllers().size(), 3u);
+        selfie = std::dynamic_pointer_cast<MatchDetailSelfieController>(tabBar->viewControllers()[2]);
+        ASSERT_TRUE(selfie);
+        navigation->pushViewController(tabBar, false);
+        settle();
+        tabBar->setSelectedIndex(2);
+        settle();
+    }
+    UIDriver driver() const { return UIDriver(window); }
+    static std::string toastOnScreen() {
+        auto box = ToastView::currentToast();
+        if (!box) return {};
+        auto labels = UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+        return labels.empty() ? std::string() : std::dynamic_pointer_cast<ui::Label>(labels.front())->text().value_or("");
+    }
+    std::optional<CaptureDevicePosition> inputPosition() const {
+        auto inputs = selfie->captureSession->inputs();
+        if (inputs.size() != 1) return std::nullopt;
+        return inputs.front().position;
+    }
+    bool buttonsEnabled() const {
+        return selfie->switchCameraButton->isEnabled() && selfie->takePictureButton->isEnabled() &&
+               selfie->pickPhotoButton->isEnabled();
+    }
+    void openRunning() {
+        capture->setCameraAuthorizationStatus(CaptureAuthorizationStatus::authorized);
+        openSelfie();
+        ASSERT_TRUE(pumpUntil([&] { return selfie->captureSession->isRunning(); }));
+        settle();
+    }
+    // The flip runs on the screen's clock: let it pass until the camera is back.
+    bool switched() {
+        return pumpUntil([&] {
+            settle(0.1);
+            return buttonsEnabled() && selfie->captureSession->isRunning();
+        });
+    }
+    static fnd::Data jpeg() {
+        ui::Bitmap bitmap(8, 6);
+        return ui::ImageCodec::encodeJPEG(bitmap).value();
+    }
+
+    std::shared_ptr<services::CaptureSystem> capture = std::make_shared<services::CaptureSystem>();
+    std::shared_ptr<MatchDetailDIContainer> container = std::make_shared<MatchDetailDIContainer>();
+    std::shared_ptr<BaseViewController> root;
+    std::shared_ptr<MatchDetailTabBarController> tabBar;
+    std::shared_ptr<MatchDetailSelfieController> selfie;
+};
+
+TEST_F(MatchDetailSelfieScreenTest, AFirstVisitAsksForTheCameraAndAGrantStartsTheFrontOne) {
+    capture->setCameraAccessAnswer(true);
+    openSelfie();
+    ASSERT_TRUE(pumpUntil([&] { return selfie->captureSession->isRunning(); }));
+    settle();
+    EXPECT_EQ(capture->cameraAccessRequests(), 1u);
+    EXPECT_EQ(inputPosition(), CaptureDevicePosition::front);
+    EXPECT_DOUBLE_EQ(selfie->previewView->alpha(), 1);
+    EXPECT_TRUE(buttonsEnabled());
+    EXPECT_TRUE(toastOnScreen().empty());
+}
+
+TEST_F(MatchDetailSelfieScreenTest, RefusedOrDeniedAccessShowsTheWarningAndNoCamera) {
+    capture->setCameraAccessAnswer(false);
+    openSelfie();
+    ASSERT_TRUE(pumpUntil([&] { return capture->cameraAuthorizationStatus() == CaptureAuthorizationStatus::denied; }));
+    settle();
+    EXPECT_TRUE(toastOnScreen().empty()) << "a refusal at the prompt is its own answer";
+    EXPECT_FALSE(selfie->captureSession->isRunning());
+
+    // Leaving and coming back: now denied, the warning shows.
+    tabBar->setSelectedIndex(1);
+    settle();
+    tabBar->setSelectedIndex(2);
+    ASSERT_TRUE(pumpUntil([&] { return !toastOnScreen().empty(); }));
+    EXPECT_EQ(toastOnScreen(), localizedString("match_detail.selfie.camera_authorization.warning"));
+    EXPECT_FALSE(selfie->captureSession->isRunning());
+    EXPECT_TRUE(selfie->captureSession->inputs().empty());
+    EXPECT_EQ(capture->cameraAccessRequests(), 1u);
+}
+
+TEST_F(MatchDetailSelfieScreenTest, WithoutAFrontCameraTheCameraErrorShows) {
+    capture->setDevices({CaptureDevice{"camera.back", CaptureDevicePosition::back}});
+    capture->setCameraAuthorizationStatus(CaptureAuthorizationStatus::authorized);
+    openSelfie();
+    ASSERT_TRUE(pumpUntil([&] { return !toastOnScreen().empty(); }));
+    EXPECT_EQ(toastOnScreen(), localizedString("camera_error"));
+    EXPECT_FALSE(selfie->captureSession->isRunning());
+}
+
+TEST_F(MatchDetailSelfieScreenTest, TwoSwitchesEndOnTheFrontCamera) {
+    openRunning();
+    ASSERT_EQ(inputPosition(), CaptureDevicePosition::front);
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.switchCamera"));
+    EXPECT_FALSE(buttonsEnabled()) << "disabled while switching";
+    ASSERT_TRUE(switched());
+    EXPECT_EQ(inputPosition(), CaptureDevicePosition::back);
+    EXPECT_EQ(selfie->captureSession->openConfigurations(), 0);
+    settle();
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.switchCamera"));
+    ASSERT_TRUE(switched());
+    EXPECT_EQ(inputPosition(), CaptureDevicePosition::front);
+    settle();
+    EXPECT_FALSE(driver().find("MatchDetailSelfieController.blur")) << "the cover goes once the camera runs";
+    EXPECT_TRUE(toastOnScreen().empty());
+}
+
+TEST_F(MatchDetailSelfieScreenTest, ASwitchFindingNoOtherCameraSaysSoAndKeepsTheOldOne) {
+    capture->setDevices({CaptureDevice{"camera.front", CaptureDevicePosition::front}});
+    openRunning();
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.switchCamera"));
+    ASSERT_TRUE(switched());
+    EXPECT_EQ(inputPosition(), CaptureDevicePosition::front) << "the old camera again";
+    EXPECT_EQ(selfie->captureSession->openConfigurations(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return !toastOnScreen().empty(); }));
+    EXPECT_EQ(toastOnScreen(), localizedString("camera_error"));
+}
+
+TEST_F(MatchDetailSelfieScreenTest, AShotOpensTheShareScreenUnderTheLeaguesName) {
+    auto realm = RealmManager::shared().realm();
+    ASSERT_TRUE(RLM_Lega::current(realm));
+    RealmManager::updateFields(*realm, [&] { RLM_Lega::current(realm)->nome = "Lega del Borgo"; });
+    capture->setPhotoData(jpeg());
+    openRunning();
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.takePicture"));
+    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController()) != nullptr; }));
+    settle();
+    auto share = std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController());
+    EXPECT_EQ(share->screenName(), "selfie_match_preview");
+    ASSERT_TRUE(share->photoView->image);
+    EXPECT_EQ(share->photoView->image->size().width, 8);
+    EXPECT_TRUE(share->headerImage->image) << "the overlay's picture";
+
+    EXPECT_FALSE(navigation->isNavigationBarHidden()) << "the camera hid the bar; the title and share item need it";
+    const auto& left = share->navigationItem().leftBarButtonItems;
+    ASSERT_EQ(left.size(), 2u) << "the back arrow, then the title";
+    ASSERT_TRUE(left[1]->customView);
+    std::vector<std::string> texts;
+    for (const auto& view : UIDriver(left[1]->customView).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; }))
+        texts.push_back(std::dynamic_pointer_cast<ui::Label>(view)->text().value_or(""));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Lega del Borgo", "Selfie match"}));
+
+    ASSERT_EQ(share->navigationItem().rightBarButtonItems.size(), 1u);
+    auto item = share->navigationItem().rightBarButtonItems.front();
+    item->action(*item);
+    settle();
+    auto shown = navigation->presentedViewController();
+    while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(shown);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->activityItems().size(), 1u);
+    auto picture = std::get<ui::ImagePtr>(sheet->activityItems()[0]);
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->size().width, share->containerView->bounds().width()) << "the photo with its overlay, as shown";
+    EXPECT_DOUBLE_EQ(picture->size().height, share->containerView->bounds().height());
+}
+
+TEST_F(MatchDetailSelfieScreenTest, AFailedShotShowsItsErrorAndTheButtonsComeBack) {
+    capture->setCaptureFailure(fnd::Error("Scatto non riuscito", 3));
+    openRunning();
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.takePicture"));
+    ASSERT_TRUE(pumpUntil([&] { return !toastOnScreen().empty(); }));
+    EXPECT_EQ(toastOnScreen(), "Scatto non riuscito");
+    EXPECT_EQ(navigation->topViewController(), tabBar);
+    EXPECT_TRUE(buttonsEnabled()) << "another try needs no trip away";
+}
+
+TEST_F(MatchDetailSelfieScreenTest, BackSelectsTheListAndLeavingStopsTheCamera) {
+    openRunning();
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.back"));
+    settle();
+    EXPECT_EQ(tabBar->selectedIndex(), 1u);
+    EXPECT_TRUE(pumpUntil([&] { return !selfie->captureSession->isRunning(); }));
+
+    // Coming back only restarts the session, under the cover until it runs.
+    tabBar->setSelectedIndex(2);
+    EXPECT_TRUE(driver().find("MatchDetailSelfieController.blur"));
+    ASSERT_TRUE(pumpUntil([&] { return selfie->captureSession->isRunning(); }));
+    settle();
+    EXPECT_FALSE(driver().find("MatchDetailSelfieController.blur"));
+    EXPECT_EQ(selfie->captureSession->inputs().size(), 1u);
+}
+
+} // namespace
+} // namespace drovo::test
