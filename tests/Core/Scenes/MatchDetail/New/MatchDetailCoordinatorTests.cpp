@@ -3,6 +3,7 @@
 // scene (a calendar's match, the start-up's live entry).
 #include <gtest/gtest.h>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"

@@ -9,6 +9,7 @@
 #include "Core/Model/ShirtLogoViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 

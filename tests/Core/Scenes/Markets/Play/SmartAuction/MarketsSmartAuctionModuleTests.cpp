@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopup.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
@@ -20,9 +21,8 @@
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
-#include "Platform/UI/TabSwipeController.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -30,6 +30,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {

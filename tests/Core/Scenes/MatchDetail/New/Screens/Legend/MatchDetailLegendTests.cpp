@@ -3,6 +3,7 @@
 // its screen, and its footer on the bench that opens it.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
