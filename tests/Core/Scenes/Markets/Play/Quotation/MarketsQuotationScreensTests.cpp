@@ -5,6 +5,7 @@
 // per-team purchases row and the look-up of one team's purchases.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
@@ -14,7 +15,9 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TabBarItem.hpp"
