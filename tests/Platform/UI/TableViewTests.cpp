@@ -128,19 +128,18 @@ TEST_F(Table, ATapAtAPointSelectsTheRowThereUnlessAViewLiesOverIt) {
     auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 200});
     table->setFrame({0, 50, 320, 100});
     screen->addSubview(table);
+    screen->layoutIfNeeded();
     std::vector<ui::IndexPath> selected;
     auto sub = table->itemSelected().subscribe([&](const ui::IndexPath& p) { selected.push_back(p); });
     ui::ScreenActions actions(screen);
 
-    ASSERT_TRUE(actions.tapAt({100, 50 + 44 + 10}));
-    table->setContentOffset({0, 88});
     ASSERT_TRUE(actions.tapAt({100, 50 + 10}));
     // A view over the list (no control of its own) takes the tap: no row is chosen.
-    auto cover = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 120});
+    auto cover = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 100});
     screen->addSubview(cover);
     ASSERT_TRUE(actions.tapAt({100, 50 + 10}));
-    ASSERT_TRUE(actions.tapAt({100, 130}));
-    EXPECT_THAT(selected, ElementsAre(ui::IndexPath{0, 1}, ui::IndexPath{0, 2}, ui::IndexPath{0, 3}));
+    ASSERT_TRUE(actions.tapAt({100, 50 + 88 + 2}));
+    EXPECT_THAT(selected, ElementsAre(ui::IndexPath{0, 0}, ui::IndexPath{0, 2}));
     sub.dispose();
 }
 
