@@ -173,11 +173,11 @@ ActionResult ScreenActions::tapAt(Point point) const {
             if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer))
                 if (tapRecognizer->tap(root_->convert(point, v.get())) && tapRecognizer->cancelsTouchesInView) cancelled = true;
     if (cancelled) return ActionResult::success();
+    // The nearest control, list row or collection item under the finger takes the tap.
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
-        if (auto control = std::dynamic_pointer_cast<Control>(v)) {
-            if (control->tap()) return ActionResult::success();
-            return ActionResult::failure("the control there cannot be tapped now");
-        }
+        if (std::dynamic_pointer_cast<Control>(v) || std::dynamic_pointer_cast<TableViewCell>(v) ||
+            std::dynamic_pointer_cast<CollectionViewCell>(v))
+            return screenActionsTapView(v, "what is at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
     return ActionResult::success();
 }
 

@@ -48,8 +48,8 @@ public:
     // item, a tab.
     ActionResult tap(const std::string& identifierOrText) const;
     // The tap recognisers of the view hit at the point and of its ancestors,
-    // innermost first, then the nearest control unless a recogniser that
-    // cancels touches recognised it.
+    // innermost first, then the nearest control, list row or collection item
+    // unless a recogniser that cancels touches recognised it.
     ActionResult tapAt(Point point) const;
     ActionResult type(const std::string& identifier, const std::string& text) const;
     ActionResult pressReturn(const std::string& identifier) const;

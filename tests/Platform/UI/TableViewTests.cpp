@@ -4,6 +4,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishSubject.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedAnimatedDataSource.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -117,6 +118,28 @@ TEST_F(Table, SelectionEditingMovesAndDeletes) {
     EXPECT_EQ(table->indexPathForSelectedRow(), (ui::IndexPath{0, 0})); // "b" stays selected
     EXPECT_TRUE(table->commitDelete({0, 1}));
     EXPECT_THAT(texts(*table), ElementsAre("b", "a"));
+    sub.dispose();
+}
+
+TEST_F(Table, ATapAtAPointSelectsTheRowThereUnlessAViewLiesOverIt) {
+    table->registerClass<ui::TableViewCell>("row");
+    rows->sections = {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
+    table->setDataSource(rows);
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 200});
+    table->setFrame({0, 50, 320, 100});
+    screen->addSubview(table);
+    screen->layoutIfNeeded();
+    std::vector<ui::IndexPath> selected;
+    auto sub = table->itemSelected().subscribe([&](const ui::IndexPath& p) { selected.push_back(p); });
+    ui::ScreenActions actions(screen);
+
+    ASSERT_TRUE(actions.tapAt({100, 50 + 10}));
+    // A view over the list (no control of its own) takes the tap: no row is chosen.
+    auto cover = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 100});
+    screen->addSubview(cover);
+    ASSERT_TRUE(actions.tapAt({100, 50 + 10}));
+    ASSERT_TRUE(actions.tapAt({100, 50 + 88 + 2}));
+    EXPECT_THAT(selected, ElementsAre(ui::IndexPath{0, 0}, ui::IndexPath{0, 2}));
     sub.dispose();
 }
 

@@ -42,8 +42,9 @@ public:
     bool tap(const std::string& identifierOrText) const;
     // A person's tap at a point of the root view: the tap recognisers of the
     // view hit there and of its ancestors take it, innermost first; then the
-    // nearest control gets it, unless a recogniser that cancels touches in
-    // its view recognised it. False (with a failure) when nothing is hit.
+    // nearest control, list row or collection item gets it, unless a
+    // recogniser that cancels touches in its view recognised it. False (with
+    // a failure) when nothing is hit.
     bool tapAt(ui::Point point) const;
     // Moves the scroll view's content by that many points (negative: up).
     bool scroll(const std::string& identifier, double points) const;

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -178,9 +179,11 @@ PlayersListFilterView::PlayersListFilterView(ui::Rect frame)
     resetButtonContainer = filterViewOutlet<ui::View>(*filtersContainer, "resetButtonContainer", {0, 470, 390, 44});
     resetButton = filterViewOutlet<ui::Button>(*resetButtonContainer, "resetButton", {16, 0, 358, 44});
 
-    playersColumnHeader = filterViewOutlet<ui::Label>(*this, "playersColumnHeader", {16, 620, 200, 20});
-    firstStatisticsColumnHeader = filterViewOutlet<ui::Label>(*this, "firstStatisticsColumnHeader", {250, 620, 50, 20});
-    secondStatisticsColumnHeader = filterViewOutlet<ui::Label>(*this, "secondStatisticsColumnHeader", {310, 620, 64, 20});
+    // Placed by fitToPanels.
+    playersColumnHeader = filterViewOutlet<ui::Label>(*this, "playersColumnHeader", {16, 0, 200, 20});
+    firstStatisticsColumnHeader = filterViewOutlet<ui::Label>(*this, "firstStatisticsColumnHeader", {250, 0, 50, 20});
+    secondStatisticsColumnHeader = filterViewOutlet<ui::Label>(*this, "secondStatisticsColumnHeader", {310, 0, 64, 20});
+    fitToPanels();
 
     // The search field.
     const auto& field = searchBar->searchTextField();
@@ -266,6 +269,25 @@ void PlayersListFilterView::followScrollView() {
     table->scrollDelegate = scrollFollower_;
 }
 
+void PlayersListFilterView::fitToPanels() {
+    constexpr double searchRowHeight = 52;
+    double headersTop = searchRowHeight;
+    for (const auto& panel : {sortingContainer, filtersContainer})
+        if (!panel->isHidden()) headersTop = std::max(headersTop, panel->frame().maxY());
+    for (const auto& header : {playersColumnHeader, firstStatisticsColumnHeader, secondStatisticsColumnHeader}) {
+        auto frame = header->frame();
+        frame.origin.y = headersTop;
+        header->setFrame(frame);
+    }
+    double height = headersTop + (closedHeight - searchRowHeight);
+    // Open, the bar reaches its superview's bottom so the table under it takes no taps.
+    if (headersTop > searchRowHeight)
+        if (auto holder = superview()) height = std::max(height, holder->bounds().height() - frame().minY());
+    auto frame = this->frame();
+    frame.size.height = height;
+    setFrame(frame);
+}
+
 void PlayersListFilterView::configure(const std::shared_ptr<PlayersListFilterViewModel>& viewModel) {
     if (!viewModel) return;
     teamsFilterContainer->setHidden(viewModel->isTeamsFilterHidden());
@@ -290,11 +312,14 @@ void PlayersListFilterView::bindOutputs(const std::shared_ptr<PlayersListFilterV
         if (auto b = filtering.lock()) b->setState(s);
     }).disposed(bag);
     std::weak_ptr<ui::View> sortingPanel = sortingContainer, filtersPanel = filtersContainer;
-    viewModel->isSortingHidden().asObservable().subscribe([sortingPanel](bool hidden) {
+    std::weak_ptr<PlayersListFilterView> weakSelf = std::static_pointer_cast<PlayersListFilterView>(shared_from_this());
+    viewModel->isSortingHidden().asObservable().subscribe([sortingPanel, weakSelf](bool hidden) {
         if (auto v = sortingPanel.lock()) v->setHidden(hidden);
+        if (auto self = weakSelf.lock()) self->fitToPanels();
     }).disposed(bag);
-    viewModel->areFiltersHidden().asObservable().subscribe([filtersPanel](bool hidden) {
+    viewModel->areFiltersHidden().asObservable().subscribe([filtersPanel, weakSelf](bool hidden) {
         if (auto v = filtersPanel.lock()) v->setHidden(hidden);
+        if (auto self = weakSelf.lock()) self->fitToPanels();
     }).disposed(bag);
     std::weak_ptr<ui::Label> header = secondStatisticsColumnHeader;
     viewModel->secondColumnHeader().drive([header](const std::string& text) {

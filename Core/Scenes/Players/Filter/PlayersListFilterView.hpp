@@ -67,8 +67,15 @@ public:
     explicit PlayersListRalvedoButton(ui::Rect frame = {});
 };
 
+// Sizes itself: with its panels closed it is the search row over the column
+// headers (`closedHeight`), so the players table starts right below and keeps
+// its taps; an open panel pushes the headers below it and stretches the bar
+// to its superview's bottom, over the table.
 class CORE_EXPORT PlayersListFilterView : public ui::View {
 public:
+    // The height of the search row and the column headers, where the table starts.
+    static constexpr double closedHeight = 76;
+
     explicit PlayersListFilterView(ui::Rect frame = {});
     ~PlayersListFilterView() override;
 
@@ -111,6 +118,7 @@ private:
     void bindOutputs(const std::shared_ptr<PlayersListFilterViewModel>& viewModel);
     void bindInputs(const std::shared_ptr<PlayersListFilterViewModel>& viewModel);
     void followScrollView();
+    void fitToPanels();
     std::unique_ptr<rx::DisposeBag> disposeBag_;
     std::shared_ptr<ScrollFollower> scrollFollower_;
 };

@@ -30,8 +30,10 @@ PlayersListController::~PlayersListController() = default;
 void PlayersListController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
-    filterView = std::make_shared<PlayersListFilterView>(ui::Rect{0, 100, 390, 644});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 100, 390, 744}, ui::TableViewStyle::plain);
+    // The table starts under the bar's closed rows; the bar covers it while a panel is open.
+    constexpr double barTop = 100, listTop = barTop + PlayersListFilterView::closedHeight;
+    filterView = std::make_shared<PlayersListFilterView>(ui::Rect{0, barTop, 390, PlayersListFilterView::closedHeight});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 72;
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 300, 390, 200});

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -39,6 +40,7 @@ namespace {
 constexpr const char* freeAgentsBarName = "MarketsPlayFreeAgentsFilterView";
 constexpr rx::Duration freeAgentsBarSettle{0.3};
 constexpr std::int64_t freeAgentsBarAnyAge = 24;
+constexpr double freeAgentsBarSearchRowHeight = 52;
 
 template <class V, class... Args>
 std::shared_ptr<V> barOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame, Args&&... args) {
@@ -60,12 +62,14 @@ std::set<T> barToggled(std::set<T> set, const T& member) {
 }
 
 template <class V>
-void bindHidden(rx::DisposeBag& bag, rx::BehaviorRelay<bool>& source, const std::shared_ptr<V>& view) {
+void bindHidden(rx::DisposeBag& bag, rx::BehaviorRelay<bool>& source, const std::shared_ptr<V>& view,
+                std::function<void()> then = {}) {
     std::weak_ptr<V> weak = view;
     source.asObservable()
         .observeOn(rx::MainScheduler::instance())
-        .subscribe([weak](bool hidden) {
+        .subscribe([weak, then](bool hidden) {
             if (auto v = weak.lock()) v->setHidden(hidden);
+            if (then) then();
         })
         .disposed(bag);
 }
@@ -118,10 +122,12 @@ MarketsPlayFreeAgentsFilterView::MarketsPlayFreeAgentsFilterView(ui::Rect frame)
     thirdViewContainer = barOutlet<ui::View>(*this, "thirdViewContainer", {0, 52, 390, 320});
     thirdViewContainer->setHidden(true);
 
-    playersColumnHeader = barOutlet<LabelMedium>(*this, "playersColumnHeader", {16, 620, 200, 20});
-    firstStatisticsColumnHeader = barOutlet<LabelMedium>(*this, "firstStatisticsColumnHeader", {258, 620, 36, 20});
-    secondStatisticsColumnHeader = barOutlet<LabelMedium>(*this, "secondStatisticsColumnHeader", {298, 620, 36, 20});
-    thirdStatisticsColumnHeader = barOutlet<LabelMedium>(*this, "thirdStatisticsColumnHeader", {338, 620, 40, 20});
+    // Placed by fitToPanels.
+    playersColumnHeader = barOutlet<LabelMedium>(*this, "playersColumnHeader", {16, 0, 200, 20});
+    firstStatisticsColumnHeader = barOutlet<LabelMedium>(*this, "firstStatisticsColumnHeader", {258, 0, 36, 20});
+    secondStatisticsColumnHeader = barOutlet<LabelMedium>(*this, "secondStatisticsColumnHeader", {298, 0, 36, 20});
+    thirdStatisticsColumnHeader = barOutlet<LabelMedium>(*this, "thirdStatisticsColumnHeader", {338, 0, 40, 20});
+    fitToPanels();
 
     // The search field, resolved for the light appearance.
     const auto& field = searchBar->searchTextField();
@@ -151,6 +157,25 @@ MarketsPlayFreeAgentsFilterView::MarketsPlayFreeAgentsFilterView(ui::Rect frame)
 }
 
 MarketsPlayFreeAgentsFilterView::~MarketsPlayFreeAgentsFilterView() = default;
+
+void MarketsPlayFreeAgentsFilterView::fitToPanels() {
+    double headersTop = freeAgentsBarSearchRowHeight;
+    for (const auto& panel : {sortingContainer, filtersContainer, thirdViewContainer})
+        if (!panel->isHidden()) headersTop = std::max(headersTop, panel->frame().maxY());
+    for (const auto& header : {playersColumnHeader, firstStatisticsColumnHeader, secondStatisticsColumnHeader,
+                               thirdStatisticsColumnHeader}) {
+        auto frame = header->frame();
+        frame.origin.y = headersTop;
+        header->setFrame(frame);
+    }
+    double height = headersTop + (closedHeight - freeAgentsBarSearchRowHeight);
+    // Open, the bar reaches its superview's bottom so the list under it takes no taps.
+    if (headersTop > freeAgentsBarSearchRowHeight)
+        if (auto holder = superview()) height = std::max(height, holder->bounds().height() - frame().minY());
+    auto frame = this->frame();
+    frame.size.height = height;
+    setFrame(frame);
+}
 
 void MarketsPlayFreeAgentsFilterView::setThirdButton(std::shared_ptr<MarketsPlayFreeAgentsFilterButton> button) {
     if (thirdButton) buttonsContainer->removeArrangedSubview(thirdButton);
@@ -239,9 +264,14 @@ void MarketsPlayFreeAgentsFilterView::bindOutputs(const std::shared_ptr<MarketsP
     viewModel->filterButtonState().asObservable().observeOn(rx::MainScheduler::instance()).subscribe([filtering](State s) {
         if (auto b = filtering.lock()) b->setState(s);
     }).disposed(bag);
-    bindHidden(bag, viewModel->isSortingHidden(), sortingContainer);
-    bindHidden(bag, viewModel->areFiltersHidden(), filtersContainer);
-    bindHidden(bag, viewModel->isThirdViewHidden(), thirdViewContainer);
+    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakSelf =
+        std::static_pointer_cast<MarketsPlayFreeAgentsFilterView>(shared_from_this());
+    auto fit = [weakSelf]() {
+        if (auto self = weakSelf.lock()) self->fitToPanels();
+    };
+    bindHidden(bag, viewModel->isSortingHidden(), sortingContainer, fit);
+    bindHidden(bag, viewModel->areFiltersHidden(), filtersContainer, fit);
+    bindHidden(bag, viewModel->isThirdViewHidden(), thirdViewContainer, fit);
     std::weak_ptr<LabelMedium> header = thirdStatisticsColumnHeader;
     viewModel->thirdColumnHeader().drive([header](const std::string& text) {
         if (auto l = header.lock()) l->setText(text);

@@ -7,7 +7,11 @@
 // choices back; `configure` binds it once. Built in code, accessibility
 // identifiers "MarketsPlayFreeAgentsFilterView.<outlet>". The sliders settle
 // 300 ms after their last move; a drag of `scrollView` ending towards the
-// list's end closes the open panel.
+// list's end closes the open panel. The bar sizes itself: with its panels
+// closed it is the search row over the column headers (`closedHeight`), so
+// the host's list starts right below and keeps its taps; an open panel
+// pushes the headers below it and stretches the bar to its superview's
+// bottom, over the list.
 #include <memory>
 
 #include "CoreExport.hpp"
@@ -39,7 +43,10 @@ class TitleMedium;
 
 class CORE_EXPORT MarketsPlayFreeAgentsFilterView : public ui::View {
 public:
-    explicit MarketsPlayFreeAgentsFilterView(ui::Rect frame = {0, 0, 390, 700});
+    // The height of the search row and the column headers, where the host's list starts.
+    static constexpr double closedHeight = 76;
+
+    explicit MarketsPlayFreeAgentsFilterView(ui::Rect frame = {0, 0, 390, closedHeight});
     ~MarketsPlayFreeAgentsFilterView() override;
 
     // Once, in the host's view loading, after it has set `thirdButton`
@@ -87,6 +94,7 @@ private:
     void bindOutputs(const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>& viewModel);
     void bindInputs(const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>& viewModel);
     void followScrollView();
+    void fitToPanels();
     std::unique_ptr<rx::DisposeBag> disposeBag_;
     std::shared_ptr<ScrollFollower> scrollFollower_;
 };

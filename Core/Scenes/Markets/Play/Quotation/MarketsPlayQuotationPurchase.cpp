@@ -280,17 +280,19 @@ MarketsPlayQuotationPurchaseController::~MarketsPlayQuotationPurchaseController(
 
 void MarketsPlayQuotationPurchaseController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 120, 390, 724}, ui::TableViewStyle::plain);
+    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
+    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 80;
     tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     tableView->contentInset = {0, 0, 30, 0};
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, 844});
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
     filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
     filterView->setThirdButton(cartButton);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 120, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, listTop, 390, 400});
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
     root->addSubview(tableView);
     root->addSubview(emptyView);

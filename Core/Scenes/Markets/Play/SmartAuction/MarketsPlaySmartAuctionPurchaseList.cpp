@@ -257,9 +257,11 @@ MarketsPlaySmartAuctionPurchaseController::~MarketsPlaySmartAuctionPurchaseContr
 
 void MarketsPlaySmartAuctionPurchaseController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, 700});
+    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
+    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
     filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 120, 390, 724}, ui::TableViewStyle::plain);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";

@@ -22,13 +22,6 @@
 
 namespace drovo {
 
-namespace {
-
-// The bar's search row; the whole screen while one of its panels is open.
-constexpr double tokenFilterBarRowHeight = 52;
-
-} // namespace
-
 MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
                                                                  bool isListEmpty) {
     using S = MarketsPlayTokenPurchaseState;
@@ -175,15 +168,16 @@ MarketsPlayTokenPurchaseController::~MarketsPlayTokenPurchaseController() = defa
 
 void MarketsPlayTokenPurchaseController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, tokenFilterBarRowHeight});
-    tableView = std::make_shared<ui::TableView>(
-        ui::Rect{0, tokenFilterBarRowHeight, 390, 844 - tokenFilterBarRowHeight}, ui::TableViewStyle::plain);
+    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
+    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 80;
     tableView->registerClass<MarketsPlayTokenPurchaseCell>(MarketsPlayTokenPurchaseCell::typeName);
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, tokenFilterBarRowHeight, 390, 400});
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, listTop, 390, 400});
     emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
     root->addSubview(tableView);
     root->addSubview(emptyView);
@@ -232,22 +226,6 @@ void MarketsPlayTokenPurchaseController::bindOutputs() {
             if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
         })
         .disposed(disposeBag);
-    // An open panel makes the bar as tall as the screen; closed, only its
-    // search row takes touches.
-    auto bar = viewModel->filterViewModel;
-    std::weak_ptr<ui::View> weakRoot = view();
-    auto resize = [weakFilter, weakRoot, bar](bool) {
-        auto filter = weakFilter.lock();
-        auto root = weakRoot.lock();
-        if (!filter || !root) return;
-        const bool closed = bar->isSortingHidden().value() && bar->areFiltersHidden().value() &&
-                            bar->isThirdViewHidden().value();
-        auto frame = filter->frame();
-        frame.size.height = closed ? tokenFilterBarRowHeight : root->bounds().height();
-        filter->setFrame(frame);
-    };
-    for (auto* panel : {&bar->isSortingHidden(), &bar->areFiltersHidden(), &bar->isThirdViewHidden()})
-        panel->asObservable().subscribe(resize).disposed(disposeBag);
 }
 
 void MarketsPlayTokenPurchaseController::bindInputs() {

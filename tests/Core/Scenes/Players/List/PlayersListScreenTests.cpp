@@ -192,12 +192,55 @@ TEST_F(PlayersListScreen, ResetDoesNothingWhileNoFilterIsActive) {
     watch.dispose();
 }
 
-TEST_F(PlayersListScreen, ARowOpensThePlayersCard) {
+TEST_F(PlayersListScreen, TheTitlesHeadTheListAndARowTappedUnderTheClosedBarOpensThePlayersCard) {
     storeReleasedLeague();
     auto screen = open(PlayersListType::released);
     settle();
     EXPECT_EQ(shownNames(*screen), (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
-    ASSERT_TRUE(screen->tableView->tapRow({0, 1}));
+    auto& bar = *screen->filterView;
+    const auto listTop = screen->tableView->convertToWindow({0, 0}).y;
+    // Where a person reads a title: its text, and its place on the screen.
+    struct Title {
+        std::string text;
+        double top, bottom;
+    };
+    auto titles = [&] {
+        std::vector<Title> out;
+        for (const auto& label : {bar.playersColumnHeader, bar.firstStatisticsColumnHeader, bar.secondStatisticsColumnHeader}) {
+            const auto origin = label->convertToWindow({0, 0});
+            out.push_back({label->isEffectivelyVisible() ? label->text().value_or("") : "(hidden)", origin.y,
+                           origin.y + label->frame().height()});
+        }
+        return out;
+    };
+    std::vector<std::string> texts;
+    for (const auto& t : titles()) {
+        texts.push_back(t.text);
+        EXPECT_GE(t.top, bar.searchBar->convertToWindow({0, 0}).y + bar.searchBar->frame().height())
+            << t.text << " under the search row";
+        EXPECT_LE(t.bottom, listTop) << t.text << " above the first row";
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Calciatore", "FM", "players_list.xevp_header"}));
+    auto rowPoint = [&](int row) {
+        auto cell = screen->tableView->cellForRow({0, row});
+        return cell ? cell->convertToWindow({cell->frame().width() / 2, cell->frame().height() / 2}) : ui::Point{};
+    };
+    UIDriver person(std::static_pointer_cast<ui::View>(window));
+
+    // An open panel covers the list: a tap there reaches no row, and the titles move below the panel.
+    ASSERT_TRUE(person.tap("PlayersListFilterView.filteringButton"));
+    settle();
+    ASSERT_FALSE(bar.filtersContainer->isHidden());
+    const auto panelBottom = bar.filtersContainer->convertToWindow({0, 0}).y + bar.filtersContainer->frame().height();
+    for (const auto& t : titles()) EXPECT_GE(t.top, panelBottom) << t.text;
+    ASSERT_TRUE(person.tapAt(rowPoint(1)));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), screen) << "the open panel takes the tap";
+    ASSERT_TRUE(person.tap("PlayersListFilterView.filteringButton"));
+    settle();
+    for (const auto& t : titles()) EXPECT_LE(t.bottom, listTop) << t.text << " back above the first row";
+
+    ASSERT_TRUE(person.tapAt(rowPoint(1)));
     settle();
     auto card = std::dynamic_pointer_cast<PlayerDetailController>(navigation->topViewController());
     ASSERT_TRUE(card);

@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
@@ -247,7 +248,7 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     };
     EXPECT_EQ(third(0), "1") << "the XEV value while sorting by it";
     auto& bar = *list->filterView;
-    EXPECT_EQ(bar.frame().height(), 52) << "closed panels leave the rows their taps";
+    EXPECT_EQ(bar.frame().height(), MarketsPlayFreeAgentsFilterView::closedHeight) << "closed panels leave the rows their taps";
     auto sortBy = [&](int row) {
         bar.sortingTableView->layoutIfNeeded();
         auto cell = std::dynamic_pointer_cast<MarketsPlayFreeAgentsFilterSortingCell>(bar.sortingTableView->cellForRow({0, row}));
@@ -272,7 +273,7 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     ASSERT_EQ(list->tableView->numberOfRows(0), 1);
     ASSERT_TRUE(bar.filteringButton->tap());
     settle();
-    EXPECT_EQ(bar.frame().height(), 52);
+    EXPECT_EQ(bar.frame().height(), MarketsPlayFreeAgentsFilterView::closedHeight);
     auto only = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(list->tableView->cellForRow({0, 0}));
     ASSERT_TRUE(only);
     EXPECT_EQ(labelText(only->nameLabel), "Bianchi");
@@ -283,6 +284,64 @@ TEST_F(MarketsTokenScreensTest, TheFilterBarsChoicesHoldAcrossReloads) {
     ASSERT_TRUE(waitForRequests(tokenAgentsPath, 2));
     settle();
     EXPECT_EQ(list->tableView->numberOfRows(0), 1) << "the new list filtered as before";
+}
+
+TEST_F(MarketsTokenScreensTest, TheColumnTitlesHeadTheListWhoseRowsTakeTapsWhileNoPanelIsOpen) {
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    storePlayer(10, "Rossi", "D", 12);
+    answer(tokenAgentsPath, agents());
+    open(tokenItem());
+    showPurchases();
+    ASSERT_TRUE(waitForRows(2));
+    auto list = purchaseList();
+    auto& bar = *list->filterView;
+    const auto listTop = list->tableView->convertToWindow({0, 0}).y;
+    // Where a person reads a title: its text, and its place on the screen.
+    struct Title {
+        std::string text;
+        double top, bottom;
+    };
+    auto title = [&](const std::shared_ptr<LabelMedium>& label) {
+        const auto origin = label->convertToWindow({0, 0});
+        return Title{label->isEffectivelyVisible() ? labelText(label) : "(hidden)", origin.y,
+                     origin.y + label->frame().height()};
+    };
+    auto titles = [&] {
+        return std::vector<Title>{title(bar.playersColumnHeader), title(bar.firstStatisticsColumnHeader),
+                                  title(bar.secondStatisticsColumnHeader), title(bar.thirdStatisticsColumnHeader)};
+    };
+    std::vector<std::string> texts;
+    for (const auto& t : titles()) {
+        texts.push_back(t.text);
+        EXPECT_GE(t.top, bar.searchBar->convertToWindow({0, 0}).y + bar.searchBar->frame().height())
+            << t.text << " under the search row";
+        EXPECT_LE(t.bottom, listTop) << t.text << " above the first row";
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Calciatore", "PGv", "FM", "XEVp"}));
+    auto firstRow = [&] {
+        auto cell = list->tableView->cellForRow({0, 0});
+        return cell ? cell->convertToWindow({cell->frame().width() / 2, cell->frame().height() / 2}) : ui::Point{};
+    };
+
+    // An open panel covers the list: a tap there reaches no row, and the titles move below the panel.
+    ASSERT_TRUE(driver().tap("MarketsPlayFreeAgentsFilterView.sortingButton"));
+    settle();
+    ASSERT_FALSE(bar.sortingContainer->isHidden());
+    const auto panelBottom = bar.sortingContainer->convertToWindow({0, 0}).y + bar.sortingContainer->frame().height();
+    for (const auto& t : titles()) EXPECT_GE(t.top, panelBottom) << t.text;
+    ASSERT_TRUE(driver().tapAt(firstRow()));
+    settle();
+    EXPECT_FALSE(popup()) << "the open panel takes the tap";
+
+    ASSERT_TRUE(driver().tap("MarketsPlayFreeAgentsFilterView.sortingButton"));
+    settle();
+    for (const auto& t : titles()) EXPECT_LE(t.bottom, listTop) << t.text << " back above the first row";
+    ASSERT_TRUE(driver().tapAt(firstRow()));
+    settle();
+    auto shown = popup();
+    ASSERT_TRUE(shown) << "the row under the closed bar opens its purchase";
+    EXPECT_EQ(labelText(shown->nameLabel), "Bianchi");
 }
 
 TEST_F(MarketsTokenScreensTest, WhyTheTeamCannotBuyAndNoRequest) {
