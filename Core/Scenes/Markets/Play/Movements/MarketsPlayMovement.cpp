@@ -4,6 +4,10 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
 namespace drovo {
 
 namespace {
@@ -20,7 +24,11 @@ std::string marketsMovementsListWord(MarketsPlayMovementsListType type, bool hid
     return hiddenReleases ? "open" : "freeagency";
 }
 
-MarketsPlayMovement toMovement(const fnd::Value& record, const std::string& dateKey) {
+namespace {
+
+// One formatter serves a whole page: building one per record is most of a rebuild's time.
+MarketsPlayMovement readMovement(const fnd::Value& record, const std::string& dateKey,
+                                 std::optional<fnd::DateFormatter>& formatter) {
     MarketsPlayMovement movement;
     if (const auto* id = record.find("id"); id && id->asString()) movement.id = *id->asString();
     movement.playerId = marketsMovementInteger(record, "pid").value_or(0);
@@ -28,11 +36,18 @@ MarketsPlayMovement toMovement(const fnd::Value& record, const std::string& date
     movement.winningBid = marketsMovementInteger(record, "cost").value_or(0);
     movement.endingDate = fnd::Date::now();
     if (const auto* date = record.find(dateKey); date && date->asString()) {
-        fnd::DateFormatter formatter("yyyyMMddHHmmss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-        if (auto read = formatter.date(*date->asString())) movement.endingDate = *read;
+        if (!formatter) formatter.emplace("yyyyMMddHHmmss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
+        if (auto read = formatter->date(*date->asString())) movement.endingDate = *read;
     }
     if (const auto* deleted = record.find("del")) movement.isDeleted = deleted->asBool().value_or(false);
     return movement;
+}
+
+} // namespace
+
+MarketsPlayMovement toMovement(const fnd::Value& record, const std::string& dateKey) {
+    std::optional<fnd::DateFormatter> formatter;
+    return readMovement(record, dateKey, formatter);
 }
 
 std::vector<MarketsPlayMovementWithWinner> marketsMovementsWithWinners(const std::vector<fnd::Value>& records,
@@ -41,17 +56,40 @@ std::vector<MarketsPlayMovementWithWinner> marketsMovementsWithWinners(const std
                                                                        const MarketsLeagueRepository& league,
                                                                        const MarketsUserRepository& user) {
     std::vector<MarketsPlayMovementWithWinner> out;
+    if (records.empty()) return out;
+    // Each distinct player and team is read once, and the league's and the user's flags once per rebuild.
+    std::vector<std::int64_t> playerIds;
+    std::unordered_map<std::int64_t, std::optional<MarketsTeam>> teams;
     for (const auto& record : records) {
         auto playerId = marketsMovementInteger(record, "pid");
         auto teamId = marketsMovementInteger(record, "tid");
         if (!playerId || !teamId) continue;
-        auto player = players.player(*playerId);
-        if (!player) continue;
-        auto team = league.team(*teamId);
+        playerIds.push_back(*playerId);
+        teams.try_emplace(*teamId);
+    }
+    std::sort(playerIds.begin(), playerIds.end());
+    playerIds.erase(std::unique(playerIds.begin(), playerIds.end()), playerIds.end());
+    const auto found = players.players(playerIds);
+    std::unordered_map<std::int64_t, const MarketsPlayer*> playerById;
+    for (std::size_t i = 0; i < playerIds.size() && i < found.size(); ++i)
+        if (found[i]) playerById.emplace(playerIds[i], &*found[i]);
+    for (auto& [id, team] : teams) team = league.team(id);
+    const auto leagueType = league.leagueType();
+    const bool isAdmin = user.isAdmin();
+    const auto userTeamId = user.teamId();
+
+    std::optional<fnd::DateFormatter> formatter;
+    out.reserve(records.size());
+    for (const auto& record : records) {
+        auto playerId = marketsMovementInteger(record, "pid");
+        auto teamId = marketsMovementInteger(record, "tid");
+        if (!playerId || !teamId) continue;
+        auto player = playerById.find(*playerId);
+        if (player == playerById.end()) continue;
+        const auto& team = teams.at(*teamId);
         if (!team) continue;
-        MarketsPlayMovementWinner winner{team->name, *player, league.leagueType(), user.isAdmin(),
-                                         user.teamId() == team->id};
-        out.emplace_back(toMovement(record, dateKey), std::move(winner));
+        MarketsPlayMovementWinner winner{team->name, *player->second, leagueType, isAdmin, userTeamId == team->id};
+        out.emplace_back(readMovement(record, dateKey, formatter), std::move(winner));
     }
     return out;
 }

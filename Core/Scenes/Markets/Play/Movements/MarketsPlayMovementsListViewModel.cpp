@@ -101,6 +101,7 @@ struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<S
     bool defaultIsEmpty = true;
     bool hasDefault = false;
     std::optional<std::string> pendingDelete;
+    bool isDeleting = false;
 
     rx::SerialDisposable firstPage, nextPage, deletion, teamRequest, playerRequest, detailRequest;
     rx::DisposeBag disposeBag;
@@ -245,12 +246,21 @@ struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<S
     }
 
     void deleteConfirmed() {
-        if (!pendingDelete) return;
+        // The first confirmation wins: a later one would drop its answer and send a second request.
+        if (!pendingDelete || isDeleting) return;
+        isDeleting = true;
         showFullScreenActivityIndicator.onNext(true);
         request(deletion, repository->deleteMovement(division, marketId, *pendingDelete),
                 [](State& self, const fnd::VoidResult& result) {
+                    self.isDeleting = false;
                     self.showFullScreenActivityIndicator.onNext(false);
-                    if (result.isFailure()) return self.toast(ToastView::ToastType::marketsError, marketsErrorMessage(result.error()));
+                    if (result.isFailure()) {
+                        // A kept operation (the server answered false) says so plainly; other failures by their code.
+                        const auto& error = result.error();
+                        const auto general = localizedString("general.error");
+                        const bool kept = error.code() == 0 && error.domain() == general;
+                        return self.toast(ToastView::ToastType::marketsError, kept ? general : marketsErrorMessage(error));
+                    }
                     self.toast(ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message"));
                     self.refreshData.accept(rx::Void{});
                 });

@@ -112,18 +112,7 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySmartAuctio
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionMovementsListAdapter::deleteMovement(const std::string& division,
                                                                                           const std::string& marketId,
                                                                                           const std::string& movementId) {
-    // A second confirmation while a cancel runs waits for the same answer.
-    if (deletion_) return *deletion_;
-    std::weak_ptr<MarketsPlaySmartAuctionMovementsListAdapter> weak = weak_from_this();
-    auto stream = repository->deleteMovement(division, marketId, movementId)
-                      .take(1)
-                      .map([weak](const fnd::VoidResult& result) {
-                          if (auto self = weak.lock()) self->deletion_.reset();
-                          return result;
-                      })
-                      .share(1);
-    deletion_ = stream;
-    return stream;
+    return repository->deleteMovement(division, marketId, movementId);
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> MarketsPlaySmartAuctionMovementsListAdapter::auctionDetail(

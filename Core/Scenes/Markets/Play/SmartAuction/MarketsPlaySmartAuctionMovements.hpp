@@ -42,11 +42,8 @@ CORE_EXPORT MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMove
 CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
     const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
 
-// The shared list's paging over the market's repository. A cancel asked
-// while one runs joins it: only one request reaches the server.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsListAdapter
-    : public MarketsPlayMovementsListNetworkRepository,
-      public std::enable_shared_from_this<MarketsPlaySmartAuctionMovementsListAdapter> {
+// The shared list's paging over the market's repository.
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsListAdapter : public MarketsPlayMovementsListNetworkRepository {
 public:
     explicit MarketsPlaySmartAuctionMovementsListAdapter(
         std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> repository);
@@ -72,7 +69,6 @@ public:
 
 private:
     mutable Movements items_;
-    std::optional<rx::Observable<fnd::VoidResult>> deletion_;
 };
 
 // The shared screens' navigation as the market's routes.

@@ -273,5 +273,40 @@ TEST_F(MarketsPlayMovementsListScreen, AConfirmedDeleteToastsAndReloads) {
     EXPECT_EQ(sent, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(MarketsPlayMovementsListScreen, AFailedDeleteToastsWhyAndKeepsTheRows) {
+    struct Case {
+        const char* name;
+        fnd::Error error;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"kept by the server", fnd::Error(localizedString("general.error"), 0), localizedString("general.error")},
+        {"a server code", fnd::Error("Server error", 400, {{"code", fnd::Value("MK9")}}),
+         localizedString("markets.error_message", {"MK9"})},
+        {"no code", fnd::Error("Server error", 0), localizedString("markets.error_message", {"0"})},
+    };
+    repository->firstPage = MarketsPlayMovementsResponse{Movements{record("a", 1, 7, 12)}, std::nullopt};
+    show(MarketsType::sealedBid);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        repository->deleteAnswer = c.error;
+        router->popups.clear();
+        auto row = cell<MarketsPlayMovementCell>(0, 0);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->deleteButton->tap());
+        ASSERT_EQ(router->popups.size(), 1u);
+        router->popups[0]->leftCompletionBlock();
+        settle(0.1);
+        std::optional<MarketsPlayMovementsToast> shown;
+        screen->viewModel->toastMessage().take(1).subscribe([&](const MarketsPlayMovementsToast& t) { shown = t; }).dispose();
+        ASSERT_TRUE(shown && *shown);
+        EXPECT_EQ((*shown)->first, ToastView::ToastType::marketsError);
+        EXPECT_EQ((*shown)->second, c.text);
+        EXPECT_EQ(repository->firstRequests, 1) << "no reload";
+        EXPECT_EQ(table()->numberOfRows(0), 1);
+        settle(4);
+    }
+}
+
 } // namespace
 } // namespace drovo::test

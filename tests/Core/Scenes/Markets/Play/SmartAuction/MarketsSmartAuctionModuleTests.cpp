@@ -3,7 +3,10 @@
 // opens on a phone and on a tablet, the popup after a created auction, the
 // hub's sections and reloads, the movements pages on a loopback server with
 // the administrator's cancel, and the two detail screens.
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/View/Components/ToastView.hpp"
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
@@ -479,7 +482,11 @@ TEST_F(MarketsSmartAuctionModuleTest, AnAdministratorsCancelAsksFirstAndAFalseAn
         settle(0.1);
         return !toastText().empty();
     }));
-    EXPECT_NE(toastText(), "Operazione riuscita") << "false: the server kept the auction";
+    EXPECT_EQ(toastText(), localizedString("general.error")) << "false: the server kept the auction, said plainly";
+    std::optional<MarketsPlayMovementsToast> shown;
+    closed->viewModel->toastMessage().take(1).subscribe([&](const MarketsPlayMovementsToast& toast) { shown = toast; }).dispose();
+    ASSERT_TRUE(shown && *shown);
+    EXPECT_EQ((*shown)->first, ToastView::ToastType::marketsError);
     const auto cancels = requestsTo(cancelPath);
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0].method, "DELETE");
@@ -487,6 +494,37 @@ TEST_F(MarketsSmartAuctionModuleTest, AnAdministratorsCancelAsksFirstAndAFalseAn
     auto table = closed->tableView.lock();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->numberOfRows(0), 2);
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, AConfirmationWhileACancelRunsIsIgnoredAndTheFirstAnswerShows) {
+    enterLeague(1);
+    answerList("closed", 200, R"({"auct":[{"id":"a1","pid":10,"tid":1,"cost":5}]})");
+    const std::string cancelPath = "/ms/market/v1/smartauction/action/cancel/A/m1/a1";
+    Route slow(200, {}, "true", "application/json");
+    slow.delaySeconds = 0.5;
+    server.route(cancelPath, slow);
+    open(market());
+    auto closed = movementsPage(0);
+    ASSERT_TRUE(closed && waitForMovementRows(closed, 1));
+    const auto pages = requestsTo("/ms/market/v1/smartauction/purchases/closed/A/m1").size();
+
+    for (int confirmation = 0; confirmation < 2; ++confirmation) {
+        ASSERT_TRUE(movementRow(closed, 0)->deleteButton->tap());
+        settle();
+        auto popup = std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
+        ASSERT_TRUE(popup) << "confirmation " << confirmation;
+        popup->leftButtonTapped();
+        settle();
+    }
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return toastText() == "Operazione riuscita";
+    })) << "the first request's answer is shown";
+    EXPECT_EQ(requestsTo(cancelPath).size(), 1u);
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return requestsTo("/ms/market/v1/smartauction/purchases/closed/A/m1").size() == pages + 1;
+    })) << "one reload after the cancel";
 }
 
 TEST_F(MarketsSmartAuctionModuleTest, AFailedFirstPageShowsTheGenericErrorWithoutACode) {
