@@ -9,6 +9,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
@@ -388,6 +389,36 @@ TEST_F(MarketsCreateWizardScreen, ASmartAuctionWithOneRoundOfTwoRolesSendsItsOpt
     const auto saves = requestsTo("/ms/market/v1/smartauction/create");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].body, marketsCreateFixture("smartauction-screen-create.json"));
+}
+
+TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnATablet) {
+    for (const bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        auto coordinator = weakCoordinator.lock();
+        ASSERT_TRUE(coordinator);
+        coordinator->trigger(MarketsRoute::newMarket(MarketsType::liveAuction, MarketsListDivisionSelectorItem::of("A")));
+        coordinator.reset();
+        ASSERT_TRUE(findWizard());
+        const auto wizardScreen = wizard;
+        const std::pair<const char*, bool (*)(const ui::ViewController*)> pickers[] = {
+            {"MarketsCreateWizardParticipantsCell.participantButton",
+             [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardParticipantsListController*>(c) != nullptr; }},
+            {"MarketsCreateWizardAuctionManagerCell.auctionManagerButton",
+             [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardAuctionManagerListController*>(c) != nullptr; }},
+        };
+        for (const auto& [button, isPicker] : pickers) {
+            ASSERT_TRUE(tap(button)) << button;
+            settle();
+            EXPECT_TRUE(isPicker(navigation->topViewController().get())) << button << (tablet ? " on a tablet" : " on a phone");
+            EXPECT_FALSE(navigation->presentedViewController()) << "pushed, not presented";
+            navigation->popViewController(false);
+            settle();
+            ASSERT_EQ(navigation->topViewController(), wizardScreen);
+        }
+        navigation->popViewController(false);
+        settle();
+        wizard.reset();
+    }
 }
 
 } // namespace
