@@ -11,6 +11,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
@@ -415,6 +417,44 @@ TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnAT
             settle();
             ASSERT_EQ(navigation->topViewController(), wizardScreen);
         }
+        navigation->popViewController(false);
+        settle();
+        wizard.reset();
+    }
+}
+
+TEST_F(MarketsCreateWizardScreen, ThePlayersPickerIsPushedOnAPhoneAndPresentedInItsOwnStackOnATablet) {
+    answer("/ms/market/v1/overlaps/A/7", "true");
+    for (const bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        auto coordinator = weakCoordinator.lock();
+        ASSERT_TRUE(coordinator);
+        coordinator->trigger(MarketsRoute::newMarket(MarketsType::token, MarketsListDivisionSelectorItem::of("A")));
+        coordinator.reset();
+        ASSERT_TRUE(findWizard());
+        const auto wizardScreen = wizard;
+        typeName("Gettoni");
+        pickEnd("2026-03-08 17:30:00");
+        tapForward();
+        ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+        ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.toggle"));
+        settle();
+        ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.excludePlayerButton"));
+        settle();
+        if (tablet) {
+            auto modal = std::dynamic_pointer_cast<ModalNavigationController>(navigation->presentedViewController());
+            ASSERT_TRUE(modal) << "its own stack over the wizard on a tablet";
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(modal->topViewController()));
+            EXPECT_EQ(navigation->topViewController(), wizardScreen);
+            navigation->dismiss(false);
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(navigation->topViewController()))
+                << "pushed on a phone";
+            EXPECT_FALSE(navigation->presentedViewController());
+            navigation->popViewController(false);
+        }
+        settle();
+        ASSERT_EQ(navigation->topViewController(), wizardScreen);
         navigation->popViewController(false);
         settle();
         wizard.reset();
