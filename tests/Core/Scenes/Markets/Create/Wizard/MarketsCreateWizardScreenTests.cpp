@@ -2,10 +2,18 @@
 // list against the loopback markets host: a standard market typed in, its
 // start date checked, saved with one request however fast the taps, the
 // toast, and the wizard leaving when the toast ends; a refused start date
-// and a missing name keep the page.
+// and a missing name keep the page; a change saved without a check; draft
+// in division A; a failed save sent again; the guide link; a smart auction's
+// round with its role popover and the options it sends.
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
+#include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
@@ -14,11 +22,17 @@
 #include "Core/View/Components/LoaderButton.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "support/ServerConfiguration.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/Popover.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo::test {
 namespace {
+
+using R = MarketsPlayerRole;
 
 constexpr const char* overlapsA = "/ms/market/v1/overlaps/A/1";
 constexpr const char* standardCreate = "/ms/market/v1/standard/create";
@@ -39,7 +53,7 @@ protected:
             {"markets_error_X9", "Errore X9"},
         });
         enterLeague(0);
-        answer(currentsA, page({}));
+        answer(currentsA, page(listed));
         openMarkets();
     }
     // The wizard of the kind the create menu names.
@@ -85,6 +99,26 @@ protected:
         return date ? date->container->infoLabel.lock()->text().value_or("") : "";
     }
 
+    // The wizard now on top of the stack.
+    bool findWizard() {
+        if (!pumpUntil([&] {
+                settle(0.1);
+                return std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController()) != nullptr;
+            }))
+            return false;
+        wizard = std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController());
+        window->layoutIfNeeded();
+        return true;
+    }
+    std::size_t overlapChecks() const {
+        std::size_t count = 0;
+        for (const auto& r : server.requests())
+            if (r.path.rfind("/ms/market/v1/overlaps/", 0) == 0) ++count;
+        return count;
+    }
+
+    // The current markets the list shows.
+    std::vector<std::string> listed;
     std::shared_ptr<MarketsCreateWizardController> wizard;
 };
 
@@ -198,6 +232,233 @@ TEST_F(MarketsCreateWizardScreen, ASmartAuctionGoesPageByPageAndCannotBeSavedWit
     settle();
     EXPECT_TRUE(wizard->progressBar->items[3]->isCurrent);
     EXPECT_TRUE(requestsTo("/ms/market/v1/smartauction/create").empty()) << "reaching the last page saves nothing";
+}
+
+// A running trades market, changed from its row's menu.
+class MarketsModifyWizardScreen : public MarketsCreateWizardScreen {
+protected:
+    void SetUp() override {
+        listed = {market("m1", 3)};
+        MarketsCreateWizardScreen::SetUp();
+        fnd::LocalizationTable::main().addTexts({{"markets.create_wizard.modify_success_info", "Mercato modificato"}});
+        ASSERT_TRUE(waitForIdleList());
+    }
+};
+
+TEST_F(MarketsModifyWizardScreen, AChangeIsSavedWithoutCheckingTheStartDate) {
+    answer("/ms/market/v1/trades/A/m1", marketsCreateFixture("trades-modify.json"));
+    answer("/ms/market/v1/trades/modify", "{}");
+    auto more = marketCell(0)->moreButton.lock();
+    ASSERT_TRUE(more->tap());
+    ASSERT_TRUE(driver().tap("Modifica"));
+    ASSERT_TRUE(findWizard());
+    EXPECT_EQ(wizard->screenName(), std::optional<std::string>("mkt_tra_update"));
+    auto name = UIDriver(wizard->view()).find<ui::TextField>("MarketsCreateWizardTextCell.textField");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Scambi") << "the market's own values";
+
+    tapForward();
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/trades/modify", 1));
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), "Mercato modificato");
+    EXPECT_EQ(overlapChecks(), 0u) << "a change never checks the start date";
+    const auto saves = requestsTo("/ms/market/v1/trades/modify");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].method, "PUT");
+    EXPECT_NE(saves[0].body.find(R"("id":"m1")"), std::string::npos) << saves[0].body;
+    settle(4);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsListContainerController>(navigation->topViewController()));
+}
+
+TEST_F(MarketsCreateWizardScreen, DraftOpensTheQuotationWizardOfDivisionA) {
+    auto coordinator = weakCoordinator.lock();
+    ASSERT_TRUE(coordinator);
+    coordinator->trigger(MarketsRoute::newMarket(MarketsType::draft, MarketsListDivisionSelectorItem::of("B")));
+    coordinator.reset();
+    ASSERT_TRUE(findWizard());
+    EXPECT_EQ(wizard->progressBar->items.size(), 3u) << "the quotation wizard's pages";
+    answer("/ms/market/v1/overlaps/A/2", "true");
+    typeName("Draft");
+    tapForward();
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/overlaps/A/2", 1)) << "division A's start date is checked";
+    EXPECT_EQ(overlapChecks(), 1u) << "and no other division's";
+}
+
+TEST_F(MarketsCreateWizardScreen, AFailedSaveKeepsThePageAndANewTapSendsAgain) {
+    open("Standard");
+    answer(overlapsA, "true");
+    answer(standardCreate, R"({"code":"X9"})", 500);
+    typeName("Mercato");
+    auto colors = std::dynamic_pointer_cast<MarketsCreateWizardColorCell>(cell(1));
+    ASSERT_TRUE(colors->collectionView.lock()->tapItem({0, 7}));
+    pickEnd("2026-03-08 17:30:00");
+    tapForward();
+    ASSERT_TRUE(waitForRequests(standardCreate, 1));
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), "Errore X9");
+    settle(4);
+    ASSERT_EQ(navigation->topViewController(), wizard) << "the wizard stays";
+    EXPECT_TRUE(wizard->buttonsView->isUserInteractionEnabled());
+    EXPECT_TRUE(forward()->isEnabled());
+    auto name = UIDriver(wizard->view()).find<ui::TextField>("MarketsCreateWizardTextCell.textField");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Mercato");
+
+    answer(standardCreate, "{}");
+    tapForward();
+    ASSERT_TRUE(waitForRequests(standardCreate, 2));
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return toastText() == "Mercato creato"; }));
+    const auto saves = requestsTo(standardCreate);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].body, saves[0].body) << "the same options sent again";
+    EXPECT_EQ(saves[1].body, marketsCreateFixture("standard-create.json"));
+}
+
+TEST_F(MarketsCreateWizardScreen, TheGuideOpensOnlyForAValidLink) {
+    struct Case {
+        std::optional<std::string> link;
+        std::optional<std::string> opened;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt},
+        {"not a link", std::nullopt},
+        {"/guide/trades", std::nullopt},
+        {"https://guide.example/trades", "https://guide.example/trades"},
+    };
+    for (const auto& c : cases) {
+        ServerConfigurationEntries entries{{"host", server.url("/")}, {"host_microservices", server.url("/ms/")}};
+        if (c.link) entries.emplace_back("trd_mrk_guide_url", *c.link);
+        applyServerConfiguration(entries);
+        open("Scambi");
+        const auto before = ui::Application::shared().openedURLs().size();
+        ASSERT_EQ(wizard->navigationItem().rightBarButtonItems.size(), 1u);
+        ASSERT_TRUE(wizard->navigationItem().rightBarButtonItems[0]->tap());
+        settle();
+        const auto& opened = ui::Application::shared().openedURLs();
+        if (c.opened) {
+            ASSERT_EQ(opened.size(), before + 1) << *c.link;
+            EXPECT_EQ(opened.back().absoluteString(), *c.opened);
+        } else {
+            EXPECT_EQ(opened.size(), before) << c.link.value_or("no key");
+        }
+        navigation->popViewController(false);
+        settle();
+        wizard.reset();
+    }
+}
+
+TEST_F(MarketsCreateWizardScreen, ASmartAuctionWithOneRoundOfTwoRolesSendsItsOptions) {
+    open("Asta smart");
+    answer("/ms/market/v1/overlaps/A/4", "true");
+    answer("/ms/market/v1/smartauction/create", "{}");
+    typeName("Asta");
+    tapForward();
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    tapForward();
+    settle();
+    tapForward();
+    settle();
+    ASSERT_TRUE(wizard->progressBar->items[3]->isCurrent);
+
+    std::shared_ptr<MarketsCreateWizardNewRoundCell> form;
+    for (int i = 0; i < wizard->collectionView->numberOfItems(0) && !form; ++i)
+        form = std::dynamic_pointer_cast<MarketsCreateWizardNewRoundCell>(cell(i));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(tap("MarketsCreateWizardNewRoundCell.rolesButton"));
+    settle();
+    auto selector = std::dynamic_pointer_cast<MarketsRoleSelectorController>(navigation->presentedViewController());
+    ASSERT_TRUE(selector) << "the role selector over the wizard";
+    EXPECT_EQ(selector->modalPresentationStyle, ui::ModalPresentationStyle::popover);
+    const auto& popover = selector->popoverPresentationController();
+    EXPECT_EQ(popover.permittedArrowDirections, 0u) << "no arrow";
+    const auto anchor = form->rolesContainer.lock();
+    EXPECT_EQ(popover.sourceView.lock(), anchor);
+    EXPECT_EQ(popover.sourceRect.origin.y, anchor->bounds().maxY() + ui::preferredContentSize(*selector).height / 2);
+    UIDriver sheet(selector->view());
+    for (auto role : {R::Centrocampista, R::Attaccante}) {
+        selector->collectionView.lock()->layoutIfNeeded();
+        ASSERT_TRUE(sheet.tap(pluralDescriptions().at(role)));
+    }
+    navigation->dismiss(false);
+    settle();
+
+    auto picker = form->datePicker.lock();
+    ASSERT_TRUE(picker->pick(marketsCreateDate("2026-03-02 12:00:00")));
+    ASSERT_TRUE(tap("MarketsCreateWizardNewRoundCell.button"));
+    settle();
+    tapForward();
+    ASSERT_TRUE(waitForRequests("/ms/market/v1/smartauction/create", 1));
+    const auto saves = requestsTo("/ms/market/v1/smartauction/create");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].body, marketsCreateFixture("smartauction-screen-create.json"));
+}
+
+TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnATablet) {
+    for (const bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        auto coordinator = weakCoordinator.lock();
+        ASSERT_TRUE(coordinator);
+        coordinator->trigger(MarketsRoute::newMarket(MarketsType::liveAuction, MarketsListDivisionSelectorItem::of("A")));
+        coordinator.reset();
+        ASSERT_TRUE(findWizard());
+        const auto wizardScreen = wizard;
+        const std::pair<const char*, bool (*)(const ui::ViewController*)> pickers[] = {
+            {"MarketsCreateWizardParticipantsCell.participantButton",
+             [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardParticipantsListController*>(c) != nullptr; }},
+            {"MarketsCreateWizardAuctionManagerCell.auctionManagerButton",
+             [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardAuctionManagerListController*>(c) != nullptr; }},
+        };
+        for (const auto& [button, isPicker] : pickers) {
+            ASSERT_TRUE(tap(button)) << button;
+            settle();
+            EXPECT_TRUE(isPicker(navigation->topViewController().get())) << button << (tablet ? " on a tablet" : " on a phone");
+            EXPECT_FALSE(navigation->presentedViewController()) << "pushed, not presented";
+            navigation->popViewController(false);
+            settle();
+            ASSERT_EQ(navigation->topViewController(), wizardScreen);
+        }
+        navigation->popViewController(false);
+        settle();
+        wizard.reset();
+    }
+}
+
+TEST_F(MarketsCreateWizardScreen, ThePlayersPickerIsPushedOnAPhoneAndPresentedInItsOwnStackOnATablet) {
+    answer("/ms/market/v1/overlaps/A/7", "true");
+    for (const bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        auto coordinator = weakCoordinator.lock();
+        ASSERT_TRUE(coordinator);
+        coordinator->trigger(MarketsRoute::newMarket(MarketsType::token, MarketsListDivisionSelectorItem::of("A")));
+        coordinator.reset();
+        ASSERT_TRUE(findWizard());
+        const auto wizardScreen = wizard;
+        typeName("Gettoni");
+        pickEnd("2026-03-08 17:30:00");
+        tapForward();
+        ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+        ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.toggle"));
+        settle();
+        ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.excludePlayerButton"));
+        settle();
+        if (tablet) {
+            auto modal = std::dynamic_pointer_cast<ModalNavigationController>(navigation->presentedViewController());
+            ASSERT_TRUE(modal) << "its own stack over the wizard on a tablet";
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(modal->topViewController()));
+            EXPECT_EQ(navigation->topViewController(), wizardScreen);
+            navigation->dismiss(false);
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(navigation->topViewController()))
+                << "pushed on a phone";
+            EXPECT_FALSE(navigation->presentedViewController());
+            navigation->popViewController(false);
+        }
+        settle();
+        ASSERT_EQ(navigation->topViewController(), wizardScreen);
+        navigation->popViewController(false);
+        settle();
+        wizard.reset();
+    }
 }
 
 } // namespace
