@@ -168,16 +168,29 @@ ActionResult ScreenActions::tapAt(Point point) const {
     auto hit = root_ ? root_->hitTest(point) : nullptr;
     if (!hit) return ActionResult::failure("nothing to tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
     bool cancelled = false;
+    bool recognised = false;
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
         for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v->gestureRecognizers()))
             if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer))
-                if (tapRecognizer->tap(root_->convert(point, v.get())) && tapRecognizer->cancelsTouchesInView) cancelled = true;
+                if (tapRecognizer->tap(root_->convert(point, v.get()))) {
+                    recognised = true;
+                    if (tapRecognizer->cancelsTouchesInView) cancelled = true;
+                }
     if (cancelled) return ActionResult::success();
-    // The nearest control, list row or collection item under the finger takes the tap.
-    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
-        if (std::dynamic_pointer_cast<Control>(v) || std::dynamic_pointer_cast<TableViewCell>(v) ||
-            std::dynamic_pointer_cast<CollectionViewCell>(v))
-            return screenActionsTapView(v, "what is at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    const std::string target = "what is at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    // The nearest control under the finger takes the tap; else the list row or
+    // collection item there, unless a recogniser of the row already took it.
+    for (auto v = hit; v; v = v == root_ ? nullptr : v->superview()) {
+        if (std::dynamic_pointer_cast<Control>(v)) return screenActionsTapView(v, target);
+        if (recognised) continue;
+        const bool tableCell = std::dynamic_pointer_cast<TableViewCell>(v) != nullptr;
+        const bool collectionCell = std::dynamic_pointer_cast<CollectionViewCell>(v) != nullptr;
+        if (!tableCell && !collectionCell) continue;
+        for (auto list = v->superview(); list; list = list->superview())
+            if ((tableCell && std::dynamic_pointer_cast<TableView>(list)) ||
+                (collectionCell && std::dynamic_pointer_cast<CollectionView>(list)))
+                return screenActionsTapView(v, target);
+    }
     return ActionResult::success();
 }
 

@@ -75,7 +75,9 @@ void registerMatchDetailSceneResources() {
                    {"primaryContainer", {0xDA / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}},
                    {"inversePrimary", {0xB1 / 255.0, 0xC5 / 255.0, 0xFF / 255.0, 1}},
                    // The list rows' separators and placeholder bars.
-                   {"surface3", {0xE4 / 255.0, 0xE8 / 255.0, 0xEE / 255.0, 1}}};
+                   {"surface3", {0xE4 / 255.0, 0xE8 / 255.0, 0xEE / 255.0, 1}},
+                   // The tab bar's opaque background.
+                   {"background", {1, 1, 1, 1}}};
     for (const auto& colour : colours)
         if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.light);
 }
