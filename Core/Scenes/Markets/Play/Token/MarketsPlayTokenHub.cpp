@@ -153,6 +153,8 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
 
     auto remaining = itemRelay_.asObservable()
                          .map([](const MarketsPlayTokenItem& item) { return item.endMatchDay; })
+                         // An item written back with the same deadline keeps the ticker's phase.
+                         .distinctUntilChanged()
                          .flatMapLatest([](fnd::Date deadline) {
                              return serverClockTicker().map([deadline](fnd::Date now) { return deadline - now; });
                          })
