@@ -81,6 +81,37 @@ TEST_F(FieldScreenTest, ThePitchShowsBothElevensAndATapOnAStarterOpensHim) {
     EXPECT_EQ(taps[0].playerId, 101);
 }
 
+TEST_F(FieldScreenTest, AGhostSidesFiguresOpenNothingWhileTheRealSidesStartersOpen) {
+    storeMatch(1, -2);
+    server.route(matchDetailLineupsPath,
+                 Route(200, {}, lineupsReply({lineupMatchJson("1", {elevenTeam(1, "442", 101), elevenTeam(-2, "343", 201, 0)})}),
+                       "application/json"));
+    open();
+    screen = std::make_shared<MatchDetailFieldController>(field);
+    show(screen);
+    ASSERT_TRUE(pumpUntil([&] { return screen->sections().size() > 2; }));
+    settle();
+    collection()->layoutIfNeeded();
+    const auto& items = screen->sections().at(1).items;
+    int ghost = -1;
+    for (std::size_t i = 0; i < items.size() && ghost < 0; ++i)
+        if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>(); model && model->isGhost) ghost = static_cast<int>(i);
+    ASSERT_GE(ghost, 0) << "the ghost side's placeholders stand on the pitch";
+    ASSERT_TRUE(figure(ghost));
+    actions.clear();
+    ASSERT_TRUE(collection()->tapItem({1, ghost}));
+    settle();
+    EXPECT_TRUE(sent(FieldScreenAction::tapPlayer).empty()) << "a ghost is nobody to open";
+
+    const int keeper = itemOf(101);
+    ASSERT_TRUE(figure(keeper));
+    ASSERT_TRUE(collection()->tapItem({1, keeper}));
+    settle();
+    auto taps = sent(FieldScreenAction::tapPlayer);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].playerId, 101);
+}
+
 TEST_F(FieldScreenTest, ALongPressOpensTheEventGridAndTheNextTapClosesItWithoutOpeningThePlayer) {
     showPitch();
     const int busyItem = itemOf(102), calmItem = itemOf(103);
