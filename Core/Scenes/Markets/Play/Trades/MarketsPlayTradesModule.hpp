@@ -7,24 +7,10 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRules.hpp"
 
 namespace drovo {
-
-class MarketsPlayTradesRepository {
-public:
-    virtual ~MarketsPlayTradesRepository() = default;
-};
-
-class DefaultMarketsPlayTradesRepository : public MarketsPlayTradesRepository {};
-
-class MarketsPlayTradesRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlayTradesItem> {};
-
-class MarketsPlayTradesRulesGetSectionsUseCase
-    : public MarketsPlayRulesGetSectionsGenericUseCase<MarketsPlayTradesItem, MarketsPlayTradesRulesRepository> {
-public:
-    using MarketsPlayRulesGetSectionsGenericUseCase::MarketsPlayRulesGetSectionsGenericUseCase;
-};
 
 class CORE_EXPORT MarketsPlayTradesDIContainer
     : public MarketsPlayKindDIContainer<MarketsPlayTradesItem, MarketsPlayTradesRepository> {
