@@ -20,7 +20,6 @@ public:
     std::shared_ptr<ui::ViewController> makeRulesController() const;
 };
 
-using MarketsPlayTradesRoute = MarketsPlayHubRoute;
 
 class CORE_EXPORT MarketsPlayTradesCoordinator : public MarketsPlayHubCoordinator {
 public:

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Scenes/Markets/MarketsTestSupport.hpp"
+#include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
+#include "Platform/UI/Coordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -21,12 +21,21 @@
 
 namespace drovo::test {
 
-class MarketsTradesTest : public MarketsStoreTest {
+// Keeps every route it is asked for.
+class MarketsTradesRouteRecorder : public ui::Router<MarketsPlayTradesRoute> {
+public:
+    void trigger(MarketsPlayTradesRoute route, std::function<void()> completion = {}) override {
+        routes.push_back(std::move(route));
+        if (completion) completion();
+    }
+    std::shared_ptr<ui::ViewController> viewController() const override { return nullptr; }
+    std::vector<MarketsPlayTradesRoute> routes;
+};
+
+class MarketsTradesTest : public MarketsScreenTest {
 protected:
     void SetUp() override {
-        MarketsStoreTest::SetUp();
-        registerUIKitResources();
-        registerShellResources();
+        MarketsScreenTest::SetUp();
         registerMarketsPlayResources();
         clearServerClock();
         fnd::LocalizationTable::main().addTexts({
@@ -37,14 +46,18 @@ protected:
             {"markets_play.empty.closed_generic", "Mercato chiuso"},
             {"markets_play.empty.paused_generic", "Mercato in pausa"},
             {"markets_play.no_movements_available", "Nessun movimento"},
+            {"markets_play.trades.proposal_list.outgoing", "Inviate"},
+            {"markets_play.trades.proposal_list.incoming", "Ricevute"},
         });
         storeLogin("league", "T");
     }
     void TearDown() override {
         clearServerClock();
-        fnd::LocalizationTable::main().removeAll();
-        MarketsStoreTest::TearDown();
+        MarketsScreenTest::TearDown();
     }
+
+    ui::StrongRouter<MarketsPlayTradesRoute> router() { return ui::StrongRouter<MarketsPlayTradesRoute>(recorder); }
+    std::shared_ptr<MarketsTradesRouteRecorder> recorder = std::make_shared<MarketsTradesRouteRecorder>();
 
     static void clearServerClock() {
         TimerManager::shared().setServerDate(std::nullopt);
