@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
