@@ -2,7 +2,9 @@
 
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
@@ -87,6 +89,15 @@ MarketsPlayTradesDIContainer::makeReceivedProposalsController(Router router) con
 std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(Router router) const {
     return std::make_shared<MarketsPlayTradesProposalsListsContainer>(makeSentProposalsController(router),
                                                                       makeReceivedProposalsController(router));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
+MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal, Router router) const {
+    auto useCases = std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
+        std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(proposal, leagueRepository, std::move(useCases),
+                                                                     std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
+                                                                     relay.asObservable(), std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>

@@ -17,6 +17,7 @@ namespace drovo {
 
 class MarketsPlayTradesHubController;
 class MarketsPlayTradesHubViewModel;
+class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
 class MarketsPlayTradesProposalsListController;
 class MarketsPlayTradesProposalsListService;
@@ -46,6 +47,9 @@ public:
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeReceivedProposalsViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListController> makeReceivedProposalsController(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListsContainer> makeProposalsListsContainer(Router router) const;
+    // An existing proposal's detail over new detail use cases and a new teams refresh.
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal,
+                                                                                         Router router) const;
     // The sent popup: offered side, requested side, the "extra" trades sponsor (none when not configured).
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
     // The rules screen of the current item.
