@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesResources.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -34,6 +35,7 @@ void registerMarketsPlayResources() {
     MarketsPlayMyRosterController::registerLayout();
     if (!ui::Image::named("markets_play_delete_icon")) ui::Image::registerNamed("markets_play_delete_icon", {24, 24}, 3);
     registerMarketsPlayTokenResources();
+    registerMarketsPlayTradesResources();
     registerMarketsPlayBidMarketResources();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {

@@ -306,9 +306,15 @@ MarketsCreateWizardSliderPopupViewModel::MarketsCreateWizardSliderPopupViewModel
       valueDescriptionFormatter(structure.titleFormatter()), actionRelay(std::move(relay)), pageItem(std::move(item)),
       valueRelay(sliderItem.value), item(sliderItem) {
     if (structure.sliderItemType() == MarketsCreateWizardSliderItemType::time)
-        valueFormatter = [](std::int64_t seconds) { return marketsCreateDurationText(seconds); };
-    else valueFormatter = [](std::int64_t number) { return std::to_string(number); };
+        valueFormatter = &MarketsCreateWizardSliderPopupViewModel::durationValueText;
+    else valueFormatter = &MarketsCreateWizardSliderPopupViewModel::plainValueText;
     if (!valueDescriptionFormatter) valueDescriptionFormatter = [](std::int64_t) { return std::string(); };
+}
+
+std::string MarketsCreateWizardSliderPopupViewModel::plainValueText(std::int64_t value) { return std::to_string(value); }
+
+std::string MarketsCreateWizardSliderPopupViewModel::durationValueText(std::int64_t seconds) {
+    return marketsCreateDurationText(seconds);
 }
 
 MarketsCreateWizardSliderPopupController::MarketsCreateWizardSliderPopupController(

@@ -156,6 +156,11 @@ public:
     std::function<std::string(std::int64_t)> valueFormatter;
     std::function<std::string(std::int64_t)> valueDescriptionFormatter;
     MarketsCreateWizardActionRelay actionRelay;
+
+    // The number in decimal ("-3").
+    static std::string plainValueText(std::int64_t value);
+    // Seconds as minutes and seconds, minutes never turned into hours (3600 is "60:00").
+    static std::string durationValueText(std::int64_t seconds);
     MarketsCreateWizardPageItemPtr pageItem;
     rx::BehaviorRelay<std::int64_t> valueRelay{0};
     rx::PublishRelay<rx::Void> confirmRelay;

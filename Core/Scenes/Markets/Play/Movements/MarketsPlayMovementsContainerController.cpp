@@ -25,7 +25,13 @@ private:
 MarketsPlayMovementsContainerController::MarketsPlayMovementsContainerController(
     std::vector<std::shared_ptr<ui::ViewController>> controllers)
     : BaseViewController(ClassName(typeName)), tabContainerView(std::make_shared<ui::View>(ui::Rect{})),
-      controllers(std::move(controllers)) {}
+      controllers(std::move(controllers)),
+      titleKeys({"markets.quotation_purchases", "markets_play.movements.releases"}) {}
+
+MarketsPlayMovementsContainerController::MarketsPlayMovementsContainerController(
+    std::vector<std::shared_ptr<ui::ViewController>> controllers, std::vector<std::string> keys)
+    : BaseViewController(ClassName(typeName)), tabContainerView(std::make_shared<ui::View>(ui::Rect{})),
+      controllers(std::move(controllers)), titleKeys(std::move(keys)) {}
 
 MarketsPlayMovementsContainerController::~MarketsPlayMovementsContainerController() = default;
 
@@ -69,8 +75,9 @@ void MarketsPlayMovementsContainerController::setupTabs() {
     const bool phone = MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
     const double width = phone ? 0 : tabContainerView->bounds().width();
     tabsLink_ = std::make_shared<TabsLink>(*this);
-    tabSwipeItem = ui::TabSwipeController::create(
-        {localizedString("markets.quotation_purchases"), localizedString("markets_play.movements.releases")}, tabsLink_);
+    std::vector<std::string> titles;
+    for (const auto& key : titleKeys) titles.push_back(localizedString(key));
+    tabSwipeItem = ui::TabSwipeController::create(titles, tabsLink_);
     if (tabSwipeItem) {
         applyStyle(*tabSwipeItem, TabSwipeSkin::surface(), true, phone, 2, width);
         tabSwipeItem->insertIntoRootViewController(shared_from_this(), tabContainerView);

@@ -4,6 +4,7 @@
 // phone the tabs are built once the view has loaded, half the screen wide
 // each; on a tablet at the first layout pass, half the container's width.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
@@ -21,6 +22,9 @@ public:
     static constexpr const char* typeName = "MarketsPlayMovementsContainerController";
 
     explicit MarketsPlayMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
+    // Tabs of other titles (the keys' texts are looked up when the tabs are built).
+    MarketsPlayMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers,
+                                            std::vector<std::string> titleKeys);
     ~MarketsPlayMovementsContainerController() override;
 
     void loadView() override;
@@ -35,6 +39,7 @@ public:
 
     std::shared_ptr<ui::View> tabContainerView;
     const std::vector<std::shared_ptr<ui::ViewController>> controllers;
+    const std::vector<std::string> titleKeys;
     std::shared_ptr<ui::TabSwipeController> tabSwipeItem;
     bool hasLoadedTabs = false;
 

@@ -1,11 +1,10 @@
 #pragma once
-// The item request of this kind ("v1/trades/action/" + division + "/" + market) and
-// its record. Included by .cpp files only.
+// The item request of the trades market ("v1/trades/action/" + division + "/"
+// + market) and its record. Included by .cpp files only.
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 
 namespace drovo {
-
-using MarketsPlayTradesItemDTO = MarketsPlayKindItemRecord<MarketsType::trades>;
 
 class MarketsPlayTradesItemService
     : public MarketsPlayItemEndpoint<MarketsPlayTradesItemService, MarketsPlayTradesItemDTO> {

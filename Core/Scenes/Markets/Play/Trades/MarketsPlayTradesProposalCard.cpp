@@ -1,0 +1,238 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/StackView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> marketsTradesOutlet(ui::View& parent, const std::string& id, ui::Rect frame) {
+    auto view = std::make_shared<V>();
+    view->setFrame(frame);
+    view->accessibilityIdentifier = id;
+    parent.addSubview(view);
+    return view;
+}
+
+ui::Color marketsTradesSideColor(bool isOffered) { return assetColor(isOffered ? "primary" : "secondary"); }
+
+MarketsPlayTradesProposalParticipantViewModel marketsTradesParticipant(const MarketsTeam& team,
+                                                                       const std::vector<MarketsPlayer>& players,
+                                                                       std::optional<std::int64_t> credits, bool isOffered) {
+    return {team.logoURL, team.name, team.managerName, MarketsPlayTradesProposalPlayersViewModel(players, credits, isOffered)};
+}
+
+} // namespace
+
+MarketsPlayTradesProposalOtherViewModel::MarketsPlayTradesProposalOtherViewModel(std::size_t hiddenCount, bool isOffered)
+    : containerColor(assetColor(isOffered ? "surface2" : "secondaryContainer")),
+      textColor(assetColor(isOffered ? "primary" : "secondary")), text("+" + std::to_string(hiddenCount)) {}
+
+MarketsPlayTradesProposalPlayersViewModel::MarketsPlayTradesProposalPlayersViewModel(
+    const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> credits, bool isOffered) {
+    const auto side = marketsTradesSideColor(isOffered);
+    for (std::size_t i = 0; i < players.size() && i < 3; ++i) playersViewModel.push_back({players[i].imageURL, side});
+    if (players.size() > 3) otherViewModel.emplace(players.size() - 3, isOffered);
+    if (!credits) return;
+    isCreditsLabelContainerHidden = false;
+    creditsLabelContainerColor = side;
+    creditsText = "+" + std::to_string(*credits);
+}
+
+MarketsPlayTradesProposalViewModel::MarketsPlayTradesProposalViewModel(const MarketsPlayTradesProposal& proposal, bool isSent)
+    : senderViewModel(marketsTradesParticipant(proposal.senderTeam, proposal.playersOffered, proposal.creditsOffered, true)),
+      receiverViewModel(
+          marketsTradesParticipant(proposal.receiverTeam, proposal.playersRequested, proposal.creditsRequested, false)) {
+    using S = MarketsPlayTradesProposalStatus;
+    if (proposal.status == S::open) {
+        isDateIconHidden = true;
+        dateContainerColor = assetColor(isSent ? "onSurfaceVariant" : "secondary");
+        dateContentColor = assetColor("onPrimary");
+        dateText = isSent ? "In attesa di risposta" : "Rispondi all'offerta";
+        isStateContainerHidden = true;
+        stateContainerColors = {ui::Color::clear(), ui::Color::clear()};
+        stateContentColor = ui::Color::clear();
+        borderColors = {assetColor("surface"), assetColor("surface")};
+        return;
+    }
+    isDateIconHidden = false;
+    dateContainerColor = assetColor("secondaryContainer");
+    dateContentColor = assetColor("secondary");
+    dateText = dateString(proposal.date, "dd/MM/yy - HH:mm", fnd::TimeZone::current());
+    isStateContainerHidden = false;
+    stateContentColor = assetColor("onPrimary");
+    const char* first = "onSurfaceVariant";
+    const char* second = "onSurfaceVariant";
+    switch (proposal.status) {
+    case S::rejected:
+        stateText = "Rifiutata";
+        first = "rejected1";
+        second = "rejected2";
+        break;
+    case S::accepted:
+        stateText = "Accettata";
+        first = "accepted1";
+        second = "accepted2";
+        break;
+    case S::canceled:
+    case S::open: stateText = "Annullato utente"; break;
+    }
+    stateContainerColors = {assetColor(first), assetColor(second)};
+    borderColors = stateContainerColors;
+}
+
+MarketsPlayTradesProposalPlayerView::MarketsPlayTradesProposalPlayerView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTradesProposalPlayerView.";
+    playerImageContainer = marketsTradesOutlet<ui::View>(*this, p + "playerImageContainer", {0, 0, 40, 40});
+    playerImageView = marketsTradesOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView",
+                                                                          {2, 2, 36, 36});
+}
+
+MarketsPlayTradesProposalOtherView::MarketsPlayTradesProposalOtherView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTradesProposalOtherView.";
+    labelContainer = marketsTradesOutlet<ui::View>(*this, p + "labelContainer", {0, 0, 40, 40});
+    label = marketsTradesOutlet<BodyLarge>(*labelContainer, p + "label", {0, 10, 40, 20});
+}
+
+void MarketsPlayTradesProposalOtherView::configure(const MarketsPlayTradesProposalOtherViewModel& model) {
+    labelContainer->setBackgroundColor(model.containerColor);
+    label->setText(model.text);
+    label->textColor = model.textColor;
+}
+
+MarketsPlayTradesProposalCreditsView::MarketsPlayTradesProposalCreditsView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTradesProposalCreditsView.";
+    container = marketsTradesOutlet<RoundedView>(*this, p + "container", {0, 0, 40, 40});
+    imageView = marketsTradesOutlet<ui::ImageView>(*container, p + "imageView", {8, 8, 24, 24});
+    imageView->image = ui::Image::named("markets_play_credits_icon");
+}
+
+void MarketsPlayTradesProposalCreditsView::configure(const ui::Color& borderColor, bool isHidden) {
+    container->layer().borderWidth = 1;
+    if (!isHidden) {
+        container->layer().borderColor = borderColor;
+        return;
+    }
+    container->layer().borderColor = ui::Color::clear();
+    container->setBackgroundColor(ui::Color::clear());
+    imageView->image = nullptr;
+}
+
+MarketsPlayTradesProposalPlayersView::MarketsPlayTradesProposalPlayersView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTradesProposalPlayersView.";
+    stackView = marketsTradesOutlet<ui::StackView>(*this, p + "stackView", {0, 0, 172, 40});
+    stackView->axis = ui::StackView::Axis::horizontal;
+    stackView->spacing = 4;
+    creditsLabelContainer = marketsTradesOutlet<ui::View>(*this, p + "creditsLabelContainer", {0, 44, 60, 20});
+    creditsLabel = marketsTradesOutlet<LabelMedium>(*creditsLabelContainer, p + "creditsLabel", {4, 0, 52, 20});
+}
+
+void MarketsPlayTradesProposalPlayersView::configure(const MarketsPlayTradesProposalPlayersViewModel& model) {
+    const auto old = stackView->arrangedSubviews();
+    for (const auto& view : old) view->removeFromSuperview();
+    creditsLabelContainer->setHidden(model.isCreditsLabelContainerHidden);
+    creditsLabelContainer->setBackgroundColor(model.creditsLabelContainerColor);
+    creditsLabel->setText(model.creditsText);
+    if (model.playersViewModel.empty()) {
+        auto credits = std::make_shared<MarketsPlayTradesProposalCreditsView>();
+        credits->configure(model.creditsLabelContainerColor, model.isCreditsLabelContainerHidden);
+        stackView->addArrangedSubview(credits);
+        return;
+    }
+    for (const auto& player : model.playersViewModel) {
+        auto view = std::make_shared<MarketsPlayTradesProposalPlayerView>();
+        view->playerImageContainer->layer().borderWidth = 1;
+        view->playerImageContainer->layer().borderColor = player.borderColor;
+        view->playerImageView->fetchImage(player.playerImageURL, pictoran::ImageDownloader::shared());
+        stackView->addArrangedSubview(view);
+    }
+    if (model.otherViewModel) {
+        auto other = std::make_shared<MarketsPlayTradesProposalOtherView>();
+        other->configure(*model.otherViewModel);
+        stackView->addArrangedSubview(other);
+    }
+}
+
+MarketsPlayTradesProposalParticipantView::MarketsPlayTradesProposalParticipantView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTradesProposalParticipantView.";
+    teamLogoImageView = marketsTradesOutlet<pictoran::DownloadableImageView>(*this, p + "teamLogoImageView", {0, 0, 40, 40});
+    teamNameLabel = marketsTradesOutlet<LabelLarge>(*this, p + "teamNameLabel", {48, 0, 120, 20});
+    managerNameLabel = marketsTradesOutlet<LabelMedium>(*this, p + "managerNameLabel", {48, 22, 120, 18});
+    playersView = marketsTradesOutlet<MarketsPlayTradesProposalPlayersView>(*this, p + "playersView", {0, 48, 172, 64});
+}
+
+void MarketsPlayTradesProposalParticipantView::configure(const MarketsPlayTradesProposalParticipantViewModel& model) {
+    teamLogoImageView->fetchImage(model.teamLogoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(model.teamName);
+    managerNameLabel->setText(model.managerName);
+    playersView->configure(model.playersViewModel);
+}
+
+MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : ui::View(frame) {
+    const std::string p = "MarketsPlayTradesProposalView.";
+    container = marketsTradesOutlet<GradientView>(*this, p + "container", bounds());
+    senderView = marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "senderView", {8, 40, 172, 112});
+    receiverView =
+        marketsTradesOutlet<MarketsPlayTradesProposalParticipantView>(*container, p + "receiverView", {180, 40, 172, 112});
+    stateContainer = marketsTradesOutlet<GradientView>(*container, p + "stateContainer", {8, 8, 100, 24});
+    stateLabel = marketsTradesOutlet<LabelSmall>(*stateContainer, p + "stateLabel", {4, 2, 92, 20});
+    dateContainer = marketsTradesOutlet<ui::View>(*container, p + "dateContainer", {8, 160, 342, 32});
+    dateIcon = marketsTradesOutlet<ui::ImageView>(*dateContainer, p + "dateIcon", {8, 8, 16, 16});
+    dateIcon->image = ui::Image::named("markets_play_trades_date_icon");
+    dateLabel = marketsTradesOutlet<LabelSmall>(*dateContainer, p + "dateLabel", {32, 6, 300, 20});
+}
+
+void MarketsPlayTradesProposalView::configure(const MarketsPlayTradesProposalViewModel& model) {
+    senderView->configure(model.senderViewModel);
+    receiverView->configure(model.receiverViewModel);
+    dateContainer->setHidden(model.isDateContainerHidden);
+    dateContainer->setBackgroundColor(model.dateContainerColor);
+    dateIcon->setHidden(model.isDateIconHidden);
+    if (dateIcon->image) dateIcon->image = dateIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    dateIcon->setTintColor(model.dateContentColor);
+    dateLabel->setText(model.dateText);
+    dateLabel->textColor = model.dateContentColor;
+    stateContainer->setHidden(model.isStateContainerHidden);
+    stateContainer->setColors(model.stateContainerColors);
+    stateLabel->setText(model.stateText);
+    stateLabel->textColor = model.stateContentColor;
+    container->setColors(model.borderColors);
+}
+
+void MarketsPlayTradesProposalView::prepareForReuse() {
+    for (const auto& side : {senderView, receiverView}) {
+        side->teamLogoImageView->prepareForReuse();
+        for (const auto& bubble : side->playersView->stackView->arrangedSubviews())
+            if (auto player = std::dynamic_pointer_cast<MarketsPlayTradesProposalPlayerView>(bubble))
+                player->playerImageView->prepareForReuse();
+    }
+}
+
+MarketsPlayTradesProposalTableCell::MarketsPlayTradesProposalTableCell() {
+    setFrame({0, 0, 390, 216});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    setBackgroundColor(ui::Color::clear());
+    proposalView = marketsTradesOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView",
+                                                                     {16, 8, 358, 200});
+}
+
+void MarketsPlayTradesProposalTableCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    proposalView->prepareForReuse();
+}
+
+} // namespace drovo
