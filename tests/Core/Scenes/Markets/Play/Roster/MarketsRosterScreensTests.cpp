@@ -130,6 +130,7 @@ TEST_F(MarketsRosterScreens, TheModuleStartsOnTheUsersDivisionAndGoesWithItsLast
     EXPECT_EQ(shown->viewControllers()[0]->tabBarItem().title, "Squadre");
     EXPECT_EQ(shown->viewControllers()[1]->tabBarItem().title, "Movimenti");
 
+    pumpUntil([&] { return !requestsTo("v1/overlaps/B/9").empty(); });
     const auto checks = requestsTo("v1/overlaps/B/9");
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].method, "GET");
