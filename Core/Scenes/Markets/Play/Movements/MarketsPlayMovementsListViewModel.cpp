@@ -134,8 +134,13 @@ struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<S
             for (const auto& [movement, winner] : pairs) {
                 Cell cell;
                 cell.kind = Cell::Kind::movement;
-                cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
-                    movement, winner, listType, deleteMovementRelay, marketState, kind.value_or(MarketsType::standard), limit);
+                // The roster market's log is never cancelled and always shows its time.
+                if (kind == MarketsType::admin)
+                    cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, limit);
+                else
+                    cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
+                        movement, winner, listType, deleteMovementRelay, marketState, kind.value_or(MarketsType::standard),
+                        limit);
                 section.items.push_back(std::move(cell));
             }
             content.push_back(std::move(section));
