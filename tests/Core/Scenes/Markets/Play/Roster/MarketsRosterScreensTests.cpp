@@ -147,6 +147,9 @@ TEST_F(MarketsRosterScreens, TheModuleStartsOnTheUsersDivisionAndGoesWithItsLast
     EXPECT_EQ(firstRow->rosterStateLabel->textColor, assetColor("error"));
 
     // Leaving the last screen of the module releases it all.
+    firstRow.reset();
+    list.reset();
+    shown.reset();
     navigation->popToRootViewController(false);
     settle(4);
     EXPECT_TRUE(weakRoster.expired());
