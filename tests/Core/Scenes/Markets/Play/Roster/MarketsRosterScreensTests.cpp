@@ -19,6 +19,9 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
@@ -586,6 +589,53 @@ TEST_F(MarketsRosterMovements, ErrorsSearchAndTheDivisionFollowTheModule) {
     a.dispose();
     b.dispose();
     c.dispose();
+}
+
+// Keeps the routes a screen asks for.
+struct MarketsRosterRecordingRouter : ui::Router<MarketsPlayRosterRoute> {
+    std::vector<MarketsPlayRosterRoute> routes;
+    void trigger(MarketsPlayRosterRoute route, std::function<void()>) override { routes.push_back(std::move(route)); }
+    std::shared_ptr<ui::ViewController> viewController() const override { return nullptr; }
+};
+
+TEST_F(MarketsRosterCarts, ThePurchaseListLoadsTheDivisionTogglesAndOpensTheCartOnItsSelection) {
+    storePlayer(3, "Tre", "D", 10);
+    storePlayer(7, "Sette", "A", 20);
+    answer("v1/admin/action/freeagency/A", 200, "[3, 7]");
+    using S = MarketsPlayFreeAgentsSortingCriteria;
+    using F = MarketsPlayFreeAgentsFilterType;
+    auto recorder = std::make_shared<MarketsRosterRecordingRouter>();
+    auto filterModel = std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<S>{S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}, S::xevp,
+        std::vector<F>{F::teams, F::classicRoles, F::age, F::range}, std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(),
+        false, false);
+    MarketsPlayRosterPurchaseViewModel model(std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(),
+                                             std::make_shared<DefaultMarketsLeagueRepository>(),
+                                             std::make_shared<DefaultMarketsUserRepository>(),
+                                             std::make_shared<MarketsPlayFreeAgentsFilter>(LeagueType::classic, S::xevp),
+                                             filterModel, "A", 42, ui::StrongRouter<MarketsPlayRosterRoute>(recorder));
+    std::optional<MarketsPlayRosterPurchaseViewModel::Rows> rows;
+    auto a = model.dataSource().subscribe([&](const MarketsPlayRosterPurchaseViewModel::Rows& r) { rows = r; });
+    filterModel->actionsRelay().accept({});
+    model.refreshData.accept(rx::Void{});
+    pumpUntil([&] { return rows && rows->size() == 2; });
+    ASSERT_TRUE(rows && rows->size() == 2u);
+    EXPECT_EQ(requestsTo("v1/admin/action/freeagency/A").size(), 1u);
+
+    model.cartButtonTapped.accept(rx::Void{});
+    EXPECT_TRUE(recorder->routes.empty()) << "nothing picked: no cart";
+    const auto tre = (*rows)[0].player().id == 3 ? (*rows)[0].player() : (*rows)[1].player();
+    model.selectedPlayer.accept(tre);
+    pumpUntil([&] { return model.selectedPlayers.value().size() == 1; });
+    model.cartButtonTapped.accept(rx::Void{});
+    ASSERT_EQ(recorder->routes.size(), 1u);
+    const auto& route = recorder->routes[0];
+    EXPECT_EQ(route.kind, MarketsPlayRosterRoute::Kind::cart);
+    EXPECT_EQ(route.teamId, 42);
+    ASSERT_TRUE(route.purchaseSelection);
+    route.purchaseSelection->accept({});
+    EXPECT_TRUE(model.selectedPlayers.value().empty()) << "the cart works on the list's very selection";
+    a.dispose();
 }
 
 } // namespace
