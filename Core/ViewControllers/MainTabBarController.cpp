@@ -556,9 +556,13 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         return;
     case SideMenuItemType::roster:
     case SideMenuItemType::movements:
-        if (navigation)
-            std::make_shared<MarketsPlayRosterCoordinator>(navigation, std::make_shared<MarketsPlayRosterDIContainer>())
-                ->trigger(MarketsPlayRosterRoute::main);
+        // The module pushes onto a stack; without one it opens nothing.
+        if (!navigation) {
+            Logger::log("Gestione rose: no navigation controller to open it on");
+            return;
+        }
+        std::make_shared<MarketsPlayRosterCoordinator>(navigation, std::make_shared<MarketsPlayRosterDIContainer>())
+            ->trigger(MarketsPlayRosterRoute::main());
         return;
     case SideMenuItemType::penalties:
         return push(std::make_shared<PenaltiesExtraPointsController>(std::make_shared<PenaltiesExtraPointsViewModel>()));

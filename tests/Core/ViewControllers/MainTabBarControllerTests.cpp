@@ -56,6 +56,7 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
@@ -362,11 +363,10 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
             return page && page->viewModel()->subtitle == std::optional<std::string>(subtitle);
         };
     };
-    auto placeholder = [](const char* name) {
-        return [name](const std::shared_ptr<ui::ViewController>& top) {
-            auto page = std::dynamic_pointer_cast<FeaturePlaceholderController>(top);
-            return page && page->name == name;
-        };
+    // Both roster entries open the roster market's home on its teams.
+    auto rosterHome = [](const std::shared_ptr<ui::ViewController>& top) {
+        auto home = std::dynamic_pointer_cast<MarketsPlayRosterHomeController>(top);
+        return home && home->title() == std::optional<std::string>("Gestione rose") && home->selectedIndex() == 0;
     };
     const std::vector<Case> cases{
         {SideMenuItemType::leagueProfile, [](auto top) { return !!std::dynamic_pointer_cast<LeagueProfileController>(top); }},
@@ -380,8 +380,8 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::stats, [](auto top) { return !!std::dynamic_pointer_cast<StatisticsMenuController>(top); }},
         {SideMenuItemType::penalties, [](auto top) { return !!std::dynamic_pointer_cast<PenaltiesExtraPointsController>(top); }},
         {SideMenuItemType::calculus, [](auto top) { return !!std::dynamic_pointer_cast<CalculationController>(top); }},
-        {SideMenuItemType::roster, placeholder("Gestione rose")},
-        {SideMenuItemType::movements, placeholder("Gestione rose")},
+        {SideMenuItemType::roster, rosterHome},
+        {SideMenuItemType::movements, rosterHome},
         {SideMenuItemType::infermeria, [](auto top) { return !!std::dynamic_pointer_cast<MedicalListController>(top); }},
         {SideMenuItemType::playersList, playersList(false)},
         {SideMenuItemType::releasedPlayers, playersList(true)},

@@ -42,7 +42,8 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(
     isEndingTimeHidden = movement.isDeleted;
     isDeleteButtonHidden = !(winner.isAdmin && listType == MarketsPlayMovementsListType::movements &&
                              state != MarketsPlayGenericState::closed && !movement.isDeleted &&
-                             marketType != MarketsType::standard && marketType != MarketsType::playerQuotation);
+                             marketType != MarketsType::standard && marketType != MarketsType::playerQuotation &&
+                             marketType != MarketsType::admin);
     deleteButtonRelay = std::move(deleteRelay);
 }
 

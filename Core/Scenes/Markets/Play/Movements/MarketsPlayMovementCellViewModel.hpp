@@ -28,7 +28,7 @@ public:
 
     // The shared list's rule: the delete button only for an administrator on
     // the movements list of a market not closed, on an operation not
-    // cancelled, and never in standard or player-quotation markets.
+    // cancelled, and never in standard, player-quotation or roster markets.
     MarketsPlayMovementCellViewModel(const MarketsPlayMovement& movement, const MarketsPlayMovementWinner& winner,
                                      MarketsPlayMovementsListType listType, DeleteRelay deleteRelay,
                                      MarketsPlayGenericState state, MarketsType marketType,

@@ -58,6 +58,7 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
     case MarketsType::smartAuction: return closed ? std::nullopt : std::optional<std::string>("mkt_auc_mov_freeagency");
     case MarketsType::sealedBid: return closed ? std::nullopt : std::optional<std::string>("mkt_bid_mov_freeagency");
     case MarketsType::hiddenReleases: return closed ? std::nullopt : std::optional<std::string>("mkt_hfa_mov_freeagency");
+    case MarketsType::admin: return closed ? "mkt_adm_mov_closed" : "mkt_adm_mov_freeagency";
     default: return std::nullopt;
     }
 }
@@ -133,8 +134,13 @@ struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<S
             for (const auto& [movement, winner] : pairs) {
                 Cell cell;
                 cell.kind = Cell::Kind::movement;
-                cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
-                    movement, winner, listType, deleteMovementRelay, marketState, kind.value_or(MarketsType::standard), limit);
+                // The roster market's log is never cancelled and always shows its time.
+                if (kind == MarketsType::admin)
+                    cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, limit);
+                else
+                    cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
+                        movement, winner, listType, deleteMovementRelay, marketState, kind.value_or(MarketsType::standard),
+                        limit);
                 section.items.push_back(std::move(cell));
             }
             content.push_back(std::move(section));
@@ -155,14 +161,21 @@ struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<S
         publishListState();
     }
 
+    // The roster market names its two lists; the other kinds share one text.
+    std::string emptyText() const {
+        if (kind == MarketsType::admin)
+            return listType == ListType::movements ? "Nessun acquisto da visualizzare" : "Nessun svincolo da visualizzare";
+        return localizedString("markets_play.empty.movements");
+    }
+
     void publishListState() {
         const bool longEnough = currentText && fnd::characterCount(*currentText) >= 3;
         if (isSearchBarActive.value()) {
             if (longEnough && !searchContent.empty()) emptyViewModel.onNext({"", "", true});
-            else if (longEnough) emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_search", false});
+            else if (longEnough) emptyViewModel.onNext({emptyText(), "markets_placeholder_search", false});
             else emptyViewModel.onNext({movementsSearchHint, "markets_placeholder_search", false});
         } else if (hasDefault) {
-            if (defaultIsEmpty) emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_cart", false});
+            if (defaultIsEmpty) emptyViewModel.onNext({emptyText(), "markets_placeholder_cart", false});
             else emptyViewModel.onNext({"", "", true});
         }
     }

@@ -1,16 +1,235 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
 
-#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
+#include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 
 namespace drovo {
+
+namespace {
+
+// The movements lists' team and player pages on the module's routes.
+class MarketsRosterMovementsRouter : public MarketsPlayMovementsRouter {
+public:
+    explicit MarketsRosterMovementsRouter(ui::StrongRouter<MarketsPlayRosterRoute> router) : router_(std::move(router)) {}
+    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
+                    MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlayRosterRoute::teamDetail(response, team, listType));
+    }
+    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+                      MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlayRosterRoute::playerDetail(response, player, listType));
+    }
+
+private:
+    ui::StrongRouter<MarketsPlayRosterRoute> router_;
+};
+
+} // namespace
+
+MarketsPlayRosterDIContainer::MarketsPlayRosterDIContainer()
+    : leagueRepository(std::make_shared<DefaultMarketsLeagueRepository>()),
+      userRepository(std::make_shared<DefaultMarketsUserRepository>()),
+      selectedDivision(leagueRepository->userDivision()),
+      playersRepository(std::make_shared<RealmMarketsPlayRepository>()) {}
+
+MarketsPlayRosterDIContainer::~MarketsPlayRosterDIContainer() = default;
+
+std::shared_ptr<MarketsPlayRosterTeamsListGetMarketStateUseCase> MarketsPlayRosterDIContainer::makeMarketStateUseCase() const {
+    return std::make_shared<MarketsPlayRosterTeamsListGetMarketStateUseCase>(
+        userRepository, std::make_shared<MarketsPlayRosterOpenStateNetworkRepository>(), leagueRepository);
+}
+
+MarketsPlayRosterTeamsListUseCases MarketsPlayRosterDIContainer::makeTeamsListUseCases(Router router) const {
+    return {makeMarketStateUseCase(),
+            std::make_shared<MarketsPlayRosterTeamsListGetTeamCellsUseCase>(leagueRepository),
+            std::make_shared<MarketsPlayRosterTeamsListGetEmptyViewModelUseCase>(),
+            std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(leagueRepository),
+            std::make_shared<MarketsPlayRosterTeamsListOpenOperationsUseCase>(router),
+            std::make_shared<MarketsPlayRosterTeamsListImportRosterUseCase>(leagueRepository, router)};
+}
+
+std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlayRosterDIContainer::makeMovementsRepository() const {
+    return MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), MarketsPlayMovementsListType::movements);
+}
+
+MarketsPlayMovementsListUseCases MarketsPlayRosterDIContainer::makeMovementsUseCases(Router router) const {
+    return {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsRosterMovementsRouter>(router)};
+}
+
+std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeMovementsList(
+    Router router, MarketsPlayMovementsListType listType) const {
+    const bool purchases = listType == MarketsPlayMovementsListType::movements;
+    MarketsPlayRosterMovementsListUseCases useCases{
+        purchases ? makeMovementsUseCases(router) : makeReleasedPlayersUseCases(router),
+        std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(leagueRepository)};
+    return std::make_shared<MarketsPlayRosterMovementsListViewModel>(
+        purchases ? makeMovementsRepository() : makeReleasedPlayersRepository(), leagueRepository, std::move(useCases),
+        selectedDivision, listType, leagueRepository->leagueType());
+}
+
+std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeMovementsViewModel(Router router) const {
+    return makeMovementsList(std::move(router), MarketsPlayMovementsListType::movements);
+}
+
+std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlayRosterDIContainer::makeReleasedPlayersRepository() const {
+    return MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(),
+                                                             MarketsPlayMovementsListType::releasedPlayers);
+}
+
+MarketsPlayMovementsListUseCases MarketsPlayRosterDIContainer::makeReleasedPlayersUseCases(Router router) const {
+    return makeMovementsUseCases(std::move(router));
+}
+
+std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeReleasedPlayersViewModel(
+    Router router) const {
+    return makeMovementsList(std::move(router), MarketsPlayMovementsListType::releasedPlayers);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMovementsContainerController(Router router) const {
+    return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<MarketsPlayRosterMovementsListController>(makeMovementsViewModel(router)),
+        std::make_shared<MarketsPlayRosterMovementsListController>(makeReleasedPlayersViewModel(router))});
+}
+
+std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> MarketsPlayRosterDIContainer::makeTeamMovementsRepository(
+    std::int64_t teamId, MarketsPlayMovementsListType listType) const {
+    return std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
+        std::make_shared<MarketsPlayRosterTeamMovementsService>(selectedDivision.value(), teamId, listType));
+}
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer::makeTeamDetailViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const {
+    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+        response, MarketsPlayMovementDetailType(team), makeTeamMovementsRepository(team.id, listType), userRepository,
+        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::admin);
+}
+
+std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> MarketsPlayRosterDIContainer::makePlayerMovementsRepository(
+    std::int64_t playerId, MarketsPlayMovementsListType listType) const {
+    return std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
+        std::make_shared<MarketsPlayRosterPlayerMovementsService>(selectedDivision.value(), playerId, listType));
+}
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer::makePlayerDetailViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const {
+    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+        response, MarketsPlayMovementDetailType(player), makePlayerMovementsRepository(player.id, listType), userRepository,
+        MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::admin);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeMainController(Router router) const {
+    auto teams = std::make_shared<MarketsPlayRosterTeamsListController>(
+        std::make_shared<MarketsPlayRosterTeamsListViewModel>(selectedDivision, makeTeamsListUseCases(router)));
+    auto movements = makeMovementsContainerController(router);
+    setRosterHomeTabItem(*teams, MarketsPlayRosterHomeTab::teams);
+    setRosterHomeTabItem(*movements, MarketsPlayRosterHomeTab::movements);
+    auto home = std::make_shared<MarketsPlayRosterHomeController>();
+    home->setViewControllers({teams, movements}, true);
+    return home;
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makePurchaseCartController(
+    rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection, std::int64_t teamId) const {
+    auto model = std::make_shared<MarketsPlayRosterPurchaseCartViewModel>(
+        leagueRepository, std::move(selection), std::make_shared<MarketsPlayRosterCartNetworkRepository>(),
+        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(), selectedDivision.value(), teamId);
+    return std::make_shared<MarketsPlayRosterPurchaseCartController>(model);
+}
+
+std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> MarketsPlayRosterDIContainer::makeReleasablePlayersViewModel(
+    std::int64_t teamId, Router router) const {
+    MarketsPlayRosterReleasablePlayersUseCases useCases{playersRepository,
+                                                        std::make_shared<MarketsPlayRosterCartNetworkRepository>()};
+    return std::make_shared<MarketsPlayRosterReleasablePlayersViewModel>(std::move(useCases), leagueRepository,
+                                                                         std::move(router), selectedDivision.value(), teamId);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeOperationsController(std::int64_t teamId,
+                                                                                          Router router) const {
+    using S = MarketsPlayFreeAgentsSortingCriteria;
+    using F = MarketsPlayFreeAgentsFilterType;
+    const auto leagueType = leagueRepository->leagueType();
+    const bool isVelandra = leagueType == LeagueType::velandra;
+    const auto sorting = leagueRepository->allowsSamePlayers() ? S::quotation : S::xevp;
+    auto filter = std::make_shared<MarketsPlayFreeAgentsFilter>(leagueType, sorting);
+    auto filterViewModel = std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<S>{S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}, sorting,
+        std::vector<F>{F::teams, isVelandra ? F::velandraRoles : F::classicRoles, F::age, F::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, false);
+    auto purchase = std::make_shared<MarketsPlayRosterPurchaseController>(std::make_shared<MarketsPlayRosterPurchaseViewModel>(
+        std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(), leagueRepository, userRepository, std::move(filter),
+        std::move(filterViewModel), selectedDivision.value(), teamId, router));
+    auto release = std::make_shared<MarketsPlayRosterReleasablePlayersController>(makeReleasablePlayersViewModel(teamId, router));
+    setRosterHomeTabItem(*purchase, MarketsPlayRosterHomeTab::purchase);
+    setRosterHomeTabItem(*release, MarketsPlayRosterHomeTab::release);
+    auto home = std::make_shared<MarketsPlayRosterHomeController>();
+    home->setViewControllers({purchase, release}, true);
+    return home;
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeReleaseCartController(
+    rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection, std::int64_t teamId) const {
+    auto model = std::make_shared<MarketsPlayRosterReleaseCartViewModel>(
+        std::make_shared<MarketsPlayRosterCartNetworkRepository>(), leagueRepository, std::move(selection),
+        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(), selectedDivision.value(), teamId);
+    return std::make_shared<MarketsPlayRosterReleaseCartController>(model);
+}
 
 MarketsPlayRosterCoordinator::MarketsPlayRosterCoordinator(std::shared_ptr<ui::ViewController> root,
                                                            std::shared_ptr<MarketsPlayRosterDIContainer> container)
     : ui::Coordinator<MarketsPlayRosterRoute>(std::move(root)), diContainer(std::move(container)) {}
 
 ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRosterRoute route) {
-    (void)route;
-    return ui::Transition::push(std::make_shared<FeaturePlaceholderController>("Gestione rose"));
+    using K = MarketsPlayRosterRoute::Kind;
+    switch (route.kind) {
+    case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
+    case K::operations: return ui::Transition::push(diContainer->makeOperationsController(route.teamId, strongRouter()));
+    case K::cart:
+        if (!route.purchaseSelection) return ui::Transition::none();
+        return ui::Transition::push(diContainer->makePurchaseCartController(*route.purchaseSelection, route.teamId));
+    case K::release:
+        if (!route.releaseSelection) return ui::Transition::none();
+        return ui::Transition::push(diContainer->makeReleaseCartController(*route.releaseSelection, route.teamId));
+    case K::teamDetail:
+        if (!route.response || !route.team) return ui::Transition::none();
+        return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(
+            diContainer->makeTeamDetailViewModel(*route.response, *route.team, route.listType)));
+    case K::playerDetail:
+        if (!route.response || !route.player) return ui::Transition::none();
+        return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(
+            diContainer->makePlayerDetailViewModel(*route.response, *route.player, route.listType)));
+    case K::importWebView: {
+        if (!route.url) return ui::Transition::none();
+        auto model = std::make_shared<WebViewViewModel>(std::nullopt, std::nullopt);
+        model->load(*route.url);
+        return ui::Transition::push(std::make_shared<WebViewController>(model));
+    }
+    case K::popup:
+        if (!route.popupModel) return ui::Transition::none();
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
+    }
+    return ui::Transition::none();
 }
 
 } // namespace drovo

@@ -1,9 +1,12 @@
 #pragma once
-// The roster market's movements, loaded page by page for the generic
-// movements list: a reload starts over from the first page, the next page
-// appends to what is loaded. The request itself is the roster market's
-// (its service on the markets API, processed on a utility queue and answered
-// on main); the repository keeps the list, the cursor and the loading flag.
+// The roster market's movements, loaded page by page for the movements
+// lists: a reload starts over from the first page, the next page appends to
+// what is loaded. The request itself is the roster market's (its service on
+// the markets API, processed on a utility queue and answered on main); the
+// repository keeps the list, the cursor and the loading flag. Made for a
+// division and a list type, it follows the division it is given and asks one
+// team's or player's page; the roster market cancels nothing and opens no
+// auction detail, so those two fail at once ("Errore Generico", 1001).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,7 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -19,8 +24,7 @@
 
 namespace drovo {
 
-
-struct MarketsPlayRosterMovementsResponse {
+struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
     // The next page's cursor.
     std::optional<std::string> lstid;
@@ -29,18 +33,46 @@ struct MarketsPlayRosterMovementsResponse {
         return std::tuple{optional("oprs", &MarketsPlayRosterMovementsResponse::oprs),
                           optional("lstid", &MarketsPlayRosterMovementsResponse::lstid)};
     }
+    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
 };
 
 class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository
-    : public std::enable_shared_from_this<MarketsPlayRosterMovementsNetworkRepository> {
+    : public MarketsPlayMovementsListNetworkRepository,
+      public std::enable_shared_from_this<MarketsPlayRosterMovementsNetworkRepository> {
 public:
     using Movements = std::vector<MarketsPlayMovementDTO>;
+    using Page = fnd::Result<MarketsPlayMovementsResponse>;
+    // One team's or player's first page of the list type, in a division.
+    using OwnerFetch = std::function<rx::Observable<Page>(const std::string& division, std::int64_t ownerId)>;
     // One request for the page after the cursor (none: the first page).
     using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>(
         const std::optional<std::string>& lastId)>;
 
     static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(Fetch fetch);
     explicit MarketsPlayRosterMovementsNetworkRepository(Fetch fetch) : fetch_(std::move(fetch)) {}
+    // The division's list of that type on the roster market's endpoints.
+    static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(std::string division,
+                                                                             MarketsPlayMovementsListType listType);
+
+    // The movements list's face.
+    const Movements& items() const override { return items_; }
+    bool hasMore() const override { return lastId_.has_value(); }
+    bool isLoading() const override { return isLoading_; }
+    // Where the next requests go; what is loaded stays.
+    void updateDivision(const std::string& division) override;
+    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
+    rx::Observable<Movements> loadNextPage() override;
+    rx::Observable<Page> teamMovements(const std::string& division, const std::string& unused,
+                                       std::int64_t teamId) override;
+    rx::Observable<Page> playerMovements(const std::string& division, const std::string& unused,
+                                         std::int64_t playerId) override;
+    rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
+                                                   const std::string& movementId) override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
+    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
+
+    MarketsPlayMovementsListType listType() const { return listType_; }
+    const std::string& division() const { return *division_; }
 
     // Empties the list and the cursor, then asks for the first page: its
     // movements (empty when absent) or the failure, which leaves the list empty.
@@ -49,12 +81,13 @@ public:
     // failure as it was; empty once the repository is gone.
     rx::Observable<Movements> nextPage();
 
-    const Movements& items() const { return items_; }
-    bool isLoading() const { return isLoading_; }
     const std::optional<std::string>& lastId() const { return lastId_; }
 
 private:
     Fetch fetch_;
+    OwnerFetch teamFetch_, playerFetch_;
+    std::shared_ptr<std::string> division_ = std::make_shared<std::string>();
+    MarketsPlayMovementsListType listType_ = MarketsPlayMovementsListType::movements;
     Movements items_;
     std::optional<std::string> lastId_;
     bool isLoading_ = false;

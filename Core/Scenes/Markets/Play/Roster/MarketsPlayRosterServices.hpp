@@ -10,7 +10,9 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterService.hpp"
 #include "Platform/Foundation/JsonCoder.hpp"
 
@@ -108,6 +110,76 @@ protected:
         return "v1/" + kindWord(type) + "/action/roster/" + marketsPathSegment(division) + "/" +
                marketsPathSegment(marketId);
     }
+};
+
+// The administrator's log: "v1/admin/purchases/closed/" (purchases) or
+// ".../freeagency/" (releases), then the division (one path segment), and
+// "?lastId=" with the cursor or nothing.
+inline std::string marketsRosterMovementsPath(MarketsPlayMovementsListType listType, const std::string& owner,
+                                              const std::string& division, const std::optional<std::int64_t>& ownerId,
+                                              const std::optional<std::string>& lastId) {
+    std::string path = listType == MarketsPlayMovementsListType::releasedPlayers ? "v1/admin/purchases/freeagency/"
+                                                                                 : "v1/admin/purchases/closed/";
+    path += owner + marketsPathSegment(division);
+    if (ownerId) path += "/" + std::to_string(*ownerId);
+    return path + "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
+}
+
+class MarketsPlayRosterMovementsService
+    : public MarketsService<MarketsPlayRosterMovementsService, MarketsPlayRosterMovementsResponse> {
+public:
+    MarketsPlayRosterMovementsService(std::string division, MarketsPlayMovementsListType listType,
+                                      std::optional<std::string> lastId = std::nullopt)
+        : division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
+    std::string path() const { return marketsRosterMovementsPath(listType, "", division, std::nullopt, lastId); }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+    MarketsPlayMovementsListType listType;
+    std::optional<std::string> lastId;
+};
+
+// One team's ("team/") or one player's ("player/") page of a list.
+template <class Derived>
+class MarketsPlayRosterOwnerMovementsEndpoint : public MarketsService<Derived, MarketsPlayRosterMovementsResponse>,
+                                                public MarketsPlayMovementDetailService {
+public:
+    MarketsPlayRosterOwnerMovementsEndpoint(std::string division, std::int64_t ownerId,
+                                            MarketsPlayMovementsListType listType,
+                                            std::optional<std::string> lastId = std::nullopt)
+        : division(std::move(division)), ownerId(ownerId), listType(listType), cursor(std::move(lastId)) {}
+    std::string path() const { return marketsRosterMovementsPath(listType, Derived::ownerWord, division, ownerId, cursor); }
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    const std::optional<std::string>& lastId() const override { return cursor; }
+    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
+    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                     MarketsPlayMovementDetailService::Completion completion) const override {
+        this->request(queue, completionQueue, [completion](fnd::Result<MarketsPlayRosterMovementsResponse> page) {
+            if (page.isFailure()) return completion(page.error());
+            completion(page.value().asMovementsResponse());
+        });
+    }
+    using MarketsService<Derived, MarketsPlayRosterMovementsResponse>::request;
+
+    std::string division;
+    std::int64_t ownerId;
+    MarketsPlayMovementsListType listType;
+    std::optional<std::string> cursor;
+};
+
+class MarketsPlayRosterTeamMovementsService
+    : public MarketsPlayRosterOwnerMovementsEndpoint<MarketsPlayRosterTeamMovementsService> {
+public:
+    static constexpr const char* ownerWord = "team/";
+    using MarketsPlayRosterOwnerMovementsEndpoint::MarketsPlayRosterOwnerMovementsEndpoint;
+    std::int64_t teamId() const { return ownerId; }
+};
+
+class MarketsPlayRosterPlayerMovementsService
+    : public MarketsPlayRosterOwnerMovementsEndpoint<MarketsPlayRosterPlayerMovementsService> {
+public:
+    static constexpr const char* ownerWord = "player/";
+    using MarketsPlayRosterOwnerMovementsEndpoint::MarketsPlayRosterOwnerMovementsEndpoint;
+    std::int64_t playerId() const { return ownerId; }
 };
 
 } // namespace drovo

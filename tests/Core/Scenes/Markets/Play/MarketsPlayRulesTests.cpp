@@ -38,7 +38,7 @@ struct ScriptedPages {
 MarketsPlayRosterMovementsResponse page(std::vector<std::int64_t> ids, std::optional<std::string> cursor) {
     std::vector<MarketsPlayMovementDTO> ops;
     for (auto id : ids) ops.push_back(movement(id));
-    return {ops, cursor};
+    return {{}, ops, cursor};
 }
 
 using MarketsPlayRulesTest = ShellTest;
@@ -75,7 +75,7 @@ TEST_F(MarketsPlayRulesTest, PagesAppendAndFailuresKeepOrEmptyTheList) {
 
 TEST_F(MarketsPlayRulesTest, AnEmptyPageMovesTheCursorAndAGoneRepositoryDeliversNothingLoaded) {
     ScriptedPages pages;
-    pages.answers = {MarketsPlayRosterMovementsResponse{std::nullopt, "c9"}, page({7}, "c10")};
+    pages.answers = {MarketsPlayRosterMovementsResponse{{}, std::nullopt, "c9"}, page({7}, "c10")};
     auto repository = Repository::make(pages.fetch());
     std::vector<fnd::Result<Repository::Movements>> reloaded;
     repository->reload().subscribe([&](const auto& r) { reloaded.push_back(r); });

@@ -97,7 +97,8 @@ TEST_F(MarketsPlayMovementRow, TheDeleteButtonAndTheUnderBadge) {
              {"released players list", true, ListType::releasedPlayers, State::running, MarketsType::sealedBid, true},
              {"not an administrator", false, ListType::movements, State::running, MarketsType::sealedBid, true},
              {"standard market", true, ListType::movements, State::running, MarketsType::standard, true},
-             {"player quotation market", true, ListType::movements, State::running, MarketsType::playerQuotation, true}}) {
+             {"player quotation market", true, ListType::movements, State::running, MarketsType::playerQuotation, true},
+             {"roster market", true, ListType::movements, State::running, MarketsType::admin, true}}) {
         Row row(movement(), winner(false, c.admin), c.list, relay, c.state, c.kind, std::nullopt);
         EXPECT_EQ(row.isDeleteButtonHidden, c.hidden) << c.name;
     }

@@ -1,0 +1,669 @@
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool marketsRosterHolds(const std::vector<MarketsPlayerRole>& roles, MarketsPlayerRole role) {
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
+
+bool marketsRosterIsComplete(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
+    return std::all_of(ids.begin(), ids.end(), [&](std::int64_t id) {
+        auto found = values.find(id);
+        return found != values.end() && found->second.has_value();
+    });
+}
+
+std::int64_t marketsRosterSpent(const std::vector<std::int64_t>& ids, const MarketsPlayRosterCartValues& values) {
+    std::int64_t sum = 0;
+    for (auto id : ids)
+        if (auto found = values.find(id); found != values.end() && found->second) sum += *found->second;
+    return sum;
+}
+
+std::optional<std::int64_t> marketsRosterValue(const MarketsPlayRosterCartValues& values, std::int64_t id) {
+    auto found = values.find(id);
+    return found == values.end() ? std::nullopt : found->second;
+}
+
+std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b,
+                                                   int sign) {
+    std::vector<std::int64_t> out;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) out.push_back(a[i] + sign * b[i]);
+    return out;
+}
+
+void marketsRosterOverlay(bool show) {
+    if (show)
+        ActivityIndicatorView::shared()->show();
+    else
+        ActivityIndicatorView::shared()->hide();
+}
+
+MarketsPlayRosterCartToast marketsRosterSuccessToast() {
+    return std::make_pair(ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message"));
+}
+
+MarketsPlayRosterCartToast marketsRosterErrorToast(const fnd::Error& error) {
+    return std::make_pair(ToastView::ToastType::marketsError, marketsErrorMessage(error));
+}
+
+// What both carts keep: rows, empty state, summary, enabled flag, overlay,
+// toasts, the latest roster info and whether a request runs.
+struct MarketsRosterCartOutputs {
+    rx::BehaviorRelay<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> rows{
+        std::vector<MarketsPlayRosterPurchaseCartCellViewModel>{}};
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::BehaviorRelay<std::optional<MarketsPlaySummaryViewModel>> summary{std::nullopt};
+    rx::BehaviorRelay<std::optional<bool>> enabled{std::nullopt};
+    rx::PublishRelay<bool> overlay;
+    rx::BehaviorRelay<MarketsPlayRosterCartToast> toasts{MarketsPlayRosterCartToast{}};
+    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
+    rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
+    rx::BehaviorRelay<bool> inFlight{false};
+};
+
+// The roster info at once and after every refresh, a newer load dropping the
+// older; an absent one (a failure) changes nothing.
+void marketsRosterLoadInfo(MarketsRosterCartOutputs& outputs, const rx::PublishRelay<rx::Void>& refresh,
+                           std::shared_ptr<const MarketsPlayRosterCartRepository> repository, std::string division,
+                           std::int64_t teamId, rx::DisposeBag& bag) {
+    auto info = outputs.info;
+    auto infos = outputs.infos;
+    refresh.asObservable()
+        .startWith(rx::Void{})
+        .flatMapLatest([repository, division, teamId](const rx::Void&) {
+            if (!repository) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
+            return repository->getRosterInfo(division, teamId);
+        })
+        .subscribe([info, infos](const std::optional<MarketsPlayRosterMarketInfo>& loaded) {
+            infos.accept(loaded);
+            if (loaded) info.accept(loaded);
+        })
+        .disposed(bag);
+}
+
+template <class T>
+rx::Observable<T> marketsRosterOnMain(const rx::Observable<T>& source) {
+    return source.observeOn(rx::MainScheduler::instance());
+}
+
+} // namespace
+
+std::vector<std::int64_t> marketsPlayRosterCountPerRole(const std::vector<std::vector<MarketsPlayerRole>>& playersRoles,
+                                                        bool isVelandra) {
+    using R = MarketsPlayerRole;
+    if (isVelandra) {
+        std::int64_t keepers = 0;
+        for (const auto& roles : playersRoles) keepers += marketsRosterHolds(roles, R::Por) ? 1 : 0;
+        return {keepers, static_cast<std::int64_t>(playersRoles.size()) - keepers};
+    }
+    std::vector<std::int64_t> counts(4, 0);
+    const R order[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+    for (const auto& roles : playersRoles)
+        for (std::size_t i = 0; i < 4; ++i) counts[i] += marketsRosterHolds(roles, order[i]) ? 1 : 0;
+    return counts;
+}
+
+// ---- purchase cart
+
+struct MarketsPlayRosterPurchaseCartViewModel::Outputs : MarketsRosterCartOutputs {};
+
+MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
+    std::shared_ptr<const MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection,
+    std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository,
+    std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, std::string divisionCode, std::int64_t team)
+    : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
+      playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
+      repository(std::move(cartRepository)), refreshTeamsUseCase(std::move(refreshTeams)),
+      selectedPlayers(std::move(selection)), teamId(team), outputs_(std::make_shared<Outputs>()) {
+    using A = MarketsPlayRosterPurchaseCartActions;
+    using Selection = MarketsPlayRosterPurchaseSelection;
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
+    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    MarketsPlayRosterCartValues initial;
+    for (const auto& player : selectedPlayers.value())
+        initial[player.id] = samePlayers ? std::optional<std::int64_t>(player.currentQuotation) : std::nullopt;
+    playersValue.accept(initial);
+
+    auto outputs = outputs_;
+    auto selected = selectedPlayers;
+    auto values = playersValue;
+    playerActionsRelay->asObservable()
+        .subscribe([selected, values](const A& action) {
+            if (action.kind == A::Kind::removePlayer) {
+                auto chosen = selected.value();
+                std::erase_if(chosen, [&](const MarketsPlayGenericFreeAgent& p) { return p.id == action.playerId; });
+                selected.accept(std::move(chosen));
+                return;
+            }
+            auto current = values.value();
+            current[action.playerId] = action.value;
+            values.accept(std::move(current));
+        })
+        .disposed(disposeBag_);
+
+    auto relay = playerActionsRelay;
+    rx::combineLatest(selected.asObservable(), values.asObservable())
+        .subscribe([outputs, relay, isVelandra, underAge](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
+            const auto& [selection, costs] = input;
+            std::vector<MarketsPlayGenericFreeAgent> players(selection.begin(), selection.end());
+            std::stable_sort(players.begin(), players.end(),
+                             [](const auto& a, const auto& b) { return a.playerName < b.playerName; });
+            Rows rows;
+            for (const auto& player : players)
+                rows.emplace_back(player, marketsRosterValue(costs, player.id), isVelandra, relay, underAge);
+            outputs->rows.accept(rows);
+            outputs->empty.accept(selection.empty() ? MarketsPlayEmptyViewModel{"Il carrello è vuoto",
+                                                                                 "markets_placeholder_cart", false}
+                                                    : MarketsPlayEmptyViewModel{"", "", true});
+        })
+        .disposed(disposeBag_);
+
+    marketsRosterLoadInfo(*outputs, refreshRosterInfo, repository, division, teamId, disposeBag_);
+    rx::combineLatest(selected.asObservable(), values.asObservable(), outputs->info.asObservable(),
+                      outputs->inFlight.asObservable())
+        .subscribe([outputs, isVelandra](const std::tuple<Selection, MarketsPlayRosterCartValues,
+                                                          std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
+            const auto& [selection, costs, info, inFlight] = input;
+            if (!info) return;
+            std::vector<std::int64_t> ids;
+            std::vector<std::vector<MarketsPlayerRole>> roles;
+            for (const auto& player : selection) {
+                ids.push_back(player.id);
+                roles.push_back(player.marketsRoles(isVelandra));
+            }
+            const MarketsPlaySummaryViewModel summary(
+                *info, isVelandra, marketsRosterSpent(ids, costs),
+                static_cast<std::int64_t>(info->playersInRoster.size() + selection.size()),
+                marketsRosterElementwise(info->playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), 1));
+            outputs->summary.accept(summary);
+            outputs->enabled.accept(!inFlight && !selection.empty() && marketsRosterIsComplete(ids, costs) &&
+                                    !summary.rosterSummaryViewModel.hasPlayersError);
+        })
+        .disposed(disposeBag_);
+
+    // One purchase at a time: a tap while one runs is ignored.
+    auto cart = repository;
+    auto refreshInfo = refreshRosterInfo;
+    auto teams = refreshTeamsUseCase;
+    const auto code = division;
+    purchaseButtonTapped.asObservable()
+        .subscribe([outputs, selected, values, cart, refreshInfo, teams, code, team](const rx::Void&) {
+            if (outputs->inFlight.value() || !cart) return;
+            const auto selection = selected.value();
+            if (selection.empty()) return;
+            outputs->inFlight.accept(true);
+            outputs->overlay.accept(true);
+            cart->purchase(selection, values.value(), code, team)
+                .take(1)
+                .subscribe([outputs, selected, refreshInfo, teams](const fnd::VoidResult& result) {
+                    outputs->inFlight.accept(false);
+                    outputs->overlay.accept(false);
+                    if (result.isFailure()) {
+                        outputs->toasts.accept(marketsRosterErrorToast(result.error()));
+                        return;
+                    }
+                    refreshInfo.accept(rx::Void{});
+                    selected.accept(Selection{});
+                    if (teams) teams->execute().take(1).subscribe([](const rx::Void&) {});
+                    outputs->toasts.accept(marketsRosterSuccessToast());
+                });
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
+
+rx::Observable<MarketsPlayRosterPurchaseCartViewModel::Rows> MarketsPlayRosterPurchaseCartViewModel::dataSource() const {
+    return marketsRosterOnMain(outputs_->rows.asObservable());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterPurchaseCartViewModel::emptyViewModel() const {
+    return marketsRosterOnMain(outputs_->empty.asObservable());
+}
+rx::Observable<bool> MarketsPlayRosterPurchaseCartViewModel::isButtonEnabled() const {
+    return marketsRosterOnMain(outputs_->enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
+}
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterPurchaseCartViewModel::rosterInfo() const {
+    return outputs_->infos.asObservable();
+}
+rx::Observable<bool> MarketsPlayRosterPurchaseCartViewModel::showActivityIndicator() const {
+    return marketsRosterOnMain(outputs_->overlay.asObservable().startWith(false));
+}
+rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayRosterPurchaseCartViewModel::summaryViewModel() const {
+    return marketsRosterOnMain(
+        outputs_->summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
+}
+rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterPurchaseCartViewModel::toastMessage() const {
+    return marketsRosterOnMain(outputs_->toasts.asObservable());
+}
+
+// ---- release cart presets
+
+std::optional<MarketsPlayRosterReleaseCartPreset> marketsPlayRosterReleaseCartPreset(std::int64_t raw) {
+    if (raw < 0 || raw > static_cast<std::int64_t>(MarketsPlayRosterReleaseCartPreset::one)) return std::nullopt;
+    return static_cast<MarketsPlayRosterReleaseCartPreset>(raw);
+}
+
+std::string description(MarketsPlayRosterReleaseCartPreset preset) {
+    using P = MarketsPlayRosterReleaseCartPreset;
+    switch (preset) {
+    case P::fullPurchaseValue: return localizedString("markets.roster.release_cart_preset.full_purchase.description");
+    case P::halfPurchaseValue: return localizedString("markets.roster.release_cart_preset.half_purchase.description");
+    case P::fullXEVp: return localizedString("markets.roster.release_cart_preset.full_xevp.description");
+    case P::halfXEVp: return localizedString("markets.roster.release_cart_preset.half_xevp.description");
+    case P::zero: return localizedString("markets.roster.release_cart_preset.zero.description");
+    case P::one: return localizedString("markets.roster.release_cart_preset.one.description");
+    }
+    return {};
+}
+
+std::int64_t presetValue(MarketsPlayRosterReleaseCartPreset preset, const MarketsPlayReleasablePlayer& player,
+                         LeagueType leagueType) {
+    using P = MarketsPlayRosterReleaseCartPreset;
+    const auto& xev = player.playerModel.xevQuotations;
+    const auto found = xev.find(leagueType);
+    const std::int64_t quotation = found == xev.end() ? 0 : found->second;
+    auto half = [](std::int64_t value) { return static_cast<std::int64_t>(std::trunc(static_cast<double>(value) * 0.5)); };
+    switch (preset) {
+    case P::fullPurchaseValue: return player.cost;
+    case P::halfPurchaseValue: return half(player.cost);
+    case P::fullXEVp: return quotation;
+    case P::halfXEVp: return half(quotation);
+    case P::zero: return 0;
+    case P::one: return 1;
+    }
+    return 0;
+}
+
+MarketsPlayRosterReleaseCartSetValueCell::MarketsPlayRosterReleaseCartSetValueCell()
+    : ui::CollectionViewCell(ui::Rect{0, 0, 160, 36}) {
+    accessibilityIdentifier = typeName;
+    label = std::make_shared<ui::Label>(ui::Rect{12, 8, 136, 20});
+    label->accessibilityIdentifier = std::string(typeName) + ".label";
+    contentView()->setFrame(bounds());
+    contentView()->addSubview(label);
+    contentView()->layer().cornerRadius = 8;
+}
+
+void MarketsPlayRosterReleaseCartSetValueCell::configure(const MarketsPlayRosterReleaseCartSetValueCellViewModel& model) {
+    label->setText(model.description);
+}
+
+// ---- release cart
+
+struct MarketsPlayRosterReleaseCartViewModel::Outputs : MarketsRosterCartOutputs {};
+
+MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
+    std::shared_ptr<const MarketsPlayRosterCartRepository> cartRepository, std::shared_ptr<const MarketsLeagueRepository> league,
+    rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
+    std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase, std::string divisionCode,
+    std::int64_t team)
+    : leagueType(league ? league->leagueType() : LeagueType::classic),
+      playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
+      playersValue(MarketsPlayRosterCartValues{}), division(std::move(divisionCode)), leagueRepository(std::move(league)),
+      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), teamId(team),
+      outputs_(std::make_shared<Outputs>()) {
+    using A = MarketsPlayRosterPurchaseCartActions;
+    using Selection = MarketsPlayRosterReleaseSelection;
+    const bool isVelandra = leagueType == LeagueType::velandra;
+    const bool samePlayers = leagueRepository && leagueRepository->allowsSamePlayers();
+    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    MarketsPlayRosterCartValues initial;
+    for (const auto& player : selectedPlayers.value()) {
+        std::optional<std::int64_t> start;
+        if (samePlayers) {
+            const auto& quotations = player.playerModel.currentQuotations;
+            if (auto found = quotations.find(leagueType); found != quotations.end()) start = found->second;
+        }
+        initial[player.playerModel.id] = start;
+    }
+    playersValue.accept(initial);
+    if (!samePlayers)
+        for (std::int64_t raw = 0; auto preset = marketsPlayRosterReleaseCartPreset(raw); ++raw)
+            presets_.push_back({description(*preset)});
+
+    auto outputs = outputs_;
+    auto selected = selectedPlayers;
+    auto values = playersValue;
+    playerActionsRelay->asObservable()
+        .subscribe([selected, values](const A& action) {
+            if (action.kind == A::Kind::removePlayer) {
+                auto chosen = selected.value();
+                std::erase_if(chosen, [&](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == action.playerId; });
+                selected.accept(std::move(chosen));
+                return;
+            }
+            auto current = values.value();
+            current[action.playerId] = action.value;
+            values.accept(std::move(current));
+        })
+        .disposed(disposeBag_);
+
+    // A preset is one value action per selected player.
+    auto relay = playerActionsRelay;
+    const auto type = leagueType;
+    const bool hasPresets = !presets_.empty();
+    presetTapped.asObservable()
+        .subscribe([selected, relay, type, hasPresets](const std::int64_t& index) {
+            const auto preset = marketsPlayRosterReleaseCartPreset(index);
+            if (!hasPresets || !preset) return;
+            for (const auto& player : selected.value())
+                relay->accept(A::changeValue(player.playerModel.id, presetValue(*preset, player, type)));
+        })
+        .disposed(disposeBag_);
+
+    rx::combineLatest(selected.asObservable(), values.asObservable())
+        .subscribe([outputs, relay, isVelandra, underAge](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
+            const auto& [selection, releaseValues] = input;
+            std::vector<MarketsPlayer> players;
+            for (const auto& player : selection) players.push_back(player.playerModel);
+            std::stable_sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+            Rows rows;
+            for (const auto& player : players)
+                rows.emplace_back(player, marketsRosterValue(releaseValues, player.id), isVelandra, relay, underAge);
+            outputs->rows.accept(rows);
+            outputs->empty.accept(selection.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore da svincolare",
+                                                                                 "markets_placeholder_cart", false}
+                                                    : MarketsPlayEmptyViewModel{"", "", true});
+        })
+        .disposed(disposeBag_);
+
+    marketsRosterLoadInfo(*outputs, refreshRosterInfo, repository, division, teamId, disposeBag_);
+    rx::combineLatest(selected.asObservable(), values.asObservable(), outputs->info.asObservable(),
+                      outputs->inFlight.asObservable())
+        .subscribe([outputs, isVelandra](const std::tuple<Selection, MarketsPlayRosterCartValues,
+                                                          std::optional<MarketsPlayRosterMarketInfo>, bool>& input) {
+            const auto& [selection, releaseValues, info, inFlight] = input;
+            if (!info) return;
+            std::vector<std::int64_t> ids;
+            std::vector<std::vector<MarketsPlayerRole>> roles;
+            for (const auto& player : selection) {
+                ids.push_back(player.playerModel.id);
+                roles.push_back(isVelandra ? player.playerModel.velandraRolesAsMarketsRoles()
+                                           : player.playerModel.classicRolesAsMarketsRoles());
+            }
+            const MarketsPlaySummaryViewModel summary(
+                *info, isVelandra,
+                static_cast<std::int64_t>(info->playersInRoster.size()) - static_cast<std::int64_t>(selection.size()),
+                marketsRosterElementwise(info->playersInRole, marketsPlayRosterCountPerRole(roles, isVelandra), -1));
+            outputs->summary.accept(summary);
+            outputs->enabled.accept(!inFlight && !selection.empty() && marketsRosterIsComplete(ids, releaseValues) &&
+                                    !summary.rosterSummaryViewModel.hasPlayersError);
+        })
+        .disposed(disposeBag_);
+
+    // One release at a time: a tap while one runs is ignored.
+    auto cart = repository;
+    auto refreshInfo = refreshRosterInfo;
+    auto teams = refreshTeamsUseCase;
+    const auto code = division;
+    releaseButtonTapped.asObservable()
+        .subscribe([outputs, selected, values, cart, refreshInfo, teams, code, team](const rx::Void&) {
+            if (outputs->inFlight.value() || !cart) return;
+            const auto selection = selected.value();
+            if (selection.empty()) return;
+            outputs->inFlight.accept(true);
+            outputs->overlay.accept(true);
+            cart->release(selection, values.value(), code, team)
+                .take(1)
+                .subscribe([outputs, selected, refreshInfo, teams](const fnd::VoidResult& result) {
+                    outputs->inFlight.accept(false);
+                    outputs->overlay.accept(false);
+                    if (result.isFailure()) {
+                        outputs->toasts.accept(marketsRosterErrorToast(result.error()));
+                        return;
+                    }
+                    refreshInfo.accept(rx::Void{});
+                    selected.accept(Selection{});
+                    if (teams) teams->execute().take(1).subscribe([](const rx::Void&) {});
+                    outputs->toasts.accept(marketsRosterSuccessToast());
+                });
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayRosterReleaseCartViewModel::~MarketsPlayRosterReleaseCartViewModel() = default;
+
+rx::Observable<MarketsPlayRosterReleaseCartViewModel::Rows> MarketsPlayRosterReleaseCartViewModel::dataSource() const {
+    return marketsRosterOnMain(outputs_->rows.asObservable());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterReleaseCartViewModel::emptyViewModel() const {
+    return marketsRosterOnMain(outputs_->empty.asObservable());
+}
+rx::Observable<bool> MarketsPlayRosterReleaseCartViewModel::isButtonEnabled() const {
+    return marketsRosterOnMain(outputs_->enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
+}
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterReleaseCartViewModel::rosterInfo() const {
+    return outputs_->infos.asObservable();
+}
+rx::Observable<bool> MarketsPlayRosterReleaseCartViewModel::showActivityIndicator() const {
+    return marketsRosterOnMain(outputs_->overlay.asObservable().startWith(false));
+}
+rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayRosterReleaseCartViewModel::summaryViewModel() const {
+    return marketsRosterOnMain(
+        outputs_->summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
+}
+rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleaseCartViewModel::toastMessage() const {
+    return marketsRosterOnMain(outputs_->toasts.asObservable());
+}
+
+// ---- screens
+
+struct MarketsPlayRosterCartController::Rows : ui::TableViewDataSource {
+    std::vector<MarketsPlayRosterPurchaseCartCellViewModel> rows;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayRosterPurchaseCartCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterPurchaseCartCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+};
+
+MarketsPlayRosterCartController::MarketsPlayRosterCartController(const char* typeName, std::string title,
+                                                                 std::string buttonTitle)
+    : BaseXIBController(ClassName(typeName)), typeName_(typeName), title_(std::move(title)),
+      buttonTitle_(std::move(buttonTitle)), rows_(std::make_shared<Rows>()) {}
+
+MarketsPlayRosterCartController::~MarketsPlayRosterCartController() = default;
+
+void MarketsPlayRosterCartController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = typeName_ + ".";
+    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
+    summaryView->accessibilityIdentifier = p + "summaryView";
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 80;
+    header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 8});
+    header->accessibilityIdentifier = p + "header";
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    confirmButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    confirmButton->accessibilityIdentifier = p + "confirmButton";
+    root->addSubview(summaryView);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(confirmButton);
+    setView(root);
+}
+
+void MarketsPlayRosterCartController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    observeKeyboardNotifications();
+    tableView->registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
+    tableView->setDataSource(rows_);
+    tableView->contentInset = {12, 0, bottomInset_, 0};
+    tableView->setTableHeaderView(header);
+    confirmButton->setTitle(buttonTitle_);
+    setTitle(title_);
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void MarketsPlayRosterCartController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::TableView> weak = tableView;
+    ui::View::animate(duration, [weak, frame] {
+        if (auto table = weak.lock()) table->contentInset = {0, 0, frame.size.height + 10, 0};
+    });
+}
+
+void MarketsPlayRosterCartController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::TableView> weak = tableView;
+    const double bottom = bottomInset_;
+    ui::View::animate(duration, [weak, bottom] {
+        if (auto table = weak.lock()) table->contentInset = {0, 0, bottom, 0};
+    });
+}
+
+void MarketsPlayRosterCartController::bindCart(
+    const rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>>& rows,
+    const rx::Observable<MarketsPlaySummaryViewModel>& summary, const rx::Observable<bool>& enabled,
+    const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
+    const rx::Observable<MarketsPlayRosterCartToast>& toasts) {
+    std::weak_ptr<Rows> weakRows = rows_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    rows.subscribe([weakRows, weakTable](const std::vector<MarketsPlayRosterPurchaseCartCellViewModel>& models) {
+            auto state = weakRows.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = models;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
+    summary
+        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
+            if (auto view = weakSummary.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = confirmButton;
+    enabled
+        .subscribe([weakButton](bool on) {
+            if (auto button = weakButton.lock()) button->setEnabled(on);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    empty
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = weakEmpty.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+    activity.distinctUntilChanged().subscribe(&marketsRosterOverlay).disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+    toasts
+        .subscribe([weakSelf](const MarketsPlayRosterCartToast& toast) {
+            if (!toast) return;
+            const bool success = toast->first == ToastView::ToastType::marketsSuccess;
+            ToastView::show(toast->second, toast->first, nullptr, [weakSelf, success] {
+                if (!success) return;
+                auto self = weakSelf.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().back() == self)
+                    navigation->popViewController(true);
+            });
+        })
+        .disposed(disposeBag);
+}
+
+MarketsPlayRosterPurchaseCartController::MarketsPlayRosterPurchaseCartController(
+    std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> model)
+    : MarketsPlayRosterCartController(typeName, "Acquista calciatori", "Acquista"), viewModel(std::move(model)) {}
+
+void MarketsPlayRosterPurchaseCartController::bindOutputs() {
+    bindCart(viewModel->dataSource(), viewModel->summaryViewModel(), viewModel->isButtonEnabled(),
+             viewModel->emptyViewModel(), viewModel->showActivityIndicator(), viewModel->toastMessage());
+}
+
+void MarketsPlayRosterPurchaseCartController::bindInputs() {
+    auto taps = viewModel->purchaseButtonTapped;
+    confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+}
+
+struct MarketsPlayRosterReleaseCartController::Chips : ui::CollectionViewDataSource, ui::CollectionViewDelegate {
+    MarketsPlayRosterReleaseCartViewModel::Presets presets;
+    rx::PublishRelay<std::int64_t> tapped;
+    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(presets.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
+        auto cell = collection.dequeueReusableCell(MarketsPlayRosterReleaseCartSetValueCell::typeName, path);
+        if (auto chip = std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cell);
+            chip && path.item < static_cast<int>(presets.size()))
+            chip->configure(presets[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override { tapped.accept(path.item); }
+};
+
+MarketsPlayRosterReleaseCartController::MarketsPlayRosterReleaseCartController(
+    std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> model)
+    : MarketsPlayRosterCartController(typeName, "Svincola", "Svincola"), viewModel(std::move(model)),
+      chips_(std::make_shared<Chips>()) {}
+
+MarketsPlayRosterReleaseCartController::~MarketsPlayRosterReleaseCartController() = default;
+
+void MarketsPlayRosterReleaseCartController::loadView() {
+    MarketsPlayRosterCartController::loadView();
+    const std::string p = std::string(typeName) + ".";
+    collectionViewContainer = std::make_shared<ui::View>(ui::Rect{0, 96, 390, 52});
+    collectionViewContainer->accessibilityIdentifier = p + "collectionViewContainer";
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    layout->itemSize = {160, 36};
+    collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 8, 390, 36}, layout);
+    collectionView->accessibilityIdentifier = p + "collectionView";
+    collectionViewContainer->addSubview(collectionView);
+    view()->addSubview(collectionViewContainer);
+    tableView->setFrame({0, 148, 390, 616});
+}
+
+void MarketsPlayRosterReleaseCartController::bindOutputs() {
+    collectionView->registerClass<MarketsPlayRosterReleaseCartSetValueCell>(MarketsPlayRosterReleaseCartSetValueCell::typeName);
+    collectionView->contentInset = {0, 16, 0, 16};
+    chips_->presets = viewModel->presetsDatasource();
+    collectionView->setDataSource(chips_);
+    collectionView->setDelegate(chips_);
+    collectionView->reloadData();
+    collectionViewContainer->setHidden(!viewModel->showPresets());
+    tableView->contentInset = {4, 0, bottomInset_, 0};
+    bindCart(viewModel->dataSource(), viewModel->summaryViewModel(), viewModel->isButtonEnabled(),
+             viewModel->emptyViewModel(), viewModel->showActivityIndicator(), viewModel->toastMessage());
+}
+
+void MarketsPlayRosterReleaseCartController::bindInputs() {
+    auto taps = viewModel->releaseButtonTapped;
+    confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    chips_->tapped.asObservable().bind(viewModel->presetTapped).disposed(disposeBag);
+}
+
+} // namespace drovo

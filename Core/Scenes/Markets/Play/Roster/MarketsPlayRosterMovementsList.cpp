@@ -1,0 +1,111 @@
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Foundation/Date.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+// The roster market as the shared list sees it: a running market of the
+// `admin` kind in the division, whose movements nobody cancels.
+std::shared_ptr<const MarketsPlayItem> marketsRosterItem(const std::string& division) {
+    auto item = std::make_shared<MarketsPlayItem>();
+    item->division = division;
+    item->type = MarketsType::admin;
+    item->name = "Gestione rose";
+    // Never closed: the roster market has no end.
+    item->endDate = fnd::Date::fromTimeIntervalSinceReferenceDate(1e12);
+    return item;
+}
+
+} // namespace
+
+MarketsPlayRosterMovementsListViewModel::MarketsPlayRosterMovementsListViewModel(
+    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> networkRepository,
+    std::shared_ptr<const MarketsLeagueRepository> leagueRepository, MarketsPlayRosterMovementsListUseCases useCases,
+    rx::BehaviorRelay<std::string> division, MarketsPlayMovementsListType listType, LeagueType leagueType)
+    : list(std::make_shared<MarketsPlayMovementsListViewModel>(items_.asObservable(), networkRepository, leagueRepository,
+                                                               useCases.movementsUseCases, leagueType, listType)),
+      divisions(useCases.divisionsUseCase ? useCases.divisionsUseCase->execute() : std::vector<std::string>{}),
+      selectedDivision(std::move(division)), repository(std::move(networkRepository)) {
+    // The list's division follows the module's: the repository's path, the
+    // item the list reads, and a reload once the list has loaded.
+    auto loaded = std::make_shared<bool>(false);
+    list->refreshData().asObservable().take(1).subscribe([loaded](const rx::Void&) { *loaded = true; }).disposed(disposeBag_);
+    std::weak_ptr<MarketsPlayMovementsListNetworkRepository> weakRepository = repository;
+    std::weak_ptr<MarketsPlayMovementsListViewModel> weakModel = list;
+    auto items = items_;
+    selectedDivision.asObservable()
+        .subscribe([items, weakRepository, weakModel, loaded](const std::string& code) {
+            if (auto alive = weakRepository.lock()) alive->updateDivision(code);
+            if (items.value() && items.value()->division == code) return;
+            items.accept(marketsRosterItem(code));
+            if (auto model = weakModel.lock(); model && *loaded) model->refreshData().accept(rx::Void{});
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayRosterMovementsListViewModel::~MarketsPlayRosterMovementsListViewModel() = default;
+
+MarketsPlayRosterMovementsListController::MarketsPlayRosterMovementsListController(
+    std::shared_ptr<MarketsPlayRosterMovementsListViewModel> model)
+    : MarketsPlayMovementsListController(model->list), rosterViewModel(std::move(model)) {
+    divisionButtonContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 44});
+    divisionButtonContainer->accessibilityIdentifier = "MarketsPlayRosterMovementsListController.divisionButtonContainer";
+    divisionButton = std::make_shared<ui::MenuButton>(ui::Rect{16, 6, 60, 32});
+    divisionButton->accessibilityIdentifier = "MarketsPlayRosterMovementsListController.divisionButton";
+    divisionButtonContainer->addSubview(divisionButton);
+}
+
+MarketsPlayRosterMovementsListController::~MarketsPlayRosterMovementsListController() = default;
+
+std::optional<std::string> MarketsPlayRosterMovementsListController::screenName() const {
+    return viewModel->analyticsIdentifier();
+}
+
+void MarketsPlayRosterMovementsListController::viewDidLoad() {
+    MarketsPlayMovementsListController::viewDidLoad();
+    view()->addSubview(divisionButtonContainer);
+    divisionButtonContainer->setHidden(!rosterViewModel->showDivisionSelector());
+    if (!rosterViewModel->showDivisionSelector()) return;
+    divisionButton->setBackgroundColor(assetColor("primaryContainer"));
+    divisionButton->setTitleColor(assetColor("primary"));
+    divisionButton->titleLabel()->font = ui::Font::system(14, ui::FontWeight::medium);
+    divisionButton->layer().cornerRadius = 16;
+    divisionButton->showsMenuAsPrimaryAction = true;
+    ui::Menu menu;
+    auto division = rosterViewModel->selectedDivision;
+    for (const auto& code : rosterViewModel->divisions) {
+        ui::MenuAction action;
+        action.title = localizedString("division.selector", {code});
+        action.handler = [division, code] { division.accept(code); };
+        menu.children.push_back(std::move(action));
+    }
+    divisionButton->menu = std::move(menu);
+    std::weak_ptr<ui::MenuButton> weakButton = divisionButton;
+    division.asObservable()
+        .subscribe([weakButton](const std::string& code) {
+            if (auto button = weakButton.lock()) button->setTitle(localizedString("division.selector.abb", {code}));
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayRosterMovementsListController::viewWillAppear(bool animated) {
+    MarketsPlayMovementsListController::viewWillAppear(animated);
+    // The roster home keeps its bar (title and the way back).
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+} // namespace drovo

@@ -1,0 +1,281 @@
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayRosterReleasablePlayersUseCases::releasablePlayers(
+    const std::string& division, std::int64_t teamId) const {
+    using Players = std::vector<MarketsPlayReleasablePlayer>;
+    if (!rosterRepository) return rx::Observable<Players>::just(Players{});
+    auto players = playersRepository;
+    return rosterRepository->getRosterInfo(division, teamId)
+        .map([players](const std::optional<MarketsPlayRosterMarketInfo>& info) {
+            return players ? MarketsPlayReleasablePlayer::list(info, *players) : Players{};
+        })
+        .catchAndReturn(Players{});
+}
+
+MarketsPlayFreeAgentsShoppingCartButtonViewModel marketsPlayRosterReleaseButtonViewModel(std::int64_t count) {
+    MarketsPlayFreeAgentsShoppingCartButtonViewModel model(count);
+    model.containerColor = count == 0 ? assetColor("secondary").withAlpha(0.5) : assetColor("secondary");
+    model.contentColor = assetColor("onSecondary");
+    model.isCounterLabelHidden = count == 0;
+    return model;
+}
+
+struct MarketsPlayRosterReleasablePlayersViewModel::Outputs {
+    using Players = std::vector<MarketsPlayReleasablePlayer>;
+    rx::BehaviorRelay<std::optional<Players>> players{std::nullopt};
+    rx::BehaviorRelay<Rows> rows{Rows{}};
+    rx::PublishRelay<bool> activity;
+};
+
+MarketsPlayRosterReleasablePlayersViewModel::MarketsPlayRosterReleasablePlayersViewModel(
+    MarketsPlayRosterReleasablePlayersUseCases cases, std::shared_ptr<const MarketsLeagueRepository> league,
+    ui::StrongRouter<MarketsPlayRosterRoute> routes, std::string divisionCode, std::int64_t team)
+    : searchedText(std::optional<std::string>{}), selectedPlayers(MarketsPlayRosterReleaseSelection{}),
+      leagueRepository(std::move(league)), router(std::move(routes)), useCases(std::move(cases)),
+      division(std::move(divisionCode)), teamId(team), outputs_(std::make_shared<Outputs>()) {
+    using Players = Outputs::Players;
+    auto outputs = outputs_;
+    const auto loader = useCases;
+    const auto code = division;
+    refreshData.asObservable()
+        .flatMapLatest([outputs, loader, code, team](const rx::Void&) {
+            outputs->activity.accept(true);
+            return loader.releasablePlayers(code, team);
+        })
+        .subscribe([outputs](const Players& loaded) {
+            outputs->players.accept(loaded);
+            outputs->activity.accept(false);
+        })
+        .disposed(disposeBag_);
+
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    rx::combineLatest(outputs->players.asObservable().compactMap([](const std::optional<Players>& p) { return p; }),
+                      searchedText.asObservable(), selectedPlayers.asObservable())
+        .map([isVelandra, underAge](
+                 const std::tuple<Players, std::optional<std::string>, MarketsPlayRosterReleaseSelection>& input) {
+            const auto& [players, text, selection] = input;
+            Rows rows;
+            for (const auto& player : marketsPlayReleaseVisiblePlayers(players, text, isVelandra)) {
+                const bool ticked = std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& p) {
+                    return p.playerModel.id == player.playerModel.id;
+                });
+                rows.emplace_back(player.playerModel, isVelandra, ticked, underAge);
+            }
+            return rows;
+        })
+        .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
+        .disposed(disposeBag_);
+
+    // Ticking works by identifier: every entry of the player goes, or the
+    // loaded player comes in once.
+    auto selection = selectedPlayers;
+    selectedPlayerId.asObservable()
+        .subscribe([outputs, selection](const std::int64_t& id) {
+            auto chosen = selection.value();
+            const auto removed = std::erase_if(chosen, [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+            if (!removed) {
+                const auto loaded = outputs->players.value();
+                if (!loaded) return;
+                auto found = std::find_if(loaded->begin(), loaded->end(),
+                                          [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+                if (found == loaded->end()) return;
+                chosen.insert(*found);
+            }
+            selection.accept(std::move(chosen));
+        })
+        .disposed(disposeBag_);
+
+    auto navigation = router;
+    buttonTapped.asObservable()
+        .subscribe([selection, navigation, team](const rx::Void&) mutable {
+            navigation.trigger(MarketsPlayRosterRoute::release(selection, team));
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayRosterReleasablePlayersViewModel::~MarketsPlayRosterReleasablePlayersViewModel() = default;
+
+rx::Observable<MarketsPlayFreeAgentsShoppingCartButtonViewModel>
+MarketsPlayRosterReleasablePlayersViewModel::cartButtonViewModel() const {
+    return selectedPlayers.asObservable()
+        .map([](const MarketsPlayRosterReleaseSelection& s) {
+            return marketsPlayRosterReleaseButtonViewModel(static_cast<std::int64_t>(s.size()));
+        })
+        .observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayRosterReleasablePlayersViewModel::Rows> MarketsPlayRosterReleasablePlayersViewModel::dataSource()
+    const {
+    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterReleasablePlayersViewModel::emptyViewModel() const {
+    return outputs_->rows.asObservable()
+        .map([](const Rows& rows) {
+            return rows.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore disponibile", "markets_placeholder_cart", false}
+                                : MarketsPlayEmptyViewModel{"", "", true};
+        })
+        .observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isButtonEnabled() const {
+    return selectedPlayers.asObservable()
+        .map([](const MarketsPlayRosterReleaseSelection& s) { return !s.empty(); })
+        .observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::isSearchBarHidden() const {
+    return rx::Observable<bool>::just(false);
+}
+rx::Observable<bool> MarketsPlayRosterReleasablePlayersViewModel::showActivityIndicator() const {
+    return outputs_->activity.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleasablePlayersViewModel::toastMessage() const {
+    return rx::Observable<MarketsPlayRosterCartToast>::just(MarketsPlayRosterCartToast{});
+}
+
+// ---- screen
+
+struct MarketsPlayRosterReleasablePlayersController::State : ui::TableViewDataSource,
+                                                             ui::TableViewDelegate,
+                                                             ui::SearchBarDelegate {
+    MarketsPlayRosterReleasablePlayersViewModel::Rows rows;
+    rx::PublishRelay<std::int64_t> selected;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayRosterReleasablePlayersCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
+    }
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
+};
+
+MarketsPlayRosterReleasablePlayersController::MarketsPlayRosterReleasablePlayersController(
+    std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayRosterReleasablePlayersController::~MarketsPlayRosterReleasablePlayersController() = default;
+
+void MarketsPlayRosterReleasablePlayersController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = std::string(typeName) + ".";
+    searchContainer = std::make_shared<ui::View>(ui::Rect{16, 8, 300, 44});
+    searchContainer->accessibilityIdentifier = p + "searchContainer";
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 300, 44});
+    searchBar->accessibilityIdentifier = p + "searchBar";
+    searchContainer->addSubview(searchBar);
+    releaseButton = std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{330, 8, 44, 44});
+    releaseButton->accessibilityIdentifier = p + "releaseButton";
+    releaseButton->setImageName("markets_release_cart");
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 80;
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 60, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    root->addSubview(searchContainer);
+    root->addSubview(releaseButton);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    setView(root);
+}
+
+void MarketsPlayRosterReleasablePlayersController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    tableView->registerClass<MarketsPlayRosterReleasablePlayersCell>(MarketsPlayRosterReleasablePlayersCell::typeName);
+    tableView->contentInset.bottom = 20;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    searchBar->delegate = state_;
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
+}
+
+void MarketsPlayRosterReleasablePlayersController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
+    searchBar->layoutIfNeeded();
+}
+
+void MarketsPlayRosterReleasablePlayersController::viewWillAppear(bool animated) {
+    viewModel->refreshData.accept(rx::Void{});
+    BaseXIBController::viewWillAppear(animated);
+}
+
+void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
+    std::weak_ptr<ui::View> weakSearch = searchContainer;
+    viewModel->isSearchBarHidden()
+        .subscribe([weakSearch](bool hidden) {
+            if (auto search = weakSearch.lock()) search->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakButton = releaseButton;
+    viewModel->isButtonEnabled()
+        .subscribe([weakButton](bool enabled) {
+            if (auto button = weakButton.lock()) button->setEnabled(enabled);
+        })
+        .disposed(disposeBag);
+    viewModel->cartButtonViewModel()
+        .subscribe([weakButton](const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model) {
+            if (auto button = weakButton.lock()) button->configure(model);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource()
+        .subscribe([weakState, weakTable](const MarketsPlayRosterReleasablePlayersViewModel::Rows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    viewModel->toastMessage()
+        .subscribe([](const MarketsPlayRosterCartToast& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayRosterReleasablePlayersController::bindInputs() {
+    auto taps = viewModel->buttonTapped;
+    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    ui::reactive::text(searchBar).bind(viewModel->searchedText).disposed(disposeBag);
+    state_->selected.asObservable().bind(viewModel->selectedPlayerId).disposed(disposeBag);
+}
+
+} // namespace drovo

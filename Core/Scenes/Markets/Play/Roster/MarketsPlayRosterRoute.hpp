@@ -1,0 +1,92 @@
+#pragma once
+// The destinations of the roster market's screens: a team's operations, the
+// purchase and release carts over the lists' very selections, a team's or
+// player's movements, the roster-import page, a popup and the home (main).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+
+namespace drovo {
+
+class PopupViewModel;
+
+using MarketsPlayRosterPurchaseSelection = std::unordered_set<MarketsPlayGenericFreeAgent>;
+using MarketsPlayRosterReleaseSelection = std::unordered_set<MarketsPlayReleasablePlayer>;
+
+struct MarketsPlayRosterRoute {
+    enum class Kind { operations, cart, release, teamDetail, playerDetail, importWebView, popup, main };
+    Kind kind = Kind::main;
+    std::int64_t teamId = 0;
+    std::optional<rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection>> purchaseSelection;
+    std::optional<rx::BehaviorRelay<MarketsPlayRosterReleaseSelection>> releaseSelection;
+    std::optional<MarketsPlayMovementsResponse> response;
+    std::optional<MarketsTeam> team;
+    std::optional<MarketsPlayer> player;
+    MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements;
+    std::optional<fnd::URL> url;
+    std::shared_ptr<PopupViewModel> popupModel;
+
+    static MarketsPlayRosterRoute main() { return {}; }
+    static MarketsPlayRosterRoute operations(std::int64_t teamId) {
+        auto r = make(Kind::operations);
+        r.teamId = teamId;
+        return r;
+    }
+    static MarketsPlayRosterRoute cart(rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection, std::int64_t teamId) {
+        auto r = make(Kind::cart);
+        r.purchaseSelection = std::move(selection);
+        r.teamId = teamId;
+        return r;
+    }
+    static MarketsPlayRosterRoute release(rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
+                                          std::int64_t teamId) {
+        auto r = make(Kind::release);
+        r.releaseSelection = std::move(selection);
+        r.teamId = teamId;
+        return r;
+    }
+    static MarketsPlayRosterRoute teamDetail(MarketsPlayMovementsResponse response, MarketsTeam team,
+                                             MarketsPlayMovementsListType listType) {
+        auto r = make(Kind::teamDetail);
+        r.response = std::move(response);
+        r.team = std::move(team);
+        r.listType = listType;
+        return r;
+    }
+    static MarketsPlayRosterRoute playerDetail(MarketsPlayMovementsResponse response, MarketsPlayer player,
+                                               MarketsPlayMovementsListType listType) {
+        auto r = make(Kind::playerDetail);
+        r.response = std::move(response);
+        r.player = std::move(player);
+        r.listType = listType;
+        return r;
+    }
+    static MarketsPlayRosterRoute importWebView(fnd::URL url) {
+        auto r = make(Kind::importWebView);
+        r.url = std::move(url);
+        return r;
+    }
+    static MarketsPlayRosterRoute popup(std::shared_ptr<PopupViewModel> model) {
+        auto r = make(Kind::popup);
+        r.popupModel = std::move(model);
+        return r;
+    }
+
+private:
+    static MarketsPlayRosterRoute make(Kind kind) {
+        MarketsPlayRosterRoute r;
+        r.kind = kind;
+        return r;
+    }
+};
+
+} // namespace drovo

@@ -1,0 +1,154 @@
+#pragma once
+// The roster market's first tab: the division's teams, each with whether its
+// roster is complete, while the market may open (rosters shown, the user an
+// administrator, no other market of the division overlapping a start a
+// minute from now); the reason it may not otherwise. A team opens its
+// operations; the import button opens the configured roster-import page.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/UI/Color.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayRosterOpenStateRepository;
+
+enum class MarketsPlayRosterStateReason { overlap, notAdmin, hiddenRosters };
+
+struct CORE_EXPORT MarketsPlayRosterState {
+    bool isOpen = true;
+    // Why it is closed; none when open.
+    std::optional<MarketsPlayRosterStateReason> reason;
+
+    static MarketsPlayRosterState open() { return {}; }
+    static MarketsPlayRosterState closed(MarketsPlayRosterStateReason reason) { return {false, reason}; }
+    bool operator==(const MarketsPlayRosterState&) const = default;
+};
+
+struct CORE_EXPORT MarketsPlayRosterTeamsListCellViewModel {
+    std::int64_t teamId = 0;
+    // None when the team's logo address does not parse.
+    std::optional<fnd::URL> logoImageURL;
+    std::string teamName;
+    std::string managerName;
+    ui::Color rosterStateContainerBackgroundColor;
+    ui::Color rosterStateTextColor;
+    std::string rosterStateText;
+    bool operator==(const MarketsPlayRosterTeamsListCellViewModel&) const = default;
+};
+
+using MarketsPlayRosterRouter = ui::StrongRouter<MarketsPlayRosterRoute>;
+
+// Checks in order: hidden rosters, not an administrator (both at once, no
+// request), then the overlap check (a failure counts as an overlap).
+class CORE_EXPORT MarketsPlayRosterTeamsListGetMarketStateUseCase {
+public:
+    MarketsPlayRosterTeamsListGetMarketStateUseCase(std::shared_ptr<const MarketsUserRepository> userRepository,
+                                                    std::shared_ptr<MarketsPlayRosterOpenStateRepository> openRepository,
+                                                    std::shared_ptr<const MarketsLeagueRepository> leagueRepository);
+    rx::Observable<MarketsPlayRosterState> execute(const std::string& division) const;
+
+    const std::shared_ptr<const MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlayRosterOpenStateRepository> openRepository;
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+};
+
+// The division's teams by name: complete rosters "complete_roster" in
+// "greenAppleTwo" on its 20 %, others the incomplete text in "error" on "errorContainer".
+class CORE_EXPORT MarketsPlayRosterTeamsListGetTeamCellsUseCase {
+public:
+    explicit MarketsPlayRosterTeamsListGetTeamCellsUseCase(std::shared_ptr<const MarketsLeagueRepository> leagueRepository)
+        : leagueRepository(std::move(leagueRepository)) {}
+    std::vector<MarketsPlayRosterTeamsListCellViewModel> execute(const std::string& division) const;
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+};
+
+// Hidden when open; the reason's message over "markets_placeholder_cart" otherwise.
+class CORE_EXPORT MarketsPlayRosterTeamsListGetEmptyViewModelUseCase {
+public:
+    MarketsPlayEmptyViewModel execute(const MarketsPlayRosterState& state) const;
+};
+
+class CORE_EXPORT MarketsPlayRosterGetDivisionsUseCase {
+public:
+    explicit MarketsPlayRosterGetDivisionsUseCase(std::shared_ptr<const MarketsLeagueRepository> leagueRepository)
+        : leagueRepository(std::move(leagueRepository)) {}
+    std::vector<std::string> execute() const;
+    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
+};
+
+class CORE_EXPORT MarketsPlayRosterTeamsListOpenOperationsUseCase {
+public:
+    explicit MarketsPlayRosterTeamsListOpenOperationsUseCase(MarketsPlayRosterRouter router) : router(std::move(router)) {}
+    void execute(std::int64_t teamId);
+    MarketsPlayRosterRouter router;
+};
+
+class CORE_EXPORT MarketsPlayRosterTeamsListImportRosterUseCase {
+public:
+    MarketsPlayRosterTeamsListImportRosterUseCase(std::shared_ptr<const MarketsLeagueRepository> repository,
+                                                  MarketsPlayRosterRouter router)
+        : repository(std::move(repository)), router(std::move(router)) {}
+    // Opens the configured page with the league's alias in place of
+    // "[ALIAS-LEGA]"; nothing without an address or when it does not parse.
+    void execute();
+    // The page's address: the alias percent-encoded for the part of the
+    // address each placeholder stands in; none when the result does not parse.
+    static std::optional<fnd::URL> importURL(const std::string& configured, const std::string& alias);
+
+    const std::shared_ptr<const MarketsLeagueRepository> repository;
+    MarketsPlayRosterRouter router;
+};
+
+struct CORE_EXPORT MarketsPlayRosterTeamsListUseCases {
+    std::shared_ptr<MarketsPlayRosterTeamsListGetMarketStateUseCase> stateUseCase;
+    std::shared_ptr<MarketsPlayRosterTeamsListGetTeamCellsUseCase> teamCellsUseCase;
+    std::shared_ptr<MarketsPlayRosterTeamsListGetEmptyViewModelUseCase> emptyUseCase;
+    std::shared_ptr<MarketsPlayRosterGetDivisionsUseCase> divisionsUseCase;
+    std::shared_ptr<MarketsPlayRosterTeamsListOpenOperationsUseCase> operationsUseCase;
+    std::shared_ptr<MarketsPlayRosterTeamsListImportRosterUseCase> importUseCase;
+};
+
+class CORE_EXPORT MarketsPlayRosterTeamsListViewModel {
+public:
+    using Cells = std::vector<MarketsPlayRosterTeamsListCellViewModel>;
+    // Nothing runs until `refreshData` emits.
+    MarketsPlayRosterTeamsListViewModel(rx::BehaviorRelay<std::string> selectedDivision,
+                                        MarketsPlayRosterTeamsListUseCases useCases);
+    ~MarketsPlayRosterTeamsListViewModel();
+    MarketsPlayRosterTeamsListViewModel(const MarketsPlayRosterTeamsListViewModel&) = delete;
+    MarketsPlayRosterTeamsListViewModel& operator=(const MarketsPlayRosterTeamsListViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<rx::Void>& importRoster() const;
+    rx::PublishRelay<rx::Void>& refreshData() const;
+    rx::PublishRelay<std::int64_t>& selectedTeamId() const;
+
+    // Outputs (main thread, latest value replayed).
+    rx::Observable<Cells> dataSource() const;
+    const std::vector<std::string>& divisions() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    bool showDivisionSelector() const;
+
+    // Dependencies.
+    rx::BehaviorRelay<std::string>& selectedDivision() const;
+    const MarketsPlayRosterTeamsListUseCases& useCases() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
