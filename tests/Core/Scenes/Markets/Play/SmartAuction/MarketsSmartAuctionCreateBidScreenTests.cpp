@@ -24,6 +24,7 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/TableView.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
