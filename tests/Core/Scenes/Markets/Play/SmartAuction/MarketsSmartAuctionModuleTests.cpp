@@ -703,7 +703,8 @@ TEST_F(MarketsSmartAuctionModuleTest, ATeamDetailOfTwoPagesShowsPageOneThenPageT
     firstPage->auct = std::vector<MarketsPlaySmartAuctionClosedDTO>{record("a1", 10, 30), record("a2", 20, 12)};
     firstPage->lstid = "c2";
     const std::string teamPath = "/ms/market/v1/smartauction/purchases/closed/team/A/m1/1";
-    answer(teamPath + "?lastId=c2", R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500"}]})");
+    answer(teamPath + "?lastId=c2",
+           R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500","del":true}]})");
     coordinator->trigger(MarketsPlaySmartAuctionRoute::teamDetail(firstPage, *DefaultMarketsLeagueRepository().team(1),
                                                                    MarketsPlaySmartAuctionMovementsListType::auctions));
     settle();
@@ -727,10 +728,22 @@ TEST_F(MarketsSmartAuctionModuleTest, ATeamDetailOfTwoPagesShowsPageOneThenPageT
         settle(0.1);
         return bids().size() == 3;
     }));
-    EXPECT_EQ(bids(), (std::vector<std::string>{"Rossi 30", "Bianchi 12", "Rossi 5"})) << "page two after page one";
+    EXPECT_EQ(bids(), (std::vector<std::string>{"Rossi 30", "Bianchi 12", "Rossi Annullata dall'admin"}))
+        << "page two after page one";
     const auto asked = requestsTo(teamPath);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].query, "lastId=c2");
+
+    // The cancelled auction still opens its closed detail.
+    const std::string closedPath = "/ms/market/v1/smartauction/action/closed/detail/A/m1/a3";
+    answer(closedPath, R"({"auct":{"id":"a3","pid":10,"tid":1,"cost":5,"del":true},"bids":[]})");
+    ASSERT_TRUE(table->tapRow({0, 2}));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
+                   navigation->presentedViewController()) != nullptr;
+    }));
+    EXPECT_EQ(requestsTo(closedPath).size(), 1u);
     leave();
 }
 
