@@ -61,9 +61,11 @@ void BM_SmartAuctionMovementRows1000(benchmark::State& state) {
         std::vector<fnd::Value> values;
         for (auto& record : drovo::marketsPlayMovementRecords(records)) values.push_back(std::move(record.json));
         std::vector<drovo::MarketsPlayMovementCellViewModel> built;
+        // As the list does: the league's under-age limit once per rebuild.
+        const auto limit = league.underLimit();
         for (const auto& [movement, winner] : drovo::marketsMovementsWithWinners(values, "eDate", players, league, user))
             built.emplace_back(movement, winner, drovo::MarketsPlayMovementsListType::movements, deleteRelay,
-                               drovo::MarketsPlayGenericState::running, drovo::MarketsType::smartAuction, league.underLimit());
+                               drovo::MarketsPlayGenericState::running, drovo::MarketsType::smartAuction, limit);
         rows = built.size();
         benchmark::DoNotOptimize(built);
     }

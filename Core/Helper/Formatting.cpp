@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "Platform/Foundation/Calendar.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
@@ -11,8 +12,19 @@
 namespace drovo {
 
 std::string dateString(const fnd::Date& date, const std::string& pattern, const fnd::TimeZone& timeZone) {
-    fnd::DateFormatter formatter(pattern, timeZone, fnd::Locale::posix());
-    return formatter.string(date);
+    // Building a formatter costs far more than using one (a list writes a date
+    // per row): each thread keeps the few it used last.
+    struct Kept {
+        std::string pattern;
+        fnd::TimeZone timeZone;
+        fnd::DateFormatter formatter;
+    };
+    thread_local std::vector<Kept> kept;
+    for (const auto& entry : kept)
+        if (entry.pattern == pattern && entry.timeZone == timeZone) return entry.formatter.string(date);
+    if (kept.size() >= 8) kept.erase(kept.begin());
+    kept.push_back(Kept{pattern, timeZone, fnd::DateFormatter(pattern, timeZone, fnd::Locale::posix())});
+    return kept.back().formatter.string(date);
 }
 
 std::string toUTCString(const fnd::Date& date, DateFormat format) {

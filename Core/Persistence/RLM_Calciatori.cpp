@@ -5,6 +5,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -65,16 +66,22 @@ double RLM_Calciatori::averageFantasyVote() const {
     return s == 3 ? mfvI() : s == 2 ? mfvA() : mfv();
 }
 
-std::int64_t RLM_Calciatori::price(bool velandra) const {
+double storedPlayerPriceBudget() {
     double budget = 1000;
     if (auto options = RLM_DrovoOpzioni::current())
         if (auto rosters = options->opzioni_rose()) budget = static_cast<double>(rosters->crediti());
-    double x = (budget / 1000.0) * static_cast<double>(velandra ? xev_ma() : xev_f());
+    return budget;
+}
+
+std::int64_t storedPlayerPrice(const RLM_Calciatori& player, bool velandra, double budget) {
+    double x = (budget / 1000.0) * static_cast<double>(velandra ? player.xev_ma() : player.xev_f());
     // Exact halves go toward zero: step one unit in the last place toward zero, then round half away.
     double nudged = std::nextafter(x, 0.0);
     auto rounded = static_cast<std::int64_t>(std::round(nudged));
     return rounded > 1 ? rounded : 1;
 }
+
+std::int64_t RLM_Calciatori::price(bool velandra) const { return storedPlayerPrice(*this, velandra, storedPlayerPriceBudget()); }
 
 std::string RLM_Calciatori::imageURL() const {
     return ConfigurationValues::shared().string(ConfigurationKey::campioncini) + "/" + img() + ".png?" + v();

@@ -2,10 +2,19 @@
 
 #include "Core/Scenes/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItemService.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesModule.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRosterService.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ViewController.hpp"
 
@@ -68,6 +77,112 @@ AnnouncementsCenterOpenSealedBidUseCase::execute(const Announcement& announcemen
         });
 }
 
+// ---- closed smart auction
+
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
+AnnouncementsCenterSmartAuctionRepository::closedDetail(const std::string& division, const std::string& marketId,
+                                                        const std::string& auctionId) const {
+    return MarketsPlaySmartAuctionClosedDetailService(division, marketId, auctionId)
+        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+}
+
+AnnouncementsCenterGetAuctionUseCase::AnnouncementsCenterGetAuctionUseCase(
+    std::shared_ptr<const AnnouncementsCenterSmartAuctionRepository> repository)
+    : repository(std::move(repository)) {}
+
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
+AnnouncementsCenterGetAuctionUseCase::execute(const Announcement& announcement) const {
+    using Detail = fnd::Result<MarketsPlaySmartAuctionClosedDetail>;
+    const auto& meta = announcement.metaData;
+    std::weak_ptr<const AnnouncementsCenterGetAuctionUseCase> weak = weak_from_this();
+    return repository->closedDetail(meta.division, meta.marketId, meta.auctionId)
+        .map([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>& result) -> Detail {
+            if (!weak.lock()) return announcementsCenterGenericError();
+            if (result.isFailure()) return result.error();
+            return MarketsPlaySmartAuctionClosedDetail(result.value());
+        });
+}
+
+AnnouncementsCenterGetAuctionDetailControllerUseCase::AnnouncementsCenterGetAuctionDetailControllerUseCase(
+    std::shared_ptr<MarketsLeagueRepository> leagueRepository, std::shared_ptr<MarketsPlayRepository> playersRepository,
+    std::shared_ptr<MarketsUserRepository> userRepository)
+    : leagueRepository(std::move(leagueRepository)), playersRepository(std::move(playersRepository)),
+      userRepository(std::move(userRepository)) {}
+
+std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
+AnnouncementsCenterGetAuctionDetailControllerUseCase::execute(const MarketsPlaySmartAuctionClosedDetail& detail) const {
+    return makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(detail, leagueRepository, userRepository,
+                                                                      playersRepository);
+}
+
+AnnouncementsCenterOpenAuctionUseCase::AnnouncementsCenterOpenAuctionUseCase(
+    std::shared_ptr<AnnouncementsCenterGetAuctionUseCase> getAuctionUseCase,
+    std::shared_ptr<AnnouncementsCenterGetAuctionDetailControllerUseCase> getControllerUseCase)
+    : getAuctionUseCase(std::move(getAuctionUseCase)), getControllerUseCase(std::move(getControllerUseCase)) {}
+
+rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>>
+AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement) const {
+    using Screen = fnd::Result<std::shared_ptr<ui::ViewController>>;
+    std::weak_ptr<const AnnouncementsCenterOpenAuctionUseCase> weak = weak_from_this();
+    return getAuctionUseCase->execute(announcement)
+        .map([weak](const fnd::Result<MarketsPlaySmartAuctionClosedDetail>& result) -> Screen {
+            if (result.isFailure()) return result.error();
+            auto self = weak.lock();
+            if (!self || !self->getControllerUseCase) return announcementsCenterGenericError();
+            // The detail slides up over the full screen by itself.
+            return std::static_pointer_cast<ui::ViewController>(
+                std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
+                    self->getControllerUseCase->execute(result.value())));
+        });
+}
+
+// ---- hidden-releases market
+
+rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>>
+AnnouncementsCenterHiddenReleasesRepository::item(const Announcement& announcement) const {
+    using Item = fnd::Result<MarketsPlayHiddenReleasesItem>;
+    return MarketsPlayHiddenReleasesItemService(announcement.metaData.division, announcement.metaData.marketId)
+        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlayHiddenReleasesItemDTO>& result) -> Item {
+            if (result.isFailure()) return result.error();
+            return MarketsPlayHiddenReleasesItem(result.value());
+        });
+}
+
+std::shared_ptr<MarketsPlayHiddenReleasesCoordinator> AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase::execute(
+    const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayHiddenReleasesItem& item) const {
+    // This market's roster: its own division and identifier.
+    auto roster = std::make_shared<MarketsPlayRosterRepository>(
+        std::make_shared<const MarketsPlayHiddenReleasesRosterService>(item.division, item.id));
+    auto container = std::make_shared<MarketsPlayHiddenReleasesDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayHiddenReleasesRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
+        std::move(roster), std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
+    return std::make_shared<MarketsPlayHiddenReleasesCoordinator>(navigationController, std::move(container));
+}
+
+AnnouncementsCenterOpenHiddenReleasesUseCase::AnnouncementsCenterOpenHiddenReleasesUseCase(
+    std::shared_ptr<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase> getCoordinatorUseCase,
+    std::shared_ptr<const AnnouncementsCenterHiddenReleasesRepository> repository)
+    : getCoordinatorUseCase(std::move(getCoordinatorUseCase)), repository(std::move(repository)) {}
+
+rx::Observable<fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>>
+AnnouncementsCenterOpenHiddenReleasesUseCase::execute(const Announcement& announcement,
+                                                      std::shared_ptr<ui::NavigationController> navigationController) const {
+    using Coordinator = fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>;
+    std::weak_ptr<const AnnouncementsCenterOpenHiddenReleasesUseCase> weak = weak_from_this();
+    // The stack is held weakly: the inbox may be gone when the market arrives.
+    std::weak_ptr<ui::NavigationController> stack = navigationController;
+    return repository->item(announcement)
+        .map([weak, stack](const fnd::Result<MarketsPlayHiddenReleasesItem>& result) -> Coordinator {
+            if (result.isFailure()) return result.error();
+            auto self = weak.lock();
+            auto navigation = stack.lock();
+            if (!self || !self->getCoordinatorUseCase || !navigation) return announcementsCenterGenericError();
+            return self->getCoordinatorUseCase->execute(navigation, result.value());
+        });
+}
+
 std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOnMessageUseCase::make() {
     auto bundle = std::make_shared<AnnouncementsCenterTapOnMessageUseCase>();
     MarketsPlayMovementDetailUseCases bidDetail{std::make_shared<DefaultMarketsLeagueRepository>(),
@@ -77,6 +192,14 @@ std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOn
         std::make_shared<AnnouncementsCenterGetSealedBidUseCase>(std::make_shared<AnnouncementsCenterSealedBidRepository>(),
                                                                  std::move(bidDetail)),
         std::make_shared<AnnouncementsCenterGetSealedBidDetailControllerUseCase>());
+    bundle->auctionUseCase = std::make_shared<AnnouncementsCenterOpenAuctionUseCase>(
+        std::make_shared<AnnouncementsCenterGetAuctionUseCase>(std::make_shared<AnnouncementsCenterSmartAuctionRepository>()),
+        std::make_shared<AnnouncementsCenterGetAuctionDetailControllerUseCase>(std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                                               std::make_shared<RealmMarketsPlayRepository>(),
+                                                                               std::make_shared<DefaultMarketsUserRepository>()));
+    bundle->hiddenReleasesUseCase = std::make_shared<AnnouncementsCenterOpenHiddenReleasesUseCase>(
+        std::make_shared<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase>(),
+        std::make_shared<AnnouncementsCenterHiddenReleasesRepository>());
     return bundle;
 }
 

@@ -13,14 +13,23 @@
 #include "Platform/Rx/Forward.hpp"
 
 namespace ui {
+class NavigationController;
 class ViewController;
-}
+} // namespace ui
 
 namespace drovo {
 
 struct Announcement;
+class MarketsLeagueRepository;
+class MarketsPlayHiddenReleasesCoordinator;
+struct MarketsPlayHiddenReleasesItem;
+class MarketsPlayRepository;
 struct MarketsPlaySealedBidMovementDetail;
 struct MarketsPlaySealedBidMovementDetailDTO;
+struct MarketsPlaySmartAuctionClosedDetail;
+struct MarketsPlaySmartAuctionClosedDetailDTO;
+class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
+class MarketsUserRepository;
 
 // The error of a step whose opener or use case went away, or of a reply that
 // cannot be shown.
@@ -66,10 +75,90 @@ public:
     std::shared_ptr<AnnouncementsCenterGetSealedBidDetailControllerUseCase> getControllerUseCase;
 };
 
+// ---- a closed smart auction: its detail, presented over the inbox
+
+class CORE_EXPORT AnnouncementsCenterSmartAuctionRepository {
+public:
+    virtual ~AnnouncementsCenterSmartAuctionRepository() = default;
+    // The ended auction with its offers (markets back-end), delivered on the main queue.
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
+    closedDetail(const std::string& division, const std::string& marketId, const std::string& auctionId) const;
+};
+
+class CORE_EXPORT AnnouncementsCenterGetAuctionUseCase
+    : public std::enable_shared_from_this<AnnouncementsCenterGetAuctionUseCase> {
+public:
+    explicit AnnouncementsCenterGetAuctionUseCase(std::shared_ptr<const AnnouncementsCenterSmartAuctionRepository> repository);
+    // The message's auction ("IdAsta") of its division and market, read as the market's screens read it.
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> execute(const Announcement& announcement) const;
+
+    std::shared_ptr<const AnnouncementsCenterSmartAuctionRepository> repository;
+};
+
+class CORE_EXPORT AnnouncementsCenterGetAuctionDetailControllerUseCase {
+public:
+    AnnouncementsCenterGetAuctionDetailControllerUseCase(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                                         std::shared_ptr<MarketsPlayRepository> playersRepository,
+                                                         std::shared_ptr<MarketsUserRepository> userRepository);
+    virtual ~AnnouncementsCenterGetAuctionDetailControllerUseCase() = default;
+    // The closed-auction detail's model, in the league's role mode.
+    virtual std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
+    execute(const MarketsPlaySmartAuctionClosedDetail& detail) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+};
+
+class CORE_EXPORT AnnouncementsCenterOpenAuctionUseCase
+    : public std::enable_shared_from_this<AnnouncementsCenterOpenAuctionUseCase> {
+public:
+    AnnouncementsCenterOpenAuctionUseCase(std::shared_ptr<AnnouncementsCenterGetAuctionUseCase> getAuctionUseCase,
+                                          std::shared_ptr<AnnouncementsCenterGetAuctionDetailControllerUseCase> getControllerUseCase);
+    // The closed-auction detail screen to present.
+    rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>> execute(const Announcement& announcement) const;
+
+    std::shared_ptr<AnnouncementsCenterGetAuctionUseCase> getAuctionUseCase;
+    std::shared_ptr<AnnouncementsCenterGetAuctionDetailControllerUseCase> getControllerUseCase;
+};
+
+// ---- a hidden-releases market: its module, on the inbox's stack
+
+class CORE_EXPORT AnnouncementsCenterHiddenReleasesRepository {
+public:
+    virtual ~AnnouncementsCenterHiddenReleasesRepository() = default;
+    // The market of the message's division and market, delivered on the main queue.
+    virtual rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>> item(const Announcement& announcement) const;
+};
+
+class CORE_EXPORT AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase {
+public:
+    virtual ~AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase() = default;
+    // The market's coordinator over fresh repositories, rooted at the stack, no route taken yet.
+    virtual std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>
+    execute(const std::shared_ptr<ui::NavigationController>& navigationController,
+            const MarketsPlayHiddenReleasesItem& item) const;
+};
+
+class CORE_EXPORT AnnouncementsCenterOpenHiddenReleasesUseCase
+    : public std::enable_shared_from_this<AnnouncementsCenterOpenHiddenReleasesUseCase> {
+public:
+    AnnouncementsCenterOpenHiddenReleasesUseCase(
+        std::shared_ptr<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase> getCoordinatorUseCase,
+        std::shared_ptr<const AnnouncementsCenterHiddenReleasesRepository> repository);
+    rx::Observable<fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>>
+    execute(const Announcement& announcement, std::shared_ptr<ui::NavigationController> navigationController) const;
+
+    std::shared_ptr<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase> getCoordinatorUseCase;
+    std::shared_ptr<const AnnouncementsCenterHiddenReleasesRepository> repository;
+};
+
 // The bundle the inbox's view model routes taps to. An opener left empty
 // opens nothing.
 struct AnnouncementsCenterTapOnMessageUseCase {
     std::shared_ptr<AnnouncementsCenterOpenSealedBidUseCase> sealedBidUseCase;
+    std::shared_ptr<AnnouncementsCenterOpenAuctionUseCase> auctionUseCase;
+    std::shared_ptr<AnnouncementsCenterOpenHiddenReleasesUseCase> hiddenReleasesUseCase;
 
     // A fresh bundle over new markets repositories, as every opening of the inbox builds it.
     CORE_EXPORT static std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> make();

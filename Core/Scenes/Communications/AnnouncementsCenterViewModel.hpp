@@ -1,6 +1,8 @@
 #pragma once
 // The inbox's model: a tap on a message of a market kind opens what it names
-// (the sealed-bid purchase detail, pushed on the inbox's stack), with the
+// (the sealed-bid purchase detail pushed on the inbox's stack, the closed
+// smart auction presented over it, the hidden-releases market's module on
+// its stack), with the
 // loading overlay up while the item loads and an error toast (the markets
 // text) when it fails. Other kinds open nothing. A tap still loading when the
 // model goes away takes its overlay down with it.
@@ -55,8 +57,9 @@ public:
     // The inbox screen; set by whoever builds it.
     std::weak_ptr<ui::ViewController> referenceController;
 
-private:
     struct State;
+
+private:
     std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> useCase_;
     std::shared_ptr<State> state_;
 };

@@ -1,7 +1,11 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayerStored.hpp"
+
+#include <unordered_map>
 
 namespace drovo {
 
@@ -25,9 +29,13 @@ std::vector<std::optional<MarketsPlayer>> RealmMarketsPlayRepository::players(co
     std::vector<std::optional<MarketsPlayer>> out(ids.size());
     auto realm = RealmManager::shared().realm();
     if (!realm) return out;
+    // One query for all of them (its rows are read together) and the league's credits once for every price.
+    const double budget = storedPlayerPriceBudget();
+    std::unordered_map<std::int64_t, MarketsPlayer> found;
+    for (const auto& stored : RLM_Calciatori::players(ids, realm))
+        if (stored) found.emplace(stored->id(), marketsPlayerFromStored(*stored, budget));
     for (std::size_t i = 0; i < ids.size(); ++i)
-        if (auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(ids[i])))
-            out[i] = MarketsPlayer::fromRealmPlayer(*stored);
+        if (auto player = found.find(ids[i]); player != found.end()) out[i] = player->second;
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayerStored.hpp"
 
 namespace drovo {
 
@@ -27,6 +29,10 @@ std::optional<std::string> marketsPlayerClassicKey(const MarketsPlayer& player) 
 } // namespace
 
 MarketsPlayer MarketsPlayer::fromRealmPlayer(const RLM_Calciatori& p) {
+    return marketsPlayerFromStored(p, storedPlayerPriceBudget());
+}
+
+MarketsPlayer marketsPlayerFromStored(const RLM_Calciatori& p, double priceBudget) {
     return MarketsPlayer{p.id(),
                          p.n(),
                          p.e(),
@@ -36,7 +42,8 @@ MarketsPlayer MarketsPlayer::fromRealmPlayer(const RLM_Calciatori& p) {
                          p.roles(false),
                          p.roles(true),
                          {{LeagueType::classic, p.ca_f()}, {LeagueType::velandra, p.ca_ma()}},
-                         {{LeagueType::classic, p.price(false)}, {LeagueType::velandra, p.price(true)}},
+                         {{LeagueType::classic, storedPlayerPrice(p, false, priceBudget)},
+                          {LeagueType::velandra, storedPlayerPrice(p, true, priceBudget)}},
                          p.imageURL()};
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/DateFormatter.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <unordered_map>
 
@@ -26,6 +27,30 @@ std::string marketsMovementsListWord(MarketsPlayMovementsListType type, bool hid
 
 namespace {
 
+// "yyyyMMddHHmmss" in UTC read directly: asking the formatter to parse costs
+// far more than the rest of a row. Anything but a valid date of fourteen
+// digits is left to the formatter.
+std::optional<fnd::Date> marketsMovementCompactUTCDate(const std::string& text) {
+    if (text.size() != 14) return std::nullopt;
+    int digits[14];
+    for (std::size_t i = 0; i < 14; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        digits[i] = text[i] - '0';
+    }
+    auto number = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) value = value * 10 + digits[i];
+        return value;
+    };
+    const std::chrono::year_month_day day{std::chrono::year{number(0, 4)},
+                                          std::chrono::month{static_cast<unsigned>(number(4, 2))},
+                                          std::chrono::day{static_cast<unsigned>(number(6, 2))}};
+    const int hour = number(8, 2), minute = number(10, 2), second = number(12, 2);
+    if (!day.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    const auto days = std::chrono::sys_days(day).time_since_epoch().count();
+    return fnd::Date::fromTimeIntervalSince1970(static_cast<double>(days) * 86400.0 + hour * 3600.0 + minute * 60.0 + second);
+}
+
 // One formatter serves a whole page: building one per record is most of a rebuild's time.
 MarketsPlayMovement readMovement(const fnd::Value& record, const std::string& dateKey,
                                  std::optional<fnd::DateFormatter>& formatter) {
@@ -36,8 +61,12 @@ MarketsPlayMovement readMovement(const fnd::Value& record, const std::string& da
     movement.winningBid = marketsMovementInteger(record, "cost").value_or(0);
     movement.endingDate = fnd::Date::now();
     if (const auto* date = record.find(dateKey); date && date->asString()) {
-        if (!formatter) formatter.emplace("yyyyMMddHHmmss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
-        if (auto read = formatter->date(*date->asString())) movement.endingDate = *read;
+        if (auto fast = marketsMovementCompactUTCDate(*date->asString())) {
+            movement.endingDate = *fast;
+        } else {
+            if (!formatter) formatter.emplace("yyyyMMddHHmmss", fnd::TimeZone::utc(), fnd::Locale("en_US_POSIX"));
+            if (auto read = formatter->date(*date->asString())) movement.endingDate = *read;
+        }
     }
     if (const auto* deleted = record.find("del")) movement.isDeleted = deleted->asBool().value_or(false);
     return movement;

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
@@ -83,6 +84,11 @@ void MarketsPlayCreateBidController::bindOutputs() {
     if (auto l = xevpLabel.lock()) l->setText(header.xevp);
 
     if (auto view = bidView.lock()) view->configure(viewModel->bidViewModel());
+    if (auto view = releasePromiseView.lock()) {
+        view->setHidden(viewModel->isReleasePromiseViewHidden());
+        view->setUserInteractionEnabled(viewModel->isReleasePromiseViewActive());
+        if (auto model = viewModel->releasePromiseViewModel()) view->configure(model);
+    }
     if (auto view = autoBidView.lock()) {
         view->setHidden(viewModel->isAutoBidViewHidden());
         if (auto model = viewModel->autoBidViewModel()) view->configure(model);
@@ -149,7 +155,9 @@ void MarketsPlayCreateBidController::registerLayout() {
                 createBidOutlet<LabelLarge>(content, "endDateDescriptionLabel", {16, 280, 170, 20});
             owner.endDateLabel = createBidOutlet<LabelLarge>(content, "endDateLabel", {190, 280, 184, 20});
             owner.bidView = createBidOutlet<MarketsPlayBidView>(content, "bidView", {16, 312, 358, 140});
-            owner.autoBidView = createBidOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 464, 358, 140});
+            owner.releasePromiseView =
+                createBidOutlet<MarketsPlayReleasePromiseView>(content, "releasePromiseView", {16, 464, 358, 120});
+            owner.autoBidView = createBidOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 596, 358, 140});
             auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
             confirm->accessibilityIdentifier = std::string(typeName) + ".button";
             root->addSubview(confirm);

@@ -20,6 +20,7 @@ namespace drovo {
 class LabelLarge;
 class MarketsPlayAutoBidView;
 class MarketsPlayBidView;
+class MarketsPlayReleasePromiseView;
 class MarketsPlayCreateBidViewModel;
 class MarketsPlayUnderView;
 class PrimaryLargeWithShadowButton;
@@ -60,6 +61,7 @@ public:
     std::weak_ptr<LabelLarge> endDateDescriptionLabel;
     std::weak_ptr<LabelLarge> endDateLabel;
     std::weak_ptr<MarketsPlayBidView> bidView;
+    std::weak_ptr<MarketsPlayReleasePromiseView> releasePromiseView;
     std::weak_ptr<MarketsPlayAutoBidView> autoBidView;
     std::weak_ptr<PrimaryLargeWithShadowButton> button;
     std::weak_ptr<ui::Button> closeButton;

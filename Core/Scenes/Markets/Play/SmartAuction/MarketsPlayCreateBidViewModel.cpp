@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -72,6 +73,7 @@ struct MarketsPlayCreateBidViewModel::Impl : std::enable_shared_from_this<Impl> 
     rx::BehaviorRelay<bool> isSending{false};
     rx::PublishRelay<bool> activity;
     std::optional<MarketsPlayUnderViewModel> underViewModel;
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel;
     const MarketsPlayCreateBidUseCases useCases;
     const MarketsPlaySmartAuctionCreateResultRelay resultRelay;
     MarketsPlaySmartAuctionBidRouter router;
@@ -164,6 +166,11 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
 
     const auto limit = s.useCases.leagueRepository ? s.useCases.leagueRepository->underLimit() : std::nullopt;
     if (limit && *limit >= freeAgent.age) s.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+    if (!s.isReleasePromiseViewHidden) {
+        s.releasePromiseViewModel =
+            std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
+        s.releasePromiseViewModel->addPlayerTapped().asObservable().bind(s.addReleasePlayerTapped).disposed(s.disposeBag);
+    }
 
     const auto autoBidError = s.autoBidViewModel ? s.autoBidViewModel->error()
                                                  : rx::Observable<MarketsPlayBidError>::just(MarketsPlayBidError::none);
@@ -232,6 +239,9 @@ const MarketsPlayCreateBidHeaderViewModel& MarketsPlayCreateBidViewModel::header
 bool MarketsPlayCreateBidViewModel::isAutoBidViewHidden() const { return impl_->isAutoBidViewHidden; }
 rx::Driver<bool> MarketsPlayCreateBidViewModel::isButtonEnabled() const { return impl_->isButtonEnabled; }
 bool MarketsPlayCreateBidViewModel::isReleasePromiseViewHidden() const { return impl_->isReleasePromiseViewHidden; }
+std::shared_ptr<MarketsPlayReleasePromiseViewModel> MarketsPlayCreateBidViewModel::releasePromiseViewModel() const {
+    return impl_->releasePromiseViewModel;
+}
 rx::Driver<bool> MarketsPlayCreateBidViewModel::showActivityIndicator() const {
     return impl_->activity.asObservable().asDriver(false);
 }

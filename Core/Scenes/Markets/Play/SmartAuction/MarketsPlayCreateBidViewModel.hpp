@@ -21,6 +21,7 @@ namespace drovo {
 struct MarketsPlaySmartAuctionItem;
 class MarketsPlayBidViewModel;
 class MarketsPlayAutoBidViewModel;
+class MarketsPlayReleasePromiseViewModel;
 
 // The player on top of the create-bid screen and the sealed-bid offer.
 struct CORE_EXPORT MarketsPlayCreateBidHeaderViewModel {
@@ -69,6 +70,8 @@ public:
     virtual bool isReleasePromiseViewHidden() const = 0;
     virtual rx::Driver<bool> showActivityIndicator() const = 0;
     virtual std::optional<MarketsPlayUnderViewModel> underViewModel() const = 0;
+    // The promise box over `selectedPlayerToRelease`; none when the market takes no promises.
+    virtual std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const { return nullptr; }
 };
 
 class MarketsPlayCreateBidViewModelDependencies {
@@ -107,6 +110,7 @@ public:
     bool isReleasePromiseViewHidden() const override;
     rx::Driver<bool> showActivityIndicator() const override;
     std::optional<MarketsPlayUnderViewModel> underViewModel() const override;
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const override;
 
     const MarketsPlayCreateBidUseCases& useCases() const override;
 

@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidCoordinator.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
@@ -78,9 +80,14 @@ ui::Transition MarketsPlaySmartAuctionBidCoordinator::prepareTransition(MarketsP
         auto model = diContainer->makeRaiseViewModel(*route.raising, weakRouter());
         return ui::Transition::set({std::make_shared<MarketsPlaySmartAuctionRaiseController>(std::move(model))});
     }
-    case K::addReleasePlayer:
-        // The release-promise picker is not built yet: nothing opens.
-        return ui::Transition::none();
+    case K::addReleasePlayer: {
+        // The picker writes its choice into the bid screen's own relay.
+        if (!route.selectedPlayerToRelease) return ui::Transition::none();
+        auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
+            std::move(route.releasablePlayers), *route.selectedPlayerToRelease, diContainer->isVelandra(),
+            MarketsType::smartAuction);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(std::move(model)));
+    }
     case K::dismiss:
         // The whole flow, picker included: its presenter ends the presentation.
         if (auto presenter = rootViewController()->presentingViewController()) presenter->dismiss(true);

@@ -1,16 +1,28 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSwipeActions.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
@@ -43,9 +55,8 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     favouriteButton = runningListOutlet<ui::Button>(content, typeName, "favouriteButton", {350, 30, 28, 28});
     placeholderLabel = runningListOutlet<ui::Label>(content, typeName, "placeholderLabel", {16, 30, 358, 28});
     placeholderLabel->setText("Nessuna asta seguita");
-    favouriteButton->addAction(ui::ControlEvent::touchUpInside, [this](ui::Control&) {
-        if (model_ && onFavouriteTap) onFavouriteTap(model_->auctionId, model_->isFavourite);
-    });
+    // Following is the row's swipe; the star stays out of sight.
+    favouriteButton->setHidden(true);
 }
 
 MarketsPlaySmartAuctionListCell::~MarketsPlaySmartAuctionListCell() = default;
@@ -61,7 +72,7 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     model_ = row.model;
     const bool placeholder = !row.model;
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{
-             playerView, playerNameLabel, teamAbbreviationLabel, endingTimeLabel, winningBidContainer, favouriteButton})
+             playerView, playerNameLabel, teamAbbreviationLabel, endingTimeLabel, winningBidContainer})
         view->setHidden(placeholder);
     placeholderLabel->setHidden(!placeholder);
     if (placeholder) {
@@ -79,15 +90,36 @@ void MarketsPlaySmartAuctionListCell::configure(const MarketsPlaySmartAuctionLis
     winningTeamNameLabel->textColor = model.winningBidContentColor;
     winningBidLabel->setText(model.winningBidValue);
     winningBidLabel->textColor = model.winningBidContentColor;
-    favouriteButton->setImage(ui::Image::named(model.isFavourite ? "markets_play_star_fill_icon" : "markets_play_star_icon"));
-    favouriteButton->setSelected(model.isFavourite);
     underView->setHidden(!model.underViewModel);
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
-struct MarketsPlaySmartAuctionListController::Rows : ui::TableViewDataSource, ui::TableViewDelegate {
+namespace {
+
+// The swipe's image redrawn to fit a 30-point box, keeping its proportions.
+ui::ImagePtr runningListSwipeImage(const std::string& name) {
+    auto image = ui::Image::named(name);
+    if (!image) return nullptr;
+    const auto size = image->size();
+    if (size.width <= 0 || size.height <= 0) return image;
+    const double box = 30;
+    const double factor = size.height * box / size.width <= box ? box / size.width : box / size.height;
+    return std::make_shared<ui::Image>(image->name(), ui::Size{size.width * factor, size.height * factor}, image->scale());
+}
+
+} // namespace
+
+struct MarketsPlaySmartAuctionListController::Rows : ui::TableViewDataSource,
+                                                     ui::TableViewDelegate,
+                                                     ui::TableViewSwipeActionsDelegate,
+                                                     ui::SearchBarDelegate {
     std::vector<MarketsPlaySmartAuctionListSection> sections;
     std::weak_ptr<MarketsPlaySmartAuctionListViewModel> model;
+    fnd::NotificationCenter::ObserverToken becameActive;
+
+    ~Rows() override {
+        if (becameActive) fnd::NotificationCenter::defaultCenter().removeObserver(becameActive);
+    }
     int numberOfSections(ui::TableView&) override { return static_cast<int>(sections.size()); }
     int numberOfRows(ui::TableView&, int section) override {
         return section >= 0 && section < static_cast<int>(sections.size())
@@ -101,30 +133,65 @@ struct MarketsPlaySmartAuctionListController::Rows : ui::TableViewDataSource, ui
         return &items[static_cast<std::size_t>(path.item)];
     }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName, path);
         const auto* item = row(path);
-        if (!cell || !item) return cell;
-        cell->configure(*item);
-        std::weak_ptr<MarketsPlaySmartAuctionListViewModel> weak = model;
-        cell->onFavouriteTap = [weak](const std::string& id, bool isFavourite) {
-            auto m = weak.lock();
-            if (!m) return;
-            if (isFavourite) m->removeAuctionFromFavourites().accept(id);
-            else m->addAuctionToFavourites().accept(id);
-        };
+        if (item && !item->model) {
+            auto info = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
+            if (info) info->configure(MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
+            return info;
+        }
+        auto cell = table.dequeue<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName, path);
+        if (cell && item) cell->configure(*item);
         return cell;
     }
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
+        if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
+        auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
+            table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
+        if (header) header->label->setText(drovo::title(sections[static_cast<std::size_t>(section)].model));
+        return header;
+    }
+    std::optional<double> heightForHeader(ui::TableView&, int) override { return ui::TableView::automaticDimension; }
+    std::optional<double> heightForFooter(ui::TableView&, int) override { return 1; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
         const auto* item = row(path);
         if (!item || !item->model) return;
         if (auto m = model.lock()) m->selectedAuction().accept(item->model->auctionId);
     }
+    // Follow or stop following: one action, by the row's current state.
+    std::optional<ui::SwipeActionsConfiguration> trailingSwipeActionsConfiguration(ui::TableView&, ui::IndexPath path) override {
+        const auto* item = row(path);
+        if (!item || !item->model) return std::nullopt;
+        const bool followed = item->model->isFavourite;
+        const std::string auctionId = item->model->auctionId;
+        std::weak_ptr<MarketsPlaySmartAuctionListViewModel> weak = model;
+        auto action = std::make_shared<ui::ContextualAction>(
+            ui::ContextualActionStyle::normal, std::string(),
+            [weak, followed, auctionId](ui::ContextualAction&, ui::View&, ui::ContextualAction::Completion done) {
+                if (auto m = weak.lock()) {
+                    if (followed) m->removeAuctionFromFavourites().accept(auctionId);
+                    else m->addAuctionToFavourites().accept(auctionId);
+                }
+                done(true);
+            });
+        action->image = runningListSwipeImage(followed ? "markets_play_smart_auction_favourite_remove"
+                                                       : "markets_play_smart_auction_favourite_add");
+        action->backgroundColor = assetColor("secondary");
+        return ui::SwipeActionsConfiguration{{action}};
+    }
+    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override { bar.setShowsCancelButton(true, true); }
+    void searchBarCancelButtonClicked(ui::SearchBar& bar) override {
+        bar.setText(std::string());
+        bar.resignFirstResponder();
+        bar.setShowsCancelButton(false, true);
+    }
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
 
 MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
     std::shared_ptr<MarketsPlaySmartAuctionListViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
+    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
+      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
     rows_->model = viewModel;
 }
 
@@ -132,8 +199,9 @@ MarketsPlaySmartAuctionListController::~MarketsPlaySmartAuctionListController() 
 
 void MarketsPlaySmartAuctionListController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    clockLabel = runningListOutlet<ui::Label>(*root, typeName, "clockLabel", {16, 8, 358, 20});
-    searchField = runningListOutlet<ui::TextField>(*root, typeName, "searchField", {16, 32, 358, 40});
+    searchBar = runningListOutlet<ui::SearchBar>(*root, typeName, "searchBar", {16, 8, 358, 44});
+    searchField = searchBar->searchTextField();
+    clockLabel = runningListOutlet<ui::Label>(*root, typeName, "clockLabel", {16, 56, 358, 20});
     tableView = std::make_shared<ui::TableView>(ui::Rect{0, 80, 390, 764}, ui::TableViewStyle::plain);
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     root->addSubview(tableView);
@@ -142,10 +210,19 @@ void MarketsPlaySmartAuctionListController::loadView() {
 }
 
 void MarketsPlaySmartAuctionListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    clockLabel->font = ui::Font::system(14, ui::FontWeight::medium);
     tableView->registerClass<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName);
+    tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
+    tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
     tableView->setDataSource(rows_);
     tableView->setDelegate(rows_);
-    BaseViewController::viewDidLoad();
+    refreshControl->setTintColor(assetColor("onSurface"));
+    searchBar->delegate = rows_;
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
+    searchField->autocorrection = false;
+    searchField->autocapitalizationType = ui::TextAutocapitalization::none;
+    searchField->returnKeyType = ui::ReturnKeyType::done;
 }
 
 void MarketsPlaySmartAuctionListController::viewWillAppear(bool animated) {
@@ -153,6 +230,11 @@ void MarketsPlaySmartAuctionListController::viewWillAppear(bool animated) {
     viewModel->refreshData().accept(rx::Void{});
     if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
         if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlaySmartAuctionListController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
 }
 
 void MarketsPlaySmartAuctionListController::bindOutputs() {
@@ -178,6 +260,24 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
             t->reloadData();
         })
         .disposed(disposeBag);
+    std::weak_ptr<ui::RefreshControl> weakRefresh = refreshControl;
+    viewModel->isRefreshControlEnabled()
+        .distinctUntilChanged()
+        .drive([table, weakRefresh](const bool& enabled) {
+            if (auto t = table.lock()) {
+                if (enabled) t->setRefreshControl(weakRefresh.lock());
+                else t->setRefreshControl(nullptr);
+            }
+        })
+        .disposed(disposeBag);
+    viewModel->isRefreshing()
+        .drive([weakRefresh](const bool& refreshing) {
+            auto control = weakRefresh.lock();
+            if (!control) return;
+            if (refreshing) control->beginRefreshing();
+            else control->endRefreshing();
+        })
+        .disposed(disposeBag);
     std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
     viewModel->emptyViewModel()
         .drive([empty](const MarketsPlayEmptyViewModel& model) {
@@ -185,24 +285,33 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
         })
         .disposed(disposeBag);
     viewModel->showActivityIndicator()
+        .distinctUntilChanged()
         .drive([](const bool& show) {
             if (show) ActivityIndicatorView::shared()->show();
             else ActivityIndicatorView::shared()->hide();
         })
         .disposed(disposeBag);
+    std::weak_ptr<ui::View> host = view();
     viewModel->toastMessage()
-        .drive([](const std::optional<MarketsPlaySmartAuctionListToast>& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
+        .drive([host](const std::optional<MarketsPlaySmartAuctionListToast>& toast) {
+            if (toast) ToastView::show(toast->second, toast->first, host.lock());
         })
         .disposed(disposeBag);
 }
 
 void MarketsPlaySmartAuctionListController::bindInputs() {
+    auto refresh = viewModel->refreshData();
+    ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged)
+        .subscribe([refresh](const rx::Void&) mutable { refresh.accept(rx::Void{}); })
+        .disposed(disposeBag);
+    // Coming back to the application reloads, as an appearance does.
+    rows_->becameActive = fnd::NotificationCenter::defaultCenter().addObserver(
+        ui::Notifications::didBecomeActive, nullptr, [refresh](const fnd::Notification&) mutable { refresh.accept(rx::Void{}); });
     auto search = viewModel->searchedText();
-    searchField->addAction(ui::ControlEvent::editingChanged, [search](ui::Control& control) mutable {
-        const auto text = static_cast<ui::TextField&>(control).text();
-        search.accept(text.empty() ? std::nullopt : std::optional<std::string>(text));
-    });
+    ui::reactive::text(searchBar)
+        .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
+        .subscribe([search](const std::optional<std::string>& text) mutable { search.accept(text); })
+        .disposed(disposeBag);
 }
 
 } // namespace drovo

@@ -1,8 +1,9 @@
 #pragma once
 // The "In corso" tab: the server clock above the running auctions (followed
 // first), the search by player name, and a tap on an auction that opens its
-// raise. Each row's star follows or unfollows its auction. The page reloads
-// at every appearance.
+// raise. A row's trailing swipe follows or unfollows its auction. The page
+// reloads at every appearance, when the user comes back to the application
+// and on a pull while the market runs.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 namespace ui {
 class Button;
 class Label;
+class RefreshControl;
+class SearchBar;
 class TableView;
 class TextField;
 } // namespace ui
@@ -60,12 +63,17 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidLayoutSubviews() override;
     void bindOutputs() override;
     void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_running"; }
 
     std::shared_ptr<ui::Label> clockLabel;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    // The search bar's own field.
     std::shared_ptr<ui::TextField> searchField;
+    // Attached to the table only while the market can be reloaded.
+    const std::shared_ptr<ui::RefreshControl> refreshControl;
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;
     const std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel;

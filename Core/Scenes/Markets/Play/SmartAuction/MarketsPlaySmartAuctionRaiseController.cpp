@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseViewModel.hpp"
@@ -67,6 +68,14 @@ void MarketsPlaySmartAuctionRaiseController::keyboardWillShow(ui::Rect frame, do
 void MarketsPlaySmartAuctionRaiseController::keyboardWillHide(double duration) { marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration); }
 
 void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
+    if (auto view = releasePromiseView.lock()) {
+        view->setHidden(viewModel->isReleasePromiseViewHidden());
+        if (auto model = viewModel->releasePromiseViewModel()) view->configure(model);
+        std::weak_ptr<MarketsPlayReleasePromiseView> weakPromise = view;
+        disposeBag.insert(viewModel->isReleasePromiseViewActive().drive([weakPromise](const bool& active) {
+            if (auto promise = weakPromise.lock()) promise->setUserInteractionEnabled(active);
+        }));
+    }
     if (auto view = autoBidView.lock()) view->setHidden(viewModel->isAutoBidViewHidden());
     std::weak_ptr<MarketsPlayAutoBidView> weakAuto = autoBidView;
     disposeBag.insert(viewModel->autoBidViewModel().drive([weakAuto](const std::shared_ptr<MarketsPlayAutoBidViewModel>& model) {
@@ -180,7 +189,9 @@ void MarketsPlaySmartAuctionRaiseController::registerLayout() {
             owner.timerIcon = raiseOutlet<ui::ImageView>(*timer, "timerIcon", {8, 54, 16, 16});
             owner.timerLabel = raiseOutlet<LabelLarge>(*timer, "timerLabel", {28, 52, 135, 20});
             owner.bidView = raiseOutlet<MarketsPlayBidView>(content, "bidView", {16, 312, 358, 140});
-            owner.autoBidView = raiseOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 464, 358, 140});
+            owner.releasePromiseView =
+                raiseOutlet<MarketsPlayReleasePromiseView>(content, "releasePromiseView", {16, 464, 358, 120});
+            owner.autoBidView = raiseOutlet<MarketsPlayAutoBidView>(content, "autoBidView", {16, 596, 358, 140});
             auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
             confirm->accessibilityIdentifier = std::string(typeName) + ".button";
             root->addSubview(confirm);

@@ -22,6 +22,7 @@ class LabelLarge;
 class LabelMedium;
 class MarketsPlayAutoBidView;
 class MarketsPlayBidView;
+class MarketsPlayReleasePromiseView;
 class MarketsPlaySmartAuctionRaiseViewModel;
 class MarketsPlayUnderView;
 class PrimaryLargeWithShadowButton;
@@ -65,6 +66,7 @@ public:
     std::weak_ptr<LabelLarge> timerLabel;
     std::weak_ptr<ui::ImageView> timerIcon;
     std::weak_ptr<MarketsPlayBidView> bidView;
+    std::weak_ptr<MarketsPlayReleasePromiseView> releasePromiseView;
     std::weak_ptr<MarketsPlayAutoBidView> autoBidView;
     std::weak_ptr<PrimaryLargeWithShadowButton> button;
     std::weak_ptr<ui::Button> closeButton;

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCountdownHelper.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
@@ -90,6 +91,7 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : std::enable_shared_from_thi
     rx::PublishRelay<rx::Void> buttonTapped;
     rx::PublishRelay<rx::Void> closeButtonTapped;
     rx::PublishRelay<rx::Void> addReleasePlayerTapped;
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel;
     MarketsPlaySelectedReleaseRelay selectedPlayerToRelease{std::nullopt};
     rx::BehaviorRelay<std::shared_ptr<MarketsPlayAutoBidViewModel>> autoBidViewModel{nullptr};
     rx::BehaviorRelay<std::shared_ptr<MarketsPlayBidViewModel>> bidViewModel{nullptr};
@@ -206,6 +208,11 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
     s.disposeBag.insert(s.raising.asDisposable());
 
     // Release promise: a newer tap replaces a load still running; the picker opens on the next main-queue turn.
+    if (kind != MarketsPromiseFreeAgency::none) {
+        s.releasePromiseViewModel =
+            std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
+        s.releasePromiseViewModel->addPlayerTapped().asObservable().bind(s.addReleasePlayerTapped).disposed(s.disposeBag);
+    }
     const auto players = s.useCases;
     s.addReleasePlayerTapped.asObservable()
         .flatMapLatest([players](const rx::Void&) { return players.releasablePlayers(); })
@@ -292,6 +299,9 @@ rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isButtonEnabled() const 
 }
 rx::Driver<bool> MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewActive() const {
     return rx::Driver<bool>::just(true);
+}
+std::shared_ptr<MarketsPlayReleasePromiseViewModel> MarketsPlaySmartAuctionRaiseViewModel::releasePromiseViewModel() const {
+    return impl_->releasePromiseViewModel;
 }
 bool MarketsPlaySmartAuctionRaiseViewModel::isReleasePromiseViewHidden() const {
     return impl_->item.releasePromiseType == MarketsPromiseFreeAgency::none;

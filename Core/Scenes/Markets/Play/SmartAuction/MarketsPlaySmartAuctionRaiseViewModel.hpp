@@ -21,6 +21,7 @@
 
 namespace drovo {
 
+class MarketsPlayReleasePromiseViewModel;
 class MarketsPlaySmartTimer;
 
 struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel {
@@ -90,6 +91,8 @@ public:
     virtual rx::Driver<bool> showActivityIndicator() const = 0;
     virtual rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const = 0;
     virtual std::optional<MarketsPlayUnderViewModel> underViewModel() const = 0;
+    // The promise box over `selectedPlayerToRelease`; none when the market takes no promises.
+    virtual std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const { return nullptr; }
 };
 
 class MarketsPlaySmartAuctionRaiseViewModelDependencies {
@@ -129,6 +132,7 @@ public:
     rx::Driver<bool> showActivityIndicator() const override;
     rx::Driver<std::optional<MarketsPlayToastMessage>> toastMessage() const override;
     std::optional<MarketsPlayUnderViewModel> underViewModel() const override;
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel() const override;
 
     const MarketsPlaySmartTimer& smartTimer() const override;
     const MarketsPlaySmartAuctionRaiseUseCases& useCases() const override;

@@ -6,6 +6,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
@@ -16,11 +18,14 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/TableView.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -220,6 +225,8 @@ TEST_F(MarketsSmartAuctionCreateBid, WithoutAutomaticBidsOrPromisesAndForAPlayer
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->autoBidView.lock()->isHidden());
     EXPECT_TRUE(screen->viewModel->isReleasePromiseViewHidden());
+    EXPECT_TRUE(screen->releasePromiseView.lock()->isHidden());
+    EXPECT_FALSE(screen->viewModel->releasePromiseViewModel());
     EXPECT_FALSE(screen->viewModel->autoBidViewModel());
     EXPECT_EQ(screen->firstRoleLabel.lock()->text(), "");
     EXPECT_EQ(screen->firstRoleContainer.lock()->backgroundColor(), ui::Color::clear());
@@ -244,6 +251,63 @@ TEST_F(MarketsSmartAuctionCreateBid, WithoutAutomaticBidsOrPromisesAndForAPlayer
     settle();
     EXPECT_FALSE(root->presentedViewController()) << "the close button dismisses the flow";
     EXPECT_EQ(received.size(), 1u) << "closing reports nothing";
+}
+
+TEST_F(MarketsSmartAuctionCreateBid, ThePromiseBoxOpensThePickerPushedOnAPhoneAndInItsOwnStackOnATablet) {
+    storePlayer(2, "Alfa", "D", 10);
+    storePlayer(3, "Bruno", "P", 10);
+    const std::string rosterPath = "/ms/market/v1/smartauction/action/roster/A/m1";
+    answer(rosterPath,
+           R"({"plyrs":[{"id":2,"cpidf":5,"cost":9},{"id":3,"cpidf":7,"cost":4}]})");
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        if (tablet) useTablet();
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        auto box = screen->releasePromiseView.lock();
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->isHidden());
+        auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(flow->rootViewController());
+        auto picker = [&]() -> std::shared_ptr<MarketsPlayReleasePromiseListController> {
+            if (!tablet) return std::dynamic_pointer_cast<MarketsPlayReleasePromiseListController>(navigation->topViewController());
+            auto modal = std::dynamic_pointer_cast<ModalNavigationController>(navigation->presentedViewController());
+            return modal ? std::dynamic_pointer_cast<MarketsPlayReleasePromiseListController>(modal->topViewController())
+                         : nullptr;
+        };
+        ASSERT_TRUE(box->tapGestureRecognizer->tap());
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.05);
+            return picker() != nullptr;
+        }));
+        settle();
+        auto list = picker();
+        EXPECT_EQ(list->screenName(), "mkt_auc_free_promise");
+        list->tableView->layoutIfNeeded();
+        ASSERT_EQ(list->tableView->numberOfRows(0), 2) << "the roster's stored players, " << requestsTo(rosterPath).size();
+        EXPECT_EQ(navigation->viewControllers().size(), tablet ? 1u : 2u) << "pushed only on a phone";
+
+        UIDriver driver(window);
+        ASSERT_TRUE(driver.tap("Alfa"));
+        settle(0.1);
+        ASSERT_TRUE(driver.tap("MarketsPlayReleasePromiseListController.button"));
+        settle();
+        EXPECT_EQ(navigation->topViewController(), screen);
+        EXPECT_FALSE(navigation->presentedViewController());
+        // The bid screen reads the choice: the box, the credits and the opening's promise.
+        ASSERT_TRUE(screen->viewModel->selectedPlayerToRelease().value());
+        EXPECT_EQ(screen->viewModel->selectedPlayerToRelease().value()->playerModel.id, 2);
+        EXPECT_EQ(labelText(box->playerNameLabel), "Alfa");
+        EXPECT_EQ(screen->bidView.lock()->availableCreditsLabel->text(), "Crediti totali: 105");
+        server.route(createBidOpenPath, Route(200, {}, R"({"id":"a9","tid":1,"pid":101,"cost":15})", "application/json"));
+        tapConfirm();
+        ASSERT_TRUE(pumpUntil([&] { return !received.empty(); }));
+        EXPECT_EQ(requestsTo(createBidOpenPath).back().body,
+                  R"({"abid":0,"plyr":{"id":101,"cost":15},"rndid":"r3","plyrf":{"id":2,"cost":5}})");
+        root->dismiss(false);
+        settle();
+        flow.reset();
+        received.clear();
+    }
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListStore.hpp"
@@ -16,8 +18,16 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
 #include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSwipeActions.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -294,6 +304,94 @@ TEST_F(MarketsSmartAuctionListModel, AFinishedRaiseToastsAndReloadsAndATapOpensT
     ASSERT_TRUE(pumpUntil([&] { return toasts.size() == 3; }));
     EXPECT_EQ(toasts[2].first, ToastView::ToastType::marketsError);
     EXPECT_EQ(router->routes.size(), 1u) << "no navigation after a failed detail";
+}
+
+TEST_F(MarketsSmartAuctionListModel, TheScreenListsSearchesSwipesToFollowAndPullsToReload) {
+    fnd::LocalizationTable::main().addTexts({{"markets.smart_auction.list.no_favourities", "Nessuna asta seguita"}});
+    ui::Image::registerNamed("markets_play_smart_auction_favourite_add", {60, 40});
+    ui::Image::registerNamed("markets_play_smart_auction_favourite_remove", {20, 40});
+    openStack();
+    auto screen = std::make_shared<MarketsPlaySmartAuctionListController>(model);
+    navigation->pushViewController(screen, false);
+    settle();
+    EXPECT_EQ(screen->screenName(), "mkt_auc_running");
+    auto table = screen->tableView;
+    auto sectionsShown = [&] {
+        settle(0.05);
+        return table->numberOfSections();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return sectionsShown() == 2; })) << "the appearance loads";
+    EXPECT_EQ(listRequests(), 1u);
+    auto headerText = [&](int section) {
+        auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(table->delegate()->viewForHeader(*table, section));
+        return header ? labelText(header->label) : std::string("-");
+    };
+    EXPECT_EQ(headerText(0), "Aste seguite");
+    EXPECT_EQ(headerText(1), "Tutte le aste");
+    auto info = std::dynamic_pointer_cast<MarketsPlayTableInfoCell>(table->cellForRow({0, 0}));
+    ASSERT_TRUE(info) << "the placeholder row";
+    EXPECT_EQ(labelText(info->label), "Nessuna asta seguita");
+    EXPECT_FALSE(ui::swipeTrailing(*table, {0, 0})) << "the placeholder offers no action";
+    auto row = std::dynamic_pointer_cast<MarketsPlaySmartAuctionListCell>(table->cellForRow({1, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(labelText(row->playerNameLabel), "Rossi") << "ending first";
+    EXPECT_TRUE(row->favouriteButton->isHidden());
+    EXPECT_FALSE(screen->clockLabel->isHidden());
+
+    // Typing folds case and accents, after the bar settles.
+    ASSERT_TRUE(screen->searchBar->type("jose"));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return table->numberOfSections() == 2 && table->numberOfRows(1) == 1;
+    }));
+    row = std::dynamic_pointer_cast<MarketsPlaySmartAuctionListCell>(table->cellForRow({1, 0}));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(labelText(row->playerNameLabel), "José Álvarez");
+    EXPECT_TRUE(screen->searchBar->showsCancelButton());
+
+    // Following from the row's swipe moves it up; the followed row only offers to stop.
+    auto follow = ui::swipeTrailing(*table, {1, 0});
+    ASSERT_TRUE(follow);
+    ASSERT_EQ(follow->actions.size(), 1u);
+    ASSERT_TRUE(follow->actions[0]->image);
+    EXPECT_EQ(follow->actions[0]->image->name(), "markets_play_smart_auction_favourite_add");
+    EXPECT_EQ(follow->actions[0]->image->size(), (ui::Size{30, 20})) << "fitted to the 30-point box";
+    EXPECT_EQ(follow->actions[0]->backgroundColor, assetColor("secondary"));
+    EXPECT_TRUE(ui::tapSwipeAction(*table, {1, 0}, *follow->actions[0]));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return table->numberOfSections() == 1 && std::dynamic_pointer_cast<MarketsPlaySmartAuctionListCell>(table->cellForRow({0, 0}));
+    }));
+    auto unfollow = ui::swipeTrailing(*table, {0, 0});
+    ASSERT_TRUE(unfollow);
+    ASSERT_EQ(unfollow->actions.size(), 1u);
+    EXPECT_EQ(unfollow->actions[0]->image->name(), "markets_play_smart_auction_favourite_remove");
+    EXPECT_EQ(unfollow->actions[0]->image->size(), (ui::Size{15, 30}));
+
+    // Cancelling the search shows every auction again.
+    ASSERT_TRUE(screen->searchBar->tapCancelButton());
+    ASSERT_TRUE(pumpUntil([&] { return sectionsShown() == 2; }));
+    EXPECT_FALSE(screen->searchBar->showsCancelButton());
+    EXPECT_EQ(screen->searchBar->text(), "");
+
+    // A pull reloads while the market runs; a paused market takes the control away.
+    ASSERT_EQ(static_cast<ui::ScrollView&>(*table).refreshControl(), screen->refreshControl);
+    settle(0.6); // past the refresher's throttle
+    const auto before = listRequests();
+    ASSERT_TRUE(screen->refreshControl->pull());
+    ASSERT_TRUE(pumpUntil([&] { return listRequests() > before; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return !screen->refreshControl->isRefreshing();
+    })) << "the answer ends the spinner";
+    auto paused = market;
+    paused.isPaused = true;
+    itemRelay->accept(paused);
+    settle();
+    EXPECT_EQ(static_cast<ui::ScrollView&>(*table).refreshControl(), nullptr);
+    EXPECT_TRUE(screen->clockLabel->isHidden());
+    navigation->popViewController(false);
+    settle();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // opens on a phone and on a tablet, the popup after a created auction, the
 // hub's sections and reloads, the movements pages on a loopback server with
 // the administrator's cancel, and the two detail screens.
+#include <set>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
@@ -13,7 +15,11 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopup.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
@@ -26,6 +32,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -581,6 +588,163 @@ TEST_F(MarketsSmartAuctionModuleTest, TheFreeAgentsEmptyViewFollowsTheMarketsSta
         EXPECT_EQ(model.imageName, c.image);
         EXPECT_EQ(model.isHidden, c.hidden);
     }
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, FreeAgentsOfOpenRoundsOnlyTwoQuickTapsOpenOneBidScreenAndACreatedAuctionReloadsOnce) {
+    using R = MarketsPlayerRole;
+    enterLeague(std::nullopt);
+    storePlayer(30, "Verdi", "A", 15);
+    const char* freeAgentsPath = "/ms/market/v1/smartauction/action/freeagency/A/m1";
+    answer(freeAgentsPath, "[10, 20, 30]");
+    answer("/ms/market/v1/smartauction/action/roster/A/m1", R"({"plyrs":[],"budg":90})");
+    // Each round answers late, so the second tap comes while the first is asked.
+    for (const char* role : {"1", "2"}) {
+        Route round(200, {}, R"({"id":"r)" + std::string(role) + R"(","eDate":"209912312359"})", "application/json");
+        round.delaySeconds = 0.3;
+        server.route(std::string("/ms/market/v1/smartauction/action/round/A/m1/") + role + "/", round);
+    }
+    auto value = market();
+    const auto now = fnd::Date::now();
+    value.rounds = {{now + 86400, {R::Portiere, R::Difensore}}, {now - 86400, {R::Attaccante}}};
+    value.remainingCredits = 90;
+    open(value);
+    tabBar()->setSelectedIndex(1);
+    settle();
+    auto list = std::dynamic_pointer_cast<MarketsPlaySmartAuctionPurchaseController>(tabBar()->selectedViewController());
+    ASSERT_TRUE(list);
+    auto table = list->tableView;
+    auto names = [&] {
+        std::set<std::string> out;
+        table->layoutIfNeeded();
+        for (int row = 0; table->numberOfSections() > 0 && row < table->numberOfRows(0); ++row)
+            if (auto cell = std::dynamic_pointer_cast<MarketsPlayGenericPurchaseCell>(table->cellForRow({0, row})))
+                out.insert(labelText(cell->nameLabel));
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return names().size() == 2;
+    })) << "loaded while on screen";
+    EXPECT_EQ(names(), (std::set<std::string>{"Rossi", "Bianchi"})) << "the ended round's striker is not offered";
+
+    auto nameAt = [&](int row) {
+        auto cell = std::dynamic_pointer_cast<MarketsPlayGenericPurchaseCell>(table->cellForRow({0, row}));
+        return cell ? labelText(cell->nameLabel) : std::string();
+    };
+    const auto second = nameAt(1);
+    ASSERT_TRUE(table->tapRow({0, 0}));
+    ASSERT_TRUE(table->tapRow({0, 1}));
+    auto flowScreen = [&]() -> std::shared_ptr<MarketsPlayCreateBidController> {
+        auto flow = std::dynamic_pointer_cast<ui::NavigationController>(navigation->presentedViewController());
+        if (!flow || flow->viewControllers().size() != 1) return nullptr;
+        return std::dynamic_pointer_cast<MarketsPlayCreateBidController>(flow->viewControllers().front());
+    };
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return flowScreen() != nullptr;
+    }));
+    auto screen = flowScreen();
+    EXPECT_EQ(screen->viewModel->headerViewModel().playerName, second) << "the newest tap wins";
+    pumpUntil([] { return false; }, 0.6);
+    settle();
+    EXPECT_EQ(flowScreen(), screen) << "one bid screen for the two taps";
+
+    // A created auction: the popup over the market and one reload of the list.
+    answer("/ms/market/v1/smartauction/action/open/A/m1/", R"({"id":"a9","tid":1,"pid":10,"cost":15})");
+    const auto loads = requestsTo(freeAgentsPath).size();
+    UIDriver(window).tap("MarketsPlayCreateBidController.button");
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return std::dynamic_pointer_cast<MarketsPlaySmartAuctionCreatePopupController>(navigation->presentedViewController()) !=
+               nullptr;
+    }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(freeAgentsPath).size() > loads; }));
+    pumpUntil([] { return false; }, 0.8);
+    settle();
+    EXPECT_EQ(requestsTo(freeAgentsPath).size(), loads + 1) << "exactly one reload";
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, AHubRosterThatFailsOpensNothingAndTheNextTapRetries) {
+    enterLeague(std::nullopt);
+    const char* rosterPath = "/ms/market/v1/smartauction/action/roster/A/m1";
+    server.route(rosterPath, Route(500, {}, "", "application/json"));
+    open(market());
+    auto hub = auctionHub();
+    ASSERT_TRUE(hub);
+    const auto tabs = navigation->topViewController();
+    hub->viewModel->actionRelay.accept(MarketsPlayHubAction::openRoster);
+    ASSERT_TRUE(waitForRequests(rosterPath, 1));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), tabs) << "a failed roster opens nothing";
+    EXPECT_FALSE(navigation->presentedViewController());
+
+    answer(rosterPath, R"({"plyrs":[],"budg":90})");
+    hub->viewModel->actionRelay.accept(MarketsPlayHubAction::openRoster);
+    ASSERT_TRUE(waitForRequests(rosterPath, 2));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return navigation->topViewController() != tabs;
+    })) << "the second tap asks again and opens the roster";
+}
+
+TEST_F(MarketsSmartAuctionModuleTest, ATeamDetailOfTwoPagesShowsPageOneThenPageTwoAtTheBottom) {
+    enterLeague(std::nullopt);
+    auto coordinator = coordinate(market());
+    auto record = [](const char* id, std::int64_t player, std::int64_t cost) {
+        MarketsPlaySmartAuctionClosedDTO value;
+        value.id = id;
+        value.pid = player;
+        value.tid = 1;
+        value.cost = cost;
+        value.eDate = "20240301090500";
+        return value;
+    };
+    auto firstPage = std::make_shared<MarketsPlaySmartAuctionMovementsResponse>();
+    firstPage->auct = std::vector<MarketsPlaySmartAuctionClosedDTO>{record("a1", 10, 30), record("a2", 20, 12)};
+    firstPage->lstid = "c2";
+    const std::string teamPath = "/ms/market/v1/smartauction/purchases/closed/team/A/m1/1";
+    answer(teamPath + "?lastId=c2",
+           R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500","del":true}]})");
+    coordinator->trigger(MarketsPlaySmartAuctionRoute::teamDetail(firstPage, *DefaultMarketsLeagueRepository().team(1),
+                                                                   MarketsPlaySmartAuctionMovementsListType::auctions));
+    settle();
+    auto detail = std::dynamic_pointer_cast<MarketsPlayMovementDetailController>(navigation->topViewController());
+    ASSERT_TRUE(detail) << "pushed on a phone";
+    auto table = detail->tableView;
+    auto bids = [&] {
+        std::vector<std::string> out;
+        table->layoutIfNeeded();
+        for (int row = 0; table->numberOfSections() > 0 && row < table->numberOfRows(0); ++row)
+            if (auto cell = std::dynamic_pointer_cast<MarketsPlayMovementDetailPlayerCell>(table->cellForRow({0, row})))
+                out.push_back(labelText(cell->playerNameLabel) + " " + labelText(cell->winningBidLabel));
+        return out;
+    };
+    EXPECT_EQ(bids(), (std::vector<std::string>{"Rossi 30", "Bianchi 12"})) << "page one, as the list loaded it";
+    EXPECT_TRUE(requestsTo(teamPath).empty()) << "the first page is not asked again";
+
+    table->drag({0, 1}); // a person's drag to the bottom of the short table
+    table->drag({0, 0});
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return bids().size() == 3;
+    }));
+    EXPECT_EQ(bids(), (std::vector<std::string>{"Rossi 30", "Bianchi 12", "Rossi Annullata dall'admin"}))
+        << "page two after page one";
+    const auto asked = requestsTo(teamPath);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].query, "lastId=c2");
+
+    // The cancelled auction still opens its closed detail.
+    const std::string closedPath = "/ms/market/v1/smartauction/action/closed/detail/A/m1/a3";
+    answer(closedPath, R"({"auct":{"id":"a3","pid":10,"tid":1,"cost":5,"del":true},"bids":[]})");
+    ASSERT_TRUE(table->tapRow({0, 2}));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.05);
+        return std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
+                   navigation->presentedViewController()) != nullptr;
+    }));
+    EXPECT_EQ(requestsTo(closedPath).size(), 1u);
+    leave();
 }
 
 } // namespace
