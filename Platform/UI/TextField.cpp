@@ -11,7 +11,19 @@ void TextField::textReplaced(std::size_t caret) {
     shownEditMenu_.clear();
 }
 
+std::optional<std::string> TextField::optionalText() const {
+    if (isTextAbsent_) return std::nullopt;
+    return text_;
+}
+
+void TextField::select(TextRange range) {
+    range.location = std::min(range.location, text_.size());
+    range.length = std::min(range.length, text_.size() - range.location);
+    selectedRange_ = range;
+}
+
 void TextField::setText(std::optional<std::string> text) {
+    isTextAbsent_ = !text.has_value();
     text_ = text.value_or("");
     attributedText_.reset();
     textReplaced(text_.size());
@@ -24,6 +36,7 @@ std::optional<AttributedString> TextField::attributedText() const {
 
 void TextField::setAttributedText(std::optional<AttributedString> text) {
     attributedText_ = std::move(text);
+    isTextAbsent_ = !attributedText_.has_value();
     text_ = attributedText_ ? attributedText_->string : "";
     textReplaced(text_.size());
 }
@@ -112,6 +125,7 @@ bool TextField::replace(TextRange range, const std::string& replacement) {
     auto self = shared_from_this();
     if (auto d = delegate.lock(); d && !d->shouldChangeCharacters(*this, range, replacement)) return false;
     text_.replace(range.location, range.length, replacement);
+    isTextAbsent_ = false;
     attributedText_.reset();
     textReplaced(range.location + replacement.size());
     sendActions(editingChanged);
@@ -121,16 +135,26 @@ bool TextField::replace(TextRange range, const std::string& replacement) {
 bool TextField::type(const std::string& text) { return replace({text_.size(), 0}, text); }
 
 bool TextField::deleteBackward() {
-    if (text_.empty()) return false;
-    std::size_t start = text_.size() - 1;
+    if (selectedRange_.length > 0) return replace(selectedRange_, "");
+    const std::size_t caret = std::min(selectedRange_.location, text_.size());
+    if (caret == 0) return false;
+    std::size_t start = caret - 1;
     while (start > 0 && (static_cast<unsigned char>(text_[start]) & 0xC0) == 0x80) --start;
-    return replace({start, text_.size() - start}, "");
+    return replace({start, caret - start}, "");
+}
+
+bool TextField::paste() {
+    if (!isTouchable()) return false;
+    auto pasted = Pasteboard::general().string();
+    if (!pasted) return false;
+    return replace(selectedRange_, *pasted);
 }
 
 bool TextField::clear() {
     if (!isTouchable()) return false;
     if (auto d = delegate.lock(); d && !d->textFieldShouldClear(*this)) return false;
     text_.clear();
+    isTextAbsent_ = false;
     attributedText_.reset();
     textReplaced(0);
     sendActions(editingChanged);

@@ -50,7 +50,11 @@ class UI_EXPORT TextField : public Control {
 public:
     using Control::Control;
 
+    // The text; empty when the field holds none.
     const std::string& text() const { return text_; }
+    // The text, or none after setting no text (until something is typed or
+    // set): the platform tells an absent text from an empty one.
+    std::optional<std::string> optionalText() const;
     // Programmatic: no events, no delegate questions (as on the platform).
     void setText(std::optional<std::string> text);
     std::optional<AttributedString> attributedText() const;
@@ -106,6 +110,8 @@ public:
     // The selection; an empty range is the caret's place. Setting or typing
     // text puts the caret after it.
     TextRange selectedRange() const { return selectedRange_; }
+    // Moves the caret or selection (clamped to the text); no events.
+    void select(TextRange range);
     // What is drawn now: the caret while editing with nothing selected, the
     // selection while editing, the edit menu's actions after a long press
     // (none: no menu) until the text changes or editing ends.
@@ -122,8 +128,13 @@ public:
     bool type(const std::string& text);
     // Replaces a range, after asking the delegate; sends editing changed.
     bool replace(TextRange range, const std::string& replacement);
-    // Deletes the last character (UTF-8 aware).
+    // The delete key: removes the selection, else the character before the
+    // caret (UTF-8 aware), after asking the delegate; false with nothing to delete.
     bool deleteBackward();
+    // The edit menu's paste: the pasteboard's text replaces the selection (or
+    // goes in at the caret), after asking the delegate. False when the
+    // pasteboard holds no text or the field cannot be touched.
+    bool paste();
     // The clear button.
     bool clear();
     // The return key: asks textFieldShouldReturn, then sends editing did end on exit.
@@ -139,6 +150,7 @@ public:
 private:
     void textReplaced(std::size_t caret);
     std::string text_;
+    bool isTextAbsent_ = false;
     TextRange selectedRange_;
     std::vector<EditAction> shownEditMenu_;
     std::optional<AttributedString> attributedText_;

@@ -13,6 +13,12 @@ public:
     std::vector<BarButtonItemPtr> items;
     std::optional<Color> barTintColor;
     bool isTranslucent = true;
+    // A person's tap on the first item titled so: false when none is, or it is disabled.
+    bool tapItem(const std::string& title) const {
+        for (auto& i : items)
+            if (i->title == title) return i->tap();
+        return false;
+    }
     std::vector<std::string> visibleTexts() const override {
         std::vector<std::string> out;
         for (auto& i : items)

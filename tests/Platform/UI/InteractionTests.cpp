@@ -5,6 +5,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -238,6 +239,76 @@ TEST_F(Controls, TheEditMenuCaretAndSelectionFollowTheFieldsAnswers) {
     own->setEnabled(false);
     own->resignFirstResponder();
     EXPECT_FALSE(own->longPress()) << "a disabled field takes no long press";
+}
+
+TEST_F(Controls, PasteDeleteAtTheCaretAndAbsentTextGoThroughTheDelegate) {
+    // Records what the field asks and lets every change through.
+    struct Asked : ui::TextFieldDelegate {
+        std::vector<std::pair<ui::TextRange, std::string>> log;
+        int ended = 0;
+        bool shouldChangeCharacters(ui::TextField&, ui::TextRange r, const std::string& s) override {
+            log.emplace_back(r, s);
+            return true;
+        }
+        void textFieldDidEndEditing(ui::TextField&) override { ++ended; }
+    };
+    auto d = std::make_shared<Asked>();
+    auto field = std::make_shared<ui::TextField>(ui::Rect{0, 0, 200, 30});
+    field->delegate = d;
+
+    EXPECT_EQ(field->optionalText(), "") << "a new field holds an empty text";
+    field->setText(std::nullopt);
+    EXPECT_EQ(field->optionalText(), std::nullopt);
+    EXPECT_EQ(field->text(), "");
+    field->setText("");
+    EXPECT_EQ(field->optionalText(), "") << "empty is not absent";
+
+    ui::Pasteboard::general().setItems({});
+    EXPECT_FALSE(field->paste()) << "nothing to paste";
+    ui::Pasteboard::general().setString("12a3");
+    field->setText(std::nullopt);
+    ASSERT_TRUE(field->paste());
+    EXPECT_EQ(field->optionalText(), "12a3") << "typing gives the field a text again";
+    ASSERT_EQ(d->log.size(), 1u);
+    EXPECT_EQ(d->log[0], (std::pair<ui::TextRange, std::string>{{0, 0}, "12a3"}));
+
+    // The delete key works at the caret, or on the selection.
+    field->select({2, 0});
+    ASSERT_TRUE(field->deleteBackward());
+    EXPECT_EQ(field->text(), "1a3");
+    EXPECT_EQ(d->log.back(), (std::pair<ui::TextRange, std::string>{{1, 1}, ""}));
+    field->select({1, 5});
+    EXPECT_EQ(field->selectedRange(), (ui::TextRange{1, 2})) << "clamped to the text";
+    ASSERT_TRUE(field->deleteBackward());
+    EXPECT_EQ(field->text(), "1");
+    field->select({0, 0});
+    EXPECT_FALSE(field->deleteBackward()) << "nothing before the caret";
+
+    // Pasting over a selection replaces it.
+    field->setText("ciao");
+    field->select({1, 2});
+    ASSERT_TRUE(field->paste());
+    EXPECT_EQ(field->text(), "c12a3o");
+
+    // The keyboard's accessory toolbar: its button ends editing.
+    auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 320, 44});
+    std::weak_ptr<ui::TextField> weak = field;
+    toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
+                      std::make_shared<ui::BarButtonItem>("Fine", ui::BarButtonItem::Style::plain,
+                                                          [weak](ui::BarButtonItem&) {
+                                                              if (auto f = weak.lock()) f->endEditing(true);
+                                                          })};
+    field->inputAccessoryView = toolbar;
+    ASSERT_TRUE(field->isFirstResponder());
+    EXPECT_FALSE(toolbar->tapItem("Annulla")) << "no such item";
+    EXPECT_TRUE(toolbar->tapItem("Fine"));
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(d->ended, 1);
+    toolbar->items.back()->isEnabled = false;
+    EXPECT_FALSE(toolbar->tapItem("Fine"));
+
+    field->setEnabled(false);
+    EXPECT_FALSE(field->paste()) << "a disabled field takes no paste";
 }
 
 TEST_F(Controls, ButtonTitlesFallBackToNormalState) {

@@ -28,8 +28,9 @@ rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayReleasePlaye
 }
 
 MarketsPlayReleaseRowColors::MarketsPlayReleaseRowColors(bool isSelected)
-    : border(isSelected ? assetColor("secondary") : ui::Color::clear()),
-      background(assetColor(isSelected ? "secondaryContainer" : "surface")),
+    : border(releaseCellBorderColor(isSelected ? MarketsPlayReleasePlayerCellState::selected : MarketsPlayReleasePlayerCellState::normal)),
+      background(releaseCellBackgroundColor(isSelected ? MarketsPlayReleasePlayerCellState::selected
+                                            : MarketsPlayReleasePlayerCellState::normal)),
       valueBackground(assetColor(isSelected ? "secondary" : "primaryContainer")),
       valueText(assetColor(isSelected ? "onSecondary" : "primary")) {}
 

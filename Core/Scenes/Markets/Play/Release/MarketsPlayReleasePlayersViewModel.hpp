@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellState.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -57,8 +58,6 @@ struct CORE_EXPORT MarketsPlayReleasePlayersUseCases {
     // server's order with their release values and cost 0; empty after a failure.
     rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
 };
-
-enum class MarketsPlayReleasePlayerCellState { selected, normal };
 
 struct CORE_EXPORT MarketsPlayReleasePlayerCellViewModel {
     MarketsPlayPlayerViewModel playerViewModel;

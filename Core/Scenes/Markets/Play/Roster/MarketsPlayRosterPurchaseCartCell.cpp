@@ -1,0 +1,123 @@
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterAmountField.hpp"
+#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::optional<MarketsPlayUnderViewModel> cartUnderBadge(std::int64_t age, std::optional<std::int64_t> limit) {
+    if (!limit || age > *limit) return std::nullopt;
+    return MarketsPlayUnderViewModel(*limit, false);
+}
+
+template <class V>
+std::shared_ptr<V> cartOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayRosterPurchaseCartCell::typeName) + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::removePlayer(std::int64_t id) {
+    return {Kind::removePlayer, id, std::nullopt};
+}
+
+MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::changeValue(std::int64_t playerId,
+                                                                                        std::optional<std::int64_t> value) {
+    return {Kind::changeValue, playerId, value};
+}
+
+MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
+    const MarketsPlayGenericFreeAgent& player, std::optional<std::int64_t> value, bool isVelandra,
+    MarketsPlayRosterPurchaseCartActionRelay action, std::optional<std::int64_t> underAgeLimit)
+    : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+      playerName(player.playerName),
+      teamName(player.teamName),
+      playerValue(value),
+      playerId(player.id),
+      playerCellAction(std::move(action)),
+      underViewModel(cartUnderBadge(player.age, underAgeLimit)) {}
+
+MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
+    const MarketsPlayer& player, std::optional<std::int64_t> value, bool isVelandra,
+    MarketsPlayRosterPurchaseCartActionRelay action, std::optional<std::int64_t> underAgeLimit)
+    : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+      playerName(player.name),
+      teamName(player.teamName),
+      playerValue(value),
+      playerId(player.id),
+      playerCellAction(std::move(action)),
+      underViewModel(cartUnderBadge(player.age, underAgeLimit)) {}
+
+MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell()
+    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    playerView = cartOutlet<MarketsPlayPlayerView>(content, "playerView", {16, 12, 56, 56});
+    playerName = cartOutlet<TitleMedium>(content, "playerName", {80, 16, 170, 22});
+    teamName = cartOutlet<LabelMedium>(content, "teamName", {80, 42, 130, 20});
+    underView = cartOutlet<MarketsPlayUnderView>(content, "underView", {214, 42, 36, 20});
+    playerValueTextField = cartOutlet<ui::TextField>(content, "playerValueTextField", {258, 20, 64, 40});
+    playerValueTextField->keyboardType = ui::KeyboardType::numberPad;
+    playerValueTextField->textAlignment = ui::TextAlignment::center;
+    tappableButton = cartOutlet<ui::Button>(content, "tappableButton", {334, 20, 40, 40});
+    tappableButton->setImage(ui::Image::systemNamed("xmark"));
+    // The delegate lives with the cell; neither holds the other strongly.
+    amountDelegate_ = std::make_shared<MarketsPlayRosterAmountFieldDelegate>(
+        [this](std::optional<std::int64_t> value) { endEditing(value); });
+    playerValueTextField->delegate = amountDelegate_;
+    ui::TextField* field = playerValueTextField.get();
+    addDoneToolbar(*playerValueTextField, localizedString("done"), [field] { field->endEditing(true); });
+}
+
+MarketsPlayRosterPurchaseCartCell::~MarketsPlayRosterPurchaseCartCell() = default;
+
+void MarketsPlayRosterPurchaseCartCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+    viewModel.reset();
+}
+
+void MarketsPlayRosterPurchaseCartCell::configure(const MarketsPlayRosterPurchaseCartCellViewModel& model) {
+    viewModel = model;
+    playerView->configure(model.playerViewModel);
+    playerName->setText(model.playerName);
+    teamName->setText(model.teamName);
+    playerValueTextField->setText(MarketsPlayRosterAmountField::text(model.playerValue));
+    // One remove binding per shown row, even when configured twice.
+    disposeBag_ = rx::DisposeBag();
+    if (auto relay = model.playerCellAction) {
+        const auto id = model.playerId;
+        disposeBag_.insert(ui::reactive::tap(tappableButton).subscribe([relay, id](const rx::Void&) {
+            relay->accept(MarketsPlayRosterPurchaseCartActions::removePlayer(id));
+        }));
+    }
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+void MarketsPlayRosterPurchaseCartCell::dismissTextField() { playerValueTextField->endEditing(true); }
+
+void MarketsPlayRosterPurchaseCartCell::endEditing(std::optional<std::int64_t> value) {
+    if (!viewModel || !viewModel->playerCellAction) return;
+    viewModel->playerCellAction->accept(MarketsPlayRosterPurchaseCartActions::changeValue(viewModel->playerId, value));
+}
+
+} // namespace drovo

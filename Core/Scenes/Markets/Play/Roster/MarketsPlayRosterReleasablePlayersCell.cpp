@@ -1,0 +1,61 @@
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> releasableOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayRosterReleasablePlayersCell::typeName) + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayRosterReleasablePlayersCellViewModel::MarketsPlayRosterReleasablePlayersCellViewModel(
+    const MarketsPlayer& player, bool isVelandra, bool isSelected, std::optional<std::int64_t> underAgeLimit)
+    : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+      playerName(player.name),
+      teamAbbreviation(player.teamName),
+      playerId(player.id),
+      state(isSelected ? MarketsPlayReleasePlayerCellState::selected : MarketsPlayReleasePlayerCellState::normal) {
+    if (underAgeLimit && player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
+}
+
+MarketsPlayRosterReleasablePlayersCell::MarketsPlayRosterReleasablePlayersCell()
+    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 80});
+    containerView = releasableOutlet<ui::View>(*contentView(), "containerView", {16, 4, 358, 72});
+    playerView = releasableOutlet<MarketsPlayPlayerView>(*containerView, "playerView", {8, 8, 56, 56});
+    playerNameLabel = releasableOutlet<TitleMedium>(*containerView, "playerNameLabel", {72, 12, 270, 22});
+    teamAbbreviationLabel = releasableOutlet<LabelMedium>(*containerView, "teamAbbreviationLabel", {72, 38, 220, 20});
+    underView = releasableOutlet<MarketsPlayUnderView>(*containerView, "underView", {300, 38, 40, 20});
+}
+
+MarketsPlayRosterReleasablePlayersCell::~MarketsPlayRosterReleasablePlayersCell() = default;
+
+void MarketsPlayRosterReleasablePlayersCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+}
+
+void MarketsPlayRosterReleasablePlayersCell::configure(const MarketsPlayRosterReleasablePlayersCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    containerView->layer().borderWidth = 1;
+    containerView->layer().borderColor = releaseCellBorderColor(model.state);
+    containerView->setBackgroundColor(releaseCellBackgroundColor(model.state));
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+} // namespace drovo
