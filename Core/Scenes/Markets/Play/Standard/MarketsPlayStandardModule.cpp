@@ -19,7 +19,10 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovements.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBuilder.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
@@ -100,23 +103,32 @@ std::shared_ptr<MarketsPlayStandardPurchaseViewModel> MarketsPlayStandardDIConta
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makePurchaseCartController(
-    rx::BehaviorRelay<MarketsPlayStandardSelection>) const {
-    return nullptr;
+    rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers) const {
+    auto model = std::make_shared<MarketsPlayStandardPurchaseCartViewModel>(
+        relay, isVelandra(), std::move(selectedPlayers), std::make_shared<DefaultMarketsPlayStandardPurchaseCartRepository>(),
+        std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+    return std::make_shared<MarketsPlayStandardPurchaseCartController>(model);
 }
 
 std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel>
-MarketsPlayStandardDIContainer::makeReleasablePlayersViewModel(Router) const {
-    return nullptr;
+MarketsPlayStandardDIContainer::makeReleasablePlayersViewModel(Router router) const {
+    auto useCases = std::make_shared<MarketsPlayStandardReleasablePlayersUseCases>(
+        playersRepository, std::make_shared<MarketsPlayStandardReleaseNetworkRepository>());
+    return std::make_shared<MarketsPlayStandardReleasablePlayersViewModel>(relay, leagueRepository, userRepository,
+                                                                           std::move(router), std::move(useCases));
 }
 
 std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> MarketsPlayStandardDIContainer::makeReleaseCartViewModel(
-    rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>) const {
-    return nullptr;
+    rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlayStandardReleaseCartViewModel>(
+        leagueRepository, std::move(selectedPlayers), std::make_shared<MarketsPlayStandardReleaseNetworkRepository>(),
+        item.division, item.id);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseCartController(
-    rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>) const {
-    return nullptr;
+    rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selectedPlayers) const {
+    return std::make_shared<MarketsPlayStandardReleaseCartController>(makeReleaseCartViewModel(std::move(selectedPlayers)));
 }
 
 std::shared_ptr<MarketsPlayMovementsListNetworkRepository>
@@ -184,7 +196,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeRulesCon
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeMainController(Router router) const {
     auto hub = makeHubController(router);
     auto purchase = std::make_shared<MarketsPlayStandardPurchaseController>(makePurchaseViewModel(router));
-    auto release = std::make_shared<ui::ViewController>();
+    auto release = std::make_shared<MarketsPlayStandardReleasablePlayersController>(makeReleasablePlayersViewModel(router));
     auto movements = makeMovementsController(router);
     auto tabs = MarketsPlayTabBarBuilder::build(hub, purchase, release, movements, sponsorUseCase,
                                                 SectionSponsor::Section::standardMarket);
@@ -202,12 +214,10 @@ ui::Transition MarketsPlayStandardCoordinator::prepareTransition(MarketsPlayStan
     case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
     case K::cart:
         if (!route.cartRelay) break;
-        if (auto cart = diContainer->makePurchaseCartController(*route.cartRelay)) return adaptiveNavigationTransition(cart);
-        break;
+        return adaptiveNavigationTransition(diContainer->makePurchaseCartController(*route.cartRelay));
     case K::releaseCart:
         if (!route.releaseRelay) break;
-        if (auto cart = diContainer->makeReleaseCartController(*route.releaseRelay)) return adaptiveNavigationTransition(cart);
-        break;
+        return adaptiveNavigationTransition(diContainer->makeReleaseCartController(*route.releaseRelay));
     case K::teamDetail:
         if (!route.response || !route.team) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
