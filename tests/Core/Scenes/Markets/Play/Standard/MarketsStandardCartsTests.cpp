@@ -18,6 +18,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
@@ -27,10 +28,10 @@
 namespace drovo::test {
 namespace {
 
-using Pairs = std::multiset<std::pair<std::int64_t, std::int64_t>>;
+using CartPairs = std::multiset<std::pair<std::int64_t, std::int64_t>>;
 
-Pairs sentPairs(const std::string& body) {
-    Pairs out;
+CartPairs cartPairs(const std::string& body) {
+    CartPairs out;
     auto decoded = fnd::json::decode<std::vector<MarketsPlayStandardPurchasePlayerRequest>>(body);
     EXPECT_TRUE(decoded.isSuccess()) << body;
     if (decoded.isSuccess())
@@ -136,7 +137,7 @@ TEST_F(MarketsStandardCarts, EveryPriceIsNeededZeroCountsAndTwoQuickTapsBuyOnce)
     const auto sent = marketRequests(purchasePath);
     ASSERT_EQ(sent.size(), 1u) << "a tap while buying is ignored";
     EXPECT_EQ(sent[0].method, "POST");
-    EXPECT_EQ(sentPairs(sent[0].body), (Pairs{{501, 15}, {502, 0}}));
+    EXPECT_EQ(cartPairs(sent[0].body), (CartPairs{{501, 15}, {502, 0}}));
     EXPECT_TRUE(waitForRequests("/ms/market/" + rosterPath, 1)) << "the team's roster is reloaded";
     auto list = purchases();
     EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty()) << "both screens share the emptied selection";
@@ -314,8 +315,6 @@ TEST_F(MarketsStandardRelease, AReloadThatChangesATickedPlayersValueStillUnticks
     reappear();
     ASSERT_TRUE(waitForRequests("/ms/market/" + rosterPath, 2));
     settle();
-    auto bianchi = rowNamed<MarketsPlayRosterReleasablePlayersCell>(*list->tableView, "Bianchi");
-    (void)bianchi;
     // Bianchi's row, whatever its place: his record now carries 9.
     int row = -1;
     auto shownRows = rows<MarketsPlayRosterReleasablePlayersCell>(*list->tableView);
@@ -346,7 +345,7 @@ TEST_F(MarketsStandardRelease, AReloadThatChangesATickedPlayersValueStillUnticks
     const auto sent = marketRequests(releasePath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "PUT");
-    EXPECT_EQ(sentPairs(sent[0].body), (Pairs{{502, 3}})) << "Bianchi is not sent";
+    EXPECT_EQ(cartPairs(sent[0].body), (CartPairs{{502, 3}})) << "Bianchi is not sent";
 }
 
 TEST_F(MarketsStandardRelease, TheCartNeedsEveryValueAndASuccessGoesBackToAListWithNothingTicked) {
@@ -387,7 +386,7 @@ TEST_F(MarketsStandardRelease, TheCartNeedsEveryValueAndASuccessGoesBackToAListW
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     const auto sent = marketRequests(releasePath);
     ASSERT_EQ(sent.size(), 1u) << "a tap while releasing is ignored";
-    EXPECT_EQ(sentPairs(sent[0].body), (Pairs{{501, 5}, {502, 0}}));
+    EXPECT_EQ(cartPairs(sent[0].body), (CartPairs{{501, 5}, {502, 0}}));
     EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty());
     const auto before = marketRequests(rosterPath).size();
     settle(4);

@@ -16,6 +16,8 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardScreensTestSupport.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/PopupSingleActionConfiguration.hpp"
+#include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
@@ -166,9 +168,10 @@ TEST_F(MarketsStandardModule, PopupsAndRosterRulesAreAlwaysModalTheRestFollowsTh
         navigation->dismiss(false);
         settle();
 
-        hub->viewModel->router.trigger(MarketsPlayStandardRoute::popup(std::make_shared<PopupViewModel>()));
+        hub->viewModel->router.trigger(MarketsPlayStandardRoute::popup(std::make_shared<PopupViewModel>(PopupSingleActionConfiguration{PopupStyle::standard(), {}, {}, "Ok", {}})));
         settle();
-        EXPECT_TRUE(std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController()));
+        EXPECT_TRUE(std::dynamic_pointer_cast<GenericStyleablePopupController>(window->topPresentedController()))
+            << "presented on every device";
         navigation->dismiss(false);
         settle();
 
