@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardScreensTestSupport.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/PopupSingleActionConfiguration.hpp"
 #include "Core/View/Components/PopupStyle.hpp"
