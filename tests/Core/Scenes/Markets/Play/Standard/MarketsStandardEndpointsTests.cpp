@@ -259,3 +259,32 @@ TEST_F(MarketsStandardWithoutLogin, OnlyTheApplicationKeyIsSent) {
         EXPECT_FALSE(request.hasHeader("Authorization")) << request.path;
     }
 }
+
+TEST_F(MarketsStandardEndpoints, AFailedFirstPageEmptiesTheListAFailedNextPageKeepsItAndTheCursor) {
+    using T = MarketsPlayMovementsListType;
+    const std::string closed = "v1/standard/purchases/closed/A/m1";
+    auto list = std::make_shared<MarketsPlayStandardMovementsNetworkRepository>(
+        std::make_shared<MarketsPlayStandardMovementsService>("m1", "A", T::movements));
+    answer(closed, 200, R"({"oprs":[{"id":"a"}],"lstid":"p2"})");
+    ASSERT_TRUE(first(list->loadFirstPage()));
+    answer(closed, 500, R"({"code":"1"})");
+    auto kept = first(list->loadNextPage());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), 1u) << "a failed next page is swallowed";
+    EXPECT_TRUE(list->hasMore()) << "asking again repeats the same page";
+    EXPECT_FALSE(list->isLoading());
+    EXPECT_EQ(requestsTo(closed).back().query, "lastId=p2");
+
+    answer(closed, 200, R"({"lstid":"p3"})");
+    auto none = first(list->loadNextPage());
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->size(), 1u) << "a page without operations adds no rows";
+    EXPECT_TRUE(list->hasMore()) << "but moves the cursor";
+
+    answer(closed, 500, R"({"code":"1"})");
+    auto failed = first(list->loadFirstPage());
+    ASSERT_TRUE(failed && failed->isFailure());
+    EXPECT_TRUE(list->items().empty());
+    EXPECT_FALSE(list->hasMore());
+    EXPECT_EQ(requestsTo(closed).back().query, "lastId=") << "a reload starts from the first page";
+}
