@@ -135,7 +135,8 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
         break;
     case K::standard:
         if (auto* item = route.itemAs<MarketsPlayStandardItem>())
-            return marketsPlayHandOver<MarketsPlayStandardCoordinator>(root, diContainer->makeStandardDIContainer(*item), main);
+            return marketsPlayHandOver<MarketsPlayStandardCoordinator>(root, diContainer->makeStandardDIContainer(*item),
+                                                                       MarketsPlayStandardRoute::main());
         break;
     case K::sealedBid:
         if (auto* item = route.itemAs<MarketsPlaySealedBidItem>())

@@ -2,10 +2,9 @@
 // The item request of this kind ("v1/standard/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 
 namespace drovo {
-
-using MarketsPlayStandardItemDTO = MarketsPlayKindItemRecord<MarketsType::standard>;
 
 class MarketsPlayStandardItemService
     : public MarketsPlayItemEndpoint<MarketsPlayStandardItemService, MarketsPlayStandardItemDTO> {

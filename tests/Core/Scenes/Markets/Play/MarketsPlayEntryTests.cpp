@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardModule.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
@@ -25,6 +26,16 @@ namespace drovo::test {
 namespace {
 
 using MarketsPlayEntry = MarketsPlayScreenTest;
+
+// The standard market's hub, first tab of the pushed tab bar (or of the tablet container's).
+inline std::shared_ptr<MarketsPlayStandardHubController> standardHubOn(const std::shared_ptr<ui::NavigationController>& navigation) {
+    auto top = navigation ? navigation->topViewController() : nullptr;
+    auto tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(top);
+    if (auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(top))
+        tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController);
+    if (!tabs || tabs->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front());
+}
 using K = MarketsPlayRoute::Kind;
 
 std::vector<MarketsPlayRoute> marketsPlayEntryRoutes() {
@@ -94,9 +105,9 @@ TEST_F(MarketsPlayEntry, LeavingTheHubPopsBackToTheListAndReleasesTheModule) {
     enterLeague(std::nullopt);
     openStack();
     play(MarketsPlayRoute::make(K::standard, item<MarketsPlayStandardItem>("4", "A", MarketsType::standard)));
-    std::weak_ptr<MarketsPlayGenericHubController> weakHub = hub();
+    std::weak_ptr<MarketsPlayStandardHubController> weakHub = standardHubOn(navigation);
     ASSERT_FALSE(weakHub.expired());
-    std::weak_ptr<MarketsPlayGenericHubViewModel> weakModel = weakHub.lock()->viewModel;
+    std::weak_ptr<MarketsPlayStandardHubViewModel> weakModel = weakHub.lock()->viewModel;
     settle();
     window->layoutIfNeeded();
     // The sponsor header's back button, as a person taps it.
@@ -129,15 +140,17 @@ TEST_F(MarketsPlayEntry, TheRosterRulesOpenOnlyOnceTheTeamsRosterArrivedAndTheRu
     market.rosterOptions.playersConstraint = MarketsPlayRosterConstraint::fixed(25);
     market.rosterOptions.playersInRoster = 2;
     play(MarketsPlayRoute::make(K::standard, market));
-    auto model = hub()->viewModel;
-    model->actionRelay().accept(MarketsPlayHubAction::openRosterRules);
+    auto standardHub = standardHubOn(navigation);
+    ASSERT_TRUE(standardHub);
+    auto model = standardHub->viewModel;
+    model->actionRelay.accept(MarketsPlayHubAction::openRosterRules);
     ASSERT_TRUE(waitForRequests(roster, 1));
     settle();
     EXPECT_FALSE(navigation->presentedViewController()) << "a failed roster opens nothing";
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlayTabBarController>(navigation->topViewController()));
 
     answer(roster, R"({"rstln":[1,1,0,0],"plyrs":[{"id":1,"cpidf":1,"cost":1},{"id":2,"cpidf":1,"cost":1}]})");
-    model->actionRelay().accept(MarketsPlayHubAction::openRosterRules);
+    model->actionRelay.accept(MarketsPlayHubAction::openRosterRules);
     ASSERT_TRUE(pumpUntil([&] { return navigation->presentedViewController() != nullptr; }));
     settle();
     auto rules = std::dynamic_pointer_cast<MarketsPlayRosterRulesController>(navigation->presentedViewController());

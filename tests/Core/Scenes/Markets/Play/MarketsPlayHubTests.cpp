@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -20,12 +21,22 @@ namespace {
 
 class MarketsPlayHubTest : public MarketsPlayScreenTest {
 protected:
+    // The first tab's collection: the generic hub's, or the standard market's own hub.
+    std::shared_ptr<ui::CollectionView> hubCollection() const {
+        if (auto generic = hub()) return generic->collectionView;
+        auto top = navigation->topViewController();
+        auto tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(top);
+        if (auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(top))
+            tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController);
+        if (!tabs || tabs->viewControllers().empty()) return nullptr;
+        auto standard = std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front());
+        return standard ? standard->collectionView : nullptr;
+    }
     // The hub's cells in order, by class.
     std::vector<std::shared_ptr<ui::CollectionViewCell>> cells() const {
         std::vector<std::shared_ptr<ui::CollectionViewCell>> out;
-        auto h = hub();
-        if (!h) return out;
-        auto collection = h->collectionView;
+        auto collection = hubCollection();
+        if (!collection) return out;
         collection->layoutIfNeeded();
         for (int s = 0; s < collection->numberOfSections(); ++s)
             for (int i = 0; i < collection->numberOfItems(s); ++i) out.push_back(collection->cellForItem({s, i}));

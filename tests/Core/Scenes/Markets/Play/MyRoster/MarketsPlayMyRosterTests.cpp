@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardModule.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -38,7 +39,11 @@ protected:
         auto market = item<MarketsPlayStandardItem>("4", "A", MarketsType::standard);
         market.rosterOptions.underOptions = MarketsPlayRosterUnderOptions{2, 21};
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::standard, market));
-        hub()->viewModel->actionRelay().accept(MarketsPlayHubAction::openRoster);
+        auto tabs = tabBar();
+        auto standardHub = tabs ? std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front()) : nullptr;
+        EXPECT_TRUE(standardHub);
+        if (!standardHub) return nullptr;
+        standardHub->viewModel->actionRelay.accept(MarketsPlayHubAction::openRoster);
         EXPECT_TRUE(pumpUntil([&] {
             return std::dynamic_pointer_cast<MarketsPlayMyRosterController>(navigation->topViewController()) != nullptr;
         }));

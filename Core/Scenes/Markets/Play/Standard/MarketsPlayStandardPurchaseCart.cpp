@@ -1,0 +1,375 @@
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool marketsStandardCartIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+constexpr ui::EdgeInsets marketsStandardCartInsets{4, 0, 80, 0};
+
+// The roster before the cart: the item's counts, or the team's roster once one arrived.
+struct MarketsStandardRosterBase {
+    std::int64_t playersInRoster = 0;
+    std::vector<std::int64_t> playersPerRole;
+};
+
+} // namespace
+
+MarketsPlayStandardPurchaseCartCell::MarketsPlayStandardPurchaseCartCell() {
+    const std::string prefix = std::string(typeName) + ".";
+    playerView->accessibilityIdentifier = prefix + "playerView";
+    playerName->accessibilityIdentifier = prefix + "playerName";
+    teamName->accessibilityIdentifier = prefix + "teamName";
+    underView->accessibilityIdentifier = prefix + "underView";
+    playerValueTextField->accessibilityIdentifier = prefix + "playerValueTextField";
+    tappableButton->accessibilityIdentifier = prefix + "tappableButton";
+}
+
+std::vector<std::int64_t> marketsPlayStandardSelectedPerRole(const MarketsPlayStandardSelection& selection, bool isVelandra) {
+    using R = MarketsPlayerRole;
+    auto holds = [](const std::vector<R>& roles, R role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
+    if (isVelandra) {
+        std::int64_t keepers = 0;
+        for (const auto& player : selection) keepers += holds(player.velandraRoles, R::Por) ? 1 : 0;
+        return {keepers, static_cast<std::int64_t>(selection.size()) - keepers};
+    }
+    std::vector<std::int64_t> counts(4, 0);
+    const R roles[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+    for (const auto& player : selection)
+        for (std::size_t i = 0; i < 4; ++i) counts[i] += holds(player.classicRoles, roles[i]) ? 1 : 0;
+    return counts;
+}
+
+struct MarketsPlayStandardPurchaseCartViewModel::Outputs {
+    rx::BehaviorRelay<Rows> rows{Rows{}};
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::BehaviorRelay<bool> enabled{true};
+    rx::BehaviorRelay<std::optional<MarketsPlayRosterInfo>> rosterInfo{std::nullopt};
+    rx::BehaviorRelay<bool> overlay{false};
+    rx::BehaviorRelay<MarketsPlaySummaryViewModel> summary{MarketsPlaySummaryViewModel{}};
+    rx::PublishRelay<MarketsPlayQuotationCartToast> toasts;
+    MarketsStandardRosterBase base;
+    // The roster with the cart, recomputed only when the selection changes.
+    MarketsStandardRosterBase live;
+    bool isPurchasing = false;
+    // The teams' refreshes, whose outcome nobody reads.
+    rx::DisposeBag refreshes;
+};
+
+MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewModel(
+    rx::BehaviorRelay<MarketsPlayStandardItem> relay, bool velandra, rx::BehaviorRelay<MarketsPlayStandardSelection> selection,
+    std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> cartRepository,
+    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase)
+    : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayStandardPurchaseCartActions>>()),
+      playersValue(MarketsPlayStandardValues{}), isVelandra(velandra), itemRelay(std::move(relay)),
+      repository(std::move(cartRepository)), selectedPlayers(std::move(selection)), outputs_(std::make_shared<Outputs>()),
+      refreshTeams_(std::move(refreshTeamsUseCase)) {
+    auto outputs = outputs_;
+    auto items = itemRelay;
+    auto selected = selectedPlayers;
+    auto values = playersValue;
+    auto actions = playerActionsRelay;
+    const bool isV = isVelandra;
+
+    // One entry without price per player of the selection as it opens.
+    MarketsPlayStandardValues start;
+    for (const auto& player : selectedPlayers.value()) start.emplace(player.id, std::nullopt);
+    playersValue.accept(start);
+    {
+        const auto& options = itemRelay.value().rosterOptions;
+        outputs->base = {options.playersInRoster, options.playersPerRole};
+        const auto& item = itemRelay.value();
+        outputs->summary.accept(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isV, 0,
+                                                            options.playersInRoster, options.playersPerRole));
+    }
+
+    // Rows, empty view, credits, summary and button from the latest of everything.
+    auto redraw = [outputs, items, selected, values, actions, isV] {
+        const auto item = items.value();
+        const auto chosen = selected.value();
+        const auto prices = values.value();
+        const auto limit = item.rosterOptions.underOptions ? std::optional<std::int64_t>(item.rosterOptions.underOptions->age)
+                                                           : std::nullopt;
+        std::vector<MarketsPlayGenericFreeAgent> ordered(chosen.begin(), chosen.end());
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.playerName < b.playerName; });
+        Rows rows;
+        std::int64_t spent = 0;
+        bool allPriced = true;
+        for (const auto& player : ordered) {
+            auto entry = prices.find(player.id);
+            const auto price = entry == prices.end() ? std::nullopt : entry->second;
+            if (price) spent += *price;
+            else allPriced = false;
+            rows.emplace_back(player, price, isV, actions, limit);
+        }
+        outputs->rows.accept(rows);
+        outputs->empty.accept(MarketsPlayQuotationPurchaseCart::emptyState(chosen.empty()));
+        MarketsPlaySummaryViewModel summary(item.remainingCredits, item.rosterOptions, isV, spent,
+                                            outputs->live.playersInRoster, outputs->live.playersPerRole);
+        const bool rolesOver = summary.rosterSummaryViewModel.hasPlayersError;
+        outputs->summary.accept(summary);
+        outputs->enabled.accept(!outputs->isPurchasing && !chosen.empty() && allPriced && !rolesOver);
+    };
+
+    // A new roster base (the item's, then each roster that arrives) waits for the next selection change.
+    itemRelay.asObservable()
+        .skip(1)
+        .subscribe([outputs](const MarketsPlayStandardItem& item) {
+            outputs->base = {item.rosterOptions.playersInRoster, item.rosterOptions.playersPerRole};
+        })
+        .disposed(disposeBag_);
+    auto repo = repository;
+    auto rosters = refreshRosterInfo.asObservable()
+                       .flatMapLatest([repo, items](const rx::Void&) {
+                           const auto item = items.value();
+                           return repo->rosterInfo(item.division, item.id);
+                       })
+                       .share();
+    rosters
+        .subscribe([outputs](const std::optional<MarketsPlayRosterInfo>& roster) {
+            outputs->rosterInfo.accept(roster);
+            if (!roster) return;
+            outputs->base = {static_cast<std::int64_t>(roster->playersInRoster.size()), roster->playersInRole};
+        })
+        .disposed(disposeBag_);
+
+    selectedPlayers.asObservable()
+        .subscribe([outputs, isV, redraw](const MarketsPlayStandardSelection& chosen) {
+            outputs->live = {outputs->base.playersInRoster + static_cast<std::int64_t>(chosen.size()),
+                             MarketsPlayQuotationPurchaseCart::elementwiseSum(outputs->base.playersPerRole,
+                                                                              marketsPlayStandardSelectedPerRole(chosen, isV))};
+            redraw();
+        })
+        .disposed(disposeBag_);
+    playersValue.asObservable().skip(1).subscribe([redraw](const MarketsPlayStandardValues&) { redraw(); }).disposed(disposeBag_);
+
+    playerActionsRelay->asObservable()
+        .subscribe([selected, values](const MarketsPlayStandardPurchaseCartActions& action) {
+            if (action.kind == MarketsPlayStandardPurchaseCartActions::Kind::removePlayer) {
+                auto chosen = selected.value();
+                std::erase_if(chosen, [&](const MarketsPlayGenericFreeAgent& p) { return p.id == action.playerId; });
+                selected.accept(chosen);
+                return;
+            }
+            auto prices = values.value();
+            prices[action.playerId] = action.value;
+            values.accept(prices);
+        })
+        .disposed(disposeBag_);
+
+    auto refresh = refreshTeams_;
+    auto rosterReload = refreshRosterInfo;
+    // One purchase at a time: taps during a request are ignored.
+    purchaseButtonTapped.asObservable()
+        .filter([outputs](const rx::Void&) { return !outputs->isPurchasing; })
+        .flatMap([outputs, repo, selected, values, items](const rx::Void&) {
+            outputs->isPurchasing = true;
+            outputs->enabled.accept(false);
+            outputs->overlay.accept(true);
+            const auto item = items.value();
+            return repo->purchase(selected.value(), values.value(), item.division, item.id);
+        })
+        .subscribe([outputs, selected, refresh, rosterReload, redraw](const fnd::VoidResult& result) {
+            outputs->isPurchasing = false;
+            outputs->overlay.accept(false);
+            if (result.isFailure()) {
+                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
+                redraw();
+                return;
+            }
+            rosterReload.accept(rx::Void{});
+            selected.accept(MarketsPlayStandardSelection{});
+            if (refresh) refresh->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
+            outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayStandardPurchaseCartViewModel::~MarketsPlayStandardPurchaseCartViewModel() = default;
+
+rx::Observable<MarketsPlayStandardPurchaseCartViewModel::Rows> MarketsPlayStandardPurchaseCartViewModel::dataSource() const {
+    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardPurchaseCartViewModel::emptyViewModel() const {
+    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<bool> MarketsPlayStandardPurchaseCartViewModel::isButtonEnabled() const {
+    return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlayStandardPurchaseCartViewModel::rosterInfo() const {
+    return outputs_->rosterInfo.asObservable();
+}
+rx::Observable<bool> MarketsPlayStandardPurchaseCartViewModel::showActivityIndicator() const {
+    // From the first tap on: the overlay's hide answers a show.
+    return outputs_->overlay.asObservable().skip(1);
+}
+rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayStandardPurchaseCartViewModel::summaryViewModel() const {
+    return outputs_->summary.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardPurchaseCartViewModel::toastMessage() const {
+    return outputs_->toasts.asObservable();
+}
+
+struct MarketsPlayStandardPurchaseCartController::State : ui::TableViewDataSource {
+    MarketsPlayStandardPurchaseCartViewModel::Rows rows;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayStandardPurchaseCartCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayStandardPurchaseCartCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+};
+
+MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
+    std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayStandardPurchaseCartController::~MarketsPlayStandardPurchaseCartController() = default;
+
+void MarketsPlayStandardPurchaseCartController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = std::string(typeName) + ".";
+    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
+    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
+    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
+    summaryView->accessibilityIdentifier = p + "summaryView";
+    summaryViewContainer->addSubview(summaryView);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 80;
+    tableView->setDataSource(state_);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    purchaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    purchaseButton->accessibilityIdentifier = p + "purchaseButton";
+    root->addSubview(summaryViewContainer);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(purchaseButton);
+    setView(root);
+}
+
+void MarketsPlayStandardPurchaseCartController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    observeKeyboardNotifications();
+    tableView->registerClass<MarketsPlayStandardPurchaseCartCell>(MarketsPlayStandardPurchaseCartCell::typeName);
+    tableView->contentInset = marketsStandardCartInsets;
+    purchaseButton->setTitle("Acquista");
+    setTitle(localizedString("markets_play.quotation.purchase_cart.title"));
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+    if (!marketsStandardCartIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+}
+
+void MarketsPlayStandardPurchaseCartController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource()
+        .subscribe([weakState, weakTable](const MarketsPlayStandardPurchaseCartViewModel::Rows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
+    viewModel->summaryViewModel()
+        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
+            if (auto summary = weakSummary.lock()) summary->configure(model);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = purchaseButton;
+    viewModel->isButtonEnabled()
+        .subscribe([weakButton](bool enabled) {
+            if (auto button = weakButton.lock()) button->setEnabled(enabled);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+    viewModel->toastMessage()
+        .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) {
+            const bool success = toast.type == ToastView::ToastType::marketsSuccess;
+            ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
+                if (!success) return;
+                auto self = weakSelf.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                // The root of its own stack (a tablet's) stays.
+                if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front() == self) return;
+                if (navigation->viewControllers().back() == self) navigation->popViewController(true);
+            });
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayStandardPurchaseCartController::bindInputs() {
+    auto taps = viewModel->purchaseButtonTapped;
+    purchaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+}
+
+void MarketsPlayStandardPurchaseCartController::viewWillAppear(bool animated) {
+    if (marketsStandardCartIsPhone())
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayStandardPurchaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    const double bottom = frame.height() + 10;
+    ui::View::animate(duration, [weakTable, bottom] {
+        if (auto table = weakTable.lock()) table->contentInset = {0, 0, bottom, 0};
+    });
+}
+
+void MarketsPlayStandardPurchaseCartController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    ui::View::animate(duration, [weakTable] {
+        if (auto table = weakTable.lock()) table->contentInset = marketsStandardCartInsets;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,112 @@
+#pragma once
+// The standard market on the wire: the item record (the market as "mkt", the
+// asking team's keys beside it), the closed operations and their page, and
+// the purchase and release elements (both keys required each way). Every key
+// of the item and movement records is optional; a value of another JSON type,
+// or a "frees", "frews" or "brks" object without its required keys, fails the
+// whole payload. Included by .cpp files only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+
+namespace drovo {
+
+struct MarketsPlayStandardItemDTO : MarketsNetworkResponse {
+    std::optional<MarketsStandardDTO> mkt;
+    std::optional<std::int64_t> budg;
+    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::int64_t> cply;
+    std::optional<std::int64_t> msltc;
+    std::optional<std::int64_t> xsltc;
+    std::optional<std::vector<std::int64_t>> minrl;
+    std::optional<std::vector<std::int64_t>> maxrl;
+    std::optional<std::int64_t> tcap;
+    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayStandardItemDTO;
+        return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("plyrs", &D::plyrs),
+                          optional("rstln", &D::rstln), optional("cply", &D::cply),   optional("msltc", &D::msltc),
+                          optional("xsltc", &D::xsltc), optional("minrl", &D::minrl), optional("maxrl", &D::maxrl),
+                          optional("tcap", &D::tcap),   optional("under", &D::under)};
+    }
+    MarketsPlayRosterOptionsItemDTO rosterKeys() const {
+        MarketsPlayRosterOptionsItemDTO keys;
+        keys.rstln = rstln;
+        keys.cply = cply;
+        keys.msltc = msltc;
+        keys.xsltc = xsltc;
+        keys.minrl = minrl;
+        keys.maxrl = maxrl;
+        keys.tcap = tcap;
+        keys.under = under;
+        return keys;
+    }
+};
+
+// One closed purchase or release ("id", "del", "pid", "tid", "cost", "date"
+// as "yyyyMMddHHmmss" in UTC), the shape the quotation market sends too. The
+// lists keep operations as the JSON objects they arrived as and convert them
+// with `toMovement(record, "date")`.
+using MarketsPlayStandardClosedDTO = MarketsPlayQuotationClosedDTO;
+
+// One page of operations and the next page's cursor ("lstid", none on the last).
+struct MarketsPlayStandardMovementsResponse : MarketsNetworkResponse {
+    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
+    std::optional<std::string> lstid;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayStandardMovementsResponse;
+        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
+    }
+    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
+};
+
+// One player of a purchase and the price typed for him.
+struct MarketsPlayStandardPurchasePlayerRequest {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    bool operator==(const MarketsPlayStandardPurchasePlayerRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayStandardPurchasePlayerRequest;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+// One bought player and the price recorded: an element without either key
+// fails the whole answer, and the purchase with it.
+struct MarketsPlayStandardPurchasePlayerRespnse : MarketsNetworkResponse {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayStandardPurchasePlayerRespnse;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+// One released player and the credits recorded, both required.
+struct MarketsPlayStandardReleasePlayerResponseItem : MarketsNetworkResponse {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlayStandardReleasePlayerResponseItem;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+} // namespace drovo

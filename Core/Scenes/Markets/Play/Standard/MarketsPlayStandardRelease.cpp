@@ -1,0 +1,661 @@
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
+
+#include <algorithm>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+bool marketsStandardReleaseIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+constexpr ui::EdgeInsets marketsStandardReleaseCartInsets{4, 0, 80, 0};
+
+void marketsStandardOverlay(bool show) {
+    if (show)
+        ActivityIndicatorView::shared()->show();
+    else
+        ActivityIndicatorView::shared()->hide();
+}
+
+std::string marketsStandardLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool marketsStandardHolds(const MarketsPlayStandardReleaseSelection& selection, std::int64_t id) {
+    return std::any_of(selection.begin(), selection.end(),
+                       [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+}
+
+// The players by the roster's role order, stable.
+std::vector<MarketsPlayReleasablePlayer> marketsStandardByRole(const std::vector<MarketsPlayReleasablePlayer>& players,
+                                                               bool isVelandra) {
+    std::vector<MarketsPlayer> models;
+    models.reserve(players.size());
+    for (const auto& player : players) models.push_back(player.playerModel);
+    std::vector<bool> used(players.size(), false);
+    std::vector<MarketsPlayReleasablePlayer> out;
+    out.reserve(players.size());
+    for (const auto& model : sortedByRole(std::move(models), isVelandra))
+        for (std::size_t i = 0; i < players.size(); ++i)
+            if (!used[i] && players[i].playerModel == model) {
+                used[i] = true;
+                out.push_back(players[i]);
+                break;
+            }
+    return out;
+}
+
+// Per role, the players of the selection: the four classic roles, or
+// goalkeepers (a Velandra "Por") and movement players (everyone else).
+std::vector<std::int64_t> marketsStandardReleasedPerRole(const MarketsPlayStandardReleaseSelection& selection, bool isVelandra) {
+    using R = MarketsPlayerRole;
+    auto holds = [](const std::vector<R>& roles, R role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
+    if (isVelandra) {
+        std::int64_t keepers = 0;
+        for (const auto& player : selection) keepers += holds(player.playerModel.velandraRolesAsMarketsRoles(), R::Por) ? 1 : 0;
+        return {keepers, static_cast<std::int64_t>(selection.size()) - keepers};
+    }
+    std::vector<std::int64_t> counts(4, 0);
+    const R roles[] = {R::Portiere, R::Difensore, R::Centrocampista, R::Attaccante};
+    for (const auto& player : selection) {
+        const auto own = player.playerModel.classicRolesAsMarketsRoles();
+        for (std::size_t i = 0; i < 4; ++i) counts[i] += holds(own, roles[i]) ? 1 : 0;
+    }
+    return counts;
+}
+
+std::vector<MarketsPlayReleasablePlayer> marketsStandardCart(const MarketsPlayStandardReleaseSelection& selection) {
+    return {selection.begin(), selection.end()};
+}
+
+// The cart's toast pops the screen once a success toast went, unless it is the root of its own stack.
+void marketsStandardShowToast(const std::weak_ptr<ui::ViewController>& weakSelf, const MarketsPlayQuotationCartToast& toast) {
+    const bool success = toast.type == ToastView::ToastType::marketsSuccess;
+    ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
+        if (!success) return;
+        auto self = weakSelf.lock();
+        auto navigation = self ? self->navigationController() : nullptr;
+        if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front() == self) return;
+        if (navigation->viewControllers().back() == self) navigation->popViewController(true);
+    });
+}
+
+} // namespace
+
+MarketsPlayStandardReleaseSelection marketsPlayStandardReleaseToggle(MarketsPlayStandardReleaseSelection selection,
+                                                                    const MarketsPlayReleasablePlayer& player) {
+    const auto id = player.playerModel.id;
+    const auto removed = std::erase_if(selection, [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+    if (removed == 0) selection.insert(player);
+    return selection;
+}
+
+// ---- use cases
+
+MarketsPlayStandardReleasablePlayersUseCases::MarketsPlayStandardReleasablePlayersUseCases(
+    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayStandardReleaseRepository> roster)
+    : playersRepository(std::move(players)), rosterRepository(std::move(roster)) {}
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>>
+MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::string& division, const std::string& marketId) const {
+    using List = std::vector<MarketsPlayReleasablePlayer>;
+    if (!rosterRepository) return rx::Observable<List>::just(List{});
+    std::weak_ptr<const MarketsPlayStandardReleasablePlayersUseCases> weak = weak_from_this();
+    return rosterRepository->rosterInfo(division, marketId)
+        .map([weak](const std::optional<MarketsPlayRosterMarketInfo>& roster) -> List {
+            auto self = weak.lock();
+            if (!self || !self->playersRepository) return {};
+            return MarketsPlayReleasablePlayer::list(roster, *self->playersRepository);
+        })
+        .catchAndReturn(List{});
+}
+
+// ---- release tab
+
+struct MarketsPlayStandardReleasablePlayersViewModel::Outputs {
+    rx::BehaviorRelay<Rows> rows{Rows{}};
+    rx::BehaviorRelay<std::optional<MarketsPlayEmptyViewModel>> empty{std::nullopt};
+    rx::BehaviorRelay<bool> searchHidden{false};
+    rx::BehaviorRelay<std::optional<bool>> overlay{std::nullopt};
+    rx::BehaviorRelay<std::optional<MarketsPlayGenericState>> state{std::nullopt};
+    rx::BehaviorRelay<std::optional<std::vector<MarketsPlayReleasablePlayer>>> loaded{std::nullopt};
+};
+
+MarketsPlayStandardReleasablePlayersViewModel::MarketsPlayStandardReleasablePlayersViewModel(
+    rx::BehaviorRelay<MarketsPlayStandardItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsUserRepository> user, ui::StrongRouter<MarketsPlayStandardRoute> strong,
+    std::shared_ptr<MarketsPlayStandardReleasablePlayersUseCases> cases)
+    : searchedText(std::nullopt), selectedPlayers(MarketsPlayStandardReleaseSelection{}), itemRelay(std::move(relay)),
+      leagueRepository(std::move(league)), router(std::move(strong)), useCases(std::move(cases)),
+      userRepository(std::move(user)), outputs_(std::make_shared<Outputs>()) {
+    using S = MarketsPlayGenericState;
+    using List = std::vector<MarketsPlayReleasablePlayer>;
+    auto outputs = outputs_;
+    auto items = itemRelay;
+    // The market the module opened: every load asks for it.
+    const auto division = itemRelay.value().division;
+    const auto marketId = itemRelay.value().id;
+
+    rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+        .map([](const std::tuple<rx::Void, MarketsPlayStandardItem>& input) { return std::get<1>(input).state(); })
+        .subscribe([outputs](S s) {
+            outputs->state.accept(s);
+            outputs->searchHidden.accept(s != S::running);
+        })
+        .disposed(disposeBag_);
+
+    auto loader = useCases;
+    // The state of the refresh itself: brought up to date before the load reads it.
+    refreshData.asObservable()
+        .map([items](const rx::Void&) { return items.value().state(); })
+        .filter([](S s) { return s == S::running; })
+        .flatMapLatest([outputs, loader, division, marketId](S) {
+            outputs->overlay.accept(true);
+            if (!loader) return rx::Observable<List>::just(List{});
+            return loader->releasablePlayers(division, marketId);
+        })
+        .subscribe([outputs](const List& list) {
+            outputs->loaded.accept(list);
+            outputs->overlay.accept(false);
+        })
+        .disposed(disposeBag_);
+
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    auto leagues = leagueRepository;
+    rx::combineLatest(outputs->loaded.asObservable(), searchedText.asObservable(), selectedPlayers.asObservable())
+        .subscribe([outputs, leagues, isVelandra](
+                       const std::tuple<std::optional<List>, std::optional<std::string>, MarketsPlayStandardReleaseSelection>& input) {
+            const auto& [loaded, text, selection] = input;
+            if (!loaded) return;
+            const auto needle = marketsStandardLower(text.value_or(""));
+            List found;
+            for (const auto& player : *loaded)
+                if (needle.empty() || marketsStandardLower(player.playerModel.name).find(needle) != std::string::npos)
+                    found.push_back(player);
+            const auto limit = leagues ? leagues->underLimit() : std::nullopt;
+            Rows rows;
+            for (const auto& player : marketsStandardByRole(found, isVelandra))
+                rows.emplace_back(player.playerModel, isVelandra, marketsStandardHolds(selection, player.playerModel.id), limit);
+            outputs->rows.accept(rows);
+        })
+        .disposed(disposeBag_);
+
+    auto users = userRepository;
+    auto noRows = rx::combineLatest(outputs->loaded.asObservable(), outputs->rows.asObservable())
+                      .map([](const std::tuple<std::optional<List>, Rows>& input) {
+                          return std::get<0>(input).has_value() && std::get<1>(input).empty();
+                      });
+    rx::combineLatest(outputs->state.asObservable(), noRows)
+        .subscribe([outputs, items, users](const std::tuple<std::optional<S>, bool>& input) {
+            const auto& [state, empty] = input;
+            if (!state) return;
+            if (*state == S::running) {
+                outputs->empty.accept(empty ? MarketsPlayEmptyViewModel{"Nessun calciatore disponibile", "markets_placeholder_cart", false}
+                                            : MarketsPlayEmptyViewModel{});
+                return;
+            }
+            std::string text;
+            if (users && users->isOtherDivision(items.value())) text = "Non puoi partecipare al mercato di un'altra divisione";
+            else
+                text = localizedString(*state == S::paused ? "markets_play.empty.paused_generic" : "markets_play.empty.closed_release");
+            outputs->empty.accept(MarketsPlayEmptyViewModel{text, "markets_placeholder_cart", false});
+        })
+        .disposed(disposeBag_);
+
+    auto selection = selectedPlayers;
+    selectedPlayerId.asObservable()
+        .subscribe([outputs, selection](std::int64_t id) {
+            const auto loaded = outputs->loaded.value();
+            if (!loaded) return;
+            auto found = std::find_if(loaded->begin(), loaded->end(),
+                                      [id](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id == id; });
+            if (found == loaded->end()) return;
+            selection.accept(marketsPlayStandardReleaseToggle(selection.value(), *found));
+        })
+        .disposed(disposeBag_);
+    auto* self = this;
+    buttonTapped.asObservable()
+        .subscribe([self, selection](const rx::Void&) { self->router.trigger(MarketsPlayStandardRoute::releaseCart(selection)); })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayStandardReleasablePlayersViewModel::~MarketsPlayStandardReleasablePlayersViewModel() = default;
+
+rx::Observable<MarketsPlayStandardReleasablePlayersViewModel::Rows> MarketsPlayStandardReleasablePlayersViewModel::dataSource() const {
+    return outputs_->rows.asObservable().skip(1).observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardReleasablePlayersViewModel::emptyViewModel() const {
+    return outputs_->empty.asObservable()
+        .compactMap([](const std::optional<MarketsPlayEmptyViewModel>& model) { return model; })
+        .observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::isButtonEnabled() const {
+    return selectedPlayers.asObservable()
+        .map([](const MarketsPlayStandardReleaseSelection& selection) { return !selection.empty(); })
+        .observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::isSearchBarHidden() const {
+    return outputs_->searchHidden.asObservable();
+}
+rx::Observable<bool> MarketsPlayStandardReleasablePlayersViewModel::showActivityIndicator() const {
+    return outputs_->overlay.asObservable().compactMap([](const std::optional<bool>& show) { return show; });
+}
+rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersViewModel::state() const {
+    return outputs_->state.asObservable().compactMap([](const std::optional<MarketsPlayGenericState>& s) { return s; });
+}
+
+struct MarketsPlayStandardReleasablePlayersController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    MarketsPlayStandardReleasablePlayersViewModel::Rows rows;
+    rx::PublishRelay<std::int64_t> selected;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayRosterReleasablePlayersCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
+    }
+};
+
+MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
+    std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayStandardReleasablePlayersController::~MarketsPlayStandardReleasablePlayersController() = default;
+
+void MarketsPlayStandardReleasablePlayersController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = std::string(typeName) + ".";
+    searchContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 60});
+    searchContainer->accessibilityIdentifier = p + "searchContainer";
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 390, 44});
+    searchBar->accessibilityIdentifier = p + "searchBar";
+    searchContainer->addSubview(searchBar);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 684}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 80;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 60, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    releaseButtonContainer = std::make_shared<ui::View>(ui::Rect{0, 744, 390, 100});
+    releaseButtonContainer->accessibilityIdentifier = p + "releaseButtonContainer";
+    releaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 16, 358, 52});
+    releaseButton->accessibilityIdentifier = p + "releaseButton";
+    releaseButton->setTitle("Svincola");
+    releaseButtonContainer->addSubview(releaseButton);
+    root->addSubview(searchContainer);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(releaseButtonContainer);
+    setView(root);
+}
+
+void MarketsPlayStandardReleasablePlayersController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    tableView->registerClass<MarketsPlayRosterReleasablePlayersCell>(MarketsPlayRosterReleasablePlayersCell::typeName);
+    searchBar->delegate = std::dynamic_pointer_cast<ui::SearchBarDelegate>(shared_from_this());
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, "Cerca calciatore");
+}
+
+void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
+    std::weak_ptr<ui::View> weakSearch = searchContainer;
+    viewModel->isSearchBarHidden()
+        .subscribe([weakSearch](bool hidden) {
+            if (auto search = weakSearch.lock()) search->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = releaseButton;
+    std::weak_ptr<ui::View> weakContainer = releaseButtonContainer;
+    viewModel->isButtonEnabled()
+        .subscribe([weakButton, weakContainer](bool enabled) {
+            if (auto button = weakButton.lock()) button->setEnabled(enabled);
+            if (auto container = weakContainer.lock()) container->setAlpha(enabled ? 1.0 : 0.5);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource()
+        .subscribe([weakState, weakTable](const MarketsPlayStandardReleasablePlayersViewModel::Rows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator().distinctUntilChanged().subscribe(&marketsStandardOverlay).disposed(disposeBag);
+}
+
+void MarketsPlayStandardReleasablePlayersController::bindInputs() {
+    auto taps = viewModel->buttonTapped;
+    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    auto search = viewModel->searchedText;
+    ui::reactive::text(searchBar)
+        .subscribe([search](const std::optional<std::string>& text) { search.accept(text); })
+        .disposed(disposeBag);
+    state_->selected.asObservable().bind(viewModel->selectedPlayerId).disposed(disposeBag);
+}
+
+void MarketsPlayStandardReleasablePlayersController::viewWillAppear(bool animated) {
+    viewModel->refreshData.accept(rx::Void{});
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayStandardReleasablePlayersController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (searchBar && searchContainer) {
+        searchBar->setFrame({0, 0, searchContainer->bounds().width(), 44});
+        searchBar->layoutIfNeeded();
+    }
+    if (tableView) tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlayStandardReleasablePlayersController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }
+
+// ---- release cart
+
+struct MarketsPlayStandardReleaseCartViewModel::Outputs {
+    rx::BehaviorRelay<Rows> rows{Rows{}};
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::BehaviorRelay<bool> enabled{false};
+    rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> roster{std::nullopt};
+    rx::BehaviorRelay<bool> overlay{false};
+    rx::BehaviorRelay<std::optional<MarketsPlaySummaryViewModel>> summary{std::nullopt};
+    rx::PublishRelay<MarketsPlayQuotationCartToast> toasts;
+    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosters;
+    bool isReleasing = false;
+};
+
+MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel(
+    std::shared_ptr<MarketsLeagueRepository> league, rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> selection,
+    std::shared_ptr<MarketsPlayStandardReleaseRepository> releaseRepository, std::string marketDivision, std::string market)
+    : playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
+      playersValue(MarketsPlayStandardValues{}),
+      leagueType(league ? league->leagueType() : LeagueType::classic), division(std::move(marketDivision)),
+      leagueRepository(std::move(league)), repository(std::move(releaseRepository)), selectedPlayers(std::move(selection)),
+      marketId(std::move(market)), outputs_(std::make_shared<Outputs>()) {
+    using Cart = MarketsPlayStandardReleaseCart;
+    auto outputs = outputs_;
+    auto selected = selectedPlayers;
+    auto values = playersValue;
+    auto actions = playerActionsRelay;
+    const bool isV = leagueType == LeagueType::velandra;
+    const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+
+    MarketsPlayStandardValues start;
+    for (const auto& player : selectedPlayers.value()) start.emplace(player.playerModel.id, std::nullopt);
+    playersValue.accept(start);
+
+    // Weakly: the roster stream that calls it is kept in the outputs.
+    std::weak_ptr<Outputs> weakOutputs = outputs;
+    auto redraw = [weakOutputs, selected, values, actions, isV, limit] {
+        auto outputs = weakOutputs.lock();
+        if (!outputs) return;
+        const auto chosen = selected.value();
+        const auto entered = values.value();
+        const auto cart = marketsStandardCart(chosen);
+        Rows rows;
+        for (const auto& player : Cart::rowOrder(cart)) {
+            auto entry = entered.find(player.playerModel.id);
+            rows.emplace_back(player.playerModel, entry == entered.end() ? std::nullopt : entry->second, isV, actions, limit);
+        }
+        outputs->rows.accept(rows);
+        outputs->empty.accept(chosen.empty() ? MarketsPlayEmptyViewModel{"Nessun calciatore da svincolare", "markets_placeholder_cart", false}
+                                             : MarketsPlayEmptyViewModel{});
+        const auto roster = outputs->roster.value();
+        if (!roster) {
+            outputs->enabled.accept(false);
+            return;
+        }
+        const auto left = static_cast<std::int64_t>(roster->playersInRoster.size()) - static_cast<std::int64_t>(chosen.size());
+        const auto perRole = Cart::perRoleDifference(marketsStandardReleasedPerRole(chosen, isV), roster->playersInRole);
+        MarketsPlaySummaryViewModel summary(*roster, isV, left, perRole);
+        outputs->summary.accept(summary);
+        const bool blocked = summary.rosterSummaryViewModel.hasPlayersError;
+        outputs->enabled.accept(!outputs->isReleasing &&
+                                Cart::isReleaseEnabled(chosen.empty(), Cart::allValuesPresent(Cart::cartEntries(cart, entered)),
+                                                       false, false, blocked));
+    };
+
+    // The first request goes when the screen binds the summary; later ones at each refresh.
+    auto repo = repository;
+    const auto where = std::make_pair(division, marketId);
+    outputs->rosters = refreshRosterInfo.asObservable()
+                           .startWith(rx::Void{})
+                           .flatMapLatest([repo, where](const rx::Void&) {
+                               if (!repo) return rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>::just(std::nullopt);
+                               return repo->rosterInfo(where.first, where.second);
+                           })
+                           .doOnNext([weakOutputs, redraw](const std::optional<MarketsPlayRosterMarketInfo>& roster) {
+                               auto state = weakOutputs.lock();
+                               // A failed roster leaves the summary as it was.
+                               if (!state || !roster) return;
+                               state->roster.accept(roster);
+                               redraw();
+                           })
+                           .share();
+
+    selectedPlayers.asObservable().subscribe([redraw](const MarketsPlayStandardReleaseSelection&) { redraw(); }).disposed(disposeBag_);
+    playersValue.asObservable().skip(1).subscribe([redraw](const MarketsPlayStandardValues&) { redraw(); }).disposed(disposeBag_);
+
+    playerActionsRelay->asObservable()
+        .subscribe([selected, values](const MarketsPlayRosterPurchaseCartActions& action) {
+            if (action.kind == MarketsPlayRosterPurchaseCartActions::Kind::removePlayer) {
+                const auto kept = Cart::removing(action.playerId, marketsStandardCart(selected.value()));
+                selected.accept(MarketsPlayStandardReleaseSelection(kept.begin(), kept.end()));
+                return;
+            }
+            values.accept(Cart::recording({action.playerId, action.value}, values.value()));
+        })
+        .disposed(disposeBag_);
+
+    auto reload = refreshRosterInfo;
+    // One release at a time: taps during a request are ignored.
+    releaseButtonTapped.asObservable()
+        .filter([outputs](const rx::Void&) { return !outputs->isReleasing && outputs->enabled.value(); })
+        .flatMap([outputs, repo, selected, values, where](const rx::Void&) {
+            outputs->isReleasing = true;
+            outputs->enabled.accept(false);
+            outputs->overlay.accept(true);
+            return repo->releasePlayers(selected.value(), values.value(), where.first, where.second);
+        })
+        .subscribe([outputs, selected, reload, redraw](const fnd::VoidResult& result) {
+            outputs->isReleasing = false;
+            if (result.isFailure()) {
+                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
+                outputs->overlay.accept(false);
+                redraw();
+                return;
+            }
+            reload.accept(rx::Void{});
+            selected.accept(MarketsPlayStandardReleaseSelection{});
+            outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+            outputs->overlay.accept(false);
+        })
+        .disposed(disposeBag_);
+}
+
+MarketsPlayStandardReleaseCartViewModel::~MarketsPlayStandardReleaseCartViewModel() = default;
+
+rx::Observable<MarketsPlayStandardReleaseCartViewModel::Rows> MarketsPlayStandardReleaseCartViewModel::dataSource() const {
+    return outputs_->rows.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayStandardReleaseCartViewModel::emptyViewModel() const {
+    return outputs_->empty.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<bool> MarketsPlayStandardReleaseCartViewModel::isButtonEnabled() const {
+    return outputs_->enabled.asObservable().observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayStandardReleaseCartViewModel::rosterInfo() const {
+    return outputs_->rosters;
+}
+rx::Observable<bool> MarketsPlayStandardReleaseCartViewModel::showActivityIndicator() const {
+    return outputs_->overlay.asObservable().skip(1);
+}
+rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayStandardReleaseCartViewModel::summaryViewModel() const {
+    return outputs_->summary.asObservable()
+        .compactMap([](const std::optional<MarketsPlaySummaryViewModel>& summary) { return summary; })
+        .observeOn(rx::MainScheduler::instance());
+}
+rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardReleaseCartViewModel::toastMessage() const {
+    return outputs_->toasts.asObservable();
+}
+
+struct MarketsPlayStandardReleaseCartController::State : ui::TableViewDataSource {
+    MarketsPlayStandardReleaseCartViewModel::Rows rows;
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayRosterPurchaseCartCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterPurchaseCartCell>(cell);
+            row && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+};
+
+MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
+    std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
+    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+
+MarketsPlayStandardReleaseCartController::~MarketsPlayStandardReleaseCartController() = default;
+
+void MarketsPlayStandardReleaseCartController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = std::string(typeName) + ".";
+    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
+    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
+    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
+    summaryView->accessibilityIdentifier = p + "summaryView";
+    summaryViewContainer->addSubview(summaryView);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 80;
+    tableView->setDataSource(state_);
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    releaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    releaseButton->accessibilityIdentifier = p + "releaseButton";
+    root->addSubview(summaryViewContainer);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(releaseButton);
+    setView(root);
+}
+
+void MarketsPlayStandardReleaseCartController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    observeKeyboardNotifications();
+    tableView->registerClass<MarketsPlayRosterPurchaseCartCell>(MarketsPlayRosterPurchaseCartCell::typeName);
+    tableView->contentInset = marketsStandardReleaseCartInsets;
+    releaseButton->setTitle("Svincola");
+    setTitle("Svincola calciatori");
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+    if (!marketsStandardReleaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
+}
+
+void MarketsPlayStandardReleaseCartController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    viewModel->dataSource()
+        .subscribe([weakState, weakTable](const MarketsPlayStandardReleaseCartViewModel::Rows& rows) {
+            auto state = weakState.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = rows;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+    // The roster's requests run while the screen shows its summary.
+    viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
+    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
+    viewModel->summaryViewModel()
+        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
+            if (auto summary = weakSummary.lock()) summary->configure(model);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = releaseButton;
+    viewModel->isButtonEnabled()
+        .subscribe([weakButton](bool enabled) {
+            if (auto button = weakButton.lock()) button->setEnabled(enabled);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto empty = weakEmpty.lock()) empty->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator().distinctUntilChanged().subscribe(&marketsStandardOverlay).disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
+    viewModel->toastMessage()
+        .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) { marketsStandardShowToast(weakSelf, toast); })
+        .disposed(disposeBag);
+}
+
+void MarketsPlayStandardReleaseCartController::bindInputs() {
+    auto taps = viewModel->releaseButtonTapped;
+    releaseButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+}
+
+void MarketsPlayStandardReleaseCartController::viewWillAppear(bool animated) {
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayStandardReleaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    const double bottom = frame.height() + 10;
+    ui::View::animate(duration, [weakTable, bottom] {
+        if (auto table = weakTable.lock()) table->contentInset = {0, 0, bottom, 0};
+    });
+}
+
+void MarketsPlayStandardReleaseCartController::keyboardWillHide(double duration) {
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    ui::View::animate(duration, [weakTable] {
+        if (auto table = weakTable.lock()) table->contentInset = marketsStandardReleaseCartInsets;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,147 @@
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
+
+#include <set>
+
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRosterInfoService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+namespace drovo {
+
+namespace {
+
+dispatch::QueuePtr marketsStandardQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+template <class Service>
+rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsStandardRequest(const Service& service) {
+    return service.requestResultObservable(marketsStandardQueue(), dispatch::Queue::main());
+}
+
+std::vector<MarketsPlayGenericFreeAgent> marketsStandardJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
+                                                                        bool isVelandra) {
+    std::vector<MarketsPlayGenericFreeAgent> agents;
+    if (ids.empty()) return agents;
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return agents;
+    const MarketsPlayStoredFreeAgentReader reader(*realm);
+    agents.reserve(ids.size());
+    for (const auto& id : ids) {
+        auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id.value)));
+        if (!stored) continue;
+        reader.fill(agents.emplace_back(), *stored, isVelandra);
+    }
+    return agents;
+}
+
+// The value typed for the player, when one was.
+std::optional<std::int64_t> marketsStandardValue(const MarketsPlayStandardValues& values, std::int64_t id) {
+    auto it = values.find(id);
+    return it == values.end() ? std::nullopt : it->second;
+}
+
+template <class Result>
+rx::Observable<fnd::VoidResult> marketsStandardDone(rx::Observable<fnd::Result<Result>> request) {
+    return request.map([](const fnd::Result<Result>& result) -> fnd::VoidResult {
+        if (result.isFailure()) return result.error();
+        return fnd::Unit{};
+    });
+}
+
+} // namespace
+
+rx::Observable<MarketsPlayStandardItem> DefaultMarketsPlayStandardRepository::getItem(const std::string& division,
+                                                                                      const std::string& marketId) const {
+    return marketsStandardRequest(MarketsPlayStandardItemService(division, marketId))
+        .flatMap([](const fnd::Result<MarketsPlayStandardItemDTO>& result) {
+            if (result.isFailure()) return rx::Observable<MarketsPlayStandardItem>::error(result.error());
+            return rx::Observable<MarketsPlayStandardItem>::just(MarketsPlayStandardItem(result.value()));
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayStandardRepository::FreeAgents>>
+DefaultMarketsPlayStandardRepository::getFreeAgents(const std::string& division, const std::string& marketId,
+                                                    bool isVelandra) const {
+    using Answer = fnd::Result<FreeAgents>;
+    std::weak_ptr<const DefaultMarketsPlayStandardRepository> weak = weak_from_this();
+    return marketsStandardRequest(MarketsPlayStandardFreeAgentsService(division, marketId))
+        .map([weak, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            if (weak.expired()) return FreeAgents{};
+            return marketsStandardJoinFreeAgents(result.value(), isVelandra);
+        });
+}
+
+std::vector<std::pair<MarketsPlayer, std::int64_t>>
+DefaultMarketsPlayStandardRepository::topPlayers(const MarketsPlayStandardItem& item) const {
+    std::vector<std::int64_t> ids;
+    ids.reserve(item.topPlayers.size());
+    for (const auto& top : item.topPlayers) ids.push_back(top.id);
+    const auto stored = players(ids);
+    std::vector<std::pair<MarketsPlayer, std::int64_t>> out;
+    for (std::size_t i = 0; i < stored.size() && i < item.topPlayers.size(); ++i)
+        if (stored[i]) out.emplace_back(*stored[i], item.topPlayers[i].quotation);
+    return out;
+}
+
+std::vector<MarketsPlayStandardPurchasePlayerRequest>
+DefaultMarketsPlayStandardPurchaseCartRepository::body(const MarketsPlayStandardSelection& players,
+                                                       const MarketsPlayStandardValues& values) {
+    std::vector<MarketsPlayStandardPurchasePlayerRequest> out;
+    std::set<std::int64_t> sent;
+    for (const auto& player : players) {
+        const auto price = marketsStandardValue(values, player.id);
+        if (price && sent.insert(player.id).second) out.push_back({player.id, *price});
+    }
+    return out;
+}
+
+rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository::purchase(
+    const MarketsPlayStandardSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
+    const std::string& marketId) const {
+    return marketsStandardDone(
+        marketsStandardRequest(MarketsPlayStandardPurchaseService(division, marketId, body(players, values), http::HTTPMethod::post)));
+}
+
+rx::Observable<std::optional<MarketsPlayRosterInfo>>
+DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
+    return marketsStandardRequest(MarketsPlayStandardRosterInfoService(division, marketId))
+        .map([](const fnd::Result<MarketsPlayRosterInfoDTO>& result) -> std::optional<MarketsPlayRosterInfo> {
+            if (result.isFailure()) return std::nullopt;
+            return MarketsPlayRosterInfo(result.value());
+        });
+}
+
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>
+MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
+    return marketsStandardRequest(MarketsPlayStandardRosterMarketInfoService(division, marketId))
+        .map([](const fnd::Result<MarketsPlayRosterMarketInfoDTO>& result) -> std::optional<MarketsPlayRosterMarketInfo> {
+            if (result.isFailure()) return std::nullopt;
+            return MarketsPlayRosterMarketInfo(result.value());
+        });
+}
+
+std::vector<MarketsPlayQuotationReleasePlayerRequestItem>
+MarketsPlayStandardReleaseNetworkRepository::body(const MarketsPlayStandardReleaseSelection& players,
+                                                  const MarketsPlayStandardValues& values) {
+    std::vector<MarketsPlayQuotationReleasePlayerRequestItem> out;
+    std::set<std::int64_t> sent;
+    for (const auto& player : players) {
+        const auto id = player.playerModel.id;
+        const auto value = marketsStandardValue(values, id);
+        if (value && sent.insert(id).second) out.push_back({id, *value});
+    }
+    return out;
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::releasePlayers(
+    const MarketsPlayStandardReleaseSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
+    const std::string& marketId) const {
+    return marketsStandardDone(marketsStandardRequest(
+        MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, body(players, values), division, marketId)));
+}
+
+} // namespace drovo

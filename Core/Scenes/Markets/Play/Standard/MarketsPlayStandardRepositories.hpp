@@ -1,0 +1,106 @@
+#pragma once
+// The standard market's requests as streams: the item (ends with the
+// request's error), the free agents completed from the stored players, the
+// top players resolved against them, the cart's purchase at the typed prices
+// and the team's roster, and the release at the typed values with the roster
+// read with the market's limits. Requests are processed on a utility queue
+// and answered on main; changes are never answered from a stored body.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/Forward.hpp"
+
+namespace drovo {
+
+struct MarketsPlayStandardPurchasePlayerRequest;
+struct MarketsPlayQuotationReleasePlayerRequestItem;
+
+class MarketsPlayStandardRepository {
+public:
+    using FreeAgents = std::vector<MarketsPlayGenericFreeAgent>;
+    virtual ~MarketsPlayStandardRepository() = default;
+    // One request per subscription: the item, then nothing more; a failure ends the stream with its error.
+    virtual rx::Observable<MarketsPlayStandardItem> getItem(const std::string& division, const std::string& marketId) const = 0;
+    // One request per subscription and one value: the stored players among the
+    // server's identifiers, in its order, or the failure.
+    virtual rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
+                                                                  bool isVelandra) const = 0;
+    // The item's top players that are stored, in order, with their quotations.
+    virtual std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayStandardItem& item) const = 0;
+};
+
+// One object serves as the module's repository and, through its base, as its stored-players look-up.
+class CORE_EXPORT DefaultMarketsPlayStandardRepository
+    : public RealmMarketsPlayRepository,
+      public MarketsPlayStandardRepository,
+      public std::enable_shared_from_this<DefaultMarketsPlayStandardRepository> {
+public:
+    rx::Observable<MarketsPlayStandardItem> getItem(const std::string& division, const std::string& marketId) const override;
+    // An answer that arrives after the repository is gone is an empty list.
+    rx::Observable<fnd::Result<FreeAgents>> getFreeAgents(const std::string& division, const std::string& marketId,
+                                                          bool isVelandra) const override;
+    std::vector<std::pair<MarketsPlayer, std::int64_t>> topPlayers(const MarketsPlayStandardItem& item) const override;
+};
+
+class MarketsPlayStandardPurchaseCartRepository {
+public:
+    virtual ~MarketsPlayStandardPurchaseCartRepository() = default;
+    // One POST per subscription of every player with a price; success without value or the failure.
+    virtual rx::Observable<fnd::VoidResult> purchase(const MarketsPlayStandardSelection& players,
+                                                     const MarketsPlayStandardValues& values, const std::string& division,
+                                                     const std::string& marketId) const = 0;
+    // The team's roster, none when the request failed.
+    virtual rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo(const std::string& division,
+                                                                            const std::string& marketId) const = 0;
+};
+
+class CORE_EXPORT DefaultMarketsPlayStandardPurchaseCartRepository : public MarketsPlayStandardPurchaseCartRepository {
+public:
+    rx::Observable<fnd::VoidResult> purchase(const MarketsPlayStandardSelection& players,
+                                             const MarketsPlayStandardValues& values, const std::string& division,
+                                             const std::string& marketId) const override;
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo(const std::string& division,
+                                                                    const std::string& marketId) const override;
+    // One element per player id with a price, in the set's order.
+    static std::vector<MarketsPlayStandardPurchasePlayerRequest> body(const MarketsPlayStandardSelection& players,
+                                                                      const MarketsPlayStandardValues& values);
+};
+
+class MarketsPlayStandardReleaseRepository {
+public:
+    virtual ~MarketsPlayStandardReleaseRepository() = default;
+    // The team's roster with the market's limits, none when the request failed.
+    virtual rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo(const std::string& division,
+                                                                                  const std::string& marketId) const = 0;
+    // One PUT per subscription of every player with a value; success without value or the failure.
+    virtual rx::Observable<fnd::VoidResult> releasePlayers(const MarketsPlayStandardReleaseSelection& players,
+                                                           const MarketsPlayStandardValues& values,
+                                                           const std::string& division, const std::string& marketId) const = 0;
+};
+
+class CORE_EXPORT MarketsPlayStandardReleaseNetworkRepository : public MarketsPlayStandardReleaseRepository {
+public:
+    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo(const std::string& division,
+                                                                          const std::string& marketId) const override;
+    rx::Observable<fnd::VoidResult> releasePlayers(const MarketsPlayStandardReleaseSelection& players,
+                                                   const MarketsPlayStandardValues& values, const std::string& division,
+                                                   const std::string& marketId) const override;
+    // One element per player id with a value, in the set's order.
+    static std::vector<MarketsPlayQuotationReleasePlayerRequestItem> body(const MarketsPlayStandardReleaseSelection& players,
+                                                                          const MarketsPlayStandardValues& values);
+};
+
+} // namespace drovo
