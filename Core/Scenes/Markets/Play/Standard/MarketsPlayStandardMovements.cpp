@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovements.hpp"
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -27,69 +26,15 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsStandardFirstPa
 
 MarketsPlayStandardMovementsNetworkRepository::MarketsPlayStandardMovementsNetworkRepository(
     std::shared_ptr<MarketsPlayStandardMovementsService> service)
-    : service(std::move(service)) {}
+    : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
+          service->lastId = lastId;
+          return marketsStandardFirstPage(*service);
+      }),
+      service(service) {}
 
 MarketsPlayStandardMovementsNetworkRepository::~MarketsPlayStandardMovementsNetworkRepository() = default;
 
-bool MarketsPlayStandardMovementsNetworkRepository::hasMore() const { return service->lastId.has_value(); }
-
 MarketsPlayMovementsListType MarketsPlayStandardMovementsNetworkRepository::listType() const { return service->listType; }
-
-rx::Observable<fnd::Result<MarketsPlayStandardMovementsNetworkRepository::Movements>>
-MarketsPlayStandardMovementsNetworkRepository::loadFirstPage() {
-    using Answer = fnd::Result<Movements>;
-    std::weak_ptr<MarketsPlayStandardMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::just(Movements{});
-        self->items_.clear();
-        self->service->lastId.reset();
-        self->isLoading_ = true;
-        const auto generation = ++self->generation_;
-        return marketsStandardMovementsRequest(*self->service).map([weak, generation](const MarketsStandardPage& page) -> Answer {
-            auto repository = weak.lock();
-            const bool current = repository && repository->generation_ == generation;
-            if (page.isFailure()) {
-                if (current) {
-                    repository->items_.clear();
-                    repository->isLoading_ = false;
-                }
-                return page.error();
-            }
-            auto records = page.value().oprs.value_or(Movements{});
-            if (current) {
-                repository->items_ = records;
-                repository->service->lastId = page.value().lstid;
-                repository->isLoading_ = false;
-            }
-            return records;
-        });
-    });
-}
-
-rx::Observable<MarketsPlayStandardMovementsNetworkRepository::Movements>
-MarketsPlayStandardMovementsNetworkRepository::loadNextPage() {
-    std::weak_ptr<MarketsPlayStandardMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Movements>::deferred([weak]() -> rx::Observable<Movements> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Movements>::just(Movements{});
-        self->isLoading_ = true;
-        const auto generation = self->generation_;
-        return marketsStandardMovementsRequest(*self->service).map([weak, generation](const MarketsStandardPage& page) {
-            auto repository = weak.lock();
-            if (!repository) return Movements{};
-            // Asked before the latest first page: the restarted list is not touched.
-            if (repository->generation_ != generation) return repository->items_;
-            if (page.isSuccess()) {
-                if (page.value().oprs)
-                    repository->items_.insert(repository->items_.end(), page.value().oprs->begin(), page.value().oprs->end());
-                repository->service->lastId = page.value().lstid;
-            }
-            repository->isLoading_ = false;
-            return repository->items_;
-        });
-    });
-}
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayStandardMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string& marketId, std::int64_t teamId) {
@@ -105,11 +50,6 @@ rx::Observable<fnd::VoidResult> MarketsPlayStandardMovementsNetworkRepository::d
                                                                                               const std::string&,
                                                                                               const std::string&) {
     return rx::Observable<fnd::VoidResult>::just(fnd::Error("You can't delete operations in a standard market", 0));
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlayStandardMovementsNetworkRepository::auctionDetail(const std::string&, const std::string&, const std::string&) {
-    return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(fnd::Error("Errore Generico", 1001));
 }
 
 } // namespace drovo

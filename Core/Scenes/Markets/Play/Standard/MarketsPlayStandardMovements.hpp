@@ -9,6 +9,7 @@
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -22,21 +23,13 @@ public:
         : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
 };
 
-// The list of one type. Every first page is numbered: an answer to an older
-// one, or to a page asked before the latest first page, changes nothing.
-class CORE_EXPORT MarketsPlayStandardMovementsNetworkRepository
-    : public MarketsPlayMovementsListNetworkRepository,
-      public std::enable_shared_from_this<MarketsPlayStandardMovementsNetworkRepository> {
+// The list of one type, page by page.
+class CORE_EXPORT MarketsPlayStandardMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     explicit MarketsPlayStandardMovementsNetworkRepository(std::shared_ptr<MarketsPlayStandardMovementsService> service);
     ~MarketsPlayStandardMovementsNetworkRepository() override;
 
-    const Movements& items() const override { return items_; }
-    bool hasMore() const override;
-    bool isLoading() const override { return isLoading_; }
     MarketsPlayMovementsListType listType() const;
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    rx::Observable<Movements> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
     teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
@@ -44,16 +37,8 @@ public:
     // "You can't delete operations in a standard market" (0) at once.
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
-    // "Errore Generico" (1001) at once.
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
 
     const std::shared_ptr<MarketsPlayStandardMovementsService> service;
-
-private:
-    Movements items_;
-    bool isLoading_ = false;
-    std::uint64_t generation_ = 0;
 };
 
 } // namespace drovo

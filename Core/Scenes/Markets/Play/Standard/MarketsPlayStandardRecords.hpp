@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsPageDTO.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
@@ -63,16 +64,7 @@ struct MarketsPlayStandardItemDTO : MarketsNetworkResponse {
 using MarketsPlayStandardClosedDTO = MarketsPlayQuotationClosedDTO;
 
 // One page of operations and the next page's cursor ("lstid", none on the last).
-struct MarketsPlayStandardMovementsResponse : MarketsNetworkResponse {
-    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
-    std::optional<std::string> lstid;
-    static auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayStandardMovementsResponse;
-        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
-    }
-    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
-};
+using MarketsPlayStandardMovementsResponse = MarketsPlayMovementsPageDTO;
 
 // One player of a purchase and the price typed for him.
 struct MarketsPlayStandardPurchasePlayerRequest {

@@ -14,7 +14,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 
@@ -24,9 +24,6 @@ inline std::string marketsStandardPath(const std::string& word, const std::strin
     return "v1/standard/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
 }
 
-inline std::string marketsStandardCursor(const std::optional<std::string>& lastId) {
-    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
-}
 
 inline std::string marketsStandardListWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
@@ -101,7 +98,7 @@ public:
                                         std::optional<std::string> lastId = std::nullopt)
         : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
     std::string path() const {
-        return marketsStandardPath(marketsStandardListWord(listType), division, marketId) + marketsStandardCursor(lastId);
+        return marketsStandardPath(marketsStandardListWord(listType), division, marketId) + marketsCursorQuery(lastId);
     }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
@@ -113,34 +110,14 @@ public:
 
 // One team's ("team/") or one player's ("player/") page of a list.
 template <class Derived>
-class MarketsPlayStandardDetailEndpoint : public MarketsService<Derived, MarketsPlayStandardMovementsResponse>,
-                                          public MarketsPlayMovementDetailService {
+class MarketsPlayStandardDetailEndpoint : public MarketsPlayMovementDetailEndpoint<Derived> {
 public:
-    MarketsPlayStandardDetailEndpoint(std::string marketId, std::string division, std::int64_t ownerId,
-                                      MarketsPlayMovementsListType listType, std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), ownerId(ownerId), listType(listType),
-          cursor(std::move(lastId)) {}
+    using MarketsPlayMovementDetailEndpoint<Derived>::MarketsPlayMovementDetailEndpoint;
     std::string path() const {
-        return marketsStandardPath(marketsStandardListWord(listType) + Derived::ownerWord, division, marketId) + "/" +
-               std::to_string(ownerId) + marketsStandardCursor(cursor);
+        return marketsStandardPath(marketsStandardListWord(this->listType) + Derived::ownerWord, this->division,
+                                   this->marketId) +
+               "/" + std::to_string(this->ownerId) + marketsCursorQuery(this->cursor);
     }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    const std::optional<std::string>& lastId() const override { return cursor; }
-    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     MarketsPlayMovementDetailService::Completion completion) const override {
-        this->request(queue, completionQueue, [completion](fnd::Result<MarketsPlayStandardMovementsResponse> page) {
-            if (page.isFailure()) return completion(page.error());
-            completion(page.value().asMovementsResponse());
-        });
-    }
-    using MarketsService<Derived, MarketsPlayStandardMovementsResponse>::request;
-
-    std::string marketId;
-    std::string division;
-    std::int64_t ownerId;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> cursor;
 };
 
 class MarketsPlayStandardTeamMovementsService
