@@ -8,15 +8,9 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 
 namespace drovo {
-
-class MarketsPlaySealedBidRepository {
-public:
-    virtual ~MarketsPlaySealedBidRepository() = default;
-};
-
-class NetworkMarketsPlaySealedBidRepository : public MarketsPlaySealedBidRepository {};
 
 class MarketsPlaySealedBidRulesRepository : public MarketsPlayItemRulesRepository<MarketsPlaySealedBidItem> {};
 
@@ -33,8 +27,6 @@ public:
     // The rules screen of the current item.
     std::shared_ptr<ui::ViewController> makeRulesController() const;
 };
-
-using MarketsPlaySealedBidRoute = MarketsPlayHubRoute;
 
 class CORE_EXPORT MarketsPlaySealedBidCoordinator : public MarketsPlayHubCoordinator {
 public:
