@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo::test {
