@@ -38,7 +38,7 @@ protected:
 TEST_F(MarketsSealedBidEndpoints, TheItemIsAskedByDivisionAndMarketAndAFailedDecodingGivesNoItem) {
     auto load = [&](const std::string& marketId) {
         using Loaded = fnd::Result<MarketsPlaySealedBidItem>;
-        return first(NetworkMarketsPlaySealedBidRepository()
+        return firstValue(NetworkMarketsPlaySealedBidRepository()
                          .getItem("A", marketId)
                          .map([](const MarketsPlaySealedBidItem& item) { return Loaded(item); })
                          .catchError([](const fnd::Error& error) { return rx::Observable<Loaded>::just(Loaded(error)); }));
@@ -58,7 +58,7 @@ TEST_F(MarketsSealedBidEndpoints, TheItemIsAskedByDivisionAndMarketAndAFailedDec
 TEST_F(MarketsSealedBidEndpoints, AnOfferPostsThePlayerAndAmountAndOnlyTrueSucceeds) {
     const DefaultMarketsPlaySealedBidOfferRepository repository;
     answerMarket("v1/sealedbid/action/bid/A/m1/", "true");
-    auto sent = first(repository.sendOffer("A", "m1", offerRequest()));
+    auto sent = firstValue(repository.sendOffer("A", "m1", offerRequest()));
     ASSERT_TRUE(sent);
     EXPECT_TRUE(sent->isSuccess());
     auto request = requestsTo(marketPath("v1/sealedbid/action/bid/A/m1/"));
@@ -68,7 +68,7 @@ TEST_F(MarketsSealedBidEndpoints, AnOfferPostsThePlayerAndAmountAndOnlyTrueSucce
     EXPECT_FALSE(request[0].hasHeader("state")) << "a change never sends a stored state";
 
     answerMarket("v1/sealedbid/action/bid/A/m1/", "false");
-    auto refused = first(repository.sendOffer("A", "m1", offerRequest(release(55, 12))));
+    auto refused = firstValue(repository.sendOffer("A", "m1", offerRequest(release(55, 12))));
     ASSERT_TRUE(refused);
     ASSERT_TRUE(refused->isFailure());
     EXPECT_EQ(refused->error().domain(), "Si è verificato un errore");
@@ -78,32 +78,32 @@ TEST_F(MarketsSealedBidEndpoints, AnOfferPostsThePlayerAndAmountAndOnlyTrueSucce
 TEST_F(MarketsSealedBidEndpoints, ADeletionNamesTheEnvelopeAndIsNeverSentWithoutIt) {
     const DefaultMarketsPlaySealedBidOfferRepository repository;
     answerMarket("v1/sealedbid/action/bid/A/m1/b9", "true");
-    auto deleted = first(repository.deleteOffer("A", "m1", "b9"));
+    auto deleted = firstValue(repository.deleteOffer("A", "m1", "b9"));
     ASSERT_TRUE(deleted && deleted->isSuccess());
     EXPECT_EQ(server.requests().back().method, "DELETE");
 
     const auto before = server.requestCount();
-    auto unnamed = first(repository.deleteOffer("A", "m1", ""));
+    auto unnamed = firstValue(repository.deleteOffer("A", "m1", ""));
     ASSERT_TRUE(unnamed && unnamed->isFailure());
     EXPECT_EQ(unnamed->error().domain(), "Si è verificato un errore");
     settle();
     EXPECT_EQ(server.requestCount(), before) << "nothing sent";
 
     answerMarket("v1/sealedbid/action/bid/A/m1/b8", "false");
-    auto refused = first(repository.deleteOffer("A", "m1", "b8"));
+    auto refused = firstValue(repository.deleteOffer("A", "m1", "b8"));
     ASSERT_TRUE(refused && refused->isFailure());
 }
 
 TEST_F(MarketsSealedBidEndpoints, AReleasePostsEachPlayerWithHisReleaseValue) {
     const MarketsPlaySealedBidReleasePlayersRepository repository;
     answerMarket("v1/sealedbid/purchases/freeagency/A/m1", "true");
-    auto released = first(repository.releasePlayers({release(55, 12), release(56, 8)}, "A", "m1"));
+    auto released = firstValue(repository.releasePlayers({release(55, 12), release(56, 8)}, "A", "m1"));
     ASSERT_TRUE(released && released->isSuccess());
     EXPECT_EQ(server.requests().back().method, "POST");
     EXPECT_EQ(server.requests().back().body, R"([{"id":55,"cost":12},{"id":56,"cost":8}])");
 
     answerMarket("v1/sealedbid/purchases/freeagency/A/m1", "false");
-    auto refused = first(repository.releasePlayers({release(55, 12)}, "A", "m1"));
+    auto refused = firstValue(repository.releasePlayers({release(55, 12)}, "A", "m1"));
     ASSERT_TRUE(refused && refused->isFailure());
 }
 
@@ -113,7 +113,7 @@ TEST_F(MarketsSealedBidEndpoints, TheFreeAgentsOfARoundAreTheStoredOnesInTheAnsw
     storePlayer(103, "Bianchi", "A", 30);
     answerMarket("v1/sealedbid/action/freeagency/A/m1/r1",
                  R"([{"id":103,"ibid":true},{"id":102,"ibid":true},{"ibid":true},{"id":101,"ibid":null}])");
-    auto agents = first(NetworkMarketsPlaySealedBidPurchaseRepository().getFreeAgents("A", "m1", "r1", false));
+    auto agents = firstValue(NetworkMarketsPlaySealedBidPurchaseRepository().getFreeAgents("A", "m1", "r1", false));
     ASSERT_TRUE(agents && agents->isSuccess());
     const auto& list = agents->value();
     ASSERT_EQ(list.size(), 2u) << "102 is not stored, a record without id matches nobody";
@@ -130,7 +130,7 @@ TEST_F(MarketsSealedBidEndpoints, TheExistingOfferPathEndsInTheRoundsEndInTwelve
     // 2024-03-09 20:05 UTC.
     const auto end = fnd::Date::fromTimeIntervalSince1970(1710014700);
     answerMarket("v1/sealedbid/action/open/A/m1/101/202403092005", R"({"bids":{"id":"b7","cost":30,"pidf":512,"cpidf":12},"ibid":true})");
-    auto found = first(NetworkMarketsPlaySealedBidPurchaseRepository().getExistingOffer("A", "m1", 101, end));
+    auto found = firstValue(NetworkMarketsPlaySealedBidPurchaseRepository().getExistingOffer("A", "m1", 101, end));
     fnd::TimeZone::setCurrent(std::nullopt);
     ASSERT_TRUE(found && found->isSuccess());
     ASSERT_TRUE(found->value().bids);
@@ -138,19 +138,19 @@ TEST_F(MarketsSealedBidEndpoints, TheExistingOfferPathEndsInTheRoundsEndInTwelve
     EXPECT_EQ(found->value().bids->cost, 30);
 
     answerMarket("v1/sealedbid/action/open/A/m1/102/202403092005", R"({"bids":{"cost":"30"}})");
-    auto wrongType = first(NetworkMarketsPlaySealedBidPurchaseRepository().getExistingOffer("A", "m1", 102, end));
+    auto wrongType = firstValue(NetworkMarketsPlaySealedBidPurchaseRepository().getExistingOffer("A", "m1", 102, end));
     ASSERT_TRUE(wrongType);
     EXPECT_TRUE(wrongType->isFailure()) << "a text where a number belongs fails the whole answer";
 }
 
 TEST_F(MarketsSealedBidEndpoints, IdentifiersStayOneSegmentAndDotSegmentsFailUnsent) {
     answerMarket("v1/sealedbid/action/open/A/m%2F1/r%3F1", "[]");
-    auto escaped = first(DefaultMarketsPlaySealedBidListNetworkRepository().getSealedBids("A", "m/1", "r?1"));
+    auto escaped = firstValue(DefaultMarketsPlaySealedBidListNetworkRepository().getSealedBids("A", "m/1", "r?1"));
     ASSERT_TRUE(escaped && escaped->isSuccess());
     EXPECT_TRUE(escaped->value().empty());
 
     const auto before = server.requestCount();
-    auto dots = first(DefaultMarketsPlaySealedBidOfferRepository().deleteOffer("A", "m1", ".."));
+    auto dots = firstValue(DefaultMarketsPlaySealedBidOfferRepository().deleteOffer("A", "m1", ".."));
     ASSERT_TRUE(dots && dots->isFailure());
     EXPECT_EQ(dots->error().code(), 404);
     EXPECT_EQ(dots->error().domain().rfind("URL not valid: ", 0), 0u);

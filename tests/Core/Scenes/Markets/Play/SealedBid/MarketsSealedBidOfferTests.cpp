@@ -93,7 +93,7 @@ TEST_F(MarketsSealedBidOfferRules, TheCreditsCountTheEnvelopesOldAmountAndUnderP
                                                   nullptr, nullptr},
                                                  {}, {});
         model.selectedPlayerToRelease().accept(c.selectedNow ? std::optional(sealedPromise(56, *c.selectedNow)) : std::nullopt);
-        EXPECT_EQ(first(model.availableCredits()), c.credits);
+        EXPECT_EQ(firstValue(model.availableCredits()), c.credits);
     }
 }
 

@@ -56,7 +56,7 @@ protected:
     static fnd::Date serverNow() { return TimerManager::shared().serverNow().value_or(fnd::Date::now()); }
 
     template <class T>
-    std::optional<T> first(rx::Observable<T> stream) {
+    std::optional<T> firstValue(rx::Observable<T> stream) {
         std::optional<T> got;
         auto subscription = stream.subscribe([&](const T& value) {
             if (!got) got = value;
