@@ -7,6 +7,11 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
@@ -20,6 +25,8 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopup.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
@@ -46,6 +53,29 @@ public:
     explicit MarketsSealedBidReleaseRouter(MarketsPlaySealedBidRouter router) : router_(std::move(router)) {}
     void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
         router_.trigger(MarketsPlaySealedBidRoute::popup(popup));
+    }
+
+private:
+    MarketsPlaySealedBidRouter router_;
+};
+
+// The movements screens' navigation on the market's routes.
+class MarketsSealedBidMovementsRouter : public MarketsPlayMovementsRouter {
+public:
+    explicit MarketsSealedBidMovementsRouter(MarketsPlaySealedBidRouter router) : router_(std::move(router)) {}
+    void popup(const std::shared_ptr<PopupViewModel>& popup) override { router_.trigger(MarketsPlaySealedBidRoute::popup(popup)); }
+    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
+                    MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlaySealedBidRoute::teamDetail(std::make_shared<const MarketsPlayMovementsResponse>(response),
+                                                              team, listType));
+    }
+    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+                      MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlaySealedBidRoute::playerDetail(std::make_shared<const MarketsPlayMovementsResponse>(response),
+                                                                player, listType));
+    }
+    void movementDetail(const MarketsPlaySealedBidMovementDetail& detail) override {
+        router_.trigger(MarketsPlaySealedBidRoute::movementDetailOf(detail));
     }
 
 private:
@@ -123,6 +153,67 @@ std::shared_ptr<MarketsPlaySealedBidListUseCases> MarketsPlaySealedBidDIContaine
                                                               rosterRepository);
 }
 
+std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> MarketsPlaySealedBidDIContainer::makeMovementsListViewModel(
+    Router router) const {
+    const auto item = relay.value();
+    auto useCases = std::make_shared<MarketsPlaySealedBidMovementsListUseCases>(
+        leagueRepository, userRepository, playersRepository, std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router)));
+    return std::make_shared<MarketsPlaySealedBidMovementsListViewModel>(
+        relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>(item.id, item.division), leagueRepository,
+        std::move(useCases), sealedBidIsVelandra(*leagueRepository));
+}
+
+std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlaySealedBidDIContainer::makeReleasesRepository() const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlaySealedBidMovementsReleasesNetworkRepository>(item.id, item.division);
+}
+
+std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlaySealedBidDIContainer::makeReleasesListViewModel(Router router) const {
+    auto items = relay.asObservable().map([](const MarketsPlaySealedBidItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlaySealedBidItem>(item);
+    });
+    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
+                                              std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router))};
+    return std::make_shared<MarketsPlayMovementsListViewModel>(items, makeReleasesRepository(), leagueRepository,
+                                                               std::move(useCases), leagueRepository->leagueType(),
+                                                               MarketsPlayMovementsListType::releasedPlayers);
+}
+
+std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIContainer::makeMovementsController(
+    Router router) const {
+    return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<MarketsPlaySealedBidMovementsListController>(makeMovementsListViewModel(router)),
+        std::make_shared<MarketsPlayMovementsListController>(makeReleasesListViewModel(router))});
+}
+
+namespace {
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> sealedBidSubjectDetail(const MarketsPlaySealedBidDIContainer& c,
+                                                                          const MarketsPlayMovementsResponse& response,
+                                                                          MarketsPlayMovementDetailType subject,
+                                                                          std::int64_t id, bool isTeam,
+                                                                          MarketsPlayMovementsListType listType) {
+    const auto item = c.relay.value();
+    // Paged from the first page's cursor on: the next page is page two, appended to page one.
+    auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
+        makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, listType), "eDate");
+    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+        response, std::move(subject), std::move(repository), c.userRepository,
+        MarketsPlayMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository}, MarketsType::sealedBid);
+}
+
+} // namespace
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeTeamMovementDetailsViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const {
+    return sealedBidSubjectDetail(*this, response, team, team.id, true, listType);
+}
+
+std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makePlayerMovementDetailsViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const {
+    return sealedBidSubjectDetail(*this, response, player, player.id, false, listType);
+}
+
 std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeMovementDetailViewModel(
     const MarketsPlaySealedBidMovementDetail& detail) const {
     return std::make_shared<MarketsPlaySealedBidMovementDetailViewModel>(
@@ -166,6 +257,7 @@ ui::Transition MarketsPlaySealedBidCoordinator::prepareTransition(MarketsPlaySea
         tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(c.makeReleasePlayersViewModel(strongRouter()));
         tabs.list = std::make_shared<MarketsPlaySealedBidListController>(std::make_shared<MarketsPlaySealedBidListViewModel>(
             c.relay, c.leagueRepository, strongRouter(), c.userRepository, c.makeListUseCases()));
+        tabs.movements = c.makeMovementsController(strongRouter());
         auto tabBar = makeSealedBidTabBar(tabs, c.sponsorUseCase);
         if (sealedBidIsPad()) return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabBar));
         return ui::Transition::push(tabBar);
@@ -182,7 +274,13 @@ ui::Transition MarketsPlaySealedBidCoordinator::prepareTransition(MarketsPlaySea
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(model));
     }
     case K::teamDetail:
-    case K::playerDetail: break;
+        if (!route.movements || !route.team) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
+            c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType)));
+    case K::playerDetail:
+        if (!route.movements || !route.player) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
+            c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType)));
     case K::movementDetail:
         if (!route.movementDetail) break;
         return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));

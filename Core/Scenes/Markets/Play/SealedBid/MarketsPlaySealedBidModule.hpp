@@ -30,6 +30,12 @@ class MarketsPlaySealedBidListUseCases;
 class MarketsPlayRosterRulesViewModel;
 class MarketsPlaySealedBidMovementDetailViewModel;
 class MarketsPlaySealedBidMovementDetailController;
+class MarketsPlaySealedBidMovementsListViewModel;
+class MarketsPlayMovementsListNetworkRepository;
+class MarketsPlayMovementsListViewModel;
+class MarketsPlayMovementsContainerController;
+class MarketsPlayMovementDetailViewModel;
+struct MarketsPlayMovementsResponse;
 
 class CORE_EXPORT MarketsPlaySealedBidDIContainer {
 public:
@@ -56,6 +62,16 @@ public:
                                                                            Router router) const;
     std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
     std::shared_ptr<MarketsPlaySealedBidListUseCases> makeListUseCases() const;
+    std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> makeMovementsListViewModel(Router router) const;
+    // The released players, on the item's market and division.
+    std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeReleasesRepository() const;
+    std::shared_ptr<MarketsPlayMovementsListViewModel> makeReleasesListViewModel(Router router) const;
+    // The closed envelopes first, the released players second.
+    std::shared_ptr<MarketsPlayMovementsContainerController> makeMovementsController(Router router) const;
+    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamMovementDetailsViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const;
+    std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerMovementDetailsViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> makeMovementDetailViewModel(
         const MarketsPlaySealedBidMovementDetail& detail) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailController> makeMovementDetailController(

@@ -12,7 +12,10 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Platform/Http/URLEncoding.hpp"
 
 namespace drovo {
 
@@ -135,6 +138,76 @@ public:
     std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body;
     std::string division;
     std::string marketId;
+};
+
+// ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first).
+
+template <class Derived, class Response>
+class MarketsPlaySealedBidPagedEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsPlaySealedBidPagedEndpoint(std::string marketId, std::string division, std::optional<std::string> lastId = std::nullopt)
+        : marketId(std::move(marketId)), division(std::move(division)), lastId(std::move(lastId)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string marketId;
+    std::string division;
+    std::optional<std::string> lastId;
+
+protected:
+    std::string pagePath(const std::string& words, const std::optional<std::int64_t>& id = std::nullopt) const {
+        std::string path = marketsPlaySealedBidPath(words, division, marketId);
+        if (id) path += "/" + std::to_string(*id);
+        return path + "?lastId=" + http::URLEncoding::escape(lastId.value_or(""));
+    }
+};
+
+class MarketsPlaySealedBidMovementsService
+    : public MarketsPlaySealedBidPagedEndpoint<MarketsPlaySealedBidMovementsService, MarketsPlaySealedBidMovementsResponse> {
+public:
+    using MarketsPlaySealedBidPagedEndpoint::MarketsPlaySealedBidPagedEndpoint;
+    std::string path() const { return pagePath("purchases/closed/"); }
+};
+
+class MarketsPlaySealedBidReleasesService
+    : public MarketsPlaySealedBidPagedEndpoint<MarketsPlaySealedBidReleasesService, MarketsPlaySmartAuctionMovementsResponse> {
+public:
+    using MarketsPlaySealedBidPagedEndpoint::MarketsPlaySealedBidPagedEndpoint;
+    std::string path() const { return pagePath("purchases/freeagency/"); }
+};
+
+// One team's or one player's movements: closed envelopes or released players.
+template <class Derived>
+class MarketsPlaySealedBidSubjectMovementsEndpoint
+    : public MarketsPlaySealedBidPagedEndpoint<Derived, MarketsPlaySealedBidMovementsResponse> {
+public:
+    MarketsPlaySealedBidSubjectMovementsEndpoint(std::string marketId, std::string division, std::int64_t subjectId,
+                                                 MarketsPlayMovementsListType listType,
+                                                 std::optional<std::string> lastId = std::nullopt)
+        : MarketsPlaySealedBidPagedEndpoint<Derived, MarketsPlaySealedBidMovementsResponse>(std::move(marketId),
+                                                                                             std::move(division), std::move(lastId)),
+          subjectId(subjectId), listType(listType) {}
+    std::int64_t subjectId = 0;
+    MarketsPlayMovementsListType listType;
+
+protected:
+    std::string subjectPath(const std::string& subject) const {
+        const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/"
+                                                                                            : "purchases/closed/";
+        return this->pagePath(list + subject, subjectId);
+    }
+};
+
+class MarketsPlaySealedBidTeamMovementsService
+    : public MarketsPlaySealedBidSubjectMovementsEndpoint<MarketsPlaySealedBidTeamMovementsService> {
+public:
+    using MarketsPlaySealedBidSubjectMovementsEndpoint::MarketsPlaySealedBidSubjectMovementsEndpoint;
+    std::string path() const { return subjectPath("team/"); }
+};
+
+class MarketsPlaySealedBidPlayerMovementsService
+    : public MarketsPlaySealedBidSubjectMovementsEndpoint<MarketsPlaySealedBidPlayerMovementsService> {
+public:
+    using MarketsPlaySealedBidSubjectMovementsEndpoint::MarketsPlaySealedBidSubjectMovementsEndpoint;
+    std::string path() const { return subjectPath("player/"); }
 };
 
 } // namespace drovo
