@@ -7,6 +7,9 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesTypes.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
@@ -81,15 +84,17 @@ protected:
 TEST_F(MarketsSealedBidModule, TheShellOpensTheTabsInOrderWithTheHubFirst) {
     openStack();
     play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::sealedBid, sealedMarket()));
-    const auto titles = tabTitles();
-    ASSERT_GE(titles.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(titles.begin(), titles.begin() + 4),
-              (std::vector<std::string>{"Hub", "Crea", "In corso", "Svincola"}));
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Hub", "Crea", "In corso", "Svincola", "Movimenti"}));
     auto tabs = tabBar();
     EXPECT_EQ(tabs->viewControllers()[0]->tabBarItem().tag, 0);
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlaySealedBidHubController>(tabs->viewControllers()[0]));
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlaySealedBidPurchaseController>(tabs->viewControllers()[1]));
     EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlaySealedBidListController>(tabs->viewControllers()[2]));
+    auto movements = std::dynamic_pointer_cast<MarketsPlayMovementsContainerController>(tabs->viewControllers()[4]);
+    ASSERT_TRUE(movements);
+    ASSERT_EQ(movements->controllers.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListController>(movements->controllers[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MarketsPlayMovementsListController>(movements->controllers[1]));
     EXPECT_EQ(tabs->sponsorSection, SectionSponsor::Section::sealedBidsMarket);
 }
 
