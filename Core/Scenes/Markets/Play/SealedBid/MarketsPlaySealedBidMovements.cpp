@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -58,11 +59,38 @@ fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
     return fnd::Date::now();
 }
 
-// The user's team only when both teams are known and the same.
-bool sealedIsUserTeam(const std::optional<MarketsTeam>& team, const MarketsLeagueRepository* league) {
-    if (!team || !league) return false;
-    const auto user = league->userTeam();
-    return user && user->id == team->id;
+// What one conversion reads once: the user's team and rights, each team by identifier.
+struct SealedMovementContext {
+    const MarketsLeagueRepository* league = nullptr;
+    std::optional<MarketsTeam> userTeam;
+    bool isAdmin = false;
+    std::map<std::int64_t, std::optional<MarketsTeam>> teams;
+
+    SealedMovementContext(const MarketsLeagueRepository* league, const MarketsUserRepository* user)
+        : league(league), userTeam(league ? league->userTeam() : std::nullopt), isAdmin(user && user->isAdmin()) {}
+    const std::optional<MarketsTeam>& team(std::int64_t id) {
+        auto it = teams.find(id);
+        if (it == teams.end()) it = teams.emplace(id, league ? league->team(id) : std::nullopt).first;
+        return it->second;
+    }
+};
+
+MarketsPlaySealedBidMovement sealedMovement(const MarketsPlaySealedBidMovementDTO& record, const std::string& roundId,
+                                            MarketsPlayer player, SealedMovementContext& context) {
+    MarketsPlaySealedBidMovement movement;
+    movement.isDeleted = record.del.value_or(false);
+    movement.status = marketsPlaySealedBidMovementStatus(record.status.value_or(1)).value_or(MarketsPlaySealedBidMovement::Status::error);
+    movement.roundId = roundId;
+    movement.id = record.id.value_or("-");
+    movement.player = std::move(player);
+    const auto& team = context.team(record.tid.value_or(0));
+    movement.teamName = team ? team->name : "";
+    movement.winningBid = record.cost.value_or(1);
+    movement.endDate = sealedMovementDate(record.eDate);
+    // The user's team only when both teams are known and the same.
+    movement.isUserTeam = team && context.userTeam && context.userTeam->id == team->id;
+    movement.isAdmin = context.isAdmin;
+    return movement;
 }
 
 std::optional<MarketsPlaySealedBidMovement> sealedMovement(const MarketsPlaySealedBidMovementDTO& record,
@@ -70,19 +98,8 @@ std::optional<MarketsPlaySealedBidMovement> sealedMovement(const MarketsPlaySeal
                                                            const MarketsUserRepository* user, const MarketsPlayRepository& players) {
     auto player = players.player(record.pid.value_or(0));
     if (!player) return std::nullopt;
-    MarketsPlaySealedBidMovement movement;
-    movement.isDeleted = record.del.value_or(false);
-    movement.status = marketsPlaySealedBidMovementStatus(record.status.value_or(1)).value_or(MarketsPlaySealedBidMovement::Status::error);
-    movement.roundId = roundId;
-    movement.id = record.id.value_or("-");
-    movement.player = *player;
-    const auto team = league ? league->team(record.tid.value_or(0)) : std::nullopt;
-    movement.teamName = team ? team->name : "";
-    movement.winningBid = record.cost.value_or(1);
-    movement.endDate = sealedMovementDate(record.eDate);
-    movement.isUserTeam = sealedIsUserTeam(team, league);
-    movement.isAdmin = user && user->isAdmin();
-    return movement;
+    SealedMovementContext context(league, user);
+    return sealedMovement(record, roundId, std::move(*player), context);
 }
 
 } // namespace
@@ -379,14 +396,26 @@ std::vector<MarketsPlaySealedBidRoundGroup> MarketsPlaySealedBidMovementsListUse
         if (it == byRound.end()) it = byRound.insert(byRound.end(), {*record.rndid, {}});
         it->second.push_back(&record);
     }
+    // The players through one read of the store, teams and rights once.
+    std::vector<std::int64_t> ids;
+    for (const auto& [roundId, entries] : byRound)
+        for (const auto* record : entries) ids.push_back(record->pid.value_or(0));
+    const auto players = playersRepository->players(ids);
+    SealedMovementContext context(leagueRepository.get(), userRepository.get());
     std::vector<MarketsPlaySealedBidRoundGroup> groups;
+    std::size_t next = 0;
     for (const auto& [roundId, entries] : byRound) {
         auto round = std::find_if(item.rounds.begin(), item.rounds.end(),
                                   [&](const MarketsCreateSealedBidRound& r) { return r.id == roundId; });
-        if (round == item.rounds.end()) continue;
+        if (round == item.rounds.end()) {
+            next += entries.size();
+            continue;
+        }
         MarketsPlaySealedBidRoundGroup group{*round, {}};
-        for (const auto* record : entries)
-            if (auto movement = makeMovement(*record, roundId)) group.second.push_back(std::move(*movement));
+        for (const auto* record : entries) {
+            const auto& player = players[next++];
+            if (player) group.second.push_back(sealedMovement(*record, roundId, *player, context));
+        }
         groups.push_back(std::move(group));
     }
     std::stable_sort(groups.begin(), groups.end(),
