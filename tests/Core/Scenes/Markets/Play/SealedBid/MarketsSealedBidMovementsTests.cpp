@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
@@ -252,6 +253,59 @@ TEST_F(MarketsSealedBidMovements, TheEnvelopeDetailNeedsARoundOfTheItemAndShowsO
         decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(R"({"sealedBidEnvelope":{"rndid":"r1","pid":101}})"), market);
     ASSERT_TRUE(unknownWinner);
     EXPECT_FALSE(unknownWinner->bid.isUserTeam) << "an unknown winner is never the user's";
+}
+
+TEST_F(MarketsSealedBidMovements, TheEnvelopeDetailColoursTheBestOfferAndShowsThePromisedPlayerFirst) {
+    storePlayer(55, "Verdi", "C", 10);
+    const auto market = roundsMarket(1);
+    MarketsPlaySealedBidMovementDetailUseCases screenCases{std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                           std::make_shared<DefaultMarketsUserRepository>(),
+                                                           std::make_shared<RealmMarketsPlayRepository>()};
+    auto open = [&](const std::string& envelope) {
+        auto detail = useCases()->movementDetail(
+            decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(
+                R"({"sealedBidEnvelope":)" + envelope +
+                R"(,"sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12},{"tid":2,"cost":40}]})"),
+            market);
+        EXPECT_TRUE(detail);
+        return std::make_shared<MarketsPlaySealedBidMovementDetailViewModel>(*detail, screenCases);
+    };
+    auto own = open(R"({"rndid":"r1","pid":101,"tid":1,"cost":50,"status":1})");
+    EXPECT_EQ(own->headerViewModel().containerColor, assetColor("D"));
+    EXPECT_EQ(own->headerViewModel().contentColor, assetColor("onPrimary"));
+    EXPECT_EQ(own->headerViewModel().winningBid, "50");
+    ASSERT_EQ(own->dataSource().size(), 2u);
+    ASSERT_TRUE(own->dataSource()[0].items[0].releasedPlayer);
+    EXPECT_EQ(own->dataSource()[0].items[0].releasedPlayer->releaseValue, "+ 12");
+    std::vector<std::string> values;
+    for (const auto& cell : own->dataSource()[1].items) values.push_back(cell.bid->bidValue);
+    EXPECT_EQ(values, (std::vector<std::string>{"50", "40", "30"})) << "highest first";
+
+    auto other = open(R"({"rndid":"r1","pid":101,"tid":2,"cost":50,"status":1})");
+    EXPECT_EQ(other->headerViewModel().containerColor, assetColor("primaryContainer"));
+    EXPECT_EQ(other->headerViewModel().contentColor, assetColor("onPrimaryContainer"));
+
+    auto unassigned = open(R"({"rndid":"r1","pid":101,"tid":1,"status":2})");
+    EXPECT_EQ(unassigned->dataSource().size(), 1u) << "no promised player when not assigned";
+    EXPECT_EQ(unassigned->headerViewModel().infoText, localizedString("markets.sealedBid.bid_detail.unassigned"));
+    EXPECT_TRUE(unassigned->headerViewModel().isCreditsContainerHidden);
+    auto deleted = open(R"({"rndid":"r1","pid":101,"tid":1,"status":1,"del":true})");
+    EXPECT_EQ(deleted->dataSource().size(), 1u);
+    EXPECT_EQ(deleted->headerViewModel().infoText, localizedString("markets.sealedBid.bid_detail.deleted"));
+}
+
+TEST_F(MarketsSealedBidMovements, AnAdministratorWithoutATeamSeesAnUnknownWinnerAsAnotherTeams) {
+    logIn(99, 0); // an administrator whose team is not stored
+    const auto market = roundsMarket(1);
+    auto detail = useCases()->movementDetail(
+        decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(R"({"sealedBidEnvelope":{"rndid":"r1","pid":101,"tid":77,"status":1}})"),
+        market);
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->bid.isUserTeam);
+    MarketsPlaySealedBidMovementDetailViewModel model(*detail, {std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                                std::make_shared<DefaultMarketsUserRepository>(),
+                                                                std::make_shared<RealmMarketsPlayRepository>()});
+    EXPECT_EQ(model.headerViewModel().containerColor, assetColor("primaryContainer"));
 }
 
 } // namespace
