@@ -25,6 +25,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetails.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
@@ -188,30 +189,30 @@ std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIC
 
 namespace {
 
-std::shared_ptr<MarketsPlayMovementDetailViewModel> sealedBidSubjectDetail(const MarketsPlaySealedBidDIContainer& c,
-                                                                          const MarketsPlayMovementsResponse& response,
-                                                                          MarketsPlayMovementDetailType subject,
-                                                                          std::int64_t id, bool isTeam,
-                                                                          MarketsPlayMovementsListType listType) {
+std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidSubjectDetail(
+    const MarketsPlaySealedBidDIContainer& c, const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
+    std::int64_t id, bool isTeam, MarketsPlayMovementsListType listType, MarketsPlaySealedBidDIContainer::WeakRouter router) {
     const auto item = c.relay.value();
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
     auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
         makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, listType), "eDate");
-    return std::make_shared<MarketsPlayMovementDetailViewModel>(
+    return std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
         response, std::move(subject), std::move(repository), c.userRepository,
-        MarketsPlayMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository}, MarketsType::sealedBid);
+        MarketsPlayMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository}, item, std::move(router));
 }
 
 } // namespace
 
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeTeamMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const {
-    return sealedBidSubjectDetail(*this, response, team, team.id, true, listType);
+std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makeTeamMovementDetailsViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
+    WeakRouter router) const {
+    return sealedBidSubjectDetail(*this, response, team, team.id, true, listType, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makePlayerMovementDetailsViewModel(
-    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const {
-    return sealedBidSubjectDetail(*this, response, player, player.id, false, listType);
+std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makePlayerMovementDetailsViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
+    WeakRouter router) const {
+    return sealedBidSubjectDetail(*this, response, player, player.id, false, listType, std::move(router));
 }
 
 std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeMovementDetailViewModel(
@@ -275,12 +276,12 @@ ui::Transition MarketsPlaySealedBidCoordinator::prepareTransition(MarketsPlaySea
     }
     case K::teamDetail:
         if (!route.movements || !route.team) break;
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType)));
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
+            c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType, weakRouter())));
     case K::playerDetail:
         if (!route.movements || !route.player) break;
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType)));
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
+            c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType, weakRouter())));
     case K::movementDetail:
         if (!route.movementDetail) break;
         return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));

@@ -35,6 +35,7 @@ class MarketsPlayMovementsListNetworkRepository;
 class MarketsPlayMovementsListViewModel;
 class MarketsPlayMovementsContainerController;
 class MarketsPlayMovementDetailViewModel;
+class MarketsPlaySealedBidMovementDetailsViewModel;
 struct MarketsPlayMovementsResponse;
 
 class CORE_EXPORT MarketsPlaySealedBidDIContainer {
@@ -68,10 +69,13 @@ public:
     std::shared_ptr<MarketsPlayMovementsListViewModel> makeReleasesListViewModel(Router router) const;
     // The closed envelopes first, the released players second.
     std::shared_ptr<MarketsPlayMovementsContainerController> makeMovementsController(Router router) const;
-    std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamMovementDetailsViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const;
-    std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerMovementDetailsViewModel(
-        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType) const;
+    // Detail screens hold the coordinator weakly.
+    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> makeTeamMovementDetailsViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
+        WeakRouter router) const;
+    std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> makePlayerMovementDetailsViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
+        WeakRouter router) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> makeMovementDetailViewModel(
         const MarketsPlaySealedBidMovementDetail& detail) const;
     std::shared_ptr<MarketsPlaySealedBidMovementDetailController> makeMovementDetailController(
