@@ -72,7 +72,16 @@ protected:
         route.delaySeconds = delay;
         server.route(marketPath(path), route);
     }
-    std::size_t requestCount(const std::string& path) const { return requestsTo(marketPath(path)).size(); }
+    // Requests to that market path; with a "?" the query must match too.
+    std::size_t requestCount(const std::string& path) const {
+        const auto full = marketPath(path);
+        std::size_t count = 0;
+        for (const auto& r : server.requests()) {
+            const auto seen = full.find('?') == std::string::npos ? r.path : r.path + "?" + r.query;
+            if (seen == full) ++count;
+        }
+        return count;
+    }
 
     // A round from `startIn` to `endIn` seconds after the server's now, with these roles.
     static MarketsCreateSealedBidRound round(const std::string& id, double startIn, double endIn,
