@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -88,7 +89,7 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : std::enable_shared_fr
     }
 
     void fail(const fnd::Error& error) {
-        toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(error)});
+        toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
     }
 
     void regroup(const std::vector<MarketsPlaySealedBidMovementDTO>& records) {

@@ -94,7 +94,7 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : std::enable_shared_from_this<I
 
     void succeeded() { toast.accept(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}); }
     void failed(const fnd::Error& error) {
-        toast.accept(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(error)});
+        toast.accept(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
     }
 
     void send() {

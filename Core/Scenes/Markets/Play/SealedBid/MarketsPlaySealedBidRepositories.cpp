@@ -2,6 +2,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
@@ -27,6 +28,12 @@ fnd::VoidResult marketsPlaySealedBidAction(const fnd::Result<bool>& result) {
 } // namespace
 
 fnd::Error marketsPlaySealedBidRefused() { return fnd::Error(localizedString("general.error"), 0); }
+
+std::string marketsPlaySealedBidErrorText(const fnd::Error& error) {
+    const auto refused = marketsPlaySealedBidRefused();
+    if (error.code() == refused.code() && error.domain() == refused.domain()) return error.domain();
+    return marketsErrorMessage(error);
+}
 
 rx::Observable<MarketsPlaySealedBidItem> NetworkMarketsPlaySealedBidRepository::getItem(const std::string& division,
                                                                                        const std::string& marketId) const {

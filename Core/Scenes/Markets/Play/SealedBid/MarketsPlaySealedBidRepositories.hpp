@@ -104,5 +104,7 @@ public:
 
 // The failure of an action the server answered `false`.
 CORE_EXPORT fnd::Error marketsPlaySealedBidRefused();
+// A toast's text for a failed action: the refusal says "general.error" plainly, any other failure its markets text.
+CORE_EXPORT std::string marketsPlaySealedBidErrorText(const fnd::Error& error);
 
 } // namespace drovo

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -144,10 +145,9 @@ TEST_F(MarketsSealedBidEndpoints, TheExistingOfferPathEndsInTheRoundsEndInTwelve
 }
 
 TEST_F(MarketsSealedBidEndpoints, IdentifiersStayOneSegmentAndDotSegmentsFailUnsent) {
-    answerMarket("v1/sealedbid/action/open/A/m%2F1/r%3F1", "[]");
-    auto escaped = firstValue(DefaultMarketsPlaySealedBidListNetworkRepository().getSealedBids("A", "m/1", "r?1"));
-    ASSERT_TRUE(escaped && escaped->isSuccess());
-    EXPECT_TRUE(escaped->value().empty());
+    EXPECT_EQ(MarketsPlaySealedBidListService("A", "m/1", "r?1").path(), "v1/sealedbid/action/open/A/m%2F1/r%3F1");
+    EXPECT_EQ(MarketsPlaySealedBidMovementsService("m1", "A", std::string("a&b")).path(),
+              "v1/sealedbid/purchases/closed/A/m1?lastId=a%26b");
 
     const auto before = server.requestCount();
     auto dots = firstValue(DefaultMarketsPlaySealedBidOfferRepository().deleteOffer("A", "m1", ".."));

@@ -112,11 +112,17 @@ TEST_F(MarketsSealedBidScreens, TheHubShowsEveryRunningRoundAndTheNextThreeInThe
     EXPECT_EQ(running[0]->startDateDescriptionLabel->text(), "Inizio");
     EXPECT_EQ(running[0]->allowedRolesDescriptionLabel->text(), "Ruoli consentiti");
     EXPECT_EQ(running[0]->rolesView->badgeTexts(), (std::vector<std::string>{"D", "A"})) << "defenders before strikers";
-    EXPECT_EQ(running[0]->envelopeImage->image, ui::Image::named("markets_play_sealed_bid_running_envelope"));
-    const auto scheduled = cards(3);
+    ASSERT_TRUE(running[0]->envelopeImage->image);
+    EXPECT_EQ(running[0]->envelopeImage->image->name(), "markets_play_sealed_bid_running_envelope");
+    // The scheduled cards lie below the screen's height: read their models.
+    const auto& scheduled = sections[3].items;
     ASSERT_EQ(scheduled.size(), 3u) << "three of five";
-    EXPECT_EQ(scheduled[0]->startDateLabel->text(), "01 Mar - 14:00");
-    EXPECT_EQ(scheduled[2]->startDateLabel->text(), "01 Mar - 15:30") << "s3, in the item's order";
+    auto card = [&](std::size_t i) {
+        return std::static_pointer_cast<const MarketsPlaySealedBidHubEnvelopeCellViewModel>(scheduled[i].kindRow);
+    };
+    EXPECT_EQ(card(0)->startDate, "01 Mar - 14:00");
+    EXPECT_EQ(card(2)->startDate, "01 Mar - 15:30") << "s3, in the item's order";
+    EXPECT_EQ(card(0)->envelopeImageName, "markets_play_sealed_bid_scheduled_envelope");
 }
 
 TEST_F(MarketsSealedBidScreens, TheHubReloadsOnTheSecondAppearanceAndKeepsItsItemWhenTheAnswerFails) {
@@ -273,7 +279,10 @@ TEST_F(MarketsSealedBidFreeAgents, WithoutACurrentRoundTheLookupFailsWithTheRoun
     relay->accept(market);
     settle();
     model->selectedCell().accept(player);
-    ASSERT_TRUE(pumpUntil([&] { return toastText() == "La tornata è cambiata"; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return toastText() == "La tornata è cambiata";
+    })) << "after 200 ms";
     EXPECT_TRUE(router->routes.empty());
 }
 
