@@ -258,7 +258,10 @@ TEST_F(MarketsSealedBidFreeAgents, ANewEnvelopeOpensThePopupAndReloadsTheListOnc
     settle();
     ASSERT_EQ(router->kinds(), std::vector{MarketsPlaySealedBidRoute::Kind::offerPopup});
     EXPECT_EQ(router->routes[0].sent->bid, 30);
-    EXPECT_EQ(requestCount("v1/sealedbid/action/freeagency/A/m1/r1"), loads + 1);
+    // The reload reaches the server on its own thread.
+    ASSERT_TRUE(pumpUntil([&] { return requestCount("v1/sealedbid/action/freeagency/A/m1/r1") >= loads + 1; }));
+    settle();
+    EXPECT_EQ(requestCount("v1/sealedbid/action/freeagency/A/m1/r1"), loads + 1) << "once";
 
     // The popup the coordinator shows for it.
     auto popup = std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
