@@ -17,6 +17,24 @@ std::shared_ptr<ViewController> imagePickerAlbums() {
 
 ImagePickerController::ImagePickerController() : NavigationController(imagePickerAlbums()) {}
 
+namespace {
+// The sources a test took away, one bit each.
+unsigned& imagePickerMissingSources() {
+    static unsigned missing = 0;
+    return missing;
+}
+unsigned imagePickerSourceBit(ImagePickerController::SourceType source) { return 1u << static_cast<unsigned>(source); }
+} // namespace
+
+bool ImagePickerController::isSourceTypeAvailable(SourceType source) {
+    return (imagePickerMissingSources() & imagePickerSourceBit(source)) == 0;
+}
+
+void ImagePickerController::setSourceTypeAvailable(SourceType source, bool available) {
+    if (available) imagePickerMissingSources() &= ~imagePickerSourceBit(source);
+    else imagePickerMissingSources() |= imagePickerSourceBit(source);
+}
+
 void ImagePickerController::pick(const ImagePtr& image) {
     finishPicking({{originalImageKey, image}, {mediaTypeKey, std::string("public.image")}});
 }

@@ -39,6 +39,10 @@ public:
 
     ImagePickerController();
 
+    // Whether the device offers the source (all do, unless a test says otherwise).
+    static bool isSourceTypeAvailable(SourceType source);
+    static void setSourceTypeAvailable(SourceType source, bool available);
+
     SourceType sourceType = SourceType::photoLibrary;
     // Uniform types the picker offers ("public.image" for still images).
     std::vector<std::string> mediaTypes{"public.image"};

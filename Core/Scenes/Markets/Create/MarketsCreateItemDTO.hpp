@@ -71,13 +71,14 @@ struct MarketsQuotationPlayersDTO {
 };
 
 // One entry of "cprtm": a team with its own number of purchases.
+// Both keys required: an entry without one fails the whole record.
 struct MarketsQuotationCustomTeamDTO {
-    std::optional<std::string> tid;
-    std::optional<std::int64_t> mprch;
+    std::string tid;
+    std::int64_t mprch = 0;
     static auto fields() {
         using namespace fnd::json;
-        return std::tuple{optional("tid", &MarketsQuotationCustomTeamDTO::tid),
-                          optional("mprch", &MarketsQuotationCustomTeamDTO::mprch)};
+        return std::tuple{required("tid", &MarketsQuotationCustomTeamDTO::tid),
+                          required("mprch", &MarketsQuotationCustomTeamDTO::mprch)};
     }
 };
 

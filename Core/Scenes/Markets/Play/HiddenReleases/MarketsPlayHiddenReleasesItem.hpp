@@ -10,17 +10,12 @@
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItemPlayer.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
 struct MarketsPlayHiddenReleasesItemDTO;
-
-struct MarketsPlayQuotationItemPlayer {
-    std::int64_t id = 0;
-    std::int64_t quotation = 0;
-    bool operator==(const MarketsPlayQuotationItemPlayer&) const = default;
-};
 
 struct CORE_EXPORT MarketsPlayHiddenReleasesItem : MarketsPlayItem {
     using RemainingOperations = MarketsPlayRemainingOperations;

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsPageDTO.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
@@ -79,16 +80,7 @@ struct MarketsPlayHiddenReleasesClosedDTO {
 
 // One page: the releases kept as the objects they arrived as (the shared
 // lists read them), and the next page's cursor.
-struct MarketsPlayHiddenReleasesMovementsResponse : MarketsNetworkResponse {
-    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
-    std::optional<std::string> lstid;
-    static auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayHiddenReleasesMovementsResponse;
-        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
-    }
-    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
-};
+using MarketsPlayHiddenReleasesMovementsResponse = MarketsPlayMovementsPageDTO;
 
 struct MarketsPlayHiddenReleasesReleasePlayerResponseItem : MarketsNetworkResponse {
     std::int64_t id = 0;

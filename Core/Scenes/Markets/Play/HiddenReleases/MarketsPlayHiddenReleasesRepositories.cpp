@@ -55,68 +55,13 @@ rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesReleasePlayersRepositor
 
 MarketsPlayHiddenReleasesMovementsNetworkRepository::MarketsPlayHiddenReleasesMovementsNetworkRepository(
     std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service, MarketsPlayMovementsListType listType)
-    : service(std::move(service)), listType(listType) {}
+    : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
+          service->lastId = lastId;
+          return marketsHiddenReleasesFirstPage(*service);
+      }),
+      service(service), listType(listType) {}
 
 MarketsPlayHiddenReleasesMovementsNetworkRepository::~MarketsPlayHiddenReleasesMovementsNetworkRepository() = default;
-
-bool MarketsPlayHiddenReleasesMovementsNetworkRepository::hasMore() const { return service->lastId.has_value(); }
-
-rx::Observable<fnd::Result<MarketsPlayHiddenReleasesMovementsNetworkRepository::Movements>>
-MarketsPlayHiddenReleasesMovementsNetworkRepository::loadFirstPage() {
-    using Answer = fnd::Result<Movements>;
-    std::weak_ptr<MarketsPlayHiddenReleasesMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::just(Movements{});
-        self->items_.clear();
-        self->service->lastId.reset();
-        self->isLoading_ = true;
-        const auto generation = ++self->generation_;
-        return marketsHiddenReleasesRequest(*self->service).map([weak, generation](const MarketsHiddenReleasesPage& page) -> Answer {
-            auto repository = weak.lock();
-            const bool current = repository && repository->generation_ == generation;
-            if (page.isFailure()) {
-                if (current) {
-                    repository->items_.clear();
-                    repository->isLoading_ = false;
-                }
-                return page.error();
-            }
-            auto records = page.value().oprs.value_or(Movements{});
-            if (current) {
-                repository->items_ = records;
-                repository->service->lastId = page.value().lstid;
-                repository->isLoading_ = false;
-            }
-            return records;
-        });
-    });
-}
-
-rx::Observable<MarketsPlayHiddenReleasesMovementsNetworkRepository::Movements>
-MarketsPlayHiddenReleasesMovementsNetworkRepository::loadNextPage() {
-    std::weak_ptr<MarketsPlayHiddenReleasesMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Movements>::deferred([weak]() -> rx::Observable<Movements> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Movements>::just(Movements{});
-        self->isLoading_ = true;
-        const auto generation = self->generation_;
-        return marketsHiddenReleasesRequest(*self->service).map([weak, generation](const MarketsHiddenReleasesPage& page) {
-            auto repository = weak.lock();
-            if (!repository) return Movements{};
-            // Asked before the latest first page: the restarted list is not touched.
-            if (repository->generation_ != generation) return repository->items_;
-            if (page.isSuccess()) {
-                if (page.value().oprs)
-                    repository->items_.insert(repository->items_.end(), page.value().oprs->begin(),
-                                              page.value().oprs->end());
-                repository->service->lastId = page.value().lstid;
-            }
-            repository->isLoading_ = false;
-            return repository->items_;
-        });
-    });
-}
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayHiddenReleasesMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string& marketId, std::int64_t teamId) {
@@ -132,19 +77,8 @@ MarketsPlayHiddenReleasesMovementsNetworkRepository::playerMovements(const std::
 
 rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesMovementsNetworkRepository::deleteMovement(
     const std::string& division, const std::string& marketId, const std::string& movementId) {
-    return marketsHiddenReleasesRequest(MarketsPlayHiddenReleasesDeleteMovementService(division, marketId, movementId))
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            // false: the server kept the release; never shown as done.
-            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
-            return fnd::Unit{};
-        });
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlayHiddenReleasesMovementsNetworkRepository::auctionDetail(const std::string&, const std::string&,
-                                                                   const std::string&) {
-    return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(fnd::Error("Errore Generico", 1001));
+    return confirmedDeletion(
+        marketsHiddenReleasesRequest(MarketsPlayHiddenReleasesDeleteMovementService(division, marketId, movementId)));
 }
 
 } // namespace drovo

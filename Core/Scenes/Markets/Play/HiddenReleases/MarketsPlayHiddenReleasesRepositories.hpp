@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "CoreExport.hpp"
 
@@ -48,23 +49,14 @@ public:
         : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "eDate") {}
 };
 
-// A list of the market (pending or executed, by its service's list type) page
-// by page. Every first page is numbered: an answer to an older one, or to a
-// page asked before the latest first page, changes nothing.
-class CORE_EXPORT MarketsPlayHiddenReleasesMovementsNetworkRepository
-    : public MarketsPlayMovementsListNetworkRepository,
-      public std::enable_shared_from_this<MarketsPlayHiddenReleasesMovementsNetworkRepository> {
+// A list of the market (pending or executed, by its service's list type) page by page.
+class CORE_EXPORT MarketsPlayHiddenReleasesMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     MarketsPlayHiddenReleasesMovementsNetworkRepository(std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service,
                                                         MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
     ~MarketsPlayHiddenReleasesMovementsNetworkRepository() override;
 
-    const Movements& items() const override { return items_; }
-    bool hasMore() const override;
-    bool isLoading() const override { return isLoading_; }
     std::string dateKey() const override { return "eDate"; }
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    rx::Observable<Movements> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
     teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
@@ -72,18 +64,10 @@ public:
     // A decoded `false` is a failure ("general.error"): the server kept the release.
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
-    // Not offered here: "Errore Generico" (1001) at once.
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
 
     const std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service;
     // The list type of the per-team and per-player requests.
     const MarketsPlayMovementsListType listType;
-
-private:
-    Movements items_;
-    bool isLoading_ = false;
-    std::uint64_t generation_ = 0;
 };
 
 } // namespace drovo

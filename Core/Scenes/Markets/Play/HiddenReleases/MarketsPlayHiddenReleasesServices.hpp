@@ -15,17 +15,13 @@
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRecords.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
 
 namespace drovo {
 
 inline std::string marketsHiddenReleasesPath(const std::string& word, const std::string& division,
                                              const std::string& marketId) {
     return "v1/hiddenrelease/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
-
-inline std::string marketsHiddenReleasesCursor(const std::optional<std::string>& lastId) {
-    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
 }
 
 class MarketsPlayHiddenReleasesReleasePlayersService
@@ -75,7 +71,7 @@ public:
         : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
     std::string path() const {
         const char* word = listType == MarketsPlayMovementsListType::releasedPlayers ? "releases/open/" : "releases/closed/";
-        return marketsHiddenReleasesPath(word, division, marketId) + marketsHiddenReleasesCursor(lastId);
+        return marketsHiddenReleasesPath(word, division, marketId) + marketsCursorQuery(lastId);
     }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
@@ -89,42 +85,19 @@ public:
 // "closed/player/"). Only the executed list has them: built for the pending
 // list the path is empty, and the request fails unsent.
 template <class Derived>
-class MarketsPlayHiddenReleasesDetailEndpoint
-    : public MarketsService<Derived, MarketsPlayHiddenReleasesMovementsResponse>,
-      public MarketsPlayMovementDetailService {
+class MarketsPlayHiddenReleasesDetailEndpoint : public MarketsPlayMovementDetailEndpoint<Derived> {
 public:
-    MarketsPlayHiddenReleasesDetailEndpoint(std::string marketId, std::string division, std::int64_t ownerId,
-                                            MarketsPlayMovementsListType listType,
-                                            std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), ownerId(ownerId), listType(listType),
-          cursor(std::move(lastId)) {}
+    using MarketsPlayMovementDetailEndpoint<Derived>::MarketsPlayMovementDetailEndpoint;
     std::string path() const {
-        if (listType != MarketsPlayMovementsListType::movements) return {};
-        return marketsHiddenReleasesPath(std::string("releases/closed/") + Derived::ownerWord, division, marketId) + "/" +
-               std::to_string(ownerId) + marketsHiddenReleasesCursor(cursor);
+        if (this->listType != MarketsPlayMovementsListType::movements) return {};
+        return marketsHiddenReleasesPath(std::string("releases/closed/") + Derived::ownerWord, this->division,
+                                         this->marketId) +
+               "/" + std::to_string(this->ownerId) + marketsCursorQuery(this->cursor);
     }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<fnd::Error> buildError() const {
         if (path().empty()) return NetworkError::invalidURL(this->self().url());
-        return MarketsService<Derived, MarketsPlayHiddenReleasesMovementsResponse>::buildError();
+        return MarketsService<Derived, MarketsPlayMovementsPageDTO>::buildError();
     }
-    const std::optional<std::string>& lastId() const override { return cursor; }
-    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     MarketsPlayMovementDetailService::Completion completion) const override {
-        this->request(queue, completionQueue,
-                      [completion](fnd::Result<MarketsPlayHiddenReleasesMovementsResponse> page) {
-                          if (page.isFailure()) return completion(page.error());
-                          completion(page.value().asMovementsResponse());
-                      });
-    }
-    using MarketsService<Derived, MarketsPlayHiddenReleasesMovementsResponse>::request;
-
-    std::string marketId;
-    std::string division;
-    std::int64_t ownerId;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> cursor;
 };
 
 class MarketsPlayHiddenReleasesTeamMovementsService

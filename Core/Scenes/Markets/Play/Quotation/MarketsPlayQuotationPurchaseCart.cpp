@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 
@@ -55,8 +56,13 @@ MarketsPlayQuotationPurchaseCart::liveSummary(const rx::Observable<MarketsPlayRo
 
 std::vector<MarketsPlayGenericFreeAgent>
 MarketsPlayQuotationPurchaseCart::cartOrder(std::vector<MarketsPlayGenericFreeAgent> selection) {
-    std::stable_sort(selection.begin(), selection.end(),
-                     [](const auto& a, const auto& b) { return a.playerName < b.playerName; });
+    // Composed names, so a name typed decomposed sorts where it reads.
+    std::vector<std::pair<std::string, MarketsPlayGenericFreeAgent>> keyed;
+    keyed.reserve(selection.size());
+    for (auto& agent : selection) keyed.emplace_back(fnd::normalizedNFC(agent.playerName), std::move(agent));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    selection.clear();
+    for (auto& entry : keyed) selection.push_back(std::move(entry.second));
     return selection;
 }
 

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsPageDTO.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
@@ -100,15 +101,6 @@ struct MarketsPlayQuotationClosedDTO {
 };
 
 // One page of movements and the next page's cursor.
-struct MarketsPlayQuotationMovementsResponse : MarketsNetworkResponse {
-    std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
-    std::optional<std::string> lstid;
-    static auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlayQuotationMovementsResponse;
-        return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
-    }
-    MarketsPlayMovementsResponse asMovementsResponse() const { return {oprs, lstid}; }
-};
+using MarketsPlayQuotationMovementsResponse = MarketsPlayMovementsPageDTO;
 
 } // namespace drovo

@@ -125,67 +125,13 @@ MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(std::
 
 MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNetworkRepository(
     std::shared_ptr<MarketsPlayQuotationMovementsService> service)
-    : service(std::move(service)) {}
+    : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
+          service->lastId = lastId;
+          return marketsQuotationFirstPage(*service);
+      }),
+      service(service) {}
 
 MarketsPlayQuotationMovementsNetworkRepository::~MarketsPlayQuotationMovementsNetworkRepository() = default;
-
-bool MarketsPlayQuotationMovementsNetworkRepository::hasMore() const { return service->lastId.has_value(); }
-
-rx::Observable<fnd::Result<MarketsPlayQuotationMovementsNetworkRepository::Movements>>
-MarketsPlayQuotationMovementsNetworkRepository::loadFirstPage() {
-    using Answer = fnd::Result<Movements>;
-    std::weak_ptr<MarketsPlayQuotationMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::just(Movements{});
-        self->items_.clear();
-        self->service->lastId.reset();
-        self->isLoading_ = true;
-        const auto generation = ++self->generation_;
-        return marketsQuotationRequest(*self->service).map([weak, generation](const MarketsQuotationPage& page) -> Answer {
-            auto repository = weak.lock();
-            const bool current = repository && repository->generation_ == generation;
-            if (page.isFailure()) {
-                if (current) {
-                    repository->items_.clear();
-                    repository->isLoading_ = false;
-                }
-                return page.error();
-            }
-            auto records = page.value().oprs.value_or(Movements{});
-            if (current) {
-                repository->items_ = records;
-                repository->service->lastId = page.value().lstid;
-                repository->isLoading_ = false;
-            }
-            return records;
-        });
-    });
-}
-
-rx::Observable<MarketsPlayQuotationMovementsNetworkRepository::Movements>
-MarketsPlayQuotationMovementsNetworkRepository::loadNextPage() {
-    std::weak_ptr<MarketsPlayQuotationMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Movements>::deferred([weak]() -> rx::Observable<Movements> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Movements>::just(Movements{});
-        self->isLoading_ = true;
-        const auto generation = self->generation_;
-        return marketsQuotationRequest(*self->service).map([weak, generation](const MarketsQuotationPage& page) {
-            auto repository = weak.lock();
-            if (!repository) return Movements{};
-            // Asked before the latest first page: the restarted list is not touched.
-            if (repository->generation_ != generation) return repository->items_;
-            if (page.isSuccess()) {
-                if (page.value().oprs)
-                    repository->items_.insert(repository->items_.end(), page.value().oprs->begin(), page.value().oprs->end());
-                repository->service->lastId = page.value().lstid;
-            }
-            repository->isLoading_ = false;
-            return repository->items_;
-        });
-    });
-}
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string& marketId, std::int64_t teamId) {
@@ -200,18 +146,7 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMo
 
 rx::Observable<fnd::VoidResult> MarketsPlayQuotationMovementsNetworkRepository::deleteMovement(
     const std::string& division, const std::string& marketId, const std::string& movementId) {
-    return marketsQuotationRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId))
-        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
-            if (result.isFailure()) return result.error();
-            // false: the server kept the movement; never shown as done.
-            if (!result.value()) return fnd::Error(localizedString("general.error"), 0);
-            return fnd::Unit{};
-        });
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlayQuotationMovementsNetworkRepository::auctionDetail(const std::string&, const std::string&, const std::string&) {
-    return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(fnd::Error("Errore Generico", 1001));
+    return confirmedDeletion(marketsQuotationRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
 }
 
 } // namespace drovo

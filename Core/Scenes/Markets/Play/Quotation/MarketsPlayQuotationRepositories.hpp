@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "CoreExport.hpp"
@@ -105,21 +106,12 @@ public:
         : DefaultMarketsPlayMovementDetailNetworkRepository(std::move(service), "date") {}
 };
 
-// The purchases or released-players list of the market, page by page. Every
-// first page is numbered: an answer to an older one, or to a page asked
-// before the latest first page, changes nothing.
-class CORE_EXPORT MarketsPlayQuotationMovementsNetworkRepository
-    : public MarketsPlayMovementsListNetworkRepository,
-      public std::enable_shared_from_this<MarketsPlayQuotationMovementsNetworkRepository> {
+// The purchases or released-players list of the market, page by page.
+class CORE_EXPORT MarketsPlayQuotationMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     explicit MarketsPlayQuotationMovementsNetworkRepository(std::shared_ptr<MarketsPlayQuotationMovementsService> service);
     ~MarketsPlayQuotationMovementsNetworkRepository() override;
 
-    const Movements& items() const override { return items_; }
-    bool hasMore() const override;
-    bool isLoading() const override { return isLoading_; }
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    rx::Observable<Movements> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
     teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
@@ -127,16 +119,8 @@ public:
     // A decoded `false` is a failure ("general.error"): the server kept the movement.
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
-    // Not offered here: "Errore Generico" (1001) at once.
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
 
     const std::shared_ptr<MarketsPlayQuotationMovementsService> service;
-
-private:
-    Movements items_;
-    bool isLoading_ = false;
-    std::uint64_t generation_ = 0;
 };
 
 } // namespace drovo

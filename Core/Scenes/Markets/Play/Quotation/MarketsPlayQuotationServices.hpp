@@ -15,7 +15,7 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailEndpoint.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRecords.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 
@@ -24,10 +24,6 @@ namespace drovo {
 inline std::string marketsQuotationPath(const std::string& word, const std::string& division,
                                         const std::string& marketId) {
     return "v1/playerquotation/" + word + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
-}
-
-inline std::string marketsQuotationCursor(const std::optional<std::string>& lastId) {
-    return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
 }
 
 inline const char* marketsQuotationListWord(MarketsPlayMovementsListType listType) {
@@ -103,7 +99,7 @@ public:
                                          std::optional<std::string> lastId = std::nullopt)
         : marketId(std::move(marketId)), division(std::move(division)), listType(listType), lastId(std::move(lastId)) {}
     std::string path() const {
-        return marketsQuotationPath(marketsQuotationListWord(listType), division, marketId) + marketsQuotationCursor(lastId);
+        return marketsQuotationPath(marketsQuotationListWord(listType), division, marketId) + marketsCursorQuery(lastId);
     }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
 
@@ -115,34 +111,14 @@ public:
 
 // One team's ("team/") or one player's ("player/") page of a list.
 template <class Derived>
-class MarketsPlayQuotationDetailEndpoint : public MarketsService<Derived, MarketsPlayQuotationMovementsResponse>,
-                                           public MarketsPlayMovementDetailService {
+class MarketsPlayQuotationDetailEndpoint : public MarketsPlayMovementDetailEndpoint<Derived> {
 public:
-    MarketsPlayQuotationDetailEndpoint(std::string marketId, std::string division, std::int64_t ownerId,
-                                       MarketsPlayMovementsListType listType, std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), ownerId(ownerId), listType(listType),
-          cursor(std::move(lastId)) {}
+    using MarketsPlayMovementDetailEndpoint<Derived>::MarketsPlayMovementDetailEndpoint;
     std::string path() const {
-        return marketsQuotationPath(std::string(marketsQuotationListWord(listType)) + Derived::ownerWord, division, marketId) +
-               "/" + std::to_string(ownerId) + marketsQuotationCursor(cursor);
+        return marketsQuotationPath(std::string(marketsQuotationListWord(this->listType)) + Derived::ownerWord,
+                                    this->division, this->marketId) +
+               "/" + std::to_string(this->ownerId) + marketsCursorQuery(this->cursor);
     }
-    http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    const std::optional<std::string>& lastId() const override { return cursor; }
-    void setLastId(std::optional<std::string> value) override { cursor = std::move(value); }
-    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                     MarketsPlayMovementDetailService::Completion completion) const override {
-        this->request(queue, completionQueue, [completion](fnd::Result<MarketsPlayQuotationMovementsResponse> page) {
-            if (page.isFailure()) return completion(page.error());
-            completion(page.value().asMovementsResponse());
-        });
-    }
-    using MarketsService<Derived, MarketsPlayQuotationMovementsResponse>::request;
-
-    std::string marketId;
-    std::string division;
-    std::int64_t ownerId;
-    MarketsPlayMovementsListType listType;
-    std::optional<std::string> cursor;
 };
 
 class MarketsPlayQuotationTeamMovementsService

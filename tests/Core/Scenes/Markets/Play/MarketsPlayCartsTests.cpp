@@ -69,6 +69,11 @@ TEST_F(MarketsPlayCartsTest, TheCartsRowsAreByNameAndAnEmptyCartSaysSo) {
     auto rows = Cart::cartOrder({cartPlayer(1, "Zeta", 1), cartPlayer(2, "Alfa", 2), cartPlayer(3, "Mario", 3)});
     EXPECT_EQ(rows[0].playerName, "Alfa");
     EXPECT_EQ(rows[2].playerName, "Zeta");
+    // A decomposed "É" sorts as the composed one would: after every plain capital.
+    const std::string decomposed = "E\xCC\x81lia";
+    rows = Cart::cartOrder({cartPlayer(1, decomposed, 1), cartPlayer(2, "Zeta", 2), cartPlayer(3, "Fabio", 3)});
+    EXPECT_EQ(rows[0].playerName, "Fabio");
+    EXPECT_EQ(rows[2].playerName, decomposed);
 
     // Removing the last player: the empty state, and no purchase.
     std::vector<MarketsPlayGenericFreeAgent> selection = {cartPlayer(1, "Rossi", 12)};

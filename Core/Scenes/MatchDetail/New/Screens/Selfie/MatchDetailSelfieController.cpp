@@ -1,5 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 
+#include <variant>
+
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
@@ -11,6 +13,7 @@
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -105,6 +108,11 @@ void MatchDetailSelfieController::viewDidLoad() {
     ui::reactive::tap(takePictureButton)
         .subscribe([weak](const rx::Void&) {
             if (auto self = weak.lock()) self->takePictureTapped();
+        })
+        .disposed(disposeBag);
+    ui::reactive::tap(pickPhotoButton)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->pickPhotoTapped();
         })
         .disposed(disposeBag);
     ui::reactive::tap(switchCameraButton)
@@ -266,6 +274,39 @@ void MatchDetailSelfieController::openShare(const ui::ImagePtr& photo) {
         if (auto navigation = self->navigationController())
             navigation->pushViewController(std::make_shared<MatchSelfieShareController>(model), true);
     });
+}
+
+class MatchDetailSelfieController::PickerLink final : public ui::ImagePickerControllerDelegate {
+public:
+    explicit PickerLink(std::weak_ptr<MatchDetailSelfieController> owner) : owner_(std::move(owner)) {}
+    void imagePickerDidFinishPicking(ui::ImagePickerController& picker, const ui::ImagePickerInfo& info) override {
+        auto self = owner_.lock();
+        auto found = info.find(ui::ImagePickerController::originalImageKey);
+        if (!self || found == info.end()) return;
+        const auto* image = std::get_if<ui::ImagePtr>(&found->second);
+        if (!image || !*image) return;
+        picker.dismiss(true);
+        self->openShare(*image);
+    }
+    void imagePickerDidCancel(ui::ImagePickerController& picker) override {
+        if (auto self = owner_.lock()) self->setButtonsEnabled(true);
+        picker.dismiss(true);
+    }
+
+private:
+    std::weak_ptr<MatchDetailSelfieController> owner_;
+};
+
+void MatchDetailSelfieController::pickPhotoTapped() {
+    using Source = ui::ImagePickerController::SourceType;
+    if (!ui::ImagePickerController::isSourceTypeAvailable(Source::photoLibrary)) return;
+    setButtonsEnabled(false);
+    if (!pickerLink_) pickerLink_ = std::make_shared<PickerLink>(weakSelf());
+    auto picker = std::make_shared<ui::ImagePickerController>();
+    picker->sourceType = Source::photoLibrary;
+    picker->allowsEditing = false;
+    picker->delegate = pickerLink_;
+    present(picker, true);
 }
 
 void MatchDetailSelfieController::switchCameraTapped() {

@@ -55,6 +55,8 @@ public:
     void viewWillLayoutSubviews() override;
 
     void takePictureTapped();
+    // The library's picker, when the device has a library; a picked image opens the share screen.
+    void pickPhotoTapped();
     void switchCameraTapped();
     void goBack();
 
@@ -84,6 +86,8 @@ private:
     void coverPreview();
     void removeBlur();
 
+    class PickerLink;
+    std::shared_ptr<PickerLink> pickerLink_;
     std::string shownMatchPK_;
     std::shared_ptr<ui::View> blurView_;
 };

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
@@ -115,6 +116,37 @@ protected:
         for (const auto& r : server.requests())
             if (r.path.rfind("/ms/market/v1/overlaps/", 0) == 0) ++count;
         return count;
+    }
+
+    // A new market's wizard opened by its route, as the markets list does.
+    void openNew(MarketsType type) {
+        auto coordinator = weakCoordinator.lock();
+        ASSERT_TRUE(coordinator);
+        coordinator->trigger(MarketsRoute::newMarket(type, MarketsListDivisionSelectorItem::of("A")));
+        coordinator.reset();
+        ASSERT_TRUE(findWizard());
+    }
+    // The picker just opened: pushed on a phone, in its own stack over the
+    // wizard on a tablet. Closes it, then the wizard.
+    template <class Picker>
+    void expectPickerThenLeave(bool tablet) {
+        const auto wizardScreen = wizard;
+        if (tablet) {
+            auto modal = std::dynamic_pointer_cast<ModalNavigationController>(navigation->presentedViewController());
+            ASSERT_TRUE(modal) << "its own stack over the wizard on a tablet";
+            EXPECT_TRUE(std::dynamic_pointer_cast<Picker>(modal->topViewController()));
+            EXPECT_EQ(navigation->topViewController(), wizardScreen);
+            navigation->dismiss(false);
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<Picker>(navigation->topViewController())) << "pushed on a phone";
+            EXPECT_FALSE(navigation->presentedViewController());
+            navigation->popViewController(false);
+        }
+        settle();
+        ASSERT_EQ(navigation->topViewController(), wizardScreen);
+        navigation->popViewController(false);
+        settle();
+        wizard.reset();
     }
 
     // The current markets the list shows.
@@ -396,11 +428,7 @@ TEST_F(MarketsCreateWizardScreen, ASmartAuctionWithOneRoundOfTwoRolesSendsItsOpt
 TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnATablet) {
     for (const bool tablet : {false, true}) {
         if (tablet) useTablet();
-        auto coordinator = weakCoordinator.lock();
-        ASSERT_TRUE(coordinator);
-        coordinator->trigger(MarketsRoute::newMarket(MarketsType::liveAuction, MarketsListDivisionSelectorItem::of("A")));
-        coordinator.reset();
-        ASSERT_TRUE(findWizard());
+        openNew(MarketsType::liveAuction);
         const auto wizardScreen = wizard;
         const std::pair<const char*, bool (*)(const ui::ViewController*)> pickers[] = {
             {"MarketsCreateWizardParticipantsCell.participantButton",
@@ -427,12 +455,7 @@ TEST_F(MarketsCreateWizardScreen, ThePlayersPickerIsPushedOnAPhoneAndPresentedIn
     answer("/ms/market/v1/overlaps/A/7", "true");
     for (const bool tablet : {false, true}) {
         if (tablet) useTablet();
-        auto coordinator = weakCoordinator.lock();
-        ASSERT_TRUE(coordinator);
-        coordinator->trigger(MarketsRoute::newMarket(MarketsType::token, MarketsListDivisionSelectorItem::of("A")));
-        coordinator.reset();
-        ASSERT_TRUE(findWizard());
-        const auto wizardScreen = wizard;
+        openNew(MarketsType::token);
         typeName("Gettoni");
         pickEnd("2026-03-08 17:30:00");
         tapForward();
@@ -441,23 +464,37 @@ TEST_F(MarketsCreateWizardScreen, ThePlayersPickerIsPushedOnAPhoneAndPresentedIn
         settle();
         ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.excludePlayerButton"));
         settle();
-        if (tablet) {
-            auto modal = std::dynamic_pointer_cast<ModalNavigationController>(navigation->presentedViewController());
-            ASSERT_TRUE(modal) << "its own stack over the wizard on a tablet";
-            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(modal->topViewController()));
-            EXPECT_EQ(navigation->topViewController(), wizardScreen);
-            navigation->dismiss(false);
-        } else {
-            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(navigation->topViewController()))
-                << "pushed on a phone";
-            EXPECT_FALSE(navigation->presentedViewController());
-            navigation->popViewController(false);
-        }
+        expectPickerThenLeave<MarketsCreateWizardPlayersSelectionsListController>(tablet);
+    }
+}
+
+TEST_F(MarketsCreateWizardScreen, TheTeamsPickerIsPushedOnAPhoneAndPresentedInItsOwnStackOnATablet) {
+    answer("/ms/market/v1/overlaps/A/2", "true");
+    for (const bool tablet : {false, true}) {
+        if (tablet) useTablet();
+        openNew(MarketsType::playerQuotation);
+        typeName("Quotazioni");
+        pickEnd("2026-03-08 17:30:00");
+        tapForward();
+        ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+        // Purchase limits belong to a repair market.
+        ASSERT_TRUE(tap("MarketsCreateWizardContextualCell.contextMenuButton"));
+        ASSERT_TRUE(tap("Riparazione"));
         settle();
-        ASSERT_EQ(navigation->topViewController(), wizardScreen);
-        navigation->popViewController(false);
+        ASSERT_TRUE(tap("MarketsCreateWizardPurchasesCell.purchaseTypeButton"));
+        ASSERT_TRUE(tap("Fisso"));
         settle();
-        wizard.reset();
+        window->layoutIfNeeded();
+        // The field writes each digit itself (it refuses the platform's change).
+        auto field = driver().find<ui::TextField>("MarketsCreateWizardPurchasesCell.textField");
+        ASSERT_TRUE(field && field->becomeFirstResponder());
+        field->type("3");
+        EXPECT_EQ(field->text(), "3");
+        field->resignFirstResponder();
+        settle();
+        ASSERT_TRUE(tap("MarketsCreateWizardPurchasesCell.customTeamsButton"));
+        settle();
+        expectPickerThenLeave<MarketsCreateQuotationTeamsSelectionsListController>(tablet);
     }
 }
 

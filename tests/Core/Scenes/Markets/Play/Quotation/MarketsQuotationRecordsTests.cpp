@@ -129,6 +129,8 @@ TEST(MarketsQuotationRecords, AWrongTypeOrAMissingRequiredKeyFailsTheWholePayloa
              R"({"mkt":{"prchs":{"ptype":1,"value":5}}})",
              R"({"budg":"5"})",
              R"({"mkt":{"cprtm":[{"tid":12,"mprch":3}]}})",
+             R"({"mkt":{"cprtm":[{"tid":"12"}]}})",
+             R"({"mkt":{"cprtm":[{"tid":"12","mprch":3},{"mprch":3}]}})",
              R"({"mkt":{"brks":{"brk":false,"abrkDp":false,"brkDp":false}}})",
              R"({"plyrs":{"id":1}})",
          })

@@ -1,7 +1,7 @@
 // The selfie camera as a person meets it in a scene of a past Serie A day:
 // the access prompt, the refusal's warning, the camera switch (and a phone
-// without the other camera), the shot that opens the share screen with the
-// league's name, and back to the list.
+// without the other camera), the shot or the library's photo that opens the
+// share screen with the league's name, and back to the list.
 #include <gtest/gtest.h>
 
 #include "Core/Helper/LocalizedString.hpp"
@@ -19,6 +19,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -51,6 +52,7 @@ protected:
         container.reset();
         settle();
         services::CaptureSystem::setShared(nullptr);
+        ui::ImagePickerController::setSourceTypeAvailable(ui::ImagePickerController::SourceType::photoLibrary, true);
         MatchDetailTabScreenTest::TearDown();
     }
     // The scene pushed, then the selfie tab chosen.
@@ -238,6 +240,47 @@ TEST_F(MatchDetailSelfieScreenTest, BackSelectsTheListAndLeavingStopsTheCamera) 
     settle();
     EXPECT_FALSE(driver().find("MatchDetailSelfieController.blur"));
     EXPECT_EQ(selfie->captureSession->inputs().size(), 1u);
+}
+
+TEST_F(MatchDetailSelfieScreenTest, APhotoFromTheLibraryOpensTheShareScreenAndACancelGivesTheButtonsBack) {
+    openRunning();
+    auto picker = [&] { return std::dynamic_pointer_cast<ui::ImagePickerController>(navigation->presentedViewController()); };
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.pickPhoto"));
+    settle();
+    ASSERT_TRUE(picker()) << "the library's picker over the scene";
+    EXPECT_EQ(picker()->sourceType, ui::ImagePickerController::SourceType::photoLibrary);
+    EXPECT_FALSE(picker()->allowsEditing);
+    EXPECT_FALSE(buttonsEnabled()) << "while the picker is open";
+
+    picker()->cancel();
+    settle();
+    EXPECT_FALSE(picker());
+    EXPECT_TRUE(buttonsEnabled());
+
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.pickPhoto"));
+    settle();
+    ASSERT_TRUE(picker());
+    picker()->finishPicking({{ui::ImagePickerController::mediaTypeKey, std::string("public.movie")}});
+    settle();
+    EXPECT_TRUE(picker()) << "an item without an image changes nothing";
+    EXPECT_EQ(navigation->topViewController(), tabBar);
+
+    picker()->pick(ui::ImageCodec::image(jpeg()).value());
+    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController()) != nullptr; }));
+    settle();
+    EXPECT_FALSE(picker());
+    auto share = std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController());
+    ASSERT_TRUE(share->photoView->image);
+    EXPECT_EQ(share->photoView->image->size().width, 8) << "the picked photo";
+}
+
+TEST_F(MatchDetailSelfieScreenTest, WithoutAPhotoLibraryTheLibraryButtonOpensNothing) {
+    ui::ImagePickerController::setSourceTypeAvailable(ui::ImagePickerController::SourceType::photoLibrary, false);
+    openRunning();
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.pickPhoto"));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_TRUE(buttonsEnabled());
 }
 
 } // namespace
