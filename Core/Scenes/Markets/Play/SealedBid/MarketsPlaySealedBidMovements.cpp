@@ -247,81 +247,17 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMo
 
 // ---- released players
 
-struct MarketsPlaySealedBidMovementsReleasesNetworkRepository::State {
-    std::string marketId;
-    std::string division;
-    std::optional<std::string> lastId;
-    Movements items;
-    bool isLoading = false;
-    unsigned reload = 0;
-};
-
 MarketsPlaySealedBidMovementsReleasesNetworkRepository::MarketsPlaySealedBidMovementsReleasesNetworkRepository(
     std::string marketId, std::string division)
-    : state_(std::make_shared<State>()) {
-    state_->marketId = std::move(marketId);
-    state_->division = std::move(division);
-}
-
-MarketsPlaySealedBidMovementsReleasesNetworkRepository::~MarketsPlaySealedBidMovementsReleasesNetworkRepository() = default;
-
-const MarketsPlayMovementsListNetworkRepository::Movements& MarketsPlaySealedBidMovementsReleasesNetworkRepository::items() const {
-    return state_->items;
-}
-bool MarketsPlaySealedBidMovementsReleasesNetworkRepository::hasMore() const { return state_->lastId.has_value(); }
-bool MarketsPlaySealedBidMovementsReleasesNetworkRepository::isLoading() const { return state_->isLoading; }
-
-rx::Observable<fnd::Result<MarketsPlayMovementsListNetworkRepository::Movements>>
-MarketsPlaySealedBidMovementsReleasesNetworkRepository::loadFirstPage() {
-    auto& s = *state_;
-    s.items.clear();
-    s.lastId.reset();
-    s.isLoading = true;
-    const auto reload = ++s.reload;
-    std::weak_ptr<State> weak = state_;
-    return MarketsPlaySealedBidReleasesService(s.marketId, s.division)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([weak, reload](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result) -> fnd::Result<Movements> {
-            auto self = weak.lock();
-            if (!result) {
-                if (self && self->reload == reload) {
-                    self->items.clear();
-                    self->isLoading = false;
-                }
-                return result.error();
-            }
-            const auto page = marketsPlayMovementsResponse(result.value());
-            Movements records = page.items.value_or(Movements{});
-            if (self && self->reload == reload) {
-                self->items = records;
-                self->lastId = page.lastId;
-                self->isLoading = false;
-            }
-            return records;
-        });
-}
-
-rx::Observable<MarketsPlayMovementsListNetworkRepository::Movements>
-MarketsPlaySealedBidMovementsReleasesNetworkRepository::loadNextPage() {
-    auto& s = *state_;
-    s.isLoading = true;
-    const auto reload = s.reload;
-    std::weak_ptr<State> weak = state_;
-    return MarketsPlaySealedBidReleasesService(s.marketId, s.division, s.lastId)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([weak, reload](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result) -> Movements {
-            auto self = weak.lock();
-            if (!self) return {};
-            if (self->reload != reload) return self->items;
-            self->isLoading = false;
-            if (result) {
-                const auto page = marketsPlayMovementsResponse(result.value());
-                if (page.items) self->items.insert(self->items.end(), page.items->begin(), page.items->end());
-                self->lastId = page.lastId;
-            }
-            return self->items;
-        });
-}
+    : MarketsPlayPagedMovementsRepository([marketId, division](const std::optional<std::string>& lastId) {
+          using Answer = fnd::Result<MarketsPlayMovementsResponse>;
+          return MarketsPlaySealedBidReleasesService(marketId, division, lastId)
+              .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+              .map([](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result) -> Answer {
+                  if (result.isFailure()) return result.error();
+                  return marketsPlayMovementsResponse(result.value());
+              });
+      }) {}
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsReleasesNetworkRepository::teamMovements(
     const std::string& division, const std::string& marketId, std::int64_t teamId) {
@@ -337,12 +273,6 @@ rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsReleasesNetworkRepo
                                                                                                      const std::string&,
                                                                                                      const std::string&) {
     return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Cannot delete players releases", 0)));
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlaySealedBidMovementsReleasesNetworkRepository::auctionDetail(const std::string&, const std::string&, const std::string&) {
-    using Answer = fnd::Result<MarketsPlaySmartAuctionClosedDetail>;
-    return rx::Observable<Answer>::just(Answer(fnd::Error("Errore Generico", 1001)));
 }
 
 // ---- use cases

@@ -15,6 +15,7 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -59,21 +60,15 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// The released players of the market through the shared list's interface:
-// their pages decode as the smart auction's, one team's or player's as the
-// closed envelopes'. Deletions and closed details fail at once, nothing sent;
-// the division stays the item's.
-class CORE_EXPORT MarketsPlaySealedBidMovementsReleasesNetworkRepository : public MarketsPlayMovementsListNetworkRepository {
+// The released players of the market on the shared paging base: their pages
+// decode as the smart auction's, one team's or player's as the closed
+// envelopes'. Deletions and closed details fail at once, nothing sent; the
+// division stays the item's.
+class CORE_EXPORT MarketsPlaySealedBidMovementsReleasesNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
     MarketsPlaySealedBidMovementsReleasesNetworkRepository(std::string marketId, std::string division);
-    ~MarketsPlaySealedBidMovementsReleasesNetworkRepository() override;
 
-    const Movements& items() const override;
-    bool hasMore() const override;
-    bool isLoading() const override;
     std::string dateKey() const override { return "eDate"; }
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    rx::Observable<Movements> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
                                                                            const std::string& marketId,
                                                                            std::int64_t teamId) override;
@@ -82,13 +77,6 @@ public:
                                                                              std::int64_t playerId) override;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
-                                                                                  const std::string& marketId,
-                                                                                  const std::string& movementId) override;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 // One team's or one player's movements, paged from the cursor the shared detail screen sets.
