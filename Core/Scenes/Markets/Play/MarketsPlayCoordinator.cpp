@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRosterService.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidModule.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRosterService.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
@@ -140,7 +141,8 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
         break;
     case K::sealedBid:
         if (auto* item = route.itemAs<MarketsPlaySealedBidItem>())
-            return marketsPlayHandOver<MarketsPlaySealedBidCoordinator>(root, diContainer->makeSealedBidDIContainer(*item), main);
+            return marketsPlayHandOver<MarketsPlaySealedBidCoordinator>(root, diContainer->makeSealedBidDIContainer(*item),
+                                                                        MarketsPlaySealedBidRoute::main());
         break;
     case K::trades:
         if (auto* item = route.itemAs<MarketsPlayTradesItem>())

@@ -149,7 +149,7 @@ TEST_F(AnnouncementsCenterTest, TappingAnUnreadSealedBidMarksItReadAndOpensThePu
     EXPECT_EQ(detail[0].method, "GET");
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.player"), "Barella");
     EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.winningBid"), "30");
-    EXPECT_TRUE(driver().find("MarketsPlaySealedBidMovementDetail.bid.1"));
+    EXPECT_EQ(driver().text("MarketsPlaySealedBidMovementDetail.summary"), "Riepilogo offerte");
 
     // Back in the inbox the row stays read; a second tap sends no mark.
     navigation->popViewController(false);

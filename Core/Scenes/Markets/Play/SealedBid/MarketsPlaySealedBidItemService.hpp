@@ -2,10 +2,9 @@
 // The item request of this kind ("v1/sealedbid/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
 #include "Core/Scenes/Markets/Play/MarketsPlayItemRecord.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 
 namespace drovo {
-
-using MarketsPlaySealedBidItemDTO = MarketsPlayKindItemRecord<MarketsType::sealedBid>;
 
 class MarketsPlaySealedBidItemService
     : public MarketsPlayItemEndpoint<MarketsPlaySealedBidItemService, MarketsPlaySealedBidItemDTO> {

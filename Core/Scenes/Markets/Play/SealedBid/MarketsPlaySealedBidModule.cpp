@@ -1,32 +1,319 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidModule.hpp"
 
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetails.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopup.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::ViewController> marketsPlaySealedBidRules(const MarketsPlaySealedBidItem& item,
-                                                       std::shared_ptr<MarketsPlaySealedBidRulesGetSectionsUseCase> sections) {
-    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlaySealedBidItem>>(
-        item, std::make_shared<MarketsPlayRulesGetHeaderUseCase>(), std::move(sections));
-    return std::make_shared<MarketsPlayRulesController>(model);
+bool sealedBidIsVelandra(const MarketsLeagueRepository& league) { return league.leagueType() == LeagueType::velandra; }
+bool sealedBidIsPad() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad; }
+
+// The release picker's popups on the market's route.
+class MarketsSealedBidReleaseRouter : public MarketsPlayReleasePlayersRouter {
+public:
+    explicit MarketsSealedBidReleaseRouter(MarketsPlaySealedBidRouter router) : router_(std::move(router)) {}
+    void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
+        router_.trigger(MarketsPlaySealedBidRoute::popup(popup));
+    }
+
+private:
+    MarketsPlaySealedBidRouter router_;
+};
+
+// The movements screens' navigation on the market's routes.
+class MarketsSealedBidMovementsRouter : public MarketsPlayMovementsRouter {
+public:
+    explicit MarketsSealedBidMovementsRouter(MarketsPlaySealedBidRouter router) : router_(std::move(router)) {}
+    void popup(const std::shared_ptr<PopupViewModel>& popup) override { router_.trigger(MarketsPlaySealedBidRoute::popup(popup)); }
+    void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
+                    MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlaySealedBidRoute::teamDetail(std::make_shared<const MarketsPlayMovementsResponse>(response),
+                                                              team, listType));
+    }
+    void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+                      MarketsPlayMovementsListType listType) override {
+        router_.trigger(MarketsPlaySealedBidRoute::playerDetail(std::make_shared<const MarketsPlayMovementsResponse>(response),
+                                                                player, listType));
+    }
+    void movementDetail(const MarketsPlaySealedBidMovementDetail& detail) override {
+        router_.trigger(MarketsPlaySealedBidRoute::movementDetailOf(detail));
+    }
+
+private:
+    MarketsPlaySealedBidRouter router_;
+};
+
+} // namespace
+
+MarketsPlaySealedBidDIContainer::MarketsPlaySealedBidDIContainer(
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlaySealedBidRepository> repo, std::shared_ptr<MarketsPlayRepository> players,
+    std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
+    const MarketsPlaySealedBidItem& item)
+    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
+      relay(item), rosterRepository(std::move(roster)), repository(std::move(repo)), sponsorUseCase(std::move(sponsor)) {}
+
+MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
+
+std::shared_ptr<MarketsPlaySealedBidHubViewModel> MarketsPlaySealedBidDIContainer::makeHubViewModel(Router router) const {
+    return std::make_shared<MarketsPlaySealedBidHubViewModel>(relay, repository, rosterRepository, leagueRepository,
+                                                              userRepository, sponsorUseCase, std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySealedBidHubController> MarketsPlaySealedBidDIContainer::makeHubController(Router router) const {
+    auto provider = std::make_shared<MarketsPlaySealedBidHubLayoutProvider>();
+    auto controller = std::make_shared<MarketsPlaySealedBidHubController>(makeHubViewModel(std::move(router)), provider);
+    provider->delegate = controller;
+    return controller;
+}
+
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySealedBidDIContainer::makeFreeAgentsFilterViewModel() const {
+    using Type = MarketsPlayFreeAgentsFilterType;
+    using Sorting = MarketsPlayFreeAgentsSortingCriteria;
+    const bool isVelandra = sealedBidIsVelandra(*leagueRepository);
+    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed},
+        Sorting::xevp,
+        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
+}
+
+std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> MarketsPlaySealedBidDIContainer::makePurchaseViewModel(Router router) const {
+    auto useCase = std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(
+        std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository);
+    return std::make_shared<MarketsPlaySealedBidPurchaseViewModel>(
+        relay, std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), leagueRepository, userRepository,
+        std::move(useCase),
+        std::make_shared<MarketsPlayFreeAgentsFilter>(leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
+        makeFreeAgentsFilterViewModel(), std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySealedBidOfferViewModel> MarketsPlaySealedBidDIContainer::makeOfferViewModel(
+    const MarketsPlaySealedBidOffer& offer, MarketsPlaySealedBidOfferResultRelay resultRelay, Router router) const {
+    MarketsPlaySealedBidOfferUseCases useCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(), rosterRepository,
+                                               playersRepository, leagueRepository);
+    return std::make_shared<MarketsPlaySealedBidOfferViewModel>(offer, sealedBidIsVelandra(*leagueRepository), relay.value(),
+                                                                std::move(useCases), std::move(resultRelay), std::move(router));
+}
+
+std::shared_ptr<MarketsPlayReleasePlayersViewModel> MarketsPlaySealedBidDIContainer::makeReleasePlayersViewModel(
+    Router router) const {
+    auto items = relay.asObservable().map([](const MarketsPlaySealedBidItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlaySealedBidItem>(item);
+    });
+    MarketsPlayReleasePlayersUseCases useCases{playersRepository, rosterRepository,
+                                               std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()};
+    return std::make_shared<MarketsPlayReleasePlayersViewModel>(
+        items, leagueRepository, userRepository, std::make_shared<MarketsSealedBidReleaseRouter>(std::move(router)),
+        std::move(useCases), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+}
+
+std::shared_ptr<MarketsPlaySealedBidListUseCases> MarketsPlaySealedBidDIContainer::makeListUseCases() const {
+    return std::make_shared<MarketsPlaySealedBidListUseCases>(std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(),
+                                                              leagueRepository, userRepository, playersRepository,
+                                                              rosterRepository);
+}
+
+std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> MarketsPlaySealedBidDIContainer::makeMovementsListViewModel(
+    Router router) const {
+    const auto item = relay.value();
+    auto useCases = std::make_shared<MarketsPlaySealedBidMovementsListUseCases>(
+        leagueRepository, userRepository, playersRepository, std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router)));
+    return std::make_shared<MarketsPlaySealedBidMovementsListViewModel>(
+        relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>(item.id, item.division), leagueRepository,
+        std::move(useCases), sealedBidIsVelandra(*leagueRepository));
+}
+
+std::shared_ptr<MarketsPlayMovementsListNetworkRepository> MarketsPlaySealedBidDIContainer::makeReleasesRepository() const {
+    const auto item = relay.value();
+    return std::make_shared<MarketsPlaySealedBidMovementsReleasesNetworkRepository>(item.id, item.division);
+}
+
+std::shared_ptr<MarketsPlayMovementsListViewModel> MarketsPlaySealedBidDIContainer::makeReleasesListViewModel(Router router) const {
+    auto items = relay.asObservable().map([](const MarketsPlaySealedBidItem& item) -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const MarketsPlaySealedBidItem>(item);
+    });
+    MarketsPlayMovementsListUseCases useCases{leagueRepository, userRepository, playersRepository,
+                                              std::make_shared<MarketsSealedBidMovementsRouter>(std::move(router))};
+    return std::make_shared<MarketsPlayMovementsListViewModel>(items, makeReleasesRepository(), leagueRepository,
+                                                               std::move(useCases), leagueRepository->leagueType(),
+                                                               MarketsPlayMovementsListType::releasedPlayers);
+}
+
+std::shared_ptr<MarketsPlayMovementsContainerController> MarketsPlaySealedBidDIContainer::makeMovementsController(
+    Router router) const {
+    return std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<MarketsPlaySealedBidMovementsListController>(makeMovementsListViewModel(router)),
+        std::make_shared<MarketsPlayMovementsListController>(makeReleasesListViewModel(router))});
+}
+
+namespace {
+
+std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidSubjectDetail(
+    const MarketsPlaySealedBidDIContainer& c, const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType subject,
+    std::int64_t id, bool isTeam, MarketsPlayMovementsListType listType, MarketsPlaySealedBidDIContainer::WeakRouter router) {
+    const auto item = c.relay.value();
+    // Paged from the first page's cursor on: the next page is page two, appended to page one.
+    auto repository = std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(
+        makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, listType), "eDate");
+    return std::make_shared<MarketsPlaySealedBidMovementDetailsViewModel>(
+        response, std::move(subject), std::move(repository), c.userRepository,
+        MarketsPlayMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository}, item, std::move(router));
 }
 
 } // namespace
 
-std::shared_ptr<ui::ViewController> MarketsPlaySealedBidDIContainer::makeRulesController() const {
-    return marketsPlaySealedBidRules(relay.value(), std::make_shared<MarketsPlaySealedBidRulesGetSectionsUseCase>(
-                                                 std::make_shared<MarketsPlaySealedBidRulesRepository>()));
+std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makeTeamMovementDetailsViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType,
+    WeakRouter router) const {
+    return sealedBidSubjectDetail(*this, response, team, team.id, true, listType, std::move(router));
 }
 
+std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> MarketsPlaySealedBidDIContainer::makePlayerMovementDetailsViewModel(
+    const MarketsPlayMovementsResponse& response, const MarketsPlayer& player, MarketsPlayMovementsListType listType,
+    WeakRouter router) const {
+    return sealedBidSubjectDetail(*this, response, player, player.id, false, listType, std::move(router));
+}
+
+std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> MarketsPlaySealedBidDIContainer::makeMovementDetailViewModel(
+    const MarketsPlaySealedBidMovementDetail& detail) const {
+    return std::make_shared<MarketsPlaySealedBidMovementDetailViewModel>(
+        detail, MarketsPlaySealedBidMovementDetailUseCases{leagueRepository, userRepository, playersRepository});
+}
+
+std::shared_ptr<MarketsPlaySealedBidMovementDetailController> MarketsPlaySealedBidDIContainer::makeMovementDetailController(
+    const MarketsPlaySealedBidMovementDetail& detail) const {
+    return std::make_shared<MarketsPlaySealedBidMovementDetailController>(makeMovementDetailViewModel(detail));
+}
+
+std::shared_ptr<MarketsPlayRosterRulesViewModel> MarketsPlaySealedBidDIContainer::makeRosterRulesViewModel(
+    const MarketsPlayRosterInfo& rosterInfo, const MarketsPlayRosterOptions& rosterOptions) const {
+    MarketsPlayRosterRulesUseCases useCases{std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(leagueRepository)};
+    return std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, rosterInfo, rosterOptions, relay.value().type);
+}
+
+std::shared_ptr<ui::ViewController> MarketsPlaySealedBidDIContainer::makeRulesController() const {
+    auto model = std::make_shared<MarketsPlayRulesViewModel<MarketsPlaySealedBidItem>>(
+        relay.value(), std::make_shared<MarketsPlayRulesGetHeaderUseCase>(),
+        std::make_shared<MarketsPlaySealedBidRulesGetSectionsUseCase>(std::make_shared<MarketsPlaySealedBidRulesRepository>()));
+    return std::make_shared<MarketsPlayRulesController>(model);
+}
+
+// ---- coordinator
+
 MarketsPlaySealedBidCoordinator::MarketsPlaySealedBidCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                   std::shared_ptr<MarketsPlaySealedBidDIContainer> container)
-    : MarketsPlayHubCoordinator(
-          std::move(root),
-          marketsPlayHubModule<MarketsPlaySealedBidDIContainer, MarketsPlaySealedBidRulesRepository, MarketsPlaySealedBidRulesGetSectionsUseCase>(
-              container, MarketsType::sealedBid, SectionSponsor::Section::sealedBidsMarket, &marketsPlaySealedBidRules)),
-      diContainer(container) {}
+                                                                 std::shared_ptr<MarketsPlaySealedBidDIContainer> container)
+    : ui::Coordinator<MarketsPlaySealedBidRoute>(std::move(root)), diContainer(std::move(container)) {}
+
+MarketsPlaySealedBidCoordinator::~MarketsPlaySealedBidCoordinator() = default;
+
+ui::Transition MarketsPlaySealedBidCoordinator::prepareTransition(MarketsPlaySealedBidRoute route) {
+    using K = MarketsPlaySealedBidRoute::Kind;
+    const auto& c = *diContainer;
+    switch (route.kind) {
+    case K::main: {
+        MarketsPlayBidMarketTabs tabs;
+        tabs.hub = c.makeHubController(strongRouter());
+        tabs.purchase = std::make_shared<MarketsPlaySealedBidPurchaseController>(c.makePurchaseViewModel(strongRouter()));
+        tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(c.makeReleasePlayersViewModel(strongRouter()));
+        tabs.list = std::make_shared<MarketsPlaySealedBidListController>(std::make_shared<MarketsPlaySealedBidListViewModel>(
+            c.relay, c.leagueRepository, strongRouter(), c.userRepository, c.makeListUseCases()));
+        tabs.movements = c.makeMovementsController(strongRouter());
+        auto tabBar = makeSealedBidTabBar(tabs, c.sponsorUseCase);
+        if (sealedBidIsPad()) return ui::Transition::push(std::make_shared<MarketsPlayTabletContainerController>(tabBar));
+        return ui::Transition::push(tabBar);
+    }
+    case K::offer:
+        if (!route.offerModel || !route.resultRelay) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidOfferController>(
+            c.makeOfferViewModel(*route.offerModel, *route.resultRelay, strongRouter())));
+    case K::addReleasePlayer: {
+        if (!route.selectedPlayerToRelease) break;
+        auto model = std::make_shared<MarketsPlayReleasePromiseListViewModel>(
+            route.releasablePlayers, *route.selectedPlayerToRelease, sealedBidIsVelandra(*c.leagueRepository),
+            MarketsType::sealedBid);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayReleasePromiseListController>(model));
+    }
+    case K::teamDetail:
+        if (!route.movements || !route.team) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
+            c.makeTeamMovementDetailsViewModel(*route.movements, *route.team, route.listType, weakRouter())));
+    case K::playerDetail:
+        if (!route.movements || !route.player) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
+            c.makePlayerMovementDetailsViewModel(*route.movements, *route.player, route.listType, weakRouter())));
+    case K::movementDetail:
+        if (!route.movementDetail) break;
+        return adaptiveNavigationTransition(c.makeMovementDetailController(*route.movementDetail));
+    case K::offerPopup: {
+        if (!route.sent) break;
+        auto popup = std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
+            route.sent->freeAgent, route.sent->bid, sealedBidIsVelandra(*c.leagueRepository), c.leagueRepository->underLimit(),
+            c.sponsorUseCase));
+        // The offer screen goes first, as `offer` showed it, then the popup shows over the market.
+        return ui::Transition::multiple(
+            {sealedBidIsPad() ? ui::Transition::dismiss() : ui::Transition::pop(), ui::Transition::present(popup)});
+    }
+    case K::rosterRules:
+        if (!route.rosterInfo || !route.rosterOptions) break;
+        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(
+            c.makeRosterRulesViewModel(*route.rosterInfo, *route.rosterOptions)));
+    case K::myRoster: {
+        if (!route.rosterInfo) break;
+        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(MarketsType::sealedBid, *route.rosterInfo, c.playersRepository,
+                                                                    sealedBidIsVelandra(*c.leagueRepository), route.underOptions);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
+    }
+    case K::popup:
+        if (!route.popupViewModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupViewModel));
+    case K::rules: return adaptiveNavigationTransition(c.makeRulesController());
+    case K::pop:
+        // A screen shown modally (the offer on a tablet) is dismissed; a pushed one popped.
+        if (rootViewController()->presentedViewController()) return ui::Transition::dismiss();
+        return ui::Transition::pop();
+    }
+    return ui::Transition::none();
+}
 
 } // namespace drovo

@@ -55,9 +55,8 @@ std::optional<MarketsPlaySealedBidMovementDetail> makeSealedBidMovementDetail(
     bid.teamName = team ? team->name : "";
     bid.winningBid = envelope.cost.value_or(1);
     bid.endDate = sealedBidDetailDate(envelope.eDate);
-    // Neither team known counts as the user's, as the markets screens read it.
-    bid.isUserTeam = (team ? std::optional<std::int64_t>(team->id) : std::nullopt) ==
-                     (userTeam ? std::optional<std::int64_t>(userTeam->id) : std::nullopt);
+    // Only a known winner that is the user's known team: a user without a team never owns an unknown winner.
+    bid.isUserTeam = team && userTeam && team->id == userTeam->id;
     bid.isAdmin = useCases.userRepository && useCases.userRepository->isAdmin();
 
     for (const auto& offer : dto.sealedBids.value_or(std::vector<MarketsPlaySealedBidMovementBidDTO>{})) {

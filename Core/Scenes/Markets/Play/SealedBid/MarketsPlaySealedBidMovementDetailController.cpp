@@ -1,35 +1,110 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
 
+#include <algorithm>
+
+#include "Core/Helper/DateFormat.hpp"
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace drovo {
 
+std::optional<std::pair<MarketsPlayReleasablePlayer, LeagueType>> MarketsPlaySealedBidMovementDetailUseCases::releasedPlayer(
+    const MarketsPlaySealedBidMovementDetail& detail) const {
+    if (detail.bid.status != MarketsPlaySealedBidMovement::Status::assigned || detail.bid.isDeleted) return std::nullopt;
+    auto winning = std::find_if(detail.bids.begin(), detail.bids.end(), [](const auto& bid) { return bid.isWinningBid; });
+    if (winning == detail.bids.end() || !winning->releasedPlayerId || !playerRepository) return std::nullopt;
+    auto player = playerRepository->player(*winning->releasedPlayerId);
+    if (!player) return std::nullopt;
+    MarketsPlayReleasablePlayer release;
+    release.playerModel = *player;
+    release.releaseValue = winning->releasedPlayerValue.value_or(0);
+    return std::pair{release, leagueRepository ? leagueRepository->leagueType() : LeagueType::classic};
+}
+
+MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel::MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel(
+    const MarketsPlaySealedBidMovementDetail& detail, LeagueType leagueType, std::optional<std::int64_t> underAgeLimit) {
+    const auto& bid = detail.bid;
+    playerName = bid.player.name;
+    teamName = bid.player.teamName;
+    playerImageURL = bid.player.imageURL;
+    const auto roles = leagueType == LeagueType::velandra ? bid.player.velandraRolesAsMarketsRoles()
+                                                          : bid.player.classicRolesAsMarketsRoles();
+    auto role = [&](std::size_t index, bool alwaysShown) {
+        MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role out{ui::Color::clear(), "", !alwaysShown};
+        if (index < roles.size()) out = {color(roles[index]), abbreviation(roles[index]), false};
+        return out;
+    };
+    firstRole = role(0, true);
+    secondRole = role(1, false);
+    thirdRole = role(2, false);
+    using Status = MarketsPlaySealedBidMovement::Status;
+    const bool deleted = bid.isDeleted || bid.status == Status::deleted;
+    if (!deleted && bid.status == Status::assigned) {
+        winningTeamName = bid.teamName;
+        winningBid = std::to_string(bid.winningBid);
+        isWinningTeamContainerHidden = false;
+        isCreditsContainerHidden = false;
+        isInfoLabelHidden = true;
+        containerColor = assetColor(bid.isUserTeam ? "D" : "primaryContainer");
+        contentColor = assetColor(bid.isUserTeam ? "onPrimary" : "onPrimaryContainer");
+    } else {
+        infoText = localizedString(deleted ? "markets.sealedBid.bid_detail.deleted" : "markets.sealedBid.bid_detail.unassigned");
+        containerColor = assetColor("surface2");
+        contentColor = assetColor("onSurface");
+    }
+    if (underAgeLimit && bid.player.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, false);
+}
+
 MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailViewModel(
     const MarketsPlaySealedBidMovementDetail& detail, MarketsPlaySealedBidMovementDetailUseCases useCases)
-    : detail_(std::make_unique<MarketsPlaySealedBidMovementDetail>(detail)), useCases_(std::move(useCases)) {}
+    : detail_(std::make_unique<MarketsPlaySealedBidMovementDetail>(detail)), useCases_(std::move(useCases)) {
+    const auto* league = useCases_.leagueRepository.get();
+    const auto limit = league ? league->underLimit() : std::nullopt;
+    const auto leagueType = league ? league->leagueType() : LeagueType::classic;
+    using Type = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType;
+    if (auto released = useCases_.releasedPlayer(detail)) {
+        MarketsPlaySmartAuctionMovementsAuctionDetailCellType cell;
+        cell.releasedPlayer.emplace(released->first, limit, released->second == LeagueType::velandra);
+        sections_.push_back({Type::releasedPlayer, {std::move(cell)}});
+    }
+    auto offers = detail.bids;
+    std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.value > b.value; });
+    const auto userTeam = league ? league->userTeam() : std::nullopt;
+    MarketsPlaySmartAuctionMovementsAuctionDetailSection bids{Type::bids, {}};
+    for (const auto& offer : offers) {
+        const auto team = league ? league->team(offer.teamId) : std::nullopt;
+        if (!team) continue;
+        const bool isUser = userTeam && userTeam->id == team->id;
+        MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
+        row.isUserTeamIconHidden = !isUser;
+        row.isTeamIndicatorHidden = isUser;
+        row.teamName = team->name;
+        row.date = dateString(offer.endDate, dateFormatPattern(DateFormat::slashedDateDashTimeSeconds), fnd::TimeZone::current());
+        row.bidValue = std::to_string(offer.value);
+        const char* container = !offer.isWinningBid ? "surface2" : isUser ? "D" : "primaryContainer";
+        const char* content = !offer.isWinningBid ? "onSurface" : isUser ? "onPrimary" : "primary";
+        row.bidContainerColor = assetColor(container);
+        row.bidContentColor = assetColor(content);
+        MarketsPlaySmartAuctionMovementsAuctionDetailCellType cell;
+        cell.bid = std::move(row);
+        bids.items.push_back(std::move(cell));
+    }
+    sections_.push_back(std::move(bids));
+    header_ = std::make_unique<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel>(detail, leagueType, limit);
+}
 
 MarketsPlaySealedBidMovementDetailViewModel::~MarketsPlaySealedBidMovementDetailViewModel() = default;
-
-std::string MarketsPlaySealedBidMovementDetailViewModel::playerName() const { return detail_->bid.player.name; }
-
-std::string MarketsPlaySealedBidMovementDetailViewModel::winningTeamName() const { return detail_->bid.teamName; }
-
-std::string MarketsPlaySealedBidMovementDetailViewModel::winningBidText() const {
-    return std::to_string(detail_->bid.winningBid);
-}
-
-std::vector<std::string> MarketsPlaySealedBidMovementDetailViewModel::bidTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& bid : detail_->bids) {
-        std::optional<MarketsTeam> team;
-        if (useCases_.leagueRepository) team = useCases_.leagueRepository->team(bid.teamId);
-        texts.push_back((team ? team->name : std::to_string(bid.teamId)) + " " + std::to_string(bid.value));
-    }
-    return texts;
-}
 
 MarketsPlaySealedBidMovementDetailController::MarketsPlaySealedBidMovementDetailController(
     std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel> viewModel)
@@ -41,23 +116,59 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
     const std::string prefix = "MarketsPlaySealedBidMovementDetail.";
-    auto addLabel = [&](const std::string& name, double y, const std::string& text) {
+    auto addLabel = [&](const std::string& name, double y, const std::string& text, std::optional<ui::Color> color = {}) {
         auto label = std::make_shared<ui::Label>(ui::Rect{16, y, 358, 24});
         label->accessibilityIdentifier = prefix + name;
         label->setText(text);
+        if (color) label->textColor = *color;
         root->addSubview(label);
         return label;
     };
-    playerLabel = addLabel("player", 24, viewModel_->playerName());
-    teamLabel = addLabel("team", 52, viewModel_->winningTeamName());
-    winningBidLabel = addLabel("winningBid", 80, viewModel_->winningBidText());
-    double y = 120;
+    const auto& header = viewModel_->headerViewModel();
+    playerLabel = addLabel("player", 24, header.playerName);
+    teamLabel = addLabel("team", 52, header.teamName);
+    auto box = std::make_shared<ui::View>(ui::Rect{16, 80, 358, 84});
+    box->accessibilityIdentifier = prefix + "winningBidContainer";
+    box->setBackgroundColor(header.containerColor);
+    root->addSubview(box);
+    winningBidTitleLabel = addLabel("winningBidTitle", 84, "Miglior offerta", header.contentColor);
+    auto winner = addLabel("winningTeam", 108, header.winningTeamName.value_or(""), header.contentColor.withAlpha(0.7));
+    winner->setHidden(header.isWinningTeamContainerHidden);
+    auto credits = addLabel("winningBid", 132, header.winningBid, header.contentColor);
+    credits->setHidden(header.isCreditsContainerHidden);
+    winningBidLabel = credits;
+    auto info = addLabel("info", 108, header.infoText, header.contentColor);
+    info->setHidden(header.isInfoLabelHidden);
+    infoLabel = info;
+    double y = 180;
     int index = 0;
-    for (const auto& text : viewModel_->bidTexts()) {
-        bidLabels.push_back(addLabel("bid." + std::to_string(index++), y, text));
-        y += 28;
+    for (const auto& section : viewModel_->dataSource()) {
+        if (section.type == MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids)
+            addLabel("summary", y, "Riepilogo offerte"), y += 28;
+        for (const auto& cell : section.items) {
+            if (cell.releasedPlayer) {
+                releasedPlayerLabel = addLabel("releasedPlayer", y,
+                                               cell.releasedPlayer->playerName + " " + cell.releasedPlayer->releaseValue);
+            } else if (cell.bid) {
+                bidLabels.push_back(addLabel("bid." + std::to_string(index++), y,
+                                             cell.bid->teamName + " " + cell.bid->bidValue, cell.bid->bidContentColor));
+            }
+            y += 28;
+        }
     }
     setView(std::move(root));
+    auto& item = navigationItem();
+    item.title = localizedString("markets.sealedBid.bid_detail.title");
+    const auto appearance = makeStandardNavigationBarAppearance();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void MarketsPlaySealedBidMovementDetailController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
 }
 
 } // namespace drovo

@@ -1,12 +1,21 @@
 #pragma once
-// The detail of a closed envelope: its player, the winning team and credits,
-// and every offer of the round with its team. The sealed-bid screens and the
-// inbox push it.
+// The detail of a closed envelope: the player with the outcome ("Miglior
+// offerta" with the winning team and credits, or why it was not assigned),
+// the player the winner promised to release, and "Riepilogo offerte" with
+// every offer of a league team, highest first. Computed once from the
+// detail; nothing is requested. The sealed-bid screens and the inbox open it.
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class Label;
@@ -23,6 +32,29 @@ struct MarketsPlaySealedBidMovementDetailUseCases {
     std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
     std::shared_ptr<const MarketsUserRepository> userRepository;
     std::shared_ptr<const MarketsPlayRepository> playerRepository;
+
+    // The player the winning offer promised, only for an assigned envelope not deleted.
+    std::optional<std::pair<MarketsPlayReleasablePlayer, LeagueType>> releasedPlayer(
+        const MarketsPlaySealedBidMovementDetail& detail) const;
+};
+
+struct CORE_EXPORT MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel {
+    std::string playerName;
+    std::string teamName;
+    std::string playerImageURL;
+    MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role firstRole, secondRole, thirdRole;
+    ui::Color containerColor;
+    ui::Color contentColor;
+    bool isWinningTeamContainerHidden = true;
+    std::optional<std::string> winningTeamName;
+    std::string winningBid;
+    bool isCreditsContainerHidden = true;
+    bool isInfoLabelHidden = false;
+    std::string infoText;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+
+    MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel(const MarketsPlaySealedBidMovementDetail& detail,
+                                                               LeagueType leagueType, std::optional<std::int64_t> underAgeLimit);
 };
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailViewModel {
@@ -32,16 +64,16 @@ public:
     ~MarketsPlaySealedBidMovementDetailViewModel();
 
     const MarketsPlaySealedBidMovementDetail& detail() const { return *detail_; }
-    std::string playerName() const;
-    std::string winningTeamName() const;
-    std::string winningBidText() const;
-    // One text per offer in the server's order: the offering team's name
-    // (its identifier when not stored) and the credits.
-    std::vector<std::string> bidTexts() const;
+    // The released player's section (when promised), then the offers' (always).
+    const std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>& dataSource() const { return sections_; }
+    const MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel& headerViewModel() const { return *header_; }
+    const MarketsPlaySealedBidMovementDetailUseCases& useCases() const { return useCases_; }
 
 private:
     std::unique_ptr<MarketsPlaySealedBidMovementDetail> detail_;
     MarketsPlaySealedBidMovementDetailUseCases useCases_;
+    std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections_;
+    std::unique_ptr<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel> header_;
 };
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailController : public BaseViewController {
@@ -51,11 +83,16 @@ public:
     ~MarketsPlaySealedBidMovementDetailController() override;
 
     void loadView() override;
+    void viewWillAppear(bool animated) override;
+    std::optional<std::string> screenName() const override { return "mkt_bid_mov_closed_detail"; }
     const std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel>& viewModel() const { return viewModel_; }
 
     std::weak_ptr<ui::Label> playerLabel;
     std::weak_ptr<ui::Label> teamLabel;
+    std::weak_ptr<ui::Label> winningBidTitleLabel;
     std::weak_ptr<ui::Label> winningBidLabel;
+    std::weak_ptr<ui::Label> infoLabel;
+    std::weak_ptr<ui::Label> releasedPlayerLabel;
     std::vector<std::weak_ptr<ui::Label>> bidLabels;
 
 private:

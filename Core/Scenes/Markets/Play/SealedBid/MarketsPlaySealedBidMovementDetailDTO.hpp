@@ -1,7 +1,8 @@
 #pragma once
-// The envelope detail as the markets back-end sends it (no envelope), and its
-// endpoint: GET "v1/sealedbid/purchases/detail/" + division + "/" + market +
-// "/" + player + "/" + end date. Every key optional; a present value of another
+// The closed envelopes as the markets back-end sends them (a movement, a page
+// of them, an envelope detail with every offer), and the detail's endpoint:
+// GET "v1/sealedbid/purchases/detail/" + division + "/" + market + "/" +
+// player + "/" + end date. Every key optional; a present value of another
 // JSON type fails the whole reply. Included by .cpp files only.
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,17 @@ struct MarketsPlaySealedBidMovementDTO {
         return std::tuple{optional("del", &D::del),     optional("status", &D::status), optional("rndid", &D::rndid),
                           optional("id", &D::id),       optional("cost", &D::cost),     optional("eDate", &D::eDate),
                           optional("pid", &D::pid),     optional("tid", &D::tid)};
+    }
+};
+
+// One page of closed envelopes: "auct" and the cursor "lstid" (none on the last page).
+struct MarketsPlaySealedBidMovementsResponse : MarketsNetworkResponse {
+    std::optional<std::vector<MarketsPlaySealedBidMovementDTO>> auct;
+    std::optional<std::string> lstid;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMovementsResponse;
+        return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
     }
 };
 

@@ -1,0 +1,172 @@
+#pragma once
+// The wire records of the sealed-bid market: the item with its market record
+// and rounds, an envelope of the running round, a free agent of the round,
+// the team's existing envelope on a player, and the bodies of the offer and
+// release requests. Every key is optional unless said: the market's "rnds",
+// every key of a round, the type of "frees", "frews" and "iauvs" and the four
+// pause flags are required. Included by .cpp files only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Core/Network/NetworkResponseProtocol.hpp"
+#include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Platform/Foundation/JsonFields.hpp"
+
+namespace drovo {
+
+// One round: all five keys required.
+struct MarketsPlaySealedBidRoundsDTO {
+    std::string sDate;
+    std::string id;
+    std::string lid;
+    std::vector<std::int64_t> roles;
+    std::string eDate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidRoundsDTO;
+        return std::tuple{required("sDate", &D::sDate), required("id", &D::id), required("lid", &D::lid),
+                          required("roles", &D::roles), required("eDate", &D::eDate)};
+    }
+};
+
+// "mkt" of the item: the market as the play screens read it ("rnds" required).
+struct MarketsPlaySealedBidMarketDTO {
+    std::vector<MarketsPlaySealedBidRoundsDTO> rnds;
+    std::optional<bool> paftw;
+    std::optional<bool> shbid;
+    std::optional<MarketsItemStartingBidDTO> iauvs;
+    std::optional<std::int64_t> pfree;
+    std::optional<MarketsItemRecoveryDTO> frees;
+    std::optional<MarketsItemRecoveryDTO> frews;
+    std::optional<std::string> msDat;
+    std::optional<std::string> meDat;
+    std::optional<MarketsPauseDTO> brks;
+    std::optional<std::string> divis;
+    std::optional<MarketsItemLabelDTO> mLabl;
+    std::optional<std::string> id;
+    std::optional<std::string> lid;
+    std::optional<std::int64_t> mType;
+    std::optional<std::string> tmstp;
+    std::optional<std::string> vers;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidMarketDTO;
+        return std::tuple{required("rnds", &D::rnds),   optional("paftw", &D::paftw), optional("shbid", &D::shbid),
+                          optional("iauvs", &D::iauvs), optional("pfree", &D::pfree), optional("frees", &D::frees),
+                          optional("frews", &D::frews), optional("msDat", &D::msDat), optional("meDat", &D::meDat),
+                          optional("brks", &D::brks),   optional("divis", &D::divis), optional("mLabl", &D::mLabl),
+                          optional("id", &D::id),       optional("lid", &D::lid),     optional("mType", &D::mType),
+                          optional("tmstp", &D::tmstp), optional("vers", &D::vers)};
+    }
+};
+
+struct MarketsPlaySealedBidItemDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySealedBidMarketDTO> mkt;
+    std::optional<std::int64_t> budg;
+    std::optional<std::vector<std::int64_t>> rstln;
+    std::optional<std::int64_t> cply;
+    std::optional<std::int64_t> msltc;
+    std::optional<std::int64_t> xsltc;
+    std::optional<std::vector<std::int64_t>> minrl;
+    std::optional<std::vector<std::int64_t>> maxrl;
+    std::optional<std::int64_t> tcap;
+    std::optional<MarketsPlayRosterUnderOptionsDTO> under;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidItemDTO;
+        return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("rstln", &D::rstln),
+                          optional("cply", &D::cply),   optional("msltc", &D::msltc), optional("xsltc", &D::xsltc),
+                          optional("minrl", &D::minrl), optional("maxrl", &D::maxrl), optional("tcap", &D::tcap),
+                          optional("under", &D::under)};
+    }
+};
+
+// An envelope of the running round.
+struct MarketsPlaySealedBidDTO : MarketsNetworkResponse {
+    std::optional<std::string> id;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::string> eDate;
+    std::optional<std::int64_t> pidf;
+    std::optional<std::int64_t> cpidf;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidDTO;
+        return std::tuple{optional("id", &D::id),       optional("pid", &D::pid),   optional("tid", &D::tid),
+                          optional("cost", &D::cost),   optional("eDate", &D::eDate), optional("pidf", &D::pidf),
+                          optional("cpidf", &D::cpidf)};
+    }
+};
+
+// A free player of the round and whether the team has an envelope on him.
+struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {
+    std::optional<std::int64_t> id;
+    std::optional<bool> ibid;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidFreeAgentsDTO;
+        return std::tuple{optional("id", &D::id), optional("ibid", &D::ibid)};
+    }
+};
+
+struct MarketsPlaySealedBidExistingOfferBidDTO {
+    std::optional<std::string> id;
+    std::optional<std::int64_t> pid;
+    std::optional<std::int64_t> cost;
+    std::optional<std::int64_t> tid;
+    std::optional<std::int64_t> pidf;
+    std::optional<std::int64_t> cpidf;
+    std::optional<std::string> edate;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidExistingOfferBidDTO;
+        return std::tuple{optional("id", &D::id),     optional("pid", &D::pid),   optional("cost", &D::cost),
+                          optional("tid", &D::tid),   optional("pidf", &D::pidf), optional("cpidf", &D::cpidf),
+                          optional("edate", &D::edate)};
+    }
+};
+
+// The team's envelope on one player in the round; no "bids" (or null): none.
+struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {
+    std::optional<MarketsPlaySealedBidExistingOfferBidDTO> bids;
+    std::optional<bool> ibid;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidExistingOfferDTO;
+        return std::tuple{optional("bids", &D::bids), optional("ibid", &D::ibid)};
+    }
+};
+
+// An offer, new or changed: "plyrf" is left out without a promise.
+struct MarketsPlaySealedBidOfferRequest {
+    MarketsPlaySmartAuctionCreatePlayerRequest plyr;
+    std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
+    bool operator==(const MarketsPlaySealedBidOfferRequest&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidOfferRequest;
+        return std::tuple{required("plyr", &D::plyr), optional("plyrf", &D::plyrf)};
+    }
+};
+
+// One released player: his identifier and his release value.
+struct MarketsPlaySealedBidPlayerRequestItem {
+    std::int64_t id = 0;
+    std::int64_t cost = 0;
+    bool operator==(const MarketsPlaySealedBidPlayerRequestItem&) const = default;
+    static auto fields() {
+        using namespace fnd::json;
+        using D = MarketsPlaySealedBidPlayerRequestItem;
+        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
+    }
+};
+
+} // namespace drovo

@@ -1,0 +1,475 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
+
+#include "Core/Helper/DateFormat.hpp"
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/RefreshControl.hpp"
+
+namespace drovo {
+
+MarketsPlaySealedBidListCellViewModel::MarketsPlaySealedBidListCellViewModel(const MarketsPlaySealedBid& bid, bool isVelandra,
+                                                                             std::optional<std::int64_t> limit)
+    : sealedBid(bid), playerViewModel(bid.player, isVelandra, assetColor("surface2")), playerName(bid.player.name),
+      teamAbbreviation(bid.player.teamAbbreviation), isCurrentBidContainerHidden(!bid.isUserTeam),
+      currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam) {
+    if (limit && bid.player.age <= *limit) underViewModel = MarketsPlayUnderViewModel(*limit, false);
+}
+
+MarketsPlaySealedBidListUseCases::MarketsPlaySealedBidListUseCases(
+    std::shared_ptr<MarketsPlaySealedBidListNetworkRepository> repo, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayRepository> players,
+    std::shared_ptr<MarketsPlayRosterRepository> roster)
+    : repository(std::move(repo)), leagueRepository(std::move(league)), userRepository(std::move(user)),
+      playersRepository(std::move(players)), rosterRepository(std::move(roster)) {}
+
+rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> MarketsPlaySealedBidListUseCases::getSealedBids(
+    const MarketsPlaySealedBidItem& item) const {
+    using Answer = fnd::Result<std::vector<MarketsPlaySealedBidDTO>>;
+    const auto round = item.currentRound();
+    if (!round) return rx::Observable<Answer>::just(Answer(fnd::Error("Nessun round corrente", 0)));
+    return repository->getSealedBids(item.division, item.id, round->id);
+}
+
+std::optional<MarketsPlaySealedBidOffer> MarketsPlaySealedBidListUseCases::offer(const MarketsPlaySealedBid& bid,
+                                                                                 const MarketsCreateSealedBidRound& round,
+                                                                                 std::int64_t startingCredits) const {
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    auto player = playersRepository->freeAgent(bid.player.id, isVelandra);
+    if (!player) return std::nullopt;
+    MarketsPlaySealedBidOffer offer;
+    offer.player = *player;
+    offer.round = round;
+    offer.step = bid.isUserTeam ? MarketsPlaySealedBidOfferStep::user(bid.cost) : MarketsPlaySealedBidOfferStep::initial();
+    offer.promisedRelease = marketsPlaySealedBidPromisedRelease(bid.promiseReleasePlayerId, bid.promiseReleaseValue,
+                                                                *playersRepository);
+    offer.startingCredits = startingCredits;
+    offer.id = bid.id;
+    return offer;
+}
+
+rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidListUseCases::rosterInfo() const {
+    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
+    });
+}
+
+std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::sections(
+    const std::vector<MarketsPlaySealedBidDTO>& records, const MarketsPlaySealedBidItem& item) const {
+    if (records.empty()) return {};
+    const auto team = leagueRepository->userTeam();
+    const std::optional<std::int64_t> teamId = team ? std::optional(team->id) : std::nullopt;
+    std::vector<MarketsPlaySealedBidDTO> own, others;
+    for (const auto& record : records) (record.tid == teamId ? own : others).push_back(record);
+    const bool isVelandra = leagueRepository->leagueType() == LeagueType::velandra;
+    const auto limit = leagueRepository->underLimit();
+    auto section = [&](MarketsPlaySealedBidListSectionype type, const std::vector<MarketsPlaySealedBidDTO>& group, bool isUser) {
+        MarketsPlaySealedBidListSection out{type, {}};
+        for (const auto& bid : MarketsPlaySealedBid::list(group, *playersRepository, isUser)) {
+            MarketsPlaySealedBidListCellType row;
+            row.kind = MarketsPlaySealedBidListCellType::Kind::bid;
+            row.bid.emplace(bid, isVelandra, limit);
+            out.items.push_back(std::move(row));
+        }
+        if (out.items.empty()) out.items.push_back({MarketsPlaySealedBidListCellType::Kind::info, std::nullopt,
+                                                    "Nessuna busta da visualizzare"});
+        return out;
+    };
+    std::vector<MarketsPlaySealedBidListSection> out{section(MarketsPlaySealedBidListSectionype::user, own, true)};
+    if (item.showSealedBid) out.push_back(section(MarketsPlaySealedBidListSectionype::all, others, false));
+    return out;
+}
+
+MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(const std::optional<fnd::Error>& error,
+                                                                 MarketsPlaySealedBidState state, bool isEmpty,
+                                                                 bool otherDivision) {
+    using S = MarketsPlaySealedBidState;
+    constexpr const char* cart = "markets_placeholder_cart";
+    if (error) return {marketsErrorMessage(*error), "markets_placeholder_error", false};
+    switch (state) {
+    case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
+    case S::paused:
+    case S::closed:
+        if (otherDivision) return {"Non puoi partecipare al mercato di un'altra divisione", cart, false};
+        return {localizedString(state == S::paused ? "markets_play.empty.paused_generic" : "markets_play.empty.closed_generic"),
+                cart, false};
+    case S::running: break;
+    }
+    if (isEmpty) return {"Nessuna busta da visualizzare", "markets_placeholder_envelope", false};
+    return {"", "", true};
+}
+
+struct MarketsPlaySealedBidListViewModel::State : std::enable_shared_from_this<State> {
+    MarketsPlaySealedBidListViewModel* owner = nullptr;
+    MarketsPlaySealedBidRouter router;
+
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlaySealedBid> selectedBid;
+    MarketsPlaySealedBidOfferResultRelay createResultRelay;
+
+    rx::ReplaySubject<std::vector<MarketsPlaySealedBidListSection>> dataSource =
+        rx::ReplaySubject<std::vector<MarketsPlaySealedBidListSection>>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> isRoundEndDateContainerHidden = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<bool> isRefreshing = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<bool> isRefreshControlEnabled = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
+        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
+    rx::ReplaySubject<std::string> roundEndDate = rx::ReplaySubject<std::string>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+
+    MarketsPlaySealedBidState lastState = MarketsPlaySealedBidState::running;
+    bool otherDivision = false;
+    bool active = false;
+    std::optional<fnd::Error> lastError;
+    bool isEmpty = false;
+    std::int64_t credits = 0;
+    rx::SerialDisposable rosterRequest, listRequest;
+    rx::DisposeBag disposeBag;
+
+    ~State() {
+        rosterRequest.dispose();
+        listRequest.dispose();
+    }
+
+    void publishEmpty() {
+        emptyViewModel.onNext(marketsPlaySealedBidListEmptyViewModel(lastError, lastState, isEmpty, otherDivision));
+    }
+
+    void itemChanged(const MarketsPlaySealedBidItem& item) {
+        credits = item.remainingCredits;
+        lastState = item.sealedBidState();
+        otherDivision = owner->userRepository->isOtherDivision(item);
+        active = lastState == MarketsPlaySealedBidState::running && !otherDivision;
+        isRoundEndDateContainerHidden.onNext(!active);
+        isRefreshControlEnabled.onNext(active);
+        const auto round = item.currentRound();
+        roundEndDate.onNext(round ? dateString(round->endDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
+                                               fnd::TimeZone::current())
+                                  : "-");
+        // Another division keeps the view hidden and the table empty: nothing to explain there while running.
+        if (otherDivision && lastState == MarketsPlaySealedBidState::running) return emptyViewModel.onNext({});
+        publishEmpty();
+    }
+
+    template <class T, class F>
+    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
+        std::weak_ptr<State> weak = weak_from_this();
+        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
+            if (auto self = weak.lock()) onAnswer(*self, answer);
+        }));
+    }
+
+    void refresh() {
+        if (!active) return;
+        showActivityIndicator.onNext(true);
+        const auto item = owner->itemRelay.value();
+        request(rosterRequest, owner->useCases->rosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
+            self.rosterInfo.onNext(info);
+            if (info) self.credits = info->availableCredits;
+        });
+        request(listRequest, owner->useCases->getSealedBids(item),
+                [](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidDTO>>& result) {
+                    self.isRefreshing.onNext(false);
+                    self.showActivityIndicator.onNext(false);
+                    if (!result) {
+                        // The rows of the last good load stay.
+                        self.lastError = result.error();
+                        return self.publishEmpty();
+                    }
+                    self.lastError.reset();
+                    auto sections = self.owner->useCases->sections(result.value(), self.owner->itemRelay.value());
+                    self.isEmpty = sections.empty();
+                    self.dataSource.onNext(std::move(sections));
+                    self.publishEmpty();
+                });
+    }
+
+    void open(const MarketsPlaySealedBid& bid) {
+        const auto round = owner->itemRelay.value().currentRound();
+        if (!round) return;
+        auto offer = owner->useCases->offer(bid, *round, credits);
+        if (!offer) return;
+        std::weak_ptr<State> weak = weak_from_this();
+        dispatch::Queue::main()->async([weak, value = *offer] {
+            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offer(value, alive->createResultRelay));
+        });
+    }
+
+    void created(const fnd::Result<MarketsPlaySealedBidOfferSent>& result) {
+        if (!result) return;
+        std::weak_ptr<State> weak = weak_from_this();
+        dispatch::Queue::main()->async([weak, value = result.value()] {
+            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offerPopup(value));
+        });
+        refreshData.accept(rx::Void{});
+    }
+};
+
+MarketsPlaySealedBidListViewModel::MarketsPlaySealedBidListViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> relay,
+                                                                     std::shared_ptr<MarketsLeagueRepository> league,
+                                                                     MarketsPlaySealedBidRouter router,
+                                                                     std::shared_ptr<MarketsUserRepository> user,
+                                                                     std::shared_ptr<MarketsPlaySealedBidListUseCases> cases)
+    : leagueRepository(std::move(league)), itemRelay(std::move(relay)), useCases(std::move(cases)),
+      userRepository(std::move(user)), state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.owner = this;
+    s.router = std::move(router);
+    std::weak_ptr<State> weak = state_;
+    auto with = [weak](auto action) {
+        return [weak, action](const auto& value) {
+            if (auto self = weak.lock()) action(*self, value);
+        };
+    };
+    itemRelay.asObservable()
+        .subscribe(with([](State& self, const MarketsPlaySealedBidItem& item) { self.itemChanged(item); }))
+        .disposed(s.disposeBag);
+    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.selectedBid.subscribe(with([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); })).disposed(s.disposeBag);
+    s.createResultRelay
+        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
+        .disposed(s.disposeBag);
+}
+
+MarketsPlaySealedBidListViewModel::~MarketsPlaySealedBidListViewModel() = default;
+
+using SealedListVM = MarketsPlaySealedBidListViewModel;
+rx::PublishRelay<rx::Void>& SealedListVM::refreshData() const { return state_->refreshData; }
+rx::PublishRelay<MarketsPlaySealedBid>& SealedListVM::selectedBid() const { return state_->selectedBid; }
+const MarketsPlaySealedBidOfferResultRelay& SealedListVM::createResultRelay() const { return state_->createResultRelay; }
+rx::Observable<std::vector<MarketsPlaySealedBidListSection>> SealedListVM::dataSource() const {
+    return state_->dataSource.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> SealedListVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
+rx::Observable<bool> SealedListVM::isRoundEndDateContainerHidden() const {
+    return state_->isRoundEndDateContainerHidden.asObservable();
+}
+rx::Observable<bool> SealedListVM::isRefreshing() const { return state_->isRefreshing.asObservable(); }
+rx::Observable<bool> SealedListVM::isRefreshControlEnabled() const { return state_->isRefreshControlEnabled.asObservable(); }
+rx::Observable<std::optional<MarketsPlayRosterInfo>> SealedListVM::rosterInfo() const { return state_->rosterInfo.asObservable(); }
+rx::Observable<std::string> SealedListVM::roundEndDate() const { return state_->roundEndDate.asObservable(); }
+rx::Observable<bool> SealedListVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+
+// ---- row
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> sealedBidListOutlet(ui::View& parent, const char* owner, const std::string& name, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->setFrame(frame);
+    view->accessibilityIdentifier = std::string(owner) + "." + name;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    playerView = sealedBidListOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {16, 8, 64, 64});
+    playerNameLabel = sealedBidListOutlet<TitleMedium>(content, typeName, "playerNameLabel", {92, 14, 190, 22});
+    teamAbbreviationLabel = sealedBidListOutlet<LabelMedium>(content, typeName, "teamAbbreviationLabel", {92, 38, 120, 18});
+    underView = sealedBidListOutlet<MarketsPlayUnderView>(content, typeName, "underView", {216, 38, 40, 16});
+    currentBidContainer = sealedBidListOutlet<ui::View>(content, typeName, "currentBidContainer", {290, 24, 84, 32});
+    currentBidLabel = sealedBidListOutlet<LabelLarge>(*currentBidContainer, typeName, "currentBidLabel", {8, 4, 68, 24});
+    addOfferIcon = sealedBidListOutlet<ui::ImageView>(content, typeName, "addOfferIcon", {342, 28, 24, 24});
+    addOfferIcon->image = ui::Image::named("markets_play_add_offer_icon");
+}
+
+MarketsPlaySealedBidListCell::~MarketsPlaySealedBidListCell() = default;
+
+void MarketsPlaySealedBidListCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    playerView->playerImageView->cancelFetch();
+}
+
+void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellViewModel& model) {
+    playerView->configure(model.playerViewModel);
+    playerNameLabel->setText(model.playerName);
+    teamAbbreviationLabel->setText(model.teamAbbreviation);
+    currentBidContainer->setHidden(model.isCurrentBidContainerHidden);
+    currentBidLabel->setText(model.currentBid);
+    addOfferIcon->setHidden(model.isAddOfferIconHidden);
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+// ---- screen
+
+MarketsPlaySealedBidListController::MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> model)
+    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
+      viewModel(std::move(model)) {
+    refreshControl->accessibilityIdentifier = std::string(typeName) + ".refreshControl";
+}
+
+MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() {
+    for (const auto& token : observations_) fnd::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+void MarketsPlaySealedBidListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    tableView = std::make_shared<ui::TableView>(root->bounds(), ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    root->addSubview(tableView);
+    emptyView = sealedBidListOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 200, 390, 300});
+    tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 48});
+    tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
+    endRoundDateContainer = sealedBidListOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer", {16, 8, 358, 32});
+    endRoundDateDescriptionLabel =
+        sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel", {8, 6, 170, 20});
+    endRoundDateLabel = sealedBidListOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel", {182, 6, 168, 20});
+    setView(root);
+}
+
+void MarketsPlaySealedBidListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    endRoundDateDescriptionLabel->setText("Scadenza tornata");
+    tableView->registerClass<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName);
+    tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
+    tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
+    tableView->setTableHeaderView(tableViewHeader);
+    auto self = std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this());
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    refreshControl->setTintColor(assetColor("onSurface"));
+}
+
+void MarketsPlaySealedBidListController::viewWillAppear(bool animated) {
+    viewModel->refreshData().accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlaySealedBidListController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
+}
+
+int MarketsPlaySealedBidListController::numberOfSections(ui::TableView&) { return static_cast<int>(sections_.size()); }
+
+int MarketsPlaySealedBidListController::numberOfRows(ui::TableView&, int section) {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
+    return static_cast<int>(sections_[static_cast<std::size_t>(section)].items.size());
+}
+
+std::shared_ptr<ui::TableViewCell> MarketsPlaySealedBidListController::cellForRow(ui::TableView& table, ui::IndexPath path) {
+    const auto& row = sections_[static_cast<std::size_t>(path.section)].items[static_cast<std::size_t>(path.item)];
+    if (row.kind == MarketsPlaySealedBidListCellType::Kind::bid && row.bid) {
+        auto cell = table.dequeue<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName, path);
+        if (cell) cell->configure(*row.bid);
+        return cell;
+    }
+    auto cell = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
+    if (cell) cell->configure(MarketsPlayTableInfoCellViewModel(row.info));
+    return cell;
+}
+
+std::shared_ptr<ui::View> MarketsPlaySealedBidListController::viewForHeader(ui::TableView& table, int section) {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
+    auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
+        table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
+    if (header)
+        header->label->setText(sections_[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
+                                   ? "Le tue buste"
+                                   : "Tutte le buste");
+    return header;
+}
+
+void MarketsPlaySealedBidListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
+    table.deselectRow(path, true);
+    if (path.section < 0 || path.section >= static_cast<int>(sections_.size())) return;
+    const auto& items = sections_[static_cast<std::size_t>(path.section)].items;
+    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+    const auto& row = items[static_cast<std::size_t>(path.item)];
+    if (row.bid) viewModel->selectedBid().accept(row.bid->sealedBid);
+}
+
+void MarketsPlaySealedBidListController::bindOutputs() {
+    std::weak_ptr<MarketsPlaySealedBidListController> weak =
+        std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this());
+    viewModel->dataSource()
+        .subscribe([weak](const std::vector<MarketsPlaySealedBidListSection>& sections) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->sections_ = sections;
+            self->tableView->reloadData();
+        })
+        .disposed(disposeBag);
+    viewModel->roundEndDate()
+        .subscribe([weak](const std::string& text) {
+            if (auto self = weak.lock()) self->endRoundDateLabel->setText(text);
+        })
+        .disposed(disposeBag);
+    viewModel->isRoundEndDateContainerHidden()
+        .subscribe([weak](const bool& hidden) {
+            if (auto self = weak.lock()) self->endRoundDateContainer->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    viewModel->isRefreshControlEnabled()
+        .distinctUntilChanged()
+        .subscribe([weak](const bool& enabled) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (enabled) self->tableView->setRefreshControl(self->refreshControl);
+            else {
+                self->tableView->setRefreshControl(nullptr);
+                self->refreshControl->removeFromSuperview();
+            }
+        })
+        .disposed(disposeBag);
+    viewModel->isRefreshing()
+        .subscribe([weak](const bool& refreshing) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (refreshing) self->refreshControl->beginRefreshing();
+            else self->refreshControl->endRefreshing();
+        })
+        .disposed(disposeBag);
+    viewModel->emptyViewModel()
+        .subscribe([weak](const MarketsPlayEmptyViewModel& model) {
+            if (auto self = weak.lock()) self->emptyView->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlaySealedBidListController::bindInputs() {
+    auto refresh = viewModel->refreshData();
+    observations_.push_back(fnd::NotificationCenter::defaultCenter().addObserver(
+        ui::Notifications::willEnterForeground, nullptr, [refresh](const fnd::Notification&) { refresh.accept(rx::Void{}); }));
+    refreshControl->addAction(ui::valueChanged, [refresh](ui::Control&) { refresh.accept(rx::Void{}); });
+}
+
+} // namespace drovo

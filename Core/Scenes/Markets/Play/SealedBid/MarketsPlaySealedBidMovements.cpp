@@ -1,0 +1,369 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+namespace drovo {
+
+namespace {
+
+dispatch::QueuePtr sealedMovementsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+std::vector<MarketsPlayMovementDTO> sealedMovementRecords(const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
+    std::vector<MarketsPlayMovementDTO> out;
+    out.reserve(records.size());
+    for (const auto& record : records) {
+        auto value = fnd::json::encodeValue(record);
+        out.push_back(MarketsPlayMovementDTO{value ? value.value() : fnd::Value(fnd::Value::Object{})});
+    }
+    return out;
+}
+
+MarketsPlayMovementsResponse sealedMovementsResponse(const MarketsPlaySealedBidMovementsResponse& page) {
+    MarketsPlayMovementsResponse out;
+    if (page.auct) out.items = sealedMovementRecords(*page.auct);
+    out.lastId = page.lstid;
+    return out;
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements(
+    const std::string& division, const std::string& marketId, std::int64_t id, bool isTeam, MarketsPlayMovementsListType type) {
+    using Answer = fnd::Result<MarketsPlayMovementsResponse>;
+    auto convert = [](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> Answer {
+        if (result.isFailure()) return result.error();
+        return sealedMovementsResponse(result.value());
+    };
+    if (isTeam)
+        return MarketsPlaySealedBidTeamMovementsService(marketId, division, id, type)
+            .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+            .map(convert);
+    return MarketsPlaySealedBidPlayerMovementsService(marketId, division, id, type)
+        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+        .map(convert);
+}
+
+fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
+    if (text)
+        if (auto date = toDate(*text, "yyyyMMddHHmmss")) return *date;
+    return fnd::Date::now();
+}
+
+// What one conversion reads once: the user's team and rights, each team by identifier.
+struct SealedMovementContext {
+    const MarketsLeagueRepository* league = nullptr;
+    std::optional<MarketsTeam> userTeam;
+    bool isAdmin = false;
+    std::map<std::int64_t, std::optional<MarketsTeam>> teams;
+
+    SealedMovementContext(const MarketsLeagueRepository* league, const MarketsUserRepository* user)
+        : league(league), userTeam(league ? league->userTeam() : std::nullopt), isAdmin(user && user->isAdmin()) {}
+    const std::optional<MarketsTeam>& team(std::int64_t id) {
+        auto it = teams.find(id);
+        if (it == teams.end()) it = teams.emplace(id, league ? league->team(id) : std::nullopt).first;
+        return it->second;
+    }
+};
+
+MarketsPlaySealedBidMovement sealedMovement(const MarketsPlaySealedBidMovementDTO& record, const std::string& roundId,
+                                            MarketsPlayer player, SealedMovementContext& context) {
+    MarketsPlaySealedBidMovement movement;
+    movement.isDeleted = record.del.value_or(false);
+    movement.status = marketsPlaySealedBidMovementStatus(record.status.value_or(1)).value_or(MarketsPlaySealedBidMovement::Status::error);
+    movement.roundId = roundId;
+    movement.id = record.id.value_or("-");
+    movement.player = std::move(player);
+    const auto& team = context.team(record.tid.value_or(0));
+    movement.teamName = team ? team->name : "";
+    movement.winningBid = record.cost.value_or(1);
+    movement.endDate = sealedMovementDate(record.eDate);
+    // The user's team only when both teams are known and the same.
+    movement.isUserTeam = team && context.userTeam && context.userTeam->id == team->id;
+    movement.isAdmin = context.isAdmin;
+    return movement;
+}
+
+std::optional<MarketsPlaySealedBidMovement> sealedMovement(const MarketsPlaySealedBidMovementDTO& record,
+                                                           const std::string& roundId, const MarketsLeagueRepository* league,
+                                                           const MarketsUserRepository* user, const MarketsPlayRepository& players) {
+    auto player = players.player(record.pid.value_or(0));
+    if (!player) return std::nullopt;
+    SealedMovementContext context(league, user);
+    return sealedMovement(record, roundId, std::move(*player), context);
+}
+
+} // namespace
+
+namespace {
+
+class SealedBidSubjectMovementsService : public MarketsPlayMovementDetailService {
+public:
+    SealedBidSubjectMovementsService(std::string marketId, std::string division, std::int64_t id, bool isTeam,
+                                     MarketsPlayMovementsListType listType)
+        : marketId_(std::move(marketId)), division_(std::move(division)), id_(id), isTeam_(isTeam), listType_(listType) {}
+    const std::optional<std::string>& lastId() const override { return cursor_; }
+    void setLastId(std::optional<std::string> cursor) override { cursor_ = std::move(cursor); }
+    void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
+                     Completion completion) const override {
+        auto convert = [completion](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) {
+            if (result.isFailure()) return completion(result.error());
+            completion(sealedMovementsResponse(result.value()));
+        };
+        if (isTeam_)
+            MarketsPlaySealedBidTeamMovementsService(marketId_, division_, id_, listType_, cursor_)
+                .request(queue, completionQueue, convert);
+        else
+            MarketsPlaySealedBidPlayerMovementsService(marketId_, division_, id_, listType_, cursor_)
+                .request(queue, completionQueue, convert);
+    }
+
+private:
+    std::string marketId_;
+    std::string division_;
+    std::int64_t id_;
+    bool isTeam_;
+    MarketsPlayMovementsListType listType_;
+    std::optional<std::string> cursor_;
+};
+
+} // namespace
+
+std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjectMovementsService(
+    std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType) {
+    return std::make_shared<SealedBidSubjectMovementsService>(std::move(marketId), std::move(division), subjectId, isTeam,
+                                                              listType);
+}
+
+// ---- closed envelopes
+
+struct MarketsPlaySealedBidMovementsNetworkRepository::State {
+    std::string marketId;
+    std::string division;
+    std::optional<std::string> lastId;
+    Records items;
+    bool isLoading = false;
+    // Each first page numbers the list it starts; answers for another number are dropped.
+    unsigned reload = 0;
+};
+
+MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId,
+                                                                                               std::string division)
+    : state_(std::make_shared<State>()) {
+    state_->marketId = std::move(marketId);
+    state_->division = std::move(division);
+}
+
+MarketsPlaySealedBidMovementsNetworkRepository::~MarketsPlaySealedBidMovementsNetworkRepository() = default;
+
+const MarketsPlaySealedBidMovementsNetworkRepository::Records& MarketsPlaySealedBidMovementsNetworkRepository::items() const {
+    return state_->items;
+}
+const std::optional<std::string>& MarketsPlaySealedBidMovementsNetworkRepository::lastId() const { return state_->lastId; }
+bool MarketsPlaySealedBidMovementsNetworkRepository::isLoading() const { return state_->isLoading; }
+
+rx::Observable<fnd::Result<MarketsPlaySealedBidMovementsNetworkRepository::Records>>
+MarketsPlaySealedBidMovementsNetworkRepository::loadFirstPage() {
+    auto& s = *state_;
+    s.items.clear();
+    s.lastId.reset();
+    s.isLoading = true;
+    const auto reload = ++s.reload;
+    std::weak_ptr<State> weak = state_;
+    return MarketsPlaySealedBidMovementsService(s.marketId, s.division)
+        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+        .map([weak, reload](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> fnd::Result<Records> {
+            auto self = weak.lock();
+            if (!result) {
+                if (self && self->reload == reload) {
+                    self->items.clear();
+                    self->isLoading = false;
+                }
+                return result.error();
+            }
+            Records page = result.value().auct.value_or(Records{});
+            if (self && self->reload == reload) {
+                self->items = page;
+                self->lastId = result.value().lstid;
+                self->isLoading = false;
+            }
+            return page;
+        });
+}
+
+rx::Observable<MarketsPlaySealedBidMovementsNetworkRepository::Records> MarketsPlaySealedBidMovementsNetworkRepository::loadNextPage() {
+    auto& s = *state_;
+    s.isLoading = true;
+    const auto reload = s.reload;
+    std::weak_ptr<State> weak = state_;
+    return MarketsPlaySealedBidMovementsService(s.marketId, s.division, s.lastId)
+        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+        .map([weak, reload](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> Records {
+            auto self = weak.lock();
+            if (!self) return {};
+            // A page of a list that has been reloaded since changes nothing.
+            if (self->reload != reload) return self->items;
+            self->isLoading = false;
+            if (result) {
+                const auto& page = result.value();
+                if (page.auct) self->items.insert(self->items.end(), page.auct->begin(), page.auct->end());
+                self->lastId = page.lstid;
+            }
+            return self->items;
+        });
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::deleteMovement(const std::string& division,
+                                                                                             const std::string& marketId,
+                                                                                             const std::string& bidId) const {
+    if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
+    return MarketsPlaySealedBidDeleteMovementService(division, marketId, bidId)
+        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+        .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
+            if (result.isFailure()) return result.error();
+            if (!result.value()) return marketsPlaySealedBidRefused();
+            return fnd::Unit{};
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::teamMovements(
+    const std::string& division, const std::string& marketId, std::int64_t teamId) const {
+    return sealedSubjectMovements(division, marketId, teamId, true, MarketsPlayMovementsListType::movements);
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsNetworkRepository::playerMovements(
+    const std::string& division, const std::string& marketId, std::int64_t playerId) const {
+    return sealedSubjectMovements(division, marketId, playerId, false, MarketsPlayMovementsListType::movements);
+}
+
+// ---- released players
+
+MarketsPlaySealedBidMovementsReleasesNetworkRepository::MarketsPlaySealedBidMovementsReleasesNetworkRepository(
+    std::string marketId, std::string division)
+    : MarketsPlayPagedMovementsRepository([marketId, division](const std::optional<std::string>& lastId) {
+          using Answer = fnd::Result<MarketsPlayMovementsResponse>;
+          return MarketsPlaySealedBidReleasesService(marketId, division, lastId)
+              .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+              .map([](const fnd::Result<MarketsPlaySmartAuctionMovementsResponse>& result) -> Answer {
+                  if (result.isFailure()) return result.error();
+                  return marketsPlayMovementsResponse(result.value());
+              });
+      }) {}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsReleasesNetworkRepository::teamMovements(
+    const std::string& division, const std::string& marketId, std::int64_t teamId) {
+    return sealedSubjectMovements(division, marketId, teamId, true, MarketsPlayMovementsListType::releasedPlayers);
+}
+
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlaySealedBidMovementsReleasesNetworkRepository::playerMovements(
+    const std::string& division, const std::string& marketId, std::int64_t playerId) {
+    return sealedSubjectMovements(division, marketId, playerId, false, MarketsPlayMovementsListType::releasedPlayers);
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsReleasesNetworkRepository::deleteMovement(const std::string&,
+                                                                                                     const std::string&,
+                                                                                                     const std::string&) {
+    return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Cannot delete players releases", 0)));
+}
+
+// ---- use cases
+
+std::optional<MarketsPlaySealedBidMovementDetail> makeMovementDetail(const MarketsPlaySealedBidMovementDetailDTO& dto,
+                                                                     const std::vector<MarketsCreateSealedBidRound>& rounds,
+                                                                     const MarketsLeagueRepository* league,
+                                                                     const MarketsUserRepository* user,
+                                                                     const MarketsPlayRepository& players) {
+    if (!dto.sealedBidEnvelope) return std::nullopt;
+    const auto& envelope = *dto.sealedBidEnvelope;
+    if (!envelope.rndid) return std::nullopt;
+    if (std::none_of(rounds.begin(), rounds.end(), [&](const MarketsCreateSealedBidRound& r) { return r.id == *envelope.rndid; }))
+        return std::nullopt;
+    auto movement = sealedMovement(envelope, *envelope.rndid, league, user, players);
+    if (!movement) return std::nullopt;
+    MarketsPlaySealedBidMovementDetail detail;
+    detail.bid = std::move(*movement);
+    for (const auto& offer : dto.sealedBids.value_or(std::vector<MarketsPlaySealedBidMovementBidDTO>{})) {
+        MarketsPlaySealedBidMovementBid converted;
+        converted.teamId = offer.tid.value_or(0);
+        converted.value = offer.cost.value_or(1);
+        converted.endDate = sealedMovementDate(offer.eDate);
+        // As written: two absent teams are the same team.
+        converted.isWinningBid = offer.tid == envelope.tid;
+        converted.releasedPlayerId = offer.pidf;
+        converted.releasedPlayerValue = offer.cpidf;
+        detail.bids.push_back(converted);
+    }
+    return detail;
+}
+
+MarketsPlaySealedBidMovementsListUseCases::MarketsPlaySealedBidMovementsListUseCases(
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsPlayMovementsRouter> movementsRouter)
+    : leagueRepository(std::move(league)), userRepository(std::move(user)), playersRepository(std::move(players)),
+      router(std::move(movementsRouter)) {}
+
+std::optional<MarketsPlaySealedBidMovement> MarketsPlaySealedBidMovementsListUseCases::makeMovement(
+    const MarketsPlaySealedBidMovementDTO& record, const std::string& roundId) const {
+    return sealedMovement(record, roundId, leagueRepository.get(), userRepository.get(), *playersRepository);
+}
+
+std::vector<MarketsPlaySealedBidRoundGroup> MarketsPlaySealedBidMovementsListUseCases::groupedMovements(
+    const std::vector<MarketsPlaySealedBidMovementDTO>& records, const MarketsPlaySealedBidItem& item) const {
+    // Rounds in the order their first record appears.
+    std::vector<std::pair<std::string, std::vector<const MarketsPlaySealedBidMovementDTO*>>> byRound;
+    for (const auto& record : records) {
+        if (!record.rndid) continue;
+        auto it = std::find_if(byRound.begin(), byRound.end(), [&](const auto& entry) { return entry.first == *record.rndid; });
+        if (it == byRound.end()) it = byRound.insert(byRound.end(), {*record.rndid, {}});
+        it->second.push_back(&record);
+    }
+    // The players through one read of the store, teams and rights once.
+    std::vector<std::int64_t> ids;
+    for (const auto& [roundId, entries] : byRound)
+        for (const auto* record : entries) ids.push_back(record->pid.value_or(0));
+    const auto players = playersRepository->players(ids);
+    SealedMovementContext context(leagueRepository.get(), userRepository.get());
+    std::vector<MarketsPlaySealedBidRoundGroup> groups;
+    std::size_t next = 0;
+    for (const auto& [roundId, entries] : byRound) {
+        auto round = std::find_if(item.rounds.begin(), item.rounds.end(),
+                                  [&](const MarketsCreateSealedBidRound& r) { return r.id == roundId; });
+        if (round == item.rounds.end()) {
+            next += entries.size();
+            continue;
+        }
+        MarketsPlaySealedBidRoundGroup group{*round, {}};
+        for (const auto* record : entries) {
+            const auto& player = players[next++];
+            if (player) group.second.push_back(sealedMovement(*record, roundId, *player, context));
+        }
+        groups.push_back(std::move(group));
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first.endDate > b.first.endDate; });
+    return groups;
+}
+
+std::optional<MarketsPlaySealedBidMovement> MarketsPlaySealedBidMovementsListUseCases::movement(
+    const std::string& id, const std::vector<MarketsPlaySealedBidRoundGroup>& groups) {
+    for (const auto& group : groups)
+        for (const auto& movement : group.second)
+            if (movement.id == id) return movement;
+    return std::nullopt;
+}
+
+std::optional<MarketsPlaySealedBidMovementDetail> MarketsPlaySealedBidMovementsListUseCases::movementDetail(
+    const MarketsPlaySealedBidMovementDetailDTO& dto, const MarketsPlaySealedBidItem& item) const {
+    return makeMovementDetail(dto, item.rounds, leagueRepository.get(), userRepository.get(), *playersRepository);
+}
+
+} // namespace drovo

@@ -1,0 +1,505 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/NetworkError.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+std::vector<MarketsPlayMovementsListSection> marketsPlaySealedBidRoundSections(
+    const std::vector<MarketsPlaySealedBidRoundGroup>& groups, MarketsPlaySealedBidState state, bool isVelandra,
+    std::optional<std::int64_t> underAgeLimit, const std::shared_ptr<rx::PublishRelay<std::string>>& deleteRelay) {
+    using Movement = MarketsPlaySealedBidMovementsSections::Movement;
+    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds;
+    rounds.reserve(groups.size());
+    for (const auto& [round, movements] : groups) {
+        std::vector<Movement> shared;
+        for (const auto& movement : movements) shared.push_back(std::make_shared<const MarketsPlaySealedBidMovement>(movement));
+        rounds.emplace_back(round, std::move(shared));
+    }
+    return MarketsPlaySealedBidMovementsSections::roundSections(
+        std::move(rounds), [&](const Movement& movement) -> std::shared_ptr<const MarketsPlayMovementCellViewModel> {
+            return std::make_shared<const MarketsPlayMovementCellViewModel>(*movement, isVelandra, deleteRelay, state,
+                                                                            underAgeLimit);
+        });
+}
+
+struct MarketsPlaySealedBidMovementsListViewModel::State : std::enable_shared_from_this<State> {
+    MarketsPlaySealedBidMovementsListViewModel* owner = nullptr;
+    std::shared_ptr<MarketsLeagueRepository> league;
+    bool isVelandra = false;
+
+    std::shared_ptr<rx::PublishRelay<std::string>> deleteMovementRelay = std::make_shared<rx::PublishRelay<std::string>>();
+    rx::BehaviorRelay<bool> isSearchBarActive{false};
+    rx::PublishRelay<rx::Void> loadNext;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<std::optional<std::string>> searchText;
+    rx::PublishRelay<MarketsPlaySealedBidMovement> selectedMovement;
+    rx::PublishRelay<std::string> selectedMovementId;
+    rx::PublishRelay<std::int64_t> selectedPlayerId;
+    rx::PublishRelay<std::int64_t> selectedTeamId;
+    rx::PublishRelay<rx::Void> confirmed;
+
+    rx::ReplaySubject<std::vector<MarketsPlayMovementsListSection>> dataSource =
+        rx::ReplaySubject<std::vector<MarketsPlayMovementsListSection>>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<bool> showFullScreenActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<MarketsPlaySealedBidMovementsToast> toast = rx::ReplaySubject<MarketsPlaySealedBidMovementsToast>::create(1);
+
+    std::vector<MarketsPlaySealedBidRoundGroup> groups;
+    std::vector<MarketsPlayMovementsListSection> movementSections;
+    std::vector<MarketsPlayMovementsListSection> searchSections;
+    std::optional<std::string> text;
+    std::optional<std::string> pendingDelete;
+    bool isDeleting = false;
+    std::optional<bool> listIsEmpty;
+    rx::SerialDisposable reloadRequest, pageRequest, deleteRequest, subjectRequest, detailRequest;
+    rx::DisposeBag disposeBag;
+
+    ~State() {
+        for (auto* d : {&reloadRequest, &pageRequest, &deleteRequest, &subjectRequest, &detailRequest}) d->dispose();
+    }
+
+    template <class T, class F>
+    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
+        std::weak_ptr<State> weak = weak_from_this();
+        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
+            if (auto self = weak.lock()) onAnswer(*self, answer);
+        }));
+    }
+
+    void fail(const fnd::Error& error) {
+        toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
+    }
+
+    void regroup(const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
+        const auto item = owner->item.value();
+        groups = owner->useCases->groupedMovements(records, item);
+        movementSections = marketsPlaySealedBidRoundSections(groups, item.sealedBidState(), isVelandra, league->underLimit(),
+                                                             deleteMovementRelay);
+        listIsEmpty = movementSections.empty();
+        publish();
+    }
+
+    void publish() {
+        dataSource.onNext(searchSections.empty() ? movementSections : searchSections);
+        const bool longEnough = text && fnd::characterCount(*text) >= 3;
+        if (isSearchBarActive.value()) {
+            if (!longEnough)
+                emptyViewModel.onNext({"Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti",
+                                       "markets_placeholder_search", false});
+            else if (searchSections.empty())
+                emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_search", false});
+            else emptyViewModel.onNext({"", "", true});
+        } else if (listIsEmpty) {
+            if (*listIsEmpty) emptyViewModel.onNext({localizedString("markets_play.empty.movements"), "markets_placeholder_cart", false});
+            else emptyViewModel.onNext({"", "", true});
+        }
+    }
+
+    void reload() {
+        showActivityIndicator.onNext(true);
+        request(reloadRequest, owner->networkRepository->loadFirstPage(),
+                [](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidMovementDTO>>& result) {
+                    self.showActivityIndicator.onNext(false);
+                    if (!result) {
+                        const auto code = NetworkError::serverCode(result.error());
+                        return self.emptyViewModel.onNext(
+                            {"Errore generico " + code.value_or("-"), "markets_placeholder_error", false});
+                    }
+                    self.regroup(result.value());
+                });
+    }
+
+    void next() {
+        const auto& repository = *owner->networkRepository;
+        if (!repository.lastId()) return;
+        showActivityIndicator.onNext(true);
+        if (repository.isLoading()) return;
+        request(pageRequest, owner->networkRepository->loadNextPage(),
+                [](State& self, const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
+                    self.showActivityIndicator.onNext(false);
+                    self.regroup(records);
+                });
+    }
+
+    void search() {
+        searchSections.clear();
+        const bool longEnough = text && fnd::characterCount(*text) >= 3;
+        if (isSearchBarActive.value() && longEnough) {
+            const auto query = fnd::lowercased(*text);
+            auto matches = [&](const std::string& name) { return fnd::lowercased(name).find(query) != std::string::npos; };
+            std::vector<MarketsTeam> teams;
+            for (const auto& team : league->teams(owner->item.value().division))
+                if (matches(team.name)) teams.push_back(team);
+            std::vector<MarketsPlayer> players;
+            for (const auto& player : league->players())
+                if (matches(player.name)) players.push_back(player);
+            const bool velandra = isVelandra;
+            for (auto& section : MarketsPlaySealedBidMovementsSections::teamSearchSections(teams)) searchSections.push_back(std::move(section));
+            for (auto& section : MarketsPlaySealedBidMovementsSections::playerSearchSections(
+                     players, league->underLimit(), [velandra](const MarketsPlayer& player, ui::Color background) {
+                         return std::make_shared<const MarketsPlayPlayerViewModel>(player, velandra, background);
+                     }))
+                searchSections.push_back(std::move(section));
+        }
+        publish();
+    }
+
+    void askDeletion(const std::string& id) {
+        pendingDelete = id;
+        if (owner->useCases->router)
+            owner->useCases->router->popup(MarketsPlaySealedBidMovementsSections::deleteConfirmation(confirmed));
+    }
+
+    void remove() {
+        // The first confirmation wins while its cancel runs: one DELETE.
+        if (isDeleting || !pendingDelete) return;
+        isDeleting = true;
+        showFullScreenActivityIndicator.onNext(true);
+        const auto item = owner->item.value();
+        request(deleteRequest, owner->networkRepository->deleteMovement(item.division, item.id, *pendingDelete),
+                [](State& self, const fnd::VoidResult& result) {
+                    self.isDeleting = false;
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (!result) return self.fail(result.error());
+                    self.toast.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+                    self.refreshData.accept(rx::Void{});
+                });
+    }
+
+    void openTeam(std::int64_t teamId) {
+        showFullScreenActivityIndicator.onNext(true);
+        const auto item = owner->item.value();
+        request(subjectRequest, owner->networkRepository->teamMovements(item.division, item.id, teamId),
+                [teamId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (!result) return self.fail(result.error());
+                    auto team = self.league->team(teamId);
+                    if (team && self.owner->useCases->router)
+                        self.owner->useCases->router->teamDetail(result.value(), *team, MarketsPlayMovementsListType::movements);
+                });
+    }
+
+    void openPlayer(std::int64_t playerId) {
+        showFullScreenActivityIndicator.onNext(true);
+        const auto item = owner->item.value();
+        request(subjectRequest, owner->networkRepository->playerMovements(item.division, item.id, playerId),
+                [playerId](State& self, const fnd::Result<MarketsPlayMovementsResponse>& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (!result) return self.fail(result.error());
+                    auto player = self.owner->useCases->playersRepository->player(playerId);
+                    if (player && self.owner->useCases->router)
+                        self.owner->useCases->router->playerDetail(result.value(), *player,
+                                                                   MarketsPlayMovementsListType::movements);
+                });
+    }
+
+    void openDetail(const MarketsPlaySealedBidMovement& movement) {
+        showFullScreenActivityIndicator.onNext(true);
+        const auto item = owner->item.value();
+        MarketsPlaySealedBidMovementDetailService service(item.id, item.division, movement.player.id,
+                                                          toUTCString(movement.endDate, DateFormat::compactSeconds));
+        request(detailRequest,
+                service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main()),
+                [](State& self, const fnd::Result<MarketsPlaySealedBidMovementDetailDTO>& result) {
+                    self.showFullScreenActivityIndicator.onNext(false);
+                    if (!result) return self.fail(result.error());
+                    auto detail = self.owner->useCases->movementDetail(result.value(), self.owner->item.value());
+                    if (detail && self.owner->useCases->router) self.owner->useCases->router->movementDetail(*detail);
+                });
+    }
+};
+
+MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListViewModel(
+    rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
+    std::shared_ptr<MarketsPlaySealedBidMovementsNetworkRepository> repository, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> cases, bool isVelandra)
+    : item(std::move(itemRelay)), networkRepository(std::move(repository)), useCases(std::move(cases)),
+      state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.owner = this;
+    s.league = std::move(league);
+    s.isVelandra = isVelandra;
+    std::weak_ptr<State> weak = state_;
+    auto with = [weak](auto action) {
+        return [weak, action](const auto& value) {
+            if (auto self = weak.lock()) action(*self, value);
+        };
+    };
+    s.refreshData.subscribe(with([](State& self, rx::Void) { self.reload(); })).disposed(s.disposeBag);
+    s.loadNext.subscribe(with([](State& self, rx::Void) { self.next(); })).disposed(s.disposeBag);
+    s.searchText.subscribe(with([](State& self, const std::optional<std::string>& text) {
+        self.text = text;
+        self.search();
+    })).disposed(s.disposeBag);
+    s.isSearchBarActive.asObservable().skip(1).subscribe(with([](State& self, bool) { self.search(); })).disposed(s.disposeBag);
+    s.deleteMovementRelay->subscribe(with([](State& self, const std::string& id) { self.askDeletion(id); })).disposed(s.disposeBag);
+    s.confirmed.subscribe(with([](State& self, rx::Void) { self.remove(); })).disposed(s.disposeBag);
+    s.selectedTeamId.subscribe(with([](State& self, std::int64_t id) { self.openTeam(id); })).disposed(s.disposeBag);
+    s.selectedPlayerId.subscribe(with([](State& self, std::int64_t id) { self.openPlayer(id); })).disposed(s.disposeBag);
+    s.selectedMovementId.subscribe(with([](State& self, const std::string& id) {
+        if (auto movement = MarketsPlaySealedBidMovementsListUseCases::movement(id, self.groups))
+            self.selectedMovement.accept(*movement);
+    })).disposed(s.disposeBag);
+    s.selectedMovement.subscribe(with([](State& self, const MarketsPlaySealedBidMovement& movement) { self.openDetail(movement); }))
+        .disposed(s.disposeBag);
+}
+
+MarketsPlaySealedBidMovementsListViewModel::~MarketsPlaySealedBidMovementsListViewModel() = default;
+
+using SealedMovementsVM = MarketsPlaySealedBidMovementsListViewModel;
+const std::shared_ptr<rx::PublishRelay<std::string>>& SealedMovementsVM::deleteMovementRelay() const {
+    return state_->deleteMovementRelay;
+}
+rx::BehaviorRelay<bool>& SealedMovementsVM::isSearchBarActive() const { return state_->isSearchBarActive; }
+rx::PublishRelay<rx::Void>& SealedMovementsVM::loadNext() const { return state_->loadNext; }
+rx::PublishRelay<rx::Void>& SealedMovementsVM::refreshData() const { return state_->refreshData; }
+rx::PublishRelay<std::optional<std::string>>& SealedMovementsVM::searchText() const { return state_->searchText; }
+rx::PublishRelay<MarketsPlaySealedBidMovement>& SealedMovementsVM::selectedMovement() const { return state_->selectedMovement; }
+rx::PublishRelay<std::string>& SealedMovementsVM::selectedMovementId() const { return state_->selectedMovementId; }
+rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedPlayerId() const { return state_->selectedPlayerId; }
+rx::PublishRelay<std::int64_t>& SealedMovementsVM::selectedTeamId() const { return state_->selectedTeamId; }
+rx::Observable<std::vector<MarketsPlayMovementsListSection>> SealedMovementsVM::dataSource() const {
+    return state_->dataSource.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> SealedMovementsVM::emptyViewModel() const { return state_->emptyViewModel.asObservable(); }
+rx::Observable<bool> SealedMovementsVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+rx::Observable<bool> SealedMovementsVM::showFullScreenActivityIndicator() const {
+    return state_->showFullScreenActivityIndicator.asObservable();
+}
+rx::Observable<MarketsPlaySealedBidMovementsToast> SealedMovementsVM::toastMessage() const { return state_->toast.asObservable(); }
+
+// ---- header
+
+MarketsPlaySealedBidMovementsListSectionHeader::MarketsPlaySealedBidMovementsListSectionHeader() {
+    setFrame({0, 0, 390, 56});
+    auto add = [this](const std::string& name, ui::Rect frame) {
+        auto label = std::make_shared<ui::Label>(frame);
+        label->accessibilityIdentifier = std::string(typeName) + "." + name;
+        addSubview(label);
+        return label;
+    };
+    roundLabel = add("roundLabel", {16, 4, 358, 22});
+    startRoundDescriptionLabel = add("startRoundDescriptionLabel", {16, 30, 60, 18});
+    startRoundDateLabel = add("startRoundDateLabel", {80, 30, 110, 18});
+    endRoundDescriptionLabel = add("endRoundDescriptionLabel", {200, 30, 50, 18});
+    endRoundDateLabel = add("endRoundDateLabel", {254, 30, 120, 18});
+    startRoundDescriptionLabel->setText("Iniziata");
+    endRoundDescriptionLabel->setText("Finita");
+}
+
+void MarketsPlaySealedBidMovementsListSectionHeader::configure(const MarketsPlayMovementsListSection& section) {
+    roundLabel->setText(section.title);
+    startRoundDateLabel->setText(section.startDate);
+    endRoundDateLabel->setText(section.endDate);
+}
+
+// ---- screen
+
+MarketsPlaySealedBidMovementsListController::MarketsPlaySealedBidMovementsListController(
+    std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> model)
+    : BaseViewController(ClassName(typeName)),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
+      viewModel(std::move(model)) {
+    activityIndicator->accessibilityIdentifier = std::string(typeName) + ".activityIndicator";
+}
+
+MarketsPlaySealedBidMovementsListController::~MarketsPlaySealedBidMovementsListController() = default;
+
+void MarketsPlaySealedBidMovementsListController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 760});
+    searchBarContainer = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 44});
+    searchBarContainer->accessibilityIdentifier = std::string(typeName) + ".searchBarContainer";
+    searchBar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 358, 44});
+    searchBar->accessibilityIdentifier = std::string(typeName) + ".searchBar";
+    searchBarContainer->addSubview(searchBar);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
+    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
+    root->addSubview(searchBarContainer);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    setView(root);
+}
+
+void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    tableView->registerClass<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName);
+    tableView->registerClass<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName);
+    tableView->registerClass<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName);
+    tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
+    tableView->registerHeaderFooterClass<MarketsPlaySealedBidMovementsListSectionHeader>(
+        MarketsPlaySealedBidMovementsListSectionHeader::typeName);
+    auto self = std::static_pointer_cast<MarketsPlaySealedBidMovementsListController>(shared_from_this());
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    tableView->contentInset = {16, 0, 40, 0};
+    auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
+    activityIndicator->hidesWhenStopped = true;
+    footer->addSubview(activityIndicator);
+    activityIndicator->setFrame({tableView->bounds().width() / 2 - 10, 40 + 16 - 10, 20, 20});
+    tableView->setTableFooterView(footer);
+    searchBar->delegate = self;
+    MarketsPlaySearchBarCustomizer::customize(*searchBar, localizedString("markets_play.search.team_or_players.placeholder"));
+    const auto& field = searchBar->searchTextField();
+    field->autocorrection = false;
+    field->autocapitalizationType = ui::TextAutocapitalization::none;
+    field->returnKeyType = ui::ReturnKeyType::done;
+}
+
+void MarketsPlaySealedBidMovementsListController::viewDidAppear(bool animated) {
+    BaseViewController::viewDidAppear(animated);
+    viewModel->refreshData().accept(rx::Void{});
+}
+
+void MarketsPlaySealedBidMovementsListController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    searchBar->setFrame({0, 0, searchBarContainer->bounds().width(), 44});
+    searchBar->layoutIfNeeded();
+    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 80;
+}
+
+int MarketsPlaySealedBidMovementsListController::numberOfSections(ui::TableView&) { return static_cast<int>(sections_.size()); }
+
+int MarketsPlaySealedBidMovementsListController::numberOfRows(ui::TableView&, int section) {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
+    return static_cast<int>(sections_[static_cast<std::size_t>(section)].items.size());
+}
+
+std::shared_ptr<ui::TableViewCell> MarketsPlaySealedBidMovementsListController::cellForRow(ui::TableView& table, ui::IndexPath path) {
+    using Kind = MarketsPlayMovementsListCellType::Kind;
+    const auto& row = sections_[static_cast<std::size_t>(path.section)].items[static_cast<std::size_t>(path.item)];
+    if (row.kind == Kind::team && row.team) {
+        auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
+        if (cell) cell->configure(*row.team);
+        return cell;
+    }
+    if (row.kind == Kind::player && row.player) {
+        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
+        if (cell) cell->configure(*row.player);
+        return cell;
+    }
+    auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
+    if (cell && row.movement) cell->configure(*row.movement);
+    return cell;
+}
+
+std::shared_ptr<ui::View> MarketsPlaySealedBidMovementsListController::viewForHeader(ui::TableView& table, int section) {
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
+    const auto& model = sections_[static_cast<std::size_t>(section)];
+    if (!model.title.empty()) {
+        auto header = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(
+            table.dequeueReusableHeaderFooterView(MarketsPlaySealedBidMovementsListSectionHeader::typeName));
+        if (header) header->configure(model);
+        return header;
+    }
+    auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
+        table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
+    const bool teams = !model.items.empty() && model.items.front().kind == MarketsPlayMovementsListCellType::Kind::team;
+    if (header) header->label->setText(teams ? "Squadre" : "Calciatori");
+    return header;
+}
+
+void MarketsPlaySealedBidMovementsListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
+    using Kind = MarketsPlayMovementsListCellType::Kind;
+    table.deselectRow(path, true);
+    if (path.section < 0 || path.section >= static_cast<int>(sections_.size())) return;
+    const auto& items = sections_[static_cast<std::size_t>(path.section)].items;
+    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+    const auto& row = items[static_cast<std::size_t>(path.item)];
+    if (row.kind == Kind::team && row.team) viewModel->selectedTeamId().accept(row.team->teamId);
+    else if (row.kind == Kind::player && row.player) viewModel->selectedPlayerId().accept(row.player->playerId);
+    else if (row.kind == Kind::movement && row.movement) viewModel->selectedMovementId().accept(row.movement->movementId);
+}
+
+void MarketsPlaySealedBidMovementsListController::searchBarTextDidBeginEditing(ui::SearchBar& bar) {
+    viewModel->isSearchBarActive().accept(true);
+    bar.setShowsCancelButton(true, true);
+}
+
+void MarketsPlaySealedBidMovementsListController::searchBarCancelButtonClicked(ui::SearchBar& bar) {
+    bar.setText(std::string());
+    bar.resignFirstResponder();
+    viewModel->isSearchBarActive().accept(false);
+    bar.setShowsCancelButton(false, true);
+}
+
+void MarketsPlaySealedBidMovementsListController::searchBarSearchButtonClicked(ui::SearchBar& bar) { bar.resignFirstResponder(); }
+
+void MarketsPlaySealedBidMovementsListController::bindOutputs() {
+    std::weak_ptr<MarketsPlaySealedBidMovementsListController> weak =
+        std::static_pointer_cast<MarketsPlaySealedBidMovementsListController>(shared_from_this());
+    viewModel->dataSource()
+        .subscribe([weak](const std::vector<MarketsPlayMovementsListSection>& sections) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->sections_ = sections;
+            self->tableView->reloadData();
+        })
+        .disposed(disposeBag);
+    viewModel->emptyViewModel()
+        .subscribe([weak](const MarketsPlayEmptyViewModel& model) {
+            if (auto self = weak.lock()) self->emptyView->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([weak](const bool& on) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (on) self->activityIndicator->startAnimating();
+            else self->activityIndicator->stopAnimating();
+        })
+        .disposed(disposeBag);
+    viewModel->showFullScreenActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    viewModel->toastMessage()
+        .subscribe([](const MarketsPlaySealedBidMovementsToast& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(disposeBag);
+}
+
+void MarketsPlaySealedBidMovementsListController::bindInputs() {
+    std::weak_ptr<MarketsPlaySealedBidMovementsListViewModel> weakModel = viewModel;
+    marketsReachedBottom(tableView)
+        .subscribe([weakModel](const rx::Void&) {
+            if (auto m = weakModel.lock()) m->loadNext().accept(rx::Void{});
+        })
+        .disposed(disposeBag);
+    ui::reactive::text(searchBar)
+        .debounce(std::chrono::milliseconds(200), rx::MainScheduler::asyncInstance())
+        .subscribe([weakModel](const std::optional<std::string>& text) {
+            if (auto m = weakModel.lock()) m->searchText().accept(text);
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo

@@ -1,0 +1,210 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> sealedBidOfferOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlaySealedBidOfferController::typeName) + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlaySealedBidOfferController::MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MarketsPlaySealedBidOfferController::~MarketsPlaySealedBidOfferController() = default;
+
+std::optional<std::string> MarketsPlaySealedBidOfferController::screenName() const { return viewModel->analyticsIdentifier(); }
+
+void MarketsPlaySealedBidOfferController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    if (auto view = bidView.lock()) view->canEnterZero = false;
+    if (auto label = endDateDescriptionLabel.lock()) label->setText("Scadenza tornata");
+    if (auto label = envelopeIndicatorDescriptionLabel.lock()) label->setText("Calciatore presente in altre buste");
+    if (auto b = button.lock()) b->setTitle(viewModel->buttonTitle());
+    marketsPlayBidScreenPrepareScroll(scrollView);
+    auto& item = navigationItem();
+    item.title = viewModel->title();
+    const auto appearance = makeStandardNavigationBarAppearance();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+    observeKeyboardNotifications();
+}
+
+void MarketsPlaySealedBidOfferController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlaySealedBidOfferController::keyboardWillShow(ui::Rect frame, double duration) {
+    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
+}
+
+void MarketsPlaySealedBidOfferController::keyboardWillHide(double duration) {
+    marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration);
+}
+
+void MarketsPlaySealedBidOfferController::deleteOffer() { viewModel->deleteButtonTapped().accept(rx::Void{}); }
+
+void MarketsPlaySealedBidOfferController::bindOutputs() {
+    const auto& header = viewModel->headerViewModel();
+    if (auto l = playerNameLabel.lock()) l->setText(header.playerName);
+    if (auto l = teamNameLabel.lock()) l->setText(header.teamName);
+    if (auto image = playerImageView.lock()) image->fetchImage(header.playerImageURL, pictoran::ImageDownloader::shared());
+    auto role = [](const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
+                   const ui::Color& color, const std::string& text) {
+        if (auto c = container.lock()) {
+            c->setHidden(hidden);
+            c->setBackgroundColor(color);
+        }
+        if (auto l = label.lock()) l->setText(text);
+    };
+    role(firstRoleContainer, firstRoleLabel, false, header.firstRoleContainerColor, header.firstRoleText);
+    role(secondRoleContainer, secondRoleLabel, header.isSecondRoleContainerHidden, header.secondRoleContainerColor,
+         header.secondRoleText);
+    role(thirdRoleContainer, thirdRoleLabel, header.isThirdRoleContainerHidden, header.thirdRoleContainerColor,
+         header.thirdRoleText);
+    if (auto l = gamesPlayedDescriptionLabel.lock()) l->setText("PGv");
+    if (auto l = averageFantasyGradeDescriptionLabel.lock()) l->setText("FM");
+    if (auto l = xevpDescriptionLabel.lock()) l->setText("XEVp");
+    if (auto l = gamesPlayedLabel.lock()) l->setText(header.gamesPlayed);
+    if (auto l = averageFantasyGradeLabel.lock()) l->setText(header.averageFantasyMark);
+    if (auto l = xevpLabel.lock()) l->setText(header.xevp);
+
+    if (auto view = bidView.lock()) view->configure(viewModel->bidViewModel());
+    if (auto view = releasePromiseView.lock()) {
+        view->setHidden(viewModel->isReleasePromiseViewHidden());
+        if (auto model = viewModel->releasePromiseViewModel()) view->configure(model);
+    }
+    if (!viewModel->isDeleteButtonHidden()) {
+        std::weak_ptr<MarketsPlaySealedBidOfferController> weak =
+            std::static_pointer_cast<MarketsPlaySealedBidOfferController>(shared_from_this());
+        auto item = std::make_shared<ui::BarButtonItem>(ui::Image::named("markets_play_delete"), ui::BarButtonItem::Style::plain,
+                                                        [weak](ui::BarButtonItem&) {
+                                                            if (auto self = weak.lock()) self->deleteOffer();
+                                                        });
+        item->tintColor = assetColor("error");
+        item->accessibilityIdentifier = std::string(typeName) + ".deleteButton";
+        navigationItem().setRightBarButtonItem(item);
+    }
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
+    disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](bool enabled) {
+        if (auto b = weakButton.lock()) b->setEnabled(enabled);
+    }));
+    std::weak_ptr<ui::View> indicator = envelopeIndicatorContainer;
+    disposeBag.insert(viewModel->isEnvelopeIndicatorHidden().drive([indicator](bool hidden) {
+        if (auto v = indicator.lock()) v->setHidden(hidden);
+    }));
+    std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
+    disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
+        if (auto l = weakEnd.lock()) l->setText(text);
+    }));
+    disposeBag.insert(viewModel->showActivityIndicator().distinctUntilChanged().drive([](bool show) {
+        if (show)
+            ActivityIndicatorView::shared()->show();
+        else
+            ActivityIndicatorView::shared()->hide();
+    }));
+    std::weak_ptr<MarketsPlaySealedBidOfferViewModel> weakModel = viewModel;
+    disposeBag.insert(viewModel->toastMessage().drive([weakModel](const MarketsPlaySealedBidToast& toast) {
+        if (!toast) return;
+        std::function<void()> done;
+        // A change or deletion closes the screen once its toast has gone.
+        if (toast->first == ToastView::ToastType::marketsSuccess)
+            done = [weakModel] {
+                if (auto model = weakModel.lock()) model->close();
+            };
+        ToastView::show(toast->second, toast->first, nullptr, std::move(done));
+    }));
+    if (auto under = underView.lock()) {
+        const auto model = viewModel->underViewModel();
+        under->setHidden(!model);
+        if (model) under->configure(*model);
+    }
+}
+
+void MarketsPlaySealedBidOfferController::bindInputs() {
+    if (auto b = button.lock())
+        disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(b)).bind(viewModel->buttonTapped()));
+}
+
+void MarketsPlaySealedBidOfferController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySealedBidOfferController>(
+        typeName, [](MarketsPlaySealedBidOfferController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto scroll = sealedBidOfferOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 764});
+            auto& content = *scroll;
+            owner.scrollView = scroll;
+            auto end = sealedBidOfferOutlet<ui::View>(content, "endDateContainer", {16, 8, 358, 28});
+            owner.endDateContainer = end;
+            owner.endDateDescriptionLabel = sealedBidOfferOutlet<LabelLarge>(*end, "endDateDescriptionLabel", {0, 4, 170, 20});
+            owner.endDateLabel = sealedBidOfferOutlet<LabelLarge>(*end, "endDateLabel", {174, 4, 184, 20});
+            owner.playerImageView =
+                sealedBidOfferOutlet<pictoran::DownloadableImageView>(content, "playerImageView", {155, 44, 80, 80});
+            auto first = sealedBidOfferOutlet<ui::View>(content, "firstRoleContainer", {131, 132, 40, 20});
+            owner.firstRoleContainer = first;
+            owner.firstRoleLabel = sealedBidOfferOutlet<ui::Label>(*first, "firstRoleLabel", {0, 0, 40, 20});
+            auto second = sealedBidOfferOutlet<ui::View>(content, "secondRoleContainer", {175, 132, 40, 20});
+            owner.secondRoleContainer = second;
+            owner.secondRoleLabel = sealedBidOfferOutlet<ui::Label>(*second, "secondRoleLabel", {0, 0, 40, 20});
+            auto third = sealedBidOfferOutlet<ui::View>(content, "thirdRoleContainer", {219, 132, 40, 20});
+            owner.thirdRoleContainer = third;
+            owner.thirdRoleLabel = sealedBidOfferOutlet<ui::Label>(*third, "thirdRoleLabel", {0, 0, 40, 20});
+            owner.underView = sealedBidOfferOutlet<MarketsPlayUnderView>(content, "underView", {263, 132, 40, 20});
+            owner.playerNameLabel = sealedBidOfferOutlet<TitleLarge>(content, "playerNameLabel", {16, 160, 358, 28});
+            owner.teamNameLabel = sealedBidOfferOutlet<LabelLarge>(content, "teamNameLabel", {16, 190, 358, 20});
+            owner.gamesPlayedLabel = sealedBidOfferOutlet<TitleMedium>(content, "gamesPlayedLabel", {16, 224, 110, 22});
+            owner.gamesPlayedDescriptionLabel =
+                sealedBidOfferOutlet<TitleMedium>(content, "gamesPlayedDescriptionLabel", {16, 248, 110, 22});
+            owner.averageFantasyGradeLabel =
+                sealedBidOfferOutlet<TitleMedium>(content, "averageFantasyGradeLabel", {140, 224, 110, 22});
+            owner.averageFantasyGradeDescriptionLabel =
+                sealedBidOfferOutlet<TitleMedium>(content, "averageFantasyGradeDescriptionLabel", {140, 248, 110, 22});
+            owner.xevpLabel = sealedBidOfferOutlet<TitleMedium>(content, "xevpLabel", {264, 224, 110, 22});
+            owner.xevpDescriptionLabel = sealedBidOfferOutlet<TitleMedium>(content, "xevpDescriptionLabel", {264, 248, 110, 22});
+            auto indicator = sealedBidOfferOutlet<ui::View>(content, "envelopeIndicatorContainer", {16, 280, 358, 28});
+            owner.envelopeIndicatorContainer = indicator;
+            owner.envelopeIndicatorDescriptionLabel =
+                sealedBidOfferOutlet<LabelMedium>(*indicator, "envelopeIndicatorDescriptionLabel", {8, 4, 342, 20});
+            owner.bidView = sealedBidOfferOutlet<MarketsPlayBidView>(content, "bidView", {16, 316, 358, 140});
+            owner.releasePromiseView =
+                sealedBidOfferOutlet<MarketsPlayReleasePromiseView>(content, "releasePromiseView", {16, 468, 358, 120});
+            auto confirm = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 776, 358, 52});
+            confirm->accessibilityIdentifier = std::string(typeName) + ".button";
+            root->addSubview(confirm);
+            owner.button = confirm;
+            return root;
+        });
+}
+
+} // namespace drovo

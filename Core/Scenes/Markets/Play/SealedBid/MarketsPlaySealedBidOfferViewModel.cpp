@@ -1,0 +1,263 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
+
+#include <tuple>
+
+#include "Core/Helper/DateFormat.hpp"
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidModel.hpp"
+#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/PopupStyle.hpp"
+#include "Core/View/Components/PopupViewModel.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+
+namespace drovo {
+
+MarketsPlaySealedBidOfferUseCases::MarketsPlaySealedBidOfferUseCases(
+    std::shared_ptr<MarketsPlaySealedBidOfferRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
+    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsLeagueRepository> league)
+    : repository(std::move(repo)), rosterRepository(std::move(roster)), playersRepository(std::move(players)),
+      leagueRepository(std::move(league)) {}
+
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlaySealedBidOfferUseCases::releasablePlayers() const {
+    auto players = playersRepository;
+    return rosterRepository->getRosterInfo().take(1).map([players](const fnd::Result<MarketsPlayRosterInfo>& roster) {
+        return MarketsPlayReleasablePlayer::list(roster, *players);
+    });
+}
+
+std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& item, const MarketsPlayGenericFreeAgent& player) {
+    return marketsPlayMinimumOpeningBid(item.startingBidType, player.currentQuotation, player.xevQuotation);
+}
+
+std::int64_t marketsPlaySealedBidAvailableCredits(const MarketsPlaySealedBidOffer& offer, MarketsPromiseFreeAgency promiseKind,
+                                                  std::int64_t selectedReleaseValue) {
+    // The user's own envelope holds its amount, whoever leads the round.
+    const std::int64_t committed = offer.step.isUser() ? offer.step.previousBid : 0;
+    const std::int64_t promised = offer.promisedRelease ? offer.promisedRelease->releaseValue : 0;
+    return marketsPlayAvailableCredits(offer.startingCredits, committed, promised, selectedReleaseValue, promiseKind);
+}
+
+struct MarketsPlaySealedBidOfferViewModel::Impl : std::enable_shared_from_this<Impl> {
+    Impl(const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
+         MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
+         MarketsPlaySealedBidRouter router)
+        : offer(offer), isVelandra(isVelandra), division(item.division), marketId(item.id),
+          promiseKind(item.releasePromiseType), selectedPlayerToRelease(offer.promisedRelease),
+          headerViewModel(offer.player, isVelandra), useCases(std::move(useCases)), resultRelay(std::move(resultRelay)),
+          router(std::move(router)) {}
+
+    const MarketsPlaySealedBidOffer offer;
+    const bool isVelandra;
+    const std::string division;
+    const std::string marketId;
+    const MarketsPromiseFreeAgency promiseKind;
+
+    rx::Observable<std::int64_t> availableCredits;
+    rx::PublishRelay<rx::Void> buttonTapped;
+    rx::PublishRelay<rx::Void> deleteButtonTapped;
+    rx::PublishRelay<rx::Void> deleteConfirmedRelay;
+    MarketsPlaySealedBidPromiseRelay selectedPlayerToRelease;
+    std::shared_ptr<MarketsPlayBidViewModel> bidViewModel;
+    std::shared_ptr<MarketsPlayReleasePromiseViewModel> releasePromiseViewModel;
+    const MarketsPlayCreateBidHeaderViewModel headerViewModel;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+    rx::Driver<bool> isButtonEnabled;
+    // A request under way keeps the button off and later taps out.
+    rx::BehaviorRelay<bool> isSending{false};
+    bool isDeleting = false;
+    rx::PublishRelay<bool> activity;
+    rx::PublishRelay<MarketsPlaySealedBidToast> toast;
+    const MarketsPlaySealedBidOfferUseCases useCases;
+    const MarketsPlaySealedBidOfferResultRelay resultRelay;
+    MarketsPlaySealedBidRouter router;
+    rx::SerialDisposable sending;
+    rx::SerialDisposable deleting;
+    rx::DisposeBag disposeBag;
+
+    bool isChange() const { return offer.step.isUser(); }
+
+    void succeeded() { toast.accept(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}); }
+    void failed(const fnd::Error& error) {
+        toast.accept(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
+    }
+
+    void send() {
+        if (isSending.value()) return;
+        const auto amount = bidViewModel->bid.value();
+        MarketsPlaySealedBidOfferRequest request;
+        request.plyr = {offer.player.id, amount};
+        // The relay's player goes with the offer whatever the market's promise rule.
+        if (const auto release = selectedPlayerToRelease.value())
+            request.plyrf = MarketsPlaySmartAuctionCreateReleasedPlayerRequest{release->playerModel.id, release->releaseValue};
+        isSending.accept(true);
+        activity.accept(true);
+        std::weak_ptr<Impl> weak = shared_from_this();
+        sending.set(useCases.repository->sendOffer(division, marketId, request)
+                        .take(1)
+                        .subscribe([weak, amount](const fnd::VoidResult& result) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->activity.accept(false);
+                            self->isSending.accept(false);
+                            if (!result.isSuccess()) return self->failed(result.error());
+                            if (self->isChange()) return self->succeeded();
+                            self->resultRelay.accept(
+                                fnd::Result<MarketsPlaySealedBidOfferSent>::success({self->offer.player, amount}));
+                        }));
+    }
+
+    void askDeletion() {
+        PopupDoubleActionConfiguration configuration{
+            PopupStyle::standard(),
+            ui::AttributedString("Attenzione"),
+            ui::AttributedString("Sei sicuro di voler eliminare questa busta?"),
+            localizedString("popup.button_delete"),
+            localizedString("popup.button_cancel"),
+            [confirmed = deleteConfirmedRelay] { confirmed.accept(rx::Void{}); },
+            nullptr};
+        router.trigger(MarketsPlaySealedBidRoute::popup(std::make_shared<PopupViewModel>(configuration)));
+    }
+
+    void remove() {
+        if (isDeleting) return;
+        isDeleting = true;
+        isSending.accept(true);
+        activity.accept(true);
+        std::weak_ptr<Impl> weak = shared_from_this();
+        deleting.set(useCases.repository->deleteOffer(division, marketId, offer.id.value_or(""))
+                         .take(1)
+                         .subscribe([weak](const fnd::VoidResult& result) {
+                             auto self = weak.lock();
+                             if (!self) return;
+                             self->isDeleting = false;
+                             self->isSending.accept(false);
+                             self->activity.accept(false);
+                             if (result.isSuccess()) self->succeeded();
+                             else self->failed(result.error());
+                         }));
+    }
+};
+
+MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
+    const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
+    MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
+    MarketsPlaySealedBidRouter router)
+    : impl_(std::make_shared<Impl>(offer, isVelandra, item, std::move(useCases), std::move(resultRelay),
+                                   std::move(router))) {
+    auto& s = *impl_;
+    const auto kind = s.promiseKind;
+    s.availableCredits = s.selectedPlayerToRelease.asObservable().map(
+        [offer, kind](const std::optional<MarketsPlayReleasablePlayer>& release) {
+            return marketsPlaySealedBidAvailableCredits(offer, kind, release ? release->releaseValue : 0);
+        });
+    MarketsPlayBidItem bidItem;
+    bidItem.remainingCredits = item.remainingCredits;
+    bidItem.allowsAutoBid = false;
+    bidItem.startingBidType = item.startingBidType;
+    bidItem.releasePromiseType = item.releasePromiseType;
+    s.bidViewModel = std::make_shared<MarketsPlayBidViewModel>(s.availableCredits, marketsPlaySealedBidMinimumOffer(item, offer.player),
+                                                               bidItem, false);
+    s.bidViewModel->bidTitle = "Offerta";
+    // A change opens with its amount, even below today's minimum.
+    if (offer.step.isUser()) s.bidViewModel->bid.accept(offer.step.previousBid);
+
+    const auto limit = s.useCases.leagueRepository ? s.useCases.leagueRepository->underLimit() : std::nullopt;
+    if (limit && offer.player.age <= *limit) s.underViewModel = MarketsPlayUnderViewModel(*limit, false);
+    if (kind != MarketsPromiseFreeAgency::none)
+        s.releasePromiseViewModel = std::make_shared<MarketsPlayReleasePromiseViewModel>(s.selectedPlayerToRelease, isVelandra, limit);
+
+    s.isButtonEnabled = rx::combineLatest(s.bidViewModel->error(), s.isSending.asObservable())
+                            .map([](const std::tuple<MarketsPlayBidError, bool>& values) {
+                                const auto error = std::get<0>(values);
+                                return !std::get<1>(values) &&
+                                       (error == MarketsPlayBidError::none || error == MarketsPlayBidError::noValue);
+                            })
+                            .asDriver(true);
+
+    std::weak_ptr<Impl> weak = impl_;
+    s.buttonTapped.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->send();
+    }).disposed(s.disposeBag);
+    s.deleteButtonTapped.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->askDeletion();
+    }).disposed(s.disposeBag);
+    s.deleteConfirmedRelay.subscribe([weak](const rx::Void&) {
+        if (auto self = weak.lock()) self->remove();
+    }).disposed(s.disposeBag);
+    if (s.releasePromiseViewModel) {
+        // A newer tap replaces a load still running; the picker opens on the next main-queue turn.
+        const auto players = s.useCases;
+        s.releasePromiseViewModel->addPlayerTapped()
+            .asObservable()
+            .flatMapLatest([players](const rx::Void&) { return players.releasablePlayers(); })
+            .observeOn(rx::MainScheduler::asyncInstance())
+            .subscribe([weak, isVelandra, limit](const std::vector<MarketsPlayReleasablePlayer>& list) {
+                auto self = weak.lock();
+                if (!self) return;
+                std::vector<MarketsPlayReleasablePlayerViewModel> rows;
+                rows.reserve(list.size());
+                for (const auto& player : list) rows.emplace_back(player, isVelandra, limit);
+                self->router.trigger(MarketsPlaySealedBidRoute::addReleasePlayer(std::move(rows), self->selectedPlayerToRelease));
+            })
+            .disposed(s.disposeBag);
+    }
+    s.disposeBag.insert(s.sending.asDisposable());
+    s.disposeBag.insert(s.deleting.asDisposable());
+}
+
+MarketsPlaySealedBidOfferViewModel::~MarketsPlaySealedBidOfferViewModel() = default;
+
+using OfferVM = MarketsPlaySealedBidOfferViewModel;
+rx::Observable<std::int64_t> OfferVM::availableCredits() const { return impl_->availableCredits; }
+rx::PublishRelay<rx::Void> OfferVM::deleteButtonTapped() const { return impl_->deleteButtonTapped; }
+rx::PublishRelay<rx::Void> OfferVM::deleteConfirmedRelay() const { return impl_->deleteConfirmedRelay; }
+rx::PublishRelay<rx::Void> OfferVM::buttonTapped() const { return impl_->buttonTapped; }
+MarketsPlaySealedBidPromiseRelay OfferVM::selectedPlayerToRelease() const { return impl_->selectedPlayerToRelease; }
+void OfferVM::close() const { impl_->router.trigger(MarketsPlaySealedBidRoute::pop()); }
+std::optional<std::string> OfferVM::analyticsIdentifier() const {
+    return impl_->isChange() ? "mkt_bid_update_bid" : "mkt_bid_open";
+}
+std::shared_ptr<MarketsPlayBidViewModel> OfferVM::bidViewModel() const { return impl_->bidViewModel; }
+std::string OfferVM::buttonTitle() const { return impl_->isChange() ? "Modifica" : "Crea busta"; }
+rx::Driver<std::string> OfferVM::endDate() const {
+    const auto text = dateString(impl_->offer.round.endDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
+                                 fnd::TimeZone::current());
+    return rx::Observable<std::string>::just(text).asDriver(std::string("-"));
+}
+const MarketsPlayCreateBidHeaderViewModel& OfferVM::headerViewModel() const { return impl_->headerViewModel; }
+rx::Driver<bool> OfferVM::isButtonEnabled() const { return impl_->isButtonEnabled; }
+bool OfferVM::isDeleteButtonHidden() const { return !impl_->isChange(); }
+rx::Driver<bool> OfferVM::isEndDateHidden() const { return rx::Observable<bool>::just(false).asDriver(false); }
+rx::Driver<bool> OfferVM::isEnvelopeIndicatorHidden() const {
+    const bool hidden = impl_->offer.step.kind != MarketsPlaySealedBidOfferStep::Kind::otherPlayer;
+    return rx::Observable<bool>::just(hidden).asDriver(true);
+}
+bool OfferVM::isReleasePromiseViewHidden() const { return impl_->promiseKind == MarketsPromiseFreeAgency::none; }
+std::shared_ptr<MarketsPlayReleasePromiseViewModel> OfferVM::releasePromiseViewModel() const {
+    return impl_->releasePromiseViewModel;
+}
+rx::Driver<bool> OfferVM::showActivityIndicator() const { return impl_->activity.asObservable().asDriver(false); }
+std::string OfferVM::title() const { return impl_->isChange() ? "Modifica busta" : "Crea una nuova busta"; }
+rx::Driver<MarketsPlaySealedBidToast> OfferVM::toastMessage() const {
+    return impl_->toast.asObservable().asDriver(MarketsPlaySealedBidToast());
+}
+std::optional<MarketsPlayUnderViewModel> OfferVM::underViewModel() const { return impl_->underViewModel; }
+const MarketsPlaySealedBidOfferUseCases& OfferVM::useCases() const { return impl_->useCases; }
+
+} // namespace drovo

@@ -1,0 +1,447 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+std::set<MarketsPlayerRole> marketsPlaySealedBidOfferRoles(const MarketsPlayGenericFreeAgent& agent, bool isVelandra) {
+    const auto& roles = agent.marketsRoles(isVelandra);
+    if (!isVelandra) return {roles.begin(), roles.end()};
+    const bool goalkeeper = std::find(roles.begin(), roles.end(), MarketsPlayerRole::Por) != roles.end();
+    return {goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV};
+}
+
+} // namespace
+
+MarketsPlaySealedBidPurchaseUseCase::MarketsPlaySealedBidPurchaseUseCase(
+    std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repo, std::shared_ptr<MarketsPlayRosterRepository> roster,
+    std::shared_ptr<MarketsPlayRepository> players)
+    : repository(std::move(repo)), rosterRepository(std::move(roster)), playersRepository(std::move(players)) {}
+
+rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidPurchaseUseCase::loadRosterInfo() const {
+    return rosterRepository->getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
+        return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
+    });
+}
+
+std::vector<MarketsPlaySealedBidFreeAgent> MarketsPlaySealedBidPurchaseUseCase::filterForCurrentRound(
+    const std::vector<MarketsPlaySealedBidFreeAgent>& freeAgents, const MarketsPlaySealedBidItem& item, bool isVelandra) {
+    const auto round = item.currentRound();
+    if (!round) return {};
+    std::vector<MarketsPlaySealedBidFreeAgent> out;
+    for (const auto& agent : freeAgents) {
+        const auto roles = marketsPlaySealedBidOfferRoles(agent, isVelandra);
+        if (std::any_of(roles.begin(), roles.end(), [&](MarketsPlayerRole r) { return round->roles.count(r) > 0; }))
+            out.push_back(agent);
+    }
+    return out;
+}
+
+rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> MarketsPlaySealedBidPurchaseUseCase::existingOffer(
+    const MarketsPlaySealedBidItem& item, std::int64_t playerId) const {
+    using Answer = fnd::Result<MarketsPlaySealedBidExistingOfferDTO>;
+    const auto round = item.currentRound();
+    if (!round) {
+        fnd::Error error("No current round available", 0, fnd::Value::Object{{"code", fnd::Value("AB033")}});
+        return rx::Observable<Answer>::just(Answer(error)).delay(rx::Duration(0.2), rx::MainScheduler::instance());
+    }
+    return repository->getExistingOffer(item.division, item.id, playerId, round->endDate);
+}
+
+MarketsPlaySealedBidOffer MarketsPlaySealedBidPurchaseUseCase::offer(const MarketsPlaySealedBidExistingOfferDTO& existing,
+                                                                     const MarketsPlayGenericFreeAgent& player,
+                                                                     const MarketsCreateSealedBidRound& round,
+                                                                     std::int64_t startingCredits) const {
+    MarketsPlaySealedBidOffer offer;
+    offer.player = player;
+    offer.round = round;
+    offer.startingCredits = startingCredits;
+    if (const auto& bid = existing.bids) {
+        offer.step = MarketsPlaySealedBidOfferStep::user(bid->cost.value_or(1));
+        offer.id = bid->id;
+        if (playersRepository) offer.promisedRelease = marketsPlaySealedBidPromisedRelease(bid->pidf, bid->cpidf, *playersRepository);
+    }
+    return offer;
+}
+
+MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlaySealedBidState state, bool isOtherDivision,
+                                                                     bool isListEmpty) {
+    using S = MarketsPlaySealedBidState;
+    constexpr const char* cart = "markets_placeholder_cart";
+    constexpr const char* otherDivision = "Non puoi partecipare al mercato di un'altra divisione";
+    switch (state) {
+    case S::noCurrentRound: return {"Nessuna tornata in corso", "markets_placeholder_envelope", false};
+    case S::paused:
+        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.paused_generic"), cart, false};
+    case S::closed:
+        return {isOtherDivision ? otherDivision : localizedString("markets_play.empty.closed_purchase"), cart, false};
+    case S::running: break;
+    }
+    if (isListEmpty) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};
+    return {"", "", true};
+}
+
+struct MarketsPlaySealedBidPurchaseViewModel::State : std::enable_shared_from_this<State> {
+    MarketsPlaySealedBidPurchaseViewModel* owner = nullptr;
+    MarketsPlaySealedBidRouter router;
+
+    rx::PublishRelay<bool> isOnScreen;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
+    MarketsPlaySealedBidOfferResultRelay createResultRelay;
+
+    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource =
+        rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
+        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<MarketsPlaySealedBidState> state = rx::ReplaySubject<MarketsPlaySealedBidState>::create(1);
+    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
+    rx::ReplaySubject<MarketsPlaySealedBidToast> toast = rx::ReplaySubject<MarketsPlaySealedBidToast>::create(1);
+
+    bool onScreen = false;
+    bool started = false;
+    std::optional<MarketsPlaySealedBidState> lastState;
+    bool hasList = false, hasActions = false, isListEmpty = false;
+    // The players the team already has an envelope on, beside the shared records.
+    std::unordered_set<std::int64_t> inBid;
+    std::int64_t credits = 0;
+    rx::SerialDisposable rosterRequest, listRequest, offerRequest;
+    rx::DisposeBag disposeBag;
+
+    ~State() {
+        for (auto* d : {&rosterRequest, &listRequest, &offerRequest}) d->dispose();
+    }
+
+    bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
+
+    template <class T, class F>
+    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
+        std::weak_ptr<State> weak = weak_from_this();
+        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
+            if (auto self = weak.lock()) onAnswer(*self, answer);
+        }));
+    }
+
+    void publishEmpty() {
+        if (!lastState) return;
+        const auto item = owner->itemRelay.value();
+        emptyViewModel.onNext(marketsPlaySealedBidPurchaseEmptyViewModel(*lastState, owner->userRepository->isOtherDivision(item),
+                                                                        hasList && isListEmpty));
+    }
+
+    void refresh() {
+        started = true;
+        const auto item = owner->itemRelay.value();
+        const auto current = item.sealedBidState();
+        lastState = current;
+        state.onNext(current);
+        areFiltersHidden.onNext(current != MarketsPlaySealedBidState::running);
+        publishEmpty();
+        if (current != MarketsPlaySealedBidState::running || !onScreen) {
+            showActivityIndicator.onNext(false);
+            return;
+        }
+        showActivityIndicator.onNext(true);
+        request(rosterRequest, owner->useCase->loadRosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
+            self.rosterInfo.onNext(info);
+            if (!info) return;
+            self.credits = info->availableCredits;
+            auto options = self.owner->itemRelay.value().rosterOptions;
+            options.playersPerRole = info->playersInRole;
+            self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
+        });
+        const bool velandra = isVelandra();
+        const auto round = item.currentRound();
+        request(listRequest, owner->repository->getFreeAgents(item.division, item.id, round ? round->id : "", velandra),
+                [velandra](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>& result) {
+                    // A failed load keeps the rows shown.
+                    if (!result) return self.showActivityIndicator.onNext(false);
+                    const auto allowed = MarketsPlaySealedBidPurchaseUseCase::filterForCurrentRound(
+                        result.value(), self.owner->itemRelay.value(), velandra);
+                    self.inBid.clear();
+                    std::vector<MarketsPlayGenericFreeAgent> players;
+                    players.reserve(allowed.size());
+                    for (const auto& agent : allowed) {
+                        if (agent.isAlreadyInBid) self.inBid.insert(agent.id);
+                        players.push_back(agent);
+                    }
+                    self.owner->filter->update(std::move(players));
+                    self.hasList = true;
+                    self.rebuild();
+                });
+    }
+
+    void rebuild() {
+        if (!hasList || !hasActions) return;
+        const auto& filter = *owner->filter;
+        const bool velandra = isVelandra();
+        const auto limit = owner->leagueRepository->underLimit();
+        std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+        for (const auto& player : filter.searchedPlayers()) {
+            auto& row = rows.emplace_back(player, velandra, filter.currentSorting(), filter.defaultSorting(), limit);
+            row.isEnvelopeIconHidden = inBid.count(player.id) == 0;
+        }
+        isListEmpty = rows.empty();
+        dataSource.onNext(std::move(rows));
+        showActivityIndicator.onNext(false);
+        publishEmpty();
+    }
+
+    void open(const MarketsPlayGenericPurchaseCellViewModel& row) {
+        showActivityIndicator.onNext(true);
+        const auto item = owner->itemRelay.value();
+        const auto player = row.player;
+        request(offerRequest, owner->useCase->existingOffer(item, player.id),
+                [player](State& self, const fnd::Result<MarketsPlaySealedBidExistingOfferDTO>& answer) {
+                    self.showActivityIndicator.onNext(false);
+                    if (!answer)
+                        return self.toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(answer.error())});
+                    const auto round = self.owner->itemRelay.value().currentRound();
+                    if (!round) return;
+                    auto offer = self.owner->useCase->offer(answer.value(), player, *round, self.credits);
+                    std::weak_ptr<State> weak = self.weak_from_this();
+                    dispatch::Queue::main()->async([weak, offer] {
+                        if (auto alive = weak.lock())
+                            alive->router.trigger(MarketsPlaySealedBidRoute::offer(offer, alive->createResultRelay));
+                    });
+                });
+    }
+
+    void created(const fnd::Result<MarketsPlaySealedBidOfferSent>& result) {
+        if (!result) return;
+        std::weak_ptr<State> weak = weak_from_this();
+        const auto value = result.value();
+        dispatch::Queue::main()->async([weak, value] {
+            if (auto alive = weak.lock()) alive->router.trigger(MarketsPlaySealedBidRoute::offerPopup(value));
+        });
+        refreshData.accept(rx::Void{});
+    }
+};
+
+MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
+    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay, std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repo,
+    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
+    std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel, MarketsPlaySealedBidRouter router)
+    : itemRelay(std::move(relay)), repository(std::move(repo)), leagueRepository(std::move(league)),
+      userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
+      filterViewModel(std::move(barModel)), state_(std::make_shared<State>()) {
+    auto& s = *state_;
+    s.owner = this;
+    s.router = std::move(router);
+    std::weak_ptr<State> weak = state_;
+    auto with = [weak](auto action) {
+        return [weak, action](const auto& value) {
+            if (auto self = weak.lock()) action(*self, value);
+        };
+    };
+    const bool velandra = s.isVelandra();
+    itemRelay.asObservable()
+        .subscribe(with([velandra](State& self, const MarketsPlaySealedBidItem& item) {
+            self.credits = item.remainingCredits;
+            self.summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, velandra, {}));
+            // A new item (the hub's reload) is read again once the tab has been shown.
+            if (self.started) self.refresh();
+        }))
+        .disposed(s.disposeBag);
+    s.isOnScreen.subscribe(with([](State& self, bool shown) { self.onScreen = shown; })).disposed(s.disposeBag);
+    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
+    s.selectedCell.subscribe(with([](State& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
+        .disposed(s.disposeBag);
+    s.createResultRelay
+        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
+        .disposed(s.disposeBag);
+    filterViewModel->actionsRelay()
+        .subscribe(with([](State& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
+            self.owner->filter->apply(batch);
+            self.hasActions = true;
+            self.rebuild();
+        }))
+        .disposed(s.disposeBag);
+}
+
+MarketsPlaySealedBidPurchaseViewModel::~MarketsPlaySealedBidPurchaseViewModel() = default;
+
+using SealedPurchaseVM = MarketsPlaySealedBidPurchaseViewModel;
+rx::PublishRelay<bool>& SealedPurchaseVM::isOnScreen() const { return state_->isOnScreen; }
+rx::PublishRelay<rx::Void>& SealedPurchaseVM::refreshData() const { return state_->refreshData; }
+rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& SealedPurchaseVM::selectedCell() const {
+    return state_->selectedCell;
+}
+rx::Observable<bool> SealedPurchaseVM::areFiltersHidden() const { return state_->areFiltersHidden.asObservable(); }
+const MarketsPlaySealedBidOfferResultRelay& SealedPurchaseVM::createResultRelay() const { return state_->createResultRelay; }
+rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> SealedPurchaseVM::dataSource() const {
+    return state_->dataSource.asObservable();
+}
+rx::Observable<MarketsPlayEmptyViewModel> SealedPurchaseVM::emptyViewModel() const {
+    return state_->emptyViewModel.asObservable();
+}
+rx::Observable<std::optional<MarketsPlayRosterInfo>> SealedPurchaseVM::rosterInfo() const {
+    return state_->rosterInfo.asObservable();
+}
+rx::Observable<bool> SealedPurchaseVM::showActivityIndicator() const { return state_->showActivityIndicator.asObservable(); }
+rx::Observable<MarketsPlaySealedBidState> SealedPurchaseVM::state() const { return state_->state.asObservable(); }
+rx::Observable<MarketsPlaySummaryViewModel> SealedPurchaseVM::summaryViewModel() const { return state_->summary.asObservable(); }
+rx::Observable<MarketsPlaySealedBidToast> SealedPurchaseVM::toastMessage() const { return state_->toast.asObservable(); }
+
+// ---- screen
+
+struct MarketsPlaySealedBidPurchaseController::Rows : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+    std::weak_ptr<MarketsPlaySealedBidPurchaseViewModel> model;
+    int numberOfSections(ui::TableView&) override { return 1; }
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeue<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName, path);
+        if (cell && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            cell->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < 0 || path.item >= static_cast<int>(rows.size())) return;
+        if (auto m = model.lock()) m->selectedCell().accept(rows[static_cast<std::size_t>(path.item)]);
+    }
+};
+
+MarketsPlaySealedBidPurchaseController::MarketsPlaySealedBidPurchaseController(
+    std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> model)
+    : BaseViewController(ClassName(typeName)), summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
+      summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})), viewModel(std::move(model)),
+      rows_(std::make_shared<Rows>()) {
+    rows_->model = viewModel;
+}
+
+MarketsPlaySealedBidPurchaseController::~MarketsPlaySealedBidPurchaseController() = default;
+
+void MarketsPlaySealedBidPurchaseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
+    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
+    filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
+    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(filterView);
+    // The summary sits in the bar's third view, 16 points in on every side.
+    filterView->thirdViewContainer->addSubview(summaryView);
+    summaryView->setFrame(filterView->thirdViewContainer->bounds().insetBy({16, 16, 16, 16}));
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
+    icon->image = ui::Image::named("markets_play_filter_summary_icon");
+    summaryButton->addSubview(icon);
+    summaryButton->accessibilityIdentifier = std::string(typeName) + ".summaryButton";
+    filterView->setThirdButton(summaryButton);
+    filterView->scrollView = tableView;
+    setView(root);
+}
+
+void MarketsPlaySealedBidPurchaseController::viewDidLoad() {
+    tableView->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
+    tableView->contentInset = {0, 0, 30, 0};
+    tableView->setDataSource(rows_);
+    tableView->setDelegate(rows_);
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsPlaySealedBidPurchaseController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlaySealedBidPurchaseController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    viewModel->isOnScreen().accept(true);
+    viewModel->refreshData().accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlaySealedBidPurchaseController::viewWillDisappear(bool animated) {
+    BaseViewController::viewWillDisappear(animated);
+    viewModel->isOnScreen().accept(false);
+}
+
+void MarketsPlaySealedBidPurchaseController::bindOutputs() {
+    filterView->configure(viewModel->filterViewModel);
+    std::weak_ptr<Rows> rows = rows_;
+    std::weak_ptr<ui::TableView> table = tableView;
+    viewModel->dataSource()
+        .subscribe([rows, table](const std::vector<MarketsPlayGenericPurchaseCellViewModel>& list) {
+            auto r = rows.lock();
+            auto t = table.lock();
+            if (!r || !t) return;
+            r->rows = list;
+            t->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
+    viewModel->emptyViewModel()
+        .subscribe([empty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = empty.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+    viewModel->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    viewModel->toastMessage()
+        .subscribe([weak](const MarketsPlaySealedBidToast& toast) {
+            if (!toast) return;
+            auto self = weak.lock();
+            auto tabs = self ? self->tabBarController() : nullptr;
+            ToastView::show(toast->second, toast->first, tabs ? tabs->view() : nullptr);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayFreeAgentsFilterView> bar = filterView;
+    viewModel->areFiltersHidden()
+        .subscribe([bar](const bool& hidden) {
+            if (auto view = bar.lock()) view->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlaySummaryView> summary = summaryView;
+    viewModel->summaryViewModel()
+        .subscribe([summary](const MarketsPlaySummaryViewModel& model) {
+            if (auto view = summary.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo

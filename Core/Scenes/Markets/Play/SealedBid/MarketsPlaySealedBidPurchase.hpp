@@ -1,0 +1,149 @@
+#pragma once
+// The "Crea" tab of a sealed-bid market: the free players of the round in
+// progress whose roles the round allows, filtered, sorted and searched with
+// the shared filter bar, the team's summary behind the bar's third button,
+// an envelope icon on the players the team already has an envelope on, an
+// empty view for every state, and the road to the offer screen: a tap asks
+// the team's envelope on the player (the newest tap wins), then opens the
+// offer; a new envelope shows its popup and reloads the list. Loads only
+// while a round runs and the tab is on screen.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRecords.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace ui {
+class TableView;
+}
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayEmptyView;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterView;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlayFreeAgentsFilterButton;
+class MarketsPlayRepository;
+class MarketsPlayRosterRepository;
+class MarketsPlaySealedBidPurchaseRepository;
+class MarketsPlaySummaryView;
+struct MarketsPlaySealedBidExistingOfferDTO;
+
+class CORE_EXPORT MarketsPlaySealedBidPurchaseUseCase {
+public:
+    MarketsPlaySealedBidPurchaseUseCase(std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
+                                        std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
+                                        std::shared_ptr<MarketsPlayRepository> playersRepository);
+
+    // The team's roster; none after a failure.
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> loadRosterInfo() const;
+    // The free agents, in order, with a role the item's current round allows
+    // (none without a current round); in a Velandra league a player counts as
+    // Por or, otherwise, MOV.
+    static std::vector<MarketsPlaySealedBidFreeAgent> filterForCurrentRound(
+        const std::vector<MarketsPlaySealedBidFreeAgent>& freeAgents, const MarketsPlaySealedBidItem& item, bool isVelandra);
+    // The team's envelope on the player in the current round; without one
+    // the failure "No current round available" (0, "code" "AB033") 200 ms later.
+    rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> existingOffer(const MarketsPlaySealedBidItem& item,
+                                                                                    std::int64_t playerId) const;
+    // A change of the record's envelope (1 credit without a cost), else a new one.
+    MarketsPlaySealedBidOffer offer(const MarketsPlaySealedBidExistingOfferDTO& existingOffer,
+                                    const MarketsPlayGenericFreeAgent& player, const MarketsCreateSealedBidRound& round,
+                                    std::int64_t startingCredits) const;
+
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository;
+    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+};
+
+// The empty view of a state: why no envelope can be made, no results, or hidden.
+CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlaySealedBidState state,
+                                                                                 bool isOtherDivision, bool isListEmpty);
+
+class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel {
+public:
+    MarketsPlaySealedBidPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
+                                          std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
+                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                          std::shared_ptr<MarketsUserRepository> userRepository,
+                                          std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase,
+                                          std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                          std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                          MarketsPlaySealedBidRouter router);
+    ~MarketsPlaySealedBidPurchaseViewModel();
+    MarketsPlaySealedBidPurchaseViewModel(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
+    MarketsPlaySealedBidPurchaseViewModel& operator=(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<bool>& isOnScreen() const;
+    rx::PublishRelay<rx::Void>& refreshData() const;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const;
+
+    // Outputs (main thread, the latest value replayed).
+    rx::Observable<bool> areFiltersHidden() const;
+    const MarketsPlaySealedBidOfferResultRelay& createResultRelay() const;
+    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<MarketsPlaySealedBidState> state() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
+    rx::Observable<MarketsPlaySealedBidToast> toastMessage() const;
+
+    const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+class CORE_EXPORT MarketsPlaySealedBidPurchaseController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlaySealedBidPurchaseController";
+    explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
+    ~MarketsPlaySealedBidPurchaseController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void bindOutputs() override;
+    std::optional<std::string> screenName() const override { return "mkt_bid_freeagency"; }
+
+    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<MarketsPlaySummaryView> summaryView;
+    // The bar's third button, which shows and hides the summary.
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterButton> summaryButton;
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;
+
+private:
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
+};
+
+} // namespace drovo

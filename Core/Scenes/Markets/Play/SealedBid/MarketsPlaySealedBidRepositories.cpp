@@ -1,0 +1,125 @@
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItemService.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo {
+
+namespace {
+
+dispatch::QueuePtr marketsPlaySealedBidQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
+
+// Only `true` is a success.
+fnd::VoidResult marketsPlaySealedBidAction(const fnd::Result<bool>& result) {
+    if (result.isFailure()) return result.error();
+    if (!result.value()) return marketsPlaySealedBidRefused();
+    return fnd::Unit{};
+}
+
+} // namespace
+
+fnd::Error marketsPlaySealedBidRefused() { return fnd::Error(localizedString("general.error"), 0); }
+
+std::string marketsPlaySealedBidErrorText(const fnd::Error& error) {
+    const auto refused = marketsPlaySealedBidRefused();
+    if (error.code() == refused.code() && error.domain() == refused.domain()) return error.domain();
+    return marketsErrorMessage(error);
+}
+
+rx::Observable<MarketsPlaySealedBidItem> NetworkMarketsPlaySealedBidRepository::getItem(const std::string& division,
+                                                                                       const std::string& marketId) const {
+    MarketsPlaySealedBidItemService service(division, marketId);
+    return service.requestObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+        .map([](const MarketsPlaySealedBidItemDTO& dto) { return MarketsPlaySealedBidItem(dto); });
+}
+
+std::vector<MarketsPlaySealedBidFreeAgent> NetworkMarketsPlaySealedBidPurchaseRepository::storedFreeAgents(
+    const std::vector<std::pair<std::int64_t, bool>>& records, bool isVelandra) {
+    std::vector<MarketsPlaySealedBidFreeAgent> out;
+    if (records.empty()) return out;
+    // One handle for the whole answer; a failed opening is logged by the manager.
+    auto realm = RealmManager::shared().realm();
+    if (!realm) return out;
+    const MarketsPlayStoredFreeAgentReader reader(*realm);
+    out.reserve(records.size());
+    for (const auto& [id, inBid] : records) {
+        auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id)));
+        if (!stored) continue;
+        auto& agent = out.emplace_back();
+        reader.fill(agent, *stored, isVelandra);
+        agent.availabilityIndex.reset();
+        agent.isPurchasable = true;
+        agent.isAlreadyInBid = inBid;
+    }
+    return out;
+}
+
+rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>>
+NetworkMarketsPlaySealedBidPurchaseRepository::getFreeAgents(const std::string& division, const std::string& marketId,
+                                                             const std::string& roundId, bool isVelandra) const {
+    using Answer = fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>;
+    MarketsPlaySealedBidFreeAgentsService service(division, marketId, roundId);
+    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+        .map([isVelandra](const fnd::Result<std::vector<MarketsPlaySealedBidFreeAgentsDTO>>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            std::vector<std::pair<std::int64_t, bool>> records;
+            records.reserve(result.value().size());
+            for (const auto& record : result.value())
+                if (record.id) records.emplace_back(*record.id, record.ibid.value_or(false));
+            return storedFreeAgents(records, isVelandra);
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>>
+NetworkMarketsPlaySealedBidPurchaseRepository::getExistingOffer(const std::string& division, const std::string& marketId,
+                                                                std::int64_t playerId, fnd::Date endDate) const {
+    MarketsPlaySealedBidExistingOfferService service(division, marketId, playerId,
+                                                     toUTCString(endDate, DateFormat::compactMinutes));
+    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main());
+}
+
+rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::sendOffer(
+    const std::string& division, const std::string& marketId, const MarketsPlaySealedBidOfferRequest& request) const {
+    MarketsPlaySealedBidOfferService service(http::HTTPMethod::post, division, marketId, request);
+    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+        .map(&marketsPlaySealedBidAction);
+}
+
+rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::deleteOffer(const std::string& division,
+                                                                                      const std::string& marketId,
+                                                                                      const std::string& bidId) const {
+    // Without an identifier the path would name the endpoint of every envelope.
+    if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
+    MarketsPlaySealedBidDeleteOfferService service(division, marketId, bidId);
+    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+        .map(&marketsPlaySealedBidAction);
+}
+
+rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>>
+DefaultMarketsPlaySealedBidListNetworkRepository::getSealedBids(const std::string& division, const std::string& marketId,
+                                                                const std::string& roundId) const {
+    MarketsPlaySealedBidListService service(division, marketId, roundId);
+    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main());
+}
+
+rx::Observable<fnd::VoidResult> MarketsPlaySealedBidReleasePlayersRepository::releasePlayers(
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
+    const std::string& marketId) const {
+    std::vector<MarketsPlaySealedBidPlayerRequestItem> body;
+    body.reserve(players.size());
+    for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
+    MarketsPlaySealedBidReleasePlayersService service(http::HTTPMethod::post, std::move(body), division, marketId);
+    return service.requestResultObservable(marketsPlaySealedBidQueue(), dispatch::Queue::main())
+        .map(&marketsPlaySealedBidAction);
+}
+
+} // namespace drovo

@@ -1,0 +1,213 @@
+#pragma once
+// The endpoints of the sealed-bid market's rounds on the markets API, besides
+// the item, roster and envelope-detail ones (their own headers). Identifiers
+// and the round end go into the path as one percent-encoded segment each, so
+// plain values keep the documented paths and "." or ".." fail unsent. The
+// offer, deletion and release services are changes: no stored "state" is
+// sent and no stored body ever answers them. Included by .cpp files only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Network/MarketsService.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
+#include "Platform/Http/URLEncoding.hpp"
+
+namespace drovo {
+
+// "v1/sealedbid/" + the endpoint's words, then division "/" market.
+inline std::string marketsPlaySealedBidPath(const std::string& words, const std::string& division,
+                                            const std::string& marketId) {
+    return "v1/sealedbid/" + words + marketsPathSegment(division) + "/" + marketsPathSegment(marketId);
+}
+
+// A GET of one round's list: division, market, round.
+template <class Derived, class Response>
+class MarketsPlaySealedBidRoundEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsPlaySealedBidRoundEndpoint(std::string division, std::string marketId, std::string roundId)
+        : division(std::move(division)), marketId(std::move(marketId)), roundId(std::move(roundId)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string division;
+    std::string marketId;
+    std::string roundId;
+
+protected:
+    std::string roundPath(const std::string& words) const {
+        return marketsPlaySealedBidPath(words, division, marketId) + "/" + marketsPathSegment(roundId);
+    }
+};
+
+class MarketsPlaySealedBidFreeAgentsService
+    : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidFreeAgentsService,
+                                               std::vector<MarketsPlaySealedBidFreeAgentsDTO>> {
+public:
+    using MarketsPlaySealedBidRoundEndpoint::MarketsPlaySealedBidRoundEndpoint;
+    std::string path() const { return roundPath("action/freeagency/"); }
+};
+
+class MarketsPlaySealedBidListService
+    : public MarketsPlaySealedBidRoundEndpoint<MarketsPlaySealedBidListService, std::vector<MarketsPlaySealedBidDTO>> {
+public:
+    using MarketsPlaySealedBidRoundEndpoint::MarketsPlaySealedBidRoundEndpoint;
+    std::string path() const { return roundPath("action/open/"); }
+};
+
+// The team's envelope on a player in the round ending at `endDate` (12 UTC digits).
+class MarketsPlaySealedBidExistingOfferService
+    : public MarketsService<MarketsPlaySealedBidExistingOfferService, MarketsPlaySealedBidExistingOfferDTO> {
+public:
+    MarketsPlaySealedBidExistingOfferService(std::string division, std::string marketId, std::int64_t playerId,
+                                             std::string endDate)
+        : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), endDate(std::move(endDate)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string path() const {
+        return marketsPlaySealedBidPath("action/open/", division, marketId) + "/" + std::to_string(playerId) + "/" +
+               marketsPathSegment(endDate);
+    }
+    std::string division;
+    std::string marketId;
+    std::int64_t playerId = 0;
+    std::string endDate;
+};
+
+// A new or changed envelope; the answer is a bare JSON boolean. The only path ending with "/".
+class MarketsPlaySealedBidOfferService : public MarketsService<MarketsPlaySealedBidOfferService, bool> {
+public:
+    MarketsPlaySealedBidOfferService(http::HTTPMethod method, std::string division, std::string marketId,
+                                     std::optional<MarketsPlaySealedBidOfferRequest> body)
+        : httpMethod(method), division(std::move(division)), marketId(std::move(marketId)), body(std::move(body)) {}
+    http::HTTPMethod method() const { return httpMethod; }
+    std::string path() const { return marketsPlaySealedBidPath("action/bid/", division, marketId) + "/"; }
+    std::optional<MarketsPlaySealedBidOfferRequest> request() const { return body; }
+    using MarketsService::request;
+    http::HTTPMethod httpMethod;
+    std::string division;
+    std::string marketId;
+    std::optional<MarketsPlaySealedBidOfferRequest> body;
+};
+
+// DELETE of an envelope or of a closed movement; the answer is a bare JSON boolean.
+template <class Derived>
+class MarketsPlaySealedBidDeleteEndpoint : public MarketsService<Derived, bool> {
+public:
+    MarketsPlaySealedBidDeleteEndpoint(std::string division, std::string marketId, std::string bidId,
+                                       http::HTTPMethod method = http::HTTPMethod::delete_)
+        : division(std::move(division)), marketId(std::move(marketId)), bidId(std::move(bidId)), httpMethod(method) {}
+    http::HTTPMethod method() const { return httpMethod; }
+    std::string division;
+    std::string marketId;
+    std::string bidId;
+    http::HTTPMethod httpMethod;
+
+protected:
+    std::string bidPath(const std::string& words) const {
+        return marketsPlaySealedBidPath(words, division, marketId) + "/" + marketsPathSegment(bidId);
+    }
+};
+
+class MarketsPlaySealedBidDeleteOfferService : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteOfferService> {
+public:
+    using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
+    std::string path() const { return bidPath("action/bid/"); }
+};
+
+class MarketsPlaySealedBidDeleteMovementService
+    : public MarketsPlaySealedBidDeleteEndpoint<MarketsPlaySealedBidDeleteMovementService> {
+public:
+    using MarketsPlaySealedBidDeleteEndpoint::MarketsPlaySealedBidDeleteEndpoint;
+    std::string path() const { return bidPath("action/cancel/"); }
+};
+
+// Releases players of the user's team; the answer is a bare JSON boolean.
+class MarketsPlaySealedBidReleasePlayersService : public MarketsService<MarketsPlaySealedBidReleasePlayersService, bool> {
+public:
+    MarketsPlaySealedBidReleasePlayersService(http::HTTPMethod method,
+                                              std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body,
+                                              std::string division, std::string marketId)
+        : httpMethod(method), body(std::move(body)), division(std::move(division)), marketId(std::move(marketId)) {}
+    http::HTTPMethod method() const { return httpMethod; }
+    std::string path() const { return marketsPlaySealedBidPath("purchases/freeagency/", division, marketId); }
+    std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> request() const { return body; }
+    using MarketsService::request;
+    http::HTTPMethod httpMethod;
+    std::optional<std::vector<MarketsPlaySealedBidPlayerRequestItem>> body;
+    std::string division;
+    std::string marketId;
+};
+
+// ---- the movement lists: each page asks after `lastId` ("?lastId=" and nothing for the first).
+
+template <class Derived, class Response>
+class MarketsPlaySealedBidPagedEndpoint : public MarketsService<Derived, Response> {
+public:
+    MarketsPlaySealedBidPagedEndpoint(std::string marketId, std::string division, std::optional<std::string> lastId = std::nullopt)
+        : marketId(std::move(marketId)), division(std::move(division)), lastId(std::move(lastId)) {}
+    http::HTTPMethod method() const { return http::HTTPMethod::get; }
+    std::string marketId;
+    std::string division;
+    std::optional<std::string> lastId;
+
+protected:
+    std::string pagePath(const std::string& words, const std::optional<std::int64_t>& id = std::nullopt) const {
+        std::string path = marketsPlaySealedBidPath(words, division, marketId);
+        if (id) path += "/" + std::to_string(*id);
+        return path + "?lastId=" + http::URLEncoding::escape(lastId.value_or(""));
+    }
+};
+
+class MarketsPlaySealedBidMovementsService
+    : public MarketsPlaySealedBidPagedEndpoint<MarketsPlaySealedBidMovementsService, MarketsPlaySealedBidMovementsResponse> {
+public:
+    using MarketsPlaySealedBidPagedEndpoint::MarketsPlaySealedBidPagedEndpoint;
+    std::string path() const { return pagePath("purchases/closed/"); }
+};
+
+class MarketsPlaySealedBidReleasesService
+    : public MarketsPlaySealedBidPagedEndpoint<MarketsPlaySealedBidReleasesService, MarketsPlaySmartAuctionMovementsResponse> {
+public:
+    using MarketsPlaySealedBidPagedEndpoint::MarketsPlaySealedBidPagedEndpoint;
+    std::string path() const { return pagePath("purchases/freeagency/"); }
+};
+
+// One team's or one player's movements: closed envelopes or released players.
+template <class Derived>
+class MarketsPlaySealedBidSubjectMovementsEndpoint
+    : public MarketsPlaySealedBidPagedEndpoint<Derived, MarketsPlaySealedBidMovementsResponse> {
+public:
+    MarketsPlaySealedBidSubjectMovementsEndpoint(std::string marketId, std::string division, std::int64_t subjectId,
+                                                 MarketsPlayMovementsListType listType,
+                                                 std::optional<std::string> lastId = std::nullopt)
+        : MarketsPlaySealedBidPagedEndpoint<Derived, MarketsPlaySealedBidMovementsResponse>(std::move(marketId),
+                                                                                             std::move(division), std::move(lastId)),
+          subjectId(subjectId), listType(listType) {}
+    std::int64_t subjectId = 0;
+    MarketsPlayMovementsListType listType;
+
+protected:
+    std::string subjectPath(const std::string& subject) const {
+        const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/"
+                                                                                            : "purchases/closed/";
+        return this->pagePath(list + subject, subjectId);
+    }
+};
+
+class MarketsPlaySealedBidTeamMovementsService
+    : public MarketsPlaySealedBidSubjectMovementsEndpoint<MarketsPlaySealedBidTeamMovementsService> {
+public:
+    using MarketsPlaySealedBidSubjectMovementsEndpoint::MarketsPlaySealedBidSubjectMovementsEndpoint;
+    std::string path() const { return subjectPath("team/"); }
+};
+
+class MarketsPlaySealedBidPlayerMovementsService
+    : public MarketsPlaySealedBidSubjectMovementsEndpoint<MarketsPlaySealedBidPlayerMovementsService> {
+public:
+    using MarketsPlaySealedBidSubjectMovementsEndpoint::MarketsPlaySealedBidSubjectMovementsEndpoint;
+    std::string path() const { return subjectPath("player/"); }
+};
+
+} // namespace drovo
