@@ -11,10 +11,10 @@
 namespace drovo::test {
 namespace {
 
-using Status = FormationPlayerStatus;
+using LineupStatus = FormationPlayerStatus;
 using Groups = SetLineupAvailabilityGroups;
 
-SetLineupAvailabilityPlayer lineupPlayer(Status status, std::int64_t index, std::int64_t percent,
+SetLineupAvailabilityPlayer lineupPlayer(LineupStatus status, std::int64_t index, std::int64_t percent,
                                          std::vector<PlayerRole> roles = {PlayerRole::D}) {
     return {status, index, percent, std::move(roles)};
 }
@@ -25,23 +25,23 @@ TEST(SetLineupTransforms, EveryPlayerFallsIntoOneGroup) {
         const char* group;
     };
     const Case cases[] = {
-        {lineupPlayer(Status::isPlaying, 0, 0), "Titolari"},
-        {lineupPlayer(Status::isPlaying, 0, 60), "Panchina"},
-        {lineupPlayer(Status::isPlaying, 0, 1), "Panchina"},
-        {lineupPlayer(Status::isPlaying, 1, 0), "Titolari"},
-        {lineupPlayer(Status::isPlaying, 11, 90), "Titolari"},
-        {lineupPlayer(Status::isPlaying, 12, 0), "Panchina"},
-        {lineupPlayer(Status::noInfo, 3, 100), "Indisponibili"},
-        {lineupPlayer(Status::injured, 0, 0), "Indisponibili"},
-        {lineupPlayer(Status::notCalled, 14, 0), "Indisponibili"},
+        {lineupPlayer(LineupStatus::isPlaying, 0, 0), "Titolari"},
+        {lineupPlayer(LineupStatus::isPlaying, 0, 60), "Panchina"},
+        {lineupPlayer(LineupStatus::isPlaying, 0, 1), "Panchina"},
+        {lineupPlayer(LineupStatus::isPlaying, 1, 0), "Titolari"},
+        {lineupPlayer(LineupStatus::isPlaying, 11, 90), "Titolari"},
+        {lineupPlayer(LineupStatus::isPlaying, 12, 0), "Panchina"},
+        {lineupPlayer(LineupStatus::noInfo, 3, 100), "Indisponibili"},
+        {lineupPlayer(LineupStatus::injured, 0, 0), "Indisponibili"},
+        {lineupPlayer(LineupStatus::notCalled, 14, 0), "Indisponibili"},
     };
     for (const auto& c : cases) EXPECT_STREQ(Groups::groupTitle(Groups::group(c.player)), c.group);
 }
 
 TEST(SetLineupTransforms, RowsCountEveryRoleAPlayerHas) {
-    auto rows = Groups::rows({lineupPlayer(Status::isPlaying, 2, 0, {PlayerRole::D, PlayerRole::C}),
-                              lineupPlayer(Status::isPlaying, 1, 0, {PlayerRole::P}),
-                              lineupPlayer(Status::banned, 0, 0, {PlayerRole::A})});
+    auto rows = Groups::rows({lineupPlayer(LineupStatus::isPlaying, 2, 0, {PlayerRole::D, PlayerRole::C}),
+                              lineupPlayer(LineupStatus::isPlaying, 1, 0, {PlayerRole::P}),
+                              lineupPlayer(LineupStatus::banned, 0, 0, {PlayerRole::A})});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (SetLineupAvailabilityRow{"Titolari", {"1", "1", "1", "0"}, false}));
     EXPECT_EQ(rows[1], (SetLineupAvailabilityRow{"Panchina", {"0", "0", "0", "0"}, false}));
