@@ -146,7 +146,8 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
         break;
     case K::trades:
         if (auto* item = route.itemAs<MarketsPlayTradesItem>())
-            return marketsPlayHandOver<MarketsPlayTradesCoordinator>(root, diContainer->makeTradesDIContainer(*item), main);
+            return marketsPlayHandOver<MarketsPlayTradesCoordinator>(root, diContainer->makeTradesDIContainer(*item),
+                                                                     MarketsPlayTradesRoute::main());
         break;
     case K::hiddenReleases:
         if (auto* item = route.itemAs<MarketsPlayHiddenReleasesItem>())

@@ -1,6 +1,16 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
 
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
+#include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
@@ -11,7 +21,9 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/TabBarItem.hpp"
 
 namespace drovo {
 
@@ -114,12 +126,83 @@ std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeRulesContr
                                                  std::make_shared<MarketsPlayTradesRulesRepository>()));
 }
 
-MarketsPlayTradesCoordinator::MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> root,
-                                                   std::shared_ptr<MarketsPlayTradesDIContainer> container)
-    : MarketsPlayHubCoordinator(
-          std::move(root),
-          marketsPlayHubModule<MarketsPlayTradesDIContainer, MarketsPlayTradesRulesRepository, MarketsPlayTradesRulesGetSectionsUseCase>(
-              container, MarketsType::trades, SectionSponsor::Section::tradesMarket, &marketsPlayTradesRules)),
-      diContainer(container) {}
+std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeMainController(Router router) const {
+    auto hub = makeHubController(router);
+    // The propose and movements screens come with their own factories.
+    auto propose = std::make_shared<ui::ViewController>();
+    auto proposals = makeProposalsListsContainer(router);
+    auto movements = std::make_shared<ui::ViewController>();
+    auto tabs = makeTradesTabBarController(hub, propose, proposals, movements, sponsorUseCase);
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
+        return std::make_shared<MarketsPlayTabletContainerController>(tabs);
+    return tabs;
+}
+
+std::shared_ptr<MarketsPlayTabBarController> makeTradesTabBarController(
+    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> propose,
+    std::shared_ptr<ui::ViewController> proposals, std::shared_ptr<ui::ViewController> movements,
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase) {
+    const auto tab = [](ui::ViewController& controller, const char* title, const char* image, int tag) {
+        controller.tabBarItem() = ui::TabBarItem(title, ui::Image::named(image));
+        controller.tabBarItem().imageInsets = {6, 0, -6, 0};
+        controller.tabBarItem().tag = tag;
+    };
+    tab(*hub, "Hub", "markets_play_hub_tabbar_icon", 0);
+    tab(*propose, "Scambia", "markets_play_propose_tabbar_icon", 1);
+    tab(*proposals, "Proposte", "markets_play_proposals_tabbar_icon", 1);
+    tab(*movements, "Movimenti", "markets_play_movements_tabbar_icon", 1);
+    auto tabs = std::make_shared<MarketsPlayTabBarController>(std::move(sponsorUseCase), SectionSponsor::Section::tradesMarket);
+    tabs->setViewControllers({std::move(hub), std::move(propose), std::move(proposals), std::move(movements)}, true);
+    return tabs;
+}
+
+MarketsPlayTradesCoordinator::MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+                                                           std::shared_ptr<MarketsPlayTradesDIContainer> container)
+    : ui::Coordinator<MarketsPlayTradesRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
+
+ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTradesRoute route) {
+    using K = MarketsPlayTradesRoute::Kind;
+    // A screen the module opened through the adaptive rule closes the same way.
+    const auto close = [] {
+        return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone ? ui::Transition::pop()
+                                                                                         : ui::Transition::dismiss();
+    };
+    switch (route.kind) {
+    case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
+    case K::pop: return ui::Transition::pop();
+    case K::closeProposal: return close();
+    case K::rules: return adaptiveNavigationTransition(diContainer->makeRulesController());
+    case K::popup:
+        if (!route.popupModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
+    case K::proposalPopup:
+        if (!route.proposal) break;
+        // The detail goes first, so the popup is presented by the screen that remains.
+        return ui::Transition::multiple(
+            {close(), ui::Transition::present(std::make_shared<MarketsPlayTradesProposalPopupController>(
+                          diContainer->makeProposalPopupViewModel(*route.proposal)))});
+    case K::rosterRules: {
+        if (!route.rosterInfo || !route.rosterOptions) break;
+        MarketsPlayRosterRulesUseCases useCases{
+            std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(diContainer->leagueRepository)};
+        auto model = std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, *route.rosterInfo, *route.rosterOptions,
+                                                                       diContainer->relay.value().type);
+        return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(model));
+    }
+    case K::myRoster: {
+        if (!route.rosterInfo) break;
+        const auto& league = diContainer->leagueRepository;
+        auto model = std::make_shared<MarketsPlayMyRosterViewModel>(
+            MarketsType::trades, *route.rosterInfo, diContainer->playersRepository,
+            league && league->leagueType() == LeagueType::velandra, route.underOptions);
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
+    }
+    case K::createProposal:
+    case K::proposalDetail:
+    case K::playersSelection:
+    case K::teamDetail: break;
+    }
+    return ui::Transition::none();
+}
 
 } // namespace drovo

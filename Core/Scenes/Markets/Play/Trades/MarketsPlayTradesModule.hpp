@@ -1,7 +1,8 @@
 #pragma once
-// The trades market's module until the kind lands: its market repository
-// (a stored-players repository of its own serves the look-ups), its rules, its container and its coordinator over the
-// shared hub. Included by .cpp files only.
+// The trades market's module: its container (the shared services, the
+// market's repositories and the item relay, building every screen) and its
+// coordinator over the module's routes. The tab bar is "Hub", "Scambia",
+// "Proposte" and "Movimenti". Included by .cpp files only.
 #include <cstdint>
 #include <memory>
 
@@ -54,13 +55,29 @@ public:
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
     // The rules screen of the current item.
     std::shared_ptr<ui::ViewController> makeRulesController() const;
+    // The four tabs over their own routers, wrapped for a tablet.
+    std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
 };
 
+class MarketsPlayTabBarController;
+class SectionSponsorGetSponsorItemUseCase;
 
-class CORE_EXPORT MarketsPlayTradesCoordinator : public MarketsPlayHubCoordinator {
+// The hub (tag 0), the propose tab, the proposals and the movements (tag 1),
+// the images inset 6 from the top and -6 from the bottom, set animated.
+CORE_EXPORT std::shared_ptr<MarketsPlayTabBarController> makeTradesTabBarController(
+    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> propose,
+    std::shared_ptr<ui::ViewController> proposals, std::shared_ptr<ui::ViewController> movements,
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
+
+
+// Secondary screens open through the adaptive rule; a closed proposal is
+// popped on a phone and dismissed elsewhere.
+class CORE_EXPORT MarketsPlayTradesCoordinator : public ui::Coordinator<MarketsPlayTradesRoute> {
 public:
-    MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> root,
-                             std::shared_ptr<MarketsPlayTradesDIContainer> container);
+    MarketsPlayTradesCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+                                 std::shared_ptr<MarketsPlayTradesDIContainer> diContainer);
+    ui::Transition prepareTransition(MarketsPlayTradesRoute route) override;
+
     const std::shared_ptr<MarketsPlayTradesDIContainer> diContainer;
 };
 

@@ -1,0 +1,196 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCredits.hpp"
+
+#include <charconv>
+
+#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/TitleLarge.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+
+namespace drovo {
+
+namespace {
+
+// Digits read as a signed 64-bit number; none when empty or too large.
+std::optional<std::int64_t> marketsTradesNumber(const std::string& digits) {
+    if (digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const auto* end = digits.data() + digits.size();
+    auto [ptr, ec] = std::from_chars(digits.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+template <class V>
+std::shared_ptr<V> marketsTradesCreditsOutlet(ui::View& parent, const std::string& id) {
+    auto view = std::make_shared<V>();
+    view->accessibilityIdentifier = id;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketPlayTradesProposalDetailCreditsViewModel::MarketPlayTradesProposalDetailCreditsViewModel(
+    std::int64_t credits, bool isEditable, rx::Observable<bool> isOtherCreditsFilled, bool isSender)
+    : buttonTitle(localizedString(isSender ? "markets_play.trades.offer_credits.button_title"
+                                           : "markets_play.trades.request_credits.button_title")) {
+    using State = MarketPlayTradesProposalDetailCreditsViewState;
+    if (!isEditable) {
+        state_ = std::make_shared<rx::Observable<State>>(rx::Observable<State>::just(State::existing(credits)));
+        return;
+    }
+    auto other = isOtherCreditsFilled.distinctUntilChanged()
+                     .map([](bool filled) { return filled ? State::disabled() : State::enabled(); })
+                     .share();
+    auto add = addCreditsTapped.asObservable().map([](const rx::Void&) { return State::filling(); }).share();
+    auto inserted = creditsInserted.asObservable().map([](std::int64_t n) { return State::filled(n); }).share();
+    auto removed = removeCreditsTapped.asObservable().map([](const rx::Void&) { return State::enabled(); }).share();
+    state_ = std::make_shared<rx::Observable<State>>(rx::merge(other, add, inserted, removed)
+                                                         .catchAndReturn(State::enabled())
+                                                         .observeOn(rx::MainScheduler::instance()));
+}
+
+rx::Observable<MarketPlayTradesProposalDetailCreditsViewState> MarketPlayTradesProposalDetailCreditsViewModel::state() const {
+    return *state_;
+}
+
+MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCreditsView() {
+    auto buttons = marketsTradesCreditsOutlet<ui::View>(*this, "buttonContainer");
+    auto box = marketsTradesCreditsOutlet<ui::View>(*buttons, "buttonView");
+    box->layer().borderWidth = 2;
+    box->layer().borderColor = assetColor("secondary");
+    buttonContainer = buttons;
+    buttonView = box;
+    buttonDescriptionLabel = marketsTradesCreditsOutlet<LabelLarge>(*box, "buttonDescriptionLabel");
+    button = marketsTradesCreditsOutlet<ui::Button>(*box, "button");
+    auto typing = marketsTradesCreditsOutlet<ui::View>(*this, "textFieldContainer");
+    textFieldContainer = typing;
+    auto field = marketsTradesCreditsOutlet<ui::TextField>(*typing, "textField");
+    textField = field;
+    removeCreditsButton = marketsTradesCreditsOutlet<ui::Button>(*typing, "removeCreditsButton");
+    auto amount = marketsTradesCreditsOutlet<ui::View>(*this, "creditsContainer");
+    creditsContainer = amount;
+    creditsLabel = marketsTradesCreditsOutlet<TitleLarge>(*amount, "creditsLabel");
+    typing->setHidden(true);
+    amount->setHidden(true);
+}
+
+std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make() {
+    auto view = std::make_shared<MarketPlayTradesProposalDetailCreditsView>();
+    // The keyboard's toolbar: "done" ends the editing.
+    auto done = std::make_shared<ui::Button>();
+    done->setTitle(localizedString("done"));
+    std::weak_ptr<MarketPlayTradesProposalDetailCreditsView> weak = view;
+    done->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
+        if (auto self = weak.lock()) self->dismissTextField();
+    });
+    if (auto field = view->textField.lock()) {
+        field->inputAccessoryView = done;
+        field->delegate = view;
+    }
+    return view;
+}
+
+void MarketPlayTradesProposalDetailCreditsView::configure(const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model) {
+    disposeBag_ = rx::DisposeBag();
+    viewModel = model;
+    if (!model) return;
+    if (auto label = buttonDescriptionLabel.lock()) label->setText(model->buttonTitle);
+    std::weak_ptr<MarketPlayTradesProposalDetailCreditsViewModel> weakModel = model;
+    if (auto add = button.lock()) {
+        add->removeAllActions();
+        add->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
+            if (auto m = weakModel.lock()) m->addCreditsTapped.accept(rx::Void{});
+        });
+    }
+    if (auto remove = removeCreditsButton.lock()) {
+        remove->removeAllActions();
+        remove->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
+            if (auto m = weakModel.lock()) m->removeCreditsTapped.accept(rx::Void{});
+        });
+    }
+    std::weak_ptr<MarketPlayTradesProposalDetailCreditsView> weak =
+        std::static_pointer_cast<MarketPlayTradesProposalDetailCreditsView>(shared_from_this());
+    disposeBag_.insert(model->state().subscribe([weak](const MarketPlayTradesProposalDetailCreditsViewState& state) {
+        if (auto self = weak.lock()) self->apply(state);
+    }));
+}
+
+void MarketPlayTradesProposalDetailCreditsView::apply(const MarketPlayTradesProposalDetailCreditsViewState& state) {
+    using K = MarketPlayTradesProposalDetailCreditsViewState::Kind;
+    auto buttons = buttonContainer.lock();
+    auto typing = textFieldContainer.lock();
+    auto amount = creditsContainer.lock();
+    auto field = textField.lock();
+    auto add = button.lock();
+    auto box = buttonView.lock();
+    if (!buttons || !typing || !amount || !field || !add || !box) return;
+    buttons->setHidden(state.kind != K::enabled && state.kind != K::disabled);
+    typing->setHidden(state.kind != K::filling && state.kind != K::filled);
+    amount->setHidden(state.kind != K::existing);
+    switch (state.kind) {
+    case K::enabled:
+    case K::disabled:
+        box->setAlpha(state.kind == K::enabled ? 1 : 0.5);
+        field->setText(std::string());
+        field->resignFirstResponder();
+        add->setEnabled(state.kind == K::enabled);
+        break;
+    case K::filling: field->becomeFirstResponder(); break;
+    case K::filled: field->resignFirstResponder(); break;
+    case K::existing:
+        if (auto label = creditsLabel.lock()) label->setText(std::to_string(state.amount));
+        add->setEnabled(false);
+        break;
+    }
+}
+
+std::optional<std::string> MarketPlayTradesProposalDetailCreditsView::editedText(const std::string& current, ui::TextRange range,
+                                                                                  const std::string& replacement) {
+    if (replacement.empty()) {
+        // A deletion drops the last digit wherever the cursor is.
+        auto digits = digitsOnly(current);
+        if (digits.empty()) return std::string();
+        digits.pop_back();
+        if (digits.empty()) return std::string();
+        auto value = marketsTradesNumber(digits);
+        if (!value) return std::nullopt;
+        if (*value >= 1) return std::to_string(*value);
+        return std::nullopt;
+    }
+    const auto location = std::min(range.location, current.size());
+    const auto length = std::min(range.length, current.size() - location);
+    auto edited = current;
+    edited.replace(location, length, replacement);
+    auto value = marketsTradesNumber(digitsOnly(edited)).value_or(1);
+    if (value == 0) value = marketsTradesNumber(digitsOnly(replacement)).value_or(1);
+    if (value >= 1) return std::to_string(value);
+    return std::nullopt;
+}
+
+bool MarketPlayTradesProposalDetailCreditsView::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                                       const std::string& replacement) {
+    if (auto text = editedText(field.text(), range, replacement)) field.setText(*text);
+    return false;
+}
+
+void MarketPlayTradesProposalDetailCreditsView::textFieldDidEndEditing(ui::TextField& field) {
+    if (!viewModel) return;
+    if (auto value = marketsTradesNumber(field.text())) {
+        viewModel->creditsInserted.accept(*value);
+        return;
+    }
+    field.setText(std::string());
+}
+
+void MarketPlayTradesProposalDetailCreditsView::dismissTextField() {
+    if (auto field = textField.lock()) field->resignFirstResponder();
+}
+
+} // namespace drovo
