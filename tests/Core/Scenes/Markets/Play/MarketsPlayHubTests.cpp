@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 class MarketsPlayHubTest : public MarketsPlayScreenTest {
 protected:
-    // The first tab's collection: the generic hub's, or the standard market's own hub.
+    // The first tab's collection: the generic hub's, or the standard or trades market's own hub.
     std::shared_ptr<ui::CollectionView> hubCollection() const {
         if (auto generic = hub()) return generic->collectionView;
         auto top = navigation->topViewController();
@@ -29,8 +30,10 @@ protected:
         if (auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(top))
             tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController);
         if (!tabs || tabs->viewControllers().empty()) return nullptr;
-        auto standard = std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front());
-        return standard ? standard->collectionView : nullptr;
+        const auto& first = tabs->viewControllers().front();
+        if (auto standard = std::dynamic_pointer_cast<MarketsPlayStandardHubController>(first)) return standard->collectionView;
+        if (auto trades = std::dynamic_pointer_cast<MarketsPlayTradesHubController>(first)) return trades->collectionView;
+        return nullptr;
     }
     // The hub's cells in order, by class.
     std::vector<std::shared_ptr<ui::CollectionViewCell>> cells() const {

@@ -198,13 +198,15 @@ TEST_F(MarketsCreateWizardScreen, ARefusedStartDateOrAMissingNameKeepsThePageWit
     answer(overlapsA, "true");
     tapForward();
     ASSERT_TRUE(waitForRequests(overlapsA, 1));
-    settle();
-    EXPECT_EQ(infoText(0), "Inserisci un nome") << "shown once the page was left without success";
+    // The check's answer comes from another thread: wait for the page to take it.
+    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return infoText(0) == "Inserisci un nome"; }))
+        << "shown once the page was left without success";
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !forward()->isLoading(); }));
     typeName("Me");
     tapForward();
     ASSERT_TRUE(waitForRequests(overlapsA, 2));
-    settle();
-    EXPECT_EQ(infoText(0), "Almeno 3 caratteri");
+    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return infoText(0) == "Almeno 3 caratteri"; })) << infoText(0);
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !forward()->isLoading(); }));
 
     typeName("Mercato");
     pickEnd("2026-03-08 17:30:00");

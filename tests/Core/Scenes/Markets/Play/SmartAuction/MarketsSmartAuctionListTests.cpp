@@ -199,6 +199,8 @@ protected:
         model->clock().drive([this](const std::string& text) { clocks.push_back(text); }).disposed(bag);
         model->toastMessage().drive([this](const auto& toast) { if (toast) toasts.push_back(*toast); }).disposed(bag);
         model->isClockHidden().drive([this](bool hidden) { clockHidden = hidden; }).disposed(bag);
+        // Each load's answer ends its refresh: counted, so a reload can wait for its answer.
+        model->isRefreshing().drive([this](bool refreshing) { answers += refreshing ? 0 : 1; }).disposed(bag);
         model->emptyViewModel().drive([this](const MarketsPlayEmptyViewModel& e) { empty = e; }).disposed(bag);
     }
     void TearDown() override {
@@ -214,10 +216,13 @@ protected:
         for (const auto& r : server.requests()) count += r.path == "/ms/market/v1/smartauction/action/open/A/m1";
         return count;
     }
+    // A reload, answered: a refresh asked while a load runs is dropped.
     void reload() {
         const auto before = listRequests();
+        const auto answered = answers;
         model->refreshData().accept({});
         ASSERT_TRUE(pumpUntil([&] { return listRequests() > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return answers > answered; }));
         settle();
     }
 
@@ -227,6 +232,7 @@ protected:
     std::shared_ptr<rx::BehaviorRelay<MarketsPlaySmartAuctionItem>> itemRelay;
     std::shared_ptr<MarketsPlaySmartAuctionListViewModel> model;
     std::vector<MarketsPlaySmartAuctionListSection> shown;
+    std::size_t answers = 0;
     std::vector<std::string> clocks;
     std::vector<MarketsPlaySmartAuctionListToast> toasts;
     bool clockHidden = false;
@@ -278,8 +284,10 @@ TEST_F(MarketsSmartAuctionListModel, AFinishedRaiseToastsAndReloadsAndATapOpensT
     reload();
     fnd::LocalizationTable::main().addTexts({{"markets.toast_success_message", "Operazione riuscita"}});
     auto before = listRequests();
+    const auto answered = answers;
     model->completeRelay().accept(MarketsPlaySmartAuctionRaiseCompleteReason::done);
     ASSERT_TRUE(pumpUntil([&] { return listRequests() > before; }));
+    ASSERT_TRUE(pumpUntil([&] { return answers > answered; })) << "the next reason must not meet a running load";
     settle();
     model->completeRelay().accept(MarketsPlaySmartAuctionRaiseCompleteReason::auctionEnded);
     settle();
