@@ -145,7 +145,8 @@ TEST_F(MarketsStandardCarts, EveryPriceIsNeededZeroCountsAndTwoQuickTapsBuyOnce)
     settle(4);
     EXPECT_FALSE(shown<MarketsPlayStandardPurchaseCartController>()) << "a phone's cart goes back once its toast went";
     EXPECT_TRUE(list->cartButton->counterLabel->isHidden()) << "the cart button is back to its empty look";
-    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay ends hidden";
+    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return ActivityIndicatorView::shared()->counter() == 0; }))
+        << "the overlay ends hidden";
 }
 
 TEST_F(MarketsStandardCarts, AFailureKeepsRowsAndPricesAndRemovingTheOnlyPlayerEmptiesTheCart) {
@@ -392,9 +393,9 @@ TEST_F(MarketsStandardRelease, TheCartNeedsEveryValueAndASuccessGoesBackToAListW
     settle(4);
     EXPECT_FALSE(shown<MarketsPlayStandardReleaseCartController>()) << "back once the toast went";
     ASSERT_TRUE(waitForRequests("/ms/market/" + rosterPath, before + 1)) << "the list reloads on its return";
-    settle();
+    // The reload's overlay goes with its answer, which comes from another thread.
+    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return ActivityIndicatorView::shared()->counter() == 0; }));
     EXPECT_FALSE(list->releaseButton->isEnabled()) << "nothing ticked";
-    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
 TEST_F(MarketsStandardRelease, RemovingTheLastPlayerEmptiesTheCartAndAFailureKeepsIt) {
