@@ -10,22 +10,11 @@ namespace drovo {
 
 namespace {
 
-using MarketsHiddenReleasesPage = fnd::Result<MarketsPlayHiddenReleasesMovementsResponse>;
-
 dispatch::QueuePtr marketsHiddenReleasesQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 template <class Service>
 rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsHiddenReleasesRequest(const Service& service) {
     return service.requestResultObservable(marketsHiddenReleasesQueue(), dispatch::Queue::main());
-}
-
-template <class Service>
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsHiddenReleasesFirstPage(const Service& service) {
-    return marketsHiddenReleasesRequest(service).map([](const MarketsHiddenReleasesPage& page)
-                                                         -> fnd::Result<MarketsPlayMovementsResponse> {
-        if (page.isFailure()) return page.error();
-        return page.value().asMovementsResponse();
-    });
 }
 
 } // namespace
@@ -57,7 +46,7 @@ MarketsPlayHiddenReleasesMovementsNetworkRepository::MarketsPlayHiddenReleasesMo
     std::shared_ptr<MarketsPlayHiddenReleasesMovementsService> service, MarketsPlayMovementsListType listType)
     : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
           service->lastId = lastId;
-          return marketsHiddenReleasesFirstPage(*service);
+          return marketsPlayMovementsPage(*service);
       }),
       service(service), listType(listType) {}
 
@@ -65,13 +54,13 @@ MarketsPlayHiddenReleasesMovementsNetworkRepository::~MarketsPlayHiddenReleasesM
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayHiddenReleasesMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return marketsHiddenReleasesFirstPage(MarketsPlayHiddenReleasesTeamMovementsService(marketId, division, teamId, listType));
+    return marketsPlayMovementsPage(MarketsPlayHiddenReleasesTeamMovementsService(marketId, division, teamId, listType));
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
 MarketsPlayHiddenReleasesMovementsNetworkRepository::playerMovements(const std::string& division,
                                                                      const std::string& marketId, std::int64_t playerId) {
-    return marketsHiddenReleasesFirstPage(
+    return marketsPlayMovementsPage(
         MarketsPlayHiddenReleasesPlayerMovementsService(marketId, division, playerId, listType));
 }
 

@@ -11,11 +11,22 @@
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsPageDTO.hpp"
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
 inline std::string marketsCursorQuery(const std::optional<std::string>& lastId) {
     return "?lastId=" + (lastId ? marketsPathSegment(*lastId) : std::string());
+}
+
+// One page of a cursor-paged list, processed on a utility queue and answered on main.
+template <class Service>
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsPlayMovementsPage(const Service& service) {
+    return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlayMovementsPageDTO>& page) -> fnd::Result<MarketsPlayMovementsResponse> {
+            if (page.isFailure()) return page.error();
+            return page.value().asMovementsResponse();
+        });
 }
 
 // `Derived` gives `path()`, built from the fields below.

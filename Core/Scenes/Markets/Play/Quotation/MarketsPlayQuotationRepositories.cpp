@@ -13,21 +13,11 @@ namespace drovo {
 
 namespace {
 
-using MarketsQuotationPage = fnd::Result<MarketsPlayQuotationMovementsResponse>;
-
 dispatch::QueuePtr marketsQuotationQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
 template <class Service>
 rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsQuotationRequest(const Service& service) {
     return service.requestResultObservable(marketsQuotationQueue(), dispatch::Queue::main());
-}
-
-template <class Service>
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> marketsQuotationFirstPage(const Service& service) {
-    return marketsQuotationRequest(service).map([](const MarketsQuotationPage& page) -> fnd::Result<MarketsPlayMovementsResponse> {
-        if (page.isFailure()) return page.error();
-        return page.value().asMovementsResponse();
-    });
 }
 
 std::vector<MarketsPlayGenericFreeAgent> marketsQuotationJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
@@ -127,7 +117,7 @@ MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNet
     std::shared_ptr<MarketsPlayQuotationMovementsService> service)
     : MarketsPlayPagedMovementsRepository([service](const std::optional<std::string>& lastId) {
           service->lastId = lastId;
-          return marketsQuotationFirstPage(*service);
+          return marketsPlayMovementsPage(*service);
       }),
       service(service) {}
 
@@ -135,12 +125,12 @@ MarketsPlayQuotationMovementsNetworkRepository::~MarketsPlayQuotationMovementsNe
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::teamMovements(
     const std::string& division, const std::string& marketId, std::int64_t teamId) {
-    return marketsQuotationFirstPage(MarketsPlayQuotationTeamMovementsService(marketId, division, teamId, service->listType));
+    return marketsPlayMovementsPage(MarketsPlayQuotationTeamMovementsService(marketId, division, teamId, service->listType));
 }
 
 rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayQuotationMovementsNetworkRepository::playerMovements(
     const std::string& division, const std::string& marketId, std::int64_t playerId) {
-    return marketsQuotationFirstPage(
+    return marketsPlayMovementsPage(
         MarketsPlayQuotationPlayerMovementsService(marketId, division, playerId, service->listType));
 }
 
