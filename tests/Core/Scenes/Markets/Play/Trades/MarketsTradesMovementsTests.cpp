@@ -25,6 +25,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
