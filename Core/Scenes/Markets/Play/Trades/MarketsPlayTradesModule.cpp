@@ -92,10 +92,10 @@ std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDICont
     // Seeded with the page the list loaded and its cursor, so the bottom of the list reaches older trades.
     auto service = makeTeamMovementsService(team.id);
     service->lastId = response.lstid;
+    auto repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
+        std::move(service), response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{}));
     return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(
-        response.oprs, response.lstid, team,
-        std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(std::move(service),
-                                                                          response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{})),
+        response.oprs, response.lstid, team, std::move(repository),
         std::make_shared<MarketsPlayTradesMovementsListUseCases>(leagueRepository, playersRepository, userRepository),
         std::move(router));
 }
