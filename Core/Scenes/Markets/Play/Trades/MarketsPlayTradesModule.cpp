@@ -14,10 +14,12 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovements.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -70,6 +72,32 @@ std::shared_ptr<MarketsPlayTradesProposalsListService>
 MarketsPlayTradesDIContainer::makeTeamMovementsService(std::int64_t teamId) const {
     const auto item = relay.value();
     return std::make_shared<MarketsPlayTradesTeamMovementsService>(item.id, item.division, teamId);
+}
+
+std::shared_ptr<MarketsPlayTradesMovementsListViewModel>
+MarketsPlayTradesDIContainer::makeMovementsListViewModel(Router router) const {
+    return std::make_shared<MarketsPlayTradesMovementsListViewModel>(
+        relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(makeMovementsService()),
+        std::make_shared<MarketsPlayTradesMovementsListUseCases>(leagueRepository, playersRepository, userRepository),
+        std::move(router));
+}
+
+std::shared_ptr<MarketsPlayTradesMovementsListController>
+MarketsPlayTradesDIContainer::makeMovementsListController(Router router) const {
+    return std::make_shared<MarketsPlayTradesMovementsListController>(makeMovementsListViewModel(std::move(router)));
+}
+
+std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDIContainer::makeTeamMovementsViewModel(
+    const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team, Router router) const {
+    // Seeded with the page the list loaded and its cursor, so the bottom of the list reaches older trades.
+    auto service = makeTeamMovementsService(team.id);
+    service->lastId = response.lstid;
+    auto repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
+        std::move(service), response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{}));
+    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(
+        response.oprs, response.lstid, team, std::move(repository),
+        std::make_shared<MarketsPlayTradesMovementsListUseCases>(leagueRepository, playersRepository, userRepository),
+        std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeSentProposalsViewModel(Router router) const {
@@ -131,7 +159,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeMainContro
     // The propose and movements screens come with their own factories.
     auto propose = std::make_shared<ui::ViewController>();
     auto proposals = makeProposalsListsContainer(router);
-    auto movements = std::make_shared<ui::ViewController>();
+    auto movements = makeMovementsListController(router);
     auto tabs = makeTradesTabBarController(hub, propose, proposals, movements, sponsorUseCase);
     if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::pad)
         return std::make_shared<MarketsPlayTabletContainerController>(tabs);
@@ -199,8 +227,11 @@ ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTrades
     }
     case K::createProposal:
     case K::proposalDetail:
-    case K::playersSelection:
-    case K::teamDetail: break;
+    case K::playersSelection: break;
+    case K::teamDetail:
+        if (!route.firstPage || !route.team) break;
+        return adaptiveNavigationTransition(std::make_shared<MarketsPlayTradesTeamMovementsController>(
+            diContainer->makeTeamMovementsViewModel(*route.firstPage, *route.team, strongRouter())));
     }
     return ui::Transition::none();
 }

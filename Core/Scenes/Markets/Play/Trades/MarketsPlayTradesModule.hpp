@@ -18,12 +18,15 @@ namespace drovo {
 
 class MarketsPlayTradesHubController;
 class MarketsPlayTradesHubViewModel;
+class MarketsPlayTradesMovementsListController;
+class MarketsPlayTradesMovementsListViewModel;
 class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
 class MarketsPlayTradesProposalsListController;
 class MarketsPlayTradesProposalsListService;
 class MarketsPlayTradesProposalsListViewModel;
 class MarketsPlayTradesProposalsListsContainer;
+class MarketsPlayTradesTeamMovementsViewModel;
 
 // Every factory builds new objects; only the relay and the stored
 // repositories are shared. Services read the current item once, when built.
@@ -42,6 +45,13 @@ public:
     std::shared_ptr<MarketsPlayTradesProposalsListService> makeReceivedProposalsService() const;
     std::shared_ptr<MarketsPlayTradesProposalsListService> makeMovementsService() const;
     std::shared_ptr<MarketsPlayTradesProposalsListService> makeTeamMovementsService(std::int64_t teamId) const;
+    // The market's accepted trades over a new movements repository; one team's
+    // from the first page the list loaded, its repository starting at that page and cursor.
+    std::shared_ptr<MarketsPlayTradesMovementsListViewModel> makeMovementsListViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesMovementsListController> makeMovementsListController(Router router) const;
+    std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel>
+    makeTeamMovementsViewModel(const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team,
+                               Router router) const;
     // Each over a list repository of its own.
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeSentProposalsViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListController> makeSentProposalsController(Router router) const;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -16,6 +17,7 @@ ui::RGBA marketsTradesRGBA(unsigned rgb) {
 } // namespace
 
 void registerMarketsPlayTradesResources() {
+    MarketsPlayTradesMovementsListController::registerLayout();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"rejected1", {0xD93A2B, 0xFF7466}}, {"rejected2", {0xF2776B, 0xFF9D93}},

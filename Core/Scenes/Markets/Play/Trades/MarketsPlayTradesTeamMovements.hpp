@@ -1,0 +1,104 @@
+#pragma once
+// One team's accepted trades in a trades market, opened from the "Movimenti"
+// tab with the first page that tab loaded: the shared movement header (logo,
+// name, manager), then the trades as cards in the server's order. The list
+// repository starts at that page and its cursor, so the bottom of the table
+// asks for older trades (one ask at a time); a tapped card opens its
+// proposal. Read-only; everything runs on the main thread.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlayMovementDetailHeader;
+class MarketsPlayTradesMovementsListRepository;
+class MarketsPlayTradesMovementsListUseCases;
+struct MarketsPlayTradesProposalDTO;
+
+class CORE_EXPORT MarketsPlayTradesTeamMovementsViewModel {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+    using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
+
+    // `proposals` is the first page (none: empty). The repository pages on
+    // from its own cursor (`lastId` is that page's, which the container
+    // already gave the repository).
+    MarketsPlayTradesTeamMovementsViewModel(const std::optional<std::vector<MarketsPlayTradesProposalDTO>>& proposals,
+                                            const std::optional<std::string>& lastId, const MarketsTeam& team,
+                                            std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository,
+                                            std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases,
+                                            Router router);
+    ~MarketsPlayTradesTeamMovementsViewModel();
+    MarketsPlayTradesTeamMovementsViewModel(const MarketsPlayTradesTeamMovementsViewModel&) = delete;
+    MarketsPlayTradesTeamMovementsViewModel& operator=(const MarketsPlayTradesTeamMovementsViewModel&) = delete;
+
+    // Inputs.
+    const rx::PublishRelay<rx::Void> loadNext;
+    const rx::PublishRelay<MarketsPlayTradesProposal> selectedProposal;
+
+    // Outputs; the streams replay their latest value (the first page from the start).
+    rx::Observable<Cards> dataSource() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<bool> showActivityIndicator() const;
+    // The team's logo, name and manager; never the under badge.
+    const MarketsPlayMovementDetailHeaderViewModel tableHeaderViewModel;
+    const std::string title;
+
+    // Dependencies.
+    const std::shared_ptr<MarketsPlayTradesMovementsListRepository> networkRepository;
+    const std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases;
+    const Router router;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// Built in code (identifiers "MarketsPlayTradesTeamMovements.<outlet>").
+class CORE_EXPORT MarketsPlayTradesTeamMovementsController : public BaseXIBController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTradesTeamMovementsController";
+    explicit MarketsPlayTradesTeamMovementsController(std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> viewModel);
+    ~MarketsPlayTradesTeamMovementsController() override;
+    std::optional<std::string> screenName() const override { return "mkt_tra_mov_closed_by_ft"; }
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillLayoutSubviews() override;
+    // On a phone the navigation bar shows while this screen does.
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<ui::TableView> tableView;
+    const std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+    const std::shared_ptr<MarketsPlayMovementDetailHeader> tableViewHeader;
+    const std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
