@@ -94,7 +94,7 @@ protected:
     }
     void tap(const std::string& text) {
         ASSERT_TRUE(UIDriver(window).tap(text));
-        settle(0.1);
+        settle();
     }
     // Each row's name, and whether it shows as chosen.
     std::vector<std::pair<std::string, bool>> rows() const {
