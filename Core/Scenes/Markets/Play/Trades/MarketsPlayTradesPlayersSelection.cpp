@@ -214,6 +214,10 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 80;
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
+    // Wired as a layout file would, so the first rows bound find their table ready.
+    tableView->registerClass<MarketsTradesPlayersSelectionCell>(MarketsTradesPlayersSelectionCell::typeName);
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
     root->addSubview(tableView);
     tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 390, 36});
     tableHeader->accessibilityIdentifier = std::string(typeName) + ".tableHeader";
@@ -231,12 +235,9 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
 
 void MarketsPlayTradesPlayersSelectionController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    tableView->registerClass<MarketsTradesPlayersSelectionCell>(MarketsTradesPlayersSelectionCell::typeName);
     tableView->setTableHeaderView(tableHeader);
     tableView->contentInset.bottom = 80;
     tableView->allowsMultipleSelection = true;
-    tableView->setDataSource(state_);
-    tableView->setDelegate(state_);
     setTitle(viewModel->title);
     selectButton->setTitle("Seleziona", ui::controlStateNormal);
     playersColumnLabel->setText("Calciatori");
@@ -287,15 +288,15 @@ void MarketsPlayTradesPlayersSelectionController::bindInputs() {
         std::static_pointer_cast<MarketsPlayTradesPlayersSelectionController>(shared_from_this());
     auto tapped = viewModel->selectButtonTapped;
     disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(selectButton)).subscribe([weak, tapped](const rx::Void&) {
-        // Kept alive through its own closing, then the choice is written.
         auto screen = weak.lock();
         if (!screen) return;
         if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
             if (auto navigation = screen->navigationController()) navigation->popViewController(true);
-        } else {
-            screen->dismiss(true);
+            tapped.accept(rx::Void{});
+            return;
         }
-        tapped.accept(rx::Void{});
+        // The screen (and so its model) lives until the dismissal ends; then the choice is written.
+        screen->dismiss(true, [screen, tapped] { tapped.accept(rx::Void{}); });
     }));
 }
 

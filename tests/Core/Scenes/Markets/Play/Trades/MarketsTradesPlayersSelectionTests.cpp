@@ -60,6 +60,16 @@ protected:
 
     // The market from the markets list, then the route as the proposal detail triggers it.
     void open(std::vector<MarketsPlayer> chosen, std::vector<MarketsPlayGenericFreeAgent> roster) {
+        // Leaving the market opened before ends the module it keeps.
+        router.reset();
+        if (navigation) {
+            while (navigation->presentedViewController()) {
+                navigation->dismiss(false);
+                settle();
+            }
+            navigation->popToRootViewController(false);
+            settle();
+        }
         openStack();
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::trades,
                                     item<MarketsPlayTradesItem>("m1", "A", MarketsType::trades)));
