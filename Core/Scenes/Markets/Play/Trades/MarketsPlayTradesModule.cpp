@@ -15,9 +15,11 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovements.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
@@ -149,6 +151,18 @@ MarketsPlayTradesDIContainer::makeProposalPopupViewModel(const MarketsPlayTrades
         MarketsPlayTradesProposalPlayersViewModel(proposal.playersRequested, proposal.creditsRequested, false), sponsor);
 }
 
+std::shared_ptr<MarketsPlayTradesProposeController> MarketsPlayTradesDIContainer::makeProposeController(Router router) const {
+    return std::make_shared<MarketsPlayTradesProposeController>(std::make_shared<MarketsPlayTradesProposeViewModel>(
+        relay, leagueRepository, userRepository, rosterRepository, std::move(router)));
+}
+
+std::shared_ptr<MarketsPlayTradesPlayersSelectionController> MarketsPlayTradesDIContainer::makePlayersSelectionController(
+    const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+    std::vector<MarketsPlayGenericFreeAgent> rosterPlayers) const {
+    return std::make_shared<MarketsPlayTradesPlayersSelectionController>(std::make_shared<MarketsTradesPlayersSelectionViewModel>(
+        team, std::move(selectedPlayers), std::move(rosterPlayers), leagueRepository, playersRepository));
+}
+
 std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeRulesController() const {
     return marketsPlayTradesRules(relay.value(), std::make_shared<MarketsPlayTradesRulesGetSectionsUseCase>(
                                                  std::make_shared<MarketsPlayTradesRulesRepository>()));
@@ -156,8 +170,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeRulesContr
 
 std::shared_ptr<ui::ViewController> MarketsPlayTradesDIContainer::makeMainController(Router router) const {
     auto hub = makeHubController(router);
-    // The propose and movements screens come with their own factories.
-    auto propose = std::make_shared<ui::ViewController>();
+    auto propose = makeProposeController(router);
     auto proposals = makeProposalsListsContainer(router);
     auto movements = makeMovementsListController(router);
     auto tabs = makeTradesTabBarController(hub, propose, proposals, movements, sponsorUseCase);
@@ -225,9 +238,12 @@ ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTrades
             league && league->leagueType() == LeagueType::velandra, route.underOptions);
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
     }
+    case K::playersSelection:
+        if (!route.team || !route.selectedPlayers) break;
+        return adaptiveNavigationTransition(
+            diContainer->makePlayersSelectionController(*route.team, *route.selectedPlayers, route.tradablePlayers));
     case K::createProposal:
-    case K::proposalDetail:
-    case K::playersSelection: break;
+    case K::proposalDetail: break;
     case K::teamDetail:
         if (!route.firstPage || !route.team) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayTradesTeamMovementsController>(

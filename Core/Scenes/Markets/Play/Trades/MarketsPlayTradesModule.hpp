@@ -20,6 +20,7 @@ class MarketsPlayTradesHubController;
 class MarketsPlayTradesHubViewModel;
 class MarketsPlayTradesMovementsListController;
 class MarketsPlayTradesMovementsListViewModel;
+class MarketsPlayTradesPlayersSelectionController;
 class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
 class MarketsPlayTradesProposalsListController;
@@ -27,6 +28,7 @@ class MarketsPlayTradesProposalsListService;
 class MarketsPlayTradesProposalsListViewModel;
 class MarketsPlayTradesProposalsListsContainer;
 class MarketsPlayTradesTeamMovementsViewModel;
+class MarketsPlayTradesProposeController;
 
 // Every factory builds new objects; only the relay and the stored
 // repositories are shared. Services read the current item once, when built.
@@ -63,6 +65,12 @@ public:
                                                                                          Router router) const;
     // The sent popup: offered side, requested side, the "extra" trades sponsor (none when not configured).
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
+    // The propose tab over the relay itself.
+    std::shared_ptr<MarketsPlayTradesProposeController> makeProposeController(Router router) const;
+    // One side's players chosen from the team's tradable players, written back into the side's relay.
+    std::shared_ptr<MarketsPlayTradesPlayersSelectionController> makePlayersSelectionController(
+        const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+        std::vector<MarketsPlayGenericFreeAgent> rosterPlayers) const;
     // The rules screen of the current item.
     std::shared_ptr<ui::ViewController> makeRulesController() const;
     // The four tabs over their own routers, wrapped for a tablet.

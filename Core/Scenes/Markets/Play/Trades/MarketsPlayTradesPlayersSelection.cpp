@@ -1,0 +1,303 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr std::size_t unranked = std::numeric_limits<std::size_t>::max();
+
+std::size_t marketsTradesSelectionRank(const MarketsPlayGenericFreeAgent& player, bool isVelandra) {
+    const auto& roles = player.marketsRoles(isVelandra);
+    const auto& order = isVelandra ? velandraRoleOrder() : classicRoleOrder();
+    // A classic player without a role counts as a goalkeeper.
+    if (roles.empty()) return isVelandra ? unranked : 0;
+    const auto found = std::find(order.begin(), order.end(), roles.front());
+    return found == order.end() ? unranked : static_cast<std::size_t>(found - order.begin());
+}
+
+template <class V>
+std::shared_ptr<V> selectionOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = owner + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+std::vector<MarketsPlayGenericFreeAgent> marketsTradesPlayersSelectionOrder(std::vector<MarketsPlayGenericFreeAgent> players,
+                                                                            bool isVelandra) {
+    std::stable_sort(players.begin(), players.end(), [isVelandra](const auto& a, const auto& b) {
+        const auto ra = marketsTradesSelectionRank(a, isVelandra);
+        const auto rb = marketsTradesSelectionRank(b, isVelandra);
+        if (ra != rb) return ra < rb;
+        // Unranked players keep the order they came in.
+        if (ra == unranked) return false;
+        return isVelandra ? a.playerName > b.playerName : a.playerName < b.playerName;
+    });
+    return players;
+}
+
+MarketsTradesPlayersSelectionCellViewModel::MarketsTradesPlayersSelectionCellViewModel(
+    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, bool isSelected, std::optional<std::int64_t> underAgeLimit)
+    : playerId(freeAgent.id),
+      playerViewModel(freeAgent, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
+      name(freeAgent.playerName), teamName(freeAgent.teamName), firstStatisticsText(std::to_string(freeAgent.playedGames)),
+      secondStatisticsText(marketsPlayMarkText(freeAgent.averageFantasyMark)),
+      thirdStatisticsText(std::to_string(freeAgent.xevQuotation)), state(isSelected ? State::selected : State::normal) {
+    if (underAgeLimit && freeAgent.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
+}
+
+MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
+    const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> chosen,
+    std::vector<MarketsPlayGenericFreeAgent> roster, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlayRepository> players)
+    : title(team.name), leagueType(league ? league->leagueType() : LeagueType::classic), rosterPlayers(std::move(roster)),
+      selectedPlayers(std::move(chosen)), playersRepository(std::move(players)), working_([&] {
+          std::vector<std::int64_t> ids;
+          for (const auto& player : selectedPlayers.value()) ids.push_back(player.id);
+          return ids;
+      }()) {
+    const bool isVelandra = leagueType == LeagueType::velandra;
+    const auto ordered = marketsTradesPlayersSelectionOrder(rosterPlayers, isVelandra);
+    dataSource_ = working_.asObservable()
+                      .map([ordered, isVelandra, league](const std::vector<std::int64_t>& ids) {
+                          Rows rows;
+                          rows.reserve(ordered.size());
+                          for (const auto& player : ordered) {
+                              const bool isSelected = std::find(ids.begin(), ids.end(), player.id) != ids.end();
+                              rows.emplace_back(player, isVelandra, isSelected,
+                                                league ? league->underLimit() : std::nullopt);
+                          }
+                          return rows;
+                      })
+                      .asDriver(Rows{});
+    emptyViewModel_ = rosterPlayers.empty()
+                          ? rx::Driver<MarketsPlayEmptyViewModel>::just(
+                                {"Nessun calciatore disponibile", "markets_placeholder_cart", false})
+                          : rx::Driver<MarketsPlayEmptyViewModel>::just({"", "", true});
+
+    auto working = working_;
+    disposeBag_.insert(selectedPlayerId.asObservable().subscribe([working](std::int64_t id) {
+        auto ids = working.value();
+        if (auto found = std::find(ids.begin(), ids.end(), id); found != ids.end())
+            ids.erase(found);
+        else
+            ids.push_back(id);
+        working.accept(std::move(ids));
+    }));
+    auto store = playersRepository;
+    auto target = selectedPlayers;
+    disposeBag_.insert(selectButtonTapped.asObservable().subscribe([working, store, target](const rx::Void&) {
+        std::vector<MarketsPlayer> result;
+        // A player the store does not know is left out.
+        if (store)
+            for (auto& player : store->players(working.value()))
+                if (player) result.push_back(std::move(*player));
+        target.accept(std::move(result));
+    }));
+}
+
+MarketsTradesPlayersSelectionViewModel::~MarketsTradesPlayersSelectionViewModel() = default;
+
+rx::Driver<MarketsTradesPlayersSelectionViewModel::Rows> MarketsTradesPlayersSelectionViewModel::dataSource() const {
+    return dataSource_;
+}
+rx::Driver<MarketsPlayEmptyViewModel> MarketsTradesPlayersSelectionViewModel::emptyViewModel() const {
+    return emptyViewModel_;
+}
+std::vector<std::int64_t> MarketsTradesPlayersSelectionViewModel::workingSelection() const { return working_.value(); }
+
+// ---- row
+
+MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
+    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 80});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    containerView = selectionOutlet<ui::View>(content, typeName, "containerView", {16, 4, 358, 72});
+    containerView->layer().cornerRadius = 12;
+    playerView = selectionOutlet<MarketsPlayPlayerView>(*containerView, typeName, "playerView", {8, 8, 56, 56});
+    playerName = selectionOutlet<TitleMedium>(*containerView, typeName, "playerName", {72, 12, 130, 22});
+    teamAcronym = selectionOutlet<LabelMedium>(*containerView, typeName, "teamAcronym", {72, 38, 90, 20});
+    underView = selectionOutlet<MarketsPlayUnderView>(*containerView, typeName, "underView", {166, 38, 36, 20});
+    firstValue = selectionOutlet<ui::Label>(*containerView, typeName, "firstValue", {210, 26, 36, 20});
+    secondValue = selectionOutlet<ui::Label>(*containerView, typeName, "secondValue", {250, 26, 40, 20});
+    thirdValueContainer = selectionOutlet<ui::View>(*containerView, typeName, "thirdValueContainer", {296, 20, 54, 32});
+    thirdValueContainer->layer().cornerRadius = 8;
+    thirdValue = selectionOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
+    thirdValue->textAlignment = ui::TextAlignment::center;
+}
+
+MarketsTradesPlayersSelectionCell::~MarketsTradesPlayersSelectionCell() = default;
+
+void MarketsTradesPlayersSelectionCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    if (playerView->playerImageView) playerView->playerImageView->prepareForReuse();
+    disposeBag = rx::DisposeBag();
+}
+
+void MarketsTradesPlayersSelectionCell::configure(const MarketsTradesPlayersSelectionCellViewModel& model) {
+    const bool selected = model.state == MarketsTradesPlayersSelectionCellViewModel::State::selected;
+    playerView->configure(model.playerViewModel);
+    playerName->setText(model.name);
+    teamAcronym->setText(model.teamName);
+    firstValue->setText(model.firstStatisticsText);
+    secondValue->setText(model.secondStatisticsText);
+    thirdValue->setText(model.thirdStatisticsText);
+    containerView->layer().borderWidth = 1;
+    containerView->layer().borderColor = selected ? assetColor("secondary") : ui::Color::clear();
+    containerView->setBackgroundColor(assetColor(selected ? "secondaryContainer" : "surface"));
+    thirdValue->textColor = assetColor(selected ? "onSecondary" : "primary");
+    thirdValueContainer->setBackgroundColor(assetColor(selected ? "secondary" : "primaryContainer"));
+    underView->setHidden(!model.underViewModel);
+    if (model.underViewModel) underView->configure(*model.underViewModel);
+}
+
+// ---- screen
+
+struct MarketsPlayTradesPlayersSelectionController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    MarketsTradesPlayersSelectionViewModel::Rows rows;
+    std::weak_ptr<MarketsTradesPlayersSelectionViewModel> model;
+
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsTradesPlayersSelectionCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsTradesPlayersSelectionCell>(cell);
+            row && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    // Every tap toggles, whether the table counts the row as selected or not.
+    void didSelectRow(ui::TableView&, ui::IndexPath path) override { toggle(path); }
+    void didDeselectRow(ui::TableView&, ui::IndexPath path) override { toggle(path); }
+    void toggle(ui::IndexPath path) {
+        auto viewModel = model.lock();
+        if (viewModel && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            viewModel->selectedPlayerId.accept(rows[static_cast<std::size_t>(path.item)].playerId);
+    }
+};
+
+MarketsPlayTradesPlayersSelectionController::MarketsPlayTradesPlayersSelectionController(
+    std::shared_ptr<MarketsTradesPlayersSelectionViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
+    state_->model = viewModel;
+}
+
+MarketsPlayTradesPlayersSelectionController::~MarketsPlayTradesPlayersSelectionController() = default;
+
+void MarketsPlayTradesPlayersSelectionController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(assetColor("surface"));
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->rowHeight = 80;
+    tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
+    // Wired as a layout file would, so the first rows bound find their table ready.
+    tableView->registerClass<MarketsTradesPlayersSelectionCell>(MarketsTradesPlayersSelectionCell::typeName);
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+    root->addSubview(tableView);
+    tableHeader = std::make_shared<MarketsTradesPlayersSelectionTableHeaderView>(ui::Rect{0, 0, 390, 36});
+    tableHeader->accessibilityIdentifier = std::string(typeName) + ".tableHeader";
+    playersColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "playersColumnLabel", {24, 8, 180, 20});
+    gamesPlayedColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "gamesPlayedColumnLabel", {226, 8, 36, 20});
+    averageFantasyGradeColumnLabel =
+        selectionOutlet<ui::Label>(*tableHeader, typeName, "averageFantasyGradeColumnLabel", {266, 8, 40, 20});
+    xevpColumnLabel = selectionOutlet<ui::Label>(*tableHeader, typeName, "xevpColumnLabel", {312, 8, 54, 20});
+    emptyView = selectionOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 40, 390, 400});
+    selectButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    selectButton->accessibilityIdentifier = std::string(typeName) + ".selectButton";
+    root->addSubview(selectButton);
+    setView(root);
+}
+
+void MarketsPlayTradesPlayersSelectionController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    tableView->setTableHeaderView(tableHeader);
+    tableView->contentInset.bottom = 80;
+    tableView->allowsMultipleSelection = true;
+    setTitle(viewModel->title);
+    selectButton->setTitle("Seleziona", ui::controlStateNormal);
+    playersColumnLabel->setText("Calciatori");
+    gamesPlayedColumnLabel->setText("PGv");
+    averageFantasyGradeColumnLabel->setText("FM");
+    xevpColumnLabel->setText("XEVp");
+    const auto appearance = makeStandardNavigationBarAppearance();
+    auto& item = navigationItem();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void MarketsPlayTradesPlayersSelectionController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayTradesPlayersSelectionController::viewWillLayoutSubviews() {
+    BaseXIBController::viewWillLayoutSubviews();
+    if (auto header = tableView ? tableView->tableHeaderView() : nullptr) {
+        auto frame = header->frame();
+        frame.size.height = tableHeader->systemLayoutSizeFitting(ui::layoutFittingCompressedSize).height;
+        header->setFrame(frame);
+    }
+}
+
+void MarketsPlayTradesPlayersSelectionController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const MarketsTradesPlayersSelectionViewModel::Rows& rows) {
+        auto state = weakState.lock();
+        auto table = weakTable.lock();
+        if (!state || !table) return;
+        state->rows = rows;
+        table->reloadData();
+        table->layoutIfNeeded();
+    }));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto empty = weakEmpty.lock()) empty->configure(model);
+    }));
+}
+
+void MarketsPlayTradesPlayersSelectionController::bindInputs() {
+    std::weak_ptr<MarketsPlayTradesPlayersSelectionController> weak =
+        std::static_pointer_cast<MarketsPlayTradesPlayersSelectionController>(shared_from_this());
+    auto tapped = viewModel->selectButtonTapped;
+    disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(selectButton)).subscribe([weak, tapped](const rx::Void&) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone) {
+            if (auto navigation = screen->navigationController()) navigation->popViewController(true);
+            tapped.accept(rx::Void{});
+            return;
+        }
+        // The screen (and so its model) lives until the dismissal ends; then the choice is written.
+        screen->dismiss(true, [screen, tapped] { tapped.accept(rx::Void{}); });
+    }));
+}
+
+} // namespace drovo

@@ -1,0 +1,369 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/Rx/ReplaySubject.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/Rx/SerialDisposable.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+namespace {
+
+using Rows = MarketsPlayTradesProposeViewModel::Rows;
+
+constexpr const char* otherDivisionText = "Non puoi partecipare al mercato di un'altra divisione";
+
+// By name in plain code-point order of the composed names (capitals first), stable.
+std::vector<MarketsTeam> marketsTradesProposeSorted(std::vector<MarketsTeam> teams) {
+    std::vector<std::pair<std::string, MarketsTeam>> keyed;
+    keyed.reserve(teams.size());
+    for (auto& team : teams) keyed.emplace_back(fnd::normalizedNFC(team.name), std::move(team));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<MarketsTeam> out;
+    out.reserve(keyed.size());
+    for (auto& [key, team] : keyed) out.push_back(std::move(team));
+    return out;
+}
+
+Rows marketsTradesProposeRows(const std::vector<MarketsTeam>& teams, const std::optional<std::string>& text) {
+    const bool all = !text || text->empty();
+    const auto query = all ? std::string() : fnd::lowercased(*text);
+    Rows rows;
+    for (const auto& team : teams)
+        if (all || fnd::lowercased(team.name).find(query) != std::string::npos)
+            rows.push_back({team.id, team.logoURL, team.name, team.managerName});
+    return rows;
+}
+
+template <class V>
+std::shared_ptr<V> proposeOutlet(ui::View& holder, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = owner + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+struct MarketsPlayTradesProposeViewModel::State {
+    rx::ReplaySubject<MarketsPlayGenericState> state = rx::ReplaySubject<MarketsPlayGenericState>::create(1);
+    rx::ReplaySubject<bool> searchHidden = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<Rows> rows = rx::ReplaySubject<Rows>::create(1);
+    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
+    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
+    rx::SerialDisposable rosterRequest;
+
+    // None before the first appearance.
+    std::optional<MarketsPlayGenericState> current;
+    bool otherDivision = false;
+    std::vector<MarketsTeam> teams;
+    bool isEmpty = false;
+
+    ~State() { rosterRequest.dispose(); }
+
+    void publishRows(const std::optional<std::string>& text) {
+        if (!current) return;
+        auto list = marketsTradesProposeRows(teams, text);
+        isEmpty = list.empty();
+        rows.onNext(std::move(list));
+        publishEmpty();
+    }
+    void publishEmpty() {
+        if (!current) return;
+        // Whatever the state: such an administrator cannot take part.
+        if (otherDivision) return empty.accept({otherDivisionText, "markets_placeholder_cart", false});
+        empty.accept(MarketsPlayEmptyViewModel::list(*current, isEmpty, false));
+    }
+};
+
+MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(
+    rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayRosterRepository> roster, Router strong)
+    : searchedText(std::nullopt), itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)),
+      userRepository(std::move(user)), state_(std::make_shared<State>()) {
+    std::weak_ptr<State> weakState = state_;
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    auto items = itemRelay;
+
+    // The strip: the item's figures, then the roster's when it answers.
+    disposeBag_.insert(itemRelay.asObservable().subscribe([weakState, isVelandra](const MarketsPlayTradesItem& item) {
+        if (auto state = weakState.lock())
+            state->summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isVelandra, {}));
+    }));
+
+    auto teamsSource = leagueRepository;
+    auto users = userRepository;
+    auto search = searchedText;
+    disposeBag_.insert(
+        rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+            .subscribe([weakState, teamsSource, users, search, roster, items,
+                        isVelandra](const std::tuple<rx::Void, MarketsPlayTradesItem>& input) {
+                auto state = weakState.lock();
+                if (!state) return;
+                const auto& item = std::get<1>(input);
+                const auto current = item.state();
+                state->current = current;
+                state->otherDivision = users && users->isOtherDivision(item);
+                state->state.onNext(current);
+                state->searchHidden.onNext(current != MarketsPlayGenericState::running || state->otherDivision);
+                state->teams = state->otherDivision || !teamsSource
+                                   ? std::vector<MarketsTeam>{}
+                                   : marketsTradesProposeSorted(teamsSource->otherTeams(item.division));
+                state->publishRows(search.value());
+                if (state->otherDivision || !roster) {
+                    state->rosterRequest.set(rx::Disposable());
+                    return;
+                }
+                // A newer ask replaces the one under way; a failure keeps the figures shown.
+                state->rosterRequest.set(roster->getRosterInfo().subscribe(
+                    [weakState, items, isVelandra](const fnd::Result<MarketsPlayRosterInfo>& answer) {
+                        auto alive = weakState.lock();
+                        if (!alive || !answer) return;
+                        const auto& info = answer.value();
+                        const auto item = items.value();
+                        auto options = item.rosterOptions;
+                        options.playersPerRole = info.playersInRole;
+                        alive->summary.onNext(MarketsPlaySummaryViewModel(info.availableCredits, options, isVelandra, {}));
+                    }));
+            }));
+
+    disposeBag_.insert(searchedText.asObservable().subscribe([weakState](const std::optional<std::string>& text) {
+        if (auto state = weakState.lock()) state->publishRows(text);
+    }));
+
+    auto* self = this;
+    disposeBag_.insert(selectedTeam.asObservable().subscribe([self](std::int64_t id) {
+        if (!self->leagueRepository) return;
+        if (auto team = self->leagueRepository->team(id)) self->router.trigger(MarketsPlayTradesRoute::createProposal(*team));
+    }));
+}
+
+MarketsPlayTradesProposeViewModel::~MarketsPlayTradesProposeViewModel() = default;
+
+rx::Driver<bool> MarketsPlayTradesProposeViewModel::isSearchViewHidden() const {
+    return state_->searchHidden.asObservable().asDriver(false);
+}
+rx::Driver<Rows> MarketsPlayTradesProposeViewModel::dataSource() const { return state_->rows.asObservable().asDriver(Rows{}); }
+rx::Driver<MarketsPlayEmptyViewModel> MarketsPlayTradesProposeViewModel::emptyViewModel() const {
+    return state_->empty.asObservable().asDriver(MarketsPlayEmptyViewModel{});
+}
+rx::Driver<MarketsPlayGenericState> MarketsPlayTradesProposeViewModel::state() const {
+    return state_->state.asObservable().asDriver(MarketsPlayGenericState::running);
+}
+rx::Driver<MarketsPlaySummaryViewModel> MarketsPlayTradesProposeViewModel::summaryViewModel() const {
+    const auto item = itemRelay.value();
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    return state_->summary.asObservable().asDriver(
+        MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isVelandra, {}));
+}
+
+// ---- search view
+
+// The return key ends the editing.
+class MarketsPlayTradesProposeSearchView::FieldDelegate : public ui::TextFieldDelegate {
+public:
+    explicit FieldDelegate(std::weak_ptr<ui::SearchBar> bar) : bar_(std::move(bar)) {}
+    bool textFieldShouldReturn(ui::TextField&) override {
+        if (auto bar = bar_.lock()) bar->resignFirstResponder();
+        return true;
+    }
+
+private:
+    std::weak_ptr<ui::SearchBar> bar_;
+};
+
+MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect frame) : ui::View(frame) {
+    searchBar = proposeOutlet<ui::SearchBar>(*this, typeName, "searchBar", {16, 16, 302, 44});
+    searchBar->setBackgroundColor(assetColor("surface2"));
+    searchBar->backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+    searchBar->layer().cornerRadius = 22;
+    const auto& field = searchBar->searchTextField();
+    field->accessibilityIdentifier = std::string(typeName) + ".searchTextField";
+    field->setBackgroundColor(assetColor("surface2"));
+    field->setPlaceholder("Cerca squadra");
+    field->font = ui::Font::system(17);
+    field->textColor = assetColor("onSurface");
+    fieldDelegate_ = std::make_shared<FieldDelegate>(searchBar);
+    field->delegate = fieldDelegate_;
+
+    summaryButton = proposeOutlet<DefaultMarketsPlayFreeAgentsFilterButton>(*this, typeName, "summaryButton", {326, 18, 48, 40});
+    summaryButton->setIconImage(ui::Image::named("markets_play_filter_summary_icon"));
+    summaryContainer = proposeOutlet<ui::View>(*this, typeName, "summaryContainer", {0, barHeight, 390, summaryHeight});
+    summaryContainer->setHidden(true);
+    summaryView = proposeOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {16, 8, 358, 56});
+    std::weak_ptr<ui::View> weakContainer = summaryContainer;
+    summaryButton->addAction(ui::touchUpInside, [weakContainer](ui::Control&) {
+        if (auto container = weakContainer.lock()) container->setHidden(!container->isHidden());
+    });
+}
+
+MarketsPlayTradesProposeSearchView::~MarketsPlayTradesProposeSearchView() = default;
+
+double MarketsPlayTradesProposeSearchView::contentHeight() const {
+    return summaryContainer->isHidden() ? barHeight : barHeight + summaryHeight;
+}
+
+// ---- team row
+
+MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
+    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+    setFrame({0, 0, 390, 72});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    logoImageView = proposeOutlet<pictoran::DownloadableImageView>(content, typeName, "logoImageView", {16, 12, 48, 48});
+    teamNameLabel = proposeOutlet<ui::Label>(content, typeName, "teamNameLabel", {76, 14, 298, 22});
+    managerNameLabel = proposeOutlet<ui::Label>(content, typeName, "managerNameLabel", {76, 38, 298, 20});
+}
+
+MarketsPlayTradesProposeTeamCell::~MarketsPlayTradesProposeTeamCell() = default;
+
+void MarketsPlayTradesProposeTeamCell::prepareForReuse() {
+    ui::TableViewCell::prepareForReuse();
+    logoImageView->prepareForReuse();
+}
+
+void MarketsPlayTradesProposeTeamCell::configure(const MarketsPlayTradesProposeTeamCellViewModel& model) {
+    logoImageView->fetchImage(model.logoURL, pictoran::ImageDownloader::shared());
+    teamNameLabel->setText(model.teamName);
+    managerNameLabel->setText(model.managerName);
+}
+
+// ---- screen
+
+struct MarketsPlayTradesProposeController::State : ui::TableViewDataSource, ui::TableViewDelegate {
+    Rows rows;
+    std::weak_ptr<MarketsPlayTradesProposeViewModel> model;
+
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeueReusableCell(MarketsPlayTradesProposeTeamCell::typeName, path);
+        if (auto row = std::dynamic_pointer_cast<MarketsPlayTradesProposeTeamCell>(cell);
+            row && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            row->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        auto viewModel = model.lock();
+        if (viewModel && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            viewModel->selectedTeam.accept(rows[static_cast<std::size_t>(path.item)].teamId);
+    }
+};
+
+MarketsPlayTradesProposeController::MarketsPlayTradesProposeController(std::shared_ptr<MarketsPlayTradesProposeViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {
+    state_->model = viewModel;
+}
+
+MarketsPlayTradesProposeController::~MarketsPlayTradesProposeController() = default;
+
+void MarketsPlayTradesProposeController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(assetColor("surface"));
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 844}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
+    tableView->rowHeight = 72;
+    root->addSubview(tableView);
+    // Over the whole list, so that nothing under it can be tapped.
+    emptyView = proposeOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {0, 0, 390, 844});
+    searchView = std::make_shared<MarketsPlayTradesProposeSearchView>();
+    searchView->accessibilityIdentifier = std::string(typeName) + ".searchView";
+    root->addSubview(searchView);
+    setView(root);
+    layoutContent();
+}
+
+void MarketsPlayTradesProposeController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    tableView->registerClass<MarketsPlayTradesProposeTeamCell>(MarketsPlayTradesProposeTeamCell::typeName);
+    tableView->contentInset.bottom = 30;
+    tableView->keyboardDismissOnDrag = true;
+    tableView->setDataSource(state_);
+    tableView->setDelegate(state_);
+}
+
+void MarketsPlayTradesProposeController::viewWillAppear(bool animated) {
+    viewModel->refreshData.accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseXIBController::viewWillAppear(animated);
+}
+
+void MarketsPlayTradesProposeController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    layoutContent();
+    tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlayTradesProposeController::layoutContent() {
+    auto root = view();
+    if (!root || !searchView || !tableView) return;
+    const auto bounds = root->bounds();
+    const double top = searchView->isHidden() ? 0 : searchView->contentHeight();
+    searchView->setFrame({0, 0, bounds.width(), top});
+    const ui::Rect below{0, top, bounds.width(), std::max(0.0, bounds.height() - top)};
+    tableView->setFrame(below);
+    emptyView->setFrame(below);
+}
+
+void MarketsPlayTradesProposeController::bindOutputs() {
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const Rows& rows) {
+        auto state = weakState.lock();
+        auto table = weakTable.lock();
+        if (!state || !table) return;
+        state->rows = rows;
+        table->reloadData();
+        table->layoutIfNeeded();
+    }));
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto empty = weakEmpty.lock()) empty->configure(model);
+    }));
+    std::weak_ptr<MarketsPlaySummaryView> weakSummary = searchView->summaryView;
+    disposeBag.insert(viewModel->summaryViewModel().drive([weakSummary](const MarketsPlaySummaryViewModel& model) {
+        if (auto summary = weakSummary.lock()) summary->configure(model);
+    }));
+    std::weak_ptr<MarketsPlayTradesProposeController> weak =
+        std::static_pointer_cast<MarketsPlayTradesProposeController>(shared_from_this());
+    disposeBag.insert(viewModel->isSearchViewHidden().drive([weak](const bool& hidden) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->searchView->setHidden(hidden);
+        screen->layoutContent();
+    }));
+}
+
+void MarketsPlayTradesProposeController::bindInputs() {
+    auto searched = viewModel->searchedText;
+    disposeBag.insert(searchView->searchBar->textChanged().subscribe(
+        [searched](const std::string& text) { searched.accept(std::optional<std::string>(text)); }));
+    // The list moves down under the strip while it shows.
+    std::weak_ptr<MarketsPlayTradesProposeController> weak =
+        std::static_pointer_cast<MarketsPlayTradesProposeController>(shared_from_this());
+    searchView->summaryButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->layoutContent();
+    });
+}
+
+} // namespace drovo
