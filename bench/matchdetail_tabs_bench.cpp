@@ -20,10 +20,12 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListLayoutProvider.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "support/LiveFileJson.hpp"
@@ -100,6 +102,9 @@ MatchDetailTeamState tabsBenchTeam(std::int64_t first, const std::string& format
 
 struct TabsBenchScene {
     TabsBenchScene() {
+        // The colours and pictures the cell models name, as the application registers them.
+        registerUIKitResources();
+        registerMatchDetailSceneResources();
         model.teamIdentifiers = {1, 2};
         model.competitionId = 7;
         model.match.leagueDay = 1;

@@ -3,6 +3,9 @@
 // delay and duration, and runs with finished = false instead when the
 // animation is removed from a view it changed before then.
 #include <algorithm>
+#include <deque>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -10,8 +13,43 @@
 #include "Platform/UI/AnimationRepeat.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/View.hpp"
+#include "Platform/UI/ViewTransitions.hpp"
 
 namespace ui {
+
+namespace {
+
+struct TransitionEntry {
+    std::weak_ptr<const View> owner;
+    std::deque<unsigned> options;
+};
+
+// Main thread only, as views are; entries of views that are gone are dropped
+// at the next write.
+std::map<const View*, TransitionEntry>& transitionTable() {
+    static std::map<const View*, TransitionEntry> table;
+    return table;
+}
+
+void recordTransition(const View& view, unsigned options) {
+    auto& table = transitionTable();
+    for (auto it = table.begin(); it != table.end();)
+        it = it->second.owner.expired() && it->first != &view ? table.erase(it) : std::next(it);
+    auto& entry = table[&view];
+    // A view made again at the address of one that is gone starts a list of its own.
+    if (entry.owner.expired()) entry = {view.weak_from_this(), {}};
+    entry.options.push_back(options);
+    if (entry.options.size() > 16) entry.options.pop_front();
+}
+
+} // namespace
+
+std::vector<unsigned> transitionsRun(const View& view) {
+    const auto& table = transitionTable();
+    auto it = table.find(&view);
+    if (it == table.end() || (it->second.owner.expired() && !view.weak_from_this().expired())) return {};
+    return {it->second.options.begin(), it->second.options.end()};
+}
 
 struct AnimationRegistry {
     struct Running {
@@ -123,6 +161,7 @@ void View::animateWithSpring(double duration, double delay, double damping, doub
 
 void View::transition(const std::shared_ptr<View>& view, double duration, unsigned options,
                       const std::function<void()>& animations, Completion completion) {
+    if (view) recordTransition(*view, options);
     AnimationRegistry::run(duration, 0, options, [&] {
         if (view) view->noteAnimatableChange();
         if (animations) animations();

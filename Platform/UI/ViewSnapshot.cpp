@@ -1,14 +1,35 @@
 #include "Platform/UI/ViewSnapshot.hpp"
 
+#include <cmath>
+
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/VisualEffectView.hpp"
 
 namespace ui {
 
 namespace {
-void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style) {
+// What the canvas holds under the view (its top left at `origin` of the canvas,
+// in points) blurred in place, then the effect's wash.
+void drawBlur(GraphicsContext& g, Point origin, Size size, const BlurEffect& effect) {
+    const double scale = g.scale();
+    const Rect pixels{std::round(origin.x * scale), std::round(origin.y * scale), std::round(size.width * scale),
+                      std::round(size.height * scale)};
+    if (auto canvas = g.makeImage())
+        if (auto under = ImageProcessing::cropped(*canvas, pixels))
+            if (auto blurred = ImageProcessing::bokehBlurred(*under, effect.radius() * scale)) {
+                g.clear({0, 0, size.width, size.height});
+                g.drawImage(*blurred, {0, 0, size.width, size.height});
+            }
+    g.setFillColor(effect.tint());
+    g.fill({0, 0, size.width, size.height});
+}
+
+// `origin` is where the view's top left falls on the canvas, in points.
+void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style, Point origin) {
     if (view.isHidden() || view.alpha() <= 0) return;
     Rect b = view.bounds();
     g.saveState();
@@ -18,6 +39,8 @@ void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style) {
         g.addRoundedRect({0, 0, b.width(), b.height()}, layer.cornerRadius);
         g.clipToPath();
     }
+    if (auto* effectView = dynamic_cast<VisualEffectView*>(&view); effectView && effectView->effect)
+        drawBlur(g, origin, b.size, *effectView->effect);
     if (auto bg = view.backgroundColor()) {
         g.setFillColor(Color(bg->resolved(style)));
         g.beginPath();
@@ -39,7 +62,7 @@ void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style) {
         g.saveState();
         Rect f = sub->frame();
         g.translate(f.minX() - b.minX(), f.minY() - b.minY());
-        drawTree(g, *sub, style);
+        drawTree(g, *sub, style, {origin.x + f.minX() - b.minX(), origin.y + f.minY() - b.minY()});
         g.restoreState();
     }
     if (layer.borderWidth > 0 && layer.borderColor) {
@@ -56,7 +79,7 @@ void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style) {
 
 ImagePtr snapshotImage(View& view, double scale) {
     GraphicsContext context(view.bounds().size, scale);
-    drawTree(context, view, view.traitCollection().userInterfaceStyle);
+    drawTree(context, view, view.traitCollection().userInterfaceStyle, {0, 0});
     return context.makeImage();
 }
 
@@ -75,6 +98,8 @@ ImagePtr contentImage(ScrollView& scroll, double scale) {
     return image;
 }
 
-void renderView(GraphicsContext& context, View& view) { drawTree(context, view, view.traitCollection().userInterfaceStyle); }
+void renderView(GraphicsContext& context, View& view) {
+    drawTree(context, view, view.traitCollection().userInterfaceStyle, {0, 0});
+}
 
 } // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 // A picture of a view tree (share images): backgrounds, borders and rounded
 // corners of layers, images of image views and texts of labels, drawn in
-// tree order with each view's frame, clipping where a view clips.
+// tree order with each view's frame, clipping where a view clips. A blur view
+// (VisualEffectView) blurs what was drawn beneath it.
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -17,7 +18,8 @@ class ScrollView;
 UI_EXPORT ImagePtr contentImage(ScrollView& scroll, double scale = 1);
 
 class GraphicsContext;
-// Draws the view's tree, as above, into the context at its current origin.
+// Draws the view's tree, as above, into the context at its current origin (a blur
+// view reads the canvas as if that origin were the canvas's own).
 UI_EXPORT void renderView(GraphicsContext& context, View& view);
 
 } // namespace ui

@@ -6,9 +6,27 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Scenes/LoadingScreen/LoadingViewParts.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/Image.hpp"
 
 namespace drovo {
+
+namespace {
+
+// A ring or box of the card: 1 point of the light "iceBlueTwo" around it.
+template <class Container>
+std::shared_ptr<Container> addBordered(ui::View& parent, const std::string& identifier, ui::Rect frame) {
+    auto container = std::make_shared<Container>(frame);
+    container->accessibilityIdentifier = identifier;
+    container->layer().borderWidth = 1;
+    container->layer().borderColor = assetColor("iceBlueTwo");
+    parent.addSubview(container);
+    return container;
+}
+
+} // namespace
 
 DoubleTeamLoadingView::DoubleTeamLoadingView() : ui::View(ui::Rect{}) {
     using namespace loading_views;
@@ -16,15 +34,20 @@ DoubleTeamLoadingView::DoubleTeamLoadingView() : ui::View(ui::Rect{}) {
     competitionLabel = addLabel(*this, "DoubleTeamLoadingView.competition", {16, 20, 328, 24});
     dayLabel = addLabel(*this, "DoubleTeamLoadingView.day", {16, 48, 328, 20});
     homeShirtImageView = addImage(*this, "DoubleTeamLoadingView.homeShirt", {16, 90, 140, 150});
-    homeLogoImageView = addImage(*this, "DoubleTeamLoadingView.homeLogo", {16, 250, 40, 40});
+    auto homeRing = addBordered<RoundedView>(*this, "DoubleTeamLoadingView.homeLogoContainer", {16, 250, 40, 40});
+    homeLogoContainer = homeRing;
+    homeLogoImageView = addImage(*homeRing, "DoubleTeamLoadingView.homeLogo", {0, 0, 40, 40});
     homeNameLabel = addLabel(*this, "DoubleTeamLoadingView.homeName", {16, 300, 150, 24});
     homeCoachLabel = addLabel(*this, "DoubleTeamLoadingView.homeCoach", {16, 326, 150, 20});
     homeGoalsLabel = addLabel(*this, "DoubleTeamLoadingView.homeGoals", {130, 200, 40, 40});
     awayShirtImageView = addImage(*this, "DoubleTeamLoadingView.awayShirt", {204, 90, 140, 150});
-    awayLogoImageView = addImage(*this, "DoubleTeamLoadingView.awayLogo", {304, 250, 40, 40});
+    auto awayRing = addBordered<RoundedView>(*this, "DoubleTeamLoadingView.awayLogoContainer", {304, 250, 40, 40});
+    awayLogoContainer = awayRing;
+    awayLogoImageView = addImage(*awayRing, "DoubleTeamLoadingView.awayLogo", {0, 0, 40, 40});
     awayNameLabel = addLabel(*this, "DoubleTeamLoadingView.awayName", {194, 300, 150, 24});
     awayCoachLabel = addLabel(*this, "DoubleTeamLoadingView.awayCoach", {194, 326, 150, 20});
     awayGoalsLabel = addLabel(*this, "DoubleTeamLoadingView.awayGoals", {190, 200, 40, 40});
+    vsContainer = addBordered<ui::View>(*this, "DoubleTeamLoadingView.vs", {160, 150, 40, 40});
     sponsorImageView = addImage(*this, "DoubleTeamLoadingView.sponsor", {80, 380, 200, 80});
 }
 

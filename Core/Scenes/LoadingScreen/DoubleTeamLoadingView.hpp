@@ -1,7 +1,9 @@
 #pragma once
 // The loading card of the user's match of the next or the previous matchday:
 // the competition, both sides (ghost sides shown as such), the score of a
-// played previous match, and the sponsor's picture.
+// played previous match, and the sponsor's picture. The two logo rings and the
+// "vs" box carry a 1-point "iceBlueTwo" border in its light form, whatever the
+// device's appearance.
 #include <memory>
 #include <string>
 
@@ -20,6 +22,7 @@ namespace drovo {
 class RLM_Calendario_Incontri_Incontri;
 class RLM_Fantasquadre;
 class RLM_Sponsor;
+class RoundedView;
 
 class CORE_EXPORT DoubleTeamLoadingView : public ui::View {
 public:
@@ -33,6 +36,7 @@ public:
                                                        const RLM_Fantasquadre* opponent,
                                                        const RLM_Calendario_Incontri_Incontri& match, bool isNext);
 
+    std::weak_ptr<ui::View> vsContainer;
     std::weak_ptr<ui::Label> competitionLabel;
     std::weak_ptr<ui::Label> dayLabel;
     std::weak_ptr<ui::Label> homeNameLabel;
@@ -40,11 +44,13 @@ public:
     std::weak_ptr<ui::Label> homeGoalsLabel;
     std::weak_ptr<pictoran::DownloadableImageView> homeShirtImageView;
     std::weak_ptr<pictoran::DownloadableImageView> homeLogoImageView;
+    std::weak_ptr<RoundedView> homeLogoContainer;
     std::weak_ptr<ui::Label> awayNameLabel;
     std::weak_ptr<ui::Label> awayCoachLabel;
     std::weak_ptr<ui::Label> awayGoalsLabel;
     std::weak_ptr<pictoran::DownloadableImageView> awayShirtImageView;
     std::weak_ptr<pictoran::DownloadableImageView> awayLogoImageView;
+    std::weak_ptr<RoundedView> awayLogoContainer;
     std::weak_ptr<pictoran::DownloadableImageView> sponsorImageView;
 };
 

@@ -3,6 +3,7 @@
 // scene (a calendar's match, the start-up's live entry).
 #include <gtest/gtest.h>
 
+#include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
@@ -223,6 +224,25 @@ TEST_F(MatchDetailCoordinatorTest, ACalendarsMatchOpensTheScene) {
     ASSERT_TRUE(field);
     EXPECT_EQ(field->viewModel->sharedViewModel()->matchIdentifier().matchPK, "m2");
     EXPECT_FALSE(field->viewModel->sharedViewModel()->isLive());
+}
+
+TEST_F(MatchDetailCoordinatorTest, TheLiveEntryOpensTheUsersLiveMatchAndNothingOverAnOpenScene) {
+    selectLeague(1);
+    storeTimer(20, 19);
+    auto delegate = std::make_shared<AppDelegate>();
+    // What a live push or the live shortcut asks for.
+    delegate->openCurrentMatchDetail();
+    settle();
+    auto scene = std::dynamic_pointer_cast<MatchDetailTabBarController>(top());
+    ASSERT_TRUE(scene) << "the user's match of the Serie A day, live";
+    EXPECT_EQ(scene->matchIdentifier.matchPK, "m1");
+    EXPECT_TRUE(scene->isLive);
+    EXPECT_EQ(scene->viewControllers().size(), 3u) << "with Live Serie A";
+
+    delegate->openCurrentMatchDetail();
+    settle();
+    EXPECT_EQ(top(), scene);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u) << "an open scene stays the only one";
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/VisualEffectView.hpp"
 
 namespace drovo {
 
@@ -358,20 +359,27 @@ void MatchDetailSelfieController::setButtonsEnabled(bool enabled) {
 
 void MatchDetailSelfieController::coverPreview() {
     if (!previewView || blurView_) return;
-    // A light frosted cover over the preview.
-    blurView_ = std::make_shared<ui::View>(previewView->bounds());
+    blurView_ = std::make_shared<ui::VisualEffectView>(ui::BlurEffect{ui::BlurEffect::Style::light}, previewView->bounds());
     blurView_->accessibilityIdentifier = std::string(typeName) + ".blur";
-    blurView_->setBackgroundColor(ui::Color(1, 1, 1, 0.6));
     previewView->addSubview(blurView_);
 }
 
 void MatchDetailSelfieController::removeBlur() {
-    auto blur = blurView_;
-    if (!blur) return;
+    if (!previewView || !blurView_) return;
     blurView_.reset();
+    std::vector<std::shared_ptr<ui::View>> blurs;
+    for (const auto& view : previewView->subviews())
+        if (std::dynamic_pointer_cast<ui::VisualEffectView>(view)) blurs.push_back(view);
     ui::View::transition(
-        previewView, 0.3, ui::animationNone, [blur] { blur->setAlpha(0); },
-        [blur](bool) { dispatch::Queue::main()->async([blur] { blur->removeFromSuperview(); }); });
+        previewView, 0.3, ui::animationNone,
+        [blurs] {
+            for (const auto& blur : blurs) blur->setAlpha(0);
+        },
+        [blurs](bool) {
+            dispatch::Queue::main()->async([blurs] {
+                for (const auto& blur : blurs) blur->removeFromSuperview();
+            });
+        });
 }
 
 void MatchDetailSelfieController::goBack() {

@@ -24,6 +24,7 @@ struct CaptureDevice;
 namespace ui {
 class Button;
 class Label;
+class VisualEffectView;
 } // namespace ui
 
 namespace drovo {
@@ -89,7 +90,8 @@ private:
     class PickerLink;
     std::shared_ptr<PickerLink> pickerLink_;
     std::string shownMatchPK_;
-    std::shared_ptr<ui::View> blurView_;
+    // The light blur over the preview while the camera is stopped or switching.
+    std::shared_ptr<ui::VisualEffectView> blurView_;
 };
 
 } // namespace drovo

@@ -1,14 +1,22 @@
 // The views the tabs place without configuring: the loading card (its
 // spinner 180 points above the centre, top corners rounded) and the header
-// gradients of the pitch and the list, following their size.
+// gradients of the pitch and the list, following their size; and the
+// application's loading card of the user's match, whose logo rings and "vs"
+// box keep their light border on a dark device.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/TraitCollection.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -54,6 +62,29 @@ TEST(MatchDetailHeaderSupplementaryViewTest, TheListTwinLetsTouchesThrough) {
     EXPECT_FALSE(view.isUserInteractionEnabled());
     EXPECT_EQ(view.layer().zPosition, 0);
     EXPECT_EQ(std::string(MatchDetailListHeaderSupplementaryView::elementKind), "MatchDetailListHeaderSupplementaryView");
+}
+
+TEST(DoubleTeamLoadingViewTest, TheLogoRingsAndTheVsBoxKeepTheirLightBorderOnADarkDevice) {
+    registerUIKitResources();
+    const auto ice = ui::Color::named("iceBlueTwo");
+    ASSERT_TRUE(ice.isDynamic()) << "a colour of each appearance, so the dark one could show";
+    auto shown = std::make_shared<DoubleTeamLoadingView>();
+    auto& card = *shown;
+    card.overrideUserInterfaceStyle = ui::UserInterfaceStyle::dark;
+    ASSERT_TRUE(card.homeLogoContainer.lock() && card.awayLogoContainer.lock() && card.vsContainer.lock());
+    for (const auto& box : {std::static_pointer_cast<ui::View>(card.homeLogoContainer.lock()),
+                            std::static_pointer_cast<ui::View>(card.awayLogoContainer.lock()), card.vsContainer.lock()}) {
+        SCOPED_TRACE(box->accessibilityIdentifier);
+        EXPECT_EQ(box->layer().borderWidth, 1);
+        ASSERT_TRUE(box->layer().borderColor);
+        EXPECT_EQ(box->layer().borderColor->resolved(box->traitCollection().userInterfaceStyle), ice.light());
+    }
+    // Each logo sits in its ring, a circle.
+    auto ring = card.homeLogoContainer.lock();
+    EXPECT_EQ(card.homeLogoImageView.lock()->superview(), ring);
+    EXPECT_EQ(card.awayLogoImageView.lock()->superview(), card.awayLogoContainer.lock());
+    EXPECT_EQ(ring->layer().cornerRadius, ring->frame().height() / 2);
+    EXPECT_TRUE(UIDriver(shown).find("DoubleTeamLoadingView.homeLogo"));
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
 #include "Core/Manager/TimerManager.hpp"
@@ -23,6 +26,8 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ViewTransitions.hpp"
+#include "Platform/UI/VisualEffectView.hpp"
 #include "../MatchDetailTabScreenTestSupport.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -97,6 +102,21 @@ protected:
             return buttonsEnabled() && selfie->captureSession->isRunning();
         });
     }
+    // The light blur over the preview, when one covers it.
+    std::shared_ptr<ui::VisualEffectView> cover() const {
+        auto blur = std::dynamic_pointer_cast<ui::VisualEffectView>(driver().find("MatchDetailSelfieController.blur"));
+        if (!blur || blur->superview() != selfie->previewView || blur->frame() != selfie->previewView->bounds() ||
+            blur->effect != ui::BlurEffect{ui::BlurEffect::Style::light})
+            return nullptr;
+        return blur;
+    }
+    // Which way each flip of the preview turned, oldest first.
+    std::vector<unsigned> flips() const {
+        std::vector<unsigned> out;
+        for (unsigned options : ui::transitionsRun(*selfie->previewView))
+            if (ui::transitionKind(options)) out.push_back(ui::transitionKind(options));
+        return out;
+    }
     static fnd::Data jpeg() {
         ui::Bitmap bitmap(8, 6);
         return ui::ImageCodec::encodeJPEG(bitmap).value();
@@ -154,13 +174,18 @@ TEST_F(MatchDetailSelfieScreenTest, TwoSwitchesEndOnTheFrontCamera) {
     ASSERT_EQ(inputPosition(), CaptureDevicePosition::front);
     ASSERT_TRUE(driver().tap("MatchDetailSelfieController.switchCamera"));
     EXPECT_FALSE(buttonsEnabled()) << "disabled while switching";
+    EXPECT_TRUE(cover()) << "the preview blurred while the camera changes";
     ASSERT_TRUE(switched());
     EXPECT_EQ(inputPosition(), CaptureDevicePosition::back);
     EXPECT_EQ(selfie->captureSession->openConfigurations(), 0);
+    EXPECT_EQ(flips(), (std::vector<unsigned>{ui::transitionFlipFromLeft})) << "leaving the front camera";
     settle();
+    ASSERT_FALSE(driver().find("MatchDetailSelfieController.blur"));
     ASSERT_TRUE(driver().tap("MatchDetailSelfieController.switchCamera"));
+    EXPECT_TRUE(cover());
     ASSERT_TRUE(switched());
     EXPECT_EQ(inputPosition(), CaptureDevicePosition::front);
+    EXPECT_EQ(flips(), (std::vector<unsigned>{ui::transitionFlipFromLeft, 2u << 20})) << "back from the right";
     settle();
     EXPECT_FALSE(driver().find("MatchDetailSelfieController.blur")) << "the cover goes once the camera runs";
     EXPECT_TRUE(toastOnScreen().empty());
@@ -235,11 +260,29 @@ TEST_F(MatchDetailSelfieScreenTest, BackSelectsTheListAndLeavingStopsTheCamera) 
 
     // Coming back only restarts the session, under the cover until it runs.
     tabBar->setSelectedIndex(2);
-    EXPECT_TRUE(driver().find("MatchDetailSelfieController.blur"));
+    EXPECT_TRUE(cover());
     ASSERT_TRUE(pumpUntil([&] { return selfie->captureSession->isRunning(); }));
     settle();
     EXPECT_FALSE(driver().find("MatchDetailSelfieController.blur"));
     EXPECT_EQ(selfie->captureSession->inputs().size(), 1u);
+}
+
+TEST_F(MatchDetailSelfieScreenTest, AfterAChangeOfMatchTheOverlayShowsTheNewMatch) {
+    storeTeam(1, "Alpha");
+    storeTeam(3, "Gamma");
+    storeTeam(4, "Delta");
+    openRunning();
+    EXPECT_EQ(selfie->headerView->homeTeamNameLabel->text(), "Alpha");
+    auto field = std::dynamic_pointer_cast<MatchDetailFieldController>(tabBar->viewControllers()[0]);
+    ASSERT_TRUE(field);
+    // What a match picked in the selection sheet sends.
+    field->viewModel->sharedViewModel()->actionsRelay().accept(MatchDetailSharedActions::changeMatch({"m2", std::nullopt}));
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return selfie->headerView->homeTeamNameLabel->text() == "Gamma";
+    })) << selfie->headerView->homeTeamNameLabel->text().value_or("");
+    EXPECT_EQ(selfie->headerView->awayTeamNameLabel->text(), "Delta");
+    EXPECT_EQ(tabBar->viewControllers().size(), 3u) << "the same Serie A day: the tabs stand";
 }
 
 TEST_F(MatchDetailSelfieScreenTest, APhotoFromTheLibraryOpensTheShareScreenAndACancelGivesTheButtonsBack) {
