@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
@@ -112,6 +113,24 @@ MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTrade
                                                                      relay.asObservable(), std::move(router));
 }
 
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
+MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsTeam& team, Router router) const {
+    auto useCases = std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
+        std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, leagueRepository, std::move(useCases),
+                                                                     relay.asObservable(), std::move(router));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalDetailController>
+MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsTeam& team, Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalDetailController>(makeProposalDetailViewModel(team, std::move(router)));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalDetailController>
+MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalDetailController>(makeProposalDetailViewModel(proposal, std::move(router)));
+}
+
 std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>
 MarketsPlayTradesDIContainer::makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const {
     std::optional<SectionSponsorItem> sponsor;
@@ -198,7 +217,11 @@ ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTrades
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
     }
     case K::createProposal:
+        if (!route.team) break;
+        return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.team, strongRouter()));
     case K::proposalDetail:
+        if (!route.proposal) break;
+        return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.proposal, strongRouter()));
     case K::playersSelection:
     case K::teamDetail: break;
     }
