@@ -202,5 +202,28 @@ TEST_F(MarketsTradesCompose, AFailedSendToastsAndKeepsEverything) {
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
+TEST_F(MarketsTradesCompose, WithoutATeamOfTheUserTwoToastsShowAndTapsStartNothing) {
+    logIn(99);
+    composeRecorded();
+    auto model = detail->viewModel;
+    std::vector<std::string> toasts;
+    std::vector<bool> overlay;
+    rx::DisposeBag bag;
+    bag.insert(model->toastMessage().subscribe([&](const MarketsPlayTradesProposalDetailViewModel::Toast& t) {
+        if (t) toasts.push_back(t->second);
+    }));
+    bag.insert(model->showActivityIndicator().subscribe([&](bool shown) { overlay.push_back(shown); }));
+    EXPECT_EQ(toasts, (std::vector<std::string>{marketsErrorMessage(fnd::Error("Sender team doesn't exist", 0)),
+                                                marketsErrorMessage(fnd::Error("Errore Generico", 1001))}));
+    EXPECT_EQ(screen().text("MarketsPlayTradesProposalDetailController.senderView.teamNameLabel"), "Tu");
+    model->senderSelectedPlayers.accept({player(10)});
+    model->sendProposalTapped.accept(rx::Void{});
+    model->selectPlayersTapped.accept(true);
+    settle();
+    EXPECT_TRUE(overlay.empty()) << "no overlay that nothing would hide";
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(recorder->routes.empty());
+}
+
 } // namespace
 } // namespace drovo::test
