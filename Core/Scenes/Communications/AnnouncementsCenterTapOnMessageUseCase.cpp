@@ -13,7 +13,13 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Platform/Rx/Combine.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -183,6 +189,94 @@ AnnouncementsCenterOpenHiddenReleasesUseCase::execute(const Announcement& announ
         });
 }
 
+// ---- trade proposal
+
+rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepository::item(const Announcement& announcement) const {
+    using Item = fnd::Result<MarketsPlayTradesItem>;
+    return MarketsPlayTradesItemService(announcement.metaData.division, announcement.metaData.marketId)
+        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([](const fnd::Result<MarketsPlayTradesItemDTO>& result) -> Item {
+            if (result.isFailure()) return result.error();
+            return MarketsPlayTradesItem(result.value());
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>
+AnnouncementsCenterTradesRepository::proposal(const Announcement& announcement) const {
+    const auto& meta = announcement.metaData;
+    return MarketsPlayTradesProposalDetailService(meta.division, meta.marketId, meta.tradeId)
+        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
+}
+
+AnnouncementsCenterGetTradesProposalUseCase::AnnouncementsCenterGetTradesProposalUseCase(
+    std::shared_ptr<const AnnouncementsCenterTradesRepository> trades, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsUserRepository> user)
+    : repository(std::move(trades)), leagueRepository(std::move(league)), playersRepository(std::move(players)),
+      userRepository(std::move(user)) {}
+
+rx::Observable<fnd::Result<MarketsPlayTradesProposal>>
+AnnouncementsCenterGetTradesProposalUseCase::execute(const Announcement& announcement) const {
+    using Proposal = fnd::Result<MarketsPlayTradesProposal>;
+    std::weak_ptr<const AnnouncementsCenterGetTradesProposalUseCase> weak = weak_from_this();
+    return repository->proposal(announcement).map([weak](const fnd::Result<MarketsPlayTradesProposalDTO>& result) -> Proposal {
+        if (result.isFailure()) return result.error();
+        auto self = weak.lock();
+        if (!self) return announcementsCenterGenericError();
+        auto proposal = MarketsPlayTradesProposalsListUseCases(self->leagueRepository, self->playersRepository,
+                                                               self->userRepository)
+                            .proposal(result.value());
+        if (!proposal) return announcementsCenterGenericError();
+        return *proposal;
+    });
+}
+
+std::shared_ptr<MarketsPlayTradesCoordinator> AnnouncementsCenterGetTradesCoordinatorUseCase::execute(
+    const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayTradesItem& item) const {
+    // All new: this road shares nothing with an opened market.
+    auto roster = std::make_shared<MarketsPlayRosterRepository>(
+        std::make_shared<const MarketsPlayTradesRosterService>(item.division, item.id));
+    auto container = std::make_shared<MarketsPlayTradesDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayTradesRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
+        std::move(roster), std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
+    return std::make_shared<MarketsPlayTradesCoordinator>(navigationController, std::move(container));
+}
+
+AnnouncementsCenterOpenTradeProposalUseCase::AnnouncementsCenterOpenTradeProposalUseCase(
+    std::shared_ptr<AnnouncementsCenterGetTradesProposalUseCase> getProposalUseCase,
+    std::shared_ptr<AnnouncementsCenterGetTradesCoordinatorUseCase> getCoordinatorUseCase,
+    std::shared_ptr<const AnnouncementsCenterTradesRepository> repository)
+    : getProposalUseCase(std::move(getProposalUseCase)), getCoordinatorUseCase(std::move(getCoordinatorUseCase)),
+      repository(std::move(repository)) {}
+
+rx::Observable<fnd::Result<AnnouncementsCenterOpenTradeProposalUseCase::Opened>>
+AnnouncementsCenterOpenTradeProposalUseCase::execute(const Announcement& announcement,
+                                                     std::shared_ptr<ui::NavigationController> navigationController) const {
+    using Result = fnd::Result<Opened>;
+    const auto failed = [] { return fnd::Error("Impossbile mostrare proposta di scambio", 0); };
+    std::weak_ptr<const AnnouncementsCenterOpenTradeProposalUseCase> weak = weak_from_this();
+    std::weak_ptr<ui::NavigationController> stack = navigationController;
+    std::weak_ptr<AnnouncementsCenterGetTradesProposalUseCase> weakProposal = getProposalUseCase;
+    const auto ann = announcement;
+    auto proposal = rx::Observable<fnd::Result<MarketsPlayTradesProposal>>::deferred(
+        [weakProposal, ann]() -> rx::Observable<fnd::Result<MarketsPlayTradesProposal>> {
+            auto useCase = weakProposal.lock();
+            if (!useCase) return rx::Observable<fnd::Result<MarketsPlayTradesProposal>>::just(announcementsCenterGenericError());
+            return useCase->execute(ann);
+        });
+    return rx::zip(repository->item(announcement), proposal)
+        .map([weak, stack, failed](const std::tuple<fnd::Result<MarketsPlayTradesItem>, fnd::Result<MarketsPlayTradesProposal>>& both)
+                 -> Result {
+            const auto& [item, proposal] = both;
+            auto self = weak.lock();
+            auto navigation = stack.lock();
+            // The requests' own errors give way to one message.
+            if (item.isFailure() || proposal.isFailure() || !self || !self->getCoordinatorUseCase || !navigation)
+                return failed();
+            return Opened{self->getCoordinatorUseCase->execute(navigation, item.value()), proposal.value()};
+        });
+}
+
 std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOnMessageUseCase::make() {
     auto bundle = std::make_shared<AnnouncementsCenterTapOnMessageUseCase>();
     MarketsPlayMovementDetailUseCases bidDetail{std::make_shared<DefaultMarketsLeagueRepository>(),
@@ -192,6 +286,12 @@ std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> AnnouncementsCenterTapOn
         std::make_shared<AnnouncementsCenterGetSealedBidUseCase>(std::make_shared<AnnouncementsCenterSealedBidRepository>(),
                                                                  std::move(bidDetail)),
         std::make_shared<AnnouncementsCenterGetSealedBidDetailControllerUseCase>());
+    auto trades = std::make_shared<AnnouncementsCenterTradesRepository>();
+    bundle->tradesUseCase = std::make_shared<AnnouncementsCenterOpenTradeProposalUseCase>(
+        std::make_shared<AnnouncementsCenterGetTradesProposalUseCase>(trades, std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                                      std::make_shared<RealmMarketsPlayRepository>(),
+                                                                      std::make_shared<DefaultMarketsUserRepository>()),
+        std::make_shared<AnnouncementsCenterGetTradesCoordinatorUseCase>(), trades);
     bundle->auctionUseCase = std::make_shared<AnnouncementsCenterOpenAuctionUseCase>(
         std::make_shared<AnnouncementsCenterGetAuctionUseCase>(std::make_shared<AnnouncementsCenterSmartAuctionRepository>()),
         std::make_shared<AnnouncementsCenterGetAuctionDetailControllerUseCase>(std::make_shared<DefaultMarketsLeagueRepository>(),

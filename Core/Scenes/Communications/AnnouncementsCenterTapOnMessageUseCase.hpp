@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"
 #include "CoreExport.hpp"
@@ -29,6 +30,10 @@ struct MarketsPlaySealedBidMovementDetailDTO;
 struct MarketsPlaySmartAuctionClosedDetail;
 struct MarketsPlaySmartAuctionClosedDetailDTO;
 class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
+class MarketsPlayTradesCoordinator;
+struct MarketsPlayTradesItem;
+struct MarketsPlayTradesProposal;
+struct MarketsPlayTradesProposalDTO;
 class MarketsUserRepository;
 
 // The error of a step whose opener or use case went away, or of a reply that
@@ -153,10 +158,63 @@ public:
     std::shared_ptr<const AnnouncementsCenterHiddenReleasesRepository> repository;
 };
 
+// ---- a trade proposal: its detail, on the inbox's stack without the market's tabs
+
+class CORE_EXPORT AnnouncementsCenterTradesRepository {
+public:
+    virtual ~AnnouncementsCenterTradesRepository() = default;
+    // The market and the proposal ("IdScambio") of the message's division and
+    // market, each delivered on the main queue.
+    virtual rx::Observable<fnd::Result<MarketsPlayTradesItem>> item(const Announcement& announcement) const;
+    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> proposal(const Announcement& announcement) const;
+};
+
+class CORE_EXPORT AnnouncementsCenterGetTradesProposalUseCase
+    : public std::enable_shared_from_this<AnnouncementsCenterGetTradesProposalUseCase> {
+public:
+    AnnouncementsCenterGetTradesProposalUseCase(std::shared_ptr<const AnnouncementsCenterTradesRepository> repository,
+                                                std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                                std::shared_ptr<MarketsPlayRepository> playersRepository,
+                                                std::shared_ptr<MarketsUserRepository> userRepository);
+    // The proposal over the stored teams and players; "Errore Generico" 1001
+    // when its teams are not stored here.
+    rx::Observable<fnd::Result<MarketsPlayTradesProposal>> execute(const Announcement& announcement) const;
+
+    const std::shared_ptr<const AnnouncementsCenterTradesRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+};
+
+class CORE_EXPORT AnnouncementsCenterGetTradesCoordinatorUseCase {
+public:
+    virtual ~AnnouncementsCenterGetTradesCoordinatorUseCase() = default;
+    // The market's coordinator over new repositories, rooted at the stack, no route taken yet.
+    virtual std::shared_ptr<MarketsPlayTradesCoordinator>
+    execute(const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayTradesItem& item) const;
+};
+
+class CORE_EXPORT AnnouncementsCenterOpenTradeProposalUseCase
+    : public std::enable_shared_from_this<AnnouncementsCenterOpenTradeProposalUseCase> {
+public:
+    using Opened = std::pair<std::shared_ptr<MarketsPlayTradesCoordinator>, MarketsPlayTradesProposal>;
+    AnnouncementsCenterOpenTradeProposalUseCase(std::shared_ptr<AnnouncementsCenterGetTradesProposalUseCase> getProposalUseCase,
+                                                std::shared_ptr<AnnouncementsCenterGetTradesCoordinatorUseCase> getCoordinatorUseCase,
+                                                std::shared_ptr<const AnnouncementsCenterTradesRepository> repository);
+    // Both requests together; either failing gives "Impossbile mostrare proposta di scambio" 0.
+    rx::Observable<fnd::Result<Opened>> execute(const Announcement& announcement,
+                                                std::shared_ptr<ui::NavigationController> navigationController) const;
+
+    std::shared_ptr<AnnouncementsCenterGetTradesProposalUseCase> getProposalUseCase;
+    std::shared_ptr<AnnouncementsCenterGetTradesCoordinatorUseCase> getCoordinatorUseCase;
+    std::shared_ptr<const AnnouncementsCenterTradesRepository> repository;
+};
+
 // The bundle the inbox's view model routes taps to. An opener left empty
 // opens nothing.
 struct AnnouncementsCenterTapOnMessageUseCase {
     std::shared_ptr<AnnouncementsCenterOpenSealedBidUseCase> sealedBidUseCase;
+    std::shared_ptr<AnnouncementsCenterOpenTradeProposalUseCase> tradesUseCase;
     std::shared_ptr<AnnouncementsCenterOpenAuctionUseCase> auctionUseCase;
     std::shared_ptr<AnnouncementsCenterOpenHiddenReleasesUseCase> hiddenReleasesUseCase;
 

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterTapOnMessageUseCase.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesModule.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -106,6 +107,22 @@ void AnnouncementsCenterViewModel::didSelect(const Announcement& announcement) {
             weakState, state_->indicator, opener->execute(announcement, navigation),
             [](const std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>& coordinator) {
                 if (coordinator) coordinator->trigger(MarketsPlayHiddenReleasesRoute::main());
+            }));
+        return;
+    }
+    case AnnouncementType::tradeProposal:
+    case AnnouncementType::tradeAccepted:
+    case AnnouncementType::tradeDeleted:
+    case AnnouncementType::tradeRejected: {
+        auto opener = useCase_->tradesUseCase;
+        auto screen = referenceController.lock();
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        if (!opener || !navigation) return;
+        state_->disposeBag.insert(announcementsCenterOpen(
+            weakState, state_->indicator, opener->execute(announcement, navigation),
+            [](const AnnouncementsCenterOpenTradeProposalUseCase::Opened& opened) {
+                // The proposal alone, without the market's tabs.
+                if (opened.first) opened.first->trigger(MarketsPlayTradesRoute::proposalDetail(opened.second));
             }));
         return;
     }

@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
@@ -142,6 +143,24 @@ MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTrade
                                                                      relay.asObservable(), std::move(router));
 }
 
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
+MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsTeam& team, Router router) const {
+    auto useCases = std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
+        std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
+    return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, leagueRepository, std::move(useCases),
+                                                                     relay.asObservable(), std::move(router));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalDetailController>
+MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsTeam& team, Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalDetailController>(makeProposalDetailViewModel(team, std::move(router)));
+}
+
+std::shared_ptr<MarketsPlayTradesProposalDetailController>
+MarketsPlayTradesDIContainer::makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const {
+    return std::make_shared<MarketsPlayTradesProposalDetailController>(makeProposalDetailViewModel(proposal, std::move(router)));
+}
+
 std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>
 MarketsPlayTradesDIContainer::makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const {
     std::optional<SectionSponsorItem> sponsor;
@@ -238,12 +257,16 @@ ui::Transition MarketsPlayTradesCoordinator::prepareTransition(MarketsPlayTrades
             league && league->leagueType() == LeagueType::velandra, route.underOptions);
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
     }
+    case K::createProposal:
+        if (!route.team) break;
+        return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.team, strongRouter()));
+    case K::proposalDetail:
+        if (!route.proposal) break;
+        return adaptiveNavigationTransition(diContainer->makeProposalDetailController(*route.proposal, strongRouter()));
     case K::playersSelection:
         if (!route.team || !route.selectedPlayers) break;
         return adaptiveNavigationTransition(
             diContainer->makePlayersSelectionController(*route.team, *route.selectedPlayers, route.tradablePlayers));
-    case K::createProposal:
-    case K::proposalDetail: break;
     case K::teamDetail:
         if (!route.firstPage || !route.team) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayTradesTeamMovementsController>(

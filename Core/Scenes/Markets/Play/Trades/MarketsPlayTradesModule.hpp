@@ -21,6 +21,7 @@ class MarketsPlayTradesHubViewModel;
 class MarketsPlayTradesMovementsListController;
 class MarketsPlayTradesMovementsListViewModel;
 class MarketsPlayTradesPlayersSelectionController;
+class MarketsPlayTradesProposalDetailController;
 class MarketsPlayTradesProposalDetailViewModel;
 class MarketsPlayTradesProposalPopupViewModel;
 class MarketsPlayTradesProposalsListController;
@@ -63,6 +64,14 @@ public:
     // An existing proposal's detail over new detail use cases and a new teams refresh.
     std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal,
                                                                                          Router router) const;
+    // A new proposal to the counterpart `team`, over new detail use cases.
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsTeam& team,
+                                                                                         Router router) const;
+    // The detail screen, composing or showing.
+    std::shared_ptr<MarketsPlayTradesProposalDetailController> makeProposalDetailController(const MarketsTeam& team,
+                                                                                           Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalDetailController>
+    makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const;
     // The sent popup: offered side, requested side, the "extra" trades sponsor (none when not configured).
     std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
     // The propose tab over the relay itself.

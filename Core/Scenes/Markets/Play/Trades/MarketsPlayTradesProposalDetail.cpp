@@ -4,10 +4,15 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCredits.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
+#include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -20,7 +25,142 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     std::optional<MarketsPlayTradesItem> item;
     rx::Disposable running;
     rx::Disposable refresh;
+    // Compose mode.
+    std::optional<std::int64_t> senderCredits;
+    std::optional<std::int64_t> receiverCredits;
+    rx::Disposable roster;
+    // Shown first to the screen: the failures of a compose without a team of the user.
+    std::vector<Toast> bindingToasts;
 };
+
+namespace {
+
+std::optional<std::int64_t> marketsTradesFilledCredits(const MarketPlayTradesProposalDetailCreditsViewState& state) {
+    if (state.kind == MarketPlayTradesProposalDetailCreditsViewState::Kind::filled) return state.amount;
+    return std::nullopt;
+}
+
+} // namespace
+
+MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewModel(
+    MarketsTeam counterpart, std::shared_ptr<MarketsLeagueRepository> league,
+    std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases, rx::Observable<MarketsPlayTradesItem> item,
+    Router strong)
+    : proposal(), isComposing(true), leagueRepository(std::move(league)), router(std::move(strong)),
+      useCases(std::move(detailUseCases)), state_(std::make_shared<State>()) {
+    analyticsIdentifier = std::string("mkt_tra_open_trade");
+    arrowDownImageName = "markets_play_trades_proposal_down_arrows";
+    arrowUpImageName = "markets_play_trades_proposal_up_arrows";
+    isButtonsContainerHidden = false;
+    isSendProposalHidden = false;
+    isStateViewHidden = true;
+    stateViewColors = {ui::Color::clear()};
+
+    const auto ownTeam = leagueRepository ? leagueRepository->userTeam() : std::nullopt;
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    senderViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(
+        ownTeam, isVelandra, underAge, true, senderSelectedPlayers, selectPlayersTapped, isReceiverCreditsFilled.asObservable());
+    receiverViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(
+        std::optional<MarketsTeam>(counterpart), isVelandra, underAge, false, receiverSelectedPlayers, selectPlayersTapped,
+        isSenderCreditsFilled.asObservable());
+
+    std::weak_ptr<State> weakState = state_;
+    disposeBag_.insert(item.subscribe([weakState](const MarketsPlayTradesItem& value) {
+        if (auto state = weakState.lock()) state->item = value;
+    }));
+    // An amount on one side disables the other side's control.
+    const auto bindCredits = [&](const std::shared_ptr<MarketsPlayTradesProposalDetailParticipantViewModel>& side,
+                                 rx::BehaviorRelay<bool> flag, std::optional<std::int64_t> State::*amount) {
+        if (!side || !side->creditsViewModel) return;
+        disposeBag_.insert(side->creditsViewModel->state().subscribe(
+            [weakState, flag, amount](const MarketPlayTradesProposalDetailCreditsViewState& value) {
+                if (auto state = weakState.lock()) (*state).*amount = marketsTradesFilledCredits(value);
+                flag.accept(value.kind == MarketPlayTradesProposalDetailCreditsViewState::Kind::filled);
+            }));
+    };
+    bindCredits(senderViewModel, isSenderCreditsFilled, &State::senderCredits);
+    bindCredits(receiverViewModel, isReceiverCreditsFilled, &State::receiverCredits);
+
+    if (!ownTeam) {
+        // Nothing can be sent nor chosen: the screen shows why, once, and taps start nothing.
+        state_->bindingToasts = {Toast({ToastView::ToastType::marketsError,
+                                        marketsErrorMessage(fnd::Error("Sender team doesn't exist", 0))}),
+                                 Toast({ToastView::ToastType::marketsError,
+                                        marketsErrorMessage(fnd::Error("Errore Generico", 1001))})};
+        return;
+    }
+    const auto sender = *ownTeam;
+    auto cases = useCases;
+    auto offered = senderSelectedPlayers;
+    auto requested = receiverSelectedPlayers;
+    auto* self = this;
+    disposeBag_.insert(sendProposalTapped.asObservable().subscribe([weakState, cases, sender, counterpart, offered, requested,
+                                                                    self](const rx::Void&) {
+        auto state = weakState.lock();
+        if (!state || !cases || !state->item || state->answering.value()) return;
+        if (offered.value().empty() && requested.value().empty()) return;
+        MarketsPlayTradesProposal composed;
+        composed.senderTeam = sender;
+        composed.receiverTeam = counterpart;
+        composed.playersOffered = offered.value();
+        composed.creditsOffered = state->senderCredits;
+        composed.playersRequested = requested.value();
+        composed.creditsRequested = state->receiverCredits;
+        composed.date = fnd::Date::now();
+        const auto body = MarketsPlayTradesProposalDetailUseCases::request(
+            sender.id, composed.playersOffered, composed.creditsOffered, counterpart.id, composed.playersRequested,
+            composed.creditsRequested);
+        state->answering.accept(true);
+        state->overlay.onNext(true);
+        auto strongRouter = self->router;
+        state->running =
+            cases->createProposal(*state->item, body)
+                .take(1)
+                .subscribe([weakState, composed, strongRouter](
+                               const fnd::Result<std::optional<MarketsPlayTradesProposal>>& result) {
+                    auto state = weakState.lock();
+                    if (!state) return;
+                    state->overlay.onNext(false);
+                    state->answering.accept(false);
+                    if (result.isFailure()) {
+                        state->toast.onNext(
+                            Toast({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
+                        return;
+                    }
+                    // Sent either way: teams not stored here still show what was composed.
+                    // The closing screen may hold the module's last reference: keep it for the transition.
+                    auto keep = strongRouter;
+                    keep.trigger(MarketsPlayTradesRoute::proposalPopup(result.value().value_or(composed)));
+                });
+    }));
+    disposeBag_.insert(selectPlayersTapped.asObservable().subscribe([weakState, cases, sender, counterpart, offered, requested,
+                                                                     self](bool isSenderSide) {
+        auto state = weakState.lock();
+        if (!state || !cases || !state->item) return;
+        const auto side = isSenderSide ? sender : counterpart;
+        auto relay = isSenderSide ? offered : requested;
+        state->overlay.onNext(true);
+        auto strongRouter = self->router;
+        // A newer tap replaces the roster request still running.
+        state->roster.dispose();
+        state->roster = cases->teamRoster(*state->item, side.id)
+                            .take(1)
+                            .subscribe([weakState, side, relay, strongRouter](
+                                           const fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>& result) {
+                                auto state = weakState.lock();
+                                if (!state) return;
+                                state->overlay.onNext(false);
+                                if (result.isFailure()) {
+                                    state->toast.onNext(Toast(
+                                        {ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
+                                    return;
+                                }
+                                auto keep = strongRouter;
+                                keep.trigger(MarketsPlayTradesRoute::playersSelection(side, relay, result.value()));
+                            });
+    }));
+}
 
 MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewModel(
     MarketsPlayTradesProposal shown, std::shared_ptr<MarketsLeagueRepository> league,
@@ -62,6 +202,12 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         arrowDownImageName = "markets_play_trades_proposal_accepted_down_arrows";
         break;
     }
+
+    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
+    const auto underAge = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
+    receiverViewModel =
+        std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(proposal, isVelandra, underAge, false);
+    senderViewModel = std::make_shared<MarketsPlayTradesProposalDetailParticipantViewModel>(proposal, isVelandra, underAge, true);
 
     std::weak_ptr<State> weakState = state_;
     disposeBag_.insert(item.subscribe([weakState](const MarketsPlayTradesItem& value) {
@@ -122,6 +268,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
 MarketsPlayTradesProposalDetailViewModel::~MarketsPlayTradesProposalDetailViewModel() {
     state_->running.dispose();
     state_->refresh.dispose();
+    state_->roster.dispose();
 }
 
 void MarketsPlayTradesProposalDetailViewModel::closeProposal() { router.trigger(MarketsPlayTradesRoute::closeProposal()); }
@@ -133,7 +280,21 @@ rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::isAnswering() con
     return state_->answering.asObservable();
 }
 rx::Observable<MarketsPlayTradesProposalDetailViewModel::Toast> MarketsPlayTradesProposalDetailViewModel::toastMessage() const {
+    const auto& first = state_->bindingToasts;
+    if (first.size() == 2) return state_->toast.asObservable().startWith(first[0], first[1]);
     return state_->toast.asObservable();
+}
+
+rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::isSendProposalButtonEnabled() const {
+    if (!isComposing) return rx::Observable<bool>::just(true);
+    // Credits alone never enable it.
+    return rx::combineLatest(
+               [](const std::vector<MarketsPlayer>& offered, const std::vector<MarketsPlayer>& requested, bool answering) {
+                   return (!offered.empty() || !requested.empty()) && !answering;
+               },
+               senderSelectedPlayers.asObservable(), receiverSelectedPlayers.asObservable(), state_->answering.asObservable())
+        .distinctUntilChanged()
+        .observeOn(rx::MainScheduler::instance());
 }
 
 } // namespace drovo

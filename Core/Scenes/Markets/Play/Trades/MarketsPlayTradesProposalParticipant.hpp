@@ -15,8 +15,19 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
 
 namespace drovo {
+
+class LabelLarge;
+class LabelSmall;
+class MarketPlayTradesProposalDetailCreditsView;
+class MarketPlayTradesProposalDetailPlayersSelectionView;
+class TitleMedium;
 
 struct MarketsPlayTradesProposal;
 class MarketPlayTradesProposalDetailCreditsViewModel;
@@ -41,6 +52,25 @@ public:
     std::shared_ptr<MarketPlayTradesProposalDetailPlayersSelectionViewModel> playersViewModel;
     bool isCreditsViewHidden = true;
     std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel> creditsViewModel;
+};
+
+// Shows one participant model: logo, name, players with caption and counter, credits.
+class CORE_EXPORT MarketsPlayTradesProposalDetailParticipantView : public ui::View {
+public:
+    // `name` prefixes the identifiers of its views ("senderView", "receiverView").
+    explicit MarketsPlayTradesProposalDetailParticipantView(const std::string& name, ui::Rect frame = {});
+    ~MarketsPlayTradesProposalDetailParticipantView() override;
+    void configure(const MarketsPlayTradesProposalDetailParticipantViewModel& model);
+
+    std::weak_ptr<pictoran::DownloadableImageView> teamLogoImage;
+    std::weak_ptr<LabelLarge> teamNameLabel;
+    std::weak_ptr<ui::View> playersViewContainer;
+    std::weak_ptr<TitleMedium> playersViewDescriptionLabel;
+    std::weak_ptr<ui::View> playersCounterContainer;
+    std::weak_ptr<LabelSmall> playersCounterLabel;
+    std::weak_ptr<MarketPlayTradesProposalDetailPlayersSelectionView> playersView;
+    std::weak_ptr<ui::View> creditsViewContainer;
+    std::weak_ptr<MarketPlayTradesProposalDetailCreditsView> creditsView;
 };
 
 } // namespace drovo

@@ -1,7 +1,21 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersSection.hpp"
 
+#include <algorithm>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Label.hpp"
 
 namespace drovo {
 
@@ -62,6 +76,192 @@ MarketPlayTradesProposalDetailPlayersSelectionViewModel::dataSource() const {
         })
         .catchAndReturn(std::vector<Section>{})
         .observeOn(rx::MainScheduler::instance());
+}
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> playersSectionOutlet(ui::View& parent, const std::string& owner, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = owner + "." + outlet;
+    parent.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketPlayTradesProposalDetailPlayersSelectionCell::MarketPlayTradesProposalDetailPlayersSelectionCell() {
+    setFrame({0, 0, 96, 132});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    const std::string p = typeName;
+    playerImageView = playersSectionOutlet<pictoran::DownloadableImageView>(content, p, "playerImageView", {18, 8, 60, 60});
+    auto first = playersSectionOutlet<ui::View>(content, p, "firstRoleContainer", {4, 72, 28, 16});
+    firstRoleContainer = first;
+    firstRoleLabel = playersSectionOutlet<ui::Label>(*first, p, "firstRoleLabel", {0, 0, 28, 16});
+    auto second = playersSectionOutlet<ui::View>(content, p, "secondRoleContainer", {34, 72, 28, 16});
+    secondRoleContainer = second;
+    secondRoleLabel = playersSectionOutlet<ui::Label>(*second, p, "secondRoleLabel", {0, 0, 28, 16});
+    auto third = playersSectionOutlet<ui::View>(content, p, "thirdRoleContainer", {64, 72, 28, 16});
+    thirdRoleContainer = third;
+    thirdRoleLabel = playersSectionOutlet<ui::Label>(*third, p, "thirdRoleLabel", {0, 0, 28, 16});
+    playerNameLabel = playersSectionOutlet<LabelMedium>(content, p, "playerNameLabel", {0, 92, 96, 18});
+    teamAbbreviationLabel = playersSectionOutlet<LabelSmall>(content, p, "teamAbbreviationLabel", {0, 112, 96, 16});
+    auto remove = playersSectionOutlet<ui::View>(content, p, "removeButtonContainer", {72, 0, 24, 24});
+    removeButtonContainer = remove;
+    removeButton = playersSectionOutlet<ui::Button>(*remove, p, "removeButton", {0, 0, 24, 24});
+    underView = playersSectionOutlet<MarketsPlayUnderView>(content, p, "underView", {0, 0, 28, 16});
+}
+
+MarketPlayTradesProposalDetailPlayersSelectionCell::~MarketPlayTradesProposalDetailPlayersSelectionCell() = default;
+
+void MarketPlayTradesProposalDetailPlayersSelectionCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    if (auto image = playerImageView.lock()) image->prepareForReuse();
+    disposeBag_ = rx::DisposeBag();
+}
+
+void MarketPlayTradesProposalDetailPlayersSelectionCell::configure(
+    const MarketPlayTradesProposalDetailPlayersSelectionCellViewModel& model) {
+    const auto& player = model.playerViewModel;
+    if (auto image = playerImageView.lock()) image->fetchImage(player.imageURL, pictoran::ImageDownloader::shared());
+    if (auto label = playerNameLabel.lock()) label->setText(model.playerName);
+    if (auto label = teamAbbreviationLabel.lock()) label->setText(model.teamAbbreviation);
+    const auto role = [](const std::weak_ptr<ui::View>& container, const std::weak_ptr<ui::Label>& label, bool hidden,
+                         const ui::Color& color, const std::string& text) {
+        if (auto c = container.lock()) {
+            c->setHidden(hidden);
+            c->setBackgroundColor(color);
+        }
+        if (auto l = label.lock()) l->setText(text);
+    };
+    role(firstRoleContainer, firstRoleLabel, false, player.firstRoleContainerColor, player.firstRoleText);
+    role(secondRoleContainer, secondRoleLabel, player.isSecondRoleContainerHidden, player.secondRoleContainerColor,
+         player.secondRoleText);
+    role(thirdRoleContainer, thirdRoleLabel, player.isThirdRoleContainerHidden, player.thirdRoleContainerColor,
+         player.thirdRoleText);
+    if (auto remove = removeButtonContainer.lock()) remove->setHidden(model.isRemoveButtonHidden);
+    if (auto button = removeButton.lock()) {
+        button->removeAllActions();
+        if (model.removeRelay) {
+            auto relay = *model.removeRelay;
+            const auto tapped = model.player;
+            button->addAction(ui::ControlEvent::touchUpInside, [relay, tapped](ui::Control&) { relay.accept(tapped); });
+        }
+    }
+    if (auto under = underView.lock()) {
+        under->setHidden(!model.underViewModel);
+        if (model.underViewModel) under->configure(*model.underViewModel);
+    }
+}
+
+MarketPlayTradesProposalDetailPlayersSelectionAddCell::MarketPlayTradesProposalDetailPlayersSelectionAddCell() {
+    setFrame({0, 0, 96, 132});
+    auto& content = *contentView();
+    content.setFrame(bounds());
+    auto box = playersSectionOutlet<ui::View>(content, typeName, "container", {8, 8, 80, 80});
+    box->layer().borderWidth = 2;
+    box->layer().borderColor = assetColor("primary");
+    container = box;
+}
+
+MarketPlayTradesProposalDetailPlayersSelectionAddCell::~MarketPlayTradesProposalDetailPlayersSelectionAddCell() = default;
+
+using MarketsTradesPlayersDataSource =
+    ui::CollectionViewSectionedReloadDataSource<MarketPlayTradesProposalDetailPlayersSelectionSection>;
+
+struct MarketPlayTradesProposalDetailPlayersSelectionView::State {
+    std::shared_ptr<MarketsTradesPlayersDataSource> dataSource;
+    std::size_t contentSizeToken = 0;
+    double lastWidth = -1;
+    double lastInset = -1;
+};
+
+MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame)
+    : ui::View(frame), state_(std::make_shared<State>()) {
+    const std::string p = "MarketPlayTradesProposalDetailPlayersSelectionView";
+    auto select = playersSectionOutlet<ui::View>(*this, p, "selectButtonContainer", {16, 0, 160, 44});
+    selectButtonContainer = select;
+    selectButtonLabel = playersSectionOutlet<LabelLarge>(*select, p, "selectButtonLabel", {0, 12, 160, 20});
+    selectButton = playersSectionOutlet<ui::Button>(*select, p, "selectButton", {0, 0, 160, 44});
+    if (auto label = selectButtonLabel.lock()) label->setText("Seleziona");
+    auto holder = playersSectionOutlet<ui::View>(*this, p, "collectionViewContainer", {0, 0, 358, 132});
+    collectionViewContainer = holder;
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->scrollDirection = ui::ScrollDirection::horizontal;
+    layout->itemSize = {96, 132};
+    auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 358, 132}, layout);
+    collection->accessibilityIdentifier = p + ".collectionView";
+    collection->registerClass<MarketPlayTradesProposalDetailPlayersSelectionCell>(
+        MarketPlayTradesProposalDetailPlayersSelectionCell::typeName);
+    collection->registerClass<MarketPlayTradesProposalDetailPlayersSelectionAddCell>(
+        MarketPlayTradesProposalDetailPlayersSelectionAddCell::typeName);
+    collection->contentInset = {0, 16, 0, 16};
+    holder->addSubview(collection);
+    collectionView = collection;
+    state_->dataSource = std::make_shared<MarketsTradesPlayersDataSource>(
+        [](MarketsTradesPlayersDataSource&, ui::CollectionView& view, ui::IndexPath path,
+           const MarketPlayTradesProposalDetailPlayersSelectionCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {
+            using Kind = MarketPlayTradesProposalDetailPlayersSelectionCellType::Kind;
+            if (item.kind == Kind::add)
+                return view.dequeue<MarketPlayTradesProposalDetailPlayersSelectionAddCell>(
+                    MarketPlayTradesProposalDetailPlayersSelectionAddCell::typeName, path);
+            auto cell = view.dequeue<MarketPlayTradesProposalDetailPlayersSelectionCell>(
+                MarketPlayTradesProposalDetailPlayersSelectionCell::typeName, path);
+            if (cell && item.player) cell->configure(*item.player);
+            return cell;
+        });
+    // Narrow content gets wider equal side insets.
+    std::weak_ptr<State> weakState = state_;
+    std::weak_ptr<ui::CollectionView> weakCollection = collection;
+    state_->contentSizeToken = collection->observeContentSize([weakState, weakCollection](ui::Size size) {
+        auto state = weakState.lock();
+        auto view = weakCollection.lock();
+        if (!state || !view || size.width <= 0 || size.width == state->lastWidth) return;
+        state->lastWidth = size.width;
+        const double inset = sideInset(view->frame().width(), size.width);
+        if (inset == state->lastInset) return;
+        state->lastInset = inset;
+        view->contentInset.left = inset;
+        view->contentInset.right = inset;
+    });
+}
+
+MarketPlayTradesProposalDetailPlayersSelectionView::~MarketPlayTradesProposalDetailPlayersSelectionView() {
+    if (auto collection = collectionView.lock()) collection->removeContentSizeObserver(state_->contentSizeToken);
+}
+
+double MarketPlayTradesProposalDetailPlayersSelectionView::sideInset(double collectionWidth, double contentWidth) {
+    return std::max(16.0, (collectionWidth - contentWidth + 16) * 0.5);
+}
+
+void MarketPlayTradesProposalDetailPlayersSelectionView::configure(
+    const std::shared_ptr<MarketPlayTradesProposalDetailPlayersSelectionViewModel>& model) {
+    disposeBag_ = rx::DisposeBag();
+    auto collection = collectionView.lock();
+    if (!model || !collection) return;
+    disposeBag_.insert(ui::bindSections(model->dataSource(), collection, state_->dataSource));
+    std::weak_ptr<ui::View> holder = collectionViewContainer;
+    disposeBag_.insert(model->isCollectionViewHidden().subscribe([holder](bool hidden) {
+        if (auto v = holder.lock()) v->setHidden(hidden);
+    }));
+    std::weak_ptr<ui::View> select = selectButtonContainer;
+    disposeBag_.insert(model->isSelectButtonHidden().subscribe([select](bool hidden) {
+        if (auto v = select.lock()) v->setHidden(hidden);
+    }));
+    const auto tapped = model->selectPlayersTapped;
+    const bool isSender = model->isSender;
+    std::weak_ptr<MarketsTradesPlayersDataSource> source = state_->dataSource;
+    // The add cell asks for the selection; a player cell does nothing.
+    disposeBag_.insert(collection->itemSelected().subscribe([tapped, isSender, source](const ui::IndexPath& path) {
+        auto data = source.lock();
+        const auto item = data ? data->model(path) : std::nullopt;
+        if (item && item->kind == MarketPlayTradesProposalDetailPlayersSelectionCellType::Kind::add) tapped.accept(isSender);
+    }));
+    if (auto button = selectButton.lock()) {
+        button->removeAllActions();
+        button->addAction(ui::ControlEvent::touchUpInside, [tapped, isSender](ui::Control&) { tapped.accept(isSender); });
+    }
 }
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 // at once, and "Seleziona" shows while there are none. Read-only for a stored
 // proposal: the players only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,24 @@
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/View.hpp"
+
+namespace pictoran {
+class DownloadableImageView;
+}
+namespace ui {
+class Button;
+class CollectionView;
+class Label;
+} // namespace ui
 
 namespace drovo {
+
+class LabelLarge;
+class LabelMedium;
+class LabelSmall;
+class MarketsPlayUnderView;
 
 struct CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionCellViewModel {
     MarketsPlayer player;
@@ -36,6 +53,7 @@ struct MarketPlayTradesProposalDetailPlayersSelectionCellType {
 };
 
 struct MarketPlayTradesProposalDetailPlayersSelectionSection {
+    using ItemType = MarketPlayTradesProposalDetailPlayersSelectionCellType;
     std::string title;
     std::vector<MarketPlayTradesProposalDetailPlayersSelectionCellType> items;
 };
@@ -61,6 +79,67 @@ private:
     const bool isVelandra_;
     const std::optional<std::int64_t> underAge_;
     const bool isEditable_;
+    rx::DisposeBag disposeBag_;
+};
+
+// One player of the section: photo, role badges, name, club, the remove
+// button while composing and the under-age badge.
+class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionCell : public ui::CollectionViewCell {
+public:
+    static constexpr const char* typeName = "MarketPlayTradesProposalDetailPlayersSelectionCell";
+    MarketPlayTradesProposalDetailPlayersSelectionCell();
+    ~MarketPlayTradesProposalDetailPlayersSelectionCell() override;
+    std::string className() const override { return typeName; }
+    void configure(const MarketPlayTradesProposalDetailPlayersSelectionCellViewModel& model);
+    // The previous player's image and remove binding go.
+    void prepareForReuse() override;
+
+    std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
+    std::weak_ptr<ui::View> firstRoleContainer;
+    std::weak_ptr<ui::Label> firstRoleLabel;
+    std::weak_ptr<ui::View> secondRoleContainer;
+    std::weak_ptr<ui::Label> secondRoleLabel;
+    std::weak_ptr<ui::View> thirdRoleContainer;
+    std::weak_ptr<ui::Label> thirdRoleLabel;
+    std::weak_ptr<LabelMedium> playerNameLabel;
+    std::weak_ptr<LabelSmall> teamAbbreviationLabel;
+    std::weak_ptr<ui::View> removeButtonContainer;
+    std::weak_ptr<ui::Button> removeButton;
+    std::weak_ptr<MarketsPlayUnderView> underView;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+// Leads the players while composing: it opens the players selection.
+class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionAddCell : public ui::CollectionViewCell {
+public:
+    static constexpr const char* typeName = "MarketPlayTradesProposalDetailPlayersSelectionAddCell";
+    MarketPlayTradesProposalDetailPlayersSelectionAddCell();
+    ~MarketPlayTradesProposalDetailPlayersSelectionAddCell() override;
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::View> container;
+};
+
+// "Seleziona" while the side has no players, else the horizontal collection.
+class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionView : public ui::View {
+public:
+    explicit MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame = {});
+    ~MarketPlayTradesProposalDetailPlayersSelectionView() override;
+    void configure(const std::shared_ptr<MarketPlayTradesProposalDetailPlayersSelectionViewModel>& model);
+    // The collection's side inset: narrow content is centred, wide content keeps 16 points.
+    static double sideInset(double collectionWidth, double contentWidth);
+
+    std::weak_ptr<ui::View> selectButtonContainer;
+    std::weak_ptr<ui::Button> selectButton;
+    std::weak_ptr<LabelLarge> selectButtonLabel;
+    std::weak_ptr<ui::View> collectionViewContainer;
+    std::weak_ptr<ui::CollectionView> collectionView;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
     rx::DisposeBag disposeBag_;
 };
 

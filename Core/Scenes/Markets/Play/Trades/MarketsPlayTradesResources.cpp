@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -18,6 +19,7 @@ ui::RGBA marketsTradesRGBA(unsigned rgb) {
 
 void registerMarketsPlayTradesResources() {
     MarketsPlayTradesMovementsListController::registerLayout();
+    MarketsPlayTradesProposalDetailController::registerLayout();
     // name, light, dark
     const std::pair<const char*, std::pair<unsigned, unsigned>> colors[] = {
         {"rejected1", {0xD93A2B, 0xFF7466}}, {"rejected2", {0xF2776B, 0xFF9D93}},
@@ -29,7 +31,11 @@ void registerMarketsPlayTradesResources() {
     for (const char* name : {"markets_play_trades_date_icon", "markets_play_credits_icon", "markets_play_hub_tabbar_icon",
                              "markets_play_propose_tabbar_icon", "markets_play_proposals_tabbar_icon",
                              "markets_play_movements_tabbar_icon", "markets_placeholder_cart", "markets_placeholder_error",
-                             "markets_nav_bar_image"})
+                             "markets_nav_bar_image", "markets_play_trades_proposal_up_arrows",
+                             "markets_play_trades_proposal_down_arrows", "markets_play_trades_proposal_rejected_up_arrows",
+                             "markets_play_trades_proposal_rejected_down_arrows",
+                             "markets_play_trades_proposal_accepted_up_arrows",
+                             "markets_play_trades_proposal_accepted_down_arrows"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
 }
 

@@ -1,0 +1,212 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ScrollView.hpp"
+
+namespace drovo {
+
+namespace {
+
+template <class V>
+std::shared_ptr<V> proposalDetailOutlet(ui::View& holder, const std::string& outlet, ui::Rect frame) {
+    auto view = std::make_shared<V>(frame);
+    view->accessibilityIdentifier = std::string(MarketsPlayTradesProposalDetailController::typeName) + "." + outlet;
+    holder.addSubview(view);
+    return view;
+}
+
+} // namespace
+
+MarketsPlayTradeProposalDetailGradientButton::MarketsPlayTradeProposalDetailGradientButton(ui::Rect frame, std::string first,
+                                                                                           std::string second)
+    : ui::Button(frame), firstColor_(std::move(first)), secondColor_(std::move(second)) {}
+
+void MarketsPlayTradeProposalDetailGradientButton::layoutSubviews() {
+    ui::Button::layoutSubviews();
+    if (!gradientLayer) {
+        gradientLayer = std::make_shared<ui::GradientLayer>();
+        gradientLayer->colors = {assetColor(firstColor_), assetColor(secondColor_)};
+        gradientLayer->startPoint = {0.25, 0.5};
+        gradientLayer->endPoint = {0.75, 0.5};
+        gradientLayer->cornerRadius = 25;
+        // Below the title.
+        layer().insertSublayer(gradientLayer, 0);
+    }
+    gradientLayer->frame = bounds();
+}
+
+MarketsPlayTradeProposalDetailAcceptButton::MarketsPlayTradeProposalDetailAcceptButton(ui::Rect frame)
+    : MarketsPlayTradeProposalDetailGradientButton(frame, "accepted1", "accepted2") {}
+
+void MarketsPlayTradeProposalDetailAcceptButton::layoutSubviews() {
+    setTitle("Accetta");
+    MarketsPlayTradeProposalDetailGradientButton::layoutSubviews();
+}
+
+MarketsPlayTradeProposalDetailRejectButton::MarketsPlayTradeProposalDetailRejectButton(ui::Rect frame)
+    : MarketsPlayTradeProposalDetailGradientButton(frame, "rejected1", "rejected2") {}
+
+MarketsPlayTradesProposalDetailController::MarketsPlayTradesProposalDetailController(
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> model)
+    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {}
+
+MarketsPlayTradesProposalDetailController::~MarketsPlayTradesProposalDetailController() = default;
+
+std::optional<std::string> MarketsPlayTradesProposalDetailController::screenName() const {
+    return viewModel->analyticsIdentifier;
+}
+
+void MarketsPlayTradesProposalDetailController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    marketsPlayBidScreenPrepareScroll(scrollView);
+    if (auto b = sendProposalButton.lock()) b->setTitle(localizedString("markets_play.trades.send_offer.button_title"));
+    if (auto b = acceptProposalButton.lock()) b->setTitle(localizedString("markets_play.trades.accept_offer.button_title"));
+    if (auto b = rejectProposalButton.lock()) b->setTitle(viewModel->rejectButtonTitle);
+    auto& item = navigationItem();
+    item.title = localizedString("markets_play.trades.proposal");
+    const auto appearance = makeStandardNavigationBarAppearance();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+    observeKeyboardNotifications();
+}
+
+void MarketsPlayTradesProposalDetailController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, animated);
+}
+
+void MarketsPlayTradesProposalDetailController::keyboardWillShow(ui::Rect frame, double duration) {
+    marketsPlayBidScreenFollowKeyboard(scrollView, frame.height(), duration);
+}
+
+void MarketsPlayTradesProposalDetailController::keyboardWillHide(double duration) {
+    marketsPlayBidScreenFollowKeyboard(scrollView, 0, duration);
+}
+
+void MarketsPlayTradesProposalDetailController::bindOutputs() {
+    const auto& model = *viewModel;
+    if (auto v = stateViewContainer.lock()) v->setHidden(model.isStateViewHidden);
+    if (auto v = stateView.lock()) v->setColors(model.stateViewColors);
+    if (auto v = stateLabel.lock()) v->setText(model.stateViewText);
+    if (auto v = senderView.lock(); v && model.senderViewModel) v->configure(*model.senderViewModel);
+    if (auto v = arrowUpImage.lock()) v->image = ui::Image::named(model.arrowUpImageName);
+    if (auto v = arrowDownImage.lock()) v->image = ui::Image::named(model.arrowDownImageName);
+    if (auto v = receiverView.lock(); v && model.receiverViewModel) v->configure(*model.receiverViewModel);
+    if (auto v = buttonsContainer.lock()) v->setHidden(model.isButtonsContainerHidden);
+    if (auto v = sendProposalButtonContainer.lock()) v->setHidden(model.isSendProposalHidden);
+    if (auto v = respondProposalButtonsContainer.lock()) v->setHidden(model.isRespondProposalHidden);
+    if (auto v = acceptProposalButton.lock()) v->setHidden(model.isAcceptButtonHidden);
+
+    std::weak_ptr<PrimaryLargeWithShadowButton> send = sendProposalButton;
+    disposeBag.insert(model.isSendProposalButtonEnabled().subscribe([send](bool enabled) {
+        if (auto b = send.lock()) b->setEnabled(enabled);
+    }));
+    // The answers' buttons wait while one runs.
+    std::weak_ptr<MarketsPlayTradeProposalDetailAcceptButton> accept = acceptProposalButton;
+    std::weak_ptr<MarketsPlayTradeProposalDetailRejectButton> reject = rejectProposalButton;
+    const bool composing = model.isComposing;
+    disposeBag.insert(model.isAnswering().subscribe([accept, reject, composing](bool answering) {
+        if (composing) return;
+        if (auto b = accept.lock()) b->setEnabled(!answering);
+        if (auto b = reject.lock()) b->setEnabled(!answering);
+    }));
+    disposeBag.insert(model.showActivityIndicator().distinctUntilChanged().subscribe([](bool show) {
+        if (show)
+            ActivityIndicatorView::shared()->show();
+        else
+            ActivityIndicatorView::shared()->hide();
+    }));
+    std::weak_ptr<MarketsPlayTradesProposalDetailViewModel> weakModel = viewModel;
+    disposeBag.insert(model.toastMessage().subscribe([weakModel](const MarketsPlayTradesProposalDetailViewModel::Toast& toast) {
+        if (!toast) return;
+        std::function<void()> done;
+        // Only a success closes the screen, once its toast has gone.
+        if (toast->first == ToastView::ToastType::marketsSuccess)
+            done = [weakModel] {
+                if (auto m = weakModel.lock()) m->closeProposal();
+            };
+        ToastView::show(toast->second, toast->first, nullptr, std::move(done));
+    }));
+}
+
+void MarketsPlayTradesProposalDetailController::bindInputs() {
+    std::weak_ptr<MarketsPlayTradesProposalDetailViewModel> weakModel = viewModel;
+    if (auto b = sendProposalButton.lock())
+        b->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
+            if (auto m = weakModel.lock()) m->sendProposalTapped.accept(rx::Void{});
+        });
+    if (auto b = acceptProposalButton.lock())
+        b->addAction(ui::ControlEvent::touchUpInside, [weakModel](ui::Control&) {
+            if (auto m = weakModel.lock()) m->acceptProposalTapped.accept(rx::Void{});
+        });
+    // Chosen once: the sender's button deletes, the receiver's rejects.
+    const bool deletes = !viewModel->isDeleteButtonHidden;
+    if (auto b = rejectProposalButton.lock())
+        b->addAction(ui::ControlEvent::touchUpInside, [weakModel, deletes](ui::Control&) {
+            auto m = weakModel.lock();
+            if (!m) return;
+            if (deletes)
+                m->deleteProposalTapped.accept(rx::Void{});
+            else
+                m->rejectProposalTapped.accept(rx::Void{});
+        });
+}
+
+void MarketsPlayTradesProposalDetailController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTradesProposalDetailController>(
+        typeName, [](MarketsPlayTradesProposalDetailController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto scroll = proposalDetailOutlet<ui::ScrollView>(*root, "scrollView", {0, 0, 390, 844});
+            owner.scrollView = scroll;
+            auto& content = *scroll;
+            auto banner = proposalDetailOutlet<ui::View>(content, "stateViewContainer", {16, 8, 358, 40});
+            owner.stateViewContainer = banner;
+            owner.stateView = proposalDetailOutlet<GradientView>(*banner, "stateView", {0, 0, 358, 40});
+            owner.stateLabel = proposalDetailOutlet<LabelLarge>(*banner, "stateLabel", {12, 10, 334, 20});
+            auto sender = std::make_shared<MarketsPlayTradesProposalDetailParticipantView>(
+                "MarketsPlayTradesProposalDetailController.senderView", ui::Rect{0, 56, 390, 300});
+            content.addSubview(sender);
+            owner.senderView = sender;
+            owner.arrowDownImage = proposalDetailOutlet<ui::ImageView>(content, "arrowDownImage", {160, 360, 32, 32});
+            owner.arrowUpImage = proposalDetailOutlet<ui::ImageView>(content, "arrowUpImage", {198, 360, 32, 32});
+            auto receiver = std::make_shared<MarketsPlayTradesProposalDetailParticipantView>(
+                "MarketsPlayTradesProposalDetailController.receiverView", ui::Rect{0, 396, 390, 300});
+            content.addSubview(receiver);
+            owner.receiverView = receiver;
+            auto buttons = proposalDetailOutlet<ui::View>(content, "buttonsContainer", {16, 704, 358, 60});
+            owner.buttonsContainer = buttons;
+            auto sendContainer = proposalDetailOutlet<ui::View>(*buttons, "sendProposalButtonContainer", {0, 0, 358, 60});
+            owner.sendProposalButtonContainer = sendContainer;
+            auto send = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{0, 4, 358, 52});
+            send->accessibilityIdentifier = std::string(typeName) + ".sendProposalButton";
+            sendContainer->addSubview(send);
+            owner.sendProposalButton = send;
+            auto respond = proposalDetailOutlet<ui::View>(*buttons, "respondProposalButtonsContainer", {0, 0, 358, 60});
+            owner.respondProposalButtonsContainer = respond;
+            owner.rejectProposalButton =
+                proposalDetailOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, "rejectProposalButton", {0, 5, 171, 50});
+            owner.acceptProposalButton =
+                proposalDetailOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, "acceptProposalButton", {187, 5, 171, 50});
+            return root;
+        });
+}
+
+} // namespace drovo

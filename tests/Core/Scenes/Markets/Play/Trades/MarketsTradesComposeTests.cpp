@@ -1,0 +1,229 @@
+// Composing a proposal as a person does, over a loopback server: the send
+// button follows the players only, credits on one side dim the other's, the
+// credits field's typing rules, the players buttons open the selection with
+// the side's relay, one send for a double tap then the sent popup (also when
+// the answer names teams not stored here), a failure keeps everything.
+#include <gtest/gtest.h>
+
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Platform/UI/CollectionView.hpp"
+
+namespace drovo::test {
+namespace {
+
+constexpr const char* createPath = "v1/trades/action/proposal/A/m1";
+
+class MarketsTradesCompose : public MarketsTradesDetailScreenTest {
+protected:
+    // The compose screen to team 40, its routes kept by the recorder.
+    void composeRecorded() {
+        openStack();
+        auto league = std::make_shared<DefaultMarketsLeagueRepository>();
+        auto model = std::make_shared<MarketsPlayTradesProposalDetailViewModel>(
+            team(40), league,
+            std::make_shared<MarketsPlayTradesProposalDetailUseCases>(
+                std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), league,
+                std::make_shared<RealmMarketsPlayRepository>()),
+            rx::Observable<MarketsPlayTradesItem>::just(runningItem()), router());
+        detail = std::make_shared<MarketsPlayTradesProposalDetailController>(model);
+        navigation->pushViewController(detail, false);
+        settle();
+    }
+    // Team 7 offers 11 and 12 and 5 credits.
+    void composeTheOffer() {
+        detail->viewModel->senderSelectedPlayers.accept({player(11), player(12)});
+        tapAddCredits(true);
+        typeCredits(true, "5");
+        finishCredits(true);
+    }
+    std::shared_ptr<MarketsPlayTradesProposalPopupController> popup() const {
+        return std::dynamic_pointer_cast<MarketsPlayTradesProposalPopupController>(navigation->presentedViewController());
+    }
+};
+
+TEST_F(MarketsTradesCompose, OnlyPlayersEnableSendAndCreditsOnOneSideDimTheOther) {
+    composeRecorded();
+    EXPECT_EQ(detail->screenName(), "mkt_tra_open_trade");
+    EXPECT_EQ(screen().text("MarketsPlayTradesProposalDetailController.senderView.teamNameLabel"), "Tu");
+    EXPECT_EQ(screen().text("MarketsPlayTradesProposalDetailController.receiverView.teamNameLabel"), "I Rossi");
+    EXPECT_FALSE(isShown(detail->stateViewContainer.lock()));
+    EXPECT_FALSE(isShown(detail->respondProposalButtonsContainer.lock()));
+    EXPECT_FALSE(isSendEnabled());
+
+    tapAddCredits(false);
+    typeCredits(false, "8");
+    finishCredits(false);
+    EXPECT_EQ(creditsText(false), "8");
+    EXPECT_FALSE(isSendEnabled()) << "credits alone do not make a proposal";
+    EXPECT_DOUBLE_EQ(addCreditsAlpha(true), 0.5);
+    EXPECT_FALSE(credits(true)->button.lock()->isEnabled());
+
+    removeCredits(false);
+    EXPECT_DOUBLE_EQ(addCreditsAlpha(true), 1);
+    EXPECT_TRUE(credits(true)->button.lock()->isEnabled());
+
+    detail->viewModel->receiverSelectedPlayers.accept({player(12)});
+    settle();
+    EXPECT_TRUE(isSendEnabled());
+    detail->viewModel->receiverSelectedPlayers.accept({});
+    settle();
+    EXPECT_FALSE(isSendEnabled());
+}
+
+TEST_F(MarketsTradesCompose, TheCreditsFieldWritesItsOwnText) {
+    struct Edit {
+        std::optional<ui::TextRange> at;  // none: typed at the end
+        std::string text;                 // empty: the delete key
+    };
+    struct Case {
+        const char* name;
+        std::vector<Edit> edits;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a zero into the empty field", {{std::nullopt, "0"}}, ""},
+        {"five then zero", {{std::nullopt, "5"}, {std::nullopt, "0"}}, "50"},
+        {"a zero before the five", {{std::nullopt, "5"}, {ui::TextRange{0, 0}, "0"}}, "5"},
+        {"a letter after twelve", {{std::nullopt, "12"}, {std::nullopt, "a"}}, "12"},
+        {"a letter into the empty field", {{std::nullopt, "a"}}, "1"},
+        {"a twentieth digit", {{std::nullopt, "1234567890123456789"}, {std::nullopt, "0"}}, "1"},
+        {"a deletion at the start drops the last digit", {{std::nullopt, "123"}, {ui::TextRange{1, 0}, ""}}, "12"},
+    };
+    composeRecorded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (isShown(credits(true)->textFieldContainer.lock())) removeCredits(true);
+        tapAddCredits(true);
+        auto field = credits(true)->textField.lock();
+        ASSERT_TRUE(field->isFirstResponder()) << "the add button opens the keyboard";
+        for (const auto& edit : c.edits) {
+            if (edit.text.empty()) {
+                field->select(*edit.at);
+                field->deleteBackward();
+            } else if (edit.at) {
+                field->select(*edit.at);
+                field->replace(*edit.at, edit.text);
+            } else {
+                typeCredits(true, edit.text);
+            }
+        }
+        EXPECT_EQ(field->text(), c.shown);
+    }
+}
+
+TEST_F(MarketsTradesCompose, TheSidesButtonsOpenTheSelectionWithTheirRelay) {
+    answer("v1/trades/action/players/A/m1/40", 200, R"([{"id":10},{"id":12}])");
+    answer("v1/trades/action/players/A/m1/7", 200, R"([{"id":11}])");
+    composeRecorded();
+    auto receiver = side(false);
+    EXPECT_TRUE(isShown(UIDriver(receiver).findByText("Seleziona")));
+    ASSERT_TRUE(UIDriver(receiver).tap("MarketPlayTradesProposalDetailPlayersSelectionView.selectButton"));
+    ASSERT_TRUE(pumpUntil([&] { return !recorder->routes.empty(); }));
+    settle();
+    auto route = recorder->routes.back();
+    ASSERT_EQ(route.kind, MarketsPlayTradesRoute::Kind::playersSelection);
+    EXPECT_EQ(route.team->id, 40);
+    ASSERT_EQ(route.tradablePlayers.size(), 2u);
+    EXPECT_EQ(route.tradablePlayers[1].id, 12);
+    // The selection writes what was chosen into the relay it was given.
+    route.selectedPlayers->accept({player(12)});
+    settle();
+    EXPECT_EQ(detail->viewModel->receiverSelectedPlayers.value().size(), 1u);
+    EXPECT_TRUE(isSendEnabled());
+    EXPECT_FALSE(isShown(UIDriver(receiver).findByText("Seleziona")));
+
+    // With players shown the section leads with the add cell.
+    detail->viewModel->senderSelectedPlayers.accept({player(10)});
+    settle();
+    auto collection = side(true)->playersView.lock()->collectionView.lock();
+    ASSERT_TRUE(collection);
+    ASSERT_TRUE(collection->tapItem({1, 0}));
+    settle();
+    EXPECT_EQ(recorder->routes.size(), 1u) << "a player cell opens nothing";
+    ASSERT_TRUE(collection->tapItem({0, 0}));
+    ASSERT_TRUE(pumpUntil([&] { return recorder->routes.size() == 2; }));
+    EXPECT_EQ(recorder->routes.back().team->id, 7);
+    recorder->routes.back().selectedPlayers->accept({});
+    EXPECT_TRUE(detail->viewModel->senderSelectedPlayers.value().empty());
+}
+
+TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopup) {
+    const std::pair<const char*, const char*> answers[] = {
+        {"teams stored here", R"({"id":"p9","senId":7,"recId":40,"offed":5,"pofed":[11,12],"pDate":"20250305140700"})"},
+        {"teams unknown here", R"({"id":"p9","senId":98,"recId":99,"offed":5,"pofed":[11,12]})"},
+    };
+    for (const auto& [name, body] : answers) {
+        SCOPED_TRACE(name);
+        const auto earlier = requestsTo(createPath).size();
+        answer(createPath, 200, body);
+        open(MarketsPlayTradesRoute::createProposal(team(40)));
+        ASSERT_TRUE(detail) << "pushed on the market's stack";
+        composeTheOffer();
+        ASSERT_TRUE(isSendEnabled());
+        tapSend();
+        EXPECT_FALSE(isSendEnabled()) << "disabled while it runs";
+        // A second tap that still reaches the screen's model changes nothing.
+        detail->viewModel->sendProposalTapped.accept(rx::Void{});
+        // The popup follows the pop's animation.
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.5);
+            return popup() != nullptr;
+        }));
+        settle();
+        const auto sent = requestsTo(createPath);
+        ASSERT_EQ(sent.size(), earlier + 1) << "the second tap waits for the first";
+        EXPECT_EQ(sent.back().method, "POST");
+        EXPECT_EQ(sent.back().body, R"({"recId":40,"senId":7,"offed":5,"pofed":[11,12],"preqe":[]})");
+        EXPECT_EQ(navigation->topViewController(), below) << "the compose screen closed";
+        EXPECT_EQ(popup()->viewModel->sentPlayersViewModel.creditsText, "+5");
+        EXPECT_EQ(popup()->viewModel->sentPlayersViewModel.playersViewModel.size(), 2u);
+        navigation->dismiss(false);
+        detail.reset();
+        settle();
+    }
+}
+
+TEST_F(MarketsTradesCompose, AFailedSendToastsAndKeepsEverything) {
+    answer(createPath, 500, R"({"code":"MK1"})");
+    open(MarketsPlayTradesRoute::createProposal(team(40)));
+    composeTheOffer();
+    const auto before = ToastView::currentToast();
+    tapSend();
+    ASSERT_TRUE(pumpUntil([&] { return ToastView::currentToast() && ToastView::currentToast() != before; }));
+    settle();
+    EXPECT_EQ(shownDetail(), detail);
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    EXPECT_EQ(detail->viewModel->senderSelectedPlayers.value().size(), 2u);
+    EXPECT_EQ(creditsText(true), "5");
+    EXPECT_TRUE(isSendEnabled()) << "the user may try again";
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+}
+
+TEST_F(MarketsTradesCompose, WithoutATeamOfTheUserTwoToastsShowAndTapsStartNothing) {
+    logIn(99);
+    composeRecorded();
+    auto model = detail->viewModel;
+    std::vector<std::string> toasts;
+    std::vector<bool> overlay;
+    rx::DisposeBag bag;
+    bag.insert(model->toastMessage().subscribe([&](const MarketsPlayTradesProposalDetailViewModel::Toast& t) {
+        if (t) toasts.push_back(t->second);
+    }));
+    bag.insert(model->showActivityIndicator().subscribe([&](bool shown) { overlay.push_back(shown); }));
+    EXPECT_EQ(toasts, (std::vector<std::string>{marketsErrorMessage(fnd::Error("Sender team doesn't exist", 0)),
+                                                marketsErrorMessage(fnd::Error("Errore Generico", 1001))}));
+    EXPECT_EQ(screen().text("MarketsPlayTradesProposalDetailController.senderView.teamNameLabel"), "Tu");
+    model->senderSelectedPlayers.accept({player(10)});
+    model->sendProposalTapped.accept(rx::Void{});
+    model->selectPlayersTapped.accept(true);
+    settle();
+    EXPECT_TRUE(overlay.empty()) << "no overlay that nothing would hide";
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(recorder->routes.empty());
+}
+
+} // namespace
+} // namespace drovo::test
