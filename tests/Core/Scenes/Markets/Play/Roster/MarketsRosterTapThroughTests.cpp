@@ -11,6 +11,7 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
@@ -165,11 +166,20 @@ TEST_F(MarketsRosterTapThrough, DivisionBThenATeamThePurchaseListAndCartAskForBA
     settle();
     EXPECT_DOUBLE_EQ(cart->tableView->contentInset.top, 0);
     EXPECT_DOUBLE_EQ(cart->tableView->contentInset.bottom, 354);
-    ASSERT_TRUE(typeAmount(*row, "10"));
     ui::Application::shared().postKeyboardWillHide({{0, 844, 390, 344}, 0.25});
     settle();
+    EXPECT_DOUBLE_EQ(cart->tableView->contentInset.top, 0);
     EXPECT_DOUBLE_EQ(cart->tableView->contentInset.bottom, 80);
+
+    // A cost over the team's credits only colours the strip; then the cost it pays.
+    ASSERT_TRUE(typeAmount(*row, "200"));
     ASSERT_TRUE(pumpUntil([&] { return cart->purchaseButton()->isEnabled(); }));
+    EXPECT_EQ(cart->summaryView->creditsLabel->textColor, assetColor("error"));
+    ASSERT_TRUE(typeAmount(*cartRow(*cart, 0), "10"));
+    settle();
+    EXPECT_EQ(cartRow(*cart, 0)->playerValueTextField->text(), "10");
+    EXPECT_NE(cart->summaryView->creditsLabel->textColor, assetColor("error"));
+    EXPECT_TRUE(cart->purchaseButton()->isEnabled());
 
     ASSERT_TRUE(driver().tap("MarketsPlayRosterPurchaseCartController.confirmButton"));
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));

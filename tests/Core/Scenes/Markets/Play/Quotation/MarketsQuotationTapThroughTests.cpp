@@ -1,8 +1,9 @@
-// The quotation market's release tab and its tablet screens as a person uses
-// them, on the list's stack with a loopback markets host: the shared picker
-// releasing the ticked players at their release values through the module's
-// popup, the cart in its own modal stack on a tablet, and the per-team
-// purchases opened inside the rules' modal stack (nowhere without one).
+// The quotation market tapped through as a person uses it, on the list's
+// stack with a loopback markets host: the shared picker releasing the ticked
+// players at their release values through the module's popup, the cart's
+// limits in its strip, the cart in its own modal stack on a tablet, an
+// offline purchase, and the per-team purchases opened inside the rules'
+// modal stack (nowhere without one).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,7 +17,9 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -27,7 +30,7 @@
 namespace drovo::test {
 namespace {
 
-class MarketsQuotationReleaseTablet : public MarketsQuotationScreens {
+class MarketsQuotationTapThrough : public MarketsQuotationScreens {
 protected:
     void SetUp() override {
         MarketsQuotationScreens::SetUp();
@@ -67,7 +70,7 @@ protected:
     const std::string releasePath = "v1/playerquotation/action/free/A/42";
 };
 
-TEST_F(MarketsQuotationReleaseTablet, TheReleaseTabReleasesTheTickedPlayersAtTheirReleaseValues) {
+TEST_F(MarketsQuotationTapThrough, TheReleaseTabReleasesTheTickedPlayersAtTheirReleaseValues) {
     enterLeague(std::nullopt);
     storePlayer(10, "Rossi", "D", 12);
     storePlayer(20, "Bianchi", "P", 8);
@@ -107,7 +110,42 @@ TEST_F(MarketsQuotationReleaseTablet, TheReleaseTabReleasesTheTickedPlayersAtThe
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
-TEST_F(MarketsQuotationReleaseTablet, OnATabletTheCartIsPresentedInItsOwnStackAndStaysOpenAfterThePurchase) {
+TEST_F(MarketsQuotationTapThrough, CreditsOrRosterSizeOverTheLimitColourTheStripAndLeaveTheCartEnabled) {
+    enterLeague(std::nullopt);
+    storePlayer(10, "Bianchi", "A", 30);
+    answerMarket(agentsPath, "[10]");
+    struct Case {
+        const char* name;
+        std::int64_t credits;
+        std::int64_t playersInRoster;
+        bool creditsOver, sizeOver;
+    };
+    for (const auto& c : std::vector<Case>{{"credits over", 10, 3, true, false}, {"size over", 100, 25, false, true}}) {
+        SCOPED_TRACE(c.name);
+        auto value = quotation();
+        value.remainingCredits = c.credits;
+        value.rosterOptions.playersPerRole = {0, 0, 0, 3};
+        value.rosterOptions.playersInRoster = c.playersInRoster;
+        value.rosterOptions.playersConstraint = MarketsPlayRosterConstraint::fixed(25);
+        open(value);
+        tabs()->setSelectedIndex(1);
+        ASSERT_TRUE(waitForPurchaseRows(1));
+        auto list = purchases();
+        ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+        ASSERT_TRUE(pumpUntil([&] { return list->viewModel->selectedPlayers.value().size() == 1; }));
+        settle();
+        ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseController.cartButton"));
+        settle();
+        auto shown = cart();
+        ASSERT_TRUE(shown);
+        const auto error = assetColor("error");
+        EXPECT_EQ(shown->summaryView->creditsLabel->textColor == error, c.creditsOver);
+        EXPECT_EQ(shown->summaryView->playersCountLabel->textColor == error, c.sizeOver);
+        EXPECT_TRUE(shown->purchaseButton->isEnabled()) << "shown, not blocking";
+    }
+}
+
+TEST_F(MarketsQuotationTapThrough, OnATabletTheCartIsPresentedInItsOwnStackAndStaysOpenAfterThePurchase) {
     enterLeague(std::nullopt);
     storePlayer(10, "Bianchi", "A", 30);
     answerMarket(agentsPath, "[10]");
@@ -134,13 +172,14 @@ TEST_F(MarketsQuotationReleaseTablet, OnATabletTheCartIsPresentedInItsOwnStackAn
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     EXPECT_EQ(marketRequests(purchasePath).size(), 1u);
     EXPECT_EQ(list->viewModel->itemRelay.value().remainingCredits, 70);
+    EXPECT_TRUE(pumpUntil([&] { return requestsTo("/v1_lega/squadre").size() == 1; })) << "the league's teams again";
     settle(4);
     EXPECT_EQ(modal(), stack) << "a tablet's cart stays once its toast went";
     EXPECT_EQ(cart(), shown);
     EXPECT_EQ(labelText(shown->emptyView->label), "Il carrello è vuoto");
 }
 
-TEST_F(MarketsQuotationReleaseTablet, OfflineThePurchaseShowsTheTransportErrorNeverAStoredAnswer) {
+TEST_F(MarketsQuotationTapThrough, OfflineThePurchaseShowsTheTransportErrorNeverAStoredAnswer) {
     enterLeague(std::nullopt);
     storePlayer(10, "Bianchi", "A", 30);
     answerMarket(agentsPath, "[10]");
@@ -167,7 +206,52 @@ TEST_F(MarketsQuotationReleaseTablet, OfflineThePurchaseShowsTheTransportErrorNe
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
-TEST_F(MarketsQuotationReleaseTablet, OnATabletThePerTeamPurchasesOpenInsideTheRulesStackAndNowhereWithoutOne) {
+TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePointsOfItsName) {
+    storeTeam(1, "Zeta", "A", {"Rossi"});
+    storeTeam(2, "alfa", "A", {"Rossi", "Rossella"});
+    storeTeam(3, "\u00C8ta", "A", {"Rossi"});   // "Èta", composed
+    storeTeam(4, "Beta", "A", {"Verdi"});
+    storeTeam(5, "E\u0300ta bis", "A", {"Neri"}); // "Èta bis", decomposed
+    logIn(1, 1);
+    auto value = quotation();
+    value.purchasesType = MarketsCreateQuotationPurchasesType::fixed(5);
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), nullptr, nullptr, sponsor, value);
+    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
+    coordinator->trigger(MarketsPlayQuotationRoute::availablePurchases());
+    settle();
+    auto screen = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesController>(navigation->topViewController());
+    ASSERT_TRUE(screen) << "pushed on a phone";
+    const auto names = [&] {
+        std::vector<std::string> out;
+        screen->tableView->layoutIfNeeded();
+        for (int i = 0; i < screen->tableView->numberOfRows(0); ++i)
+            if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesCell>(
+                    screen->tableView->cellForRow({0, i})))
+                out.push_back(labelText(row->teamNameLabel));
+        return out;
+    };
+    struct Case {
+        std::string query;
+        std::vector<std::string> teams;
+    };
+    const std::vector<Case> cases{
+        {"ROS", {"Zeta", "alfa", "\u00C8ta"}},          // by manager, a team with two matching managers once
+        {"eta", {"Beta", "Zeta", "\u00C8ta", "E\u0300ta bis"}}, // accents ignored, each spelling kept
+        {"ta b", {"E\u0300ta bis"}},                     // the space kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        ASSERT_TRUE(screen->searchBar->clear());
+        ASSERT_TRUE(screen->searchBar->type(c.query));
+        settle();
+        EXPECT_EQ(names(), c.teams);
+    }
+}
+
+TEST_F(MarketsQuotationTapThrough, OnATabletThePerTeamPurchasesOpenInsideTheRulesStackAndNowhereWithoutOne) {
     storeTeam(1, "Alfa", "A");
     storeTeam(12, "Rosmarino", "A", {"Gino"});
     storeTeam(13, "Rossoblu", "A", {"Piero"});
