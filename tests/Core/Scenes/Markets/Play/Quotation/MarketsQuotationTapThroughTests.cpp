@@ -110,6 +110,49 @@ TEST_F(MarketsQuotationTapThrough, TheReleaseTabReleasesTheTickedPlayersAtTheirR
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
+TEST_F(MarketsQuotationTapThrough, ATapUnticksAPlayerWhoseRecordChangedAndHeCostsHisQuotationAtTheTap) {
+    enterLeague(std::nullopt);
+    storePlayer(10, "Bianchi", "A", 30);
+    storePlayer(11, "Neri", "A", 50); // the dearer first, either way
+    answerMarket(agentsPath, "[10, 11]");
+    answerMarket(purchasePath, R"({"mkt":{"id":"42","divis":"A","meDat":"209901011200"},"budg":65})");
+    open(quotation());
+    auto bar = tabs();
+    bar->setSelectedIndex(1);
+    ASSERT_TRUE(waitForPurchaseRows(2));
+    auto list = purchases();
+    ASSERT_TRUE(list->tableView->tapRow({0, 1}));
+    ASSERT_TRUE(pumpUntil([&] { return list->viewModel->selectedPlayers.value().size() == 1; }));
+
+    // His quotation moves; the tab shows the new record when it appears again.
+    std::optional<MarketsPlayQuotationPurchaseViewModel::Rows> rows;
+    auto watch = list->viewModel->dataSource().subscribe([&](const MarketsPlayQuotationPurchaseViewModel::Rows& r) { rows = r; });
+    storePlayer(10, "Bianchi", "A", 35);
+    bar->setSelectedIndex(0);
+    settle();
+    bar->setSelectedIndex(1);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.2);
+        return rows && rows->size() == 2 && (*rows)[1].player().currentQuotation == 35 &&
+               list->tableView->numberOfRows(0) == 2;
+    }));
+    watch.dispose();
+    ASSERT_TRUE(list->tableView->tapRow({0, 1}));
+    settle();
+    EXPECT_TRUE(list->viewModel->selectedPlayers.value().empty()) << "the same player, whichever record";
+    ASSERT_TRUE(list->tableView->tapRow({0, 1}));
+    ASSERT_TRUE(pumpUntil([&] { return list->viewModel->selectedPlayers.value().size() == 1; }));
+    settle();
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseController.cartButton"));
+    settle();
+    ASSERT_TRUE(cart());
+    ASSERT_TRUE(driver().tap("MarketsPlayQuotationPurchaseCartController.purchaseButton"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
+    const auto sent = marketRequests(purchasePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, R"([{"id":10,"cost":35}])");
+}
+
 TEST_F(MarketsQuotationTapThrough, CreditsOrRosterSizeOverTheLimitColourTheStripAndLeaveTheCartEnabled) {
     enterLeague(std::nullopt);
     storePlayer(10, "Bianchi", "A", 30);

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
@@ -21,6 +22,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -238,6 +240,7 @@ TEST_F(MarketsRosterTapThrough, TheReleaseCartsChipsSetEveryValueAndTheListComes
     settle();
     answer("v1/admin/action/roster/B/12", 200, R"({"rstln":[0,0,1,0],"plyrs":[{"id":6,"cpidf":1,"cost":3}],"budg":100})");
     ASSERT_TRUE(driver().tap("MarketsPlayRosterReleaseCartController.confirmButton"));
+    cart->viewModel->releaseButtonTapped.accept(rx::Void{}); // a second tap before the answer
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Operazione riuscita"; }));
     const auto sent = requestsTo("v1/admin/action/free/B/12");
     ASSERT_EQ(sent.size(), 1u);
@@ -252,6 +255,51 @@ TEST_F(MarketsRosterTapThrough, TheReleaseCartsChipsSetEveryValueAndTheListComes
     auto left = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersCell>(list->tableView->cellForRow({0, 0}));
     ASSERT_TRUE(left);
     EXPECT_EQ(left->playerNameLabel->text(), "Verdi");
+}
+
+TEST_F(MarketsRosterTapThrough, WithSharedPlayersBothCartsStartAtTheQuotationsAndOfferNoPresets) {
+    storeOptions(0, true);
+    storePlayer(3, "Tre", "D", 14);
+    storePlayer(5, "Rossi", "D", 12);
+    answer("v1/admin/action/freeagency/B", 200, "[3]");
+    answer("v1/admin/action/roster/B/12", 200, rosterInfo);
+    auto operations = openRosmarinoInB();
+    ASSERT_TRUE(operations);
+    auto list = std::dynamic_pointer_cast<MarketsPlayRosterPurchaseController>(operations->viewControllers()[0]);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->viewModel->filter->defaultSorting(), MarketsPlayFreeAgentsSortingCriteria::quotation);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.2);
+        return list->tableView->numberOfRows(0) == 1;
+    }));
+    ASSERT_TRUE(list->tableView->tapRow({0, 0}));
+    settle(0.2);
+    ASSERT_TRUE(list->cartButton->tap());
+    settle();
+    auto purchase = top<MarketsPlayRosterPurchaseCartController>();
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(cartRow(*purchase, 0)->playerValueTextField->text(), "14");
+    EXPECT_TRUE(pumpUntil([&] { return purchase->purchaseButton()->isEnabled(); })) << "every cost is there";
+    navigation->popViewController(false);
+    settle();
+
+    operations->setSelectedIndex(1);
+    settle();
+    auto releasable = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersController>(operations->viewControllers()[1]);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.2);
+        return releasable->tableView->numberOfRows(0) == 1;
+    }));
+    releasable->tableView->layoutIfNeeded();
+    ASSERT_TRUE(driver().tap("Rossi"));
+    settle(0.2);
+    ASSERT_TRUE(driver().tap("MarketsPlayRosterReleasablePlayersController.releaseButton"));
+    settle();
+    auto release = top<MarketsPlayRosterReleaseCartController>();
+    ASSERT_TRUE(release);
+    EXPECT_TRUE(release->collectionViewContainer->isHidden()) << "no presets";
+    EXPECT_EQ(cartRow(*release, 0)->playerValueTextField->text(), "12");
+    EXPECT_TRUE(pumpUntil([&] { return release->releaseButton()->isEnabled(); }));
 }
 
 TEST_F(MarketsRosterTapThrough, TheMovementsMenuChangesTheWholeModulesDivisionAndATeamOpensItsDetail) {
@@ -302,6 +350,7 @@ TEST_F(MarketsRosterTapThrough, TheMovementsMenuChangesTheWholeModulesDivisionAn
     }));
     EXPECT_EQ(requestsTo("v1/admin/purchases/freeagency/team/B/12")[0].query, "lastId=");
     EXPECT_EQ(top<MarketsPlayMovementDetailController>()->screenName(), "mkt_adm_mov_closed_by_ft");
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0) << "the overlay went with the answer";
     navigation->popViewController(false);
     settle();
 
