@@ -34,9 +34,11 @@ void movementDetailBadge(Row& row, const MarketsPlayMovement& movement, bool isU
     row.isCreditsiconHidden = false;
 }
 
-std::optional<std::string> movementDetailAnalyticsName(MarketsType kind, bool team) {
+} // namespace
+
+std::optional<std::string> movementDetailAnalyticsName(MarketsType marketType, const MarketsPlayMovementDetailType& detailType) {
     const char* base = nullptr;
-    switch (kind) {
+    switch (marketType) {
     case MarketsType::standard: base = "mkt_sta_mov_closed_by_"; break;
     case MarketsType::playerQuotation: base = "mkt_quo_mov_closed_by_"; break;
     case MarketsType::sealedBid: base = "mkt_bid_mov_closed_by_"; break;
@@ -44,10 +46,38 @@ std::optional<std::string> movementDetailAnalyticsName(MarketsType kind, bool te
     case MarketsType::hiddenReleases: base = "mkt_hfa_mov_freeagency_by_"; break;
     default: return std::nullopt;
     }
-    return std::string(base) + (team ? "ft" : "sp");
+    return std::string(base) + (std::holds_alternative<MarketsTeam>(detailType) ? "ft" : "sp");
 }
 
-} // namespace
+std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::vector<MarketsPlayMovementDTO>& movements,
+                                                                     const MarketsPlayMovementDetailType& detailType,
+                                                                     const MarketsPlayMovementDetailUseCases& useCases,
+                                                                     const MarketsUserRepository& userRepository,
+                                                                     const std::string& dateKey) {
+    const auto& league = *useCases.leagueRepository;
+    MarketsPlayMovementDetailSection section;
+    if (std::holds_alternative<MarketsTeam>(detailType)) {
+        section.type = MarketsPlayMovementDetailSectionType::players;
+        std::vector<fnd::Value> values;
+        for (const auto& record : movements) values.push_back(record.json);
+        for (const auto& [movement, winner] :
+             marketsMovementsWithWinners(values, dateKey, *useCases.playRepository, league, *useCases.userRepository))
+            section.items.emplace_back(
+                MarketsPlayMovementDetailPlayerCellViewModel(movement, winner, winner.isUser, league.underLimit()));
+    } else {
+        section.type = MarketsPlayMovementDetailSectionType::teams;
+        for (const auto& record : movements) {
+            if (!record.json.find("tid")) continue;
+            const auto movement = toMovement(record.json, dateKey);
+            const auto team = league.team(movement.teamId);
+            if (!team) continue;
+            section.items.emplace_back(
+                MarketsPlayMovementDetailTeamCellViewModel(movement, *team, userRepository.teamId() == team->id));
+        }
+    }
+    if (section.items.empty()) return {};
+    return {std::move(section)};
+}
 
 MarketsPlayMovementDetailTeamCellViewModel::MarketsPlayMovementDetailTeamCellViewModel(const MarketsPlayMovement& movement,
                                                                                        const MarketsTeam& team,
@@ -127,29 +157,7 @@ struct MarketsPlayMovementDetailViewModel::State : std::enable_shared_from_this<
     ~State() { page.dispose(); }
 
     Sections rows(const std::vector<MarketsPlayMovementDTO>& records) const {
-        const auto& league = *useCases.leagueRepository;
-        MarketsPlayMovementDetailSection section;
-        if (std::holds_alternative<MarketsTeam>(type)) {
-            section.type = MarketsPlayMovementDetailSectionType::players;
-            std::vector<fnd::Value> values;
-            for (const auto& record : records) values.push_back(record.json);
-            for (const auto& [movement, winner] :
-                 marketsMovementsWithWinners(values, repository->dateKey(), *useCases.playRepository, league, *useCases.userRepository))
-                section.items.emplace_back(MarketsPlayMovementDetailPlayerCellViewModel(movement, winner, winner.isUser,
-                                                                                        league.underLimit()));
-        } else {
-            section.type = MarketsPlayMovementDetailSectionType::teams;
-            for (const auto& record : records) {
-                const auto movement = toMovement(record.json, repository->dateKey());
-                if (!record.json.find("tid")) continue;
-                const auto team = league.team(movement.teamId);
-                if (!team) continue;
-                section.items.emplace_back(
-                    MarketsPlayMovementDetailTeamCellViewModel(movement, *team, userRepository->teamId() == team->id));
-            }
-        }
-        if (section.items.empty()) return {};
-        return {std::move(section)};
+        return movementDetailSections(records, type, useCases, *userRepository, repository->dateKey());
     }
 
     void show(const std::vector<MarketsPlayMovementDTO>& records) {
@@ -174,7 +182,7 @@ MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
     s.userRepository = std::move(userRepository);
     s.useCases = std::move(useCases);
     const bool team = std::holds_alternative<MarketsTeam>(s.type);
-    s.analyticsIdentifier = movementDetailAnalyticsName(marketType, team);
+    s.analyticsIdentifier = movementDetailAnalyticsName(marketType, s.type);
     s.repository->setFirstPage(response);
     if (team) {
         const auto& subject = std::get<MarketsTeam>(s.type);

@@ -24,6 +24,20 @@ using QueuePtr = std::shared_ptr<Queue>;
 
 namespace drovo {
 
+// The detail screen's analytics name for a market kind and subject:
+// "mkt_<kind>_mov_closed_by_ft" (a team) / "..._by_sp" (a player), hidden
+// releases saying "freeagency"; none for the kinds without one.
+CORE_EXPORT std::optional<std::string> movementDetailAnalyticsName(MarketsType marketType,
+                                                                   const MarketsPlayMovementDetailType& detailType);
+// The detail's rows from the records loaded so far, in their order: a team's
+// players (records resolving to a stored player and a team of the league) or
+// a player's teams (records naming a team of the league); no section when
+// none is left. `userRepository` marks the user's team in a player's rows.
+CORE_EXPORT std::vector<MarketsPlayMovementDetailSection> movementDetailSections(
+    const std::vector<MarketsPlayMovementDTO>& movements, const MarketsPlayMovementDetailType& detailType,
+    const MarketsPlayMovementDetailUseCases& useCases, const MarketsUserRepository& userRepository,
+    const std::string& dateKey = "date");
+
 class MarketsPlayMovementDetailService {
 public:
     using Completion = std::function<void(fnd::Result<MarketsPlayMovementsResponse>)>;

@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationModule.hpp"
@@ -29,98 +29,6 @@
 
 namespace drovo::test {
 namespace {
-
-class MarketsQuotationScreens : public MarketsPlayScreenTest {
-protected:
-    void SetUp() override {
-        MarketsPlayScreenTest::SetUp();
-        fnd::LocalizationTable::main().addTexts({
-            {"markets.error_message", "Errore %@"},
-            {"markets.toast_success_message", "Operazione riuscita"},
-            {"markets_play.empty.paused_generic", "Mercato in pausa"},
-            {"markets.search.no_results", "Nessun risultato"},
-            {"markets_play.rules.search.purchases.minimum_characters", "Almeno 3 caratteri"},
-            {"markets_play.rules.free.value", "Liberi"},
-        });
-    }
-
-    // The module's screens keep it: leaving the stack ends it.
-    void TearDown() override {
-        if (navigation) {
-            while (navigation->presentedViewController()) {
-                navigation->dismiss(false);
-                settle();
-            }
-            navigation->popToRootViewController(false);
-            settle(4);
-        }
-        MarketsPlayScreenTest::TearDown();
-    }
-
-    MarketsPlayQuotationItem quotation(bool paused = false) const {
-        auto value = item<MarketsPlayQuotationItem>("42", "A", MarketsType::playerQuotation, paused);
-        value.remainingCredits = 100;
-        return value;
-    }
-    // Pops a module opened before (its screens keep it), then opens this one.
-    void open(const MarketsPlayQuotationItem& value) {
-        if (navigation) {
-            while (navigation->presentedViewController()) {
-                navigation->dismiss(false);
-                settle();
-            }
-            navigation->popToRootViewController(false);
-            settle();
-        }
-        openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::quotation, value));
-    }
-    std::shared_ptr<MarketsPlayTabBarController> tabs() const {
-        if (auto bar = tabBar()) return bar;
-        auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());
-        return tablet ? std::dynamic_pointer_cast<MarketsPlayTabBarController>(tablet->tabBarContentController) : nullptr;
-    }
-    std::shared_ptr<MarketsPlayQuotationHubController> quotationHub() const {
-        auto bar = tabs();
-        return bar ? std::dynamic_pointer_cast<MarketsPlayQuotationHubController>(bar->viewControllers().front()) : nullptr;
-    }
-    std::shared_ptr<MarketsPlayQuotationPurchaseController> purchases() const {
-        auto bar = tabs();
-        return bar ? std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseController>(bar->viewControllers().at(1)) : nullptr;
-    }
-    template <class Cell>
-    std::vector<std::shared_ptr<Cell>> hubCells() const {
-        std::vector<std::shared_ptr<Cell>> out;
-        auto hub = quotationHub();
-        if (!hub) return out;
-        auto& collection = *hub->collectionView;
-        collection.layoutIfNeeded();
-        for (int s = 0; s < collection.numberOfSections(); ++s)
-            for (int i = 0; i < collection.numberOfItems(s); ++i)
-                if (auto cell = std::dynamic_pointer_cast<Cell>(collection.cellForItem({s, i}))) out.push_back(cell);
-        return out;
-    }
-    std::vector<RecordedRequest> marketRequests(const std::string& path) const { return requestsTo("/ms/market/" + path); }
-    void answerMarket(const std::string& path, const std::string& body, int status = 200) {
-        answer("/ms/market/" + path, body, status);
-    }
-    bool waitForPurchaseRows(std::size_t count) {
-        return pumpUntil([&] {
-            settle(0.4);
-            auto list = purchases();
-            return list && list->tableView->numberOfRows(0) == static_cast<int>(count);
-        });
-    }
-    std::shared_ptr<MarketsPlayQuotationPurchaseCartController> cart() const {
-        for (const auto& controller : navigation->viewControllers())
-            if (auto found = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCartController>(controller)) return found;
-        return nullptr;
-    }
-
-    const std::string agentsPath = "v1/playerquotation/action/freeagency/A/42";
-    const std::string itemPath = "v1/playerquotation/action/A/42";
-    const std::string purchasePath = "v1/playerquotation/action/purchase/A/42";
-};
 
 TEST_F(MarketsQuotationScreens, APhonePushesTheFourTabsATabletTheContainerAndAPopReleasesTheModule) {
     enterLeague(std::nullopt);
