@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardDataSource.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
@@ -169,6 +170,48 @@ TEST_F(MarketsCreateWizardProgressBarTest, OnAPhoneTheFillEndsPastTheStepsCentre
         EXPECT_EQ(constraint->secondItem(), bar->items[static_cast<std::size_t>(index)]);
         EXPECT_EQ(constraint->secondAttribute(), ui::LayoutAttribute::bottom);
     }
+}
+
+// ---- cells
+
+// A trades store that can give its name no text shape and its limit a text
+// value: such items get no cell, the others keep theirs.
+class MarketsCreateMismatchedStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateTradesPage, MarketsCreateTradesItem> {
+public:
+    MarketsCreateMismatchedStore() : MarketsCreateGenericDataStore("A", nullptr, MarketsType::trades) {}
+    bool mismatched = false;
+    MarketsCreateWizardStructureType structure(const PageItem& item) const override {
+        if (mismatched && item == MarketsCreateWizardCommonPageItem::marketName) return Structure::none();
+        return MarketsCreateGenericDataStore::structure(item);
+    }
+    std::optional<NewRequest> newRequest() const override { return std::nullopt; }
+    std::optional<ModifyRequest> modifyRequest() const override { return std::nullopt; }
+
+protected:
+    MarketsCreateWizardDataItemType customDataItem(const PageItem&) const override {
+        if (mismatched) return Data::text("5");
+        return Data::maxExchangeNumber(MarketsCreateMaxTradesNumberType::free());
+    }
+    MarketsCreateWizardStructureType customStructure(const PageItem& item) const override {
+        if (item == MarketsCreateTradesPageItemTag::Own::maxTradesNumber) return Structure::intInput({1, 999});
+        return Structure::none();
+    }
+};
+
+TEST(MarketsCreateWizardCells, AnItemWhoseValueOrShapeIsOfAnotherCaseGetsNoCell) {
+    using Kind = MarketsCreateWizardCellType::Kind;
+    auto store = std::make_shared<MarketsCreateMismatchedStore>();
+    MarketsCreateWizardGenericDataSource<MarketsCreateMismatchedStore> source(store, MarketsCreateTradesPage::allCases());
+    auto kinds = [&] {
+        std::vector<Kind> out;
+        for (const auto& cell : source.currentPageCells()) out.push_back(cell.kind());
+        return out;
+    };
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::text, Kind::color, Kind::date, Kind::date, Kind::maxExchangeNumber}))
+        << "one division: no division cell";
+    store->mismatched = true;
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::color, Kind::date, Kind::date}));
 }
 
 // ---- container

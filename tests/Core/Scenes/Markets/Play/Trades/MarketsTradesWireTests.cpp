@@ -1,19 +1,22 @@
 // What the trades lists and actions leave behind on a loopback markets host
 // with a real store file: an older first page's late answer changes nothing,
 // the proposal actions keep no reply while a list page does, and the list
-// screen asks one page for two bottom arrivals within half a second.
+// screen asks one page for two bottom arrivals within half a second; the
+// hub's cards stand under their heading.
 #include <gtest/gtest.h>
 
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -136,4 +139,32 @@ TEST_F(MarketsTradesWire, TwoBottomArrivalsWithinHalfASecondAskOnePage) {
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(asks, 2) << "a later arrival asks again";
     bag = rx::DisposeBag();
+}
+
+TEST_F(MarketsTradesWire, TheHubsCardsStandUnderTheirHeading) {
+    storeLeague();
+    auto item = runningItem();
+    item.proposals = {itemProposal("p1", 7, 40, {10}), itemProposal("p2", 40, 7, {}, {12})};
+    rx::BehaviorRelay<MarketsPlayTradesItem> relay(item);
+    auto league = std::make_shared<DefaultMarketsLeagueRepository>();
+    auto hub = std::make_shared<MarketsPlayTradesHubViewModel>(
+        relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr, league,
+        std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<MarketsPlayTradesHubUseCases>(league, std::make_shared<RealmMarketsPlayRepository>()), nullptr,
+        router());
+    auto provider = std::make_shared<MarketsPlayTradesHubLayoutProvider>();
+    auto controller = std::make_shared<MarketsPlayTradesHubController>(hub, provider);
+    provider->delegate = controller;
+    navigation = std::make_shared<MainNavigationController>(controller);
+    window->setRootViewController(navigation);
+    settle();
+    controller->collectionView->layoutIfNeeded();
+    settle();
+    auto heading = driver().findByText("Nuove proposte in arrivo");
+    ASSERT_TRUE(heading) << "the proposals' heading";
+    auto card = controller->collectionView->cellForItem(ui::IndexPath::forItem(0, 2));
+    ASSERT_TRUE(card);
+    EXPECT_LE(heading->convert({0, heading->bounds().maxY()}, window.get()).y,
+              card->convert({0, 0}, window.get()).y + 0.5)
+        << "above the first card";
 }
