@@ -34,6 +34,7 @@
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/Popover.hpp"
+#include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TextField.hpp"
 
 #include <tuple>
@@ -678,6 +679,18 @@ TEST_F(MarketsCreateWizardScreen, TheBarsPictureIsPutBackWheneverTheWizardGoesAw
     navigation->popViewController(false);
     settle();
     EXPECT_EQ(barImage(), "league_nav_bar") << "and so has the list";
+}
+
+TEST_F(MarketsCreateWizardScreen, TheSizeClassesAreReadOnceWhenTheScreenLoads) {
+    open("Asta smart");
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a phone with the progress bar";
+    ASSERT_TRUE(wizard->buttonsView->superview());
+    const auto compactHolder = wizard->buttonsView->superview();
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    window->layoutIfNeeded();
+    settle();
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a later change of size classes changes nothing";
+    EXPECT_EQ(wizard->buttonsView->superview(), compactHolder) << "the buttons stay on their gradient";
 }
 
 } // namespace
