@@ -19,6 +19,14 @@
 namespace drovo {
 
 class MarketsLeagueRepository;
+class MarketsCreateSmartAuctionDataStore;
+class MarketsCreateQuotationDataStore;
+class MarketsCreateTokenDataStore;
+class MarketsCreateSealedBidDataStore;
+class MarketsCreateTradesDataStore;
+class MarketsCreateLiveAuctionDataStore;
+template <class Store>
+class MarketsCreateWizardGenericDataSource;
 class MarketsCreateWizardController;
 class MarketsCreateWizardSelectionPopupViewModel;
 class MarketsCreateWizardSliderPopupViewModel;
@@ -55,6 +63,23 @@ class CORE_EXPORT MarketsCreateDIContainer {
 public:
     explicit MarketsCreateDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository);
     virtual ~MarketsCreateDIContainer() = default;
+
+    // The data sources the two wizard operations build through these (the
+    // other kinds build theirs inline); each a fresh store on its first page.
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSmartAuctionDataStore>>
+    makeNewSmartAuctionDataSource(const std::string& division);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSmartAuctionDataStore>>
+    makeModifySmartAuctionDataSource(const MarketsCreateSmartAuctionItem& item, MarketsCreateWizardState state);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateQuotationDataStore>>
+    makeModifyQuotationDataSource(const MarketsCreateQuotationItem& item, MarketsCreateWizardState state);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateTokenDataStore>>
+    makeNewTokenDataSource(const std::string& division);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateSealedBidDataStore>>
+    makeModifySealedBidDataSource(const MarketsCreateSealedBidItem& item, MarketsCreateWizardState state);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateTradesDataStore>>
+    makeNewTradesDataSource(const std::string& division);
+    virtual std::shared_ptr<MarketsCreateWizardGenericDataSource<MarketsCreateLiveAuctionDataStore>>
+    makeNewLiveAuctionDataSource(const std::string& division);
 
     // Draft and the administrator's market open the quotation wizard (division "A").
     virtual std::shared_ptr<MarketsCreateWizardController> makeNewMarketWizard(MarketsType type, const std::string& division,

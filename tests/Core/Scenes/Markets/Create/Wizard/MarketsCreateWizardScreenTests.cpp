@@ -4,13 +4,17 @@
 // toast, and the wizard leaving when the toast ends; a refused start date
 // and a missing name keep the page; a change saved without a check; draft
 // in division A; a failed save sent again; the guide link; a smart auction's
-// round with its role popover and the options it sends.
+// round with its role popover and the options it sends; a new start date
+// clearing the overlap; a tap during the save; a failing page's errors and
+// going back; the popups' presentation; the keyboard; the bar's picture.
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+#include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
@@ -20,6 +24,7 @@
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/LoaderButton.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -27,8 +32,12 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/Popover.hpp"
+#include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TextField.hpp"
+
+#include <tuple>
 
 namespace drovo::test {
 namespace {
@@ -92,6 +101,19 @@ protected:
         ASSERT_TRUE(picker->beginEditing());
         ASSERT_TRUE(picker->pick(marketsCreateDate(date)));
         ASSERT_TRUE(picker->endEditing());
+    }
+    void pickDate(int index, const std::string& date) {
+        auto picker = std::dynamic_pointer_cast<MarketsCreateWizardDateCell>(cell(index))->dateView->datePicker.lock();
+        ASSERT_TRUE(picker->beginEditing());
+        ASSERT_TRUE(picker->pick(marketsCreateDate(date)));
+        ASSERT_TRUE(picker->endEditing());
+    }
+    // The first cell of this class on the page, with its index.
+    template <class Cell>
+    std::pair<int, std::shared_ptr<Cell>> firstCell(int from = 0) const {
+        for (int i = from; i < wizard->collectionView->numberOfItems(0); ++i)
+            if (auto found = std::dynamic_pointer_cast<Cell>(cell(i))) return {i, found};
+        return {-1, nullptr};
     }
     std::string infoText(int index) const {
         auto* text = dynamic_cast<MarketsCreateWizardTextCell*>(cell(index).get());
@@ -408,6 +430,10 @@ TEST_F(MarketsCreateWizardScreen, ASmartAuctionWithOneRoundOfTwoRolesSendsItsOpt
     const auto anchor = form->rolesContainer.lock();
     EXPECT_EQ(popover.sourceView.lock(), anchor);
     EXPECT_EQ(popover.sourceRect.origin.y, anchor->bounds().maxY() + ui::preferredContentSize(*selector).height / 2);
+    EXPECT_EQ(ui::popoverDelegate(*selector), std::dynamic_pointer_cast<ui::PopoverPresentationControllerDelegate>(wizard))
+        << "the wizard on top decides how it adapts";
+    EXPECT_EQ(ui::adaptedPresentationStyle(*selector, window->windowTraits()), ui::ModalPresentationStyle::popover)
+        << "a popover on a phone too";
     UIDriver sheet(selector->view());
     for (auto role : {R::Centrocampista, R::Attaccante}) {
         selector->collectionView.lock()->layoutIfNeeded();
@@ -498,6 +524,173 @@ TEST_F(MarketsCreateWizardScreen, TheTeamsPickerIsPushedOnAPhoneAndPresentedInIt
         settle();
         expectPickerThenLeave<MarketsCreateQuotationTeamsSelectionsListController>(tablet);
     }
+}
+
+TEST_F(MarketsCreateWizardScreen, ANewStartDateClearsTheOverlapAndIsCheckedAgain) {
+    open("Standard");
+    answer(overlapsA, "false");
+    answer(standardCreate, "{}");
+    typeName("Mercato");
+    ASSERT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardColorCell>(cell(1))->collectionView.lock()->tapItem({0, 7}));
+    pickEnd("2026-03-08 17:30:00");
+    tapForward();
+    ASSERT_TRUE(waitForRequests(overlapsA, 1));
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return infoText(2) == "Date sovrapposte"; }));
+
+    pickDate(2, "2026-03-02 09:00:00");
+    settle(0.1);
+    EXPECT_EQ(infoText(2), "") << "a new start date clears the error at once";
+    EXPECT_EQ(requestsTo(overlapsA).size(), 1u) << "picking checks nothing";
+
+    // A new start asks for the end again.
+    pickEnd("2026-03-08 17:30:00");
+    answer(overlapsA, "true");
+    tapForward();
+    ASSERT_TRUE(waitForRequests(standardCreate, 1));
+    const auto checks = requestsTo(overlapsA);
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[1].query, "startDate=202603020900") << "the new date is the one checked";
+}
+
+TEST_F(MarketsCreateWizardScreen, ATapWhileTheSaveIsOnItsWaySendsNothingMore) {
+    open("Standard");
+    answer(overlapsA, "true");
+    Route slow(200, {}, "{}", "application/json");
+    slow.delaySeconds = 4;
+    server.route(standardCreate, slow);
+    typeName("Mercato");
+    pickEnd("2026-03-08 17:30:00");
+    tapForward();
+    ASSERT_TRUE(waitForRequests(standardCreate, 1));
+    // The answer is seconds away: this tap reaches the button while the save is in flight.
+    ASSERT_GT(ActivityIndicatorView::shared()->counter(), 0) << "the answer is still on its way";
+    forward()->sendActions(ui::touchUpInside);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return ActivityIndicatorView::shared()->counter() == 0 && toastText() == "Mercato creato";
+    }));
+    settle(0.5);
+    EXPECT_EQ(requestsTo(standardCreate).size(), 1u) << "the first tap wins";
+    EXPECT_EQ(requestsTo(overlapsA).size(), 1u) << "the ignored tap checks nothing either";
+}
+
+TEST_F(MarketsCreateWizardScreen, AFailingPageShowsItsErrorsUntilItIsLeftBackwards) {
+    answer("/ms/market/v1/overlaps/A/2", "true");
+    openNew(MarketsType::playerQuotation);
+    typeName("Quotazioni");
+    pickEnd("2026-03-08 17:30:00");
+    tapForward();
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(tap("MarketsCreateWizardContextualCell.contextMenuButton"));
+    ASSERT_TRUE(tap("Riparazione"));
+    settle();
+    ASSERT_TRUE(tap("MarketsCreateWizardPurchasesCell.purchaseTypeButton"));
+    ASSERT_TRUE(tap("Fisso"));
+    settle();
+    auto purchasesError = [&] {
+        auto purchases = firstCell<MarketsCreateWizardPurchasesCell>().second;
+        return purchases && !purchases->errorLabel.lock()->isHidden();
+    };
+    ASSERT_TRUE(firstCell<MarketsCreateWizardPurchasesCell>().second);
+    EXPECT_FALSE(purchasesError()) << "no error before a forward tap";
+
+    tapForward();
+    settle();
+    EXPECT_TRUE(wizard->progressBar->items[1]->isCurrent) << "a fixed rule without a number keeps the page";
+    EXPECT_TRUE(purchasesError());
+
+    ASSERT_TRUE(tap("MarketsCreateWizardButtonsView.backButton"));
+    settle();
+    ASSERT_TRUE(wizard->progressBar->items[0]->isCurrent);
+    tapForward();
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    EXPECT_FALSE(purchasesError()) << "going back cleared the page's errors";
+    tapForward();
+    settle();
+    EXPECT_TRUE(wizard->progressBar->items[1]->isCurrent);
+    EXPECT_TRUE(purchasesError()) << "shown again on the next forward tap";
+}
+
+TEST_F(MarketsCreateWizardScreen, PopupsComeOverTheWizardDissolvingOverTheFullScreen) {
+    open("Asta smart");
+    auto expectPopup = [&](int index, bool slider) {
+        ASSERT_TRUE(wizard->collectionView->tapItem({0, index})) << index;
+        settle();
+        auto presented = navigation->presentedViewController();
+        ASSERT_TRUE(presented) << "cell " << index;
+        if (slider) EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSliderPopupController>(presented)) << index;
+        else EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupController>(presented)) << index;
+        EXPECT_EQ(presented->modalTransitionStyle, ui::ModalTransitionStyle::crossDissolve);
+        EXPECT_EQ(presented->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+        navigation->dismiss(false);
+        settle();
+    };
+    // Round size, auctions and time-out: sliders.
+    int sliders = 0;
+    for (auto [index, popup] = firstCell<MarketsCreateWizardPopupCell>(); popup;
+         std::tie(index, popup) = firstCell<MarketsCreateWizardPopupCell>(index + 1), ++sliders)
+        expectPopup(index, true);
+    EXPECT_EQ(sliders, 3);
+
+    answer("/ms/market/v1/overlaps/A/4", "true");
+    typeName("Asta");
+    tapForward();
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    const auto [startingBid, popup] = firstCell<MarketsCreateWizardPopupCell>();
+    ASSERT_TRUE(popup);
+    expectPopup(startingBid, false);
+}
+
+TEST_F(MarketsCreateWizardScreen, TheKeyboardLiftsTheListsBottomInsetAndGivesItBack) {
+    open("Standard");
+    ui::Application::shared().postKeyboardWillShow({{0, 544, 390, 300}});
+    EXPECT_EQ(wizard->collectionView->contentInset.bottom, 340);
+    EXPECT_EQ(wizard->collectionView->verticalScrollIndicatorInsets.bottom, 340);
+    ui::Application::shared().postKeyboardWillHide({{0, 844, 390, 0}});
+    EXPECT_EQ(wizard->collectionView->contentInset.bottom, 0);
+    EXPECT_EQ(wizard->collectionView->verticalScrollIndicatorInsets.bottom, 0);
+}
+
+TEST_F(MarketsCreateWizardScreen, TheBarsPictureIsPutBackWheneverTheWizardGoesAway) {
+    auto barImage = [&] {
+        auto image = navigation->navigationBar()->standardAppearance.backgroundImage;
+        return image ? image->name() : std::string("none");
+    };
+    // The league's own bar picture under the list.
+    setNavigationBarBackground(*navigation, std::make_shared<ui::Image>("league_nav_bar", ui::Size{390, 100}),
+                               ui::ContentMode::scaleToFill);
+    ASSERT_EQ(barImage(), "league_nav_bar");
+    answer("/ms/market/v1/overlaps/A/7", "true");
+    openNew(MarketsType::token);
+    EXPECT_EQ(barImage(), "markets_nav_bar_image");
+    typeName("Gettoni");
+    pickEnd("2026-03-08 17:30:00");
+    tapForward();
+    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.toggle"));
+    settle();
+    ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.excludePlayerButton"));
+    settle();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSelectionsListController>(navigation->topViewController()));
+    EXPECT_EQ(barImage(), "league_nav_bar") << "the pushed picker has the bar the wizard found";
+    navigation->popViewController(false);
+    settle();
+    ASSERT_EQ(navigation->topViewController(), wizard);
+    navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(barImage(), "league_nav_bar") << "and so has the list";
+}
+
+TEST_F(MarketsCreateWizardScreen, TheSizeClassesAreReadOnceWhenTheScreenLoads) {
+    open("Asta smart");
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a phone with the progress bar";
+    ASSERT_TRUE(wizard->buttonsView->superview());
+    const auto compactHolder = wizard->buttonsView->superview();
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    window->layoutIfNeeded();
+    settle();
+    EXPECT_EQ(wizard->collectionView->contentInset.top, 80) << "a later change of size classes changes nothing";
+    EXPECT_EQ(wizard->buttonsView->superview(), compactHolder) << "the buttons stay on their gradient";
 }
 
 } // namespace

@@ -1,0 +1,288 @@
+// What the wizard reads from its kind and mode without a screen: the
+// analytics names, the guide links, the titles and the progress steps; the
+// progress bar's fill as the steps are selected; and the container's
+// data-source operations with the options a new market starts from.
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
+
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateLiveAuctionDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateQuotationDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSealedBidDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardDataSource.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/SizeClass.hpp"
+#include "support/ServerConfiguration.hpp"
+
+namespace drovo::test {
+namespace {
+
+using Type = MarketsType;
+using State = MarketsCreateWizardState;
+
+constexpr Type allKinds[] = {Type::standard, Type::playerQuotation, Type::trades, Type::smartAuction, Type::liveAuction,
+                             Type::sealedBid, Type::token, Type::draft, Type::admin, Type::hiddenReleases};
+
+TEST(MarketsCreateWizardKindTables, EachKindLogsItsPrefixAndTheModeAndFourKindsLogNothing) {
+    const std::pair<Type, const char*> prefixes[] = {
+        {Type::standard, "mkt_sta_"},       {Type::playerQuotation, "mkt_quo_"}, {Type::trades, "mkt_tra_"},
+        {Type::smartAuction, "mkt_auc_"},   {Type::liveAuction, nullptr},        {Type::sealedBid, "mkt_bid_"},
+        {Type::token, nullptr},             {Type::draft, nullptr},              {Type::admin, nullptr},
+        {Type::hiddenReleases, "mkt_hfa_"},
+    };
+    for (const auto& [type, prefix] : prefixes) {
+        for (const auto state : {State::new_, State::modifyBeforeStart, State::modifyAfterStart}) {
+            const auto name = marketsCreateAnalyticsIdentifier(type, state);
+            if (!prefix) {
+                EXPECT_FALSE(name) << toRaw(type);
+                continue;
+            }
+            EXPECT_EQ(name, std::string(prefix) + (state == State::new_ ? "create" : "update"))
+                << toRaw(type) << " " << marketsCreateWizardStateName(state);
+        }
+    }
+}
+
+TEST(MarketsCreateWizardKindTables, TheGuideIsTheKindsOwnLinkAndNoneWithoutAValidOne) {
+    applyServerConfiguration({{"std_mrk_guide_url", "https://guide.example/std"},
+                              {"quot_mrk_guide_url", "https://guide.example/quot"},
+                              {"trd_mrk_guide_url", "https://guide.example/trd"},
+                              {"auct_mrk_guide_url", "https://guide.example/auct"},
+                              {"sbid_mrk_guide_url", "https://guide.example/sbid"},
+                              {"hddfa_mrk_guide_url", "https://guide.example/hddfa"}});
+    const std::pair<Type, const char*> links[] = {
+        {Type::standard, "https://guide.example/std"},        {Type::playerQuotation, "https://guide.example/quot"},
+        {Type::trades, "https://guide.example/trd"},          {Type::smartAuction, "https://guide.example/auct"},
+        {Type::liveAuction, nullptr},                         {Type::sealedBid, "https://guide.example/sbid"},
+        {Type::token, nullptr},                               {Type::draft, nullptr},
+        {Type::admin, nullptr},                               {Type::hiddenReleases, "https://guide.example/hddfa"},
+    };
+    for (const auto& [type, link] : links) {
+        const auto url = marketsCreateGuideURL(type);
+        if (!link) {
+            EXPECT_FALSE(url) << toRaw(type);
+            continue;
+        }
+        ASSERT_TRUE(url) << toRaw(type);
+        EXPECT_EQ(url->absoluteString(), link);
+    }
+
+    for (const char* text : {"", "guida", "/guide/std", "https://"}) {
+        applyServerConfiguration({{"std_mrk_guide_url", text}});
+        EXPECT_FALSE(marketsCreateGuideURL(Type::standard)) << '"' << text << '"';
+    }
+    applyServerConfiguration({});
+    for (const auto type : allKinds) EXPECT_FALSE(marketsCreateGuideURL(type)) << "no key: " << toRaw(type);
+}
+
+TEST(MarketsCreateWizardKindTables, TitlesNameTheNewKindAndStepsCountFromOne) {
+    auto& texts = fnd::LocalizationTable::main();
+    texts.addTexts({{"markets_wizard.create_title", "Nuovo %@"},
+                    {"markets_wizard.modify_title", "Modifica mercato"},
+                    {"markets.live_type.description", "ASTA LIVE"},
+                    {"markets.token_type.description", "GETTONI"}});
+    EXPECT_EQ(marketsCreateWizardTitle(Type::liveAuction, State::new_), "Nuovo ASTA LIVE");
+    EXPECT_EQ(marketsCreateWizardTitle(Type::token, State::new_), "Nuovo GETTONI");
+    EXPECT_EQ(marketsCreateWizardTitle(Type::admin, State::new_), "Nuovo -") << "a kind without a description";
+    for (const auto state : {State::modifyBeforeStart, State::modifyAfterStart})
+        EXPECT_EQ(marketsCreateWizardTitle(Type::liveAuction, state), "Modifica mercato");
+
+    const auto steps = marketsCreateProgressBarItems({"Struttura", "Regole", ""});
+    ASSERT_EQ(steps.size(), 3u);
+    for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].stepNumber, std::to_string(i + 1));
+    EXPECT_EQ(steps[1].description, "Regole");
+    EXPECT_EQ(steps[2].description, "") << "the one page of a one-page kind has no title";
+    texts.removeAll();
+}
+
+// ---- progress bar
+
+class MarketsCreateWizardProgressBarTest : public MarketsCreateCellsTest {
+protected:
+    std::shared_ptr<MarketsCreateWizardProgressBar> makeBar(int steps) {
+        auto bar = show(std::make_shared<MarketsCreateWizardProgressBar>());
+        for (int i = 0; i < steps; ++i) bar->addItem({std::to_string(i + 1), "Pagina " + std::to_string(i + 1)});
+        return bar;
+    }
+    static std::vector<std::string> states(const MarketsCreateWizardProgressBar& bar) {
+        std::vector<std::string> out;
+        for (const auto& item : bar.items) out.push_back(item->isCurrent ? "current" : item->hasBeenSelected ? "done" : "ahead");
+        return out;
+    }
+};
+
+TEST_F(MarketsCreateWizardProgressBarTest, StepsBeforeTheSelectedOneAreDoneAndAStepOutsideChangesNothing) {
+    auto bar = makeBar(4);
+    bar->select(0);
+    EXPECT_EQ(states(*bar), (std::vector<std::string>{"current", "ahead", "ahead", "ahead"}));
+    bar->select(2);
+    EXPECT_EQ(states(*bar), (std::vector<std::string>{"done", "done", "current", "ahead"}));
+    const auto fill = bar->progressBarConstraint;
+    for (int outside : {-1, 4, 9}) {
+        bar->select(outside);
+        EXPECT_EQ(states(*bar), (std::vector<std::string>{"done", "done", "current", "ahead"})) << outside;
+        EXPECT_EQ(bar->progressBarConstraint, fill) << outside;
+    }
+    bar->select(1);
+    EXPECT_EQ(states(*bar), (std::vector<std::string>{"done", "current", "ahead", "ahead"})) << "back again";
+    EXPECT_FALSE(fill->isActive()) << "one fill at a time";
+    EXPECT_TRUE(bar->progressBarConstraint->isActive());
+}
+
+TEST_F(MarketsCreateWizardProgressBarTest, OnAPhoneTheFillEndsPastTheStepsCentreOrFillsTheTrackAtTheLastStep) {
+    auto bar = makeBar(3);
+    const auto fill = bar->progressBar.lock();
+    struct Case {
+        int index;
+        std::shared_ptr<ui::View> anchor;
+        ui::LayoutAttribute attribute;
+        double constant;
+    };
+    const Case cases[] = {
+        {0, bar->items[0], ui::LayoutAttribute::centerX, 6},
+        {1, bar->items[1], ui::LayoutAttribute::centerX, 6},
+        {2, bar->progressBarContainer.lock(), ui::LayoutAttribute::trailing, 0},
+    };
+    for (const auto& c : cases) {
+        bar->select(c.index);
+        const auto& constraint = bar->progressBarConstraint;
+        ASSERT_TRUE(constraint) << c.index;
+        EXPECT_EQ(constraint->firstItem(), fill);
+        EXPECT_EQ(constraint->firstAttribute(), ui::LayoutAttribute::trailing);
+        EXPECT_EQ(constraint->secondItem(), c.anchor) << c.index;
+        EXPECT_EQ(constraint->secondAttribute(), c.attribute) << c.index;
+        EXPECT_EQ(constraint->constant, c.constant) << c.index;
+    }
+
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    for (int index : {0, 2}) {
+        bar->select(index);
+        const auto& constraint = bar->progressBarConstraint;
+        EXPECT_EQ(constraint->firstAttribute(), ui::LayoutAttribute::bottom) << "regular both ways";
+        EXPECT_EQ(constraint->secondItem(), bar->items[static_cast<std::size_t>(index)]);
+        EXPECT_EQ(constraint->secondAttribute(), ui::LayoutAttribute::bottom);
+    }
+}
+
+// ---- cells
+
+// A trades store that can give its name no text shape and its limit a text
+// value: such items get no cell, the others keep theirs.
+class MarketsCreateMismatchedStore final
+    : public MarketsCreateGenericDataStore<MarketsCreateTradesPage, MarketsCreateTradesItem> {
+public:
+    MarketsCreateMismatchedStore() : MarketsCreateGenericDataStore("A", nullptr, MarketsType::trades) {}
+    bool mismatched = false;
+    MarketsCreateWizardStructureType structure(const PageItem& item) const override {
+        if (mismatched && item == MarketsCreateWizardCommonPageItem::marketName) return Structure::none();
+        return MarketsCreateGenericDataStore::structure(item);
+    }
+    std::optional<NewRequest> newRequest() const override { return std::nullopt; }
+    std::optional<ModifyRequest> modifyRequest() const override { return std::nullopt; }
+
+protected:
+    MarketsCreateWizardDataItemType customDataItem(const PageItem&) const override {
+        if (mismatched) return Data::text("5");
+        return Data::maxExchangeNumber(MarketsCreateMaxTradesNumberType::free());
+    }
+    MarketsCreateWizardStructureType customStructure(const PageItem& item) const override {
+        if (item == MarketsCreateTradesPageItemTag::Own::maxTradesNumber) return Structure::intInput({1, 999});
+        return Structure::none();
+    }
+};
+
+TEST(MarketsCreateWizardCells, AnItemWhoseValueOrShapeIsOfAnotherCaseGetsNoCell) {
+    using Kind = MarketsCreateWizardCellType::Kind;
+    auto store = std::make_shared<MarketsCreateMismatchedStore>();
+    MarketsCreateWizardGenericDataSource<MarketsCreateMismatchedStore> source(store, MarketsCreateTradesPage::allCases());
+    auto kinds = [&] {
+        std::vector<Kind> out;
+        for (const auto& cell : source.currentPageCells()) out.push_back(cell.kind());
+        return out;
+    };
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::text, Kind::color, Kind::date, Kind::date, Kind::maxExchangeNumber}))
+        << "one division: no division cell";
+    store->mismatched = true;
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::color, Kind::date, Kind::date}));
+}
+
+// ---- container
+
+TEST(MarketsCreateDIContainerSources, NewMarketsStartFromTheKindsOptionsOnTheirFirstPage) {
+    MarketsCreateDIContainer container(nullptr);
+
+    auto token = container.makeNewTokenDataSource("B");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->dataStore->division, "B");
+    EXPECT_EQ(token->pages.size(), 2u);
+    EXPECT_FALSE(token->dataStore->purchasesNumber);
+    EXPECT_EQ(token->dataStore->purchasesNumberRange.lowerBound, 0);
+    EXPECT_EQ(token->dataStore->purchasesNumberRange.upperBound, 999);
+    EXPECT_EQ(token->dataStore->repeatablePurchasesEnabled, MarketsCreateWizardBoolSelectionItem::off());
+    EXPECT_EQ(token->dataStore->tokenPrice, 1);
+    EXPECT_EQ(token->dataStore->tokenPriceRange.upperBound, 100);
+    EXPECT_EQ(token->dataStore->excludedPlayers, MarketsCreateTokenExcludedType::noPlayersExcluded());
+    EXPECT_EQ(token->dataStore->marketsPurchaseType, 1);
+
+    auto trades = container.makeNewTradesDataSource("A");
+    ASSERT_TRUE(trades);
+    EXPECT_EQ(trades->pages.size(), 1u);
+    EXPECT_EQ(trades->dataStore->maxTradesRange.lowerBound, 1);
+    EXPECT_EQ(trades->dataStore->maxTradesRange.upperBound, 999);
+    EXPECT_FALSE(trades->dataStore->maxTradesNumber.isFixed);
+    EXPECT_FALSE(trades->dataStore->maxTradesNumber.count);
+    EXPECT_EQ(trades->dataStore->promiseOfReleaseBasic, MarketsCreateWizardBoolSelectionItem::off());
+    EXPECT_EQ(trades->dataStore->pauseDuringGameTurn, MarketsCreateWizardBoolSelectionItem::off());
+
+    auto live = container.makeNewLiveAuctionDataSource("A");
+    ASSERT_TRUE(live);
+    EXPECT_EQ(live->dataStore->participants, MarketsCreateParticipantsType::noParticipants());
+    EXPECT_EQ(live->dataStore->auctionManager, MarketsCreateAuctionManagerType::noManager());
+    EXPECT_EQ(live->dataStore->auctionMode, MarketsCreateAuctionModeType::random);
+
+    auto smart = container.makeNewSmartAuctionDataSource("A");
+    ASSERT_TRUE(smart);
+    EXPECT_EQ(smart->pages.size(), 4u);
+    for (std::size_t pages : {token->currentPageIndex, trades->currentPageIndex, live->currentPageIndex,
+                              smart->currentPageIndex})
+        EXPECT_EQ(pages, 0u);
+    EXPECT_TRUE(token->pagesShowingError.empty() && smart->pagesShowingError.empty());
+    EXPECT_NE(token->dataStore, container.makeNewTokenDataSource("B")->dataStore) << "every call a new store";
+}
+
+TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMode) {
+    MarketsCreateDIContainer container(nullptr);
+    const auto record = [](const char* json) {
+        return fnd::json::decode<MarketsCreateSmartAuctionItem::DTO>(json).value();
+    };
+    MarketsCreateSmartAuctionItem smart(record(R"({"id":"m4","divis":"B","mLabl":{"title":"Asta","color":"#AC6AFF"}})"));
+    auto source = container.makeModifySmartAuctionDataSource(smart, State::modifyAfterStart);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->dataStore->state, State::modifyAfterStart);
+    EXPECT_EQ(source->dataStore->division, "B");
+    EXPECT_EQ(source->dataStore->marketName, std::optional<std::string>("Asta"));
+    EXPECT_EQ(source->pages.size(), 4u);
+    EXPECT_EQ(source->currentPageIndex, 0u);
+
+    MarketsCreateQuotationItem quotation(fnd::json::decode<MarketsCreateQuotationItem::DTO>(R"({"id":"q1","divis":"A"})").value());
+    auto quotationSource = container.makeModifyQuotationDataSource(quotation, State::modifyBeforeStart);
+    ASSERT_TRUE(quotationSource);
+    EXPECT_EQ(quotationSource->dataStore->state, State::modifyBeforeStart);
+    EXPECT_EQ(quotationSource->pages.size(), 3u);
+
+    MarketsCreateSealedBidItem sealed(fnd::json::decode<MarketsCreateSealedBidItem::DTO>(R"({"id":"s1","divis":"A"})").value());
+    auto sealedSource = container.makeModifySealedBidDataSource(sealed, State::modifyBeforeStart);
+    ASSERT_TRUE(sealedSource);
+    EXPECT_EQ(sealedSource->pages.size(), 3u);
+}
+
+} // namespace
+} // namespace drovo::test
