@@ -1,3 +1,4 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 
 #include <algorithm>
@@ -149,22 +150,10 @@ void MarketsPlayQuotationRulesAvailablePurchasesCell::configure(
     coachNameLabel->setText(model.coachName);
 }
 
-struct MarketsPlayQuotationRulesAvailablePurchasesController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayQuotationRulesAvailablePurchasesCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].teamId);
-    }
-};
+struct MarketsPlayQuotationRulesAvailablePurchasesController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayQuotationRulesAvailablePurchasesCell,
+                                  MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows,
+                                  &MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows::value_type::teamId> {};
 
 MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRulesAvailablePurchasesController(
     std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> model)

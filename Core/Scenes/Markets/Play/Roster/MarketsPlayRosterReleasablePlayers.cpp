@@ -1,3 +1,4 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -150,23 +151,10 @@ rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleasablePlayersVie
 
 // ---- screen
 
-struct MarketsPlayRosterReleasablePlayersController::State : ui::TableViewDataSource,
-                                                             ui::TableViewDelegate,
-                                                             ui::SearchBarDelegate {
-    MarketsPlayRosterReleasablePlayersViewModel::Rows rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayRosterReleasablePlayersCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
-    }
+struct MarketsPlayRosterReleasablePlayersController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayRosterReleasablePlayersViewModel::Rows,
+                                  &MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type::playerId>,
+      ui::SearchBarDelegate {
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
 
