@@ -45,6 +45,27 @@ void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     item.compactScrollEdgeAppearance = appearance;
 }
 
+void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
+                              const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag) {
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    empty
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = weakEmpty.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+}
+
+void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag) {
+    overlay
+        .subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+}
+
 void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets) {
     ui::View::animate(duration, [tableView, insets] {
         if (auto table = tableView.lock()) table->contentInset = insets;
@@ -68,20 +89,8 @@ void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::DisposeBag& 
             if (auto confirm = weakButton.lock()) confirm->setEnabled(enabled);
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    drawing.empty
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    drawing.overlay.distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(drawing.empty, emptyView, disposeBag);
+    marketsPlayBindOverlay(drawing.overlay.distinctUntilChanged(), disposeBag);
     std::weak_ptr<ui::ViewController> weakSelf = screen;
     drawing.toasts
         .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the carts (the quotation and standard markets' purchase carts, the
-// standard release cart) share; included by their .cpp files only: the
+// standard release cart) share, with the empty-state and overlay bindings the
+// markets' lists use too; included by their .cpp files only: the
 // layout (summary strip on top, the list, the empty state over it, the
 // confirming button at the bottom), the standard bar's look, and the drawing
 // of the summary, button, empty state, overlay and toasts (a success pops
@@ -37,6 +38,12 @@ CORE_EXPORT std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typ
 
 // The standard bar's look in every state of the bar.
 CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);
+
+// Each empty state onto the view, which it holds weakly.
+CORE_EXPORT void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
+                                          const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag);
+// Each value shows or hides the shared overlay.
+CORE_EXPORT void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag);
 
 // The list's insets animated over `duration`; nothing once the list is gone.
 CORE_EXPORT void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets);

@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 
@@ -117,21 +117,8 @@ void marketsPlayBindFreeAgentsPurchase(const MarketsPlayFreeAgentsPurchaseDrawin
             if (auto cart = weakCart.lock()) cart->configure(model);
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    drawing.empty
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    if (drawing.overlay)
-        drawing.overlay->distinctUntilChanged()
-            .subscribe([](bool show) {
-                if (show)
-                    ActivityIndicatorView::shared()->show();
-                else
-                    ActivityIndicatorView::shared()->hide();
-            })
-            .disposed(disposeBag);
+    marketsPlayBindEmptyView(drawing.empty, emptyView, disposeBag);
+    if (drawing.overlay) marketsPlayBindOverlay(drawing.overlay->distinctUntilChanged(), disposeBag);
     std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
     drawing.filtersHidden
         .subscribe([weakFilter](bool hidden) {

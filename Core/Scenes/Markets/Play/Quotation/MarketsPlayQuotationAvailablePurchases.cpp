@@ -1,4 +1,3 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -203,20 +204,8 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
             table->reloadData();
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showFullScreenActivityIndicator()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayQuotationAvailablePurchasesToast& toast) { ToastView::show(toast.text, toast.type); })
         .disposed(disposeBag);

@@ -1,4 +1,3 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"

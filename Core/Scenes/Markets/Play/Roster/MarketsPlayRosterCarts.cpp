@@ -1,4 +1,3 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"

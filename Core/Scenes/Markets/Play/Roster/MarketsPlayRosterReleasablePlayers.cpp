@@ -1,9 +1,10 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
@@ -237,21 +238,8 @@ void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
             table->reloadData();
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayRosterCartToast& toast) {
             if (toast) ToastView::show(toast->second, toast->first);

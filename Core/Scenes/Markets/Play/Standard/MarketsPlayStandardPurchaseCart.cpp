@@ -1,4 +1,3 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"

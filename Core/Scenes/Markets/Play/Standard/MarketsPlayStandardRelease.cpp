@@ -1,4 +1,3 @@
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
