@@ -31,6 +31,8 @@ bool MarketsPlayPagedMovementsRepository::hasMore() const { return pages_->lastI
 
 bool MarketsPlayPagedMovementsRepository::isLoading() const { return pages_->isLoading; }
 
+const std::optional<std::string>& MarketsPlayPagedMovementsRepository::lastId() const { return pages_->lastId; }
+
 rx::Observable<fnd::Result<MarketsPlayPagedMovementsRepository::Movements>>
 MarketsPlayPagedMovementsRepository::loadFirstPage() {
     using Answer = fnd::Result<Movements>;

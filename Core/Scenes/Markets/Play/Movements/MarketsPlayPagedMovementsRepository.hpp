@@ -26,6 +26,8 @@ public:
     const Movements& items() const override;
     bool hasMore() const override;
     bool isLoading() const override;
+    // The next page's cursor; none on the last page.
+    const std::optional<std::string>& lastId() const;
     rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
     rx::Observable<Movements> loadNextPage() override;
     // Not offered by these kinds: "Errore Generico" (1001) at once.

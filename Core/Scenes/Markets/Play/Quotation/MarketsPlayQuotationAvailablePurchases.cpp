@@ -7,6 +7,8 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -149,22 +151,10 @@ void MarketsPlayQuotationRulesAvailablePurchasesCell::configure(
     coachNameLabel->setText(model.coachName);
 }
 
-struct MarketsPlayQuotationRulesAvailablePurchasesController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayQuotationRulesAvailablePurchasesCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].teamId);
-    }
-};
+struct MarketsPlayQuotationRulesAvailablePurchasesController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayQuotationRulesAvailablePurchasesCell,
+                                  MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows,
+                                  &MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows::value_type::teamId> {};
 
 MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRulesAvailablePurchasesController(
     std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> model)
@@ -214,20 +204,8 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
             table->reloadData();
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showFullScreenActivityIndicator()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayQuotationAvailablePurchasesToast& toast) { ToastView::show(toast.text, toast.type); })
         .disposed(disposeBag);

@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -13,14 +14,10 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
-#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
 namespace {
-
-using MarketsQuotationHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayHubSection>;
 
 template <class V>
 std::shared_ptr<V> marketsQuotationHubOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
@@ -29,35 +26,6 @@ std::shared_ptr<V> marketsQuotationHubOutlet(ui::View& parent, const std::string
     parent.addSubview(view);
     return view;
 }
-
-std::shared_ptr<ui::CollectionViewCell> marketsQuotationHubCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                                const MarketsPlayHubCellType& row) {
-    using K = MarketsPlayHubCellType::Kind;
-    switch (row.kind) {
-    case K::sponsorTop: {
-        auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
-        if (cell && row.sponsorTop) cell->configure(*row.sponsorTop);
-        return cell;
-    }
-    case K::hubState: {
-        auto cell = collection.dequeue<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName, path);
-        if (cell && row.hubState) cell->configure(*row.hubState);
-        return cell;
-    }
-    case K::kind: {
-        auto cell = collection.dequeue<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName, path);
-        if (cell && row.kindRow)
-            cell->configure(*std::static_pointer_cast<const MarketsPlayQuotationHubPlayerCellViewModel>(row.kindRow));
-        return cell;
-    }
-    case K::info: break;
-    }
-    auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
-    if (cell && row.info) cell->configure(*row.info);
-    return cell;
-}
-
-bool marketsQuotationHubIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
 
 } // namespace
 
@@ -75,6 +43,36 @@ MarketsPlayQuotationHubCellType MarketsPlayQuotationHubPlayerCellViewModel::play
     cell.kindRow = std::make_shared<const MarketsPlayQuotationHubPlayerCellViewModel>(
         top.first, top.second, leagueRepository.leagueType() == LeagueType::velandra, leagueRepository.underLimit());
     return cell;
+}
+
+MarketsPlayHubSection MarketsPlayQuotationHubPlayerCellViewModel::section(
+    const std::vector<std::pair<MarketsPlayer, std::int64_t>>& tops, const MarketsLeagueRepository* leagueRepository) {
+    MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
+    if (leagueRepository)
+        for (const auto& top : tops) section.items.push_back(player(top, *leagueRepository));
+    return section;
+}
+
+MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(
+    std::string collectionIdentifier, std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider,
+    rx::PublishRelay<rx::Void> refreshData, std::function<rx::Observable<std::vector<MarketsPlayHubSection>>()> dataSource) {
+    MarketsPlayKindHubController::Kind kind;
+    kind.collectionIdentifier = std::move(collectionIdentifier);
+    kind.headerTitle = "Top player per ruolo";
+    kind.registerKindCell = [](ui::CollectionView& collection) {
+        collection.registerClass<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName);
+    };
+    kind.kindCell = [](ui::CollectionView& collection, ui::IndexPath path,
+                       const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
+        auto cell = collection.dequeue<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName, path);
+        if (cell && row.kindRow)
+            cell->configure(*std::static_pointer_cast<const MarketsPlayQuotationHubPlayerCellViewModel>(row.kindRow));
+        return cell;
+    };
+    kind.makeLayout = [layoutProvider] { return layoutProvider->makeLayout(); };
+    kind.refreshData = std::move(refreshData);
+    kind.dataSource = std::move(dataSource);
+    return kind;
 }
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
@@ -103,34 +101,12 @@ void MarketsPlayQuotationHubPlayerCell::configure(const MarketsPlayQuotationHubP
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
-ui::LayoutSection MarketsPlayQuotationHubLayoutProvider::playerSection() const {
-    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(88)};
-    ui::LayoutSection section;
-    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
-    ui::LayoutBoundarySupplementaryItem header;
-    header.size = {ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(32)};
-    header.elementKind = MarketsPlayHubGenericHeader::typeName;
-    header.alignment = ui::LayoutBoundarySupplementaryItem::Alignment::top;
-    section.boundarySupplementaryItems = {header};
-    section.contentInsets = {0, 0, 20, 0};
-    return section;
-}
+ui::LayoutSection MarketsPlayQuotationHubLayoutProvider::playerSection() const { return marketsPlayKindHubRowsSection(88); }
 
 std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayQuotationHubLayoutProvider::makeLayout() {
-    std::weak_ptr<MarketsPlayQuotationHubLayoutProvider> weak = weak_from_this();
-    return std::make_shared<ui::CollectionViewCompositionalLayout>(
-        [weak](int index, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
-            auto self = weak.lock();
-            auto delegate = self ? self->delegate.lock() : nullptr;
-            if (!delegate) return std::nullopt;
-            switch (delegate->sectionType(index)) {
-            case MarketsPlayHubSectionKind::header: return self->headerSection();
-            case MarketsPlayHubSectionKind::hubState: return self->hubStateSection();
-            case MarketsPlayHubSectionKind::info: return self->infoSection();
-            case MarketsPlayHubSectionKind::kind: break;
-            }
-            return self->playerSection();
-        });
+    return marketsPlayKindHubLayout(weak_from_this(), [](const MarketsPlayQuotationHubLayoutProvider& self) {
+        return self.playerSection();
+    });
 }
 
 MarketsPlayQuotationHubViewModel::MarketsPlayQuotationHubViewModel(
@@ -141,63 +117,28 @@ MarketsPlayQuotationHubViewModel::MarketsPlayQuotationHubViewModel(
     : itemRelay(std::move(relay)), leagueRepository(std::move(league)), repository(std::move(quotation)),
       rosterRepository(std::move(roster)), userRepository(std::move(user)), router(std::move(strong)),
       sponsorUseCase_(std::move(sponsor)) {
-    // The market is the one the module opened: every reload asks for it.
-    const auto opened = itemRelay.value();
-    auto items = repository;
-    const auto division = opened.division;
-    const auto marketId = opened.id;
-    using Reloaded = std::optional<MarketsPlayQuotationItem>;
-    auto reloads = refreshData.asObservable().skip(1).flatMapLatest([items, division, marketId](const rx::Void&) {
-        if (!items) return rx::Observable<Reloaded>::just(std::nullopt);
-        return items->getItem(division, marketId)
-            .map([](const MarketsPlayQuotationItem& item) -> Reloaded { return item; })
-            .catchAndReturn(std::nullopt);
-    });
     // A failed reload writes nothing: a newer item (a purchase's) stays.
-    auto target = itemRelay;
-    disposeBag_.insert(reloads.subscribe([target](const Reloaded& item) {
-        if (item) target.accept(*item);
-    }));
-
-    auto rosterSource = rosterRepository;
-    auto current = itemRelay;
-    using Action = MarketsPlayHubAction;
-    using Loaded = std::optional<MarketsPlayQuotationRoute>;
-    auto routes = actionRelay.asObservable().flatMapLatest([rosterSource, current](const Action& action) -> rx::Observable<Loaded> {
-        switch (action) {
-        case Action::openMarketInfo: return rx::Observable<Loaded>::just(MarketsPlayQuotationRoute::rules());
-        case Action::goBack: return rx::Observable<Loaded>::just(MarketsPlayQuotationRoute::pop());
-        case Action::openRosterRules:
-        case Action::openRoster: break;
-        }
-        if (!rosterSource) return rx::Observable<Loaded>::just(std::nullopt);
-        const bool rules = action == Action::openRosterRules;
-        return rosterSource->getRosterInfo().map([rules, current](const fnd::Result<MarketsPlayRosterInfo>& result) -> Loaded {
-            if (!result) return std::nullopt;
-            const auto options = current.value().rosterOptions;
-            if (rules) return MarketsPlayQuotationRoute::rosterRules(result.value(), options);
-            return MarketsPlayQuotationRoute::myRoster(result.value(), options.underOptions);
-        });
-    });
+    disposeBag_.insert(marketsPlayKindHubReloads(
+        refreshData, itemRelay, repository,
+        [](const MarketsPlayQuotationRepository& items, const std::string& division, const std::string& marketId) {
+            return items.getItem(division, marketId);
+        },
+        MarketsPlayHubReloadFailure::keep));
     // The router is reached through this model: the subscription must not keep it.
     auto* self = this;
-    disposeBag_.insert(routes.subscribe([self](const Loaded& route) {
-        if (route) self->router.trigger(*route);
-    }));
+    disposeBag_.insert(marketsPlayKindHubRoutes<MarketsPlayQuotationRoute>(
+        actionRelay, rosterRepository, itemRelay, [self](const MarketsPlayQuotationRoute& route) { self->router.trigger(route); }));
 }
 
 MarketsPlayQuotationHubViewModel::~MarketsPlayQuotationHubViewModel() = default;
 
 std::vector<MarketsPlayHubSection> MarketsPlayQuotationHubViewModel::sections(const MarketsPlayQuotationItem& item) const {
     MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase_, actionRelay};
-    auto topPlayers = [this, &item] {
-        MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
-        if (repository && leagueRepository)
-            for (const auto& top : repository->topPlayers(item))
-                section.items.push_back(MarketsPlayQuotationHubPlayerCellViewModel::player(top, *leagueRepository));
-        return std::vector<MarketsPlayHubSection>{std::move(section)};
-    };
-    return marketsPlayHubSections(item, context, marketsQuotationHubIsPhone(), topPlayers);
+    return marketsPlayHubSections(item, context, MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone, [this, &item] {
+        const auto tops = repository ? repository->topPlayers(item) : std::vector<std::pair<MarketsPlayer, std::int64_t>>{};
+        return std::vector<MarketsPlayHubSection>{
+            MarketsPlayQuotationHubPlayerCellViewModel::section(tops, leagueRepository.get())};
+    });
 }
 
 rx::Observable<std::vector<MarketsPlayHubSection>> MarketsPlayQuotationHubViewModel::dataSource() const {
@@ -205,63 +146,13 @@ rx::Observable<std::vector<MarketsPlayHubSection>> MarketsPlayQuotationHubViewMo
     return itemRelay.asObservable().map([self](const MarketsPlayQuotationItem& item) { return self->sections(item); });
 }
 
-struct MarketsPlayQuotationHubController::State {
-    std::shared_ptr<MarketsQuotationHubDataSource> dataSource;
-};
-
 MarketsPlayQuotationHubController::MarketsPlayQuotationHubController(
     std::shared_ptr<MarketsPlayQuotationHubViewModel> model, std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> provider)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), layoutProvider(std::move(provider)),
-      state_(std::make_unique<State>()) {
-    state_->dataSource = std::make_shared<MarketsQuotationHubDataSource>(
-        [](MarketsQuotationHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
-           const MarketsPlayHubCellType& row) { return marketsQuotationHubCell(collection, path, row); },
-        [](MarketsQuotationHubDataSource&, ui::CollectionView& collection, const std::string& kind,
-           ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
-            auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
-                collection.dequeueReusableSupplementaryView(kind, MarketsPlayHubGenericHeader::typeName, path));
-            if (header) header->label->setText("Top player per ruolo");
-            return header;
-        });
-}
+    : MarketsPlayKindHubController(ClassName(typeName),
+                                   marketsPlayTopPlayersHubKind("MarketsPlayQuotationHub.collectionView", provider, model->refreshData,
+                                                                [model] { return model->dataSource(); })),
+      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlayQuotationHubController::~MarketsPlayQuotationHubController() = default;
-
-void MarketsPlayQuotationHubController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), layoutProvider->makeLayout());
-    collectionView->accessibilityIdentifier = "MarketsPlayQuotationHub.collectionView";
-    collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
-    collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
-    collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
-    collectionView->registerClass<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName);
-    collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
-                                                                            MarketsPlayHubGenericHeader::typeName);
-    if (!marketsQuotationHubIsPhone()) collectionView->contentInset.top = 16;
-    root->addSubview(collectionView);
-    setView(root);
-}
-
-void MarketsPlayQuotationHubController::bindOutputs() {
-    disposeBag.insert(ui::bindSections(viewModel->dataSource(), collectionView, state_->dataSource));
-}
-
-void MarketsPlayQuotationHubController::viewWillAppear(bool animated) {
-    viewModel->refreshData.accept(rx::Void{});
-    if (marketsQuotationHubIsPhone())
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-    BaseViewController::viewWillAppear(animated);
-}
-
-void MarketsPlayQuotationHubController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    if (collectionView) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
-}
-
-MarketsPlayQuotationHubSectionType MarketsPlayQuotationHubController::sectionType(int index) const {
-    const auto& sections = state_->dataSource->sectionModels();
-    if (index < 0 || index >= static_cast<int>(sections.size())) return MarketsPlayHubSectionKind::info;
-    return sections[static_cast<std::size_t>(index)].model;
-}
 
 } // namespace drovo

@@ -8,6 +8,7 @@
 // way; a failed reload writes nothing). Actions go to the module's coordinator
 // (the roster rules and the user's roster after loading the team's roster).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,11 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -62,6 +63,9 @@ struct CORE_EXPORT MarketsPlayQuotationHubPlayerCellViewModel {
     // The row of one top player, reading the league's role system and limit now.
     static MarketsPlayQuotationHubCellType player(const std::pair<MarketsPlayer, std::int64_t>& top,
                                                   const MarketsLeagueRepository& leagueRepository);
+    // The top players' section, in order; empty without a league.
+    static MarketsPlayHubSection section(const std::vector<std::pair<MarketsPlayer, std::int64_t>>& tops,
+                                         const MarketsLeagueRepository* leagueRepository);
 };
 
 class CORE_EXPORT MarketsPlayQuotationHubPlayerCell : public ui::CollectionViewCell {
@@ -97,6 +101,12 @@ public:
     std::weak_ptr<MarketsPlayQuotationHubLayoutProviderDelegate> delegate;
 };
 
+// How the top players' hubs (quotation, standard) draw them: this cell under
+// "Top player per ruolo", the provider's layout, the view model's reload and sections.
+CORE_EXPORT MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(
+    std::string collectionIdentifier, std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider,
+    rx::PublishRelay<rx::Void> refreshData, std::function<rx::Observable<std::vector<MarketsPlayHubSection>>()> dataSource);
+
 class CORE_EXPORT MarketsPlayQuotationHubViewModel {
 public:
     using Router = ui::StrongRouter<MarketsPlayQuotationRoute>;
@@ -127,7 +137,7 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayQuotationHubController : public BaseViewController,
+class CORE_EXPORT MarketsPlayQuotationHubController : public MarketsPlayKindHubController,
                                                       public MarketsPlayQuotationHubLayoutProviderDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationHubController";
@@ -135,19 +145,10 @@ public:
                                       std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider);
     ~MarketsPlayQuotationHubController() override;
     std::optional<std::string> screenName() const override { return "mkt_quo_hub"; }
-    void loadView() override;
-    void bindOutputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-    MarketsPlayQuotationHubSectionType sectionType(int index) const override;
+    MarketsPlayQuotationHubSectionType sectionType(int index) const override { return sectionKind(index); }
 
     const std::shared_ptr<MarketsPlayQuotationHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

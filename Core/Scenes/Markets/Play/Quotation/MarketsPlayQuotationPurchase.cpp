@@ -11,7 +11,10 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
@@ -37,13 +40,6 @@ namespace {
 
 bool marketsQuotationPurchaseIsPhone() {
     return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone;
-}
-
-void marketsQuotationOverlay(bool show) {
-    if (show)
-        ActivityIndicatorView::shared()->show();
-    else
-        ActivityIndicatorView::shared()->hide();
 }
 
 // The selection's players per role for the summary: the four classic roles,
@@ -106,12 +102,7 @@ MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlay
     return {};
 }
 
-struct MarketsPlayQuotationPurchaseViewModel::Outputs {
-    rx::BehaviorRelay<bool> areFiltersHidden{false};
-    rx::BehaviorRelay<Rows> rows{Rows{}};
-    rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
-    rx::BehaviorRelay<MarketsPlayGenericState> state{MarketsPlayGenericState::running};
-};
+struct MarketsPlayQuotationPurchaseViewModel::Outputs : MarketsPlayMarketPurchaseOutputs {};
 
 MarketsPlayQuotationPurchaseViewModel::MarketsPlayQuotationPurchaseViewModel(
     rx::BehaviorRelay<MarketsPlayQuotationItem> relay, std::shared_ptr<MarketsPlayQuotationRepository> quotation,
@@ -122,113 +113,10 @@ MarketsPlayQuotationPurchaseViewModel::MarketsPlayQuotationPurchaseViewModel(
     : selectedPlayers(MarketsPlayQuotationSelection{}), itemRelay(std::move(relay)), repository(std::move(quotation)),
       leagueRepository(std::move(league)), userRepository(std::move(user)), filter(std::move(freeAgentsFilter)),
       filterViewModel(std::move(freeAgentsFilterViewModel)), outputs_(std::make_shared<Outputs>()) {
-    using S = MarketsPlayGenericState;
-    using Players = std::vector<MarketsPlayGenericFreeAgent>;
-    using Agents = std::shared_ptr<const Players>;
-    using Batch = std::vector<MarketsPlayFreeAgentsFilterAction>;
-    using Load = fnd::Result<Players>;
-    auto outputs = outputs_;
-    auto states = rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
-                      .map([](const std::tuple<rx::Void, MarketsPlayQuotationItem>& input) { return std::get<1>(input).state(); })
-                      .share();
-    states.subscribe([outputs](S s) {
-              outputs->state.accept(s);
-              outputs->areFiltersHidden.accept(s != S::running);
-          })
-        .disposed(disposeBag_);
-
-    const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
-    auto items = itemRelay;
-    auto repo = repository;
-    auto loads = states.filter([](S s) { return s == S::running; })
-                     .flatMapLatest([items, repo, isVelandra](S) {
-                         const auto item = items.value();
-                         return repo->getFreeAgents(item.division, item.id, isVelandra);
-                     })
-                     .share();
-    // The error of the latest load, none after a success; the state's change clears nothing.
-    auto errors = rx::BehaviorRelay<std::optional<fnd::Error>>(std::nullopt);
-    loads.subscribe([errors](const Load& load) {
-             errors.accept(load.isFailure() ? std::optional<fnd::Error>(load.error()) : std::nullopt);
-         })
-        .disposed(disposeBag_);
-    auto agents = loads.compactMap([](const Load& load) -> std::optional<Agents> {
-        if (load.isFailure()) return std::nullopt;
-        return std::make_shared<const Players>(load.value());
-    });
-
-    // The engine is touched on this queue only: loads and batches reach it as copies.
-    auto serial = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
-                                                                     dispatch::QoS::userInteractive);
-    auto engine = filter;
-    auto written = std::make_shared<Agents>();
-    auto choices = rx::ReplaySubject<Batch>::create(1);
-    filterViewModel->actionsRelay()
-        .asObservable()
-        .subscribe([choices](const Batch& batch) { choices.onNext(batch); })
-        .disposed(disposeBag_);
-    struct Visible {
-        Players players;
-        MarketsPlayFreeAgentsSortingCriteria current = MarketsPlayFreeAgentsSortingCriteria::quotation;
-        MarketsPlayFreeAgentsSortingCriteria fallback = MarketsPlayFreeAgentsSortingCriteria::quotation;
-    };
-    auto visible = rx::combineLatest(agents, choices.asObservable())
-                       .observeOn(serial)
-                       .map([engine, written](const std::tuple<Agents, Batch>& input) {
-                           const auto& list = std::get<0>(input);
-                           if (list != *written) {
-                               engine->update(*list);
-                               *written = list;
-                           }
-                           engine->apply(std::get<1>(input));
-                           return std::make_shared<const Visible>(
-                               Visible{engine->searchedPlayers(), engine->currentSorting(), engine->defaultSorting()});
-                       })
-                       .observeOn(rx::MainScheduler::instance());
-    auto leagues = leagueRepository;
-    rx::combineLatest(visible, selectedPlayers.asObservable())
-        .map([leagues, isVelandra](const std::tuple<std::shared_ptr<const Visible>, MarketsPlayQuotationSelection>& input) {
-            const auto& [shown, selection] = input;
-            const auto limit = leagues ? leagues->underLimit() : std::nullopt;
-            Rows rows;
-            rows.reserve(shown->players.size());
-            for (const auto& player : shown->players) {
-                const bool chosen = std::any_of(selection.begin(), selection.end(),
-                                                [&](const MarketsPlayGenericFreeAgent& p) { return p.id == player.id; });
-                rows.emplace_back(player, isVelandra, shown->current, shown->fallback, limit, chosen);
-            }
-            return rows;
-        })
-        .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
-        .disposed(disposeBag_);
-
-    auto users = userRepository;
-    rx::combineLatest(states, outputs->rows.asObservable().map([](const Rows& r) { return r.empty(); }),
-                      errors.asObservable())
-        .map([items, users](const std::tuple<S, bool, std::optional<fnd::Error>>& input) {
-            const auto& [state, noRows, error] = input;
-            const bool other = users && users->isOtherDivision(items.value());
-            return marketsPlayQuotationPurchaseEmptyViewModel(state, other, noRows, error);
-        })
-        .subscribe([outputs](const MarketsPlayEmptyViewModel& model) { outputs->empty.accept(model); })
-        .disposed(disposeBag_);
-
-    // Toggles follow one another in the order of the taps.
-    auto toggles = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
-                                                                      dispatch::QoS::userInteractive);
-    auto selection = selectedPlayers;
-    selectedPlayer.asObservable()
-        .observeOn(toggles)
-        .subscribe([selection](const MarketsPlayGenericFreeAgent& player) {
-            selection.accept(marketsPlayQuotationToggle(selection.value(), player));
-        })
-        .disposed(disposeBag_);
-    cartButtonTapped.asObservable()
-        .subscribe([selection, router](const rx::Void&) mutable {
-            if (selection.value().empty()) return;
-            router.trigger(MarketsPlayQuotationRoute::cart(selection));
-        })
-        .disposed(disposeBag_);
+    marketsPlayBindMarketPurchase(*this, outputs_, disposeBag_, &marketsPlayQuotationToggle,
+                                  [router](const rx::BehaviorRelay<MarketsPlayQuotationSelection>& selection) mutable {
+                                      router.trigger(MarketsPlayQuotationRoute::cart(selection));
+                                  });
 }
 
 MarketsPlayQuotationPurchaseViewModel::~MarketsPlayQuotationPurchaseViewModel() = default;
@@ -251,22 +139,7 @@ rx::Observable<MarketsPlayGenericState> MarketsPlayQuotationPurchaseViewModel::s
     return outputs_->state.asObservable();
 }
 
-struct MarketsPlayQuotationPurchaseController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayQuotationPurchaseViewModel::Rows rows;
-    rx::PublishRelay<MarketsPlayGenericFreeAgent> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayQuotationPurchaseCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].player());
-    }
-};
+struct MarketsPlayQuotationPurchaseController::State : MarketsPlayFreeAgentsPurchaseTable {};
 
 MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
     std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> model)
@@ -279,65 +152,20 @@ MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
 MarketsPlayQuotationPurchaseController::~MarketsPlayQuotationPurchaseController() = default;
 
 void MarketsPlayQuotationPurchaseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
-    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
-    tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
-    tableView->setDataSource(state_);
-    tableView->setDelegate(state_);
-    tableView->contentInset = {0, 0, 30, 0};
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
-    filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
-    filterView->setThirdButton(cartButton);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, listTop, 390, 400});
-    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(filterView);
-    setView(root);
+    setView(marketsPlayFreeAgentsPurchaseRoot(typeName, state_, cartButton, filterView, tableView, emptyView));
 }
 
 void MarketsPlayQuotationPurchaseController::bindOutputs() {
-    filterView->configure(viewModel->filterViewModel);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayQuotationPurchaseViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakCart = cartButton;
-    viewModel->cartCount()
-        .subscribe([weakCart](std::int64_t count) {
-            if (auto cart = weakCart.lock()) cart->configure(MarketsPlayFreeAgentsShoppingCartButtonViewModel(count));
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
     // The list loads without the overlay: nothing to show or hide here.
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    viewModel->areFiltersHidden()
-        .subscribe([weakFilter](bool hidden) {
-            if (auto filter = weakFilter.lock()) filter->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    auto cart = viewModel->cartCount().map([](std::int64_t count) { return MarketsPlayFreeAgentsShoppingCartButtonViewModel(count); });
+    marketsPlayBindFreeAgentsPurchase({viewModel->filterViewModel, viewModel->dataSource(), cart, viewModel->emptyViewModel(),
+                                       std::nullopt, viewModel->areFiltersHidden()},
+                                      disposeBag, state_, filterView, tableView, emptyView, cartButton);
 }
 
 void MarketsPlayQuotationPurchaseController::bindInputs() {
-    state_->selected.asObservable().bind(viewModel->selectedPlayer).disposed(disposeBag);
-    auto taps = viewModel->cartButtonTapped;
-    cartButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    marketsPlayBindFreeAgentsPurchaseInputs(disposeBag, state_, viewModel->selectedPlayer, *cartButton,
+                                            viewModel->cartButtonTapped);
 }
 
 void MarketsPlayQuotationPurchaseController::viewWillAppear(bool animated) {
@@ -503,17 +331,8 @@ rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayQuotationPurchaseCartVi
     return outputs_->toasts.asObservable();
 }
 
-struct MarketsPlayQuotationPurchaseCartController::State : ui::TableViewDataSource {
-    MarketsPlayQuotationPurchaseCartViewModel::Rows rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayQuotationPurchaseCartCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCartCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-};
+struct MarketsPlayQuotationPurchaseCartController::State
+    : MarketsPlayRowsSource<MarketsPlayQuotationPurchaseCartCell, MarketsPlayQuotationPurchaseCartViewModel::Rows> {};
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
@@ -522,78 +341,21 @@ MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartCont
 MarketsPlayQuotationPurchaseCartController::~MarketsPlayQuotationPurchaseCartController() = default;
 
 void MarketsPlayQuotationPurchaseCartController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    const std::string p = std::string(typeName) + ".";
-    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
-    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
-    summaryView->accessibilityIdentifier = p + "summaryView";
-    summaryViewContainer->addSubview(summaryView);
+    setView(marketsPlayCartRoot(typeName, "purchaseButton", summaryViewContainer, summaryView, tableView, emptyView,
+                                purchaseButton));
     if (!marketsQuotationPurchaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
     tableView->registerClass<MarketsPlayQuotationPurchaseCartCell>(MarketsPlayQuotationPurchaseCartCell::typeName);
     tableView->setDataSource(state_);
     tableView->contentInset = {12, 0, 80, 0};
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    purchaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
-    purchaseButton->accessibilityIdentifier = p + "purchaseButton";
     purchaseButton->setTitle("Acquista");
-    root->addSubview(summaryViewContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(purchaseButton);
-    setView(root);
     navigationItem().title = localizedString("markets_play.quotation.purchase_cart.title");
 }
 
 void MarketsPlayQuotationPurchaseCartController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayQuotationPurchaseCartViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
-    viewModel->summaryViewModel()
-        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
-            if (auto summary = weakSummary.lock()) summary->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = purchaseButton;
-    viewModel->isButtonEnabled()
-        .subscribe([weakButton](bool enabled) {
-            if (auto button = weakButton.lock()) button->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator().distinctUntilChanged().subscribe(&marketsQuotationOverlay).disposed(disposeBag);
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    viewModel->toastMessage()
-        .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) {
-            const bool success = toast.type == ToastView::ToastType::marketsSuccess;
-            ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
-                if (!success) return;
-                auto self = weakSelf.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                // The root of its own stack (a tablet's) stays.
-                if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front() == self) return;
-                if (navigation->viewControllers().back() == self) navigation->popViewController(true);
-            });
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
+    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
+                        disposeBag, shared_from_this(), summaryView, purchaseButton, emptyView);
 }
 
 void MarketsPlayQuotationPurchaseCartController::bindInputs() {

@@ -55,29 +55,39 @@ rx::Observable<MarketsPlayQuotationItem> DefaultMarketsPlayQuotationRepository::
         });
 }
 
+rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
+marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
+                            std::weak_ptr<const void> owner, bool isVelandra) {
+    using Answer = fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>;
+    return identifiers.map([owner, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
+        if (result.isFailure()) return result.error();
+        if (owner.expired()) return std::vector<MarketsPlayGenericFreeAgent>{};
+        return marketsQuotationJoinFreeAgents(result.value(), isVelandra);
+    });
+}
+
+std::vector<std::pair<MarketsPlayer, std::int64_t>>
+marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(tops.size());
+    for (const auto& top : tops) ids.push_back(top.id);
+    const auto players = stored.players(ids);
+    std::vector<std::pair<MarketsPlayer, std::int64_t>> out;
+    for (std::size_t i = 0; i < players.size() && i < tops.size(); ++i)
+        if (players[i]) out.emplace_back(*players[i], tops[i].quotation);
+    return out;
+}
+
 rx::Observable<fnd::Result<MarketsPlayQuotationRepository::FreeAgents>>
 DefaultMarketsPlayQuotationRepository::getFreeAgents(const std::string& division, const std::string& marketId,
                                                      bool isVelandra) const {
-    using Answer = fnd::Result<FreeAgents>;
-    std::weak_ptr<const DefaultMarketsPlayQuotationRepository> weak = weak_from_this();
-    return marketsQuotationRequest(MarketsPlayQuotationFreeAgentsService(division, marketId))
-        .map([weak, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            if (weak.expired()) return FreeAgents{};
-            return marketsQuotationJoinFreeAgents(result.value(), isVelandra);
-        });
+    return marketsPlayJoinedFreeAgents(marketsQuotationRequest(MarketsPlayQuotationFreeAgentsService(division, marketId)),
+                                       weak_from_this(), isVelandra);
 }
 
 std::vector<std::pair<MarketsPlayer, std::int64_t>>
 DefaultMarketsPlayQuotationRepository::topPlayers(const MarketsPlayQuotationItem& item) const {
-    std::vector<std::int64_t> ids;
-    ids.reserve(item.topPlayers.size());
-    for (const auto& top : item.topPlayers) ids.push_back(top.id);
-    const auto stored = players(ids);
-    std::vector<std::pair<MarketsPlayer, std::int64_t>> out;
-    for (std::size_t i = 0; i < stored.size() && i < item.topPlayers.size(); ++i)
-        if (stored[i]) out.emplace_back(*stored[i], item.topPlayers[i].quotation);
-    return out;
+    return marketsPlayStoredTopPlayers(*this, item.topPlayers);
 }
 
 rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotationPurchaseCartRepository::purchase(

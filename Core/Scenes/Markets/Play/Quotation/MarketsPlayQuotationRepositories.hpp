@@ -27,6 +27,16 @@ namespace drovo {
 
 class MarketsPlayQuotationMovementsService;
 class MarketsPlayQuotationAvailablePurchasesService;
+struct MarketsPlayerIdentifier;
+
+// The server's free agents completed from the stored players, in its order (the
+// stored ones only); an answer that arrives after `owner` is gone is an empty list.
+CORE_EXPORT rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
+marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
+                            std::weak_ptr<const void> owner, bool isVelandra);
+// The top players that are stored, in order, with their quotations.
+CORE_EXPORT std::vector<std::pair<MarketsPlayer, std::int64_t>>
+marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops);
 
 class MarketsPlayQuotationRepository {
 public:

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -85,6 +86,14 @@ struct MarketsRosterCartOutputs {
     rx::BehaviorRelay<std::optional<MarketsPlayRosterMarketInfo>> info{std::nullopt};
     rx::PublishRelay<std::optional<MarketsPlayRosterMarketInfo>> infos;
     rx::BehaviorRelay<bool> inFlight{false};
+
+    // What the carts' screens read, on main but the roster infos.
+    rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> rowsOnMain() const;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyOnMain() const;
+    rx::Observable<bool> enabledOnMain() const;
+    rx::Observable<bool> overlayOnMain() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryOnMain() const;
+    rx::Observable<MarketsPlayRosterCartToast> toastsOnMain() const;
 };
 
 // The roster info at once and after every refresh, a newer load dropping the
@@ -110,6 +119,60 @@ void marketsRosterLoadInfo(MarketsRosterCartOutputs& outputs, const rx::PublishR
 template <class T>
 rx::Observable<T> marketsRosterOnMain(const rx::Observable<T>& source) {
     return source.observeOn(rx::MainScheduler::instance());
+}
+
+rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> MarketsRosterCartOutputs::rowsOnMain() const {
+    return marketsRosterOnMain(rows.asObservable());
+}
+rx::Observable<MarketsPlayEmptyViewModel> MarketsRosterCartOutputs::emptyOnMain() const {
+    return marketsRosterOnMain(empty.asObservable());
+}
+rx::Observable<bool> MarketsRosterCartOutputs::enabledOnMain() const {
+    return marketsRosterOnMain(enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
+}
+rx::Observable<bool> MarketsRosterCartOutputs::overlayOnMain() const {
+    return marketsRosterOnMain(overlay.asObservable().startWith(false));
+}
+rx::Observable<MarketsPlaySummaryViewModel> MarketsRosterCartOutputs::summaryOnMain() const {
+    return marketsRosterOnMain(
+        summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
+}
+rx::Observable<MarketsPlayRosterCartToast> MarketsRosterCartOutputs::toastsOnMain() const {
+    return marketsRosterOnMain(toasts.asObservable());
+}
+
+// One request at a time from the confirming taps (a tap while one runs, or
+// with an empty cart, is ignored): `send(selection, values)` answers; a
+// failure toasts and keeps cart and values, a success reloads the roster
+// info, empties the cart, refreshes the league's teams and toasts.
+template <class Selection, class Send>
+void marketsRosterConfirm(const rx::PublishRelay<rx::Void>& taps, std::shared_ptr<MarketsRosterCartOutputs> outputs,
+                          rx::BehaviorRelay<Selection> selected, rx::BehaviorRelay<MarketsPlayRosterCartValues> values,
+                          rx::PublishRelay<rx::Void> refreshInfo, std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> teams,
+                          Send send, rx::DisposeBag& bag) {
+    taps.asObservable()
+        .subscribe([outputs, selected, values, refreshInfo, teams, send](const rx::Void&) {
+            if (outputs->inFlight.value()) return;
+            const auto selection = selected.value();
+            if (selection.empty()) return;
+            auto request = send(selection, values.value());
+            if (!request) return;
+            outputs->inFlight.accept(true);
+            outputs->overlay.accept(true);
+            request->take(1).subscribe([outputs, selected, refreshInfo, teams](const fnd::VoidResult& result) {
+                outputs->inFlight.accept(false);
+                outputs->overlay.accept(false);
+                if (result.isFailure()) {
+                    outputs->toasts.accept(marketsRosterErrorToast(result.error()));
+                    return;
+                }
+                refreshInfo.accept(rx::Void{});
+                selected.accept(Selection{});
+                if (teams) teams->execute().take(1).subscribe([](const rx::Void&) {});
+                outputs->toasts.accept(marketsRosterSuccessToast());
+            });
+        })
+        .disposed(bag);
 }
 
 } // namespace
@@ -210,57 +273,39 @@ MarketsPlayRosterPurchaseCartViewModel::MarketsPlayRosterPurchaseCartViewModel(
 
     // One purchase at a time: a tap while one runs is ignored.
     auto cart = repository;
-    auto refreshInfo = refreshRosterInfo;
-    auto teams = refreshTeamsUseCase;
     const auto code = division;
-    purchaseButtonTapped.asObservable()
-        .subscribe([outputs, selected, values, cart, refreshInfo, teams, code, team](const rx::Void&) {
-            if (outputs->inFlight.value() || !cart) return;
-            const auto selection = selected.value();
-            if (selection.empty()) return;
-            outputs->inFlight.accept(true);
-            outputs->overlay.accept(true);
-            cart->purchase(selection, values.value(), code, team)
-                .take(1)
-                .subscribe([outputs, selected, refreshInfo, teams](const fnd::VoidResult& result) {
-                    outputs->inFlight.accept(false);
-                    outputs->overlay.accept(false);
-                    if (result.isFailure()) {
-                        outputs->toasts.accept(marketsRosterErrorToast(result.error()));
-                        return;
-                    }
-                    refreshInfo.accept(rx::Void{});
-                    selected.accept(Selection{});
-                    if (teams) teams->execute().take(1).subscribe([](const rx::Void&) {});
-                    outputs->toasts.accept(marketsRosterSuccessToast());
-                });
-        })
-        .disposed(disposeBag_);
+    marketsRosterConfirm(
+        purchaseButtonTapped, outputs, selected, values, refreshRosterInfo, refreshTeamsUseCase,
+        [cart, code, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
+            -> std::optional<rx::Observable<fnd::VoidResult>> {
+            if (!cart) return std::nullopt;
+            return cart->purchase(selection, typed, code, team);
+        },
+        disposeBag_);
 }
 
 MarketsPlayRosterPurchaseCartViewModel::~MarketsPlayRosterPurchaseCartViewModel() = default;
 
 rx::Observable<MarketsPlayRosterPurchaseCartViewModel::Rows> MarketsPlayRosterPurchaseCartViewModel::dataSource() const {
-    return marketsRosterOnMain(outputs_->rows.asObservable());
+    return outputs_->rowsOnMain();
 }
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterPurchaseCartViewModel::emptyViewModel() const {
-    return marketsRosterOnMain(outputs_->empty.asObservable());
+    return outputs_->emptyOnMain();
 }
 rx::Observable<bool> MarketsPlayRosterPurchaseCartViewModel::isButtonEnabled() const {
-    return marketsRosterOnMain(outputs_->enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
+    return outputs_->enabledOnMain();
 }
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterPurchaseCartViewModel::rosterInfo() const {
     return outputs_->infos.asObservable();
 }
 rx::Observable<bool> MarketsPlayRosterPurchaseCartViewModel::showActivityIndicator() const {
-    return marketsRosterOnMain(outputs_->overlay.asObservable().startWith(false));
+    return outputs_->overlayOnMain();
 }
 rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayRosterPurchaseCartViewModel::summaryViewModel() const {
-    return marketsRosterOnMain(
-        outputs_->summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
+    return outputs_->summaryOnMain();
 }
 rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterPurchaseCartViewModel::toastMessage() const {
-    return marketsRosterOnMain(outputs_->toasts.asObservable());
+    return outputs_->toastsOnMain();
 }
 
 // ---- release cart presets
@@ -420,72 +465,45 @@ MarketsPlayRosterReleaseCartViewModel::MarketsPlayRosterReleaseCartViewModel(
 
     // One release at a time: a tap while one runs is ignored.
     auto cart = repository;
-    auto refreshInfo = refreshRosterInfo;
-    auto teams = refreshTeamsUseCase;
     const auto code = division;
-    releaseButtonTapped.asObservable()
-        .subscribe([outputs, selected, values, cart, refreshInfo, teams, code, team](const rx::Void&) {
-            if (outputs->inFlight.value() || !cart) return;
-            const auto selection = selected.value();
-            if (selection.empty()) return;
-            outputs->inFlight.accept(true);
-            outputs->overlay.accept(true);
-            cart->release(selection, values.value(), code, team)
-                .take(1)
-                .subscribe([outputs, selected, refreshInfo, teams](const fnd::VoidResult& result) {
-                    outputs->inFlight.accept(false);
-                    outputs->overlay.accept(false);
-                    if (result.isFailure()) {
-                        outputs->toasts.accept(marketsRosterErrorToast(result.error()));
-                        return;
-                    }
-                    refreshInfo.accept(rx::Void{});
-                    selected.accept(Selection{});
-                    if (teams) teams->execute().take(1).subscribe([](const rx::Void&) {});
-                    outputs->toasts.accept(marketsRosterSuccessToast());
-                });
-        })
-        .disposed(disposeBag_);
+    marketsRosterConfirm(
+        releaseButtonTapped, outputs, selected, values, refreshRosterInfo, refreshTeamsUseCase,
+        [cart, code, team](const Selection& selection, const MarketsPlayRosterCartValues& typed)
+            -> std::optional<rx::Observable<fnd::VoidResult>> {
+            if (!cart) return std::nullopt;
+            return cart->release(selection, typed, code, team);
+        },
+        disposeBag_);
 }
 
 MarketsPlayRosterReleaseCartViewModel::~MarketsPlayRosterReleaseCartViewModel() = default;
 
 rx::Observable<MarketsPlayRosterReleaseCartViewModel::Rows> MarketsPlayRosterReleaseCartViewModel::dataSource() const {
-    return marketsRosterOnMain(outputs_->rows.asObservable());
+    return outputs_->rowsOnMain();
 }
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterReleaseCartViewModel::emptyViewModel() const {
-    return marketsRosterOnMain(outputs_->empty.asObservable());
+    return outputs_->emptyOnMain();
 }
 rx::Observable<bool> MarketsPlayRosterReleaseCartViewModel::isButtonEnabled() const {
-    return marketsRosterOnMain(outputs_->enabled.asObservable().compactMap([](const std::optional<bool>& e) { return e; }));
+    return outputs_->enabledOnMain();
 }
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterReleaseCartViewModel::rosterInfo() const {
     return outputs_->infos.asObservable();
 }
 rx::Observable<bool> MarketsPlayRosterReleaseCartViewModel::showActivityIndicator() const {
-    return marketsRosterOnMain(outputs_->overlay.asObservable().startWith(false));
+    return outputs_->overlayOnMain();
 }
 rx::Observable<MarketsPlaySummaryViewModel> MarketsPlayRosterReleaseCartViewModel::summaryViewModel() const {
-    return marketsRosterOnMain(
-        outputs_->summary.asObservable().compactMap([](const std::optional<MarketsPlaySummaryViewModel>& s) { return s; }));
+    return outputs_->summaryOnMain();
 }
 rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleaseCartViewModel::toastMessage() const {
-    return marketsRosterOnMain(outputs_->toasts.asObservable());
+    return outputs_->toastsOnMain();
 }
 
 // ---- screens
 
-struct MarketsPlayRosterCartController::Rows : ui::TableViewDataSource {
-    std::vector<MarketsPlayRosterPurchaseCartCellViewModel> rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayRosterPurchaseCartCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterPurchaseCartCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-};
+struct MarketsPlayRosterCartController::Rows
+    : MarketsPlayRowsSource<MarketsPlayRosterPurchaseCartCell, std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> {};
 
 MarketsPlayRosterCartController::MarketsPlayRosterCartController(const char* typeName, std::string title,
                                                                  std::string buttonTitle)

@@ -1,10 +1,17 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
+
+MarketsPlayRosterMovementsNetworkRepository::MarketsPlayRosterMovementsNetworkRepository(Fetch fetch)
+    : MarketsPlayPagedMovementsRepository([fetch = std::move(fetch)](const std::optional<std::string>& lastId) {
+          return fetch(lastId).map([](const fnd::Result<MarketsPlayRosterMovementsResponse>& result) -> Page {
+              if (result.isFailure()) return result.error();
+              return result.value().asMovementsResponse();
+          });
+      }) {}
 
 std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(Fetch fetch) {
     return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(std::move(fetch));
@@ -12,53 +19,11 @@ std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMo
 
 rx::Observable<fnd::Result<MarketsPlayRosterMovementsNetworkRepository::Movements>>
 MarketsPlayRosterMovementsNetworkRepository::reload() {
-    using Answer = fnd::Result<Movements>;
-    std::weak_ptr<MarketsPlayRosterMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::just(Movements{});
-        self->items_.clear();
-        self->lastId_.reset();
-        self->isLoading_ = true;
-        return self->fetch_(std::nullopt).map(
-            [weak](const fnd::Result<MarketsPlayRosterMovementsResponse>& result) -> Answer {
-                auto repository = weak.lock();
-                if (result.isFailure()) {
-                    if (repository) {
-                        repository->items_.clear();
-                        repository->isLoading_ = false;
-                    }
-                    return result.error();
-                }
-                auto page = result.value().oprs.value_or(Movements{});
-                if (repository) {
-                    repository->items_ = page;
-                    repository->lastId_ = result.value().lstid;
-                    repository->isLoading_ = false;
-                }
-                return page;
-            });
-    });
+    return loadFirstPage();
 }
 
 rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Movements> MarketsPlayRosterMovementsNetworkRepository::nextPage() {
-    std::weak_ptr<MarketsPlayRosterMovementsNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Movements>::deferred([weak]() -> rx::Observable<Movements> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Movements>::just(Movements{});
-        self->isLoading_ = true;
-        return self->fetch_(self->lastId_).map([weak](const fnd::Result<MarketsPlayRosterMovementsResponse>& result) {
-            auto repository = weak.lock();
-            if (!repository) return Movements{};
-            if (result.isSuccess()) {
-                const auto& page = result.value().oprs;
-                if (page) repository->items_.insert(repository->items_.end(), page->begin(), page->end());
-                repository->lastId_ = result.value().lstid;
-            }
-            repository->isLoading_ = false;
-            return repository->items_;
-        });
-    });
+    return loadNextPage();
 }
 
 namespace {
@@ -95,15 +60,6 @@ std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMo
     return repository;
 }
 
-rx::Observable<fnd::Result<MarketsPlayRosterMovementsNetworkRepository::Movements>>
-MarketsPlayRosterMovementsNetworkRepository::loadFirstPage() {
-    return reload();
-}
-
-rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Movements> MarketsPlayRosterMovementsNetworkRepository::loadNextPage() {
-    return nextPage();
-}
-
 void MarketsPlayRosterMovementsNetworkRepository::updateDivision(const std::string& division) { *division_ = division; }
 
 rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page> MarketsPlayRosterMovementsNetworkRepository::teamMovements(
@@ -123,12 +79,6 @@ rx::Observable<fnd::VoidResult> MarketsPlayRosterMovementsNetworkRepository::del
                                                                                            const std::string&,
                                                                                            const std::string&) {
     return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsRosterRefusal()));
-}
-
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> MarketsPlayRosterMovementsNetworkRepository::auctionDetail(
-    const std::string&, const std::string&, const std::string&) {
-    return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(
-        fnd::Result<MarketsPlaySmartAuctionClosedDetail>(marketsRosterRefusal()));
 }
 
 std::string smartAuctionOpenDetailPath(const std::string& marketId, const std::string& divisionId,

@@ -1,9 +1,9 @@
 #pragma once
 // The roster market's movements, loaded page by page for the movements
-// lists: a reload starts over from the first page, the next page appends to
-// what is loaded. The request itself is the roster market's (its service on
-// the markets API, processed on a utility queue and answered on main); the
-// repository keeps the list, the cursor and the loading flag. Made for a
+// lists on the shared cursor-paged repository: a reload starts over from the
+// first page, the next page appends to what is loaded. The request itself is
+// the roster market's (its service on the markets API, processed on a
+// utility queue and answered on main). Made for a
 // division and a list type, it follows the division it is given and asks one
 // team's or player's page; the roster market cancels nothing and opens no
 // auction detail, so those two fail at once ("Errore Generico", 1001).
@@ -17,6 +17,7 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDTO.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -37,7 +38,7 @@ struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
 };
 
 class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository
-    : public MarketsPlayMovementsListNetworkRepository,
+    : public MarketsPlayPagedMovementsRepository,
       public std::enable_shared_from_this<MarketsPlayRosterMovementsNetworkRepository> {
 public:
     using Movements = std::vector<MarketsPlayMovementDTO>;
@@ -49,48 +50,32 @@ public:
         const std::optional<std::string>& lastId)>;
 
     static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(Fetch fetch);
-    explicit MarketsPlayRosterMovementsNetworkRepository(Fetch fetch) : fetch_(std::move(fetch)) {}
+    explicit MarketsPlayRosterMovementsNetworkRepository(Fetch fetch);
     // The division's list of that type on the roster market's endpoints.
     static std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> make(std::string division,
                                                                              MarketsPlayMovementsListType listType);
 
-    // The movements list's face.
-    const Movements& items() const override { return items_; }
-    bool hasMore() const override { return lastId_.has_value(); }
-    bool isLoading() const override { return isLoading_; }
     // Where the next requests go; what is loaded stays.
     void updateDivision(const std::string& division) override;
-    rx::Observable<fnd::Result<Movements>> loadFirstPage() override;
-    rx::Observable<Movements> loadNextPage() override;
     rx::Observable<Page> teamMovements(const std::string& division, const std::string& unused,
                                        std::int64_t teamId) override;
     rx::Observable<Page> playerMovements(const std::string& division, const std::string& unused,
                                          std::int64_t playerId) override;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
 
     MarketsPlayMovementsListType listType() const { return listType_; }
     const std::string& division() const { return *division_; }
 
-    // Empties the list and the cursor, then asks for the first page: its
-    // movements (empty when absent) or the failure, which leaves the list empty.
+    // The first page again, as `loadFirstPage`.
     rx::Observable<fnd::Result<Movements>> reload();
-    // Asks for the page after the cursor and delivers the whole list: after a
-    // failure as it was; empty once the repository is gone.
+    // The page after the cursor, as `loadNextPage`.
     rx::Observable<Movements> nextPage();
 
-    const std::optional<std::string>& lastId() const { return lastId_; }
-
 private:
-    Fetch fetch_;
     OwnerFetch teamFetch_, playerFetch_;
     std::shared_ptr<std::string> division_ = std::make_shared<std::string>();
     MarketsPlayMovementsListType listType_ = MarketsPlayMovementsListType::movements;
-    Movements items_;
-    std::optional<std::string> lastId_;
-    bool isLoading_ = false;
 };
 
 // "v1/smartauction/action/open/detail/" then the market, division and auction

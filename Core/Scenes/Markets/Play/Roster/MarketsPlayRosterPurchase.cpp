@@ -7,12 +7,11 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -39,9 +38,7 @@ MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
       repository(std::move(purchases)), userRepository(std::move(user)), division(std::move(divisionCode)),
       teamId(team), outputs_(std::make_shared<Outputs>()) {
     using Players = std::vector<MarketsPlayGenericFreeAgent>;
-    using Agents = std::shared_ptr<const Players>;
-    using Batch = std::vector<MarketsPlayFreeAgentsFilterAction>;
-    using Load = fnd::Result<Players>;
+    using Load = MarketsPlayFreeAgentsLoad;
     auto outputs = outputs_;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
 
@@ -54,88 +51,33 @@ MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
                          return repo->getFreeAgents(code, isVelandra);
                      })
                      .share();
-    // The error of the latest load, none after a success.
-    auto errors = rx::BehaviorRelay<std::optional<fnd::Error>>(std::nullopt);
-    loads.subscribe([errors](const Load& load) {
-             errors.accept(load.isFailure() ? std::optional<fnd::Error>(load.error()) : std::nullopt);
-         })
-        .disposed(disposeBag_);
-    auto agents = loads.compactMap([](const Load& load) -> std::optional<Agents> {
-        if (load.isFailure()) return std::nullopt;
-        return std::make_shared<const Players>(load.value());
-    });
-
-    // The engine is touched on this queue only.
-    auto serial = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
-                                                                     dispatch::QoS::userInteractive);
-    auto engine = filter;
-    auto written = std::make_shared<Agents>();
-    auto choices = rx::ReplaySubject<Batch>::create(1);
-    if (filterViewModel)
-        filterViewModel->actionsRelay()
-            .asObservable()
-            .subscribe([choices](const Batch& batch) { choices.onNext(batch); })
-            .disposed(disposeBag_);
-    struct Visible {
-        Players players;
-        MarketsPlayFreeAgentsSortingCriteria current = MarketsPlayFreeAgentsSortingCriteria::xevp;
-        MarketsPlayFreeAgentsSortingCriteria fallback = MarketsPlayFreeAgentsSortingCriteria::xevp;
-    };
-    auto visible = rx::combineLatest(agents, choices.asObservable())
-                       .observeOn(serial)
-                       .map([engine, written](const std::tuple<Agents, Batch>& input) {
-                           const auto& list = std::get<0>(input);
-                           if (list != *written) {
-                               engine->update(*list);
-                               *written = list;
-                           }
-                           engine->apply(std::get<1>(input));
-                           return std::make_shared<const Visible>(
-                               Visible{engine->searchedPlayers(), engine->currentSorting(), engine->defaultSorting()});
-                       })
-                       .observeOn(rx::MainScheduler::instance());
-    auto leagues = leagueRepository;
-    rx::combineLatest(visible, selectedPlayers.asObservable())
-        .map([leagues, isVelandra](
-                 const std::tuple<std::shared_ptr<const Visible>, MarketsPlayRosterPurchaseSelection>& input) {
-            const auto& [shown, selection] = input;
-            const auto limit = leagues ? leagues->underLimit() : std::nullopt;
-            Rows rows;
-            rows.reserve(shown->players.size());
-            for (const auto& player : shown->players)
-                rows.emplace_back(player, isVelandra, shown->current, shown->fallback, limit, selection.count(player) > 0);
-            return rows;
-        })
+    auto listing = marketsPlayFreeAgentsListing(loads, filter, filterViewModel, disposeBag_);
+    marketsPlayFreeAgentsRows(listing.shown, selectedPlayers, leagueRepository,
+                              [](const MarketsPlayRosterPurchaseSelection& chosen, const MarketsPlayGenericFreeAgent& player) {
+                                  return chosen.count(player) > 0;
+                              })
         .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
         .disposed(disposeBag_);
 
-    rx::combineLatest(errors.asObservable(), visible.map([](const std::shared_ptr<const Visible>& shown) {
-                                                     return shown->players.empty();
-                                                 }).startWith(false))
+    rx::combineLatest(listing.errors.asObservable(),
+                      listing.shown.map([](const std::shared_ptr<const MarketsPlayFreeAgentsShown>& shown) {
+                          return shown->players.empty();
+                      }).startWith(false))
         .map([](const std::tuple<std::optional<fnd::Error>, bool>& input) {
             return marketsPlayRosterPurchaseEmptyViewModel(std::get<0>(input), std::get<1>(input));
         })
         .subscribe([outputs](const MarketsPlayEmptyViewModel& model) { outputs->empty.accept(model); })
         .disposed(disposeBag_);
 
-    // Toggles follow one another in the order of the taps.
-    auto toggles = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
-                                                                      dispatch::QoS::userInteractive);
-    auto selection = selectedPlayers;
-    selectedPlayer.asObservable()
-        .observeOn(toggles)
-        .subscribe([selection](const MarketsPlayGenericFreeAgent& player) {
-            auto chosen = selection.value();
+    marketsPlayBindPurchaseTaps(
+        *this, disposeBag_,
+        [](MarketsPlayRosterPurchaseSelection chosen, const MarketsPlayGenericFreeAgent& player) {
             if (!chosen.erase(player)) chosen.insert(player);
-            selection.accept(std::move(chosen));
-        })
-        .disposed(disposeBag_);
-    cartButtonTapped.asObservable()
-        .subscribe([selection, router, team](const rx::Void&) mutable {
-            if (selection.value().empty()) return;
+            return chosen;
+        },
+        [router, team](const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection>& selection) mutable {
             router.trigger(MarketsPlayRosterRoute::cart(selection, team));
-        })
-        .disposed(disposeBag_);
+        });
 }
 
 MarketsPlayRosterPurchaseViewModel::~MarketsPlayRosterPurchaseViewModel() = default;
@@ -163,22 +105,7 @@ rx::Observable<bool> MarketsPlayRosterPurchaseViewModel::showActivityIndicator()
 
 // ---- screen
 
-struct MarketsPlayRosterPurchaseController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayRosterPurchaseViewModel::Rows rows;
-    rx::PublishRelay<MarketsPlayGenericFreeAgent> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayQuotationPurchaseCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].player());
-    }
-};
+struct MarketsPlayRosterPurchaseController::State : MarketsPlayFreeAgentsPurchaseTable {};
 
 MarketsPlayRosterPurchaseController::MarketsPlayRosterPurchaseController(
     std::shared_ptr<MarketsPlayRosterPurchaseViewModel> model)
@@ -191,24 +118,7 @@ MarketsPlayRosterPurchaseController::MarketsPlayRosterPurchaseController(
 MarketsPlayRosterPurchaseController::~MarketsPlayRosterPurchaseController() = default;
 
 void MarketsPlayRosterPurchaseController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
-    tableView->rowHeight = 80;
-    tableView->registerClass<MarketsPlayQuotationPurchaseCell>(MarketsPlayQuotationPurchaseCell::typeName);
-    tableView->setDataSource(state_);
-    tableView->setDelegate(state_);
-    tableView->contentInset = {0, 0, 30, 0};
-    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
-    filterView->accessibilityIdentifier = std::string(typeName) + ".filterView";
-    filterView->setThirdButton(cartButton);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, listTop, 390, 400});
-    emptyView->accessibilityIdentifier = std::string(typeName) + ".emptyView";
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(filterView);
-    setView(root);
+    setView(marketsPlayFreeAgentsPurchaseRoot(typeName, state_, cartButton, filterView, tableView, emptyView));
 }
 
 void MarketsPlayRosterPurchaseController::viewWillAppear(bool animated) {
@@ -217,51 +127,15 @@ void MarketsPlayRosterPurchaseController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlayRosterPurchaseController::bindOutputs() {
-    if (viewModel->filterViewModel) filterView->configure(viewModel->filterViewModel);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayRosterPurchaseViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakCart = cartButton;
-    viewModel->cartButtonViewModel()
-        .subscribe([weakCart](const MarketsPlayFreeAgentsShoppingCartButtonViewModel& model) {
-            if (auto cart = weakCart.lock()) cart->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakFilter = filterView;
-    viewModel->areFiltersHidden()
-        .subscribe([weakFilter](bool hidden) {
-            if (auto filterBar = weakFilter.lock()) filterBar->setHidden(hidden);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindFreeAgentsPurchase({viewModel->filterViewModel, viewModel->dataSource(), viewModel->cartButtonViewModel(),
+                                       viewModel->emptyViewModel(), viewModel->showActivityIndicator(),
+                                       viewModel->areFiltersHidden()},
+                                      disposeBag, state_, filterView, tableView, emptyView, cartButton);
 }
 
 void MarketsPlayRosterPurchaseController::bindInputs() {
-    state_->selected.asObservable().bind(viewModel->selectedPlayer).disposed(disposeBag);
-    auto taps = viewModel->cartButtonTapped;
-    cartButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
+    marketsPlayBindFreeAgentsPurchaseInputs(disposeBag, state_, viewModel->selectedPlayer, *cartButton,
+                                            viewModel->cartButtonTapped);
 }
 
 } // namespace drovo

@@ -2,7 +2,9 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
@@ -150,23 +152,10 @@ rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleasablePlayersVie
 
 // ---- screen
 
-struct MarketsPlayRosterReleasablePlayersController::State : ui::TableViewDataSource,
-                                                             ui::TableViewDelegate,
-                                                             ui::SearchBarDelegate {
-    MarketsPlayRosterReleasablePlayersViewModel::Rows rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayRosterReleasablePlayersCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
-    }
+struct MarketsPlayRosterReleasablePlayersController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayRosterReleasablePlayersViewModel::Rows,
+                                  &MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type::playerId>,
+      ui::SearchBarDelegate {
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
 
@@ -249,21 +238,8 @@ void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
             table->reloadData();
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindOverlay(viewModel->showActivityIndicator().distinctUntilChanged(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayRosterCartToast& toast) {
             if (toast) ToastView::show(toast->second, toast->first);

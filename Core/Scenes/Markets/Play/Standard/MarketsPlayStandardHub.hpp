@@ -16,16 +16,11 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
-
-namespace ui {
-class CollectionView;
-}
 
 namespace drovo {
 
@@ -65,7 +60,7 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayStandardHubController : public BaseViewController,
+class CORE_EXPORT MarketsPlayStandardHubController : public MarketsPlayKindHubController,
                                                      public MarketsPlayQuotationHubLayoutProviderDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlayStandardHubController";
@@ -73,19 +68,10 @@ public:
                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider);
     ~MarketsPlayStandardHubController() override;
     std::optional<std::string> screenName() const override { return "mkt_sta_hub"; }
-    void loadView() override;
-    void bindOutputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-    MarketsPlayQuotationHubSectionType sectionType(int index) const override;
+    MarketsPlayQuotationHubSectionType sectionType(int index) const override { return sectionKind(index); }
 
     const std::shared_ptr<MarketsPlayStandardHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

@@ -6,7 +6,9 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
@@ -234,17 +236,8 @@ rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardPurchaseCartVie
     return outputs_->toasts.asObservable();
 }
 
-struct MarketsPlayStandardPurchaseCartController::State : ui::TableViewDataSource {
-    MarketsPlayStandardPurchaseCartViewModel::Rows rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayStandardPurchaseCartCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayStandardPurchaseCartCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-};
+struct MarketsPlayStandardPurchaseCartController::State
+    : MarketsPlayRowsSource<MarketsPlayStandardPurchaseCartCell, MarketsPlayStandardPurchaseCartViewModel::Rows> {};
 
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
@@ -253,26 +246,9 @@ MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartContro
 MarketsPlayStandardPurchaseCartController::~MarketsPlayStandardPurchaseCartController() = default;
 
 void MarketsPlayStandardPurchaseCartController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    const std::string p = std::string(typeName) + ".";
-    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
-    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
-    summaryView->accessibilityIdentifier = p + "summaryView";
-    summaryViewContainer->addSubview(summaryView);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
+    setView(marketsPlayCartRoot(typeName, "purchaseButton", summaryViewContainer, summaryView, tableView, emptyView,
+                                purchaseButton));
     tableView->setDataSource(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    purchaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
-    purchaseButton->accessibilityIdentifier = p + "purchaseButton";
-    root->addSubview(summaryViewContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(purchaseButton);
-    setView(root);
 }
 
 void MarketsPlayStandardPurchaseCartController::viewDidLoad() {
@@ -282,68 +258,15 @@ void MarketsPlayStandardPurchaseCartController::viewDidLoad() {
     tableView->contentInset = marketsStandardCartInsets;
     purchaseButton->setTitle("Acquista");
     setTitle(localizedString("markets_play.quotation.purchase_cart.title"));
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
     if (!marketsStandardCartIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
 }
 
 void MarketsPlayStandardPurchaseCartController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayStandardPurchaseCartViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
-    viewModel->summaryViewModel()
-        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
-            if (auto summary = weakSummary.lock()) summary->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = purchaseButton;
-    viewModel->isButtonEnabled()
-        .subscribe([weakButton](bool enabled) {
-            if (auto button = weakButton.lock()) button->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    viewModel->toastMessage()
-        .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) {
-            const bool success = toast.type == ToastView::ToastType::marketsSuccess;
-            ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
-                if (!success) return;
-                auto self = weakSelf.lock();
-                auto navigation = self ? self->navigationController() : nullptr;
-                // The root of its own stack (a tablet's) stays.
-                if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front() == self) return;
-                if (navigation->viewControllers().back() == self) navigation->popViewController(true);
-            });
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
+    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
+                        disposeBag, shared_from_this(), summaryView, purchaseButton, emptyView);
 }
 
 void MarketsPlayStandardPurchaseCartController::bindInputs() {
@@ -358,18 +281,11 @@ void MarketsPlayStandardPurchaseCartController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlayStandardPurchaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    const double bottom = frame.height() + 10;
-    ui::View::animate(duration, [weakTable, bottom] {
-        if (auto table = weakTable.lock()) table->contentInset = {0, 0, bottom, 0};
-    });
+    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.height() + 10, 0});
 }
 
 void MarketsPlayStandardPurchaseCartController::keyboardWillHide(double duration) {
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    ui::View::animate(duration, [weakTable] {
-        if (auto table = weakTable.lock()) table->contentInset = marketsStandardCartInsets;
-    });
+    marketsPlayAnimateInsets(tableView, duration, marketsStandardCartInsets);
 }
 
 } // namespace drovo

@@ -7,7 +7,9 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
@@ -90,18 +92,6 @@ std::vector<std::int64_t> marketsStandardReleasedPerRole(const MarketsPlayStanda
 
 std::vector<MarketsPlayReleasablePlayer> marketsStandardCart(const MarketsPlayStandardReleaseSelection& selection) {
     return {selection.begin(), selection.end()};
-}
-
-// The cart's toast pops the screen once a success toast went, unless it is the root of its own stack.
-void marketsStandardShowToast(const std::weak_ptr<ui::ViewController>& weakSelf, const MarketsPlayQuotationCartToast& toast) {
-    const bool success = toast.type == ToastView::ToastType::marketsSuccess;
-    ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
-        if (!success) return;
-        auto self = weakSelf.lock();
-        auto navigation = self ? self->navigationController() : nullptr;
-        if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front() == self) return;
-        if (navigation->viewControllers().back() == self) navigation->popViewController(true);
-    });
 }
 
 } // namespace
@@ -268,22 +258,9 @@ rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersView
     return outputs_->state.asObservable().compactMap([](const std::optional<MarketsPlayGenericState>& s) { return s; });
 }
 
-struct MarketsPlayStandardReleasablePlayersController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayStandardReleasablePlayersViewModel::Rows rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayRosterReleasablePlayersCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterReleasablePlayersCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
-    }
-};
+struct MarketsPlayStandardReleasablePlayersController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayStandardReleasablePlayersViewModel::Rows,
+                                  &MarketsPlayStandardReleasablePlayersViewModel::Rows::value_type::playerId> {};
 
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
@@ -537,17 +514,8 @@ rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardReleaseCartView
     return outputs_->toasts.asObservable();
 }
 
-struct MarketsPlayStandardReleaseCartController::State : ui::TableViewDataSource {
-    MarketsPlayStandardReleaseCartViewModel::Rows rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayRosterPurchaseCartCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterPurchaseCartCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-};
+struct MarketsPlayStandardReleaseCartController::State
+    : MarketsPlayRowsSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayStandardReleaseCartViewModel::Rows> {};
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
@@ -556,26 +524,9 @@ MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartControll
 MarketsPlayStandardReleaseCartController::~MarketsPlayStandardReleaseCartController() = default;
 
 void MarketsPlayStandardReleaseCartController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    const std::string p = std::string(typeName) + ".";
-    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
-    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
-    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
-    summaryView->accessibilityIdentifier = p + "summaryView";
-    summaryViewContainer->addSubview(summaryView);
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
-    tableView->accessibilityIdentifier = p + "tableView";
-    tableView->rowHeight = 80;
+    setView(marketsPlayCartRoot(typeName, "releaseButton", summaryViewContainer, summaryView, tableView, emptyView,
+                                releaseButton));
     tableView->setDataSource(state_);
-    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
-    emptyView->accessibilityIdentifier = p + "emptyView";
-    releaseButton = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
-    releaseButton->accessibilityIdentifier = p + "releaseButton";
-    root->addSubview(summaryViewContainer);
-    root->addSubview(tableView);
-    root->addSubview(emptyView);
-    root->addSubview(releaseButton);
-    setView(root);
 }
 
 void MarketsPlayStandardReleaseCartController::viewDidLoad() {
@@ -585,52 +536,17 @@ void MarketsPlayStandardReleaseCartController::viewDidLoad() {
     tableView->contentInset = marketsStandardReleaseCartInsets;
     releaseButton->setTitle("Svincola");
     setTitle("Svincola calciatori");
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
     if (!marketsStandardReleaseIsPhone()) summaryViewContainer->layer().cornerRadius = 10;
 }
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const MarketsPlayStandardReleaseCartViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     // The roster's requests run while the screen shows its summary.
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);
-    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
-    viewModel->summaryViewModel()
-        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
-            if (auto summary = weakSummary.lock()) summary->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = releaseButton;
-    viewModel->isButtonEnabled()
-        .subscribe([weakButton](bool enabled) {
-            if (auto button = weakButton.lock()) button->setEnabled(enabled);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator().distinctUntilChanged().subscribe(&marketsStandardOverlay).disposed(disposeBag);
-    std::weak_ptr<ui::ViewController> weakSelf = shared_from_this();
-    viewModel->toastMessage()
-        .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) { marketsStandardShowToast(weakSelf, toast); })
-        .disposed(disposeBag);
+    marketsPlayBindCart({viewModel->summaryViewModel(), viewModel->isButtonEnabled(), viewModel->emptyViewModel(),
+                         viewModel->showActivityIndicator(), viewModel->toastMessage()},
+                        disposeBag, shared_from_this(), summaryView, releaseButton, emptyView);
 }
 
 void MarketsPlayStandardReleaseCartController::bindInputs() {
@@ -644,18 +560,11 @@ void MarketsPlayStandardReleaseCartController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlayStandardReleaseCartController::keyboardWillShow(ui::Rect frame, double duration) {
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    const double bottom = frame.height() + 10;
-    ui::View::animate(duration, [weakTable, bottom] {
-        if (auto table = weakTable.lock()) table->contentInset = {0, 0, bottom, 0};
-    });
+    marketsPlayAnimateInsets(tableView, duration, {0, 0, frame.height() + 10, 0});
 }
 
 void MarketsPlayStandardReleaseCartController::keyboardWillHide(double duration) {
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    ui::View::animate(duration, [weakTable] {
-        if (auto table = weakTable.lock()) table->contentInset = marketsStandardReleaseCartInsets;
-    });
+    marketsPlayAnimateInsets(tableView, duration, marketsStandardReleaseCartInsets);
 }
 
 } // namespace drovo

@@ -2,9 +2,7 @@
 
 #include <set>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRosterInfoService.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
@@ -19,22 +17,6 @@ dispatch::QueuePtr marketsStandardQueue() { return dispatch::Queue::global(dispa
 template <class Service>
 rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsStandardRequest(const Service& service) {
     return service.requestResultObservable(marketsStandardQueue(), dispatch::Queue::main());
-}
-
-std::vector<MarketsPlayGenericFreeAgent> marketsStandardJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
-                                                                        bool isVelandra) {
-    std::vector<MarketsPlayGenericFreeAgent> agents;
-    if (ids.empty()) return agents;
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return agents;
-    const MarketsPlayStoredFreeAgentReader reader(*realm);
-    agents.reserve(ids.size());
-    for (const auto& id : ids) {
-        auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(static_cast<long long>(id.value)));
-        if (!stored) continue;
-        reader.fill(agents.emplace_back(), *stored, isVelandra);
-    }
-    return agents;
 }
 
 // The value typed for the player, when one was.
@@ -65,26 +47,13 @@ rx::Observable<MarketsPlayStandardItem> DefaultMarketsPlayStandardRepository::ge
 rx::Observable<fnd::Result<MarketsPlayStandardRepository::FreeAgents>>
 DefaultMarketsPlayStandardRepository::getFreeAgents(const std::string& division, const std::string& marketId,
                                                     bool isVelandra) const {
-    using Answer = fnd::Result<FreeAgents>;
-    std::weak_ptr<const DefaultMarketsPlayStandardRepository> weak = weak_from_this();
-    return marketsStandardRequest(MarketsPlayStandardFreeAgentsService(division, marketId))
-        .map([weak, isVelandra](const fnd::Result<std::vector<MarketsPlayerIdentifier>>& result) -> Answer {
-            if (result.isFailure()) return result.error();
-            if (weak.expired()) return FreeAgents{};
-            return marketsStandardJoinFreeAgents(result.value(), isVelandra);
-        });
+    return marketsPlayJoinedFreeAgents(marketsStandardRequest(MarketsPlayStandardFreeAgentsService(division, marketId)),
+                                       weak_from_this(), isVelandra);
 }
 
 std::vector<std::pair<MarketsPlayer, std::int64_t>>
 DefaultMarketsPlayStandardRepository::topPlayers(const MarketsPlayStandardItem& item) const {
-    std::vector<std::int64_t> ids;
-    ids.reserve(item.topPlayers.size());
-    for (const auto& top : item.topPlayers) ids.push_back(top.id);
-    const auto stored = players(ids);
-    std::vector<std::pair<MarketsPlayer, std::int64_t>> out;
-    for (std::size_t i = 0; i < stored.size() && i < item.topPlayers.size(); ++i)
-        if (stored[i]) out.emplace_back(*stored[i], item.topPlayers[i].quotation);
-    return out;
+    return marketsPlayStoredTopPlayers(*this, item.topPlayers);
 }
 
 std::vector<MarketsPlayStandardPurchasePlayerRequest>

@@ -16,20 +16,16 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Coordinator.hpp"
-
-namespace ui {
-class CollectionView;
-}
 
 namespace drovo {
 
@@ -107,7 +103,7 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayTradesHubController : public BaseViewController,
+class CORE_EXPORT MarketsPlayTradesHubController : public MarketsPlayKindHubController,
                                                    public MarketsPlayTradesHubLayoutProviderDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlayTradesHubController";
@@ -115,20 +111,11 @@ public:
                                    std::shared_ptr<MarketsPlayTradesHubLayoutProvider> layoutProvider);
     ~MarketsPlayTradesHubController() override;
     std::optional<std::string> screenName() const override { return "mkt_tra_hub"; }
-    void loadView() override;
-    void bindOutputs() override;
     void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-    MarketsPlayTradesHubSectionType sectionType(int index) const override;
+    MarketsPlayTradesHubSectionType sectionType(int index) const override { return sectionKind(index); }
 
     const std::shared_ptr<MarketsPlayTradesHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlayTradesHubLayoutProvider> layoutProvider;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

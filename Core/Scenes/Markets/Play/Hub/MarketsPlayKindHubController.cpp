@@ -1,0 +1,114 @@
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+namespace {
+
+using MarketsKindHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayHubSection>;
+
+bool marketsKindHubIsPhone() { return MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone; }
+
+} // namespace
+
+ui::LayoutSection marketsPlayKindHubRowsSection(double estimatedHeight) {
+    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(estimatedHeight)};
+    ui::LayoutSection section;
+    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
+    ui::LayoutBoundarySupplementaryItem header;
+    header.size = {ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(32)};
+    header.elementKind = MarketsPlayHubGenericHeader::typeName;
+    header.alignment = ui::LayoutBoundarySupplementaryItem::Alignment::top;
+    section.boundarySupplementaryItems = {header};
+    section.contentInsets = {0, 0, 20, 0};
+    return section;
+}
+
+struct MarketsPlayKindHubController::State {
+    Kind kind;
+    std::shared_ptr<MarketsKindHubDataSource> dataSource;
+};
+
+MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind kind)
+    : BaseViewController(std::move(name)), state_(std::make_unique<State>()) {
+    state_->kind = std::move(kind);
+    auto kindCell = state_->kind.kindCell;
+    auto title = state_->kind.headerTitle;
+    state_->dataSource = std::make_shared<MarketsKindHubDataSource>(
+        [kindCell](MarketsKindHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
+                   const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
+            using K = MarketsPlayHubCellType::Kind;
+            switch (row.kind) {
+            case K::sponsorTop: {
+                auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
+                if (cell && row.sponsorTop) cell->configure(*row.sponsorTop);
+                return cell;
+            }
+            case K::hubState: {
+                auto cell = collection.dequeue<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName, path);
+                if (cell && row.hubState) cell->configure(*row.hubState);
+                return cell;
+            }
+            case K::kind: return kindCell(collection, path, row);
+            case K::info: break;
+            }
+            auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
+            if (cell && row.info) cell->configure(*row.info);
+            return cell;
+        },
+        [title](MarketsKindHubDataSource&, ui::CollectionView& collection, const std::string& kind,
+                ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
+            auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
+                collection.dequeueReusableSupplementaryView(kind, MarketsPlayHubGenericHeader::typeName, path));
+            if (header) header->label->setText(title);
+            return header;
+        });
+}
+
+MarketsPlayKindHubController::~MarketsPlayKindHubController() = default;
+
+void MarketsPlayKindHubController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), state_->kind.makeLayout());
+    collectionView->accessibilityIdentifier = state_->kind.collectionIdentifier;
+    collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
+    collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
+    collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
+    state_->kind.registerKindCell(*collectionView);
+    collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
+                                                                            MarketsPlayHubGenericHeader::typeName);
+    if (!marketsKindHubIsPhone()) collectionView->contentInset.top = 16;
+    root->addSubview(collectionView);
+    setView(root);
+}
+
+void MarketsPlayKindHubController::bindOutputs() {
+    disposeBag.insert(ui::bindSections(state_->kind.dataSource(), collectionView, state_->dataSource));
+}
+
+void MarketsPlayKindHubController::viewWillAppear(bool animated) {
+    state_->kind.refreshData.accept(rx::Void{});
+    if (marketsKindHubIsPhone())
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    BaseViewController::viewWillAppear(animated);
+}
+
+void MarketsPlayKindHubController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    if (collectionView) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
+}
+
+MarketsPlayHubSectionKind MarketsPlayKindHubController::sectionKind(int index) const {
+    const auto& sections = state_->dataSource->sectionModels();
+    if (index < 0 || index >= static_cast<int>(sections.size())) return MarketsPlayHubSectionKind::info;
+    return sections[static_cast<std::size_t>(index)].model;
+}
+
+} // namespace drovo

@@ -1,0 +1,110 @@
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+
+namespace drovo {
+
+std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const std::string& buttonName,
+                                              std::shared_ptr<ui::View>& summaryViewContainer,
+                                              std::shared_ptr<MarketsPlaySummaryView>& summaryView,
+                                              std::shared_ptr<ui::TableView>& tableView,
+                                              std::shared_ptr<MarketsPlayEmptyView>& emptyView,
+                                              std::shared_ptr<PrimaryLargeWithShadowButton>& button) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    const std::string p = typeName + ".";
+    summaryViewContainer = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 96});
+    summaryViewContainer->accessibilityIdentifier = p + "summaryViewContainer";
+    summaryView = std::make_shared<MarketsPlaySummaryView>(ui::Rect{16, 8, 358, 80});
+    summaryView->accessibilityIdentifier = p + "summaryView";
+    summaryViewContainer->addSubview(summaryView);
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, 96, 390, 668}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = p + "tableView";
+    tableView->rowHeight = 80;
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 96, 390, 400});
+    emptyView->accessibilityIdentifier = p + "emptyView";
+    button = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{16, 772, 358, 52});
+    button->accessibilityIdentifier = p + buttonName;
+    root->addSubview(summaryViewContainer);
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(button);
+    return root;
+}
+
+void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
+    const auto appearance = makeStandardNavigationBarAppearance();
+    item.standardAppearance = appearance;
+    item.compactAppearance = appearance;
+    item.scrollEdgeAppearance = appearance;
+    item.compactScrollEdgeAppearance = appearance;
+}
+
+void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
+                              const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag) {
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    empty
+        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = weakEmpty.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+}
+
+void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag) {
+    overlay
+        .subscribe([](bool show) {
+            if (show)
+                ActivityIndicatorView::shared()->show();
+            else
+                ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+}
+
+void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets) {
+    ui::View::animate(duration, [tableView, insets] {
+        if (auto table = tableView.lock()) table->contentInset = insets;
+    });
+}
+
+void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::DisposeBag& disposeBag,
+                         const std::shared_ptr<ui::ViewController>& screen,
+                         const std::shared_ptr<MarketsPlaySummaryView>& summaryView,
+                         const std::shared_ptr<PrimaryLargeWithShadowButton>& button,
+                         const std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
+    std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;
+    drawing.summary
+        .subscribe([weakSummary](const MarketsPlaySummaryViewModel& model) {
+            if (auto summary = weakSummary.lock()) summary->configure(model);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
+    drawing.enabled
+        .subscribe([weakButton](bool enabled) {
+            if (auto confirm = weakButton.lock()) confirm->setEnabled(enabled);
+        })
+        .disposed(disposeBag);
+    marketsPlayBindEmptyView(drawing.empty, emptyView, disposeBag);
+    marketsPlayBindOverlay(drawing.overlay.distinctUntilChanged(), disposeBag);
+    std::weak_ptr<ui::ViewController> weakSelf = screen;
+    drawing.toasts
+        .subscribe([weakSelf](const MarketsPlayQuotationCartToast& toast) {
+            const bool success = toast.type == ToastView::ToastType::marketsSuccess;
+            ToastView::show(toast.text, toast.type, nullptr, [weakSelf, success] {
+                if (!success) return;
+                auto self = weakSelf.lock();
+                auto navigation = self ? self->navigationController() : nullptr;
+                // The root of its own stack (a tablet's) stays.
+                if (!navigation || navigation->viewControllers().empty() || navigation->viewControllers().front() == self) return;
+                if (navigation->viewControllers().back() == self) navigation->popViewController(true);
+            });
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo

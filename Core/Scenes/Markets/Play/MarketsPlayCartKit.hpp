@@ -1,0 +1,82 @@
+#pragma once
+// What the carts (the quotation and standard markets' purchase carts, the
+// standard release cart) share, with the empty-state and overlay bindings the
+// markets' lists use too; included by their .cpp files only: the
+// layout (summary strip on top, the list, the empty state over it, the
+// confirming button at the bottom), the standard bar's look, and the drawing
+// of the summary, button, empty state, overlay and toasts (a success pops
+// the cart when it was pushed onto another screen).
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace ui {
+class NavigationItem;
+}
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlaySummaryView;
+class PrimaryLargeWithShadowButton;
+
+// The cart's views, each named "<typeName>.<outlet>" (the button's outlet
+// `buttonName`), in a new root; the caller gives the list its source.
+CORE_EXPORT std::shared_ptr<ui::View> marketsPlayCartRoot(const std::string& typeName, const std::string& buttonName,
+                                                          std::shared_ptr<ui::View>& summaryViewContainer,
+                                                          std::shared_ptr<MarketsPlaySummaryView>& summaryView,
+                                                          std::shared_ptr<ui::TableView>& tableView,
+                                                          std::shared_ptr<MarketsPlayEmptyView>& emptyView,
+                                                          std::shared_ptr<PrimaryLargeWithShadowButton>& button);
+
+// The standard bar's look in every state of the bar.
+CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);
+
+// Each empty state onto the view, which it holds weakly.
+CORE_EXPORT void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
+                                          const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag);
+// Each value shows or hides the shared overlay.
+CORE_EXPORT void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag);
+
+// The list's insets animated over `duration`; nothing once the list is gone.
+CORE_EXPORT void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets);
+
+struct MarketsPlayCartDrawing {
+    rx::Observable<MarketsPlaySummaryViewModel> summary;
+    rx::Observable<bool> enabled;
+    rx::Observable<MarketsPlayEmptyViewModel> empty;
+    rx::Observable<bool> overlay;
+    rx::Observable<MarketsPlayQuotationCartToast> toasts;
+};
+
+// Binds the drawing to the views and the screen, which it holds weakly.
+CORE_EXPORT void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::DisposeBag& disposeBag,
+                                     const std::shared_ptr<ui::ViewController>& screen,
+                                     const std::shared_ptr<MarketsPlaySummaryView>& summaryView,
+                                     const std::shared_ptr<PrimaryLargeWithShadowButton>& button,
+                                     const std::shared_ptr<MarketsPlayEmptyView>& emptyView);
+
+// Every list of rows into the source (a `rows` member), then the table reloads.
+template <class Rows, class Source>
+void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& disposeBag, const std::shared_ptr<Source>& source,
+                             const std::shared_ptr<ui::TableView>& tableView) {
+    std::weak_ptr<Source> weakSource = source;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    rows.subscribe([weakSource, weakTable](const Rows& list) {
+            auto state = weakSource.lock();
+            auto table = weakTable.lock();
+            if (!state || !table) return;
+            state->rows = list;
+            table->reloadData();
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo
