@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
@@ -21,19 +22,9 @@ namespace {
 
 dispatch::QueuePtr sealedMovementsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
-std::vector<MarketsPlayMovementDTO> sealedMovementRecords(const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
-    std::vector<MarketsPlayMovementDTO> out;
-    out.reserve(records.size());
-    for (const auto& record : records) {
-        auto value = fnd::json::encodeValue(record);
-        out.push_back(MarketsPlayMovementDTO{value ? value.value() : fnd::Value(fnd::Value::Object{})});
-    }
-    return out;
-}
-
 MarketsPlayMovementsResponse sealedMovementsResponse(const MarketsPlaySealedBidMovementsResponse& page) {
     MarketsPlayMovementsResponse out;
-    if (page.auct) out.items = sealedMovementRecords(*page.auct);
+    if (page.auct) out.items = marketsPlayMovementRecordsOf(*page.auct);
     out.lastId = page.lstid;
     return out;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsBidTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -24,15 +25,9 @@ protected:
         MarketsStoreTest::TearDown();
     }
 
-    static void clearServerClock() {
-        TimerManager::shared().setServerDate(std::nullopt);
-        TimerManager::shared().setServerDateRelativeUptime(std::nullopt);
-    }
+    static void clearServerClock() { clearMarketsBidServerClock(); }
     // The server's now is `date` at this moment, and moves on with the virtual uptime.
-    static void setServerNow(fnd::Date date) {
-        TimerManager::shared().setServerDate(date);
-        TimerManager::shared().setServerDateRelativeUptime(deviceUptime());
-    }
+    static void setServerNow(fnd::Date date) { setMarketsBidServerNow(date); }
 
     template <class T>
     std::optional<T> first(rx::Observable<T> stream) {
@@ -54,9 +49,7 @@ protected:
 
 template <class T>
 T decodeSmartAuctionRecord(const std::string& json) {
-    auto decoded = fnd::json::decode<T>(json);
-    EXPECT_TRUE(decoded.isSuccess()) << json;
-    return decoded.isSuccess() ? decoded.value() : T{};
+    return decodeMarketsBidRecord<T>(json);
 }
 
 } // namespace drovo::test
