@@ -52,13 +52,7 @@ protected:
 
     template <class T>
     std::optional<T> firstValue(rx::Observable<T> stream) {
-        std::optional<T> got;
-        auto subscription = stream.subscribe([&](const T& value) {
-            if (!got) got = value;
-        });
-        pumpUntil([&] { return got.has_value(); });
-        subscription.dispose();
-        return got;
+        return firstMarketsBidValue(std::move(stream));
     }
 
     static std::string marketPath(const std::string& path) { return "/ms/market/" + path; }

@@ -31,13 +31,7 @@ protected:
 
     template <class T>
     std::optional<T> first(rx::Observable<T> stream) {
-        std::optional<T> got;
-        auto subscription = stream.subscribe([&](const T& value) {
-            if (!got) got = value;
-        });
-        pumpUntil([&] { return got.has_value(); });
-        subscription.dispose();
-        return got;
+        return firstMarketsBidValue(std::move(stream));
     }
 
     // The market route's path under the loopback markets host.
