@@ -7,13 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 
 namespace {
@@ -32,6 +36,24 @@ void BM_SealedBidFreeAgents600(benchmark::State& state) {
 void BM_SealedBidMovementsByRound2000(benchmark::State& state) {
     BenchStoredPlayersFolder folder("sealed_bid_movements_bench");
     if (!folder.ok()) return state.SkipWithError("no data folder");
+    // The rows' colours as the application registers them, and the league's eight teams stored.
+    drovo::registerUIKitResources();
+    drovo::registerShellResources();
+    drovo::registerMarketsPlayResources();
+    {
+        std::vector<std::shared_ptr<drovo::RLM_Fantasquadre>> teams;
+        for (int id = 1; id <= 8; ++id) {
+            auto team = std::make_shared<drovo::RLM_Fantasquadre>();
+            team->id = id;
+            team->id_lega = 12;
+            team->nome = "Team " + std::to_string(id);
+            team->divisione = "A";
+            teams.push_back(team);
+        }
+        auto realm = drovo::RealmManager::shared().realm();
+        if (!realm) return state.SkipWithError("no database");
+        drovo::RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, teams); });
+    }
     drovo::MarketsPlaySealedBidItem item;
     for (int r = 0; r < 20; ++r)
         item.rounds.push_back({"r" + std::to_string(r), fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0),

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
@@ -46,8 +47,9 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements
 }
 
 fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
-    if (text)
-        if (auto date = toDate(*text, "yyyyMMddHHmmss")) return *date;
+    if (!text) return fnd::Date::now();
+    if (auto date = marketsMovementCompactUTCDate(*text)) return *date;
+    if (auto date = toDate(*text, "yyyyMMddHHmmss")) return *date;
     return fnd::Date::now();
 }
 
