@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
@@ -40,20 +39,7 @@ void BM_SealedBidMovementsByRound2000(benchmark::State& state) {
     drovo::registerUIKitResources();
     drovo::registerShellResources();
     drovo::registerMarketsPlayResources();
-    {
-        std::vector<std::shared_ptr<drovo::RLM_Fantasquadre>> teams;
-        for (int id = 1; id <= 8; ++id) {
-            auto team = std::make_shared<drovo::RLM_Fantasquadre>();
-            team->id = id;
-            team->id_lega = 12;
-            team->nome = "Team " + std::to_string(id);
-            team->divisione = "A";
-            teams.push_back(team);
-        }
-        auto realm = drovo::RealmManager::shared().realm();
-        if (!realm) return state.SkipWithError("no database");
-        drovo::RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, teams); });
-    }
+    if (!benchStoreTeams(8)) return state.SkipWithError("no database");
     drovo::MarketsPlaySealedBidItem item;
     for (int r = 0; r < 20; ++r)
         item.rounds.push_back({"r" + std::to_string(r), fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0),
