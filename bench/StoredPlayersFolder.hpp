@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
@@ -28,6 +29,23 @@ inline std::shared_ptr<drovo::RLM_Calciatori> benchStoredPlayer(int id) {
     player->sigla = "CLB";
     player->img = "p" + std::to_string(id) + ".png";
     return player;
+}
+
+// League 12's teams 1 to `count` ("Team <id>", division "A") stored beside the players; false without a database.
+inline bool benchStoreTeams(int count) {
+    std::vector<std::shared_ptr<drovo::RLM_Fantasquadre>> teams;
+    for (int id = 1; id <= count; ++id) {
+        auto team = std::make_shared<drovo::RLM_Fantasquadre>();
+        team->id = id;
+        team->id_lega = 12;
+        team->nome = "Team " + std::to_string(id);
+        team->divisione = "A";
+        teams.push_back(team);
+    }
+    auto realm = drovo::RealmManager::shared().realm();
+    if (!realm) return false;
+    drovo::RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, teams); });
+    return true;
 }
 
 class BenchStoredPlayersFolder {

@@ -9,11 +9,14 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/ShellResources.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 
 namespace {
@@ -32,6 +35,11 @@ void BM_SealedBidFreeAgents600(benchmark::State& state) {
 void BM_SealedBidMovementsByRound2000(benchmark::State& state) {
     BenchStoredPlayersFolder folder("sealed_bid_movements_bench");
     if (!folder.ok()) return state.SkipWithError("no data folder");
+    // The rows' colours as the application registers them, and the league's eight teams stored.
+    drovo::registerUIKitResources();
+    drovo::registerShellResources();
+    drovo::registerMarketsPlayResources();
+    if (!benchStoreTeams(8)) return state.SkipWithError("no database");
     drovo::MarketsPlaySealedBidItem item;
     for (int r = 0; r < 20; ++r)
         item.rounds.push_back({"r" + std::to_string(r), fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0),

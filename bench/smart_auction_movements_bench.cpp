@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
@@ -27,20 +26,7 @@ void BM_SmartAuctionMovementRows1000(benchmark::State& state) {
     if (!folder.ok()) return state.SkipWithError("no data folder");
     drovo::registerUIKitResources();
     drovo::registerShellResources();
-    {
-        std::vector<std::shared_ptr<drovo::RLM_Fantasquadre>> teams;
-        for (int id = 1; id <= 8; ++id) {
-            auto team = std::make_shared<drovo::RLM_Fantasquadre>();
-            team->id = id;
-            team->id_lega = 12;
-            team->nome = "Team " + std::to_string(id);
-            team->divisione = "A";
-            teams.push_back(team);
-        }
-        auto realm = drovo::RealmManager::shared().realm();
-        if (!realm) return state.SkipWithError("no database");
-        drovo::RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, teams); });
-    }
+    if (!benchStoreTeams(8)) return state.SkipWithError("no database");
     std::vector<drovo::MarketsPlaySmartAuctionClosedDTO> records;
     for (int i = 0; i < 1000; ++i) {
         drovo::MarketsPlaySmartAuctionClosedDTO record;

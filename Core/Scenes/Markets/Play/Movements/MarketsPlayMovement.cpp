@@ -20,16 +20,6 @@ std::optional<std::int64_t> marketsMovementInteger(const fnd::Value& record, con
 
 } // namespace
 
-std::string marketsMovementsListWord(MarketsPlayMovementsListType type, bool hiddenReleases) {
-    if (type == MarketsPlayMovementsListType::movements) return "closed";
-    return hiddenReleases ? "open" : "freeagency";
-}
-
-namespace {
-
-// "yyyyMMddHHmmss" in UTC read directly: asking the formatter to parse costs
-// far more than the rest of a row. Anything but a valid date of fourteen
-// digits is left to the formatter.
 std::optional<fnd::Date> marketsMovementCompactUTCDate(const std::string& text) {
     if (text.size() != 14) return std::nullopt;
     int digits[14];
@@ -50,6 +40,13 @@ std::optional<fnd::Date> marketsMovementCompactUTCDate(const std::string& text) 
     const auto days = std::chrono::sys_days(day).time_since_epoch().count();
     return fnd::Date::fromTimeIntervalSince1970(static_cast<double>(days) * 86400.0 + hour * 3600.0 + minute * 60.0 + second);
 }
+
+std::string marketsMovementsListWord(MarketsPlayMovementsListType type, bool hiddenReleases) {
+    if (type == MarketsPlayMovementsListType::movements) return "closed";
+    return hiddenReleases ? "open" : "freeagency";
+}
+
+namespace {
 
 // One formatter serves a whole page: building one per record is most of a rebuild's time.
 MarketsPlayMovement readMovement(const fnd::Value& record, const std::string& dateKey,

@@ -1,19 +1,14 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 
-#include <cstdint>
-
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
-struct MarketsPlayPagedMovementsRepository::Pages {
+struct MarketsPlayPagedMovementsRepository::Pages : MarketsPlayCursorPages<MarketsPlayMovementDTO> {
     Fetch fetch;
-    Movements items;
-    std::optional<std::string> lastId;
-    bool isLoading = false;
-    std::uint64_t generation = 0;
 };
 
 MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch fetch)
@@ -35,57 +30,11 @@ const std::optional<std::string>& MarketsPlayPagedMovementsRepository::lastId() 
 
 rx::Observable<fnd::Result<MarketsPlayPagedMovementsRepository::Movements>>
 MarketsPlayPagedMovementsRepository::loadFirstPage() {
-    using Answer = fnd::Result<Movements>;
-    std::weak_ptr<Pages> weak = pages_;
-    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::just(Movements{});
-        self->items.clear();
-        self->lastId.reset();
-        self->isLoading = true;
-        const auto generation = ++self->generation;
-        return self->fetch(std::nullopt).map([weak, generation](const fnd::Result<MarketsPlayMovementsResponse>& page) -> Answer {
-            auto pages = weak.lock();
-            const bool current = pages && pages->generation == generation;
-            if (page.isFailure()) {
-                if (current) {
-                    pages->items.clear();
-                    pages->isLoading = false;
-                }
-                return page.error();
-            }
-            auto records = page.value().items.value_or(Movements{});
-            if (current) {
-                pages->items = records;
-                pages->lastId = page.value().lastId;
-                pages->isLoading = false;
-            }
-            return records;
-        });
-    });
+    return Pages::loadFirstPage(pages_, pages_->fetch);
 }
 
 rx::Observable<MarketsPlayPagedMovementsRepository::Movements> MarketsPlayPagedMovementsRepository::loadNextPage() {
-    std::weak_ptr<Pages> weak = pages_;
-    return rx::Observable<Movements>::deferred([weak]() -> rx::Observable<Movements> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Movements>::just(Movements{});
-        self->isLoading = true;
-        const auto generation = self->generation;
-        return self->fetch(self->lastId).map([weak, generation](const fnd::Result<MarketsPlayMovementsResponse>& page) {
-            auto pages = weak.lock();
-            if (!pages) return Movements{};
-            // Asked before the latest first page: the restarted list is not touched.
-            if (pages->generation != generation) return pages->items;
-            if (page.isSuccess()) {
-                if (page.value().items)
-                    pages->items.insert(pages->items.end(), page.value().items->begin(), page.value().items->end());
-                pages->lastId = page.value().lastId;
-            }
-            pages->isLoading = false;
-            return pages->items;
-        });
-    });
+    return Pages::loadNextPage(pages_, pages_->fetch);
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>

@@ -157,16 +157,7 @@ struct MarketsPlaySealedBidOfferRequest {
     }
 };
 
-// One released player: his identifier and his release value.
-struct MarketsPlaySealedBidPlayerRequestItem {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlaySealedBidPlayerRequestItem&) const = default;
-    static auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySealedBidPlayerRequestItem;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+// One released player: his identifier and his release value (the bid markets' player and cost record).
+using MarketsPlaySealedBidPlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;
 
 } // namespace drovo

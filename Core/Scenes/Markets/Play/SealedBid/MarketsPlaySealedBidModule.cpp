@@ -35,6 +35,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRules.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
@@ -108,14 +109,7 @@ std::shared_ptr<MarketsPlaySealedBidHubController> MarketsPlaySealedBidDIContain
 }
 
 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySealedBidDIContainer::makeFreeAgentsFilterViewModel() const {
-    using Type = MarketsPlayFreeAgentsFilterType;
-    using Sorting = MarketsPlayFreeAgentsSortingCriteria;
-    const bool isVelandra = sealedBidIsVelandra(*leagueRepository);
-    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed},
-        Sorting::xevp,
-        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
-        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
+    return makeMarketsPlayBidFreeAgentsFilterViewModel(*leagueRepository);
 }
 
 std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> MarketsPlaySealedBidDIContainer::makePurchaseViewModel(Router router) const {

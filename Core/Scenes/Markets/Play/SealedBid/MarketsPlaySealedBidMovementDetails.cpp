@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -100,18 +101,8 @@ MarketsPlaySealedBidMovementDetailsController::MarketsPlaySealedBidMovementDetai
 
 void MarketsPlaySealedBidMovementDetailsController::bindOutputs() {
     MarketsPlayMovementDetailController::bindOutputs();
-    sealedBidViewModel->showFullScreenActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    sealedBidViewModel->toastMessage()
-        .subscribe([](const std::optional<std::pair<ToastView::ToastType, std::string>>& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(disposeBag);
+    marketsPlayShowMovementFeedback(sealedBidViewModel->showFullScreenActivityIndicator(), sealedBidViewModel->toastMessage(),
+                                    disposeBag);
 }
 
 void MarketsPlaySealedBidMovementDetailsController::bindInputs() {

@@ -6,6 +6,9 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
@@ -20,19 +23,9 @@ namespace {
 
 dispatch::QueuePtr sealedMovementsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
-std::vector<MarketsPlayMovementDTO> sealedMovementRecords(const std::vector<MarketsPlaySealedBidMovementDTO>& records) {
-    std::vector<MarketsPlayMovementDTO> out;
-    out.reserve(records.size());
-    for (const auto& record : records) {
-        auto value = fnd::json::encodeValue(record);
-        out.push_back(MarketsPlayMovementDTO{value ? value.value() : fnd::Value(fnd::Value::Object{})});
-    }
-    return out;
-}
-
 MarketsPlayMovementsResponse sealedMovementsResponse(const MarketsPlaySealedBidMovementsResponse& page) {
     MarketsPlayMovementsResponse out;
-    if (page.auct) out.items = sealedMovementRecords(*page.auct);
+    if (page.auct) out.items = marketsPlayMovementRecordsOf(*page.auct);
     out.lastId = page.lstid;
     return out;
 }
@@ -54,8 +47,9 @@ rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> sealedSubjectMovements
 }
 
 fnd::Date sealedMovementDate(const std::optional<std::string>& text) {
-    if (text)
-        if (auto date = toDate(*text, "yyyyMMddHHmmss")) return *date;
+    if (!text) return fnd::Date::now();
+    if (auto date = marketsMovementCompactUTCDate(*text)) return *date;
+    if (auto date = toDate(*text, "yyyyMMddHHmmss")) return *date;
     return fnd::Date::now();
 }
 
@@ -146,14 +140,22 @@ std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjec
 
 // ---- closed envelopes
 
-struct MarketsPlaySealedBidMovementsNetworkRepository::State {
+struct MarketsPlaySealedBidMovementsNetworkRepository::State : MarketsPlayCursorPages<MarketsPlaySealedBidMovementDTO> {
     std::string marketId;
     std::string division;
-    std::optional<std::string> lastId;
-    Records items;
-    bool isLoading = false;
-    // Each first page numbers the list it starts; answers for another number are dropped.
-    unsigned reload = 0;
+
+    // The request of the closed envelopes' page after a cursor, read as the list reads it.
+    auto fetch() const {
+        return [marketId = marketId, division = division](const std::optional<std::string>& lastId) {
+            using Page = MarketsPlayCursorPage<MarketsPlaySealedBidMovementDTO>;
+            return MarketsPlaySealedBidMovementsService(marketId, division, lastId)
+                .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
+                .map([](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> fnd::Result<Page> {
+                    if (result.isFailure()) return result.error();
+                    return Page{result.value().auct, result.value().lstid};
+                });
+        };
+    }
 };
 
 MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId,
@@ -173,53 +175,11 @@ bool MarketsPlaySealedBidMovementsNetworkRepository::isLoading() const { return 
 
 rx::Observable<fnd::Result<MarketsPlaySealedBidMovementsNetworkRepository::Records>>
 MarketsPlaySealedBidMovementsNetworkRepository::loadFirstPage() {
-    auto& s = *state_;
-    s.items.clear();
-    s.lastId.reset();
-    s.isLoading = true;
-    const auto reload = ++s.reload;
-    std::weak_ptr<State> weak = state_;
-    return MarketsPlaySealedBidMovementsService(s.marketId, s.division)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([weak, reload](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> fnd::Result<Records> {
-            auto self = weak.lock();
-            if (!result) {
-                if (self && self->reload == reload) {
-                    self->items.clear();
-                    self->isLoading = false;
-                }
-                return result.error();
-            }
-            Records page = result.value().auct.value_or(Records{});
-            if (self && self->reload == reload) {
-                self->items = page;
-                self->lastId = result.value().lstid;
-                self->isLoading = false;
-            }
-            return page;
-        });
+    return State::loadFirstPage(state_, state_->fetch());
 }
 
 rx::Observable<MarketsPlaySealedBidMovementsNetworkRepository::Records> MarketsPlaySealedBidMovementsNetworkRepository::loadNextPage() {
-    auto& s = *state_;
-    s.isLoading = true;
-    const auto reload = s.reload;
-    std::weak_ptr<State> weak = state_;
-    return MarketsPlaySealedBidMovementsService(s.marketId, s.division, s.lastId)
-        .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
-        .map([weak, reload](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> Records {
-            auto self = weak.lock();
-            if (!self) return {};
-            // A page of a list that has been reloaded since changes nothing.
-            if (self->reload != reload) return self->items;
-            self->isLoading = false;
-            if (result) {
-                const auto& page = result.value();
-                if (page.auct) self->items.insert(self->items.end(), page.auct->begin(), page.auct->end());
-                self->lastId = page.lstid;
-            }
-            return self->items;
-        });
+    return State::loadNextPage(state_, state_->fetch());
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::deleteMovement(const std::string& division,

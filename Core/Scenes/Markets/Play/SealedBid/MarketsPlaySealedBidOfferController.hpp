@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidScreenHeader.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace pictoran {
@@ -30,7 +31,7 @@ class PrimaryLargeWithShadowButton;
 class TitleLarge;
 class TitleMedium;
 
-class CORE_EXPORT MarketsPlaySealedBidOfferController : public BaseXIBController {
+class CORE_EXPORT MarketsPlaySealedBidOfferController : public BaseXIBController, public MarketsPlayBidScreenHeaderOutlets {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidOfferController";
     explicit MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> viewModel);
@@ -51,21 +52,6 @@ public:
     std::weak_ptr<ui::View> endDateContainer;
     std::weak_ptr<LabelLarge> endDateDescriptionLabel;
     std::weak_ptr<LabelLarge> endDateLabel;
-    std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::weak_ptr<ui::View> firstRoleContainer;
-    std::weak_ptr<ui::Label> firstRoleLabel;
-    std::weak_ptr<ui::View> secondRoleContainer;
-    std::weak_ptr<ui::Label> secondRoleLabel;
-    std::weak_ptr<ui::View> thirdRoleContainer;
-    std::weak_ptr<ui::Label> thirdRoleLabel;
-    std::weak_ptr<TitleLarge> playerNameLabel;
-    std::weak_ptr<LabelLarge> teamNameLabel;
-    std::weak_ptr<TitleMedium> gamesPlayedLabel;
-    std::weak_ptr<TitleMedium> gamesPlayedDescriptionLabel;
-    std::weak_ptr<TitleMedium> averageFantasyGradeLabel;
-    std::weak_ptr<TitleMedium> averageFantasyGradeDescriptionLabel;
-    std::weak_ptr<TitleMedium> xevpLabel;
-    std::weak_ptr<TitleMedium> xevpDescriptionLabel;
     std::weak_ptr<ui::View> envelopeIndicatorContainer;
     std::weak_ptr<LabelMedium> envelopeIndicatorDescriptionLabel;
     std::weak_ptr<MarketsPlayBidView> bidView;

@@ -21,7 +21,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRecords.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -77,7 +77,7 @@ public:
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlaySealedBidState state,
                                                                                  bool isOtherDivision, bool isListEmpty);
 
-class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel {
+class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel : public MarketsPlayBidPurchaseViewModel {
 public:
     MarketsPlaySealedBidPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
                                           std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
@@ -92,20 +92,20 @@ public:
     MarketsPlaySealedBidPurchaseViewModel& operator=(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
 
     // Inputs.
-    rx::PublishRelay<bool>& isOnScreen() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const;
+    rx::PublishRelay<bool>& isOnScreen() const override;
+    rx::PublishRelay<rx::Void>& refreshData() const override;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const override;
 
     // Outputs (main thread, the latest value replayed).
-    rx::Observable<bool> areFiltersHidden() const;
+    rx::Observable<bool> areFiltersHidden() const override;
     const MarketsPlaySealedBidOfferResultRelay& createResultRelay() const;
-    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const override;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const override;
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<bool> showActivityIndicator() const override;
     rx::Observable<MarketsPlaySealedBidState> state() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlaySealedBidToast> toastMessage() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const override;
+    rx::Observable<MarketsPlaySealedBidToast> toastMessage() const override;
 
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
     const std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository;
@@ -120,30 +120,14 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidPurchaseController : public BaseViewController {
+class CORE_EXPORT MarketsPlaySealedBidPurchaseController : public MarketsPlayBidPurchaseController {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidPurchaseController";
     explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
-    ~MarketsPlaySealedBidPurchaseController() override;
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void bindOutputs() override;
     std::optional<std::string> screenName() const override { return "mkt_bid_freeagency"; }
 
-    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    // The bar's third button, which shows and hides the summary.
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterButton> summaryButton;
     const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;
-
-private:
-    struct Rows;
-    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 // close buttons; the navigation bar hidden, the scroll view clear of the keyboard.
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidScreenHeader.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace pictoran {
@@ -27,7 +28,7 @@ class PrimaryLargeWithShadowButton;
 class TitleLarge;
 class TitleMedium;
 
-class CORE_EXPORT MarketsPlayCreateBidController : public BaseXIBController {
+class CORE_EXPORT MarketsPlayCreateBidController : public BaseXIBController, public MarketsPlayBidScreenHeaderOutlets {
 public:
     static constexpr const char* typeName = "MarketsPlayCreateBidController";
     explicit MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel);
@@ -43,21 +44,6 @@ public:
     static void registerLayout();
 
     std::weak_ptr<ui::ScrollView> scrollView;
-    std::weak_ptr<pictoran::DownloadableImageView> playerImageView;
-    std::weak_ptr<ui::View> firstRoleContainer;
-    std::weak_ptr<ui::Label> firstRoleLabel;
-    std::weak_ptr<ui::View> secondRoleContainer;
-    std::weak_ptr<ui::Label> secondRoleLabel;
-    std::weak_ptr<ui::View> thirdRoleContainer;
-    std::weak_ptr<ui::Label> thirdRoleLabel;
-    std::weak_ptr<TitleLarge> playerNameLabel;
-    std::weak_ptr<LabelLarge> teamNameLabel;
-    std::weak_ptr<TitleMedium> gamesPlayedLabel;
-    std::weak_ptr<TitleMedium> gamesPlayedDescriptionLabel;
-    std::weak_ptr<TitleMedium> averageFantasyGradeLabel;
-    std::weak_ptr<TitleMedium> averageFantasyGradeDescriptionLabel;
-    std::weak_ptr<TitleMedium> xevpLabel;
-    std::weak_ptr<TitleMedium> xevpDescriptionLabel;
     std::weak_ptr<LabelLarge> endDateDescriptionLabel;
     std::weak_ptr<LabelLarge> endDateLabel;
     std::weak_ptr<MarketsPlayBidView> bidView;

@@ -1,125 +1,17 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopup.hpp"
 
-#include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/AssetColor.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
-#include "Platform/UI/Application.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/GestureRecognizer.hpp"
-#include "Platform/UI/Label.hpp"
 
 namespace drovo {
 
-namespace {
-
-std::optional<MarketsPlayUnderViewModel> marketsCreatePopupUnder(std::optional<std::int64_t> limit, std::int64_t age) {
-    if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
-    return std::nullopt;
-}
-
-std::optional<SectionSponsorItem> marketsCreatePopupSponsor(const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& useCase) {
-    if (!useCase) return std::nullopt;
-    return useCase->execute(SectionSponsor::Section::smartAuctionMarket, SectionSponsor::SubSection::extra);
-}
-
-template <class V>
-std::shared_ptr<V> marketsCreatePopupOutlet(ui::View& parent, const std::string& name, ui::Rect frame) {
-    auto view = std::make_shared<V>(frame);
-    view->setFrame(frame);
-    view->accessibilityIdentifier = std::string(MarketsPlaySmartAuctionCreatePopupController::typeName) + "." + name;
-    parent.addSubview(view);
-    return view;
-}
-
-} // namespace
-
 MarketsPlaySmartAuctionCreatePopupViewModel::MarketsPlaySmartAuctionCreatePopupViewModel(
-    const MarketsPlayGenericFreeAgent& freeAgent, std::optional<std::int64_t> underAgeLimit, std::int64_t bidValue,
+    const MarketsPlayGenericFreeAgent& freeAgent, std::optional<std::int64_t> underAgeLimit, std::int64_t bid,
     bool isVelandra, const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase)
-    : playerName(freeAgent.playerName), teamAbbreviation(freeAgent.teamAbbreviation),
-      playerViewModel(freeAgent, isVelandra, assetColor("onSurface").withAlpha(0.05)), bid(std::to_string(bidValue)),
-      underViewModel(marketsCreatePopupUnder(underAgeLimit, freeAgent.age)),
-      sponsorItem(marketsCreatePopupSponsor(sponsorUseCase)) {}
+    : MarketsPlayBidPopupViewModel(freeAgent, freeAgent.teamAbbreviation, bid, isVelandra, underAgeLimit, sponsorUseCase,
+                                   SectionSponsor::Section::smartAuctionMarket) {}
 
 MarketsPlaySmartAuctionCreatePopupController::MarketsPlaySmartAuctionCreatePopupController(
     std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {
-    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
-    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
-}
-
-MarketsPlaySmartAuctionCreatePopupController::~MarketsPlaySmartAuctionCreatePopupController() = default;
-
-void MarketsPlaySmartAuctionCreatePopupController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    auto card = marketsCreatePopupOutlet<ui::View>(*root, "card", {24, 180, 342, 460});
-    card->setBackgroundColor(assetColor("surface"));
-    sponsorImageView = marketsCreatePopupOutlet<pictoran::DownloadableImageView>(*card, "sponsorImageView", {0, 0, 342, 80});
-    sponsorImageView->setUserInteractionEnabled(true);
-    titleLabel = marketsCreatePopupOutlet<ui::Label>(*card, "titleLabel", {16, 96, 310, 24});
-    playerImageView = marketsCreatePopupOutlet<pictoran::DownloadableImageView>(*card, "playerImageView", {131, 136, 80, 80});
-    firstRoleContainer = marketsCreatePopupOutlet<ui::View>(*card, "firstRoleContainer", {111, 220, 36, 20});
-    firstRoleLabel = marketsCreatePopupOutlet<ui::Label>(*firstRoleContainer, "firstRoleLabel", {0, 0, 36, 20});
-    secondRoleContainer = marketsCreatePopupOutlet<ui::View>(*card, "secondRoleContainer", {153, 220, 36, 20});
-    secondRoleLabel = marketsCreatePopupOutlet<ui::Label>(*secondRoleContainer, "secondRoleLabel", {0, 0, 36, 20});
-    thirdRoleContainer = marketsCreatePopupOutlet<ui::View>(*card, "thirdRoleContainer", {195, 220, 36, 20});
-    thirdRoleLabel = marketsCreatePopupOutlet<ui::Label>(*thirdRoleContainer, "thirdRoleLabel", {0, 0, 36, 20});
-    nameLabel = marketsCreatePopupOutlet<ui::Label>(*card, "nameLabel", {16, 250, 310, 28});
-    teamAbbreviationLabel = marketsCreatePopupOutlet<ui::Label>(*card, "teamAbbreviationLabel", {16, 282, 310, 20});
-    creditsLabel = marketsCreatePopupOutlet<ui::Label>(*card, "creditsLabel", {16, 312, 310, 24});
-    underView = marketsCreatePopupOutlet<MarketsPlayUnderView>(*card, "underView", {151, 344, 40, 16});
-    closeButton = marketsCreatePopupOutlet<ui::Button>(*card, "closeButton", {16, 396, 310, 48});
-    closeButton->setTitle("Chiudi");
-    setView(root);
-}
-
-void MarketsPlaySmartAuctionCreatePopupController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-        if (auto self = std::dynamic_pointer_cast<MarketsPlaySmartAuctionCreatePopupController>(weak.lock()))
-            self->tapOnSponsor();
-    });
-    sponsorImageView->addGestureRecognizer(tapGestureRecognizer);
-    closeButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
-        if (auto self = weak.lock()) self->dismiss(true);
-    });
-}
-
-void MarketsPlaySmartAuctionCreatePopupController::bindOutputs() {
-    const auto& model = *viewModel;
-    if (model.sponsorItem)
-        if (auto url = model.sponsorItem->imageURL()) {
-            sponsorImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
-            if (model.sponsorItem->analyticsTag) FirebaseAnalyticsManager::shared().logEvent(*model.sponsorItem->analyticsTag);
-        }
-    titleLabel->setText("Asta creata con successo!");
-    nameLabel->setText(model.playerName);
-    teamAbbreviationLabel->setText(model.teamAbbreviation);
-    creditsLabel->setText(model.bid);
-    const auto& player = model.playerViewModel;
-    playerImageView->fetchImage(player.imageURL, pictoran::ImageDownloader::shared());
-    firstRoleContainer->setBackgroundColor(player.firstRoleContainerColor);
-    firstRoleLabel->setText(player.firstRoleText);
-    secondRoleContainer->setHidden(player.isSecondRoleContainerHidden);
-    secondRoleContainer->setBackgroundColor(player.secondRoleContainerColor);
-    secondRoleLabel->setText(player.secondRoleText);
-    thirdRoleContainer->setHidden(player.isThirdRoleContainerHidden);
-    thirdRoleContainer->setBackgroundColor(player.thirdRoleContainerColor);
-    thirdRoleLabel->setText(player.thirdRoleText);
-    underView->setHidden(!model.underViewModel);
-    if (model.underViewModel) underView->configure(*model.underViewModel);
-}
-
-void MarketsPlaySmartAuctionCreatePopupController::tapOnSponsor() {
-    const auto& sponsor = viewModel->sponsorItem;
-    if (!sponsor || !sponsor->tap || !sponsor->tap->link) return;
-    ui::Application::shared().open(*sponsor->tap->link);
-    FirebaseAnalyticsManager::shared().logEvent(sponsor->tap->analyticsTag);
-}
+    : MarketsPlayBidPopupController(typeName, "Asta creata con successo!", model), viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -241,7 +241,7 @@ struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
 
 // ---- bodies
 
-// "plyr": the auctioned player and the bid.
+// "plyr": the auctioned player and the bid; a player and an amount wherever the bid markets send one.
 struct MarketsPlaySmartAuctionCreatePlayerRequest {
     std::int64_t id = 0;
     std::int64_t cost = 0;
@@ -253,17 +253,8 @@ struct MarketsPlaySmartAuctionCreatePlayerRequest {
     }
 };
 
-// "plyrf": the player promised for release and his release value.
-struct MarketsPlaySmartAuctionCreateReleasedPlayerRequest {
-    std::int64_t id = 0;
-    std::int64_t cost = 0;
-    bool operator==(const MarketsPlaySmartAuctionCreateReleasedPlayerRequest&) const = default;
-    static auto fields() {
-        using namespace fnd::json;
-        using D = MarketsPlaySmartAuctionCreateReleasedPlayerRequest;
-        return std::tuple{required("id", &D::id), required("cost", &D::cost)};
-    }
-};
+// "plyrf": the player promised for release and his release value, the same record.
+using MarketsPlaySmartAuctionCreateReleasedPlayerRequest = MarketsPlaySmartAuctionCreatePlayerRequest;
 
 // Opens an auction; "plyrf" is left out without a promise.
 struct MarketsPlaySmartAuctionCreateRequest {

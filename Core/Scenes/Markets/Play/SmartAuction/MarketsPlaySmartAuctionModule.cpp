@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModelGeneric.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePopup.hpp"
@@ -84,14 +85,7 @@ std::shared_ptr<MarketsPlaySmartAuctionHubController> MarketsPlaySmartAuctionDIC
 }
 
 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> MarketsPlaySmartAuctionDIContainer::makeFreeAgentsFilterViewModel() const {
-    using Type = MarketsPlayFreeAgentsFilterType;
-    using Sorting = MarketsPlayFreeAgentsSortingCriteria;
-    const bool isVelandra = marketsAuctionIsVelandra(*leagueRepository);
-    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed},
-        Sorting::xevp,
-        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
-        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
+    return makeMarketsPlayBidFreeAgentsFilterViewModel(*leagueRepository);
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> MarketsPlaySmartAuctionDIContainer::makePurchaseViewModel(

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
@@ -27,13 +28,7 @@ MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMovementsListTyp
 }
 
 std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(const std::vector<MarketsPlaySmartAuctionClosedDTO>& records) {
-    std::vector<MarketsPlayMovementDTO> out;
-    out.reserve(records.size());
-    for (const auto& record : records) {
-        auto value = fnd::json::encodeValue(record);
-        out.push_back(MarketsPlayMovementDTO{value ? value.value() : fnd::Value(fnd::Value::Object{})});
-    }
-    return out;
+    return marketsPlayMovementRecordsOf(records);
 }
 
 MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response) {
@@ -261,24 +256,29 @@ rx::Observable<MarketsPlayMovementsToast> MarketsPlaySmartAuctionMovementDetailV
     return opening_->toast.asObservable();
 }
 
+void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay, const rx::Observable<MarketsPlayMovementsToast>& toasts,
+                                     rx::DisposeBag& bag) {
+    overlay.distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(bag);
+    toasts
+        .subscribe([](const MarketsPlayMovementsToast& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(bag);
+}
+
 MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovementDetailController(
     std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> model)
     : MarketsPlayMovementDetailController(model), smartAuctionViewModel(std::move(model)) {}
 
 void MarketsPlaySmartAuctionMovementDetailController::bindOutputs() {
     MarketsPlayMovementDetailController::bindOutputs();
-    smartAuctionViewModel->showFullScreenActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    smartAuctionViewModel->toastMessage()
-        .subscribe([](const MarketsPlayMovementsToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(disposeBag);
+    marketsPlayShowMovementFeedback(smartAuctionViewModel->showFullScreenActivityIndicator(),
+                                    smartAuctionViewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlaySmartAuctionMovementDetailController::bindInputs() {

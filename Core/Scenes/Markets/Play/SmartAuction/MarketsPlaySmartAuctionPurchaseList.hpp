@@ -19,7 +19,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -48,7 +48,7 @@ using MarketsPlaySmartAuctionToast = std::optional<std::pair<ToastView::ToastTyp
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
                                                                                     bool isOtherDivision, bool isListEmpty);
 
-class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel {
+class CORE_EXPORT MarketsPlaySmartAuctionPurchaseViewModel : public MarketsPlayBidPurchaseViewModel {
 public:
     MarketsPlaySmartAuctionPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
                                              std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository,
@@ -63,20 +63,20 @@ public:
     MarketsPlaySmartAuctionPurchaseViewModel& operator=(const MarketsPlaySmartAuctionPurchaseViewModel&) = delete;
 
     // Inputs.
-    rx::PublishRelay<bool>& isOnScreen() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const;
+    rx::PublishRelay<bool>& isOnScreen() const override;
+    rx::PublishRelay<rx::Void>& refreshData() const override;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const override;
 
     // Outputs (main thread, the latest value replayed).
-    rx::Observable<bool> areFiltersHidden() const;
+    rx::Observable<bool> areFiltersHidden() const override;
     const MarketsPlaySmartAuctionCreateResultRelay& createResultRelay() const;
-    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
+    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const override;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const override;
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
+    rx::Observable<bool> showActivityIndicator() const override;
     rx::Observable<MarketsPlaySmartAuctionState> state() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlaySmartAuctionToast> toastMessage() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const override;
+    rx::Observable<MarketsPlaySmartAuctionToast> toastMessage() const override;
 
     const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
     const std::shared_ptr<MarketsPlaySmartAuctionPurchaseRepository> repository;
@@ -91,31 +91,14 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionPurchaseController : public BaseViewController {
+class CORE_EXPORT MarketsPlaySmartAuctionPurchaseController : public MarketsPlayBidPurchaseController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionPurchaseController";
     explicit MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel);
-    ~MarketsPlaySmartAuctionPurchaseController() override;
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_auc_freeagency"; }
 
-    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    // The bar's third button, which shows and hides the summary.
-    const std::shared_ptr<MarketsPlayFreeAgentsFilterButton> summaryButton;
     const std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel;
-
-private:
-    struct Rows;
-    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

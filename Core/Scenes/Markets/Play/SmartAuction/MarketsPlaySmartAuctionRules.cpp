@@ -5,13 +5,13 @@
 
 namespace drovo {
 
-namespace {
-
-std::string marketsPlaySmartAuctionYesNo(bool value) {
+std::string marketsPlayBidRulesYesNo(bool value) {
     return localizedString(value ? "markets_play.rules.value.true" : "markets_play.rules.value.false");
 }
 
-std::string marketsPlaySmartAuctionPercentText(const char* key, std::int64_t percentage) {
+namespace {
+
+std::string marketsPlayBidRulesPercentText(const char* key, std::int64_t percentage) {
     return localizedString(key) + " " + std::to_string(percentage) + "%";
 }
 
@@ -19,20 +19,21 @@ std::string marketsPlaySmartAuctionRecoveryText(const MarketsReleasedPlayersReco
     return recoveryValueShortText(value);
 }
 
-std::string marketsPlaySmartAuctionStartingBidText(const MarketsStartingBid& bid) {
+} // namespace
+
+std::string marketsPlayBidRulesStartingBid(const MarketsStartingBid& bid) {
     using K = MarketsStartingBid::Kind;
     switch (bid.kind) {
     case K::quotationPercentage:
-        return marketsPlaySmartAuctionPercentText("markets_wizard_quotation_percentage_bid.free_short_description",
-                                                  bid.percentage);
+        return marketsPlayBidRulesPercentText("markets_wizard_quotation_percentage_bid.free_short_description", bid.percentage);
     case K::xevPercentage:
-        return marketsPlaySmartAuctionPercentText("markets_wizard_xev_percentage_bid.free_short_description", bid.percentage);
+        return marketsPlayBidRulesPercentText("markets_wizard_xev_percentage_bid.free_short_description", bid.percentage);
     case K::free: break;
     }
     return localizedString("markets_wizard_starting_bid.free_short_description");
 }
 
-std::string marketsPlaySmartAuctionPromiseText(MarketsPromiseFreeAgency promise) {
+std::string marketsPlayBidRulesPromise(MarketsPromiseFreeAgency promise) {
     switch (promise) {
     case MarketsPromiseFreeAgency::basic: return localizedString("markets_wizard.free_agency_basic_short_description");
     case MarketsPromiseFreeAgency::plus: return localizedString("markets_wizard.free_agency_plus_short_description");
@@ -41,8 +42,7 @@ std::string marketsPlaySmartAuctionPromiseText(MarketsPromiseFreeAgency promise)
     return localizedString("markets_play.rules.value.false");
 }
 
-MarketsPlayRulesCellType marketsPlaySmartAuctionRow(const char* titleKey, std::string value,
-                                                    const char* descriptionKey = nullptr) {
+MarketsPlayRulesCellType marketsPlayBidRulesRow(const char* titleKey, std::string value, const char* descriptionKey) {
     MarketsPlayRulesBasicCellViewModel model;
     model.title = localizedString(titleKey);
     model.value = std::move(value);
@@ -51,7 +51,6 @@ MarketsPlayRulesCellType marketsPlaySmartAuctionRow(const char* titleKey, std::s
     return MarketsPlayRulesCellType::basic(std::move(model));
 }
 
-} // namespace
 
 std::string marketsPlaySmartAuctionMinutesUnitText(std::int64_t minutes) {
     return localizedString(minutes == 1 ? "markets.time_minute.value.description" : "markets.time_minutes.value.description");
@@ -82,32 +81,32 @@ std::string marketsPlaySmartAuctionMinutesText(std::int64_t minutes) {
 std::vector<MarketsPlayRulesSection> MarketsPlaySmartAuctionRulesGetSectionsUseCase::sections(
     const MarketsPlaySmartAuctionItem& item) const {
     std::vector<MarketsPlayRulesCellType> rows{
-        marketsPlaySmartAuctionRow("markets_wizard.market_starting_bid_description",
-                                   marketsPlaySmartAuctionStartingBidText(item.startingBidType)),
-        marketsPlaySmartAuctionRow("markets_wizard.market_release_recovery_description",
-                                   marketsPlaySmartAuctionRecoveryText(item.releasedPlayersRecoveryValue)),
-        marketsPlaySmartAuctionRow("markets_wizard.market_unavailable_release_recovery_description",
-                                   marketsPlaySmartAuctionRecoveryText(item.unavailablePlayersRecoveryValue),
-                                   "markets_wizard.market_unavailable_release_recovery_sub_description"),
-        marketsPlaySmartAuctionRow("markets_wizard.market_enable_repurchase_released_description",
-                                   marketsPlaySmartAuctionYesNo(item.allowRepurchaseAfterRelease)),
-        marketsPlaySmartAuctionRow("markets.smart_auction_promiseFreeAgency.title",
-                                   marketsPlaySmartAuctionPromiseText(item.releasePromiseType)),
-        marketsPlaySmartAuctionRow("markets.smart_auction_roundSize.title",
-                                   localizedString("markets_play.rules.round_size.value", {std::to_string(item.roundSize)})),
-        marketsPlaySmartAuctionRow(
+        marketsPlayBidRulesRow("markets_wizard.market_starting_bid_description",
+                               marketsPlayBidRulesStartingBid(item.startingBidType)),
+        marketsPlayBidRulesRow("markets_wizard.market_release_recovery_description",
+                               marketsPlaySmartAuctionRecoveryText(item.releasedPlayersRecoveryValue)),
+        marketsPlayBidRulesRow("markets_wizard.market_unavailable_release_recovery_description",
+                               marketsPlaySmartAuctionRecoveryText(item.unavailablePlayersRecoveryValue),
+                               "markets_wizard.market_unavailable_release_recovery_sub_description"),
+        marketsPlayBidRulesRow("markets_wizard.market_enable_repurchase_released_description",
+                               marketsPlayBidRulesYesNo(item.allowRepurchaseAfterRelease)),
+        marketsPlayBidRulesRow("markets.smart_auction_promiseFreeAgency.title",
+                               marketsPlayBidRulesPromise(item.releasePromiseType)),
+        marketsPlayBidRulesRow("markets.smart_auction_roundSize.title",
+                               localizedString("markets_play.rules.round_size.value", {std::to_string(item.roundSize)})),
+        marketsPlayBidRulesRow(
             "markets.smart_auction_numberOfAuctions.title",
             localizedString("markets_play.rules.auctions_per_round.value", {std::to_string(item.auctionsPerRound)}),
             "markets.smart_auction_numberOfAuctions.rules.description"),
-        marketsPlaySmartAuctionRow("markets.smart_auction_timeout.title", marketsPlaySmartAuctionMinutesText(item.timeout),
-                                   "markets.smart_auction.timeout_error"),
-        marketsPlaySmartAuctionRow("markets.smart_auction_timeshift.title",
-                                   marketsPlaySmartAuctionDurationText(item.timeshift),
-                                   "markets.smart_auction_timeshift.description"),
-        marketsPlaySmartAuctionRow("markets_play.rules.autobid.title", marketsPlaySmartAuctionYesNo(item.allowsAutoBid),
-                                   "markets_play.rules.autobid.description"),
-        marketsPlaySmartAuctionRow("markets.smart_auction_showHighestBidder.title",
-                                   marketsPlaySmartAuctionYesNo(item.showHighestBidder)),
+        marketsPlayBidRulesRow("markets.smart_auction_timeout.title", marketsPlaySmartAuctionMinutesText(item.timeout),
+                               "markets.smart_auction.timeout_error"),
+        marketsPlayBidRulesRow("markets.smart_auction_timeshift.title",
+                               marketsPlaySmartAuctionDurationText(item.timeshift),
+                               "markets.smart_auction_timeshift.description"),
+        marketsPlayBidRulesRow("markets_play.rules.autobid.title", marketsPlayBidRulesYesNo(item.allowsAutoBid),
+                               "markets_play.rules.autobid.description"),
+        marketsPlayBidRulesRow("markets.smart_auction_showHighestBidder.title",
+                               marketsPlayBidRulesYesNo(item.showHighestBidder)),
     };
     auto result = datesSection(item, {}, rows);
     MarketsPlayRulesSection rounds{MarketsPlayRulesSectionType::header(localizedString("markets.smart_auction_rounds.title")),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsBidTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
@@ -44,26 +45,14 @@ protected:
         MarketsPlayScreenTest::TearDown();
     }
 
-    static void clearServerClock() {
-        TimerManager::shared().setServerDate(std::nullopt);
-        TimerManager::shared().setServerDateRelativeUptime(std::nullopt);
-    }
+    static void clearServerClock() { clearMarketsBidServerClock(); }
     // The server's now is `date` at this moment, and moves on with the virtual uptime.
-    static void setServerNow(fnd::Date date) {
-        TimerManager::shared().setServerDate(date);
-        TimerManager::shared().setServerDateRelativeUptime(deviceUptime());
-    }
+    static void setServerNow(fnd::Date date) { setMarketsBidServerNow(date); }
     static fnd::Date serverNow() { return TimerManager::shared().serverNow().value_or(fnd::Date::now()); }
 
     template <class T>
     std::optional<T> firstValue(rx::Observable<T> stream) {
-        std::optional<T> got;
-        auto subscription = stream.subscribe([&](const T& value) {
-            if (!got) got = value;
-        });
-        pumpUntil([&] { return got.has_value(); });
-        subscription.dispose();
-        return got;
+        return firstMarketsBidValue(std::move(stream));
     }
 
     static std::string marketPath(const std::string& path) { return "/ms/market/" + path; }
@@ -115,9 +104,7 @@ protected:
 
 template <class T>
 T decodeSealedBidRecord(const std::string& json) {
-    auto decoded = fnd::json::decode<T>(json);
-    EXPECT_TRUE(decoded.isSuccess()) << json;
-    return decoded.isSuccess() ? decoded.value() : T{};
+    return decodeMarketsBidRecord<T>(json);
 }
 
 } // namespace drovo::test

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Scenes/Markets/Play/MarketsBidTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -24,25 +25,13 @@ protected:
         MarketsStoreTest::TearDown();
     }
 
-    static void clearServerClock() {
-        TimerManager::shared().setServerDate(std::nullopt);
-        TimerManager::shared().setServerDateRelativeUptime(std::nullopt);
-    }
+    static void clearServerClock() { clearMarketsBidServerClock(); }
     // The server's now is `date` at this moment, and moves on with the virtual uptime.
-    static void setServerNow(fnd::Date date) {
-        TimerManager::shared().setServerDate(date);
-        TimerManager::shared().setServerDateRelativeUptime(deviceUptime());
-    }
+    static void setServerNow(fnd::Date date) { setMarketsBidServerNow(date); }
 
     template <class T>
     std::optional<T> first(rx::Observable<T> stream) {
-        std::optional<T> got;
-        auto subscription = stream.subscribe([&](const T& value) {
-            if (!got) got = value;
-        });
-        pumpUntil([&] { return got.has_value(); });
-        subscription.dispose();
-        return got;
+        return firstMarketsBidValue(std::move(stream));
     }
 
     // The market route's path under the loopback markets host.
@@ -54,9 +43,7 @@ protected:
 
 template <class T>
 T decodeSmartAuctionRecord(const std::string& json) {
-    auto decoded = fnd::json::decode<T>(json);
-    EXPECT_TRUE(decoded.isSuccess()) << json;
-    return decoded.isSuccess() ? decoded.value() : T{};
+    return decodeMarketsBidRecord<T>(json);
 }
 
 } // namespace drovo::test

@@ -1,0 +1,160 @@
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TableView.hpp"
+
+namespace drovo {
+
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgentsFilterViewModel(const MarketsLeagueRepository& league) {
+    using Type = MarketsPlayFreeAgentsFilterType;
+    using Sorting = MarketsPlayFreeAgentsSortingCriteria;
+    const bool isVelandra = league.leagueType() == LeagueType::velandra;
+    return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
+        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed},
+        Sorting::xevp,
+        std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
+}
+
+MarketsPlayBidPurchaseViewModel::~MarketsPlayBidPurchaseViewModel() = default;
+
+struct MarketsPlayBidPurchaseController::Rows : ui::TableViewDataSource, ui::TableViewDelegate {
+    std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+    std::weak_ptr<MarketsPlayBidPurchaseViewModel> model;
+    int numberOfSections(ui::TableView&) override { return 1; }
+    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
+        auto cell = table.dequeue<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName, path);
+        if (cell && path.item >= 0 && path.item < static_cast<int>(rows.size()))
+            cell->configure(rows[static_cast<std::size_t>(path.item)]);
+        return cell;
+    }
+    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
+        table.deselectRow(path, true);
+        if (path.item < 0 || path.item >= static_cast<int>(rows.size())) return;
+        if (auto m = model.lock()) m->selectedCell().accept(rows[static_cast<std::size_t>(path.item)]);
+    }
+};
+
+MarketsPlayBidPurchaseController::MarketsPlayBidPurchaseController(const char* typeName,
+                                                                   std::shared_ptr<MarketsPlayBidPurchaseViewModel> model,
+                                                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
+    : BaseViewController(ClassName(typeName)), summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
+      summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})), typeName_(typeName),
+      model_(std::move(model)), filterViewModel_(std::move(filterViewModel)), rows_(std::make_shared<Rows>()) {
+    rows_->model = model_;
+}
+
+MarketsPlayBidPurchaseController::~MarketsPlayBidPurchaseController() = default;
+
+void MarketsPlayBidPurchaseController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    // The list starts under the bar's closed rows; the bar covers it while a panel is open.
+    constexpr double listTop = MarketsPlayFreeAgentsFilterView::closedHeight;
+    filterView = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{0, 0, 390, listTop});
+    filterView->accessibilityIdentifier = std::string(typeName_) + ".filterView";
+    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, 390, 844 - listTop}, ui::TableViewStyle::plain);
+    tableView->accessibilityIdentifier = std::string(typeName_) + ".tableView";
+    emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 200, 390, 300});
+    emptyView->accessibilityIdentifier = std::string(typeName_) + ".emptyView";
+    root->addSubview(tableView);
+    root->addSubview(emptyView);
+    root->addSubview(filterView);
+    // The summary sits in the bar's third view, 16 points in on every side.
+    filterView->thirdViewContainer->addSubview(summaryView);
+    summaryView->setFrame(filterView->thirdViewContainer->bounds().insetBy({16, 16, 16, 16}));
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
+    icon->image = ui::Image::named("markets_play_filter_summary_icon");
+    summaryButton->addSubview(icon);
+    summaryButton->accessibilityIdentifier = std::string(typeName_) + ".summaryButton";
+    filterView->setThirdButton(summaryButton);
+    filterView->scrollView = tableView;
+    setView(root);
+}
+
+void MarketsPlayBidPurchaseController::viewDidLoad() {
+    tableView->registerClass<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName);
+    tableView->contentInset = {0, 0, 30, 0};
+    tableView->setDataSource(rows_);
+    tableView->setDelegate(rows_);
+    BaseViewController::viewDidLoad();
+}
+
+void MarketsPlayBidPurchaseController::viewDidLayoutSubviews() {
+    BaseViewController::viewDidLayoutSubviews();
+    tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
+}
+
+void MarketsPlayBidPurchaseController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    model_->isOnScreen().accept(true);
+    model_->refreshData().accept(rx::Void{});
+    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void MarketsPlayBidPurchaseController::leftScreen() { model_->isOnScreen().accept(false); }
+
+void MarketsPlayBidPurchaseController::bindOutputs() {
+    filterView->configure(filterViewModel_);
+    std::weak_ptr<Rows> rows = rows_;
+    std::weak_ptr<ui::TableView> table = tableView;
+    model_->dataSource()
+        .subscribe([rows, table](const std::vector<MarketsPlayGenericPurchaseCellViewModel>& list) {
+            auto r = rows.lock();
+            auto t = table.lock();
+            if (!r || !t) return;
+            r->rows = list;
+            t->reloadData();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
+    model_->emptyViewModel()
+        .subscribe([empty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = empty.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+    model_->showActivityIndicator()
+        .distinctUntilChanged()
+        .subscribe([](const bool& show) {
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    model_->toastMessage()
+        .subscribe([weak](const MarketsPlayBidPurchaseViewModel::Toast& toast) {
+            if (!toast) return;
+            auto self = weak.lock();
+            auto tabs = self ? self->tabBarController() : nullptr;
+            ToastView::show(toast->second, toast->first, tabs ? tabs->view() : nullptr);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlayFreeAgentsFilterView> bar = filterView;
+    model_->areFiltersHidden()
+        .subscribe([bar](const bool& hidden) {
+            if (auto view = bar.lock()) view->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<MarketsPlaySummaryView> summary = summaryView;
+    model_->summaryViewModel()
+        .subscribe([summary](const MarketsPlaySummaryViewModel& model) {
+            if (auto view = summary.lock()) view->configure(model);
+        })
+        .disposed(disposeBag);
+}
+
+} // namespace drovo
