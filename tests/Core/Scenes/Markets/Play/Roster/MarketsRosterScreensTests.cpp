@@ -500,11 +500,12 @@ TEST_F(MarketsRosterMovements, ErrorsSearchAndTheDivisionFollowTheModule) {
     settle(0.1);
     model->list->isSearchBarActive().accept(true);
     model->list->searchText().accept(std::string("ro"));
-    settle(0.1);
+    const std::string hint = "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti";
+    pumpUntil([&] { return empty && empty->text == hint; });
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->text, "Cerca un calciatore o una squadra digitando almeno 3 caratteri per visualizzare i movimenti");
+    EXPECT_EQ(empty->text, hint);
     model->list->searchText().accept(std::string("ros"));
-    settle(0.1);
+    pumpUntil([&] { return data && data->size() == 2u; });
     ASSERT_TRUE(data && data->size() == 2u);
     EXPECT_EQ((*data)[0].type, MarketsPlayMovementsListSectionType::teams);
     EXPECT_EQ((*data)[1].type, MarketsPlayMovementsListSectionType::players);
