@@ -6,6 +6,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -64,6 +65,30 @@ void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag&
                 ActivityIndicatorView::shared()->hide();
         })
         .disposed(disposeBag);
+}
+
+void marketsPlayBindSpinner(const rx::Observable<bool>& loading, const std::shared_ptr<ui::ActivityIndicatorView>& spinner,
+                            rx::DisposeBag& disposeBag) {
+    std::weak_ptr<ui::ActivityIndicatorView> weakSpinner = spinner;
+    loading.distinctUntilChanged()
+        .subscribe([weakSpinner](const bool& on) {
+            auto view = weakSpinner.lock();
+            if (!view) return;
+            if (on) view->startAnimating();
+            else view->stopAnimating();
+        })
+        .disposed(disposeBag);
+}
+
+void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
+                                     const rx::Observable<std::optional<std::pair<ToastView::ToastType, std::string>>>& toasts,
+                                     rx::DisposeBag& bag) {
+    marketsPlayBindOverlay(overlay.distinctUntilChanged(), bag);
+    toasts
+        .subscribe([](const std::optional<std::pair<ToastView::ToastType, std::string>>& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(bag);
 }
 
 void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets) {

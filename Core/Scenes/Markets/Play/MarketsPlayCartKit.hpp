@@ -7,17 +7,21 @@
 // of the summary, button, empty state, overlay and toasts (a success pops
 // the cart when it was pushed onto another screen).
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
+class ActivityIndicatorView;
 class NavigationItem;
 }
 
@@ -44,6 +48,15 @@ CORE_EXPORT void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyV
                                           const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag);
 // Each value shows or hides the shared overlay.
 CORE_EXPORT void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag);
+// A list's own spinner turns while the value is true; repeats are dropped. Held weakly.
+CORE_EXPORT void marketsPlayBindSpinner(const rx::Observable<bool>& loading,
+                                        const std::shared_ptr<ui::ActivityIndicatorView>& spinner, rx::DisposeBag& disposeBag);
+// A movements screen's loading overlay and toasts. Repeated overlay values are
+// dropped: the overlay counts its shows, and an answer abandoned by a newer
+// tap must not leave it up.
+CORE_EXPORT void marketsPlayShowMovementFeedback(
+    const rx::Observable<bool>& overlay,
+    const rx::Observable<std::optional<std::pair<ToastView::ToastType, std::string>>>& toasts, rx::DisposeBag& bag);
 
 // The list's insets animated over `duration`; nothing once the list is gone.
 CORE_EXPORT void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets);

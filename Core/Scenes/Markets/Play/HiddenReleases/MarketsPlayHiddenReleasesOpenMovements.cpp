@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -328,22 +329,8 @@ void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
     disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
         if (auto empty = weakEmpty.lock()) empty->configure(model);
     }));
-    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
-    disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([weakIndicator](bool on) {
-        auto indicator = weakIndicator.lock();
-        if (!indicator) return;
-        if (on)
-            indicator->startAnimating();
-        else
-            indicator->stopAnimating();
-    }));
-    disposeBag.insert(
-        viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        }));
+    marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
+    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged(), disposeBag);
     disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {
         if (toast) ToastView::show(toast->second, toast->first);
     }));

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -72,23 +73,10 @@ void MarketsPlayReleasePlayersCell::configure(const MarketsPlayReleasePlayerCell
 
 // ---- screen
 
-struct MarketsPlayReleasePlayersController::State : ui::TableViewDataSource,
-                                                   ui::TableViewDelegate,
-                                                   ui::SearchBarDelegate {
-    std::vector<MarketsPlayReleasePlayerCellViewModel> rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayReleasePlayersCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayReleasePlayersCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
-    }
+struct MarketsPlayReleasePlayersController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayReleasePlayersCell, std::vector<MarketsPlayReleasePlayerCellViewModel>,
+                                  &MarketsPlayReleasePlayerCellViewModel::playerId>,
+      ui::SearchBarDelegate {
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
 
