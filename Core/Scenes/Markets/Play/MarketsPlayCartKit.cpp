@@ -46,14 +46,16 @@ void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     item.compactScrollEdgeAppearance = appearance;
 }
 
+std::function<void(const MarketsPlayEmptyViewModel&)> marketsPlayEmptyConfigurer(const std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    return [weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto view = weakEmpty.lock()) view->configure(model);
+    };
+}
+
 void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
                               const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag) {
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    empty
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto view = weakEmpty.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
+    empty.subscribe(marketsPlayEmptyConfigurer(emptyView)).disposed(disposeBag);
 }
 
 void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag) {

@@ -6,6 +6,7 @@
 // confirming button at the bottom), the standard bar's look, and the drawing
 // of the summary, button, empty state, overlay and toasts (a success pops
 // the cart when it was pushed onto another screen).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);
 // Each empty state onto the view, which it holds weakly.
 CORE_EXPORT void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
                                           const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag);
+// What a driven or subscribed empty state does: configures the view, held weakly.
+CORE_EXPORT std::function<void(const MarketsPlayEmptyViewModel&)> marketsPlayEmptyConfigurer(
+    const std::shared_ptr<MarketsPlayEmptyView>& emptyView);
 // Each value shows or hides the shared overlay.
 CORE_EXPORT void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag);
 // A list's own spinner turns while the value is true; repeats are dropped. Held weakly.
@@ -90,6 +94,22 @@ void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& d
             table->reloadData();
         })
         .disposed(disposeBag);
+}
+
+// What a driven or subscribed list of rows does: into the source (a `rows`
+// member), then the table reloads and lays its rows out at once. Both held weakly.
+template <class Source>
+auto marketsPlayLaidOutRows(const std::shared_ptr<Source>& source, const std::shared_ptr<ui::TableView>& tableView) {
+    std::weak_ptr<Source> weakSource = source;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    return [weakSource, weakTable](const decltype(Source::rows)& rows) {
+        auto state = weakSource.lock();
+        auto table = weakTable.lock();
+        if (!state || !table) return;
+        state->rows = rows;
+        table->reloadData();
+        table->layoutIfNeeded();
+    };
 }
 
 } // namespace drovo

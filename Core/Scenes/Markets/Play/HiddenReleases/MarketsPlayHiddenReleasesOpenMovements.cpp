@@ -310,25 +310,12 @@ void MarketsPlayHiddenReleasesOpenMovementsController::viewDidAppear(bool animat
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive(
-        [weakState, weakTable](const MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-            table->layoutIfNeeded();
-        }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
     disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
         if (auto label = weakEnd.lock()) label->setText(text);
     }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
     marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged(), disposeBag);
     disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {

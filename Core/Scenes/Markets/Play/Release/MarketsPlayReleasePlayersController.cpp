@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
@@ -142,21 +143,8 @@ void MarketsPlayReleasePlayersController::bindOutputs() {
         if (auto button = weakButton.lock()) button->setEnabled(enabled);
         if (auto container = weakContainer.lock()) container->setAlpha(enabled ? 1.0 : 0.5);
     }));
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive(
-        [weakState, weakTable](const std::vector<MarketsPlayReleasePlayerCellViewModel>& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-            table->layoutIfNeeded();
-        }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
         if (show)
             ActivityIndicatorView::shared()->show();

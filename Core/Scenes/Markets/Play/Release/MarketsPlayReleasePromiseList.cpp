@@ -194,24 +194,12 @@ void MarketsPlayReleasePromiseListController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlayReleasePromiseListController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const MarketsPlayReleasePromiseListViewModel::Rows& rows) {
-        auto state = weakState.lock();
-        auto table = weakTable.lock();
-        if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
-        table->layoutIfNeeded();
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
     disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](const bool& enabled) {
         if (auto b = weakButton.lock()) b->setEnabled(enabled);
     }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
 }
 
 void MarketsPlayReleasePromiseListController::bindInputs() {

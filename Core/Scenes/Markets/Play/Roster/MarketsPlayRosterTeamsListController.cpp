@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/View/Components/AssetColor.hpp"
@@ -132,21 +133,8 @@ void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) 
 }
 
 void MarketsPlayRosterTeamsListController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().subscribe(
-        [weakState, weakTable](const std::vector<MarketsPlayRosterTeamsListCellViewModel>& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-            table->layoutIfNeeded();
-        }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().subscribe(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().subscribe(marketsPlayEmptyConfigurer(emptyView)));
     if (viewModel->showDivisionSelector()) {
         std::weak_ptr<ui::MenuButton> weakButton = divisionButton;
         disposeBag.insert(viewModel->selectedDivision().asObservable().subscribe([weakButton](const std::string& code) {

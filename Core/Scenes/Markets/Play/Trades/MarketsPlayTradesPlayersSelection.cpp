@@ -257,20 +257,8 @@ void MarketsPlayTradesPlayersSelectionController::viewWillLayoutSubviews() {
 }
 
 void MarketsPlayTradesPlayersSelectionController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const MarketsTradesPlayersSelectionViewModel::Rows& rows) {
-        auto state = weakState.lock();
-        auto table = weakTable.lock();
-        if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
-        table->layoutIfNeeded();
-    }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
 }
 
 void MarketsPlayTradesPlayersSelectionController::bindInputs() {

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -319,20 +320,8 @@ void MarketsPlayTradesProposeController::layoutContent() {
 }
 
 void MarketsPlayTradesProposeController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const Rows& rows) {
-        auto state = weakState.lock();
-        auto table = weakTable.lock();
-        if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
-        table->layoutIfNeeded();
-    }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     std::weak_ptr<MarketsPlaySummaryView> weakSummary = searchView->summaryView;
     disposeBag.insert(viewModel->summaryViewModel().drive([weakSummary](const MarketsPlaySummaryViewModel& model) {
         if (auto summary = weakSummary.lock()) summary->configure(model);
