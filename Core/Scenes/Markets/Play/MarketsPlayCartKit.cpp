@@ -6,6 +6,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
@@ -45,14 +46,16 @@ void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     item.compactScrollEdgeAppearance = appearance;
 }
 
+std::function<void(const MarketsPlayEmptyViewModel&)> marketsPlayEmptyConfigurer(const std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
+    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
+    return [weakEmpty](const MarketsPlayEmptyViewModel& model) {
+        if (auto view = weakEmpty.lock()) view->configure(model);
+    };
+}
+
 void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
                               const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag) {
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    empty
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto view = weakEmpty.lock()) view->configure(model);
-        })
-        .disposed(disposeBag);
+    empty.subscribe(marketsPlayEmptyConfigurer(emptyView)).disposed(disposeBag);
 }
 
 void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag) {
@@ -64,6 +67,30 @@ void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag&
                 ActivityIndicatorView::shared()->hide();
         })
         .disposed(disposeBag);
+}
+
+void marketsPlayBindSpinner(const rx::Observable<bool>& loading, const std::shared_ptr<ui::ActivityIndicatorView>& spinner,
+                            rx::DisposeBag& disposeBag) {
+    std::weak_ptr<ui::ActivityIndicatorView> weakSpinner = spinner;
+    loading.distinctUntilChanged()
+        .subscribe([weakSpinner](const bool& on) {
+            auto view = weakSpinner.lock();
+            if (!view) return;
+            if (on) view->startAnimating();
+            else view->stopAnimating();
+        })
+        .disposed(disposeBag);
+}
+
+void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
+                                     const rx::Observable<std::optional<std::pair<ToastView::ToastType, std::string>>>& toasts,
+                                     rx::DisposeBag& bag) {
+    marketsPlayBindOverlay(overlay.distinctUntilChanged(), bag);
+    toasts
+        .subscribe([](const std::optional<std::pair<ToastView::ToastType, std::string>>& toast) {
+            if (toast) ToastView::show(toast->second, toast->first);
+        })
+        .disposed(bag);
 }
 
 void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets) {

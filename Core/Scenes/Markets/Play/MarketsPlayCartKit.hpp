@@ -6,18 +6,23 @@
 // confirming button at the bottom), the standard bar's look, and the drawing
 // of the summary, button, empty state, overlay and toasts (a success pops
 // the cart when it was pushed onto another screen).
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {
+class ActivityIndicatorView;
 class NavigationItem;
 }
 
@@ -42,8 +47,20 @@ CORE_EXPORT void marketsPlayApplyStandardAppearance(ui::NavigationItem& item);
 // Each empty state onto the view, which it holds weakly.
 CORE_EXPORT void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& empty,
                                           const std::shared_ptr<MarketsPlayEmptyView>& emptyView, rx::DisposeBag& disposeBag);
+// What a driven or subscribed empty state does: configures the view, held weakly.
+CORE_EXPORT std::function<void(const MarketsPlayEmptyViewModel&)> marketsPlayEmptyConfigurer(
+    const std::shared_ptr<MarketsPlayEmptyView>& emptyView);
 // Each value shows or hides the shared overlay.
 CORE_EXPORT void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag);
+// A list's own spinner turns while the value is true; repeats are dropped. Held weakly.
+CORE_EXPORT void marketsPlayBindSpinner(const rx::Observable<bool>& loading,
+                                        const std::shared_ptr<ui::ActivityIndicatorView>& spinner, rx::DisposeBag& disposeBag);
+// A movements screen's loading overlay and toasts. Repeated overlay values are
+// dropped: the overlay counts its shows, and an answer abandoned by a newer
+// tap must not leave it up.
+CORE_EXPORT void marketsPlayShowMovementFeedback(
+    const rx::Observable<bool>& overlay,
+    const rx::Observable<std::optional<std::pair<ToastView::ToastType, std::string>>>& toasts, rx::DisposeBag& bag);
 
 // The list's insets animated over `duration`; nothing once the list is gone.
 CORE_EXPORT void marketsPlayAnimateInsets(const std::weak_ptr<ui::TableView>& tableView, double duration, ui::EdgeInsets insets);
@@ -77,6 +94,22 @@ void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& d
             table->reloadData();
         })
         .disposed(disposeBag);
+}
+
+// What a driven or subscribed list of rows does: into the source (a `rows`
+// member), then the table reloads and lays its rows out at once. Both held weakly.
+template <class Source>
+auto marketsPlayLaidOutRows(const std::shared_ptr<Source>& source, const std::shared_ptr<ui::TableView>& tableView) {
+    std::weak_ptr<Source> weakSource = source;
+    std::weak_ptr<ui::TableView> weakTable = tableView;
+    return [weakSource, weakTable](const decltype(Source::rows)& rows) {
+        auto state = weakSource.lock();
+        auto table = weakTable.lock();
+        if (!state || !table) return;
+        state->rows = rows;
+        table->reloadData();
+        table->layoutIfNeeded();
+    };
 }
 
 } // namespace drovo

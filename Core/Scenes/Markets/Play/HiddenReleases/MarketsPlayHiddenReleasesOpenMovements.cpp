@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -309,41 +310,14 @@ void MarketsPlayHiddenReleasesOpenMovementsController::viewDidAppear(bool animat
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive(
-        [weakState, weakTable](const MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-            table->layoutIfNeeded();
-        }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     std::weak_ptr<LabelLarge> weakEnd = endDateLabel;
     disposeBag.insert(viewModel->endDate().drive([weakEnd](const std::string& text) {
         if (auto label = weakEnd.lock()) label->setText(text);
     }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
-    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
-    disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([weakIndicator](bool on) {
-        auto indicator = weakIndicator.lock();
-        if (!indicator) return;
-        if (on)
-            indicator->startAnimating();
-        else
-            indicator->stopAnimating();
-    }));
-    disposeBag.insert(
-        viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
-        }));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
+    marketsPlayBindSpinner(viewModel->showActivityIndicator().asObservable(), activityIndicator, disposeBag);
+    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator().asObservable().distinctUntilChanged(), disposeBag);
     disposeBag.insert(viewModel->toastMessage().drive([](const MarketsPlayHiddenReleasesToast& toast) {
         if (toast) ToastView::show(toast->second, toast->first);
     }));

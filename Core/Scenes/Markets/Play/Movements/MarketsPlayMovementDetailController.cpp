@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/View/Components/AssetColor.hpp"
@@ -104,34 +105,14 @@ void MarketsPlayMovementDetailController::setupLoadingFooter() {
 
 void MarketsPlayMovementDetailController::setupNavigationBar() {
     setTitle(std::string());
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
 }
 
 void MarketsPlayMovementDetailController::bindOutputs() {
     tableViewHeader->configure(viewModel->tableHeaderViewModel());
     disposeBag.insert(ui::bindSections(viewModel->dataSource(), tableView, state_->dataSource));
-    std::weak_ptr<MarketsPlayMovementDetailController> weak =
-        std::static_pointer_cast<MarketsPlayMovementDetailController>(shared_from_this());
-    viewModel->emptyViewModel()
-        .subscribe([weak](const MarketsPlayEmptyViewModel& empty) {
-            if (auto self = weak.lock()) self->emptyView->configure(empty);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ActivityIndicatorView> spinner = activityIndicator;
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([spinner](const bool& on) {
-            auto view = spinner.lock();
-            if (!view) return;
-            if (on) view->startAnimating();
-            else view->stopAnimating();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
 }
 
 void MarketsPlayMovementDetailController::bindInputs() {

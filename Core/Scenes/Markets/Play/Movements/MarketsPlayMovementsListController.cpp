@@ -6,11 +6,13 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -122,13 +124,7 @@ void MarketsPlayMovementsListController::viewDidAppear(bool animated) {
 
 void MarketsPlayMovementsListController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    auto container = searchBarContainer.lock();
-    if (auto bar = searchBar.lock(); bar && container) {
-        const double width = bar->sizeThatFits(container->bounds().size).width;
-        bar->setFrame({0, 0, width > 0 ? width : container->bounds().width(), 44});
-        bar->setNeedsLayout();
-        bar->layoutIfNeeded();
-    }
+    marketsPlayFitSearchBar(searchBar, searchBarContainer);
     if (auto table = tableView.lock()) table->contentInset.bottom = table->safeAreaInsets().bottom + 30;
 }
 
@@ -136,36 +132,9 @@ void MarketsPlayMovementsListController::bindOutputs() {
     auto model = viewModel;
     if (auto table = tableView.lock())
         disposeBag.insert(ui::bindSections(model->dataSource(), table, state_->dataSource));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    model->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& empty) {
-            if (auto view = weakEmpty.lock()) view->configure(empty);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ActivityIndicatorView> spinner = activityIndicator;
-    model->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([spinner](const bool& on) {
-            auto view = spinner.lock();
-            if (!view) return;
-            if (on) view->startAnimating();
-            else view->stopAnimating();
-        })
-        .disposed(disposeBag);
-    // Repeated values are dropped: the overlay counts its shows, and an
-    // answer abandoned by a newer tap must not leave it up.
-    model->showFullScreenActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    model->toastMessage()
-        .subscribe([](const MarketsPlayMovementsToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(model->emptyViewModel(), emptyView.lock(), disposeBag);
+    marketsPlayBindSpinner(model->showActivityIndicator(), activityIndicator, disposeBag);
+    marketsPlayShowMovementFeedback(model->showFullScreenActivityIndicator(), model->toastMessage(), disposeBag);
     State* state = state_.get();
     std::weak_ptr<MarketsPlayMovementsListController> weak =
         std::static_pointer_cast<MarketsPlayMovementsListController>(shared_from_this());
@@ -252,26 +221,7 @@ std::optional<double> MarketsPlayMovementsListController::heightForFooter(ui::Ta
 
 void MarketsPlayMovementsListController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayMovementsListController>(
-        typeName, [](MarketsPlayMovementsListController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
-            auto container = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 44});
-            container->accessibilityIdentifier = "MarketsPlayMovementsList.searchBarContainer";
-            auto bar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 358, 44});
-            bar->accessibilityIdentifier = "MarketsPlayMovementsList.searchBar";
-            container->addSubview(bar);
-            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
-            table->accessibilityIdentifier = "MarketsPlayMovementsList.tableView";
-            auto empty = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 160, 390, 300});
-            empty->accessibilityIdentifier = "MarketsPlayMovementsList.emptyView";
-            root->addSubview(container);
-            root->addSubview(table);
-            root->addSubview(empty);
-            owner.searchBarContainer = container;
-            owner.searchBar = bar;
-            owner.tableView = table;
-            owner.emptyView = empty;
-            return root;
-        });
+        typeName, [](MarketsPlayMovementsListController& owner) { return marketsPlaySearchListRoot(owner, "MarketsPlayMovementsList"); });
 }
 
 } // namespace drovo

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterViewModel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -37,12 +38,7 @@ void MarketsPlayMyRosterController::viewDidLoad() {
     }
     BaseXIBController::viewDidLoad();
     setTitle(localizedString("markets_play.my_roster.title"));
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
 }
 
 void MarketsPlayMyRosterController::viewWillAppear(bool animated) {

@@ -2,6 +2,8 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -72,23 +74,10 @@ void MarketsPlayReleasePlayersCell::configure(const MarketsPlayReleasePlayerCell
 
 // ---- screen
 
-struct MarketsPlayReleasePlayersController::State : ui::TableViewDataSource,
-                                                   ui::TableViewDelegate,
-                                                   ui::SearchBarDelegate {
-    std::vector<MarketsPlayReleasePlayerCellViewModel> rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayReleasePlayersCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayReleasePlayersCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].playerId);
-    }
+struct MarketsPlayReleasePlayersController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayReleasePlayersCell, std::vector<MarketsPlayReleasePlayerCellViewModel>,
+                                  &MarketsPlayReleasePlayerCellViewModel::playerId>,
+      ui::SearchBarDelegate {
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
 
@@ -154,21 +143,8 @@ void MarketsPlayReleasePlayersController::bindOutputs() {
         if (auto button = weakButton.lock()) button->setEnabled(enabled);
         if (auto container = weakContainer.lock()) container->setAlpha(enabled ? 1.0 : 0.5);
     }));
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive(
-        [weakState, weakTable](const std::vector<MarketsPlayReleasePlayerCellViewModel>& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-            table->layoutIfNeeded();
-        }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     disposeBag.insert(viewModel->showActivityIndicator().asObservable().distinctUntilChanged().subscribe([](bool show) {
         if (show)
             ActivityIndicatorView::shared()->show();

@@ -3,6 +3,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -142,17 +144,10 @@ void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromis
 
 // ---- screen
 
-struct MarketsPlayReleasePromiseListController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayReleasePromiseListViewModel::Rows rows;
+struct MarketsPlayReleasePromiseListController::State
+    : MarketsPlayRowsSource<MarketsPlayReleasePromiseListCell, MarketsPlayReleasePromiseListViewModel::Rows>,
+      ui::TableViewDelegate {
     std::weak_ptr<MarketsPlayReleasePromiseListViewModel> model;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayReleasePromiseListCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayReleasePromiseListCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
         auto viewModel = model.lock();
@@ -185,12 +180,7 @@ void MarketsPlayReleasePromiseListController::loadView() {
 void MarketsPlayReleasePromiseListController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setTitle(localizedString("markets.promise_free_agency"));
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
     tableView->contentInset = {0, 0, 80, 0};
     tableView->registerClass<MarketsPlayReleasePromiseListCell>(MarketsPlayReleasePromiseListCell::typeName);
     tableView->setDataSource(state_);
@@ -204,24 +194,12 @@ void MarketsPlayReleasePromiseListController::viewWillAppear(bool animated) {
 }
 
 void MarketsPlayReleasePromiseListController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const MarketsPlayReleasePromiseListViewModel::Rows& rows) {
-        auto state = weakState.lock();
-        auto table = weakTable.lock();
-        if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
-        table->layoutIfNeeded();
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
     std::weak_ptr<PrimaryLargeWithShadowButton> weakButton = button;
     disposeBag.insert(viewModel->isButtonEnabled().drive([weakButton](const bool& enabled) {
         if (auto b = weakButton.lock()) b->setEnabled(enabled);
     }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
 }
 
 void MarketsPlayReleasePromiseListController::bindInputs() {

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/UI/Image.hpp"
@@ -35,12 +36,8 @@ void MarketsPlayRosterHomeController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
     setTabBar(customTabBar);
     setTitle("Gestione rose");
-    const auto appearance = makeStandardNavigationBarAppearance();
     auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(item);
     item.largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::never;
 }
 

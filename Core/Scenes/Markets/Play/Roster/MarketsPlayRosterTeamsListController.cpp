@@ -2,6 +2,8 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
@@ -64,22 +66,9 @@ void MarketsPlayRosterTeamsListCell::configure(const MarketsPlayRosterTeamsListC
 
 // ---- screen
 
-struct MarketsPlayRosterTeamsListController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    std::vector<MarketsPlayRosterTeamsListCellViewModel> rows;
-    rx::PublishRelay<std::int64_t> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayRosterTeamsListCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayRosterTeamsListCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].teamId);
-    }
-};
+struct MarketsPlayRosterTeamsListController::State
+    : MarketsPlayPickedRowsSource<MarketsPlayRosterTeamsListCell, std::vector<MarketsPlayRosterTeamsListCellViewModel>,
+                                  &MarketsPlayRosterTeamsListCellViewModel::teamId> {};
 
 MarketsPlayRosterTeamsListController::MarketsPlayRosterTeamsListController(
     std::shared_ptr<MarketsPlayRosterTeamsListViewModel> model)
@@ -144,21 +133,8 @@ void MarketsPlayRosterTeamsListController::setUpDivisionSelector(bool animated) 
 }
 
 void MarketsPlayRosterTeamsListController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().subscribe(
-        [weakState, weakTable](const std::vector<MarketsPlayRosterTeamsListCellViewModel>& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-            table->layoutIfNeeded();
-        }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().subscribe(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().subscribe(marketsPlayEmptyConfigurer(emptyView)));
     if (viewModel->showDivisionSelector()) {
         std::weak_ptr<ui::MenuButton> weakButton = divisionButton;
         disposeBag.insert(viewModel->selectedDivision().asObservable().subscribe([weakButton](const std::string& code) {

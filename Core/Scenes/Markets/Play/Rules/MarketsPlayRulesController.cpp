@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCells.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -132,12 +133,7 @@ void MarketsPlayRulesController::viewDidLoad() {
         table->setDelegate(state_->delegate);
     }
     BaseXIBController::viewDidLoad();
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
 }
 
 void MarketsPlayRulesController::viewWillAppear(bool animated) {

@@ -6,6 +6,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
@@ -159,11 +160,7 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
     setView(std::move(root));
     auto& item = navigationItem();
     item.title = localizedString("markets.sealedBid.bid_detail.title");
-    const auto appearance = makeStandardNavigationBarAppearance();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(item);
 }
 
 void MarketsPlaySealedBidMovementDetailController::viewWillAppear(bool animated) {

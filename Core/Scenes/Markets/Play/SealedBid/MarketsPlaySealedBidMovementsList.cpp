@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
@@ -464,27 +465,8 @@ void MarketsPlaySealedBidMovementsListController::bindOutputs() {
             if (auto self = weak.lock()) self->emptyView->configure(model);
         })
         .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([weak](const bool& on) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (on) self->activityIndicator->startAnimating();
-            else self->activityIndicator->stopAnimating();
-        })
-        .disposed(disposeBag);
-    viewModel->showFullScreenActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    viewModel->toastMessage()
-        .subscribe([](const MarketsPlaySealedBidMovementsToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
+    marketsPlayShowMovementFeedback(viewModel->showFullScreenActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlaySealedBidMovementsListController::bindInputs() {

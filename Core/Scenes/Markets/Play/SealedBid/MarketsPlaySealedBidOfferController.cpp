@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
 
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
@@ -53,11 +54,7 @@ void MarketsPlaySealedBidOfferController::viewDidLoad() {
     marketsPlayBidScreenPrepareScroll(scrollView);
     auto& item = navigationItem();
     item.title = viewModel->title();
-    const auto appearance = makeStandardNavigationBarAppearance();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(item);
     observeKeyboardNotifications();
 }
 

@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
@@ -254,21 +255,6 @@ rx::Observable<bool> MarketsPlaySmartAuctionMovementDetailViewModel::showFullScr
 
 rx::Observable<MarketsPlayMovementsToast> MarketsPlaySmartAuctionMovementDetailViewModel::toastMessage() const {
     return opening_->toast.asObservable();
-}
-
-void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay, const rx::Observable<MarketsPlayMovementsToast>& toasts,
-                                     rx::DisposeBag& bag) {
-    overlay.distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(bag);
-    toasts
-        .subscribe([](const MarketsPlayMovementsToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(bag);
 }
 
 MarketsPlaySmartAuctionMovementDetailController::MarketsPlaySmartAuctionMovementDetailController(

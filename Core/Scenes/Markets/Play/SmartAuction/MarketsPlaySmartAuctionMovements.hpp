@@ -39,9 +39,6 @@ CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMove
 CORE_EXPORT MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response);
 CORE_EXPORT MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(
     const MarketsPlayMovementsResponse& response);
-// A movements screen's loading overlay and toasts (a detail screen's opening of a row).
-CORE_EXPORT void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
-                                                 const rx::Observable<MarketsPlayMovementsToast>& toasts, rx::DisposeBag& bag);
 CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
     const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
 

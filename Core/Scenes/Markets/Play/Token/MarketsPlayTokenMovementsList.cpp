@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
@@ -401,28 +402,9 @@ void MarketsPlayTokenMovementsListController::bindOutputs() {
             table->reloadData();
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([weakIndicator](bool show) {
-            auto indicator = weakIndicator.lock();
-            if (!indicator) return;
-            if (show) indicator->startAnimating();
-            else indicator->stopAnimating();
-        })
-        .disposed(disposeBag);
-    viewModel->showFullScreenActivityIndicator()
-        .subscribe([](bool show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
+    marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);
     viewModel->toastMessage()
         .subscribe([](const MarketsPlayTokenMovementsToast& toast) {
             if (toast) ToastView::show(toast->second, toast->first);

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/AssetColor.hpp"
@@ -162,33 +163,9 @@ void MarketsPlayTokenTeamMovementsListController::viewWillAppear(bool animated) 
 
 void MarketsPlayTokenTeamMovementsListController::bindOutputs() {
     tableViewHeader->configure(viewModel->tableHeaderViewModel);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const TokenTeamRows& rows) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([weakIndicator](bool show) {
-            auto indicator = weakIndicator.lock();
-            if (!indicator) return;
-            if (show) indicator->startAnimating();
-            else indicator->stopAnimating();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
 }
 
 void MarketsPlayTokenTeamMovementsListController::bindInputs() {

@@ -6,7 +6,9 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
@@ -318,13 +320,7 @@ void MarketsPlayTradesMovementsListController::viewWillAppear(bool animated) {
 
 void MarketsPlayTradesMovementsListController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    auto container = searchBarContainer.lock();
-    if (auto bar = searchBar.lock(); bar && container) {
-        const double width = bar->sizeThatFits(container->bounds().size).width;
-        bar->setFrame({0, 0, width > 0 ? width : container->bounds().width(), 44});
-        bar->setNeedsLayout();
-        bar->layoutIfNeeded();
-    }
+    marketsPlayFitSearchBar(searchBar, searchBarContainer);
     if (auto table = tableView.lock()) table->contentInset.bottom = table->safeAreaInsets().bottom + 90;
 }
 
@@ -336,36 +332,9 @@ void MarketsPlayTradesMovementsListController::bindOutputs() {
                 return tradesMovementsCell(table, path, row);
             });
     if (auto table = tableView.lock()) disposeBag.insert(ui::bindSections(model->dataSource(), table, state_->dataSource));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    model->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& empty) {
-            if (auto view = weakEmpty.lock()) view->configure(empty);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ActivityIndicatorView> spinner = activityIndicator;
-    model->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([spinner](const bool& on) {
-            auto view = spinner.lock();
-            if (!view) return;
-            if (on) view->startAnimating();
-            else view->stopAnimating();
-        })
-        .disposed(disposeBag);
-    // Repeated values are dropped: the overlay counts its shows, and an
-    // answer abandoned by a newer tap must not leave it up.
-    model->showFullScreenActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](const bool& show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    model->toastMessage()
-        .subscribe([](const MarketsPlayTradesMovementsToast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(model->emptyViewModel(), emptyView.lock(), disposeBag);
+    marketsPlayBindSpinner(model->showActivityIndicator(), activityIndicator, disposeBag);
+    marketsPlayShowMovementFeedback(model->showFullScreenActivityIndicator(), model->toastMessage(), disposeBag);
 }
 
 void MarketsPlayTradesMovementsListController::bindInputs() {
@@ -423,25 +392,8 @@ void MarketsPlayTradesMovementsListController::didSelectRow(ui::TableView& table
 void MarketsPlayTradesMovementsListController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTradesMovementsListController>(
         typeName, [](MarketsPlayTradesMovementsListController& owner) {
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 760});
-            auto container = std::make_shared<ui::View>(ui::Rect{16, 8, 358, 44});
-            container->accessibilityIdentifier = "MarketsPlayTradesMovementsList.searchBarContainer";
-            auto bar = std::make_shared<ui::SearchBar>(ui::Rect{0, 0, 358, 44});
-            bar->accessibilityIdentifier = "MarketsPlayTradesMovementsList.searchBar";
-            container->addSubview(bar);
-            auto table = std::make_shared<ui::TableView>(ui::Rect{0, 60, 390, 700}, ui::TableViewStyle::plain);
-            table->accessibilityIdentifier = "MarketsPlayTradesMovementsList.tableView";
-            // Below the search bar, over the table: the trades stay visible under the hint.
-            auto empty = std::make_shared<MarketsPlayEmptyView>(ui::Rect{0, 160, 390, 300});
-            empty->accessibilityIdentifier = "MarketsPlayTradesMovementsList.emptyView";
-            root->addSubview(container);
-            root->addSubview(table);
-            root->addSubview(empty);
-            owner.searchBarContainer = container;
-            owner.searchBar = bar;
-            owner.tableView = table;
-            owner.emptyView = empty;
-            return root;
+            // Below the search bar, over the table: the list stays visible under the hint.
+            return marketsPlaySearchListRoot(owner, "MarketsPlayTradesMovementsList");
         });
 }
 

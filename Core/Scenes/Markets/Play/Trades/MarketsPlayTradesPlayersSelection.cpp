@@ -6,8 +6,10 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -177,18 +179,11 @@ void MarketsTradesPlayersSelectionCell::configure(const MarketsTradesPlayersSele
 
 // ---- screen
 
-struct MarketsPlayTradesPlayersSelectionController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsTradesPlayersSelectionViewModel::Rows rows;
+struct MarketsPlayTradesPlayersSelectionController::State
+    : MarketsPlayRowsSource<MarketsTradesPlayersSelectionCell, MarketsTradesPlayersSelectionViewModel::Rows>,
+      ui::TableViewDelegate {
     std::weak_ptr<MarketsTradesPlayersSelectionViewModel> model;
 
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsTradesPlayersSelectionCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsTradesPlayersSelectionCell>(cell);
-            row && path.item >= 0 && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
     // Every tap toggles, whether the table counts the row as selected or not.
     void didSelectRow(ui::TableView&, ui::IndexPath path) override { toggle(path); }
     void didDeselectRow(ui::TableView&, ui::IndexPath path) override { toggle(path); }
@@ -244,12 +239,7 @@ void MarketsPlayTradesPlayersSelectionController::viewDidLoad() {
     gamesPlayedColumnLabel->setText("PGv");
     averageFantasyGradeColumnLabel->setText("FM");
     xevpColumnLabel->setText("XEVp");
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
 }
 
 void MarketsPlayTradesPlayersSelectionController::viewWillAppear(bool animated) {
@@ -267,20 +257,8 @@ void MarketsPlayTradesPlayersSelectionController::viewWillLayoutSubviews() {
 }
 
 void MarketsPlayTradesPlayersSelectionController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const MarketsTradesPlayersSelectionViewModel::Rows& rows) {
-        auto state = weakState.lock();
-        auto table = weakTable.lock();
-        if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
-        table->layoutIfNeeded();
-    }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
 }
 
 void MarketsPlayTradesPlayersSelectionController::bindInputs() {

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
@@ -80,11 +81,7 @@ void MarketsPlayTradesProposalDetailController::viewDidLoad() {
     if (auto b = rejectProposalButton.lock()) b->setTitle(viewModel->rejectButtonTitle);
     auto& item = navigationItem();
     item.title = localizedString("markets_play.trades.proposal");
-    const auto appearance = makeStandardNavigationBarAppearance();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(item);
     observeKeyboardNotifications();
 }
 

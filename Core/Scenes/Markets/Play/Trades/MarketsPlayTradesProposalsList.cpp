@@ -4,6 +4,8 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCardsSource.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
@@ -149,26 +151,9 @@ rx::Observable<MarketsPlayTradesProposalsListViewModel::Toast> MarketsPlayTrades
     return rx::Observable<Toast>::just(std::nullopt);
 }
 
-struct MarketsPlayTradesProposalsListController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    Cards cards;
-    rx::PublishRelay<MarketsPlayTradesProposal> selected;
+struct MarketsPlayTradesProposalsListController::State : MarketsPlayTradesProposalCardsSource {
     std::vector<std::shared_ptr<void>> observations;
-
     int numberOfSections(ui::TableView&) override { return 1; }
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(cards.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto row = table.dequeueReusableCell(MarketsPlayTradesProposalTableCell::typeName, path);
-        auto typed = std::dynamic_pointer_cast<MarketsPlayTradesProposalTableCell>(row);
-        if (typed && path.item >= 0 && path.item < static_cast<int>(cards.size()))
-            typed->proposalView->configure(cards[static_cast<std::size_t>(path.item)].proposalViewModel);
-        return row;
-    }
-    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 216.0; }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item >= 0 && path.item < static_cast<int>(cards.size()))
-            selected.accept(cards[static_cast<std::size_t>(path.item)].proposal);
-    }
 };
 
 MarketsPlayTradesProposalsListController::MarketsPlayTradesProposalsListController(
@@ -205,17 +190,8 @@ void MarketsPlayTradesProposalsListController::viewDidLoad() {
 }
 
 void MarketsPlayTradesProposalsListController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
     std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const Cards& cards) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->cards = cards;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
     std::weak_ptr<ui::RefreshControl> weakControl = refreshControl;
     viewModel->isRefreshControlEnabled()
         .distinctUntilChanged()
@@ -233,24 +209,9 @@ void MarketsPlayTradesProposalsListController::bindOutputs() {
             else control->endRefreshing();
         })
         .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([](bool show) {
-            if (show) ActivityIndicatorView::shared()->show();
-            else ActivityIndicatorView::shared()->hide();
-        })
-        .disposed(disposeBag);
-    viewModel->toastMessage()
-        .subscribe([](const MarketsPlayTradesProposalsListViewModel::Toast& toast) {
-            if (toast) ToastView::show(toast->second, toast->first);
-        })
-        .disposed(disposeBag);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    // The overlay is the full-screen one here (the list has no spinner of its own).
+    marketsPlayShowMovementFeedback(viewModel->showActivityIndicator(), viewModel->toastMessage(), disposeBag);
 }
 
 void MarketsPlayTradesProposalsListController::bindInputs() {

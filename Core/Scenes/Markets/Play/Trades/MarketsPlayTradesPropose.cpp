@@ -7,6 +7,8 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/View/Components/AssetColor.hpp"
@@ -249,18 +251,10 @@ void MarketsPlayTradesProposeTeamCell::configure(const MarketsPlayTradesProposeT
 
 // ---- screen
 
-struct MarketsPlayTradesProposeController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    Rows rows;
+struct MarketsPlayTradesProposeController::State : MarketsPlayRowsSource<MarketsPlayTradesProposeTeamCell, Rows>,
+                                                   ui::TableViewDelegate {
     std::weak_ptr<MarketsPlayTradesProposeViewModel> model;
 
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayTradesProposeTeamCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayTradesProposeTeamCell>(cell);
-            row && path.item >= 0 && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
         auto viewModel = model.lock();
@@ -326,20 +320,8 @@ void MarketsPlayTradesProposeController::layoutContent() {
 }
 
 void MarketsPlayTradesProposeController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->dataSource().drive([weakState, weakTable](const Rows& rows) {
-        auto state = weakState.lock();
-        auto table = weakTable.lock();
-        if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
-        table->layoutIfNeeded();
-    }));
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    disposeBag.insert(viewModel->emptyViewModel().drive([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-        if (auto empty = weakEmpty.lock()) empty->configure(model);
-    }));
+    disposeBag.insert(viewModel->dataSource().drive(marketsPlayLaidOutRows(state_, tableView)));
+    disposeBag.insert(viewModel->emptyViewModel().drive(marketsPlayEmptyConfigurer(emptyView)));
     std::weak_ptr<MarketsPlaySummaryView> weakSummary = searchView->summaryView;
     disposeBag.insert(viewModel->summaryViewModel().drive([weakSummary](const MarketsPlaySummaryViewModel& model) {
         if (auto summary = weakSummary.lock()) summary->configure(model);

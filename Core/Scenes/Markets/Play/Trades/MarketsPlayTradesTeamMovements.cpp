@@ -6,7 +6,9 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCardsSource.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
@@ -111,24 +113,7 @@ rx::Observable<bool> MarketsPlayTradesTeamMovementsViewModel::showActivityIndica
     return state_->showActivityIndicator.asObservable();
 }
 
-struct MarketsPlayTradesTeamMovementsController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    TeamCards cards;
-    rx::PublishRelay<MarketsPlayTradesProposal> selected;
-
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(cards.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<MarketsPlayTradesProposalTableCell>(MarketsPlayTradesProposalTableCell::typeName, path);
-        if (cell && path.item >= 0 && path.item < static_cast<int>(cards.size()))
-            cell->proposalView->configure(cards[static_cast<std::size_t>(path.item)].proposalViewModel);
-        return cell;
-    }
-    std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 216.0; }
-    void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        table.deselectRow(path, true);
-        if (path.item >= 0 && path.item < static_cast<int>(cards.size()))
-            selected.accept(cards[static_cast<std::size_t>(path.item)].proposal);
-    }
-};
+struct MarketsPlayTradesTeamMovementsController::State : MarketsPlayTradesProposalCardsSource {};
 
 MarketsPlayTradesTeamMovementsController::MarketsPlayTradesTeamMovementsController(
     std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> model)
@@ -173,12 +158,7 @@ void MarketsPlayTradesTeamMovementsController::viewDidLoad() {
     tableView->setTableHeaderView(tableViewHeader);
     BaseXIBController::viewDidLoad();
     setTitle(viewModel->title);
-    const auto appearance = makeStandardNavigationBarAppearance();
-    auto& item = navigationItem();
-    item.standardAppearance = appearance;
-    item.compactAppearance = appearance;
-    item.scrollEdgeAppearance = appearance;
-    item.compactScrollEdgeAppearance = appearance;
+    marketsPlayApplyStandardAppearance(navigationItem());
 }
 
 void MarketsPlayTradesTeamMovementsController::viewWillLayoutSubviews() {
@@ -213,33 +193,9 @@ void MarketsPlayTradesTeamMovementsController::viewWillDisappear(bool animated) 
 
 void MarketsPlayTradesTeamMovementsController::bindOutputs() {
     tableViewHeader->configure(viewModel->tableHeaderViewModel);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const TeamCards& cards) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->cards = cards;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
-    viewModel->emptyViewModel()
-        .subscribe([weakEmpty](const MarketsPlayEmptyViewModel& model) {
-            if (auto empty = weakEmpty.lock()) empty->configure(model);
-        })
-        .disposed(disposeBag);
-    std::weak_ptr<ui::ActivityIndicatorView> weakIndicator = activityIndicator;
-    viewModel->showActivityIndicator()
-        .distinctUntilChanged()
-        .subscribe([weakIndicator](bool show) {
-            auto indicator = weakIndicator.lock();
-            if (!indicator) return;
-            if (show) indicator->startAnimating();
-            else indicator->stopAnimating();
-        })
-        .disposed(disposeBag);
+    marketsPlayBindCartRows(viewModel->dataSource(), disposeBag, state_, tableView);
+    marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
+    marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
 }
 
 void MarketsPlayTradesTeamMovementsController::bindInputs() {
