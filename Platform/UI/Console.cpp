@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace ui {
@@ -67,6 +69,15 @@ Console::Reply Console::execute(const std::string& rawLine) {
     }
     auto window = hooks_.window ? hooks_.window() : nullptr;
     if (!window) return consoleError("no window on screen");
+    if (command == "shot") {
+        if (rest.empty()) return consoleError("shot needs a file name");
+        settle();
+        const Bitmap picture = renderWindow(*window);
+        if (auto written = writePNGFile(picture, rest); written.isFailure())
+            return consoleError(written.error().localizedDescription());
+        return {"wrote " + rest + " (" + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels)\n",
+                false, true};
+    }
     ScreenActions actions(window);
     actions.topmostFirst = true;
     ActionResult result;

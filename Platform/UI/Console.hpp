@@ -7,8 +7,9 @@
 //   scroll <identifier> <pts>  a scroll view's content, down (negative: up)
 //   back                       dismiss what is presented, else pop
 //   wait <seconds>             let the clock run
+//   shot <file>                a PNG of the screen as it stands
 //   quit                       end
-// Each command answers the top screen's tree; an unknown command or a target
+// Each command but shot answers the top screen's tree; an unknown command or a target
 // that is not on screen answers one line starting "error: " and changes nothing.
 #include <functional>
 #include <memory>

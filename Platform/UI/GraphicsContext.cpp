@@ -1,11 +1,15 @@
 #include "Platform/UI/GraphicsContext.hpp"
 
+#include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace ui {
 
@@ -14,6 +18,8 @@ struct GraphicsContext::State {
     cairo_t* cr = nullptr;
     RGBA fill{0, 0, 0, 1}, stroke{0, 0, 0, 1};
     double alpha = 1;
+    // The alpha of each open transparency layer, laid on when it ends.
+    std::vector<double> layerAlphas;
 };
 
 namespace {
@@ -78,6 +84,26 @@ void GraphicsContext::translate(double x, double y) { cairo_translate(state_->cr
 void GraphicsContext::scaleBy(double sx, double sy) { cairo_scale(state_->cr, sx, sy); }
 void GraphicsContext::rotate(double radians) { cairo_rotate(state_->cr, radians); }
 void GraphicsContext::setAlpha(double alpha) { state_->alpha = std::clamp(alpha, 0.0, 1.0); }
+void GraphicsContext::concatenate(const AffineTransform& t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(state_->cr, &m);
+}
+
+void GraphicsContext::beginTransparencyLayer() {
+    state_->layerAlphas.push_back(state_->alpha);
+    state_->alpha = 1;
+    cairo_push_group(state_->cr);
+}
+
+void GraphicsContext::endTransparencyLayer() {
+    if (state_->layerAlphas.empty()) return;
+    const double alpha = state_->layerAlphas.back();
+    state_->layerAlphas.pop_back();
+    cairo_pop_group_to_source(state_->cr);
+    cairo_paint_with_alpha(state_->cr, alpha);
+    state_->alpha = alpha;
+}
 
 void GraphicsContext::setBlendMode(BlendMode mode) {
     cairo_operator_t op = CAIRO_OPERATOR_OVER;
@@ -217,11 +243,31 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
 }
 
 namespace {
+// Drawn for the system font, and wherever a font's family is not installed.
+constexpr const char* fallbackFaceFamily = "DejaVu Sans";
+
+// One cairo face per family and weight, resolved once: fontconfig matching is
+// far slower than drawing a line. Reachable only from here, released at exit.
+struct FaceCache {
+    std::mutex mutex;
+    std::map<std::pair<std::string, int>, std::pair<cairo_font_face_t*, std::string>> faces;
+};
+FaceCache& faceCache() {
+    static FaceCache* cache = new FaceCache;
+    return *cache;
+}
+
 // Font caches are process-wide: release them at exit so leak checkers see a
 // clean process (they are otherwise reachable only from the libraries' statics).
 void releaseFontCachesAtExit() {
     static const bool registered = [] {
         std::atexit([] {
+            {
+                auto& cache = faceCache();
+                std::lock_guard lock(cache.mutex);
+                for (auto& [key, face] : cache.faces) cairo_font_face_destroy(face.first);
+                cache.faces.clear();
+            }
             cairo_debug_reset_static_data();
             FcFini();
         });
@@ -230,13 +276,78 @@ void releaseFontCachesAtExit() {
     (void)registered;
 }
 
-void selectFont(cairo_t* cr, const Font& font) {
+// A registered face name is its family and style ("Lato-Bold"); the weight
+// the font was registered with picks the face.
+std::string fontconfigFamily(const Font& font) {
+    if (font.isSystem()) return {};
+    const auto dash = font.name().rfind('-');
+    return dash == std::string::npos || dash == 0 ? font.name() : font.name().substr(0, dash);
+}
+
+int fontconfigWeight(FontWeight weight) {
+    switch (weight) {
+    case FontWeight::ultraLight: return FC_WEIGHT_THIN;
+    case FontWeight::thin: return FC_WEIGHT_EXTRALIGHT;
+    case FontWeight::light: return FC_WEIGHT_LIGHT;
+    case FontWeight::regular: return FC_WEIGHT_REGULAR;
+    case FontWeight::medium: return FC_WEIGHT_MEDIUM;
+    case FontWeight::semibold: return FC_WEIGHT_DEMIBOLD;
+    case FontWeight::bold: return FC_WEIGHT_BOLD;
+    case FontWeight::heavy: return FC_WEIGHT_EXTRABOLD;
+    case FontWeight::black: return FC_WEIGHT_BLACK;
+    }
+    return FC_WEIGHT_REGULAR;
+}
+
+// The face and its name ("Lato Semibold"); null when fontconfig finds none at all.
+std::pair<cairo_font_face_t*, std::string> cachedFace(const Font& font) {
     releaseFontCachesAtExit();
-    bool bold = font.weight() >= FontWeight::semibold;
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    const auto family = fontconfigFamily(font);
+    const int weight = fontconfigWeight(font.weight());
+    auto& cache = faceCache();
+    std::lock_guard lock(cache.mutex);
+    auto key = std::make_pair(family, weight);
+    if (auto it = cache.faces.find(key); it != cache.faces.end()) return it->second;
+    FcPattern* pattern = FcPatternCreate();
+    if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fallbackFaceFamily));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::pair<cairo_font_face_t*, std::string> face{nullptr, {}};
+    if (match) {
+        FcChar8* name = nullptr;
+        if (FcPatternGetString(match, FC_FULLNAME, 0, &name) == FcResultMatch && name)
+            face.second = reinterpret_cast<const char*>(name);
+        else if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
+            face.second = reinterpret_cast<const char*>(name);
+        face.first = cairo_ft_font_face_create_for_pattern(match);
+        FcPatternDestroy(match);
+        if (cairo_font_face_status(face.first) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(face.first);
+            face = {nullptr, {}};
+        }
+    }
+    cache.faces.emplace(key, face);
+    return face;
+}
+
+void selectFont(cairo_t* cr, const Font& font) {
+    if (auto face = cachedFace(font).first) {
+        cairo_set_font_face(cr, face);
+    } else {
+        bool bold = font.weight() >= FontWeight::semibold;
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
     cairo_set_font_size(cr, font.pointSize());
 }
 } // namespace
+
+std::string GraphicsContext::resolvedFace(const Font& font) { return cachedFace(font).second; }
 
 void GraphicsContext::drawText(const std::string& text, Point origin, const Font& font, const Color& color) {
     cairo_t* cr = state_->cr;

@@ -2,7 +2,10 @@
 // A drawing context over an RGBA canvas (cairo underneath, kept out of this
 // header): paths, fills, strokes, gradients, images and text, in points with
 // the context's scale. makeImage() gives the picture drawn so far. Drawing is
-// deterministic for the same calls; text uses the installed sans-serif face.
+// deterministic for the same calls. Text uses the installed face of the font's
+// family and weight, found through fontconfig ("Lato-Bold" is the Lato family's
+// bold face), with DejaVu Sans for the system font and for families that are
+// not installed.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +44,15 @@ public:
     void translate(double x, double y);
     void scaleBy(double sx, double sy);
     void rotate(double radians);
+    // The transform (points, as a view's) applied to what follows.
+    void concatenate(const AffineTransform& transform);
     void setBlendMode(BlendMode mode);
     void setAlpha(double alpha);
+    // What is drawn between the two is composed on its own and laid on the
+    // canvas at once with the alpha current at the beginning (a view's alpha
+    // covers its subviews together, not one by one). Inside, alpha starts at 1.
+    void beginTransparencyLayer();
+    void endTransparencyLayer();
 
     void setFillColor(const Color& c);
     void setStrokeColor(const Color& c);
@@ -79,6 +89,8 @@ public:
     void drawText(const std::string& text, Point origin, const Font& font, const Color& color);
     // The width and height a line of text takes.
     static Size measureText(const std::string& text, const Font& font);
+    // The face the font draws with, as fontconfig names it ("Lato Bold").
+    static std::string resolvedFace(const Font& font);
 
     Bitmap makeBitmap() const;
     ImagePtr makeImage() const;

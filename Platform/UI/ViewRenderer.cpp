@@ -1,0 +1,782 @@
+#include "Platform/UI/ViewRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageProcessing.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/VisualEffectView.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace ui {
+
+namespace {
+// Named, so the helpers stay apart from those of other files in a unity batch.
+namespace viewrender {
+
+// What a view draws with: the interface style its colours resolve in.
+struct Pen {
+    GraphicsContext& g;
+    UserInterfaceStyle style;
+    Color resolve(const Color& c) const { return Color(c.resolved(style)); }
+    void fillColor(const Color& c) const { g.setFillColor(resolve(c)); }
+};
+
+bool isEmpty(Rect r) { return r.width() <= 0 || r.height() <= 0; }
+
+// A rectangle whose corners in `mask` are rounded by `radius`.
+void addCorneredRect(GraphicsContext& g, Rect r, double radius, unsigned mask) {
+    radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
+    if (radius <= 0 || (mask & allCorners) == allCorners) {
+        g.addRoundedRect(r, radius);
+        return;
+    }
+    auto corner = [&](unsigned bit) { return (mask & bit) ? radius : 0.0; };
+    const double tl = corner(minXMinYCorner), tr = corner(maxXMinYCorner), bl = corner(minXMaxYCorner),
+                 br = corner(maxXMaxYCorner);
+    g.moveTo({r.minX() + tl, r.minY()});
+    g.lineTo({r.maxX() - tr, r.minY()});
+    if (tr > 0) g.arc({r.maxX() - tr, r.minY() + tr}, tr, -M_PI / 2, 0);
+    g.lineTo({r.maxX(), r.maxY() - br});
+    if (br > 0) g.arc({r.maxX() - br, r.maxY() - br}, br, 0, M_PI / 2);
+    g.lineTo({r.minX() + bl, r.maxY()});
+    if (bl > 0) g.arc({r.minX() + bl, r.maxY() - bl}, bl, M_PI / 2, M_PI);
+    g.lineTo({r.minX(), r.minY() + tl});
+    if (tl > 0) g.arc({r.minX() + tl, r.minY() + tl}, tl, M_PI, 3 * M_PI / 2);
+    g.closePath();
+}
+
+// -- Text --
+
+// The byte length of the first `count` characters of UTF-8 text.
+std::size_t prefixBytes(const std::string& text, std::size_t count) {
+    std::size_t i = 0;
+    while (i < text.size() && count > 0) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        --count;
+    }
+    return i;
+}
+
+std::size_t characterCount(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+double widthOf(const std::string& text, const Font& font) { return GraphicsContext::measureText(text, font).width; }
+
+// The longest start of `text` that fits `width` with an ellipsis after it.
+std::string truncatedTail(const std::string& text, const Font& font, double width) {
+    if (widthOf(text, font) <= width) return text;
+    static const std::string ellipsis = "\u2026";
+    std::size_t lo = 0, hi = characterCount(text);
+    while (lo < hi) { // the most characters that still fit
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (widthOf(text.substr(0, prefixBytes(text, mid)) + ellipsis, font) <= width) lo = mid;
+        else hi = mid - 1;
+    }
+    return text.substr(0, prefixBytes(text, lo)) + ellipsis;
+}
+
+// Lines of the text broken at spaces (a word wider than the box stays whole).
+std::vector<std::string> wrappedLines(const std::string& text, const Font& font, double width) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string paragraph = text.substr(start, end - start);
+        std::string line;
+        std::size_t i = 0;
+        while (i <= paragraph.size()) {
+            auto space = paragraph.find(' ', i);
+            if (space == std::string::npos) space = paragraph.size();
+            const std::string word = paragraph.substr(i, space - i);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && widthOf(candidate, font) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            i = space + 1;
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+struct TextLook {
+    Font font;
+    Color color = Color::label();
+    TextAlignment alignment = TextAlignment::natural;
+    int numberOfLines = 1;
+    bool shrinkToFit = false;
+    double minimumScale = 0;
+};
+
+// Text laid in `box`: lines wrapped to its width (as many as allowed, the last
+// one cut with an ellipsis), the block centred vertically, as labels lay it.
+void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look) {
+    if (text.empty() || isEmpty(box)) return;
+    if (look.shrinkToFit && look.numberOfLines == 1) {
+        const double width = widthOf(text, look.font);
+        if (width > box.width()) {
+            double factor = box.width() / width;
+            if (look.minimumScale > 0) factor = std::max(factor, look.minimumScale);
+            look.font = look.font.withSize(look.font.pointSize() * factor);
+        }
+    }
+    std::vector<std::string> lines =
+        look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find('\n'))} : wrappedLines(text, look.font, box.width());
+    const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
+    std::size_t allowed = look.numberOfLines > 0 ? static_cast<std::size_t>(look.numberOfLines) : lines.size();
+    // Never more lines than the box holds (at least one).
+    allowed = std::min(allowed, std::max<std::size_t>(1, static_cast<std::size_t>(box.height() / lineHeight + 0.01)));
+    if (lines.size() > allowed) {
+        lines.resize(allowed);
+        lines.back() += "\u2026";
+    }
+    const double blockHeight = lineHeight * static_cast<double>(lines.size());
+    double y = box.minY() + (box.height() - blockHeight) / 2;
+    const Color color = pen.resolve(look.color);
+    for (auto& raw : lines) {
+        const std::string line = truncatedTail(raw, look.font, box.width());
+        const double width = widthOf(line, look.font);
+        double x = box.minX();
+        if (look.alignment == TextAlignment::center) x += (box.width() - width) / 2;
+        else if (look.alignment == TextAlignment::right) x += box.width() - width;
+        pen.g.drawText(line, {x, y}, look.font, color);
+        y += lineHeight;
+    }
+}
+
+// The first run's font and colour stand for an attributed text's look.
+void applyAttributes(TextLook& look, const std::optional<AttributedString>& text) {
+    if (!text || text->runs.empty()) return;
+    const auto& a = text->runs.front().attributes;
+    if (a.font) look.font = *a.font;
+    if (a.foregroundColor) look.color = *a.foregroundColor;
+}
+
+void applyAttributes(TextLook& look, const TextAttributes& a) {
+    if (a.font) look.font = *a.font;
+    if (a.foregroundColor) look.color = *a.foregroundColor;
+}
+
+// -- Images --
+
+// A picture the application does not have yet: a light grey card with a
+// darker frame, so a person sees where it goes.
+void drawPlaceholder(const Pen& pen, Rect r, double radius) {
+    if (isEmpty(r)) return;
+    pen.g.setFillColor(Color(RGBA{0.86, 0.87, 0.89, 1}));
+    pen.g.beginPath();
+    pen.g.addRoundedRect(r, radius);
+    pen.g.fillPath();
+    pen.g.setStrokeColor(Color(RGBA{0.70, 0.71, 0.74, 1}));
+    pen.g.setLineWidth(1);
+    pen.g.beginPath();
+    pen.g.addRoundedRect({r.minX() + 0.5, r.minY() + 0.5, r.width() - 1, r.height() - 1}, radius);
+    pen.g.strokePath();
+}
+
+// Where an image of `size` goes in `box` for the content mode.
+Rect placedImage(Size size, Rect box, ContentMode mode) {
+    if (size.width <= 0 || size.height <= 0) return box;
+    const double sx = box.width() / size.width, sy = box.height() / size.height;
+    auto centred = [&](double w, double h) { return Rect{box.midX() - w / 2, box.midY() - h / 2, w, h}; };
+    switch (mode) {
+    case ContentMode::scaleToFill: return box;
+    case ContentMode::scaleAspectFit: {
+        const double s = std::min(sx, sy);
+        return centred(size.width * s, size.height * s);
+    }
+    case ContentMode::scaleAspectFill: {
+        const double s = std::max(sx, sy);
+        return centred(size.width * s, size.height * s);
+    }
+    case ContentMode::center: return centred(size.width, size.height);
+    case ContentMode::top: return {box.midX() - size.width / 2, box.minY(), size.width, size.height};
+    case ContentMode::bottom: return {box.midX() - size.width / 2, box.maxY() - size.height, size.width, size.height};
+    case ContentMode::left: return {box.minX(), box.midY() - size.height / 2, size.width, size.height};
+    case ContentMode::right: return {box.maxX() - size.width, box.midY() - size.height / 2, size.width, size.height};
+    }
+    return box;
+}
+
+bool hasPixels(const ImagePtr& image) { return image && image->bitmap() && !image->bitmap()->empty(); }
+
+// An image in `rect`: its pixels, or the placeholder when it has none.
+void drawImageOrPlaceholder(const Pen& pen, const ImagePtr& image, Rect rect, double radius = 0) {
+    if (hasPixels(image)) pen.g.drawImage(*image, rect);
+    else drawPlaceholder(pen, rect, radius);
+}
+
+// -- Layers --
+
+void addPath(GraphicsContext& g, const BezierPath& path) {
+    for (auto& e : path.elements) {
+        switch (e.kind) {
+        case PathElement::Kind::move: g.moveTo(e.point); break;
+        case PathElement::Kind::line: g.lineTo(e.point); break;
+        case PathElement::Kind::arc: g.arc(e.point, e.radius, e.startAngle, e.endAngle, e.clockwise); break;
+        case PathElement::Kind::close: g.closePath(); break;
+        case PathElement::Kind::rect: g.addRect(e.rect); break;
+        case PathElement::Kind::roundedRect: g.addRoundedRect(e.rect, e.radius); break;
+        }
+    }
+}
+
+void drawGradient(const Pen& pen, const GradientLayer& layer, Rect r) {
+    if (layer.colors.empty() || isEmpty(r)) return;
+    std::vector<GradientStop> stops;
+    const std::size_t n = layer.colors.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double location = i < layer.locations.size() ? layer.locations[i]
+                          : n == 1                    ? 0
+                                                      : static_cast<double>(i) / static_cast<double>(n - 1);
+        stops.push_back({std::clamp(location, 0.0, 1.0), pen.resolve(layer.colors[i])});
+    }
+    auto at = [&](Point unit) { return Point{r.minX() + unit.x * r.width(), r.minY() + unit.y * r.height()}; };
+    pen.g.saveState();
+    pen.g.beginPath();
+    pen.g.addRoundedRect(r, layer.cornerRadius);
+    pen.g.clipToPath();
+    if (layer.type == GradientLayer::Type::radial) {
+        const Point c = at(layer.startPoint), e = at(layer.endPoint);
+        pen.g.radialGradient(stops, c, std::hypot(e.x - c.x, e.y - c.y));
+    } else {
+        pen.g.linearGradient(stops, at(layer.startPoint), at(layer.endPoint));
+    }
+    pen.g.restoreState();
+}
+
+void drawShape(const Pen& pen, const ShapeLayer& layer, Rect r) {
+    if (layer.path.elements.empty()) return;
+    pen.g.saveState();
+    pen.g.translate(r.minX(), r.minY());
+    if (layer.fillColor) {
+        pen.fillColor(*layer.fillColor);
+        pen.g.beginPath();
+        addPath(pen.g, layer.path);
+        pen.g.fillPath();
+    }
+    // A stroke drawn up to part of the path (a progress ring) shows no more than its share.
+    if (layer.strokeColor && layer.lineWidth > 0 && layer.strokeEnd > layer.strokeStart) {
+        pen.g.setStrokeColor(pen.resolve(*layer.strokeColor));
+        pen.g.setLineWidth(layer.lineWidth);
+        pen.g.setLineCap(layer.lineCap);
+        if (!layer.lineDashPattern.empty()) pen.g.setLineDash(layer.lineDashPattern);
+        pen.g.beginPath();
+        if (layer.strokeStart <= 0 && layer.strokeEnd >= 1) {
+            addPath(pen.g, layer.path);
+        } else {
+            for (auto e : layer.path.elements) { // arcs shortened to their share
+                if (e.kind == PathElement::Kind::arc) {
+                    double sweep = e.endAngle - e.startAngle;
+                    const double from = e.startAngle + sweep * layer.strokeStart;
+                    e.endAngle = e.startAngle + sweep * std::min(1.0, layer.strokeEnd);
+                    e.startAngle = from;
+                }
+                BezierPath one;
+                one.elements.push_back(e);
+                addPath(pen.g, one);
+            }
+        }
+        pen.g.strokePath();
+    }
+    pen.g.restoreState();
+}
+
+void drawSublayers(const Pen& pen, const Layer& layer) {
+    for (auto& sub : layer.sublayers()) {
+        const Rect r = sub->frame;
+        if (auto* gradient = dynamic_cast<const GradientLayer*>(sub.get())) drawGradient(pen, *gradient, r);
+        else if (auto* shape = dynamic_cast<const ShapeLayer*>(sub.get())) drawShape(pen, *shape, r);
+        pen.g.saveState();
+        pen.g.translate(r.minX(), r.minY());
+        drawSublayers(pen, *sub);
+        pen.g.restoreState();
+    }
+}
+
+// -- Views of the toolkit --
+
+// A label subview already showing `text` at a size of its own (it draws itself).
+std::shared_ptr<Label> labelShowing(const View& view, const std::optional<std::string>& text) {
+    if (!text) return nullptr;
+    for (auto& sub : view.subviews())
+        if (auto label = std::dynamic_pointer_cast<Label>(sub))
+            if ((label->attributedText() ? label->attributedText()->string : label->text().value_or("")) == *text) return label;
+    return nullptr;
+}
+
+std::shared_ptr<ImageView> imageViewShowing(const View& view, const ImagePtr& image) {
+    if (!image) return nullptr;
+    for (auto& sub : view.subviews())
+        if (auto iv = std::dynamic_pointer_cast<ImageView>(sub))
+            if (iv->image == image) return iv;
+    return nullptr;
+}
+
+void drawLabel(const Pen& pen, const Label& label, Rect b) {
+    const std::string text = label.attributedText() ? label.attributedText()->string : label.text().value_or("");
+    TextLook look{label.font, label.textColor, label.textAlignment, label.numberOfLines, label.adjustsFontSizeToFitWidth,
+                  label.minimumScaleFactor};
+    applyAttributes(look, label.attributedText());
+    if (label.isHighlighted && label.highlightedTextColor) look.color = *label.highlightedTextColor;
+    drawTextIn(pen, text, {0, 0, b.width(), b.height()}, look);
+}
+
+// The button's content centred in its bounds less the content insets: the
+// image, then the title, unless subviews laid out by the application show them.
+void drawButton(const Pen& pen, Button& button, Rect b) {
+    const Rect all{0, 0, b.width(), b.height()};
+    if (auto background = button.backgroundImage(button.state())) drawImageOrPlaceholder(pen, background, all);
+    const Rect box = all.insetBy(button.contentEdgeInsets);
+    auto image = button.currentImage();
+    if (auto shown = imageViewShowing(button, image); shown && !isEmpty(shown->frame())) image = nullptr;
+    const auto title = button.currentTitle();
+    TextLook look{Font::system(15), Color::white(), TextAlignment::left, 1, false, 0};
+    if (button.buttonType() != ButtonType::custom) look.color = button.tintColor();
+    bool drawTitle = title && !title->empty();
+    if (auto label = labelShowing(button, title)) {
+        if (!isEmpty(label->frame())) drawTitle = false;
+        look.font = label->font;
+        look.color = label->textColor;
+        look.numberOfLines = label->numberOfLines;
+        applyAttributes(look, label->attributedText());
+    } else if (auto c = button.currentTitleColor()) {
+        look.color = *c;
+    }
+    applyAttributes(look, button.attributedTitle(button.state()));
+    const Size imageSize = image ? image->size() : Size{0, 0};
+    const double titleWidth = drawTitle ? std::min(widthOf(*title, look.font), std::max(0.0, box.width() - imageSize.width)) : 0;
+    double x = box.midX() - (imageSize.width + titleWidth) / 2;
+    switch (button.contentHorizontalAlignment) {
+    case ContentHorizontalAlignment::left:
+    case ContentHorizontalAlignment::leading: x = box.minX(); break;
+    case ContentHorizontalAlignment::right:
+    case ContentHorizontalAlignment::trailing: x = box.maxX() - imageSize.width - titleWidth; break;
+    default: break;
+    }
+    if (image) {
+        Rect r{x, box.midY() - imageSize.height / 2, imageSize.width, imageSize.height};
+        r = r.insetBy(button.imageEdgeInsets);
+        if (hasPixels(image)) pen.g.drawImage(*image, r);
+        else drawPlaceholder(pen, r, 3);
+        x += imageSize.width;
+    }
+    if (drawTitle) drawTextIn(pen, *title, Rect{x, box.minY(), titleWidth + 1, box.height()}.insetBy(button.titleEdgeInsets), look);
+}
+
+void drawTextField(const Pen& pen, const TextField& field, Rect b) {
+    const Rect all{0, 0, b.width(), b.height()};
+    if (field.borderStyle == BorderStyle::roundedRect || field.borderStyle == BorderStyle::line ||
+        field.borderStyle == BorderStyle::bezel) {
+        const double radius = field.borderStyle == BorderStyle::roundedRect ? 5 : 0;
+        if (field.borderStyle == BorderStyle::roundedRect && !field.backgroundColor()) {
+            pen.g.setFillColor(Color::white());
+            pen.g.beginPath();
+            pen.g.addRoundedRect(all, radius);
+            pen.g.fillPath();
+        }
+        pen.g.setStrokeColor(Color(RGBA{0.78, 0.78, 0.8, 1}));
+        pen.g.setLineWidth(1);
+        pen.g.beginPath();
+        pen.g.addRoundedRect({0.5, 0.5, b.width() - 1, b.height() - 1}, radius);
+        pen.g.strokePath();
+    }
+    const double inset = field.borderStyle == BorderStyle::none ? 0 : 7;
+    Rect box{inset, 0, b.width() - 2 * inset, b.height()};
+    if (field.leftView && !field.leftView->superview() && field.leftViewMode != TextFieldViewMode::never)
+        box = box.insetBy({0, field.leftView->bounds().width(), 0, 0});
+    TextLook look{field.font.value_or(Font::system(17)), field.textColor.value_or(Color::label()),
+                  field.textAlignment, 1, false, 0};
+    std::string text = field.text();
+    if (text.empty()) {
+        text = field.placeholder().value_or("");
+        look.color = Color::systemGray();
+        applyAttributes(look, field.attributedPlaceholder());
+    } else if (field.isSecureTextEntry) {
+        std::string dots;
+        for (std::size_t i = characterCount(text); i > 0; --i) dots += "\u2022";
+        text = dots;
+    } else {
+        applyAttributes(look, field.attributedText());
+    }
+    drawTextIn(pen, text, box, look);
+}
+
+void drawTextView(const Pen& pen, const TextView& view, Rect b) {
+    TextLook look{view.font.value_or(Font::system(12)), view.textColor.value_or(Color::label()), view.textAlignment, 0,
+                  false, 0};
+    applyAttributes(look, view.attributedText());
+    const Rect box = Rect{-b.minX(), -b.minY(), b.width(), std::max(b.height(), view.contentSize().height)}.insetBy(
+        view.textContainerInset);
+    // Top-aligned, as a text view lays its text.
+    const auto lines = wrappedLines(view.text(), look.font, box.width() - 10);
+    const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
+    double y = box.minY();
+    for (auto& line : lines) {
+        drawTextIn(pen, line, {box.minX() + 5, y, box.width() - 10, lineHeight}, TextLook{look.font, look.color, look.alignment, 1, false, 0});
+        y += lineHeight;
+    }
+}
+
+void drawImageView(const Pen& pen, const ImageView& view, Rect b) {
+    auto image = view.isHighlighted && view.highlightedImage ? view.highlightedImage : view.image;
+    const Rect all{0, 0, b.width(), b.height()};
+    // An empty image view with a background of its own shows that background
+    // (the application's own look while a picture loads).
+    if (!image && view.backgroundColor()) return;
+    if (!hasPixels(image)) {
+        drawPlaceholder(pen, all, view.layer().cornerRadius);
+        return;
+    }
+    pen.g.drawImage(*image, placedImage(image->size(), all, view.contentMode));
+}
+
+void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
+    const Rect track{0, 0, std::min(b.width(), 51.0), std::min(b.height(), 31.0)};
+    const Color on = control.onTintColor.value_or(Color::hex(0x34C759));
+    pen.fillColor(control.isOn() ? on : Color(RGBA{0.91, 0.91, 0.92, 1}));
+    pen.g.beginPath();
+    pen.g.addRoundedRect(track, track.height() / 2);
+    pen.g.fillPath();
+    const double knob = track.height() - 4;
+    const double x = control.isOn() ? track.maxX() - 2 - knob : 2;
+    pen.fillColor(control.thumbTintColor.value_or(Color::white()));
+    pen.g.fillEllipse({x, 2, knob, knob});
+}
+
+void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
+    const std::size_t n = control.numberOfSegments();
+    const Rect all{0, 0, b.width(), b.height()};
+    pen.g.setFillColor(Color(RGBA{0.46, 0.46, 0.5, 0.12}));
+    pen.g.beginPath();
+    pen.g.addRoundedRect(all, 8);
+    pen.g.fillPath();
+    if (n == 0) return;
+    const double w = b.width() / static_cast<double>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Rect cell{w * static_cast<double>(i), 0, w, b.height()};
+        if (static_cast<int>(i) == control.selectedSegmentIndex()) {
+            pen.fillColor(control.selectedSegmentTintColor.value_or(Color::white()));
+            pen.g.beginPath();
+            pen.g.addRoundedRect(cell.insetBy({2, 2, 2, 2}), 7);
+            pen.g.fillPath();
+        }
+        drawTextIn(pen, control.title(i).value_or(""), cell.insetBy({0, 4, 0, 4}),
+                   TextLook{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0});
+    }
+}
+
+void drawProgress(const Pen& pen, const ProgressView& view, Rect b) {
+    const double h = std::min(b.height(), 4.0);
+    pen.fillColor(view.trackTintColor.value_or(Color(RGBA{0.89, 0.89, 0.91, 1})));
+    pen.g.beginPath();
+    pen.g.addRoundedRect({0, 0, b.width(), h}, h / 2);
+    pen.g.fillPath();
+    pen.fillColor(view.progressTintColor.value_or(view.tintColor()));
+    pen.g.beginPath();
+    pen.g.addRoundedRect({0, 0, b.width() * view.progress(), h}, h / 2);
+    pen.g.fillPath();
+}
+
+// A bar's background (it reaches up under the status bar when the bar starts
+// where the safe area does) and its hairline.
+void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& look, const std::optional<Color>& tint,
+                       bool hairlineAtTop) {
+    double top = 0;
+    if (!hairlineAtTop) {
+        if (auto window = bar.window()) {
+            const double y = bar.convertToWindow({0, 0}).y;
+            if (y > 0 && std::abs(y - window->safeAreaInsets().top) < 0.5) top = -y;
+        }
+    }
+    const Rect area{0, top, b.width(), b.height() - top};
+    if (look.background != BarAppearance::Background::transparent) {
+        Color fill = look.backgroundColor ? *look.backgroundColor
+                     : tint              ? *tint
+                                         : Color(RGBA{0.976, 0.976, 0.976, 1}, RGBA{0.09, 0.09, 0.09, 1});
+        pen.fillColor(fill);
+        pen.g.fill(area);
+        if (look.backgroundImage) drawImageOrPlaceholder(pen, look.backgroundImage, area);
+        const Color line = look.shadowColor.value_or(Color(RGBA{0, 0, 0, 0.3}));
+        pen.fillColor(line);
+        pen.g.fill({0, hairlineAtTop ? 0 : b.height() - 1.0 / pen.g.scale(), b.width(), 1.0 / pen.g.scale()});
+    }
+}
+
+void drawTabBar(const Pen& pen, TabBar& bar, Rect b) {
+    drawBarBackground(pen, bar, b, bar.standardAppearance, bar.barTintColor, true);
+    const Color selectedColor = bar.tintColor();
+    const Color normalColor = bar.unselectedItemTintColor.value_or(Color(RGBA{0.6, 0.6, 0.6, 1}));
+    for (std::size_t i = 0; i < bar.items.size(); ++i) {
+        const auto& item = bar.items[i];
+        const bool selected = item == bar.selectedItem;
+        const auto& state = selected ? bar.standardAppearance.stackedLayoutAppearance.selected
+                                     : bar.standardAppearance.stackedLayoutAppearance.normal;
+        const Rect cell = bar.frameForItem(i);
+        const Color colour = state.iconColor.value_or(selected ? selectedColor : normalColor);
+        auto image = selected && item->selectedImage ? item->selectedImage : item->image;
+        if (image) {
+            Size size = image->size();
+            if (size.width <= 0 || size.height <= 0) size = {25, 25};
+            const double s = std::min(1.0, 30 / std::max(size.width, size.height));
+            Rect r{cell.midX() - size.width * s / 2, cell.minY() + 5, size.width * s, size.height * s};
+            r = r.insetBy(item->imageInsets);
+            if (hasPixels(image)) pen.g.drawImage(*image, r);
+            else {
+                pen.g.setFillColor(Color(pen.resolve(colour).light().red, pen.resolve(colour).light().green,
+                                         pen.resolve(colour).light().blue, 0.35));
+                pen.g.beginPath();
+                pen.g.addRoundedRect(r, 5);
+                pen.g.fillPath();
+            }
+        }
+        TextLook look{item->titleFont(selected).value_or(Font::system(10, FontWeight::medium)), colour,
+                      TextAlignment::center, 1, false, 0};
+        applyAttributes(look, state.titleTextAttributes);
+        drawTextIn(pen, item->title.value_or(""), {cell.minX() + 2, cell.minY() + 33, cell.width() - 4, 14}, look);
+        if (item->badgeValue) {
+            const Font font = Font::system(13);
+            const double w = std::max(18.0, widthOf(*item->badgeValue, font) + 10);
+            const Rect badge{cell.midX() + 6, cell.minY() + 2, w, 18};
+            pen.fillColor(item->badgeColor.value_or(Color::hex(0xFF3B30)));
+            pen.g.beginPath();
+            pen.g.addRoundedRect(badge, 9);
+            pen.g.fillPath();
+            drawTextIn(pen, *item->badgeValue, badge, TextLook{font, Color::white(), TextAlignment::center, 1, false, 0});
+        }
+    }
+}
+
+// A bar item at `x` (growing rightwards, or leftwards when `fromRight`); answers its width.
+double drawBarItem(const Pen& pen, View& bar, const BarButtonItem& item, double x, double height, bool fromRight,
+                   const TextAttributes& attributes) {
+    if (item.systemItem == BarButtonItem::SystemItem::flexibleSpace) return 0;
+    if (item.systemItem == BarButtonItem::SystemItem::fixedSpace) return item.width;
+    if (item.customView) {
+        auto& custom = *item.customView;
+        const Size size = custom.bounds().size;
+        if (!custom.superview()) {
+            pen.g.saveState();
+            pen.g.translate(fromRight ? x - size.width : x, (height - size.height) / 2);
+            drawViewTree(pen.g, custom);
+            pen.g.restoreState();
+        }
+        return size.width;
+    }
+    const Color colour = item.tintColor.value_or(bar.tintColor());
+    if (item.image) {
+        Size size = item.image->size();
+        if (size.width <= 0 || size.height <= 0) size = {24, 24};
+        const Rect r{fromRight ? x - size.width : x, (height - size.height) / 2, size.width, size.height};
+        if (hasPixels(item.image)) pen.g.drawImage(*item.image, r);
+        else drawPlaceholder(pen, r, 4);
+        return size.width;
+    }
+    std::string title = item.title.value_or("");
+    if (title.empty()) {
+        switch (item.systemItem) {
+        case BarButtonItem::SystemItem::done: title = "Done"; break;
+        case BarButtonItem::SystemItem::cancel: title = "Cancel"; break;
+        case BarButtonItem::SystemItem::edit: title = "Edit"; break;
+        case BarButtonItem::SystemItem::save: title = "Save"; break;
+        case BarButtonItem::SystemItem::add: title = "+"; break;
+        case BarButtonItem::SystemItem::close: title = "\u2715"; break;
+        default: break;
+        }
+    }
+    TextLook look{Font::system(17, item.style == BarButtonItem::Style::done ? FontWeight::semibold : FontWeight::regular),
+                  colour, TextAlignment::left, 1, false, 0};
+    applyAttributes(look, attributes);
+    if (auto own = item.titleTextAttributes.find(0); own != item.titleTextAttributes.end()) applyAttributes(look, own->second);
+    if (!item.isEnabled) look.color = Color::systemGray();
+    const double w = std::min(widthOf(title, look.font), 160.0);
+    drawTextIn(pen, title, {fromRight ? x - w : x, 0, w + 1, height}, look);
+    return w;
+}
+
+void drawNavigationBar(const Pen& pen, NavigationBar& bar, Rect b) {
+    auto top = bar.topItem();
+    BarAppearance look = top && top->standardAppearance ? *top->standardAppearance : bar.standardAppearance;
+    drawBarBackground(pen, bar, b, look, bar.barTintColor, false);
+    if (!top) return;
+    const double height = std::min(b.height(), 44.0);
+    TextAttributes buttons = look.buttonTitleTextAttributes;
+    double left = 8;
+    if (auto back = bar.backItem(); back && !top->hidesBackButton && (top->leftBarButtonItems.empty() || top->leftItemsSupplementBackButton)) {
+        TextLook backLook{Font::system(17), bar.tintColor(), TextAlignment::left, 1, false, 0};
+        applyAttributes(backLook, look.backButtonTitleTextAttributes);
+        drawTextIn(pen, "\u2039", {left, 0, 14, height}, TextLook{Font::system(28), bar.tintColor(), TextAlignment::left, 1, false, 0});
+        left += 16;
+        std::string title = back->backBarButtonItem && back->backBarButtonItem->title ? *back->backBarButtonItem->title
+                            : back->backButtonTitle                                ? *back->backButtonTitle
+                                                                                   : back->title.value_or("");
+        const double w = std::min(widthOf(title, backLook.font), 110.0);
+        drawTextIn(pen, title, {left, 0, w + 1, height}, backLook);
+        left += w + 8;
+    }
+    for (auto& item : top->leftBarButtonItems) left += drawBarItem(pen, bar, *item, left, height, false, buttons) + 8;
+    double right = b.width() - 8;
+    for (auto& item : top->rightBarButtonItems) right -= drawBarItem(pen, bar, *item, right, height, true, buttons) + 8;
+    // The title centred on the bar, kept between the items.
+    if (top->titleView) {
+        auto& view = *top->titleView;
+        if (!view.superview()) {
+            const Size size = view.bounds().size;
+            pen.g.saveState();
+            pen.g.translate(b.width() / 2 - size.width / 2, (height - size.height) / 2);
+            drawViewTree(pen.g, view);
+            pen.g.restoreState();
+        }
+        return;
+    }
+    TextLook titleLook{Font::system(17, FontWeight::semibold), Color::label(), TextAlignment::center, 1, false, 0};
+    applyAttributes(titleLook, bar.titleTextAttributes);
+    applyAttributes(titleLook, look.titleTextAttributes);
+    const std::string title = top->title.value_or("");
+    const double room = std::max(0.0, std::min(b.width() / 2 - left, right - b.width() / 2)) * 2;
+    drawTextIn(pen, title, {b.width() / 2 - room / 2, 0, room, height}, titleLook);
+}
+
+void drawBlur(const Pen& pen, View& view, Rect b, const BlurEffect& effect) {
+    // What the canvas holds under the view, blurred in place, then the wash.
+    const double scale = pen.g.scale();
+    const Point origin = view.convertToWindow({b.minX(), b.minY()});
+    const Rect pixels{std::round(origin.x * scale), std::round(origin.y * scale), std::round(b.width() * scale),
+                      std::round(b.height() * scale)};
+    if (auto canvas = pen.g.makeImage())
+        if (auto under = ImageProcessing::cropped(*canvas, pixels))
+            if (auto blurred = ImageProcessing::bokehBlurred(*under, effect.radius() * scale)) {
+                pen.g.clear({0, 0, b.width(), b.height()});
+                pen.g.drawImage(*blurred, {0, 0, b.width(), b.height()});
+            }
+    pen.g.setFillColor(effect.tint());
+    pen.g.fill({0, 0, b.width(), b.height()});
+}
+
+// What the view itself shows, over its background and under its subviews.
+void drawContent(const Pen& pen, View& view, Rect b) {
+    if (auto* label = dynamic_cast<Label*>(&view)) drawLabel(pen, *label, b);
+    else if (auto* button = dynamic_cast<Button*>(&view)) drawButton(pen, *button, b);
+    else if (auto* field = dynamic_cast<TextField*>(&view)) drawTextField(pen, *field, b);
+    else if (auto* text = dynamic_cast<TextView*>(&view)) drawTextView(pen, *text, b);
+    else if (auto* image = dynamic_cast<ImageView*>(&view)) drawImageView(pen, *image, b);
+    else if (auto* toggle = dynamic_cast<Switch*>(&view)) drawSwitch(pen, *toggle, b);
+    else if (auto* segments = dynamic_cast<SegmentedControl*>(&view)) drawSegments(pen, *segments, b);
+    else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
+    else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
+    else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
+}
+
+// The view with its top left at the context's origin.
+void drawView(GraphicsContext& g, View& view) {
+    if (view.isHidden() || view.alpha() <= 0) return;
+    const Rect b = view.bounds();
+    const Layer& layer = view.layer();
+    const Pen pen{g, view.traitCollection().userInterfaceStyle};
+    const bool group = view.alpha() < 1;
+    g.saveState();
+    if (group) {
+        g.setAlpha(view.alpha());
+        g.beginTransparencyLayer();
+    }
+    const Rect all{0, 0, b.width(), b.height()};
+    // Scroll views clip their content, as the platform's do.
+    if (view.clipsToBounds() || dynamic_cast<ScrollView*>(&view)) {
+        g.beginPath();
+        addCorneredRect(g, all, layer.cornerRadius, layer.maskedCorners);
+        g.clipToPath();
+    }
+    if (auto* effectView = dynamic_cast<VisualEffectView*>(&view); effectView && effectView->effect)
+        drawBlur(pen, view, b, *effectView->effect);
+    if (auto bg = view.backgroundColor()) {
+        pen.fillColor(*bg);
+        g.beginPath();
+        addCorneredRect(g, all, layer.cornerRadius, layer.maskedCorners);
+        g.fillPath();
+    }
+    g.saveState();
+    g.translate(-b.minX(), -b.minY());
+    drawSublayers(pen, layer);
+    g.restoreState();
+    drawContent(pen, view, b);
+    // Siblings stack by their layers' z position, then in order.
+    std::vector<std::shared_ptr<View>> subviews = view.subviews();
+    std::stable_sort(subviews.begin(), subviews.end(),
+                     [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
+    for (auto& sub : subviews) {
+        const Rect f = sub->frame();
+        g.saveState();
+        g.translate(f.minX() - b.minX(), f.minY() - b.minY());
+        if (!sub->transform().isIdentity()) {
+            g.translate(f.width() / 2, f.height() / 2);
+            g.concatenate(sub->transform());
+            g.translate(-f.width() / 2, -f.height() / 2);
+        }
+        drawView(g, *sub);
+        g.restoreState();
+    }
+    if (layer.borderWidth > 0 && layer.borderColor) {
+        g.setStrokeColor(pen.resolve(*layer.borderColor));
+        g.setLineWidth(layer.borderWidth);
+        const double h = layer.borderWidth / 2;
+        g.beginPath();
+        addCorneredRect(g, {h, h, b.width() - layer.borderWidth, b.height() - layer.borderWidth},
+                        std::max(0.0, layer.cornerRadius - h), layer.maskedCorners);
+        g.strokePath();
+    }
+    if (group) {
+        g.endTransparencyLayer();
+        g.setAlpha(1); // the walk draws with full alpha outside the layers
+    }
+    g.restoreState();
+}
+
+} // namespace viewrender
+} // namespace
+
+void drawViewTree(GraphicsContext& context, View& view) { viewrender::drawView(context, view); }
+
+Bitmap renderWindow(Window& window) {
+    return renderWindow(window, Screen::main().bounds().size, Screen::main().scale());
+}
+
+Bitmap renderWindow(Window& window, Size size, double scale) {
+    // The pass the platform runs before a frame: pending layouts and drawing.
+    window.layoutIfNeeded();
+    GraphicsContext context(size, scale, true);
+    context.setFillColor(Color::black());
+    context.fill({0, 0, size.width, size.height});
+    const Rect f = window.frame();
+    context.translate(f.minX() - Screen::main().bounds().minX(), f.minY() - Screen::main().bounds().minY());
+    viewrender::drawView(context, window);
+    return context.makeBitmap();
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+// Draws what a person sees of a window: its views in tree order (a presented
+// screen's view is a later subview of the window, so it covers its presenter),
+// each at its frame with its transform about its centre, its alpha over its
+// whole subtree, its scroll offset and its clipping (scroll views clip, as
+// the platform's do); background colours, gradient and shape layers, borders
+// and corner radii; labels, buttons, text fields and bars with their texts in
+// their fonts and colours; images with pixels, and a neutral placeholder for
+// an image view whose picture is missing (not downloaded yet). Hidden and
+// transparent views are left out. Text fields in secure entry show bullets.
+// The drawing only reads the tree, after the layout and display pass the
+// platform runs before each frame.
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Geometry.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+class GraphicsContext;
+class View;
+class Window;
+
+// The view's tree into the context, its bounds' top left at the context's
+// current origin.
+UI_EXPORT void drawViewTree(GraphicsContext& context, View& view);
+
+// The window as the screen shows it: the screen's bounds in points times its
+// scale, black where no view draws (behind every screen).
+UI_EXPORT Bitmap renderWindow(Window& window);
+// The same in a given size and scale (the screen's by default).
+UI_EXPORT Bitmap renderWindow(Window& window, Size size, double scale);
+
+} // namespace ui

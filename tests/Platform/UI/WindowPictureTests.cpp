@@ -1,0 +1,348 @@
+// Pictures of the window: the console's shot writes a PNG of the screen as it
+// stands (its size, its bars and headers in their colours, presented screens
+// over their presenters), refuses paths it cannot write without leaving a
+// file behind, and the drawing honours what a person would see: hidden views,
+// alpha over whole subtrees, clipping, scroll offsets, transforms, corners,
+// borders, gradients, images and their placeholders, secure text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/Console.hpp"
+#include "Platform/UI/GradientLayer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TabBar.hpp"
+#include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/TabBarItem.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace {
+
+const ui::RGBA headerColour{0.12, 0.23, 0.54, 1};
+const ui::RGBA barColour{0.95, 0.60, 0.10, 1};
+const ui::RGBA pageColour{1, 1, 1, 1};
+
+// A pixel as 0…255 channels, compared within a few steps (anti-aliasing, rounding).
+::testing::AssertionResult pixelIs(const ui::Bitmap& picture, double x, double y, double scale, ui::RGBA expected,
+                                   int tolerance = 3) {
+    const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+    if (px < 0 || py < 0 || px >= picture.width || py >= picture.height)
+        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is outside the picture";
+    const auto* p = picture.at(px, py);
+    const double want[4] = {expected.red, expected.green, expected.blue, expected.alpha};
+    for (int i = 0; i < 4; ++i) {
+        const int w = static_cast<int>(std::lround(want[i] * 255));
+        if (std::abs(int(p[i]) - w) > tolerance)
+            return ::testing::AssertionFailure() << "pixel at (" << x << ", " << y << ") is " << int(p[0]) << " " << int(p[1])
+                                                 << " " << int(p[2]) << " " << int(p[3]) << ", not " << lround(want[0] * 255)
+                                                 << " " << lround(want[1] * 255) << " " << lround(want[2] * 255) << " "
+                                                 << lround(want[3] * 255);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Pixels in a rectangle (points) that differ from `background`: where something was drawn.
+int pixelsUnlike(const ui::Bitmap& picture, ui::Rect r, double scale, ui::RGBA background) {
+    int count = 0;
+    for (int y = static_cast<int>(r.minY() * scale); y < static_cast<int>(r.maxY() * scale); ++y)
+        for (int x = static_cast<int>(r.minX() * scale); x < static_cast<int>(r.maxX() * scale); ++x) {
+            const auto* p = picture.at(x, y);
+            if (std::abs(int(p[0]) - int(std::lround(background.red * 255))) > 40 ||
+                std::abs(int(p[1]) - int(std::lround(background.green * 255))) > 40 ||
+                std::abs(int(p[2]) - int(std::lround(background.blue * 255))) > 40)
+                ++count;
+        }
+    return count;
+}
+
+class ColouredScreen : public ui::ViewController {
+public:
+    ColouredScreen(std::string name, ui::RGBA colour, bool header) : name_(std::move(name)), colour_(colour), header_(header) {}
+    std::string className() const override { return name_; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color(colour_));
+        if (header_) {
+            auto header = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 140});
+            header->setBackgroundColor(ui::Color(headerColour));
+            auto title = std::make_shared<ui::Label>(ui::Rect{16, 60, 300, 40});
+            title->setText("Classifica");
+            title->textColor = ui::Color::white();
+            title->font = ui::Font::system(28, ui::FontWeight::bold);
+            header->addSubview(title);
+            root->addSubview(header);
+        }
+        setView(root);
+    }
+
+private:
+    std::string name_;
+    ui::RGBA colour_;
+    bool header_;
+};
+
+class WindowPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dispatch::TestMode::enable();
+        ui::Screen::main().reset();
+        window = std::make_shared<ui::Window>();
+        tabs = std::make_shared<ui::TabBarController>();
+        auto home = std::make_shared<ColouredScreen>("HomeScreen", pageColour, true);
+        home->tabBarItem().title = "Home";
+        auto other = std::make_shared<ColouredScreen>("OtherScreen", pageColour, false);
+        other->tabBarItem().title = "Rosa";
+        tabs->setViewControllers({home, other});
+        tabs->tabBar()->standardAppearance.backgroundColor = ui::Color(barColour);
+        tabs->tabBar()->setTintColor(ui::Color(0, 0, 0));
+        window->setRootViewController(tabs);
+        window->makeKeyAndVisible();
+        dispatch::TestMode::runUntilIdle();
+    }
+    void TearDown() override {
+        window->setRootViewController(nullptr);
+        dispatch::TestMode::advance(5);
+        ui::Application::shared().reset();
+        ui::Screen::main().reset();
+        dispatch::TestMode::disable();
+    }
+    ui::Console console() {
+        return ui::Console({[this] { return window; }, [] { dispatch::TestMode::advance(1); }, [](double) {}});
+    }
+    ui::Bitmap readPicture(const std::filesystem::path& path) {
+        auto bytes = fnd::FileManager::defaultManager().contents(path);
+        EXPECT_TRUE(bytes.isSuccess());
+        if (bytes.isFailure()) return {};
+        auto decoded = ui::ImageCodec::decode(bytes.value());
+        EXPECT_TRUE(decoded.isSuccess());
+        return decoded.isSuccess() ? decoded.value() : ui::Bitmap{};
+    }
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<ui::TabBarController> tabs;
+    drovo::test::TempDir folder;
+};
+
+TEST_F(WindowPictureTest, ShotWritesTheScreenAtItsScaleWithItsHeaderAndTabBar) {
+    struct Case {
+        double scale;
+    };
+    for (const Case c : {Case{3}, Case{2}}) {
+        SCOPED_TRACE(c.scale);
+        ui::Screen::main().setScale(c.scale);
+        const auto path = folder.path() / "screen.png";
+        auto reply = console().execute("shot " + path.string());
+        ASSERT_TRUE(reply.ok) << reply.text;
+        EXPECT_EQ(reply.text, "wrote " + path.string() + " (" + std::to_string(int(390 * c.scale)) + " x " +
+                                  std::to_string(int(844 * c.scale)) + " pixels)\n");
+        const auto picture = readPicture(path);
+        ASSERT_EQ(picture.width, 390 * c.scale);
+        ASSERT_EQ(picture.height, 844 * c.scale);
+        EXPECT_TRUE(pixelIs(picture, 200, 20, c.scale, headerColour));
+        EXPECT_TRUE(pixelIs(picture, 3, 844 - 10, c.scale, barColour));
+        EXPECT_TRUE(pixelIs(picture, 200, 400, c.scale, pageColour));
+        // The header's title and the selected tab's title are drawn in their colours.
+        EXPECT_GT(pixelsUnlike(picture, {16, 60, 300, 40}, c.scale, headerColour), 100);
+        const ui::Rect homeTitle = tabs->tabBar()->frameForItem(0);
+        EXPECT_GT(pixelsUnlike(picture, {homeTitle.minX(), 761 + 33, homeTitle.width(), 14}, c.scale, barColour), 20);
+    }
+}
+
+TEST_F(WindowPictureTest, PresentedScreensAreDrawnOverTheirPresenters) {
+    const ui::RGBA sheetColour{0.40, 0.10, 0.60, 1};
+    const ui::RGBA coverColour{0.10, 0.60, 0.30, 1};
+    auto sheet = std::make_shared<ColouredScreen>("SheetScreen", sheetColour, false);
+    tabs->present(sheet, false);
+    dispatch::TestMode::runUntilIdle();
+    auto picture = ui::renderWindow(*window, {390, 844}, 1);
+    EXPECT_TRUE(pixelIs(picture, 200, 20, 1, sheetColour));
+    EXPECT_TRUE(pixelIs(picture, 3, 834, 1, sheetColour));
+
+    auto cover = std::make_shared<ColouredScreen>("CoverScreen", coverColour, false);
+    cover->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+    sheet->present(cover, false);
+    dispatch::TestMode::runUntilIdle();
+    picture = ui::renderWindow(*window, {390, 844}, 1);
+    EXPECT_TRUE(pixelIs(picture, 200, 400, 1, coverColour));
+
+    sheet->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+    picture = ui::renderWindow(*window, {390, 844}, 1);
+    EXPECT_TRUE(pixelIs(picture, 200, 20, 1, headerColour));
+    EXPECT_TRUE(pixelIs(picture, 3, 834, 1, barColour));
+}
+
+TEST_F(WindowPictureTest, ABadPathAnswersOneErrorLineAndLeavesNoFile) {
+    std::filesystem::create_directory(folder.path() / "sub");
+    ASSERT_TRUE(fnd::FileManager::defaultManager().writeAtomically(folder.path() / "plain", std::string_view("x")).isSuccess());
+    struct Case {
+        std::string path;
+        std::string says;
+    };
+    const Case cases[] = {
+        {(folder.path() / "missing" / "x.png").string(), "does not exist"},
+        {(folder.path() / "plain" / "x.png").string(), "is not a folder"},
+        {(folder.path() / "sub").string(), "is a folder"},
+        {"/proc/drovo-shot.png", "could not be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto reply = console().execute("shot " + c.path);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.text.rfind("error: ", 0), 0u) << reply.text;
+        EXPECT_NE(reply.text.find(c.says), std::string::npos) << reply.text;
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << reply.text;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing"));
+    EXPECT_FALSE(std::filesystem::exists("/proc/drovo-shot.png"));
+    // Nothing else was left in the folder: no picture, no temporary file.
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names.size(), 2u) << testing::PrintToString(names);
+    EXPECT_FALSE(console().execute("shot").ok);
+}
+
+// Each case's view goes on a white page at (0, 0) of a 390 × 844 screen at scale 1.
+TEST(ViewRendererTest, DrawsWhatAPersonSees) {
+    dispatch::TestMode::enable();
+    auto window = std::make_shared<ui::Window>();
+    auto page = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    page->setBackgroundColor(ui::Color::white());
+    auto root = std::make_shared<ui::ViewController>();
+    root->setView(page);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto box = [&](ui::Rect frame, ui::RGBA colour) {
+        auto v = std::make_shared<ui::View>(frame);
+        v->setBackgroundColor(ui::Color(colour));
+        page->addSubview(v);
+        return v;
+    };
+    const ui::RGBA red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1}, white{1, 1, 1, 1};
+    // Hidden, and alpha over a whole subtree (a child covering its parent does not darken it twice).
+    box({0, 0, 40, 40}, red)->setHidden(true);
+    auto faded = box({50, 0, 40, 40}, {0, 0, 0, 1});
+    faded->setAlpha(0.5);
+    auto child = std::make_shared<ui::View>(ui::Rect{0, 0, 40, 40});
+    child->setBackgroundColor(ui::Color::black());
+    faded->addSubview(child);
+    // Clipping: a child reaching out of a clipping parent is cut, out of another one it shows.
+    auto clipping = box({100, 0, 40, 40}, blue);
+    clipping->setClipsToBounds(true);
+    auto spill = std::make_shared<ui::View>(ui::Rect{0, 30, 40, 40});
+    spill->setBackgroundColor(ui::Color(red));
+    clipping->addSubview(spill);
+    auto open = box({150, 0, 40, 40}, blue);
+    auto spill2 = std::make_shared<ui::View>(ui::Rect{0, 30, 40, 40});
+    spill2->setBackgroundColor(ui::Color(red));
+    open->addSubview(spill2);
+    // A scroll view shows its content from the offset on.
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{200, 0, 40, 40});
+    scroll->setContentSize({40, 400});
+    auto far = std::make_shared<ui::View>(ui::Rect{0, 100, 40, 40});
+    far->setBackgroundColor(ui::Color(green));
+    scroll->addSubview(far);
+    scroll->setContentOffset({0, 100});
+    page->addSubview(scroll);
+    // Corners and borders.
+    auto rounded = box({250, 0, 40, 40}, blue);
+    rounded->layer().cornerRadius = 20;
+    rounded->layer().borderWidth = 4;
+    rounded->layer().borderColor = ui::Color(red);
+    // A transform about the centre: half as wide.
+    auto squeezed = box({300, 0, 40, 40}, blue);
+    squeezed->setTransform(ui::AffineTransform::scale(0.5, 1));
+    // A gradient layer, top red to bottom blue.
+    auto gradient = box({0, 100, 40, 100}, white);
+    auto layer = std::make_shared<ui::GradientLayer>();
+    layer->frame = {0, 0, 40, 100};
+    layer->colors = {ui::Color(red), ui::Color(blue)};
+    gradient->layer().addSublayer(layer);
+    // An image with pixels, and one still to come.
+    auto pixels = std::make_shared<ui::Bitmap>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) pixels->setPixel(x, y, green);
+    auto picture = std::make_shared<ui::ImageView>(ui::Image::withBitmap(pixels));
+    picture->setFrame({50, 100, 40, 40});
+    page->addSubview(picture);
+    auto waiting = std::make_shared<ui::ImageView>();
+    waiting->setFrame({100, 100, 40, 40});
+    page->addSubview(waiting);
+    // Secure text shows as bullets, whatever it is.
+    auto field = [&](ui::Rect frame, const std::string& text) {
+        auto f = std::make_shared<ui::TextField>();
+        f->setFrame(frame);
+        f->isSecureTextEntry = true;
+        f->setText(text);
+        page->addSubview(f);
+    };
+    field({0, 300, 200, 40}, "secret");
+    field({0, 350, 200, 40}, "qwerty");
+
+    const auto shot = ui::renderWindow(*window, {390, 844}, 1);
+    struct Case {
+        const char* what;
+        double x, y;
+        ui::RGBA colour;
+    };
+    const Case cases[] = {
+        {"hidden view", 20, 20, white},
+        {"alpha over the subtree", 70, 20, {0.5, 0.5, 0.5, 1}},
+        {"clipped child", 120, 50, white},
+        {"clipping parent", 120, 10, blue},
+        {"unclipped child", 170, 50, red},
+        {"scrolled content", 220, 20, green},
+        {"rounded corner", 251, 1, white},
+        {"border", 270, 2, red},
+        {"inside the border", 270, 20, blue},
+        {"transform keeps the centre", 320, 20, blue},
+        {"transform narrows", 302, 20, white},
+        {"gradient top", 20, 101, {0.99, 0, 0.01, 1}},
+        {"gradient bottom", 20, 199, {0.01, 0, 0.99, 1}},
+        {"image pixels", 70, 120, green},
+        {"placeholder", 120, 120, {0.86, 0.87, 0.89, 1}},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(pixelIs(shot, c.x, c.y, 1, c.colour, 6)) << c.what;
+    int differing = 0;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (!(shot.pixel(x, y) == shot.pixel(x, y + 50))) ++differing;
+    EXPECT_EQ(differing, 0) << "the secure texts show";
+    EXPECT_GT(pixelsUnlike(shot, {0, 300, 200, 40}, 1, white), 10) << "the bullets are drawn";
+    window->setRootViewController(nullptr);
+    ui::Application::shared().reset();
+    dispatch::TestMode::disable();
+}
+
+TEST(ViewRendererTest, FontsResolveToTheirInstalledFacesOrTheFallback) {
+    struct Case {
+        ui::Font font;
+        const char* face;
+    };
+    const Case cases[] = {
+        {ui::Font::system(17), "DejaVu Sans"},
+        {ui::Font::system(17, ui::FontWeight::bold), "DejaVu Sans Bold"},
+        {ui::Font("Lato-Bold", 14, ui::FontWeight::bold), "Lato Bold"},
+        {ui::Font("Lato-Medium", 14, ui::FontWeight::medium), "Lato Medium"},
+        {ui::Font("Lato-SemiBold", 14, ui::FontWeight::semibold), "Lato Semibold"},
+        {ui::Font("Lato-Black", 14, ui::FontWeight::black), "Lato Black"},
+        {ui::Font("Nowhere-Bold", 14, ui::FontWeight::bold), "DejaVu Sans Bold"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::GraphicsContext::resolvedFace(c.font), c.face) << c.font.description();
+}
+
+} // namespace
