@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Platform/Foundation/FileManager.hpp"
+#include "Platform/UI/ImageCodec.hpp"
 #include "support/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
@@ -114,6 +117,29 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     // The home tab's list: the team header and the first card of the user section.
     EXPECT_NE(second.output.find("DashboardLegaHeaderView"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("DashboardAnimatedInfoCell"), std::string::npos) << second.output;
+}
+
+TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {
+    const auto picture = tmp.path() / "home.png";
+    const std::string script = std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") +
+                               "type Login.username.field " + SampleBackend::demoUsername + "\n" +
+                               "type Login.password.field " + SampleBackend::demoPassword + "\n" +
+                               "tap Login.login\nwait 3\nshot " + picture.string() + "\nquit\n";
+    auto run = runDrovo(args(), script);
+    ASSERT_TRUE(exitedCleanly(run)) << run.output;
+    EXPECT_NE(run.output.find("wrote " + picture.string() + " (1170 x 2532 pixels)\n"), std::string::npos) << run.output;
+    auto bytes = fnd::FileManager::defaultManager().contents(picture);
+    ASSERT_TRUE(bytes.isSuccess()) << run.output;
+    auto decoded = ui::ImageCodec::decode(bytes.value());
+    ASSERT_TRUE(decoded.isSuccess());
+    const auto& image = decoded.value();
+    ASSERT_EQ(image.width, 1170);
+    ASSERT_EQ(image.height, 2532);
+    // The dashboard's header (its team's coloured band) and the tab bar's background, in points times 3.
+    const auto header = image.pixel(195 * 3, 300 * 3), bar = image.pixel(5 * 3, 830 * 3);
+    EXPECT_FALSE(header == bar);
+    EXPECT_GT(std::abs(header.blue - header.red), 0.3) << "the header's band is coloured";
+    EXPECT_GT(bar.red, 0.8) << "the tab bar is light";
 }
 
 TEST_F(StartupProgram, WithoutAConfigurationItLandsOnOnboardingAndRefusesBadCommands) {
