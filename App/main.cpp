@@ -21,6 +21,7 @@
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Drovo.hpp"
+#include "Core/Helper/LocalizationTableFile.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
@@ -72,6 +73,13 @@ void installServiceStandIns(const drovo::app::Options& options) {
     if (!options.tracking.empty())
         tracking->setStatus(*drovo::app::ConsoleTrackingAuthorization::parse(options.tracking));
     services::TrackingAuthorization::setShared(tracking);
+}
+
+// The build places the texts beside the program, wherever it was built.
+std::filesystem::path programFile(const char* argv0) {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0, error) : self;
 }
 
 std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWindow(); }
@@ -210,6 +218,8 @@ int main(int argc, char** argv) {
     if (options.virtualClock) dispatch::TestMode::enable();
 
     installServiceStandIns(options);
+    const auto texts = drovo::localizationTableBeside(programFile(argv[0]));
+    if (!drovo::loadLocalizationTable(texts)) std::fprintf(stderr, "drovo: the texts in %s were not loaded\n", texts.c_str());
     drovo::registerUIKitResources();
     drovo::registerShellResources();
     drovo::registerTeamsArtwork();

@@ -82,3 +82,42 @@ TEST(LocalizationTable, LoadsAJsonFileAndRejectsBadOnesWholly) {
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().code(), 260);
 }
+
+TEST(LocalizationTable, LoadsAStringsFileWithItsEscapesAndRejectsBadOnesWholly) {
+    drovo::test::TempDir dir;
+    auto write = [&](const char* name, const std::string& text) {
+        auto p = dir.path() / name;
+        std::ofstream(p) << text;
+        return p;
+    };
+    LocalizationTable table;
+    ASSERT_TRUE(table.load(write("it.strings", "/* Testi\n   in italiano */\n"
+                                                "\"a\" = \"Rosa\";   // la squadra\n"
+                                                "\"b\"=\"Dice \\\"ciao\\\"\\nriga\\t\\\\ %1$@ // resta\";\n"
+                                                "  \"c\" =\n  \"%d crediti\" ;\n")));
+    EXPECT_EQ(table.text("a"), "Rosa");
+    EXPECT_EQ(table.text("b"), "Dice \"ciao\"\nriga\t\\ %1$@ // resta");
+    EXPECT_EQ(StringFormat::format(table.text("c"), {3}), "3 crediti");
+
+    const struct {
+        const char* text;
+        const char* why;
+    } bad[] = {
+        {"\"a\" = \"Altro\";\n\"a\" = \"Doppio\";", "line 2: \"a\" is given twice"},
+        {"\"a\" = \"Altro\"", "line 1: \";\" is expected"},
+        {"\"a\" \"Altro\";", "\"=\" is expected"},
+        {"a = \"Altro\";", "a quoted text is expected"},
+        {"\"\" = \"Altro\";", "a key is empty"},
+        {"\"a\" = \"Al\\qtro\";", "unknown escape \\q"},
+        {"\"a\" = \"Al\ntro\";", "line 1: a text ends at the end of its line"},
+        {"\"a\" = \"Altro;", "a quoted text is not closed"},
+        {"\"a\" = \"Altro\"; /* fine", "a comment is not closed"},
+    };
+    for (const auto& c : bad) {
+        auto result = table.load(write("bad.strings", c.text));
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_EQ(result.error().code(), 3840);
+        EXPECT_NE(result.error().localizedDescription().find(c.why), std::string::npos) << result.error().localizedDescription();
+        EXPECT_EQ(table.text("a"), "Rosa") << "a bad file changes nothing";
+    }
+}

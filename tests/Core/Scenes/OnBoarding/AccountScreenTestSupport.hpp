@@ -2,10 +2,11 @@
 // Fixture of the account screens' tests: the league screens' fixture (loopback
 // server, real database file, key window over the application's stack) with
 // nobody logged in, tracking consent settled, a main tab bar behind its scene,
-// and the onboarding flow on the stack.
+// the Italian texts loaded, and the onboarding flow on the stack.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/LocalizedTexts.hpp"
 
 namespace drovo::test {
 
@@ -22,6 +24,8 @@ class AccountScreenTest : public LeagueScreenTest {
 protected:
     void SetUp() override {
         LeagueScreenTest::SetUp();
+        texts.emplace();
+        ASSERT_TRUE(texts->loaded());
         RLM_Login::replace(0, "", "", "");
         UserSessionManager::shared().restoreSession();
         tracking = std::make_shared<services::RecordingTrackingAuthorization>();
@@ -38,6 +42,7 @@ protected:
         onboarding.reset();
         services::TrackingAuthorization::setShared(nullptr);
         LeagueScreenTest::TearDown();
+        texts.reset();
     }
 
     // Replaces the field's text as a person would: clear, then type.
@@ -64,6 +69,7 @@ protected:
 
     std::shared_ptr<services::RecordingTrackingAuthorization> tracking;
     std::shared_ptr<OnBoardingCoordinator> onboarding;
+    std::optional<ItalianTexts> texts;
 };
 
 } // namespace drovo::test

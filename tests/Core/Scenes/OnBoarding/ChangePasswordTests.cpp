@@ -116,7 +116,7 @@ TEST_F(ChangePasswordScreenTest, ASuccessAsksToLogInAgainAndConfirmingLogsOut) {
     ASSERT_TRUE(waitForRequests(changePasswordPath, 1));
     auto question = popup();
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->descriptionLabel.lock()->text().value_or(""), "change_pass_logout");
+    EXPECT_EQ(question->descriptionLabel.lock()->text().value_or(""), "Password cambiata: accedi di nuovo con la nuova password");
     EXPECT_EQ(UserSessionManager::shared().token(), "new-tok") << "the server's new token is the session's";
     question->leftButton.lock()->tap();
     settle(2);
@@ -162,7 +162,7 @@ TEST_F(ChangePasswordScreenTest, ARefusedResetSaysSoAndStays) {
     fill("", "newsecret1", "newsecret1");
     proceed();
     ASSERT_TRUE(waitForRequests(resetPasswordPath, 1));
-    EXPECT_EQ(toastText(), "general.error");
+    EXPECT_EQ(toastText(), "Si è verificato un errore, riprova");
     EXPECT_EQ(top(), screen);
 }
 

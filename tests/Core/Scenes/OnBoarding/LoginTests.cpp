@@ -61,7 +61,7 @@ TEST_F(LoginScreenTest, ShortFieldsLookValidUntilTheFirstTapAndNothingIsSent) {
     tapAndWait("Login.login");
     EXPECT_FALSE(usernameLooksValid());
     EXPECT_FALSE(passwordLooksValid());
-    EXPECT_EQ(toastText(), "username_not_valid");
+    EXPECT_EQ(toastText(), "Username non valido");
     EXPECT_TRUE(sent("/v1_utente/login").empty());
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(overlayCount(), 0);
@@ -85,7 +85,7 @@ TEST_F(LoginScreenTest, FieldRulesCountTheTextAsTyped) {
     typeCredentials("mario", std::string(31, 'p'));
     EXPECT_FALSE(passwordLooksValid());
     tapAndWait("Login.login");
-    EXPECT_EQ(toastText(), "password_not_valid");
+    EXPECT_EQ(toastText(), "Password non valida");
     EXPECT_TRUE(sent("/v1_utente/login").empty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(LoginScreenTest, FailedLoginsShowTheirTextAndStartNoSession) {
         {"refusal", R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Credenziali errate"}]})",
          "Credenziali errate"},
         {"no chat token", loginAnswer(loginLeagueJson(7, true), false), ""},
-        {"no payload", R"({"success":true,"update":true})", "general.error"},
+        {"no payload", R"({"success":true,"update":true})", "Si è verificato un errore, riprova"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

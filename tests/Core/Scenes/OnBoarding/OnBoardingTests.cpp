@@ -34,7 +34,7 @@ TEST_F(OnBoardingFlowTest, TheChoiceScreenShowsFivePagesAndItsIndicatorFollowsTh
     ASSERT_TRUE(dots && pages);
     EXPECT_EQ(dots->numberOfPages(), 5);
     pages->layoutIfNeeded();
-    EXPECT_EQ(driver().text("OnBoardingChoiceCell.label"), "onboarding_choice.description_1");
+    EXPECT_EQ(driver().text("OnBoardingChoiceCell.label"), "Crea la tua lega privata e sfida i tuoi amici");
     const double width = pages->bounds().width();
     struct Case {
         double widths;

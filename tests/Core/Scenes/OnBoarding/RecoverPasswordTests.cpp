@@ -55,14 +55,14 @@ TEST_F(RecoverPasswordScreenTest, TheTextIsCheckedForTheChosenSegment) {
     choose(RecoverMethod::username);
     retype("RecoverPassword.text.field", "abc");
     EXPECT_TRUE(buttonEnabled());
-    EXPECT_EQ(screen->textField.lock()->placeholder(), "recover_password_username_placeholder");
+    EXPECT_EQ(screen->textField.lock()->placeholder(), "Username");
     retype("RecoverPassword.text.field", "ab");
     EXPECT_FALSE(buttonEnabled());
     EXPECT_FALSE(fieldLooksValid());
     retype("RecoverPassword.text.field", "abc");
     choose(RecoverMethod::mail);
     EXPECT_FALSE(buttonEnabled()) << "the same text, re-checked as an address";
-    EXPECT_EQ(screen->textField.lock()->placeholder(), "recover_password_mail_placeholder");
+    EXPECT_EQ(screen->textField.lock()->placeholder(), "Indirizzo e-mail");
 
     struct Case {
         const char* text;

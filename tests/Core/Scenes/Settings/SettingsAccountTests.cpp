@@ -59,7 +59,7 @@ protected:
 TEST_F(AccountDataScreenTest, AStoredShortUsernameIsAnErrorAtOnce) {
     open();
     EXPECT_EQ(userStatus(), Status::error) << "\"mario\" has five characters";
-    EXPECT_EQ(screen->userNameReasonLabel.lock()->text().value_or(""), "setting_username_warning");
+    EXPECT_EQ(screen->userNameReasonLabel.lock()->text().value_or(""), "Username non valido");
     EXPECT_EQ(mailStatus(), Status::unchanged);
     EXPECT_FALSE(saveEnabled());
     EXPECT_TRUE(sent(verifyUsernamePath).empty());
@@ -139,7 +139,7 @@ TEST_F(AccountDataScreenTest, ASavedChangeShowsTheServersValues) {
     auto body = fnd::json::parse(sent(changePath)[0].body);
     ASSERT_TRUE(body.isSuccess());
     EXPECT_EQ(body.value(), fnd::json::parse(R"({"username":"mario_rossi","email":"new@example.org"})").value());
-    EXPECT_EQ(toastText(), "setting_mail_change_confirm");
+    EXPECT_EQ(toastText(), "Vuoi cambiare l'indirizzo e-mail?");
     EXPECT_EQ(driver().text("SettingsAccount.email"), "server@example.org");
     EXPECT_EQ(userStatus(), Status::unchanged);
     EXPECT_EQ(mailStatus(), Status::unchanged);
@@ -228,7 +228,7 @@ TEST_F(ProfileScreenTest, TheStoredFactsShowAndAChoiceSendsAllThree) {
     ASSERT_TRUE(waitForRequests("/v1_utente/ModificaProfilo", 1));
     EXPECT_EQ(shown(screen->provinceForm), "Milano");
     EXPECT_EQ(lastBody(), fnd::json::parse(R"({"id":3,"squadra":"Roma","provincia":"MI","nascita":"1990"})").value());
-    EXPECT_EQ(toastText(), "setting_profile_success");
+    EXPECT_EQ(toastText(), "Profilo aggiornato");
     EXPECT_EQ(overlayCount(), 0);
 }
 

@@ -115,17 +115,17 @@ TEST_F(SettingsScreenTest, TheConsentRowNeedsWebExactlyTrue) {
         configure({{"web", value}});
         auto rows = titles(false);
         EXPECT_EQ(rows.size(), 8u);
-        EXPECT_EQ(rows.back(), "setting_deleteAccount_title");
+        EXPECT_EQ(rows.back(), "Elimina account");
     }
     configure({});
     EXPECT_EQ(titles(false).size(), 8u) << "no key";
     configure({{"web", "true"}});
     auto rows = titles(false);
     ASSERT_EQ(rows.size(), 9u);
-    EXPECT_EQ(rows[7], "setting_consent_title");
-    EXPECT_EQ(rows[8], "setting_deleteAccount_title");
-    EXPECT_EQ(titles(true), (std::vector<std::string>{"setting_push_title", "setting_mail_title", "setting_cache_title",
-                                                     "setting_feedback_title", "setting_review_title"}));
+    EXPECT_EQ(rows[7], "Consensi");
+    EXPECT_EQ(rows[8], "Elimina account");
+    EXPECT_EQ(titles(true), (std::vector<std::string>{"Notifiche", "Newsletter", "Svuota la cache",
+                                                     "Invia un feedback", "Valuta l'app"}));
 }
 
 TEST_F(SettingsScreenTest, TheMarketingSwitchFollowsTheStoredUser) {
@@ -233,7 +233,7 @@ TEST_F(SettingsScreenTest, DeclinedWarningsChangeNothing) {
     tapRow(account, 7);
     auto popup = warning(account);
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->descriptionLabel.lock()->text().value_or(""), "setting_deleteAccount_warning");
+    EXPECT_EQ(popup->descriptionLabel.lock()->text().value_or(""), "Vuoi eliminare il tuo account? Perderai squadre e leghe");
     popup->rightButton.lock()->tap();
     settle();
     EXPECT_TRUE(sent("/v1_utente/Elimina").empty());
@@ -250,7 +250,7 @@ TEST_F(SettingsScreenTest, AConfirmedDeletionLogsOutAfterTheToast) {
     settle();
     ASSERT_TRUE(waitForRequests("/v1_utente/Elimina", 1));
     EXPECT_EQ(sent("/v1_utente/Elimina").at(0).method, "DELETE");
-    EXPECT_EQ(toastText(), "setting_deleteAccount_confirm");
+    EXPECT_EQ(toastText(), "Elimina");
     EXPECT_FALSE(LegacyToastView::currentToast()->isError);
     EXPECT_TRUE(account->view()->isUserInteractionEnabled()) << "touches back";
     ASSERT_TRUE(analytics->events().size() >= 1u);
@@ -265,8 +265,8 @@ TEST_F(SettingsScreenTest, ARefusedDeletionKeepsTheUser) {
         const char* body;
         std::string expected;
     } cases[] = {
-        {R"({"success":true,"data":false})", "general.error"},
-        {R"({"success":true})", "general.error"},
+        {R"({"success":true,"data":false})", "Si è verificato un errore, riprova"},
+        {R"({"success":true})", "Si è verificato un errore, riprova"},
         {R"({"success":true,"data":"no"})", ""},
         {R"({"success":false,"error_msgs":[{"id":"E2","descrizione":"Non eliminabile"}]})", "Non eliminabile"},
     };
@@ -299,7 +299,7 @@ TEST_F(SettingsScreenTest, ClearingTheCacheEmptiesTheFoldersAndLogsOut) {
     auto application = list(1);
     tapRow(application, 2);
     ASSERT_TRUE(warning(application));
-    EXPECT_EQ(warning(application)->descriptionLabel.lock()->text().value_or(""), "setting_cache_warning");
+    EXPECT_EQ(warning(application)->descriptionLabel.lock()->text().value_or(""), "Vuoi svuotare la cache delle immagini?");
     warning(application)->leftButton.lock()->tap();
     settle(2);
     EXPECT_FALSE(std::filesystem::exists(players / "a.png"));
@@ -311,7 +311,7 @@ TEST_F(SettingsScreenTest, FeedbackWithoutMailOrMailAppSaysSo) {
     openSettings();
     auto application = list(1);
     tapRow(application, 3);
-    EXPECT_EQ(bottomToastText(), "setting_feedback_error");
+    EXPECT_EQ(bottomToastText(), "Nessun account e-mail configurato");
     EXPECT_TRUE(opened().empty());
 
     ToastView::handleTapGesture();
@@ -353,7 +353,7 @@ TEST_F(SettingsScreenTest, StoreAndOptOutAddressesComeFromSettings) {
 
 TEST_F(SettingsScreenTest, TheSecondTabIsTheApplicationList) {
     openSettings();
-    EXPECT_EQ(settings->tabs->items(), (std::vector<std::string>{"settings.user_title", "settings.application_title"}));
+    EXPECT_EQ(settings->tabs->items(), (std::vector<std::string>{"Utente", "Applicazione"}));
     EXPECT_EQ(settings->controllers.size(), 2u);
     auto application = settings->page(1);
     EXPECT_EQ(application->viewModel->settingsCellModels().value().size(), 5u) << "built before it is shown";

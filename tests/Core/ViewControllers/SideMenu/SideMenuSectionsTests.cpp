@@ -9,6 +9,7 @@
 #include "Core/ViewControllers/SideMenu/SideMenuTableHeaderView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "support/LocalizedTexts.hpp"
 
 namespace drovo {
 namespace {
@@ -77,10 +78,12 @@ TEST_F(SideMenuSections, EachRoleGetsItsFourSectionsAndTheQuizOnlyForExactlyTrue
 }
 
 TEST_F(SideMenuSections, AnEntryTakesItsTitleKeyItsIconWhiteAndNoBorder) {
+    test::ItalianTexts texts;
+    ASSERT_TRUE(texts.loaded());
     SideMenuSection section(SideMenuSectionType::play,
                             {SideMenuItemType::stats, SideMenuItemType::whatsapp, SideMenuItemType::support});
     ASSERT_EQ(section.items.size(), 3u);
-    EXPECT_EQ(section.items[0].sideMenuTitle, "side_menu_stats");
+    EXPECT_EQ(section.items[0].sideMenuTitle, "Statistiche");
     ASSERT_NE(section.items[0].sideMenuImage, nullptr) << "the shell's resources hold the icons";
     EXPECT_EQ(section.items[0].sideMenuBackgroundColor, ui::Color::white());
     EXPECT_FALSE(section.items[0].sideMenuInferiorBorderVisible);
@@ -90,6 +93,8 @@ TEST_F(SideMenuSections, AnEntryTakesItsTitleKeyItsIconWhiteAndNoBorder) {
 }
 
 TEST_F(SideMenuSections, RawValuesReadBackExactlyAndOthersAreNoType) {
+    test::ItalianTexts texts;
+    ASSERT_TRUE(texts.loaded());
     for (int index = 0; index <= static_cast<int>(SideMenuItemType::infermeria); ++index) {
         const auto type = static_cast<SideMenuItemType>(index);
         EXPECT_EQ(sideMenuItemTypeFromRaw(toRaw(type)), type) << toRaw(type);
@@ -99,7 +104,7 @@ TEST_F(SideMenuSections, RawValuesReadBackExactlyAndOthersAreNoType) {
     EXPECT_EQ(sideMenuItemTypeFromRaw("Support"), std::nullopt);
     EXPECT_EQ(sideMenuItemTypeFromRaw(""), std::nullopt);
     EXPECT_EQ(toRaw(SideMenuSectionType::leagueInfo), "league_info");
-    EXPECT_EQ(sideMenuSectionTitle(SideMenuSectionType::management), "side_menu.management");
+    EXPECT_EQ(sideMenuSectionTitle(SideMenuSectionType::management), "Gestione");
     EXPECT_FALSE(sideMenuSectionHasHeader(SideMenuSectionType::settings));
     EXPECT_FALSE(sideMenuSectionHasHeader(SideMenuSectionType::support));
     EXPECT_TRUE(sideMenuSectionHasHeader(SideMenuSectionType::archive));

@@ -4,6 +4,8 @@
 // identities, heights and equality.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -28,6 +30,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "support/LocalizedTexts.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -48,11 +51,15 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         LiveIndicatorView::registerLayout();
+        texts.emplace();
+        ASSERT_TRUE(texts->loaded());
     }
     void TearDown() override {
         applyServerConfiguration({});
         ShellTest::TearDown();
+        texts.reset();
     }
+    std::optional<ItalianTexts> texts;
     bool visible(const UIDriver& driver, const std::string& id) {
         auto view = driver.find(id);
         for (auto v = view; v; v = v->superview())
@@ -100,7 +107,7 @@ TEST_F(DashboardCardsScreensTest, TheInformationCardShowsItsSituationAndSendsIts
     ASSERT_TRUE(driver.tap("DashboardAnimatedInfoCell.action"));
     EXPECT_EQ(sent, (std::vector<DashboardAnimatedAction>{DashboardAnimatedAction::goToCompleteTeam}));
     EXPECT_EQ(incomplete.animationName, "teamNotCompleted_animation");
-    EXPECT_EQ(incomplete.title, "dashboard.info_teamNotCompleted");
+    EXPECT_EQ(incomplete.title, "Completa la rosa della tua squadra");
 
     // A resting team on the current day, following the live phase.
     rx::BehaviorRelay<LiveInfo> live{LiveInfo{}};
@@ -117,9 +124,9 @@ TEST_F(DashboardCardsScreensTest, TheInformationCardShowsItsSituationAndSendsIts
     EXPECT_FALSE(visible(driver, "DashboardAnimatedInfoCell.action")) << "not live: no action";
     live.accept(LiveInfo{true, true, false});
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(driver.text("DashboardAnimatedInfoCell.headerLeft"), "dashboard.isLive");
+    EXPECT_EQ(driver.text("DashboardAnimatedInfoCell.headerLeft"), "Live");
     EXPECT_TRUE(visible(driver, "DashboardAnimatedInfoCell.action"));
-    EXPECT_EQ(driver.text("DashboardAnimatedInfoCell.action"), "dashboard.go_live");
+    EXPECT_EQ(driver.text("DashboardAnimatedInfoCell.action"), "Vai al live");
     EXPECT_EQ(driver.find("DashboardAnimatedInfoCell.action")->backgroundColor(), cardsScreensRGB(76, 229, 131));
     ASSERT_TRUE(driver.tap("DashboardAnimatedInfoCell.calendar"));
     ASSERT_TRUE(driver.tap("DashboardAnimatedInfoCell.action"));

@@ -118,7 +118,7 @@ TEST_F(RegisterScreenTest, UsernamesAreCheckedForFormFirstThenOnTheServer) {
     open();
     enter("username", "abcde");
     EXPECT_FALSE(field("username")->isValid());
-    EXPECT_EQ(field("username")->errorMessage(), "username_not_valid");
+    EXPECT_EQ(field("username")->errorMessage(), "Username non valido");
     EXPECT_TRUE(sent("/v1_utente/verificaUsername").empty()) << "a malformed name is never checked";
 
     enter("username", "abcdef");
@@ -134,7 +134,7 @@ TEST_F(RegisterScreenTest, UsernamesAreCheckedForFormFirstThenOnTheServer) {
     enter("username", "takenname");
     waitForRequests("/v1_utente/verificaUsername", 2);
     EXPECT_FALSE(field("username")->isValid());
-    EXPECT_EQ(field("username")->errorMessage(), "username_not_available");
+    EXPECT_EQ(field("username")->errorMessage(), "Username già in uso");
 
     // Availability changes with other accounts: a name checked before is asked again.
     enter("username", "abcdef");
@@ -180,7 +180,7 @@ TEST_F(RegisterScreenTest, MailPasswordAndConfirmationRules) {
     open();
     enter("mail", "a@b.c");
     EXPECT_FALSE(field("mail")->isValid());
-    EXPECT_EQ(field("mail")->errorMessage(), "email_not_valid");
+    EXPECT_EQ(field("mail")->errorMessage(), "Indirizzo e-mail non valido");
     EXPECT_TRUE(sent("/v1_utente/verificaEmail").empty());
     enter("mail", "a+b@ex.it");
     waitForRequests("/v1_utente/verificaEmail", 1);
