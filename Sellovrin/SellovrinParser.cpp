@@ -1,6 +1,7 @@
 #include "Sellovrin/SellovrinParser.hpp"
 
 #include <cmath>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,12 +28,23 @@ double clipNumber(const fnd::Value::Object& object, const char* key) {
     return 0;
 }
 
-std::int64_t clipInteger(const fnd::Value::Object& object, const char* key) {
+// A number as a signed 64-bit integer (truncated); none when it lies at or
+// beyond that range, or is not finite: converting it would be undefined.
+std::optional<std::int64_t> clipInteger(const fnd::Value::Object& object, const char* key) {
     auto* v = clipField(object, key);
     if (!v) return 0;
     if (auto i = v->asInteger()) return *i;
     double d = clipNumber(object, key);
-    return std::isfinite(d) ? static_cast<std::int64_t>(d) : 0;
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(d) || d >= limit || d < -limit) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+// A number read at single precision; none beyond float's range.
+std::optional<double> clipSingle(const fnd::Value::Object& object, const char* key) {
+    double d = clipNumber(object, key);
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<double>(static_cast<float>(d));
 }
 
 bool clipBool(const fnd::Value::Object& object, const char* key) { return clipNumber(object, key) != 0; }
@@ -76,15 +88,21 @@ bool SellovrinParser::parseBytes(std::string_view bytes, const std::string& file
     if (!parsed || !parsed.value().asObject()) return false;
     const auto& header = *parsed.value().asObject();
 
+    auto frameWidth = clipInteger(header, "frame_width");
+    auto frameHeight = clipInteger(header, "frame_height");
+    auto numberOfFrames = clipInteger(header, "number_of_frames");
+    auto fps = clipInteger(header, "fps");
+    auto duration = clipSingle(header, "duration");
+    if (!frameWidth || !frameHeight || !numberOfFrames || !fps || !duration) return false;
     clipData.version = clipString(header, "version");
     clipData.mediaFileName = fileName;
-    clipData.frameWidth = clipInteger(header, "frame_width");
-    clipData.frameHeight = clipInteger(header, "frame_height");
-    clipData.numberOfFrames = clipInteger(header, "number_of_frames");
+    clipData.frameWidth = *frameWidth;
+    clipData.frameHeight = *frameHeight;
+    clipData.numberOfFrames = *numberOfFrames;
     clipData.orientation = clipString(header, "orientation");
-    clipData.fps = clipInteger(header, "fps");
+    clipData.fps = *fps;
     clipData.hasAudio = clipBool(header, "has_audio");
-    clipData.duration = static_cast<double>(static_cast<float>(clipNumber(header, "duration")));
+    clipData.duration = *duration;
     clipData.boundaryFrame = clipString(header, "boundary_frame");
     clipData.boundaryAudio = clipString(header, "boundary_audio");
     // The player divides by these: a clip without them cannot play.
@@ -95,15 +113,21 @@ bool SellovrinParser::parseBytes(std::string_view bytes, const std::string& file
         for (const auto& item : *list->asArray()) {
             const auto* entry = item.asObject();
             if (!entry) continue;
-            if (clipIsNull(*entry, "type") || clipInteger(*entry, "type") != 0) continue;
+            if (clipIsNull(*entry, "type")) continue;
+            auto type = clipInteger(*entry, "type");
+            if (!type) return false;
+            if (*type != 0) continue;
             if (clipIsNull(*entry, "x") || clipIsNull(*entry, "y") || clipIsNull(*entry, "width") ||
                 clipIsNull(*entry, "height"))
                 continue;
+            auto x = clipInteger(*entry, "x");
+            auto y = clipInteger(*entry, "y");
+            auto width = clipInteger(*entry, "width");
+            auto height = clipInteger(*entry, "height");
+            if (!x || !y || !width || !height) return false;
             auto action = std::make_shared<SellovrinCallToAction>();
-            action->position = ui::Rect(static_cast<double>(clipInteger(*entry, "x")),
-                                        static_cast<double>(clipInteger(*entry, "y")),
-                                        static_cast<double>(clipInteger(*entry, "width")),
-                                        static_cast<double>(clipInteger(*entry, "height")));
+            action->position = ui::Rect(static_cast<double>(*x), static_cast<double>(*y), static_cast<double>(*width),
+                                        static_cast<double>(*height));
             action->startTime = clipNumber(*entry, "start_time");
             action->endTime = clipNumber(*entry, "end_time");
             action->actionId = clipString(*entry, "action_id").value_or("");

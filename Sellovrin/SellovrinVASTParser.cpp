@@ -77,9 +77,13 @@ std::int64_t vastLeadingInteger(const std::string& text) {
     return any ? (negative ? -value : value) : 0;
 }
 
-std::optional<fnd::Value::Array> vastQuery(const fnd::Data& body, const std::string& expression) {
-    return SellovrinPerformXMLXPathQuery(body, expression);
-}
+struct VastDocument {
+    explicit VastDocument(const fnd::Data& body) : document(SellovrinParseXMLDocument(body)) {}
+    ~VastDocument() { SellovrinFreeXMLDocument(document); }
+    VastDocument(const VastDocument&) = delete;
+    VastDocument& operator=(const VastDocument&) = delete;
+    _xmlDoc* document;
+};
 
 bool vastReadLinear(const VastNode& linear, SellovrinVASTObject& object) {
     for (const auto* part : vastChildren(linear)) {
@@ -267,8 +271,12 @@ void SellovrinVASTParser::performHTTPRequestForTag(const fnd::URL& url,
 
 bool SellovrinVASTParser::parseXML(const fnd::Data& body, const fnd::URL& fromTag, SellovrinVASTObject& object,
                                    SellovrinVASTCreativeEndpoint& endpoint, std::optional<std::string>& wrapperUri) {
+    // Parsed once; every query below reads the same tree.
+    VastDocument parsed(body);
+    if (!parsed.document) return false;
+    auto vastQuery = [&](const std::string& expression) { return SellovrinPerformXPathQuery(parsed.document, expression); };
     // 1. One VAST root with a valued version attribute.
-    auto roots = vastQuery(body, "//VAST");
+    auto roots = vastQuery("//VAST");
     if (!roots || roots->size() != 1 || !(*roots)[0].asObject()) return false;
     auto rootAttributes = vastAttributes(*(*roots)[0].asObject());
     bool versioned = false;
@@ -282,22 +290,22 @@ bool SellovrinVASTParser::parseXML(const fnd::Data& body, const fnd::URL& fromTa
     // 2. Wrapper or inline.
     std::string kind;
     std::optional<std::string> uri;
-    auto wrappers = vastQuery(body, "//VAST/Ad/Wrapper");
+    auto wrappers = vastQuery("//VAST/Ad/Wrapper");
     if (wrappers && !wrappers->empty()) {
-        auto uris = vastQuery(body, "//VAST/Ad/Wrapper/VASTAdTagURI");
+        auto uris = vastQuery("//VAST/Ad/Wrapper/VASTAdTagURI");
         if (!uris || uris->size() != 1 || !(*uris)[0].asObject()) return false;
         bool failed = false;
         uri = vastText(*(*uris)[0].asObject(), failed);
         if (failed || !uri) return false;
         kind = "Wrapper";
     } else {
-        auto inlines = vastQuery(body, "//VAST/Ad/InLine");
+        auto inlines = vastQuery("//VAST/Ad/InLine");
         if (!inlines || inlines->empty()) return false;
         kind = "InLine";
     }
 
     // 3. The ad's errors and impressions.
-    auto ads = vastQuery(body, "//VAST/Ad/" + kind);
+    auto ads = vastQuery("//VAST/Ad/" + kind);
     if (!ads || ads->empty() || !(*ads)[0].asObject()) return false;
     for (const auto* child : vastChildren(*(*ads)[0].asObject())) {
         auto name = vastName(*child);
@@ -310,7 +318,7 @@ bool SellovrinVASTParser::parseXML(const fnd::Data& body, const fnd::URL& fromTa
     }
 
     // 4. Creatives: the endpoint, then the linear creatives.
-    auto creatives = vastQuery(body, "//VAST/Ad/" + kind + "/Creatives");
+    auto creatives = vastQuery("//VAST/Ad/" + kind + "/Creatives");
     if (creatives && !creatives->empty() && (*creatives)[0].asObject()) {
         endpoint.networkId = extractNetworkIdFromTag(fromTag);
         endpoint.domain = extractDomainFromTag(fromTag);
@@ -323,7 +331,7 @@ bool SellovrinVASTParser::parseXML(const fnd::Data& body, const fnd::URL& fromTa
     }
 
     // 5. Extensions.
-    auto extensions = vastQuery(body, "//VAST/Ad/" + kind + "/Extensions");
+    auto extensions = vastQuery("//VAST/Ad/" + kind + "/Extensions");
     if (extensions && !extensions->empty() && (*extensions)[0].asObject()) {
         if (!vastReadExtensions(*(*extensions)[0].asObject(), object)) return false;
     }

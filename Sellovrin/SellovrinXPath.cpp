@@ -1,5 +1,7 @@
 #include "Sellovrin/SellovrinXPath.hpp"
 
+#include <memory>
+
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -18,47 +20,95 @@ std::string xpathTrim(const std::string& text) {
 
 std::string xpathText(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : std::string(); }
 
-} // namespace
+// The kinds a node tree has. Everything else (entity references and
+// declarations, DTD nodes, XInclude markers, documents) gets no dictionary:
+// an entity reference's children are its declaration, not content.
+bool xpathWalked(const xmlNode* node) {
+    switch (node->type) {
+    case XML_ELEMENT_NODE:
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        return true;
+    default:
+        return false;
+    }
+}
 
-std::optional<fnd::Value::Object> SellovrinDictionaryForNode(_xmlNode* node, fnd::Value::Object* parent) {
+std::optional<std::string> xpathContent(const xmlNode* node) {
+    xmlChar* content = xmlNodeGetContent(node);
+    if (!content) return std::nullopt;
+    std::string text = xpathText(content);
+    xmlFree(content);
+    return text;
+}
+
+// Appends a text node's trimmed text to its parent's content.
+void xpathAppendText(const xmlNode* text, fnd::Value::Object& parent) {
+    auto trimmed = xpathTrim(xpathContent(text).value_or(""));
+    auto it = parent.find("nodeContent");
+    if (it != parent.end() && it->second.asString())
+        it->second = *it->second.asString() + trimmed;
+    else
+        parent["nodeContent"] = std::move(trimmed);
+}
+
+// One walked node other than text. An element's text children are gathered
+// into one string as they come, so a text split into many pieces costs its
+// length, not its length times the pieces.
+fnd::Value::Object xpathDictionary(const xmlNode* node) {
     fnd::Value::Object dictionary;
     if (node->name) dictionary["nodeName"] = xpathText(node->name);
-    if (node->content && node->type != XML_DOCUMENT_TYPE_NODE) {
-        auto content = xpathText(node->content);
-        if (node->type == XML_TEXT_NODE) {
-            if (parent) {
-                auto trimmed = xpathTrim(content);
-                auto it = parent->find("nodeContent");
-                if (it != parent->end() && it->second.asString())
-                    it->second = *it->second.asString() + trimmed;
-                else
-                    (*parent)["nodeContent"] = trimmed;
-            }
-            return std::nullopt;
-        }
-        dictionary["nodeContent"] = content;
+    if (node->type != XML_ELEMENT_NODE) {
+        if (auto content = xpathContent(node)) dictionary["nodeContent"] = std::move(*content);
+        return dictionary;
     }
     fnd::Value::Array attributes;
-    for (xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
+    for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
         fnd::Value::Object attributeDictionary;
         if (attribute->name) attributeDictionary["attributeName"] = xpathText(attribute->name);
-        if (attribute->children) {
-            auto child = SellovrinDictionaryForNode(attribute->children, &attributeDictionary);
-            if (child) attributeDictionary["attributeContent"] = *child;
+        if (const xmlNode* value = attribute->children; value && xpathWalked(value)) {
+            if (value->type == XML_TEXT_NODE) xpathAppendText(value, attributeDictionary);
+            else attributeDictionary["attributeContent"] = xpathDictionary(value);
         }
         if (!attributeDictionary.empty()) attributes.emplace_back(std::move(attributeDictionary));
     }
     if (!attributes.empty()) dictionary["nodeAttributeArray"] = std::move(attributes);
+    std::string text;
+    bool hasText = false;
     fnd::Value::Array children;
-    for (xmlNode* child = node->children; child; child = child->next) {
-        if (auto childDictionary = SellovrinDictionaryForNode(child, &dictionary))
-            children.emplace_back(std::move(*childDictionary));
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (!xpathWalked(child)) continue;
+        if (child->type == XML_TEXT_NODE) {
+            hasText = true;
+            text += xpathTrim(xpathContent(child).value_or(""));
+        } else {
+            children.emplace_back(xpathDictionary(child));
+        }
     }
+    if (hasText) dictionary["nodeContent"] = std::move(text);
     if (!children.empty()) dictionary["nodeChildArray"] = std::move(children);
     return dictionary;
 }
 
+struct XPathDocumentFree {
+    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
+};
+
+} // namespace
+
+std::optional<fnd::Value::Object> SellovrinDictionaryForNode(_xmlNode* node, fnd::Value::Object* parent) {
+    if (!node || !xpathWalked(node)) return std::nullopt;
+    if (node->type == XML_TEXT_NODE) {
+        if (parent) xpathAppendText(node, *parent);
+        return std::nullopt;
+    }
+    return xpathDictionary(node);
+}
+
 std::optional<fnd::Value::Array> SellovrinPerformXPathQuery(_xmlDoc* document, const std::string& query) {
+    if (!document) return std::nullopt;
     xmlXPathContextPtr context = xmlXPathNewContext(document);
     if (!context) return std::nullopt;
     std::optional<fnd::Value::Array> result;
@@ -80,22 +130,31 @@ std::optional<fnd::Value::Array> SellovrinPerformXPathQuery(_xmlDoc* document, c
     return result;
 }
 
+_xmlDoc* SellovrinParseXMLDocument(const fnd::Data& document) {
+    if (document.size() > maximumXMLDocumentSize) return nullptr;
+    // No network, no external entities or DTD loading, no entity substitution;
+    // libxml2's own limits on entity expansion stay (no XML_PARSE_HUGE).
+    return xmlReadMemory(reinterpret_cast<const char*>(document.data()), static_cast<int>(document.size()), "", nullptr,
+                         XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NONET);
+}
+
+void SellovrinFreeXMLDocument(_xmlDoc* document) {
+    if (document) xmlFreeDoc(document);
+}
+
 std::optional<fnd::Value::Array> SellovrinPerformXMLXPathQuery(const fnd::Data& document, const std::string& query) {
-    xmlDocPtr doc = xmlReadMemory(reinterpret_cast<const char*>(document.data()), static_cast<int>(document.size()),
-                                  "", nullptr, XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    std::unique_ptr<xmlDoc, XPathDocumentFree> doc(SellovrinParseXMLDocument(document));
     if (!doc) return std::nullopt;
-    auto result = SellovrinPerformXPathQuery(doc, query);
-    xmlFreeDoc(doc);
-    return result;
+    return SellovrinPerformXPathQuery(doc.get(), query);
 }
 
 std::optional<fnd::Value::Array> SellovrinPerformHTMLXPathQuery(const fnd::Data& document, const std::string& query) {
-    htmlDocPtr doc = htmlReadMemory(reinterpret_cast<const char*>(document.data()), static_cast<int>(document.size()),
-                                    "", nullptr, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+    if (document.size() > maximumXMLDocumentSize) return std::nullopt;
+    std::unique_ptr<xmlDoc, XPathDocumentFree> doc(
+        htmlReadMemory(reinterpret_cast<const char*>(document.data()), static_cast<int>(document.size()), "", nullptr,
+                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
     if (!doc) return std::nullopt;
-    auto result = SellovrinPerformXPathQuery(doc, query);
-    xmlFreeDoc(doc);
-    return result;
+    return SellovrinPerformXPathQuery(doc.get(), query);
 }
 
 } // namespace sellovrin

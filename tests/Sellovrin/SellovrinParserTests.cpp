@@ -122,6 +122,63 @@ TEST(SellovrinClipFormat, Table) {
     EXPECT_FALSE(parseClip(clipBytes(silent)).clip.audioFileRange);
 }
 
+// Numbers at or beyond the 64-bit range (or beyond single precision for the
+// duration) fail the parse instead of converting with undefined behaviour.
+TEST(SellovrinClipFormat, OutOfRangeNumbersFailTheParse) {
+    auto withValue = [](const std::string& key, const std::string& value) {
+        ClipShape shape;
+        auto header = clipHeaderJSON(shape);
+        auto at = header.find("\"" + key + "\":");
+        EXPECT_NE(at, std::string::npos) << key;
+        auto start = at + key.size() + 3;
+        header.replace(start, header.find_first_of(",}", start) - start, value);
+        std::string file = fnd::Base64::encode(std::string_view(header)) + ";";
+        for (int i = 0; i < shape.frames; ++i) file += chunk(shape.boundaryFrame, framePNG(9, 16, i));
+        return file;
+    };
+    auto withArea = [](const std::string& area) {
+        ClipShape shape;
+        shape.callToAction = "[" + area + "]";
+        return clipBytes(shape);
+    };
+    const std::string area = R"("type":0,"x":1,"y":2,"width":3,"height":4,"action_id":"a","start_time":0,"end_time":1)";
+    auto areaWith = [&](const std::string& key, const std::string& value) {
+        auto text = area;
+        auto at = text.find("\"" + key + "\":");
+        auto start = at + key.size() + 3;
+        text.replace(start, text.find(',', start) - start, value);
+        return withArea("{" + text + "}");
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {"frame width 1e19", withValue("frame_width", "1e19"), false},
+        {"frame height 9.3e18", withValue("frame_height", "9.3e18"), false},
+        {"frames -1e19", withValue("number_of_frames", "-1e19"), false},
+        {"fps 1e19", withValue("fps", "1e19"), false},
+        {"fps 2^63", withValue("fps", "9223372036854775808"), false},
+        {"fps as text 1e19", withValue("fps", "\"1e19\""), false},
+        {"duration 1e39", withValue("duration", "1e39"), false},
+        {"duration 1e30 (fits a float)", withValue("duration", "1e30"), true},
+        {"area x 1e19", areaWith("x", "1e19"), false},
+        {"area y -1e300", areaWith("y", "-1e300"), false},
+        {"area width 1e19", areaWith("width", "1e19"), false},
+        {"area height 9.3e18", areaWith("height", "9.3e18"), false},
+        {"area type 1e19", areaWith("type", "1e19"), false},
+        {"area x 9.2e18 (in range)", areaWith("x", "9.2e18"), true},
+        {"plain area", withArea("{" + area + "}"), true},
+    };
+    for (const auto& c : cases) {
+        auto p = parseClip(c.bytes);
+        EXPECT_EQ(p.ok, c.ok) << c.name;
+    }
+    auto inRange = parseClip(areaWith("x", "9.2e18"));
+    ASSERT_TRUE(inRange.clip.callToAction);
+    EXPECT_DOUBLE_EQ((*inRange.clip.callToAction)[0]->position.origin.x, 9.2e18);
+}
+
 class SellovrinClipFile : public SellovrinTest {};
 
 TEST_F(SellovrinClipFile, ParsesFromTheCacheAndReadsRanges) {

@@ -118,6 +118,98 @@ TEST(SellovrinVASTDocument, NodeDictionariesKeepAttributesAndChildren) {
     EXPECT_TRUE(sellovrin::SellovrinPerformHTMLXPathQuery(toData("<p>hi"), "//p"));
 }
 
+// An inline document whose impression is `impression` and whose root is
+// preceded by `prologue` (a DTD).
+std::string inlineWith(const std::string& prologue, const std::string& impression, const std::string& media = "") {
+    return "<?xml version=\"1.0\"?>\n" + prologue + "<VAST version=\"3.0\"><Ad><InLine><Impression>" + impression +
+           "</Impression><Creatives><Creative><Linear><MediaFiles>" +
+           (media.empty() ? std::string("<MediaFile width=\"90\" height=\"160\">http://h/clip.json</MediaFile>") : media) +
+           "</MediaFiles></Linear></Creative></Creatives></InLine></Ad></VAST>";
+}
+
+// Documents with DTDs, entities and processing instructions: the node tree
+// holds elements, text, CDATA, comments and processing instructions only, and
+// nothing is loaded from outside.
+TEST(SellovrinVASTDocument, EntitiesAndDTDsNeverReachTheNodeTree) {
+    {
+        // An internal entity referenced inside the root: its reference's
+        // children are the declaration, which must not be read as an element.
+        auto outcome = parseDocument(inlineWith("<!DOCTYPE VAST [<!ENTITY imp \"http://h/imp\">]>", "&imp;"));
+        ASSERT_TRUE(outcome.ok);
+        ASSERT_EQ(outcome.object.mediaFiles.size(), 1u);
+        EXPECT_EQ(outcome.object.mediaFiles[0].url, "http://h/clip.json");
+        auto nodes = sellovrin::SellovrinPerformXMLXPathQuery(
+            toData(inlineWith("<!DOCTYPE VAST [<!ENTITY imp \"http://h/imp\">]>", "a&imp;b")), "//Impression");
+        ASSERT_TRUE(nodes);
+        ASSERT_EQ(nodes->size(), 1u);
+        const auto& impression = *(*nodes)[0].asObject();
+        EXPECT_EQ(*impression.at("nodeContent").asString(), "ab");
+        EXPECT_EQ(impression.count("nodeChildArray"), 0u);
+    }
+    {
+        // An external entity is not loaded.
+        auto outcome = parseDocument(inlineWith("<!DOCTYPE VAST [<!ENTITY ext SYSTEM \"file:///etc/passwd\">]>", "&ext;"));
+        for (const auto& impression : outcome.object.impressions) EXPECT_EQ(impression.find("root"), std::string::npos);
+    }
+    {
+        // An entity bomb: libxml2's expansion limits hold; no huge text.
+        std::string dtd = "<!DOCTYPE VAST [<!ENTITY a0 \"aaaaaaaaaa\">";
+        for (int i = 1; i < 10; ++i)
+            dtd += "<!ENTITY a" + std::to_string(i) + " \"" +
+                   [&] {
+                       std::string refs;
+                       for (int j = 0; j < 10; ++j) refs += "&a" + std::to_string(i - 1) + ";";
+                       return refs;
+                   }() +
+                   "\">";
+        dtd += "]>";
+        auto outcome = parseDocument(inlineWith(dtd, "&a9;"));
+        for (const auto& impression : outcome.object.impressions) EXPECT_LT(impression.size(), 1000u);
+    }
+    {
+        // Attribute defaults of the internal subset are not applied, and the
+        // DTD itself gives no node.
+        auto outcome = parseDocument(inlineWith("<!DOCTYPE VAST [<!ATTLIST MediaFile width CDATA \"640\">]>", "http://h/i",
+                                                "<MediaFile height=\"160\">http://h/clip.json</MediaFile>"));
+        ASSERT_TRUE(outcome.ok);
+        ASSERT_EQ(outcome.object.mediaFiles.size(), 1u);
+        EXPECT_EQ(outcome.object.mediaFiles[0].width, 0);
+        EXPECT_EQ(outcome.object.impressions, std::vector<std::string>{"http://h/i"});
+        auto root = sellovrin::SellovrinPerformXMLXPathQuery(toData(inlineWith("<!DOCTYPE VAST>", "x")), "/");
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(root->empty());
+    }
+    {
+        // A processing instruction is a child with its name and content.
+        auto nodes = sellovrin::SellovrinPerformXMLXPathQuery(toData("<a><?track me ?>t</a>"), "//a");
+        ASSERT_TRUE(nodes);
+        const auto& a = *(*nodes)[0].asObject();
+        EXPECT_EQ(*a.at("nodeContent").asString(), "t");
+        const auto& children = *a.at("nodeChildArray").asArray();
+        ASSERT_EQ(children.size(), 1u);
+        EXPECT_EQ(*children[0].asObject()->at("nodeName").asString(), "track");
+        EXPECT_EQ(*children[0].asObject()->at("nodeContent").asString(), "me ");
+    }
+}
+
+// A text split into many pieces reads in linear time; a document over the
+// size limit is refused.
+TEST(SellovrinVASTDocument, SplitTextAndDocumentSize) {
+    std::string pieces;
+    for (int i = 0; i < 110000; ++i) pieces += "ab<!---->";
+    auto outcome = parseDocument(inlineWith("", pieces));
+    ASSERT_TRUE(outcome.ok);
+    ASSERT_EQ(outcome.object.impressions.size(), 1u);
+    EXPECT_EQ(outcome.object.impressions[0].size(), 220000u);
+
+    auto document = inlineWith("", "http://h/i");
+    auto padded = document + std::string(sellovrin::maximumXMLDocumentSize - document.size(), ' ');
+    EXPECT_TRUE(parseDocument(padded).ok);
+    EXPECT_FALSE(parseDocument(padded + " ").ok);
+    EXPECT_FALSE(sellovrin::SellovrinPerformXMLXPathQuery(toData(padded + " "), "//VAST"));
+    EXPECT_FALSE(sellovrin::SellovrinPerformHTMLXPathQuery(toData(padded + " "), "//p"));
+}
+
 class SellovrinVASTChain : public SellovrinTest {
 protected:
     struct Outcome {

@@ -39,6 +39,11 @@ MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmart
     return out;
 }
 
+std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> sharedMarketsPlaySmartAuctionMovementsResponse(
+    const MarketsPlayMovementsResponse& response) {
+    return std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response));
+}
+
 MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(const MarketsPlayMovementsResponse& response) {
     MarketsPlaySmartAuctionMovementsResponse out;
     if (response.items) {

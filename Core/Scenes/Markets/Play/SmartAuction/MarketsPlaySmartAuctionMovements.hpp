@@ -39,6 +39,9 @@ CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMove
 CORE_EXPORT MarketsPlayMovementsResponse marketsPlayMovementsResponse(const MarketsPlaySmartAuctionMovementsResponse& response);
 CORE_EXPORT MarketsPlaySmartAuctionMovementsResponse marketsPlaySmartAuctionMovementsResponse(
     const MarketsPlayMovementsResponse& response);
+// The same, shared: the router below is a template and the page is only declared here.
+CORE_EXPORT std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> sharedMarketsPlaySmartAuctionMovementsResponse(
+    const MarketsPlayMovementsResponse& response);
 CORE_EXPORT std::vector<MarketsPlayMovementDTO> marketsPlayMovementRecords(
     const std::vector<MarketsPlaySmartAuctionClosedDTO>& records);
 
@@ -82,13 +85,13 @@ public:
     void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
                     MarketsPlayMovementsListType listType) override {
         router_.trigger(MarketsPlaySmartAuctionRoute::teamDetail(
-            std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response)),
+            sharedMarketsPlaySmartAuctionMovementsResponse(response),
             team, marketsPlaySmartAuctionMovementsListType(listType)));
     }
     void playerDetail(const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
                       MarketsPlayMovementsListType listType) override {
         router_.trigger(MarketsPlaySmartAuctionRoute::playerDetail(
-            std::make_shared<const MarketsPlaySmartAuctionMovementsResponse>(marketsPlaySmartAuctionMovementsResponse(response)),
+            sharedMarketsPlaySmartAuctionMovementsResponse(response),
             player, marketsPlaySmartAuctionMovementsListType(listType)));
     }
     void auctionDetail(const MarketsPlaySmartAuctionClosedDetail& detail) override {

@@ -42,6 +42,10 @@ DefaultMarketsPlayTradesProposalsListRepository::DefaultMarketsPlayTradesProposa
     state_->items = std::move(records);
 }
 
+DefaultMarketsPlayTradesProposalsListRepository::DefaultMarketsPlayTradesProposalsListRepository(
+    std::shared_ptr<MarketsPlayTradesProposalsListService> listService)
+    : DefaultMarketsPlayTradesProposalsListRepository(std::move(listService), Records{}) {}
+
 DefaultMarketsPlayTradesProposalsListRepository::~DefaultMarketsPlayTradesProposalsListRepository() = default;
 
 const DefaultMarketsPlayTradesProposalsListRepository::Records& DefaultMarketsPlayTradesProposalsListRepository::items() const {

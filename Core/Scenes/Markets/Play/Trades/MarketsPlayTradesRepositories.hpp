@@ -64,8 +64,10 @@ class CORE_EXPORT DefaultMarketsPlayTradesProposalsListRepository
     : public virtual MarketsPlayTradesProposalsListRepository,
       public std::enable_shared_from_this<DefaultMarketsPlayTradesProposalsListRepository> {
 public:
-    explicit DefaultMarketsPlayTradesProposalsListRepository(std::shared_ptr<MarketsPlayTradesProposalsListService> service,
-                                                             Records records = {});
+    // Two constructors, not a default argument: the records are only declared here.
+    explicit DefaultMarketsPlayTradesProposalsListRepository(std::shared_ptr<MarketsPlayTradesProposalsListService> service);
+    DefaultMarketsPlayTradesProposalsListRepository(std::shared_ptr<MarketsPlayTradesProposalsListService> service,
+                                                    Records records);
     ~DefaultMarketsPlayTradesProposalsListRepository() override;
 
     const Records& items() const override;
