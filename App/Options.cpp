@@ -27,7 +27,7 @@ const char* usage() {
            "  --virtual-clock    time moves only by the console's wait\n"
            "  --verbose          log lines also on standard error\n"
            "console commands: dump, tap <identifier or text>, type <identifier> <text>,\n"
-           "  scroll <identifier> <points>, back, wait <seconds>, quit\n";
+           "  scroll <identifier> <points>, back, wait <seconds>, help, quit\n";
 }
 
 ParsedOptions parseOptions(int argc, char** argv) {

@@ -184,6 +184,7 @@ MainTabBarController::MainTabBarController()
       customTabBar(std::make_shared<MainTabBar>(ui::Rect{0, 844 - 83, 390, 83})),
       bellView(std::make_shared<BellView>()) {
     chatMenuBarButton->accessibilityIdentifier = "MainTabBar.chat";
+    bellView->accessibilityIdentifier = "MainTabBar.bell";
 }
 
 MainTabBarController::~MainTabBarController() = default;

@@ -1,5 +1,6 @@
 #include "Platform/UI/Console.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,6 +31,45 @@ std::pair<std::string, std::string> consoleSplit(const std::string& text) {
 
 Console::Reply consoleError(const std::string& message) { return {"error: " + message + "\n", false, false}; }
 
+struct ConsoleCommand {
+    const char* usage;
+    const char* description;
+};
+
+// Every command, in the order help lists them.
+const ConsoleCommand consoleCommands[] = {
+    {"dump", "print the top screen's tree"},
+    {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry"},
+    {"type TARGET TEXT", "type TEXT into a text field or text view"},
+    {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
+    {"back", "dismiss what is presented, else go back one screen"},
+    {"wait SECONDS", "let the clock run"},
+    {"shot FILE", "write a PNG picture of the screen to FILE"},
+    {"help", "list the commands"},
+    {"quit", "end"},
+};
+
+std::string consoleHelp() {
+    std::string out = "commands (TARGET: the identifier printed after \"#\" in the dump, or a text shown in quotes):\n";
+    for (const auto& command : consoleCommands) {
+        std::string usage = command.usage;
+        usage.resize(std::max<std::size_t>(usage.size(), 22), ' ');
+        out += "  " + usage + " " + command.description + "\n";
+    }
+    return out;
+}
+
+// "dump, tap, ...": the commands' names.
+std::string consoleCommandNames() {
+    std::string out;
+    for (const auto& command : consoleCommands) {
+        std::string usage = command.usage;
+        if (!out.empty()) out += ", ";
+        out += usage.substr(0, usage.find(' '));
+    }
+    return out;
+}
+
 } // namespace
 
 bool Console::parseSeconds(const std::string& text, double& seconds) {
@@ -53,6 +93,10 @@ Console::Reply Console::execute(const std::string& rawLine) {
     if (line.empty()) return {"", false, true};
     const auto [command, rest] = consoleSplit(line);
     if (command == "quit") return {"", true, true};
+    if (command == "help") {
+        if (!rest.empty()) return consoleError("help takes no argument");
+        return {consoleHelp(), false, true};
+    }
     auto settle = [&] {
         if (hooks_.settle) hooks_.settle();
     };
@@ -99,7 +143,7 @@ Console::Reply Console::execute(const std::string& rawLine) {
         if (!rest.empty()) return consoleError("back takes no argument");
         result = goBack(*window, true);
     } else {
-        return consoleError("unknown command \"" + command + "\" (dump, tap, type, scroll, back, wait, quit)");
+        return consoleError("unknown command \"" + command + "\" (" + consoleCommandNames() + ")");
     }
     if (!result) return consoleError(result.error);
     settle();

@@ -8,9 +8,12 @@
 //   back                       dismiss what is presented, else pop
 //   wait <seconds>             let the clock run
 //   shot <file>                a PNG of the screen as it stands
+//   help                       the commands, one a line
 //   quit                       end
-// Each command but shot answers the top screen's tree; an unknown command or a target
-// that is not on screen answers one line starting "error: " and changes nothing.
+// A target is an identifier (printed after "#" in the tree) or a shown text,
+// inside bars' title views and items too. Each command but shot answers the
+// top screen's tree (help its list); an unknown command or a target that is not
+// on screen answers one line starting "error: " and changes nothing.
 #include <functional>
 #include <memory>
 #include <string>

@@ -15,6 +15,7 @@
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -22,7 +23,9 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace ui {
@@ -33,6 +36,8 @@ void screenActionsWalk(const std::shared_ptr<View>& v, bool reversed,
                        const std::function<void(const std::shared_ptr<View>&)>& f) {
     if (!v) return;
     f(v);
+    // What a bar holds besides its subviews (title view, items' custom views).
+    for (const auto& content : barContentViews(*v)) screenActionsWalk(content, false, f);
     const auto& subs = v->subviews();
     if (reversed)
         for (auto it = subs.rbegin(); it != subs.rend(); ++it) screenActionsWalk(*it, false, f);
@@ -83,7 +88,27 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
                 }
         }
     }
+    // No control or row: the tap recognisers of the view and its ancestors,
+    // innermost first (a bar's bell).
+    bool hasRecognizer = false;
+    for (auto p = v; p; p = p->superview()) {
+        bool recognised = false;
+        for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(p->gestureRecognizers()))
+            if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
+                hasRecognizer = true;
+                const auto bounds = p->bounds();
+                if (tapRecognizer->tap({bounds.midX(), bounds.midY()})) recognised = true;
+            }
+        if (recognised) return ActionResult::success();
+    }
+    if (hasRecognizer) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
     return ActionResult::failure("no control \"" + target + "\"");
+}
+
+ActionResult screenActionsTapItem(BarButtonItem& item, const std::string& target) {
+    if (item.customView) return screenActionsTapView(item.customView, target);
+    if (item.tap()) return ActionResult::success();
+    return ActionResult::failure("\"" + target + "\" cannot be tapped now");
 }
 
 } // namespace
@@ -129,21 +154,36 @@ ActionResult ScreenActions::tap(const std::string& target) const {
     }
     auto v = find(target);
     if (!v) v = findByText(target);
-    // A navigation bar's text stands for its items, which are not views.
-    if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v))
+    // A bar's text stands for its items, which are not views; a search bar's
+    // for its cancel button.
+    if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v) &&
+        !std::dynamic_pointer_cast<Toolbar>(v) && !std::dynamic_pointer_cast<SearchBar>(v))
         return screenActionsTapView(v, target);
 
-    for (const auto& bar : findAll([](const View& view) { return dynamic_cast<const NavigationBar*>(&view) != nullptr; })) {
+    for (const auto& bar : findAll([](const View& view) {
+             return !view.isHidden() &&
+                    (dynamic_cast<const NavigationBar*>(&view) != nullptr || dynamic_cast<const Toolbar*>(&view) != nullptr);
+         })) {
+        if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(bar)) {
+            for (const auto& barItem : toolbar->items)
+                if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
+            continue;
+        }
         auto item = std::static_pointer_cast<NavigationBar>(bar)->topItem();
-        if (!item || bar->isHidden()) continue;
+        if (!item) continue;
         for (const auto* side : {&item->leftBarButtonItems, &item->rightBarButtonItems})
             for (const auto& barItem : *side)
-                if (barItem && screenActionsItemMatches(*barItem, target)) {
-                    if (barItem->customView) return screenActionsTapView(barItem->customView, target);
-                    if (barItem->tap()) return ActionResult::success();
-                    return ActionResult::failure("\"" + target + "\" cannot be tapped now");
-                }
+                if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
     }
+    // A search bar's cancel button, as the dump shows it or by its title.
+    if (target == "Cancel" || target == "[Cancel]")
+        for (const auto& shown : findAll([](const View& view) {
+                 auto bar = dynamic_cast<const SearchBar*>(&view);
+                 return bar && bar->showsCancelButton() && bar->isEffectivelyVisible();
+             })) {
+            if (std::static_pointer_cast<SearchBar>(shown)->tapCancelButton()) return ActionResult::success();
+            return ActionResult::failure("\"Cancel\" cannot be tapped now");
+        }
     if (window) {
         std::vector<std::shared_ptr<ViewController>> controllers;
         screenActionsControllers(window->rootViewController(), controllers);

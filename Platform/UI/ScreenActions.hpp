@@ -35,7 +35,8 @@ public:
     // items, alerts, going back).
     explicit ScreenActions(std::shared_ptr<View> root);
 
-    // Matches in depth-first order; with topmostFirst the window's later
+    // Matches in depth-first order, a shown bar's title view and items'
+    // custom views right after the bar; with topmostFirst the window's later
     // subviews (what was presented last) are searched first.
     bool topmostFirst = false;
 
@@ -44,8 +45,9 @@ public:
     std::shared_ptr<View> findByText(const std::string& text) const;
 
     // By identifier, else by shown text: an alert's action on top, a control
-    // (a title label's tap lands on its button), a list row, a bar button
-    // item, a tab.
+    // (a title label's tap lands on its button), a list row, else the tap
+    // recognisers of the view and its ancestors; a bar button or toolbar
+    // item, a search bar's "Cancel", a tab.
     ActionResult tap(const std::string& identifierOrText) const;
     // The tap recognisers of the view hit at the point and of its ancestors,
     // innermost first, then the nearest control, list row or collection item

@@ -1,28 +1,116 @@
 #include "Platform/UI/ViewDump.hpp"
 
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
 
 namespace {
+
+void dump(const View& v, int depth, const DumpOptions& options, std::string& out);
+
+void dumpIndent(int depth, std::string& out) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
+
+void dumpQuoted(const std::string& text, std::string& out) { out += " \"" + text + "\""; }
+
+// One line for the item, its custom view beneath it.
+void dumpBarItem(const char* place, const BarButtonItem& item, int depth, const DumpOptions& options, std::string& out) {
+    dumpIndent(depth, out);
+    out += place;
+    if (!item.accessibilityIdentifier.empty()) out += " #" + item.accessibilityIdentifier;
+    if (item.title) dumpQuoted(*item.title, out);
+    if (!item.isEnabled) out += " [disabled]";
+    out += "\n";
+    if (item.customView) dump(*item.customView, depth + 1, options, out);
+}
+
+// What a shown bar holds, beneath its line; false for other views (their
+// texts stay on their own line).
+bool dumpBarContents(const View& v, int depth, const DumpOptions& options, std::string& out) {
+    if (v.isHidden()) return false;
+    if (auto bar = dynamic_cast<const NavigationBar*>(&v)) {
+        auto top = bar->topItem();
+        if (!top) return true;
+        auto back = bar->backItem();
+        if (back && !top->hidesBackButton && (top->leftBarButtonItems.empty() || top->leftItemsSupplementBackButton)) {
+            dumpIndent(depth, out);
+            out += "back";
+            dumpQuoted("< " + (back->backBarButtonItem && back->backBarButtonItem->title
+                                   ? *back->backBarButtonItem->title
+                                   : back->backButtonTitle.value_or(back->title.value_or("Back"))),
+                       out);
+            out += "\n";
+        }
+        if (top->titleView) {
+            dumpIndent(depth, out);
+            out += "title view\n";
+            dump(*top->titleView, depth + 1, options, out);
+        } else if (top->title) {
+            dumpIndent(depth, out);
+            out += "title";
+            dumpQuoted(*top->title, out);
+            out += "\n";
+        }
+        for (const auto& item : top->leftBarButtonItems)
+            if (item) dumpBarItem("left item", *item, depth, options, out);
+        for (const auto& item : top->rightBarButtonItems)
+            if (item) dumpBarItem("right item", *item, depth, options, out);
+        return true;
+    }
+    if (auto toolbar = dynamic_cast<const Toolbar*>(&v)) {
+        for (const auto& item : toolbar->items)
+            if (item) dumpBarItem("item", *item, depth, options, out);
+        return true;
+    }
+    return false;
+}
+
 void dump(const View& v, int depth, const DumpOptions& options, std::string& out) {
     if (v.isHidden() && !options.includeHidden) return;
-    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    std::string contents;
+    const bool bar = dumpBarContents(v, depth + 1, options, contents);
+    dumpIndent(depth, out);
     out += v.className();
     if (!v.accessibilityIdentifier.empty()) out += " #" + v.accessibilityIdentifier;
     out += " " + toString(v.frame());
-    for (auto& t : v.visibleTexts()) out += " \"" + t + "\"";
+    // A shown bar's texts are its items', listed beneath it.
+    if (!bar)
+        for (auto& t : v.visibleTexts()) dumpQuoted(t, out);
     if (v.isHidden()) out += " [hidden]";
     if (v.alpha() < 0.01) out += " [transparent]";
     for (auto& f : v.stateFlags()) out += " [" + f + "]";
     out += "\n";
+    out += contents;
     for (auto& sub : v.subviews()) dump(*sub, depth + 1, options, out);
 }
+
 } // namespace
 
 std::string dumpViewTree(const View& root, DumpOptions options) {
     std::string out;
     dump(root, 0, options, out);
+    return out;
+}
+
+std::vector<std::shared_ptr<View>> barContentViews(const View& view) {
+    std::vector<std::shared_ptr<View>> out;
+    if (view.isHidden()) return out;
+    auto addItems = [&](const std::vector<BarButtonItemPtr>& items) {
+        for (const auto& item : items)
+            if (item && item->customView) out.push_back(item->customView);
+    };
+    if (auto bar = dynamic_cast<const NavigationBar*>(&view)) {
+        auto top = bar->topItem();
+        if (!top) return out;
+        if (top->titleView) out.push_back(top->titleView);
+        addItems(top->leftBarButtonItems);
+        addItems(top->rightBarButtonItems);
+    } else if (auto toolbar = dynamic_cast<const Toolbar*>(&view)) {
+        addItems(toolbar->items);
+    }
     return out;
 }
 

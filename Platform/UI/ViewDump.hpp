@@ -2,8 +2,19 @@
 // A text picture of a view tree, one view per line, indented by depth:
 //   Label #title (16 60; 200 21) "Accedi" [hidden] [disabled]
 // Type, accessibility identifier, frame, the texts the view shows itself and
-// its flags. Used by the program to show a screen and by failing tests.
+// its flags. A shown bar lists what it holds beneath its line: a navigation
+// bar its back button, its top item's title (or title view) and its left and
+// right items, a toolbar its items; each item with its identifier and title,
+// its custom view as a subtree:
+//   NavigationBar (0 47; 390 44)
+//     title "Impostazioni"
+//     right item #Settings.save "Salva"
+//     left item
+//       Button #navigation.back (0 0; 24 24)
+// Used by the program to show a screen and by failing tests.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "UIExport.hpp"
 
@@ -16,5 +27,10 @@ struct DumpOptions {
 };
 
 UI_EXPORT std::string dumpViewTree(const View& root, DumpOptions options = {});
+
+// The views a shown bar holds that are not its subviews: a navigation bar's
+// top item's title view and its items' custom views, a toolbar's items'
+// custom views. None for a hidden bar or any other view.
+UI_EXPORT std::vector<std::shared_ptr<View>> barContentViews(const View& view);
 
 } // namespace ui

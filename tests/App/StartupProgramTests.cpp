@@ -103,13 +103,20 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     const std::string login = std::string("wait 4\ndump\ntap OnBoardingChoice.login\nwait 1\n") +
                               "type Login.username.field " + SampleBackend::demoUsername + "\n" +
                               "type Login.password.field " + SampleBackend::demoPassword + "\n" +
-                              "tap Login.login\nwait 2\ndump\nquit\n";
+                              "tap Login.login\nwait 2\ndump\nhelp\ntap MainTabBar.sideMenu\nwait 1\nquit\n";
     auto first = runDrovo(args(), login);
     ASSERT_TRUE(exitedCleanly(first)) << first.output;
     EXPECT_NE(first.output.find("landed: LoadingScreenController"), std::string::npos) << "time moves only by wait";
     EXPECT_NE(first.output.find("screen: OnBoardingChoiceController"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("screen: MainTabBarController"), std::string::npos) << first.output;
     EXPECT_EQ(first.output.find("error: "), std::string::npos) << first.output;
+    // The tab bar's bar shows the league and its items, and its menu button opens the side menu.
+    const auto bar = first.output.find("NavigationBar (", first.output.find("screen: MainTabBarController"));
+    ASSERT_NE(bar, std::string::npos) << first.output;
+    for (const char* shown : {"#MainTabBar.sideMenu", "\"Lega Demo\"", "#MainTabBar.chat", "#MainTabBar.bell"})
+        EXPECT_NE(first.output.find(shown, bar), std::string::npos) << shown;
+    EXPECT_NE(first.output.find("\n  tap TARGET "), std::string::npos) << "help lists the commands\n" << first.output;
+    EXPECT_NE(first.output.find("screen: SideMenuController"), std::string::npos) << first.output;
 
     auto second = runDrovo(args(), "wait 5\ndump\n");
     ASSERT_TRUE(exitedCleanly(second)) << "the end of standard input ends it as quit does\n" << second.output;

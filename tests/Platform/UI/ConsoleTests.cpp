@@ -117,6 +117,19 @@ TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {
     EXPECT_TRUE(c.execute("").ok) << "an empty line is nothing";
 }
 
+TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
+    auto c = console();
+    auto reply = c.execute("help");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
+    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  scroll TARGET POINTS ", "  back ",
+                             "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
+        EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;
+    EXPECT_FALSE(c.execute("help me").ok);
+    auto unknown = c.execute("jump");
+    EXPECT_NE(unknown.text.find(", help, "), std::string::npos) << "help is offered: " << unknown.text;
+}
+
 TEST_F(ConsoleTest, BackDismissesWhatIsPresentedElsePops) {
     auto c = console();
     auto alert = std::make_shared<ui::AlertController>(std::string("Conferma?"), std::nullopt, ui::AlertController::Style::alert);
