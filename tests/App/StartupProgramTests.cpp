@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/SampleBackend.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
 namespace drovo::test {
@@ -91,15 +91,15 @@ protected:
     static bool exitedCleanly(const ProgramRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
     TempDir tmp;
-    SampleBackend backend;
+    sample::SampleBackend backend;
     std::filesystem::path config;
     std::filesystem::path data;
 };
 
 TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     const std::string login = std::string("wait 4\ndump\ntap OnBoardingChoice.login\nwait 1\n") +
-                              "type Login.username.field " + SampleBackend::demoUsername + "\n" +
-                              "type Login.password.field " + SampleBackend::demoPassword + "\n" +
+                              "type Login.username.field " + sample::SampleBackend::demoUsername + "\n" +
+                              "type Login.password.field " + sample::SampleBackend::demoPassword + "\n" +
                               "tap Login.login\nwait 2\ndump\nquit\n";
     auto first = runDrovo(args(), login);
     ASSERT_TRUE(exitedCleanly(first)) << first.output;
