@@ -47,7 +47,7 @@ json userProfileJson(const Call& call) {
                            {"token", league.token},
                            {"id_squadra", league.userTeamId},
                            {"jwt", league.jwt},
-                           {"tipo_lega", league.velandra ? 2 : 1}});
+                           {"tipo_lega", 0}});
         ++position;
     }
     for (const auto& joined : call.backend.state().get(json::json_pointer("/joinedLeagues"), json::array()))

@@ -186,9 +186,8 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
             return json(true);
         }
         json settings = {{"lega", true}, {"squadra", true}, {"mercato", true}, {"scambi", true}};
-        for (const auto& [k, v] :
-             call.backend.state().get(json::json_pointer("/inboxSettings/" + key(call)), json::object()).items())
-            settings[k] = v;
+        const auto chosen = call.backend.state().get(json::json_pointer("/inboxSettings/" + key(call)), json::object());
+        for (const auto& [k, v] : chosen.items()) settings[k] = v;
         return settings;
     }};
     routes["v1_legadiario/lista"] = {Access::league, [](Call& call) {

@@ -197,9 +197,11 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     for (const char* path : {"v3_lega/logo", "v3_legaSquadra/logo"}) {
         const bool team = std::string(path) == "v3_legaSquadra/logo";
         routes[path] = {Access::league, [team](Call& call) {
-            const std::string key = team ? "/teams/" + std::to_string(call.league->userTeamId) + "/logoMeta"
-                                         : "/leagues/" + std::to_string(call.league->id) + "/logoMeta";
-            call.backend.state().change([&](json& doc) { doc[json::json_pointer(key)] = call.body.value("meta", json()); });
+            const auto meta = call.body.is_object() ? call.body.value("meta", json()) : json();
+            call.backend.state().change([&](json& doc) {
+                if (team) doc["teams"][std::to_string(call.league->userTeamId)]["logoMeta"] = meta;
+                else doc["leagues"][std::to_string(call.league->id)]["logoMeta"] = meta;
+            });
             return json{{"logo", team ? "logo-" + std::to_string(call.league->userTeamId) + ".png"
                                       : "league-" + std::to_string(call.league->id) + ".png"}};
         }, true};

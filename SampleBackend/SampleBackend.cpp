@@ -1,6 +1,7 @@
 #include "SampleBackend/SampleBackend.hpp"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -244,14 +245,19 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
     try {
         auto data = route.answer(call);
         if (route.bare) return jsonRoute(data);
-        const std::int64_t state = 1 + state_.revision();
+        // One state for every reply of a league between two changes: the same
+        // address asked for another league is another reply.
+        const std::int64_t state = 1000 * (1 + state_.revision()) + (call.league ? call.league->id : 0);
         // Reads the client holds in this same state need not travel again.
         const bool current = !route.writes && request.header("state") == std::to_string(state);
         return jsonRoute(envelope(data, state, !current));
     } catch (const Refusal& refusal) {
         return jsonRoute(errorEnvelope(refusal.id, refusal.message));
+    } catch (const std::exception& error) {
+        // A request the route did not foresee (a value of another type): refused, and logged for whoever runs it.
+        std::fprintf(stderr, "drovo-sample-backend: %s: %s\n", path.c_str(), error.what());
+        return jsonRoute(errorEnvelope("SV01", "Richiesta non valida"), 400);
     }
-    (void)path;
 }
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest&) {

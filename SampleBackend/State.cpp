@@ -27,8 +27,11 @@ nlohmann::json State::get(const nlohmann::json::json_pointer& at, nlohmann::json
 
 void State::change(const std::function<void(nlohmann::json&)>& edit) {
     std::lock_guard lock(mutex_);
-    edit(doc_);
-    doc_["revision"] = doc_.value("revision", std::int64_t{0}) + 1;
+    // Edited on a copy: an edit that fails half-way leaves nothing behind.
+    auto edited = doc_;
+    edit(edited);
+    edited["revision"] = edited.value("revision", std::int64_t{0}) + 1;
+    doc_ = std::move(edited);
     save();
 }
 

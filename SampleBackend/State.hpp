@@ -23,6 +23,7 @@ public:
     // Reads under the lock.
     nlohmann::json get(const nlohmann::json::json_pointer& at, nlohmann::json fallback = nullptr) const;
     // Changes the document under the lock and saves it; the revision moves on.
+    // An edit that throws changes nothing.
     void change(const std::function<void(nlohmann::json&)>& edit);
     // Counts the changes ever made (kept in the file too).
     std::int64_t revision() const;
