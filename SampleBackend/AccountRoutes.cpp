@@ -123,9 +123,10 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         if (call.text("username_or_email").empty()) throw Refusal{"RQ02", "Dato mancante: username_or_email"};
         return json("Ti abbiamo inviato un'email con il codice");
     }};
+    // Asked with GET: it refuses every code, so nothing is written.
     routes["v1_utente/resettaPassword"] = {Access::open, [](Call&) -> json {
         throw Refusal{"UT32", "Codice non valido"};
-    }, true, {"username", "password", "codice"}};
+    }, false, {"username", "password", "codice"}};
 }
 
 } // namespace drovo::sample

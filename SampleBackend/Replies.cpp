@@ -158,14 +158,13 @@ nlohmann::json formationPlayerJson(const Season& season, const Player& p, int da
 }
 
 nlohmann::json competitionSummaryJson(const League& league, const Competition& c) {
-    (void)league;
     nlohmann::json rows = nlohmann::json::array();
     // Standings rows come with the competition detail's calendar; the profile
     // carries the competition's frame only.
     return {{"id", c.id},
             {"id_lega", league.id},
             {"giornata_fine", c.lastDay},
-            {"vincitore", ""},
+            {"vincitore", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
             {"tipo", c.type == 1 ? 1 : 7},
             {"eliminata", false},
             {"nome", c.name},
@@ -209,7 +208,8 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
     return {{"id", c.id},  {"idl", league.id}, {"n", c.name},  {"el", false},
             {"t", c.type == 1 ? 1 : 7},
             {"g", 0},      {"ngr", 0},         {"gi", c.firstDay}, {"gf", c.lastDay},
-            {"v", ""},     {"oc", ""},         {"opt", ""},    {"vnp", nlohmann::json::array()},
+            {"v", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
+            {"oc", ""},         {"opt", ""},    {"vnp", nlohmann::json::array()},
             {"p", static_cast<int>(c.teams.size())},
             {"po", 0},     {"fca", false},     {"pt", 0},      {"tp", 0},
             {"fc", 0},     {"fcf", 0},         {"fcd", false}, {"ir", false},

@@ -240,6 +240,8 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
         call.league = season_.leagueByToken(request.header("lega_token"));
         if (!call.league) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
     }
+    // A read never changes anything, whatever it carries.
+    if (route.writes && request.method == "GET") return jsonRoute(errorEnvelope("RQ04", "Metodo non ammesso"));
     for (const auto& field : route.required)
         if (!call.has(field)) return jsonRoute(errorEnvelope("RQ02", "Dato mancante: " + field));
     try {

@@ -469,6 +469,7 @@ void Season::playCompetitions() {
                     if (next.empty()) break;
                     alive = next;
                 }
+                if (alive.size() == 1) c.winner = alive.front();
             }
             for (auto& m : c.matches) {
                 if (stateOf(m.day) != DayState::played) continue;

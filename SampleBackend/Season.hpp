@@ -116,6 +116,8 @@ struct Competition {
     // Round number → the league matchday it is played on.
     std::vector<int> roundDays;
     std::vector<FantasyMatch> matches;
+    // The team that won it, 0 while it is under way.
+    int winner = 0;
 };
 
 struct League {

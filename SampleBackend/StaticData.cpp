@@ -31,6 +31,8 @@ nlohmann::json check(const std::string& base) {
         entry("articoli", base + "/data/news.json"),
         entry("categorie_video", base + "/data/video-categories.json"),
         entry("video_sky", base + "/data/videos-{id}.json"),
+        entry("ps_probabili_formazioni", base + "/data/probabili-{g}.json"),
+        entry("ps_indisponibili", base + "/data/indisponibili-{matchDay}.json"),
     });
     nlohmann::json resources = nlohmann::json::array({
         entry("campionati", base + "/data/campionati.json", 1),
@@ -110,6 +112,58 @@ nlohmann::json videos(const Season& season, const std::string& base, int categor
             {"data", out}};
 }
 
+// A club's probable eleven: the first of each role in its squad (442), the rest on the bench.
+nlohmann::json probableTeam(const Season& season, int clubId) {
+    nlohmann::json starters = nlohmann::json::array(), bench = nlohmann::json::array();
+    const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}};
+    for (const auto& [role, count] : shape) {
+        int taken = 0;
+        for (const auto& p : season.players()) {
+            if (p.clubId != clubId || p.classicRole != role) continue;
+            (taken++ < count ? starters : bench).push_back({{"id", p.id}, {"p", taken <= count ? 85 : 15}});
+        }
+    }
+    return {{"id", clubId}, {"c", ""}, {"m", "442"}, {"t", starters}, {"p", bench},
+            {"b", nlohmann::json::array()}, {"s", nlohmann::json::array()}, {"d", nlohmann::json::array()},
+            {"n", nlohmann::json::array()}, {"i", nlohmann::json::array()}};
+}
+
+nlohmann::json probable(const Season& season, int day, std::int64_t now) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Match* m : season.matchesOf(day))
+        out.push_back({{"id", m->id}, {"g", day}, {"s", m->kickOff}, {"l", now}, {"r", "Arbitro di " + season.club(m->home)->name},
+                       {"h", probableTeam(season, m->home)}, {"a", probableTeam(season, m->away)}});
+    return out;
+}
+
+// Each club's last player out for the matchday.
+nlohmann::json unavailable(const Season& season, const std::string& base, int day) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& club : season.clubs()) {
+        const Player* out_ = nullptr;
+        for (const auto& p : season.players())
+            if (p.clubId == club.id) out_ = &p;
+        const std::string logo = base + "/img/club/" + std::to_string(club.id) + ".png";
+        nlohmann::json list = nlohmann::json::array();
+        if (out_ && (club.id + day) % 3 == 0)
+            list.push_back({{"id", out_->id}, {"name", out_->name}, {"shortText", "Infortunio muscolare"},
+                            {"text", "Da valutare per la prossima giornata."}});
+        out.push_back({{"teamId", club.id}, {"teamName", club.name}, {"teamLogo", logo}, {"teamLogoDark", logo},
+                       {"unavailables", list}});
+    }
+    return out;
+}
+
+// The number between a prefix and ".json", none for another path.
+std::optional<int> numberedPath(const std::string& path, const std::string& prefix) {
+    if (path.rfind(prefix, 0) != 0 || path.size() <= prefix.size() + 5 || path.substr(path.size() - 5) != ".json")
+        return std::nullopt;
+    const auto digits = path.substr(prefix.size(), path.size() - prefix.size() - 5);
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(digits);
+}
+
 } // namespace
 
 std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
@@ -132,6 +186,10 @@ std::optional<std::string> staticReply(const Season& season, const std::string& 
     if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();
     if (path == "data/news.json") return news(season, base).dump();
     if (path == "data/video-categories.json") return videoCategories().dump();
+    if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
+        return probable(season, *day, now).dump();
+    if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
+        return unavailable(season, base, *day).dump();
     for (int category = 1; category <= 3; ++category)
         if (path == "data/videos-" + std::to_string(category) + ".json") return videos(season, base, category).dump();
     const std::string live = "live/" + std::to_string(Season::seasonId) + "/live_";

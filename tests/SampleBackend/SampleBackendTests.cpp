@@ -134,6 +134,7 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
         {"another team's line-up without the administrator's path", "PUT", "/v1_legaFormazioni/salva",
          changed(lineupBody({}, {}, {}), "id_squadra", 71), headers(), "FO01"},
         {"reading an unknown message", "POST", "/v1_messaggi/Leggi", {{"key", "nope"}}, headers(), "MS01"},
+        {"a change asked with GET", "GET", "/v1_legasquadra/nome?nome_squadra=Altro", nullptr, headers(), "RQ04"},
     };
     for (const auto& c : cases) {
         const auto before = backend.state().revision();
