@@ -304,7 +304,6 @@ void Season::makeLeagues(std::uint32_t seed) {
     };
     const std::array<LeagueSeed, 2> seeds{{{7, "Lega Demo", "LD", false, &demoTeamNames},
                                            {9, "Lega Amici", "LA", true, &friendsTeamNames}}};
-    int coachId = 345;
     for (const auto& s : seeds) {
         League league;
         league.id = s.id;
@@ -329,8 +328,10 @@ void Season::makeLeagues(std::uint32_t seed) {
             team.userId = t == 0 ? demoUserId : 100 + s.id * 10 + t;
             team.name = (*s.names)[static_cast<std::size_t>(t)];
             team.owner = owners[static_cast<std::size_t>(t)];
-            team.coaches.push_back({coachId++, std::string(owners[static_cast<std::size_t>(t)]), true});
-            if (t % 3 == 0) team.coaches.push_back({coachId++, owners[static_cast<std::size_t>((t + 3) % 8)], false});
+            // A coach is a user of the league: the owner, and for some teams a second one.
+            auto userOf = [&](int index) { return index == 0 ? demoUserId : 100 + s.id * 10 + index; };
+            team.coaches.push_back({userOf(t), std::string(owners[static_cast<std::size_t>(t)]), true});
+            if (t % 3 == 0) team.coaches.push_back({userOf((t + 3) % 8), owners[static_cast<std::size_t>((t + 3) % 8)], false});
             const Club& colours = clubs_[static_cast<std::size_t>((t * 3 + s.id) % clubs_.size())];
             team.shirtColour = colours.colour;
             team.shirtSecondColour = colours.secondColour;

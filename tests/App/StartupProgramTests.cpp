@@ -111,9 +111,14 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     auto second = runDrovo(args(), "wait 5\ndump\n");
     ASSERT_TRUE(exitedCleanly(second)) << "the end of standard input ends it as quit does\n" << second.output;
     EXPECT_NE(second.output.find("screen: MainTabBarController"), std::string::npos) << second.output;
-    // The home tab's list: the team header and the first card of the user section.
+    // The home tab's list: the team header and the first card of the user section, the
+    // demo team's last match.
     EXPECT_NE(second.output.find("DashboardLegaHeaderView"), std::string::npos) << second.output;
-    EXPECT_NE(second.output.find("DashboardAnimatedInfoCell"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("DashboardTwoTeamCell"), std::string::npos) << second.output;
+    const auto teamLabel = second.output.find("#DashboardTwoTeamCell.team ");
+    ASSERT_NE(teamLabel, std::string::npos) << second.output;
+    const auto line = second.output.substr(teamLabel, second.output.find('\n', teamLabel) - teamLabel);
+    EXPECT_NE(line.find("\"Demo FC\""), std::string::npos) << line;
 }
 
 TEST_F(StartupProgram, WithoutAConfigurationItLandsOnOnboardingAndRefusesBadCommands) {
