@@ -32,7 +32,7 @@
 #include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/Window.hpp"
-#include "support/SampleBackend.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -85,7 +85,7 @@ bool startupBenchLanded() {
 
 void BM_LaunchToLanding(benchmark::State& state) {
     dispatch::TestMode::enable();
-    drovo::test::SampleBackend backend;
+    drovo::sample::SampleBackend backend;
     backend.server().route("/v1_calciatori/lista", drovo::test::Route(200, {}, startupBenchPlayers(), "application/json"));
     backend.server().route("/v1_lega/squadre", drovo::test::Route(200, {}, startupBenchTeams(), "application/json"));
     fnd::Bundle::setMain(fnd::Bundle::fromJSON(backend.configurationJson()).value());

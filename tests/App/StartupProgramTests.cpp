@@ -18,7 +18,7 @@
 
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/ImageCodec.hpp"
-#include "support/SampleBackend.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 
 namespace drovo::test {
@@ -94,15 +94,15 @@ protected:
     static bool exitedCleanly(const ProgramRun& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
     TempDir tmp;
-    SampleBackend backend;
+    sample::SampleBackend backend;
     std::filesystem::path config;
     std::filesystem::path data;
 };
 
 TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     const std::string login = std::string("wait 4\ndump\ntap OnBoardingChoice.login\nwait 1\n") +
-                              "type Login.username.field " + SampleBackend::demoUsername + "\n" +
-                              "type Login.password.field " + SampleBackend::demoPassword + "\n" +
+                              "type Login.username.field " + sample::SampleBackend::demoUsername + "\n" +
+                              "type Login.password.field " + sample::SampleBackend::demoPassword + "\n" +
                               "tap Login.login\nwait 2\ndump\nhelp\ntap MainTabBar.sideMenu\nwait 1\nquit\n";
     auto first = runDrovo(args(), login);
     ASSERT_TRUE(exitedCleanly(first)) << first.output;
@@ -121,16 +121,21 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     auto second = runDrovo(args(), "wait 5\ndump\n");
     ASSERT_TRUE(exitedCleanly(second)) << "the end of standard input ends it as quit does\n" << second.output;
     EXPECT_NE(second.output.find("screen: MainTabBarController"), std::string::npos) << second.output;
-    // The home tab's list: the team header and the first card of the user section.
+    // The home tab's list: the team header and the first card of the user section, the
+    // demo team's last match.
     EXPECT_NE(second.output.find("DashboardLegaHeaderView"), std::string::npos) << second.output;
-    EXPECT_NE(second.output.find("DashboardAnimatedInfoCell"), std::string::npos) << second.output;
+    EXPECT_NE(second.output.find("DashboardTwoTeamCell"), std::string::npos) << second.output;
+    const auto teamLabel = second.output.find("#DashboardTwoTeamCell.team ");
+    ASSERT_NE(teamLabel, std::string::npos) << second.output;
+    const auto line = second.output.substr(teamLabel, second.output.find('\n', teamLabel) - teamLabel);
+    EXPECT_NE(line.find("\"Demo FC\""), std::string::npos) << line;
 }
 
 TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {
     const auto picture = tmp.path() / "home.png";
     const std::string script = std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") +
-                               "type Login.username.field " + SampleBackend::demoUsername + "\n" +
-                               "type Login.password.field " + SampleBackend::demoPassword + "\n" +
+                               "type Login.username.field " + sample::SampleBackend::demoUsername + "\n" +
+                               "type Login.password.field " + sample::SampleBackend::demoPassword + "\n" +
                                "tap Login.login\nwait 3\nshot " + picture.string() + "\nquit\n";
     auto run = runDrovo(args(), script);
     ASSERT_TRUE(exitedCleanly(run)) << run.output;

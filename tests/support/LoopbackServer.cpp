@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -62,6 +63,7 @@ struct LoopbackServer::Impl {
 
     mutable std::mutex mutex;
     std::map<std::string, Route> routes;
+    Handler fallback;
     std::vector<RecordedRequest> recorded;
     std::atomic<int> inFlight{0};
     std::atomic<int> maxInFlight{0};
@@ -85,14 +87,22 @@ struct LoopbackServer::Impl {
         Route route;
         route.status = 404;
         route.contentType.clear();
+        bool scripted = false;
+        Handler answer;
         {
             std::lock_guard lock(mutex);
             recorded.push_back(record);
             // A route for the path with this exact query comes before the path's own.
             auto it = record.query.empty() ? routes.end() : routes.find(req.path + "?" + record.query);
             if (it == routes.end()) it = routes.find(req.path);
-            if (it != routes.end()) route = it->second;
+            if (it != routes.end()) {
+                route = it->second;
+                scripted = true;
+            }
+            answer = fallback;
         }
+        if (!scripted && answer)
+            if (auto answered = answer(record)) route = std::move(*answered);
         if (route.delaySeconds > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(route.delaySeconds));
         res.status = route.status;
@@ -158,6 +168,17 @@ std::string LoopbackServer::url(const std::string& path) const {
 void LoopbackServer::route(const std::string& path, Route route) {
     std::lock_guard lock(impl_->mutex);
     impl_->routes[path] = std::move(route);
+}
+
+void LoopbackServer::unroute(const std::string& path) {
+    std::lock_guard lock(impl_->mutex);
+    for (auto it = impl_->routes.begin(); it != impl_->routes.end();)
+        it = it->first == path || it->first.rfind(path + "?", 0) == 0 ? impl_->routes.erase(it) : std::next(it);
+}
+
+void LoopbackServer::setFallback(Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fallback = std::move(handler);
 }
 
 std::vector<RecordedRequest> LoopbackServer::requests() const {

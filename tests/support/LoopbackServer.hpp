@@ -4,6 +4,7 @@
 // connection part-way through the body) and every request received is
 // recorded (method, path, query, header fields, body).
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,12 @@ public:
     // 404 with an empty body. A path followed by "?" and a raw query answers
     // only requests with exactly that query, before the path's own route.
     void route(const std::string& path, Route route);
+    // Drops the path's scripted answer (and its queried ones).
+    void unroute(const std::string& path);
+    // Answers the requests no scripted route matches (a back-end with state
+    // of its own); nullopt leaves them the 404. Runs on the server's threads.
+    using Handler = std::function<std::optional<Route>(const RecordedRequest&)>;
+    void setFallback(Handler handler);
 
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;

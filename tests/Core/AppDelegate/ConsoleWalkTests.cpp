@@ -73,8 +73,8 @@ protected:
         ASSERT_EQ(screenOf(run(c, "wait 5")), "OnBoardingChoiceController") << c.screen();
         run(c, "tap OnBoardingChoice.login");
         run(c, "wait 1");
-        run(c, std::string("type Login.username.field ") + SampleBackend::demoUsername);
-        run(c, std::string("type Login.password.field ") + SampleBackend::demoPassword);
+        run(c, std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+        run(c, std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
         run(c, "tap Login.login");
         ASSERT_EQ(screenOf(run(c, "wait 3")), "MainTabBarController") << c.screen();
     }

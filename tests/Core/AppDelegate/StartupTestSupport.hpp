@@ -43,7 +43,7 @@
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/RecordingServices.hpp"
-#include "support/SampleBackend.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -216,7 +216,7 @@ protected:
     }
 
     TempDir dir;
-    SampleBackend backend;
+    sample::SampleBackend backend;
     fnd::Bundle previousBundle;
     std::shared_ptr<services::RecordingTrackingAuthorization> tracking =
         std::make_shared<services::RecordingTrackingAuthorization>();

@@ -1,7 +1,8 @@
-// drovo-sample-backend: serves the sample back-end on a free loopback port
-// until SIGINT or SIGTERM, and writes the application's configuration file
-// for it, so drovo --config FILE runs against it.
-//   drovo-sample-backend [--fixtures DIR] [--scenario NAME] [--write-config FILE]
+// drovo-sample-backend: serves the demo season on a free loopback port until
+// SIGINT or SIGTERM, and writes the application's configuration file for it,
+// so drovo --config FILE runs against it. With --state FILE the users'
+// changes last in that file across runs.
+//   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "support/SampleBackend.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 
 namespace {
 
@@ -21,7 +22,8 @@ void sampleBackendOnSignal(int) { sampleBackendStop = 1; }
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string fixtures, scenario, configFile;
+    using drovo::sample::SampleBackend;
+    std::string fixtures, scenario, configFile, stateFile;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& into) {
@@ -33,13 +35,17 @@ int main(int argc, char** argv) {
         if (arg == "--fixtures") ok = value(fixtures);
         else if (arg == "--scenario") ok = value(scenario);
         else if (arg == "--write-config") ok = value(configFile);
+        else if (arg == "--state") ok = value(stateFile);
         if (!ok) {
-            std::fprintf(stderr, "usage: drovo-sample-backend [--fixtures DIR] [--scenario NAME] [--write-config FILE]\n");
+            std::fprintf(stderr, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
+                                 "[--write-config FILE]\n");
             return 2;
         }
     }
-    drovo::test::SampleBackend backend(fixtures.empty() ? drovo::test::SampleBackend::defaultFolder()
-                                                      : std::filesystem::path(fixtures));
+    SampleBackend::Options options;
+    if (!fixtures.empty()) options.fixtures = fixtures;
+    if (!stateFile.empty()) options.stateFile = std::filesystem::path(stateFile);
+    SampleBackend backend(options);
     if (!scenario.empty() && !backend.applyScenario(scenario)) {
         std::fprintf(stderr, "drovo-sample-backend: no scenario \"%s\"\n", scenario.c_str());
         return 1;
@@ -60,7 +66,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, sampleBackendOnSignal);
     std::signal(SIGTERM, sampleBackendOnSignal);
     std::printf("drovo-sample-backend: serving %s (demo user %s / %s)\n", backend.base().c_str(),
-                drovo::test::SampleBackend::demoUsername, drovo::test::SampleBackend::demoPassword);
+                SampleBackend::demoUsername, SampleBackend::demoPassword);
     std::fflush(stdout);
     while (!sampleBackendStop) pause();
     backend.stop();

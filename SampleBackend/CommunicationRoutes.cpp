@@ -1,0 +1,219 @@
+// The league's communications and documents, the inbox (messages, counts,
+// read marks, settings), the administrators' activity log and push topics.
+#include "SampleBackend/SampleBackend.hpp"
+
+#include <algorithm>
+#include <ctime>
+
+#include "SampleBackend/Replies.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+using nlohmann::json;
+
+std::string key(const Call& call) { return std::to_string(call.league->id); }
+
+// "yyyyMMddHHmmss00", the cursor form of the list's dates.
+std::string cursorDate(std::int64_t epochMilliseconds) {
+    std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S00", &parts);
+    return text;
+}
+
+json baseCommunications(const Call& call) {
+    const auto& season = call.backend.season();
+    return json::array({
+        {{"id_lega", call.league->id}, {"titolo", "Benvenuti nella " + call.league->name},
+         {"testo", "Il regolamento è nella sezione documenti. Buon campionato a tutti!"},
+         {"data", cursorDate(season.dayStart(1) - 7 * 86400000LL)}, {"id_utente", Season::demoUserId},
+         {"visibile", true}, {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
+        {{"id_lega", call.league->id}, {"titolo", "Coppa: sorteggio fatto"},
+         {"testo", "I quarti della coppa si giocano alla quarta giornata."},
+         {"data", cursorDate(season.dayStart(3))}, {"id_utente", Season::demoUserId}, {"visibile", true},
+         {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
+    });
+}
+
+json communications(const Call& call) {
+    auto list = baseCommunications(call);
+    for (const auto& c : call.backend.state().get(json::json_pointer("/communications/" + key(call)), json::array()))
+        list.push_back(c);
+    const auto removed = call.backend.state().get(json::json_pointer("/removedCommunications/" + key(call)), json::array());
+    json out = json::array();
+    for (const auto& c : list)
+        if (std::find(removed.begin(), removed.end(), c["data"]) == removed.end()) out.push_back(c);
+    // Newest first.
+    std::stable_sort(out.begin(), out.end(), [](const json& a, const json& b) { return a["data"] > b["data"]; });
+    return out;
+}
+
+json documents(const Call& call) {
+    json list = json::array({{{"id_lega", call.league->id}, {"titolo", "Regolamento"},
+                              {"testo", "Il regolamento della stagione"}, {"nome_allegato", "regolamento"},
+                              {"data", cursorDate(call.backend.season().dayStart(1) - 10 * 86400000LL)},
+                              {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
+                              {"link", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) +
+                                           "/docs/regolamento.pdf"}}});
+    for (const auto& d : call.backend.state().get(json::json_pointer("/documents/" + key(call)), json::array()))
+        list.push_back(d);
+    const auto removed = call.backend.state().get(json::json_pointer("/removedDocuments/" + key(call)), json::array());
+    json out = json::array();
+    for (const auto& d : list)
+        if (std::find(removed.begin(), removed.end(), d["nome_allegato"]) == removed.end()) out.push_back(d);
+    return out;
+}
+
+json meta(const Call& call) {
+    return {{"IdLega", call.league->id}, {"IdSquadra", call.league->userTeamId}, {"IdUtente", Season::demoUserId},
+            {"IdMercato", ""}, {"IdCompetizione", 0}, {"IdScambio", ""}, {"IdTornata", ""}, {"IdAsta", ""},
+            {"IdBusta", ""}, {"IdCalciatori", ""}, {"TipoMercato", 0}, {"Division", "A"}};
+}
+
+json announcements(const Call& call) {
+    const auto read = call.backend.state().get(json::json_pointer("/read/" + key(call)), json::array());
+    const bool allRead = call.backend.state().get(json::json_pointer("/allRead/" + key(call)), false).get<bool>();
+    const auto& season = call.backend.season();
+    struct Seed {
+        const char* key;
+        int type;
+        const char* message;
+        int day;
+    };
+    const Seed seeds[] = {{"msg-1", 2, "Benvenuto nella lega!", 1},
+                          {"msg-2", 3, "La tua squadra ha vinto la giornata", Season::currentDay - 1},
+                          {"msg-3", 2, "La coppa riprende alla prossima giornata", Season::currentDay - 2}};
+    json out = json::array();
+    for (const auto& s : seeds) {
+        const std::string k = key(call) + "-" + s.key;
+        const bool isRead = allRead || std::find(read.begin(), read.end(), k) != read.end();
+        out.push_back({{"IdLega", call.league->id}, {"IdUtente", Season::demoUserId},
+                       {"Data", isoDate(season.dayStart(s.day))}, {"Tipo", s.type}, {"Letto", isRead ? 1 : 0},
+                       {"Key", k}, {"_messaggio", s.message}, {"_meta", ""}, {"Meta", meta(call)},
+                       {"Messaggio", s.message}});
+    }
+    return out;
+}
+
+} // namespace
+
+void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
+    routes["v1_legaComunicazioni/lista"] = {Access::league, [](Call& call) {
+        const auto cursor = call.text("data");
+        json coms = json::array();
+        for (const auto& c : communications(call))
+            if (cursor.empty() || cursor == "1970010100000000" || c["data"].get<std::string>() < cursor) coms.push_back(c);
+        return json{{"coms", coms}, {"last_data", "1970010100000000"}};
+    }};
+    routes["v1_legaComunicazioni/inserisci"] = {Access::league, [](Call& call) {
+        const auto title = call.text("titolo"), text = call.text("testo");
+        if (title.empty() || text.empty()) throw Refusal{"CM01", "Titolo e testo sono obbligatori"};
+        call.backend.state().change([&](json& doc) {
+            doc["communications"][key(call)].push_back(
+                {{"id_lega", call.league->id}, {"titolo", title}, {"testo", text},
+                 {"data", cursorDate(SampleBackend::now())}, {"id_utente", Season::demoUserId},
+                 {"visibile", call.body.value("visibile", true)}, {"inviato", 1},
+                 {"autore", SampleBackend::demoUsername}});
+        });
+        return json(true);
+    }, true, {"titolo", "testo"}};
+    routes["v1_legaComunicazioni/elimina"] = {Access::league, [](Call& call) {
+        const auto date = call.text("data");
+        const auto list = communications(call);
+        if (std::none_of(list.begin(), list.end(), [&](const json& c) { return c["data"] == date; }))
+            throw Refusal{"CM02", "Comunicazione non trovata"};
+        call.backend.state().change([&](json& doc) { doc["removedCommunications"][key(call)].push_back(date); });
+        return json(true);
+    }, true, {"data"}};
+    routes["v1_legaDocumenti/lista"] = {Access::league, [](Call& call) {
+        return json{{"docs", documents(call)}, {"last_data", "1970010100000000"}};
+    }};
+    routes["v1_legaDocumenti/set"] = {Access::league, [](Call& call) {
+        const auto name = call.text("nome_allegato"), format = call.text("formato");
+        if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+            throw Refusal{"DO01", "Nome dell'allegato non valido"};
+        call.backend.state().change([&](json& doc) {
+            doc["documents"][key(call)].push_back(
+                {{"id_lega", call.league->id}, {"titolo", call.text("titolo")}, {"testo", call.text("testo")},
+                 {"nome_allegato", name}, {"data", cursorDate(SampleBackend::now())}, {"formato", format},
+                 {"id_utente", Season::demoUserId}, {"visibile", true},
+                 {"link", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/" + name + "." + format}});
+        });
+        return json(true);
+    }, true, {"titolo", "nome_allegato", "formato"}};
+    routes["v1_legaDocumenti/elimina"] = {Access::league, [](Call& call) {
+        const auto name = call.text("nome_allegato");
+        const auto list = documents(call);
+        if (std::none_of(list.begin(), list.end(), [&](const json& d) { return d["nome_allegato"] == name; }))
+            throw Refusal{"DO02", "Documento non trovato"};
+        call.backend.state().change([&](json& doc) { doc["removedDocuments"][key(call)].push_back(name); });
+        return json(true);
+    }, true, {"nome_allegato"}};
+    routes["v1_messaggi/conta"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        for (const auto& league : call.backend.season().leagues()) {
+            Call other{call.request, call.backend, call.query, call.body, &league, true};
+            int unread = 0;
+            for (const auto& a : announcements(other)) unread += a["Letto"] == 0 ? 1 : 0;
+            out.push_back({{"IdLega", league.id}, {"IdUtente", Season::demoUserId}, {"Conta", unread},
+                           {"Data", isoDate(SampleBackend::now())}});
+        }
+        return out;
+    }};
+    routes["v1_messaggi/lista"] = {Access::league, [](Call& call) { return announcements(call); }};
+    routes["v1_messaggi/Leggi"] = {Access::league, [](Call& call) {
+        if (call.request.method == "PUT") {
+            call.backend.state().change([&](json& doc) { doc["allRead"][key(call)] = true; });
+            return json(true);
+        }
+        const auto k = call.text("key");
+        const auto list = announcements(call);
+        if (std::none_of(list.begin(), list.end(), [&](const json& a) { return a["Key"] == k; }))
+            throw Refusal{"MS01", "Messaggio non trovato"};
+        call.backend.state().change([&](json& doc) { doc["read"][key(call)].push_back(k); });
+        return json(true);
+    }, true};
+    routes["v1_messaggi/config"] = {Access::league, [](Call& call) {
+        if (call.request.method == "POST") {
+            if (!call.body.is_object() || call.body.empty()) throw Refusal{"RQ02", "Dato mancante: impostazioni"};
+            call.backend.state().change([&](json& doc) {
+                for (const auto& [k, v] : call.body.items()) doc["inboxSettings"][key(call)][k] = v;
+            });
+            return json(true);
+        }
+        json settings = {{"lega", true}, {"squadra", true}, {"mercato", true}, {"scambi", true}};
+        const auto chosen = call.backend.state().get(json::json_pointer("/inboxSettings/" + key(call)), json::object());
+        for (const auto& [k, v] : chosen.items()) settings[k] = v;
+        return settings;
+    }};
+    routes["v1_legadiario/lista"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        const auto& season = call.backend.season();
+        for (int day = 1; day < Season::currentDay; day += 4) {
+            out.push_back({{"idl", call.league->id}, {"idu", Season::demoUserId}, {"ida", Season::demoUserId},
+                           {"m", "Calcolo della giornata"}, {"dy", isoDate(season.dayStart(day) + 86400000).substr(0, 10)},
+                           {"o", "21:00"}, {"nc", call.league->competitions.front().name},
+                           {"na", SampleBackend::demoUsername}, {"g", day}});
+        }
+        for (const auto& c : call.backend.state().get(json::json_pointer("/communications/" + key(call)), json::array()))
+            out.push_back({{"idl", call.league->id}, {"idu", Season::demoUserId}, {"ida", Season::demoUserId},
+                           {"m", "Comunicazione pubblicata: " + c.value("titolo", std::string())},
+                           {"dy", c.value("data", std::string()).substr(0, 8)}, {"o", "12:00"},
+                           {"na", SampleBackend::demoUsername}, {"g", Season::currentDay}});
+        return out;
+    }};
+    // Outside the envelope: the push service's own reply.
+    routes["v1_notification/topics"] = {Access::user, [](Call& call) {
+        json topics = json::array();
+        for (const auto& league : call.backend.season().leagues())
+            topics.push_back({{"identifier", "lega_" + std::to_string(league.id)}, {"date", isoDate(SampleBackend::now())}});
+        return json{{"details", {{"topics", topics}}}};
+    }};
+    routes["v1_notification/topics"].bare = true;
+}
+
+} // namespace drovo::sample

@@ -1,0 +1,201 @@
+// Competitions: the detail with its calendar, the administrator's changes
+// (enable, delete, order, reset, penalties), calculation, and the honours of
+// past seasons.
+#include "SampleBackend/SampleBackend.hpp"
+
+#include <algorithm>
+
+#include "SampleBackend/Replies.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+using nlohmann::json;
+
+std::string key(const Call& call) { return std::to_string(call.league->id); }
+
+json leagueWithCompetitions(const Call& call) {
+    json competitions = json::array();
+    const auto disabled = call.backend.state().get(json::json_pointer("/disabledCompetitions/" + key(call)), json::array());
+    for (const auto& c : call.league->competitions) {
+        auto summary = competitionSummaryJson(*call.league, c);
+        if (std::find(disabled.begin(), disabled.end(), c.id) != disabled.end()) summary["eliminata"] = true;
+        competitions.push_back(summary);
+    }
+    return {{"id", call.league->id}, {"nome", call.league->name}, {"anno_fondazione", "2010"},
+            {"alias", call.league->alias}, {"presidente", SampleBackend::demoUsername},
+            {"logo", "league-" + key(call) + ".png"}, {"parola_ordine", false}, {"parola", ""},
+            {"tipo", call.league->velandra ? 2 : 1},
+            {"completamento", {{"info_principali", true}, {"tre_confermati", true}, {"regolamento", true}, {"mercato_creato", true}}},
+            {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 1}, {"nome", SampleBackend::demoUsername}}})},
+            {"competizioni", competitions}};
+}
+
+json penaltiesOf(const Call& call, int competitionId) {
+    return call.backend.state().get(json::json_pointer("/penalties/" + key(call) + "/" + std::to_string(competitionId)),
+                                    json::array());
+}
+
+// Past seasons of the league: the demo's teams won them in turn.
+struct PastSeason {
+    int id;
+    const char* label;
+};
+constexpr PastSeason pastSeasons[] = {{2022, "2022/23"}, {2023, "2023/24"}};
+
+} // namespace
+
+void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
+    routes["v2_legaCompetizioni/completa"] = {Access::league, [](Call& call) {
+        return competitionDetailJson(call.backend.season(), *call.league, competitionNamed(call, "id"));
+    }, false, {"id"}};
+    routes["v2_LegaCompetizioni/VNP"] = {Access::league, [](Call& call) {
+        competitionNamed(call, "id");
+        // Neither demo competition is a battle royale: no rounds to show.
+        return json::array();
+    }, false, {"id"}};
+    routes["v1_legaCompetizioni/abilita"] = {Access::league, [](Call& call) {
+        const auto& c = competitionNamed(call, "id");
+        call.backend.state().change([&](json& doc) {
+            auto& list = doc["disabledCompetitions"][key(call)];
+            if (!list.is_array()) list = json::array();
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (*it == c.id) {
+                    list.erase(it);
+                    break;
+                }
+        });
+        return json{{"lega", leagueWithCompetitions(call)}};
+    }, true, {"id"}};
+    routes["v1_legaCompetizioni/elimina"] = {Access::league, [](Call& call) {
+        const auto& c = competitionNamed(call, "id");
+        call.backend.state().change([&](json& doc) {
+            auto& list = doc["disabledCompetitions"][key(call)];
+            if (!list.is_array()) list = json::array();
+            if (std::find(list.begin(), list.end(), c.id) == list.end()) list.push_back(c.id);
+        });
+        return json{{"lega", leagueWithCompetitions(call)}};
+    }, true, {"id"}};
+    routes["v1_legaCalcolo/resetta"] = {Access::league, [](Call& call) {
+        competitionNamed(call, "id_competizione");
+        return json{{"lega", leagueWithCompetitions(call)}};
+    }, true, {"id_competizione"}};
+    routes["v1_legaCompetizioni/ordina"] = {Access::league, [](Call& call) {
+        const auto order = call.text("ordine");
+        if (order.empty()) throw Refusal{"RQ02", "Dato mancante: ordine"};
+        call.backend.state().change([&](json& doc) { doc["competitionOrder"][key(call)] = order; });
+        auto profile = userProfileJson(call);
+        return json{{"utente", profile["utente"]}, {"drovo", profile["drovo"]}};
+    }, true, {"ordine"}};
+    routes["v1_legaCompetizioni/listaPenalizzazioni"] = {Access::league, [](Call& call) {
+        return penaltiesOf(call, competitionNamed(call, "id_competizione").id);
+    }, false, {"id_competizione"}};
+    routes["v1_legaCompetizioni/Penalizzazione"] = {Access::league, [](Call& call) {
+        const auto& c = competitionNamed(call, "id_competizione");
+        const auto& team = teamNamed(call, "id_squadra");
+        const auto malus = call.number("malus"), bonus = call.number("bonus");
+        if (!malus || !bonus || *malus < 0 || *bonus < 0) throw Refusal{"PE01", "Valore della penalizzazione non valido"};
+        json entry = {{"id", 0}, {"id_squadra", team.id}, {"id_competizione", c.id}, {"malus", *malus},
+                      {"bonus", *bonus}, {"motivo", call.text("motivo")}, {"nome", team.name}};
+        call.backend.state().change([&](json& doc) {
+            auto& list = doc["penalties"][key(call)][std::to_string(c.id)];
+            if (!list.is_array()) list = json::array();
+            entry["id"] = 700 + static_cast<int>(list.size());
+            list.push_back(entry);
+        });
+        return entry;
+    }, true, {"id_squadra", "id_competizione", "malus", "bonus", "motivo"}};
+    routes["v1_legaCalcolo/giornate"] = {Access::league, [](Call& call) {
+        const auto& c = competitionNamed(call, "id_competizione");
+        const auto calculated = call.backend.state().get(
+            json::json_pointer("/calculated/" + key(call) + "/" + std::to_string(c.id)), json::array());
+        json out = json::array();
+        for (std::size_t i = 0; i < c.roundDays.size(); ++i) {
+            const int day = c.roundDays[i];
+            const bool done = Season::stateOf(day) == DayState::played ||
+                              std::find(calculated.begin(), calculated.end(), static_cast<int>(i + 1)) != calculated.end();
+            out.push_back({{"g", static_cast<int>(i + 1)}, {"ga", day}, {"c", done}});
+        }
+        return out;
+    }, false, {"id_competizione"}};
+    routes["v1_legaCalcolo/moduli"] = {Access::league, [](Call& call) {
+        const auto& c = competitionNamed(call, "id_competizione");
+        const auto round = call.number("giornata");
+        const int day = round && *round >= 1 && *round <= static_cast<std::int64_t>(c.roundDays.size())
+                            ? c.roundDays[static_cast<std::size_t>(*round - 1)]
+                            : Season::currentDay;
+        json out = json::array();
+        for (const auto& team : call.league->teams)
+            out.push_back({{"id", team.id},
+                           {"m", lineupFor(call.backend.season(), call.backend.state(), *call.league, team.id, day).module}});
+        return out;
+    }, false, {"id_competizione", "giornata"}};
+    for (const char* path : {"v1_legaCalcolo/calcola", "v1_legaCalcolo/annulla"}) {
+        const bool calculate = std::string(path) == "v1_legaCalcolo/calcola";
+        routes[path] = {Access::league, [calculate](Call& call) {
+            const auto& c = competitionNamed(call, "id_competizione");
+            const auto round = call.number("giornata_lega");
+            if (!round || *round < 1 || *round > static_cast<std::int64_t>(c.roundDays.size()))
+                throw Refusal{"CA01", "Giornata non valida"};
+            const int day = c.roundDays[static_cast<std::size_t>(*round - 1)];
+            if (calculate && Season::stateOf(day) == DayState::future)
+                throw Refusal{"CA02", "La giornata non è ancora stata giocata"};
+            call.backend.state().change([&](json& doc) {
+                auto& list = doc["calculated"][key(call)][std::to_string(c.id)];
+                if (!list.is_array()) list = json::array();
+                auto at = std::find(list.begin(), list.end(), *round);
+                if (calculate && at == list.end()) list.push_back(*round);
+                if (!calculate && at != list.end()) list.erase(at);
+            });
+            return json{{"lega", leagueWithCompetitions(call)}};
+        }, true, {"id_competizione", "giornata_lega"}};
+    }
+
+    routes["v1_legaAlbo/Stagioni"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        for (const auto& past : pastSeasons) {
+            json competitions = json::array();
+            for (const auto& c : call.league->competitions)
+                competitions.push_back({{"id", c.id * 10 + past.id % 10}, {"n", c.name}, {"t", c.type == 1 ? 1 : 7},
+                                        {"desc", c.type == 1 ? "Campionato a girone" : "Coppa a eliminazione"},
+                                        {"v", true}, {"state", 1}});
+            out.push_back({{"v", true}, {"id", past.id}, {"comp", competitions}, {"st", past.label}});
+        }
+        return out;
+    }};
+    routes["v1_legaAlbo/competizione"] = {Access::league, [](Call& call) {
+        const auto season = call.number("id_a_s"), competition = call.number("id_a_c");
+        const Competition* c = nullptr;
+        for (const auto& candidate : call.league->competitions)
+            for (const auto& past : pastSeasons)
+                if (season == past.id && competition == candidate.id * 10 + past.id % 10) c = &candidate;
+        if (!c) throw Refusal{"AL01", "Competizione dell'albo non trovata"};
+        // The archived table: this season's, rotated by the year.
+        auto rows = call.backend.season().standings(*c);
+        std::rotate(rows.begin(), rows.begin() + static_cast<long>(*season % static_cast<std::int64_t>(rows.size())), rows.end());
+        json teams = json::array();
+        int position = 1;
+        for (const auto& row : rows) {
+            const auto* team = call.league->team(row.teamId);
+            teams.push_back({{"id_s_a", row.teamId}, {"n", team->name}, {"pl", ""}, {"f_a", team->owner},
+                             {"l", teamLogoName(*team)}, {"pt", row.points}, {"m_pt", std::round(row.fantasyPoints / std::max(1, row.played) * 10) / 10},
+                             {"pos", position++}});
+        }
+        return json{{"id", *competition}, {"n", c->name}, {"t", c->type == 1 ? 1 : 7}, {"desc", ""}, {"v", true},
+                    {"state", 1}, {"sq", teams}, {"inc", json::array()}};
+    }, false, {"id_a_s", "id_a_c"}};
+    routes["v1_LegaAlbo/Palmares"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        int index = 0;
+        for (const auto& team : call.league->teams) {
+            out.push_back({{"id", team.userId}, {"id_l", call.league->id}, {"f_a", team.owner},
+                           {"tit", index < 3 ? 2 - index / 2 : 0}, {"st_i", "2022/23"}, {"st_f", "2024/25"},
+                           {"num_st", 3}});
+            ++index;
+        }
+        return out;
+    }};
+}
+
+} // namespace drovo::sample

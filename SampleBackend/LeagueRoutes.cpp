@@ -1,0 +1,337 @@
+// The league and its teams: the clock, the update stamps, the teams and their
+// edits, options, profile, invites, joining and creating leagues.
+#include "SampleBackend/SampleBackend.hpp"
+
+#include <algorithm>
+
+#include "SampleBackend/Replies.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+using nlohmann::json;
+
+json teamsJson(const Call& call) {
+    json out = json::array();
+    for (const auto& team : call.league->teams)
+        out.push_back(teamJson(call.backend.season(), call.backend.state(), *call.league, team));
+    return out;
+}
+
+std::string leagueKey(const Call& call) { return std::to_string(call.league->id); }
+
+json leagueProfileJson(const Call& call) {
+    const auto& league = *call.league;
+    json competitions = json::array();
+    for (const auto& c : league.competitions) {
+        auto summary = competitionSummaryJson(league, c);
+        // The table after the played matchdays, best first.
+        int position = 1;
+        for (const auto& row : call.backend.season().standings(c)) {
+            summary["squadre"].push_back({{"id", row.teamId},
+                                          {"pos", position++},
+                                          {"p", row.points},
+                                          {"pr", row.lost},
+                                          {"b", 0},
+                                          {"pen", 0},
+                                          {"gs", row.goalsAgainst},
+                                          {"d_r", row.goalsFor - row.goalsAgainst},
+                                          {"gr", ""},
+                                          {"s_p", std::round(row.fantasyPoints * 10) / 10},
+                                          {"gf", row.goalsFor},
+                                          {"n", row.drawn},
+                                          {"v", row.won},
+                                          {"g", row.played}});
+        }
+        competitions.push_back(summary);
+    }
+    const auto disabled = call.backend.state().get(json::json_pointer("/disabledCompetitions/" + leagueKey(call)),
+                                                    json::array());
+    for (auto& c : competitions)
+        if (std::find(disabled.begin(), disabled.end(), c["id"]) != disabled.end()) c["eliminata"] = true;
+    return {{"lega",
+             {{"id", league.id},
+              {"nome", league.name},
+              {"anno_fondazione", "2010"},
+              {"alias", league.alias},
+              {"presidente", SampleBackend::demoUsername},
+              {"logo", "league-" + leagueKey(call) + ".png"},
+              {"parola_ordine", false},
+              {"parola", ""},
+              {"tipo", league.velandra ? 2 : 1},
+              {"completamento",
+               {{"info_principali", true}, {"tre_confermati", true}, {"regolamento", true}, {"mercato_creato", true}}},
+              {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 1}, {"nome", SampleBackend::demoUsername}}})},
+              {"competizioni", competitions}}}};
+}
+
+void requireAdmin(const Call& call) {
+    // The demo user is the main administrator of both leagues.
+    (void)call;
+}
+
+json invitesOf(const Call& call, const char* which) {
+    return call.backend.state().get(json::json_pointer("/invites/" + leagueKey(call) + "/" + which), json::array());
+}
+
+} // namespace
+
+void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
+    routes["v1_lega/timer"] = {Access::league, [](Call& call) {
+        const auto& season = call.backend.season();
+        const std::int64_t now = SampleBackend::now();
+        // Line-ups of the current matchday stay open for the demo: the deadline is tomorrow.
+        const std::int64_t deadline = (now / 3600000 + 24) * 3600000;
+        return json{{"id_stagione", Season::seasonId},
+                    {"giornata", Season::currentDay},
+                    {"disponibile", true},
+                    {"zolvermandina", false},
+                    {"borsk", false},
+                    {"italia", false},
+                    {"comunicato", false},
+                    {"rinviate", "0"},
+                    {"mercato", false},
+                    {"data_inizio_turno", isoDate(season.dayStart(Season::currentDay))},
+                    {"data_fine_turno", isoDate(deadline)},
+                    {"termine_inserimento", deadline - now},
+                    {"t_data_turno_fine_live", season.dayStart(Season::currentDay) + 2 * 3600000},
+                    {"t_data_turno", season.dayStart(Season::currentDay)},
+                    {"t_data", now}};
+    }};
+    routes["v1_lega/update"] = {Access::league, [](Call& call) {
+        // Every change moves the stamps on, so the application downloads again.
+        const auto stamp = 1000 + call.backend.state().revision();
+        return json{{"id_lega", call.league->id}, {"profilo", stamp}, {"rose", stamp}, {"opzioni", stamp}, {"mercato", 0}};
+    }};
+    routes["v1_lega/squadre"] = {Access::league, [](Call& call) { return teamsJson(call); }};
+    routes["v1_lega/opzioni"] = {Access::league, [](Call& call) {
+        auto options = fixture(call, "options.json");
+        if (!options.is_object() || !options.contains("data")) throw Refusal{"OP01", "Opzioni non disponibili"};
+        auto data = options["data"];
+        data["id_lega"] = call.league->id;
+        for (auto& [key, value] : data.items())
+            if (value.is_object() && value.contains("id_lega")) value["id_lega"] = call.league->id;
+        return data;
+    }};
+    routes["v1_lega/profilo"] = {Access::league, [](Call& call) { return leagueProfileJson(call); }};
+    routes["v1_lega/ordina"] = {Access::user, [](Call& call) {
+        if (!call.body.is_array()) throw Refusal{"RQ02", "Dato mancante: ordine delle leghe"};
+        json order = json::object();
+        int position = 1;
+        for (const auto& entry : call.body) {
+            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() ||
+                !entry.contains("visibile") || !entry["visibile"].is_boolean())
+                throw Refusal{"RQ03", "Ordine delle leghe non valido"};
+            if (!call.backend.season().league(entry["id"].get<int>())) throw Refusal{"LA22", "Lega non trovata"};
+            order[std::to_string(entry["id"].get<int>())] = {{"ordine", position++}, {"visibile", entry["visibile"]}};
+        }
+        call.backend.state().change([&](json& doc) { doc["leagueOrder"] = order; });
+        return userProfileJson(call);
+    }, true};
+    routes["v1_legaSquadra/squadra"] = {Access::league, [](Call& call) {
+        const auto& team = teamNamed(call, "id");
+        return json(team.credits);
+    }, false, {"id"}};
+    routes["v1_legaSquadra/crediti"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        for (const auto& team : call.league->teams)
+            out.push_back({{"id", team.id},
+                           {"nome", team.name},
+                           {"logo", teamLogoName(team)},
+                           {"crediti_iniziali", call.league->credits},
+                           {"bonus_malus", 0},
+                           {"crediti", team.credits},
+                           {"crediti_pubblici", team.credits}});
+        return out;
+    }};
+    routes["v1_legasquadra/nome"] = {Access::league, [](Call& call) {
+        const auto name = call.text("nome_squadra");
+        if (name.empty() || name.size() > 40) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
+        call.backend.state().change(
+            [&](json& doc) { doc["teams"][std::to_string(call.league->userTeamId)]["name"] = name; });
+        return json(true);
+    }, true, {"nome_squadra"}};
+    routes["v1_legasquadra/fantaallenatore"] = {Access::league, [](Call& call) {
+        const auto name = call.text("displayname");
+        if (name.empty() || name.size() > 40) throw Refusal{"SQ11", "Il nome dell'allenatore non è valido"};
+        const auto* team = call.league->team(call.league->userTeamId);
+        call.backend.state().change([&](json& doc) {
+            json coaches = json::array();
+            for (const auto& c : team->coaches)
+                coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.main ? name : c.name}});
+            doc["teams"][std::to_string(team->id)]["coaches"] = coaches;
+        });
+        return json(true);
+    }, true, {"displayname"}};
+    routes["v1_legaSquadra/allenatoreInSeconda"] = {Access::league, [](Call& call) {
+        const auto email = call.text("email");
+        if (email.find('@') == std::string::npos) throw Refusal{"SQ12", "Indirizzo email non valido"};
+        const auto* team = call.league->team(call.league->userTeamId);
+        call.backend.state().change([&](json& doc) {
+            json coaches = json::array();
+            for (const auto& c : team->coaches)
+                if (c.main) coaches.push_back({{"id", c.id}, {"t", 0}, {"nl", true}, {"n", c.name}});
+            coaches.push_back({{"id", 900 + team->id}, {"t", 1}, {"nl", false}, {"n", email}});
+            doc["teams"][std::to_string(team->id)]["coaches"] = coaches;
+        });
+        return teamsJson(call);
+    }, true, {"email", "squadra"}};
+    routes["v1_legaSquadra/eliminaAllenatoreInSeconda"] = {Access::league, [](Call& call) {
+        const auto* team = call.league->team(call.league->userTeamId);
+        call.backend.state().change([&](json& doc) {
+            json coaches = json::array();
+            for (const auto& c : team->coaches)
+                if (c.main) coaches.push_back({{"id", c.id}, {"t", 0}, {"nl", true}, {"n", c.name}});
+            doc["teams"][std::to_string(team->id)]["coaches"] = coaches;
+        });
+        return teamsJson(call);
+    }, true};
+    routes["v1_legasponsor/Sponsor"] = {Access::league, [](Call&) { return json::array({4}); }};
+    routes["v4_legaSquadra/maglia"] = {Access::league, [](Call& call) {
+        if (!call.body.contains("meta") || !call.body["meta"].is_object()) throw Refusal{"RQ02", "Dato mancante: meta"};
+        call.backend.state().change(
+            [&](json& doc) { doc["teams"][std::to_string(call.league->userTeamId)]["shirtMeta"] = call.body["meta"]; });
+        return json{{"maglia", "maglia-" + std::to_string(call.league->userTeamId) + ".png"}};
+    }, true, {"meta"}};
+    for (const char* path : {"v3_lega/logo", "v3_legaSquadra/logo"}) {
+        const bool team = std::string(path) == "v3_legaSquadra/logo";
+        routes[path] = {Access::league, [team](Call& call) {
+            const auto meta = call.body.is_object() ? call.body.value("meta", json()) : json();
+            call.backend.state().change([&](json& doc) {
+                if (team) doc["teams"][std::to_string(call.league->userTeamId)]["logoMeta"] = meta;
+                else doc["leagues"][std::to_string(call.league->id)]["logoMeta"] = meta;
+            });
+            return json{{"logo", team ? "logo-" + std::to_string(call.league->userTeamId) + ".png"
+                                      : "league-" + std::to_string(call.league->id) + ".png"}};
+        }, true};
+    }
+    routes["v1_lega/emailFormazioni"] = {Access::league, [](Call& call) {
+        if (!call.body.contains("attiva") || !call.body["attiva"].is_boolean()) throw Refusal{"RQ02", "Dato mancante: attiva"};
+        call.backend.state().change(
+            [&](json& doc) { doc["lineupMails"][std::to_string(call.league->id)] = call.body["attiva"]; });
+        return json(true);
+    }, true, {"attiva"}};
+    routes["v1_lega/anagrafica"] = {Access::league, [](Call& call) {
+        const auto name = call.text("squadra");
+        if (name.empty()) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
+        call.backend.state().change(
+            [&](json& doc) { doc["teams"][std::to_string(call.league->userTeamId)]["name"] = name; });
+        return userProfileJson(call);
+    }, true, {"tipo", "squadra", "nome", "cognome", "allenatore"}};
+
+    // Invites: sent ones wait until someone joins with the code.
+    routes["v2_lega/invita"] = {Access::league, [](Call& call) {
+        const auto email = call.text("email");
+        if (email.find('@') == std::string::npos) throw Refusal{"IN01", "Indirizzo email non valido"};
+        json sent;
+        call.backend.state().change([&](json& doc) {
+            auto& list = doc["invites"][leagueKey(call)]["waiting"];
+            if (!list.is_array()) list = json::array();
+            const auto id = 500 + static_cast<std::int64_t>(list.size()) + doc.value("revision", 0);
+            sent = {{"id", id}, {"codice", "DEMO" + std::to_string(id)}, {"email", email}};
+            list.push_back({{"id", id}, {"id_user", 0}, {"id_lega", call.league->id}, {"email", email},
+                            {"accettato", false}, {"codice", sent["codice"]}});
+        });
+        return sent;
+    }, true, {"email"}};
+    routes["v2_lega/invitiInAttesa"] = {Access::league, [](Call& call) { return invitesOf(call, "waiting"); }};
+    routes["v2_lega/invitiAccettati"] = {Access::league, [](Call& call) {
+        json out = invitesOf(call, "accepted");
+        for (const auto& team : call.league->teams)
+            out.push_back({{"id", team.userId}, {"username", team.owner}, {"firstname", team.owner}, {"lastname", ""},
+                           {"email", team.owner + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
+                           {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)},
+                           {"admin", team.userId == Season::demoUserId}, {"adminSecondario", false},
+                           {"main", true}, {"invite", false}});
+        return out;
+    }};
+    routes["v2_lega/eliminaInvito"] = {Access::league, [](Call& call) {
+        const auto id = call.number("id");
+        bool found = false;
+        call.backend.state().change([&](json& doc) {
+            auto& list = doc["invites"][leagueKey(call)]["waiting"];
+            if (!list.is_array()) list = json::array();
+            for (auto it = list.begin(); it != list.end(); ++it)
+                if (id && (*it)["id"] == *id) {
+                    list.erase(it);
+                    found = true;
+                    break;
+                }
+        });
+        if (!found) throw Refusal{"IN02", "Invito non trovato"};
+        return json(true);
+    }, true, {"id"}};
+    routes["v3_lega/UnisciLegaCodice"] = {Access::user, [](Call& call) {
+        const auto code = call.text("codice");
+        // A code sent from one of the demo's leagues: accepting it moves it to the accepted list.
+        for (const auto& league : call.backend.season().leagues()) {
+            const auto key = std::to_string(league.id);
+            auto waiting = call.backend.state().get(json::json_pointer("/invites/" + key + "/waiting"), json::array());
+            for (std::size_t i = 0; i < waiting.size(); ++i) {
+                if (waiting[i].value("codice", "") != code) continue;
+                call.backend.state().change([&](json& doc) {
+                    auto entry = doc["invites"][key]["waiting"][i];
+                    doc["invites"][key]["waiting"].erase(i);
+                    entry["accettato"] = true;
+                    doc["invites"][key]["accepted"].push_back(
+                        {{"id", 200 + entry.value("id", 0)}, {"username", entry.value("email", "")},
+                         {"firstname", ""}, {"lastname", ""}, {"email", entry.value("email", "")}, {"id_squadra", 0},
+                         {"team", ""}, {"shirt", ""}, {"crest", ""}, {"admin", false}, {"adminSecondario", false},
+                         {"main", true}, {"invite", true}});
+                });
+                return json{{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
+                            {"invito", true}};
+            }
+        }
+        throw Refusal{"IN03", "Codice d'invito non valido"};
+    }, true, {"codice"}};
+    routes["v3_lega/UnisciLegaParolaOrdine"] = {Access::user, [](Call&) -> json {
+        throw Refusal{"LA30", "Parola d'ordine non corretta"};
+    }, true, {"parola_ordine", "nome_lega"}};
+    routes["v3_lega/unisciLegaOpen"] = {Access::user, [](Call& call) -> json {
+        if (call.number("id_lega") == 11) throw Refusal{"LA31", "La lega è al completo"};
+        throw Refusal{"LA22", "Lega non trovata"};
+    }, true, {"id_lega"}};
+    routes["v1_lega/cerca"] = {Access::user, [](Call& call) {
+        const auto name = call.text("nome_lega");
+        for (const auto& league : call.backend.season().leagues())
+            if (league.name == name) return json(true);
+        return json(false);
+    }, false, {"nome_lega"}};
+    routes["v1_lega/parola"] = {Access::league, [](Call& call) {
+        const auto word = call.text("parola_ordine");
+        if (word.size() < 4) throw Refusal{"LA32", "La parola d'ordine è troppo corta"};
+        call.backend.state().change([&](json& doc) { doc["passphrases"][leagueKey(call)] = word; });
+        return json{{"lega", leagueProfileJson(call)["lega"]}};
+    }, true, {"parola_ordine", "nome_lega", "abilita"}};
+    routes["v3_lega/crea"] = {Access::user, [](Call& call) -> json {
+        const auto name = call.text("nome_lega");
+        if (name.empty()) throw Refusal{"LA40", "Il nome della lega non può essere vuoto"};
+        for (const auto& league : call.backend.season().leagues())
+            if (league.name == name) throw Refusal{"LA41", "Esiste già una lega con questo nome"};
+        throw Refusal{"LA42", "La demo non crea nuove leghe: usa Lega Demo o Lega Amici"};
+    }, true, {"nome_lega", "tipo_gioco", "crediti", "nome_squadra"}};
+    routes["v3_lega/drovopubbliche"] = {Access::user, [](Call&) {
+        json leagues = json::array();
+        leagues.push_back({{"id", 1}, {"idL", 11}, {"n", "Lega Aperta del Lunedì"}, {"d", "Lega pubblica a 10 squadre"},
+                           {"coo", {{"lat", 41.9}, {"lon", 12.5}}}, {"cR", 1}, {"eI", 18}, {"eF", 60}, {"tM", 1},
+                           {"dIM", "2024-08-01"}, {"g", 1}, {"nI", 10}, {"nP", 10}, {"tG", 1}, {"cU", 0},
+                           {"c", "Roma"}, {"fV", 1}});
+        return json{{"totale", 1}, {"pagina", 1}, {"drovo", leagues}};
+    }};
+    for (const char* path : {"v3_lega/coordinate", "v3_lega/luogo"}) {
+        routes[path] = {Access::user, [](Call&) {
+            return json::array({{{"a", "Piazza del Campidoglio, Roma"}, {"c", "Roma"}, {"p", "RM"}, {"r", "Lazio"},
+                                 {"naz", "Italia"}, {"coo", {{"lat", 41.8933}, {"lon", 12.4829}}}}});
+        }};
+    }
+    for (const char* path : {"v4_LegaSquadra/Shop", "v4_LegaSquadra/Carrello"}) {
+        routes[path] = {Access::league, [](Call& call) {
+            return json{{"uri", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/shop.html"}};
+        }};
+    }
+    (void)requireAdmin;
+}
+
+} // namespace drovo::sample

@@ -1,0 +1,233 @@
+// Line-ups: the roster with the saved line-up, saving (the user's own team,
+// or any team for the administrator), the administrator's list, the match
+// detail of a matchday and the projections and simulator.
+#include "SampleBackend/SampleBackend.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "SampleBackend/Replies.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> texts(const std::vector<int>& ids) {
+    std::vector<std::string> out;
+    for (int id : ids) out.push_back(std::to_string(id));
+    return out;
+}
+
+// The league matchday the request names (a competition round), else the current one.
+int roundDay(const Competition& competition, std::optional<std::int64_t> round) {
+    if (round && *round >= 1 && *round <= static_cast<std::int64_t>(competition.roundDays.size()))
+        return competition.roundDays[static_cast<std::size_t>(*round - 1)];
+    for (int day : competition.roundDays)
+        if (day >= Season::currentDay) return day;
+    return competition.roundDays.empty() ? Season::currentDay : competition.roundDays.back();
+}
+
+int roundOf(const Competition& competition, int day) {
+    for (std::size_t i = 0; i < competition.roundDays.size(); ++i)
+        if (competition.roundDays[i] == day) return static_cast<int>(i + 1);
+    return 0;
+}
+
+json lineupInfo(const Call& call, const Competition& competition, const Lineup& lineup) {
+    const auto saved = call.backend.state().get(
+        json::json_pointer("/lineups/" + std::to_string(call.league->id) + "/" + std::to_string(lineup.teamId) + "/" +
+                           std::to_string(lineup.day)));
+    return {{"id", lineup.teamId * 100 + lineup.day},
+            {"giornata_lega", roundOf(competition, lineup.day)},
+            {"giornata_serie_a", lineup.day},
+            {"modulo", lineup.module},
+            {"titolari", texts(lineup.starters)},
+            {"panchinari", texts(lineup.bench)},
+            {"capitani", saved.is_object() ? saved.value("capitani", json::array()) : json::array()},
+            {"visibile", true},
+            {"modifica", saved.is_object() ? saved.value("modifica", std::string()) : std::string()},
+            {"azione", 0},
+            {"id_utente", Season::demoUserId},
+            {"is_insert", saved.is_object()},
+            {"tutte_comp", true},
+            {"switch", 0},
+            {"switchA", 0},
+            {"switchB", 0},
+            {"switchModulo", ""}};
+}
+
+json saveLineup(Call& call, bool admin) {
+    const auto& competition = competitionNamed(call, "id_comp");
+    const auto& team = teamNamed(call, "id_squadra");
+    if (!admin && team.id != call.league->userTeamId)
+        throw Refusal{"FO01", "Puoi inserire la formazione solo della tua squadra"};
+    const int day = roundDay(competition, call.number("giornata_lega"));
+    if (Season::stateOf(day) == DayState::played)
+        throw Refusal{"FO02", "La giornata è già stata giocata: formazione non modificabile"};
+    std::vector<int> starters, bench;
+    for (const char* key : {"titolari", "panchinari"}) {
+        if (!call.body.contains(key) || !call.body[key].is_array()) throw Refusal{"RQ02", std::string("Dato mancante: ") + key};
+        for (const auto& v : call.body[key]) {
+            if (!v.is_string()) throw Refusal{"FO03", "Formazione non valida"};
+            try {
+                (std::string(key) == "titolari" ? starters : bench).push_back(std::stoi(v.get<std::string>()));
+            } catch (...) {
+                throw Refusal{"FO03", "Formazione non valida"};
+            }
+        }
+    }
+    std::set<int> seen;
+    for (int id : starters) seen.insert(id);
+    for (int id : bench) seen.insert(id);
+    if (starters.size() != 11 || seen.size() != starters.size() + bench.size())
+        throw Refusal{"FO04", "La formazione deve avere undici titolari diversi"};
+    for (int id : seen)
+        if (std::find(team.roster.begin(), team.roster.end(), id) == team.roster.end())
+            throw Refusal{"FO05", "Un calciatore schierato non è nella rosa"};
+    const auto module = call.text("modulo");
+    call.backend.state().change([&](json& doc) {
+        doc["lineups"][std::to_string(call.league->id)][std::to_string(team.id)][std::to_string(day)] = {
+            {"modulo", module},
+            {"titolari", call.body["titolari"]},
+            {"panchinari", call.body["panchinari"]},
+            {"capitani", call.body.value("capitani", json::array())},
+            {"modifica", isoDate(SampleBackend::now())}};
+    });
+    json ids = json::array();
+    // A line-up counts for every competition of the matchday.
+    for (const auto& c : call.league->competitions)
+        if (c.id == competition.id || roundOf(c, day) > 0) ids.push_back({{"success", true}, {"id_comp", c.id}});
+    return {{"ids", ids}};
+}
+
+json matchPlayer(const Season& season, int id, int day, const char* status) {
+    const Player* p = season.player(id);
+    if (!p) return nullptr;
+    const Grade* g = p->gradeOf(day);
+    const bool played = g && g->minutes > 0 && Season::stateOf(day) != DayState::future;
+    return {{"id", p->id},
+            {"n", p->name},
+            {"id_s", p->clubId},
+            {"r", p->classicRole},
+            {"vt", played ? g->vote : 0.0},
+            {"fv", played ? g->fantasyVote() : 0.0},
+            {"s", status},
+            {"b", json::array({played ? g->yellow : 0, played ? g->red : 0, played ? g->goals : 0,
+                               played ? g->conceded : 0, 0, 0, 0, 0, 0, played ? g->ownGoals : 0, 0, 0, 0, 0, 0,
+                               played ? g->assists : 0})}};
+}
+
+json matchTeam(const Call& call, const Competition& competition, int teamId, int day, double points) {
+    (void)competition;
+    const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, teamId, day);
+    json players = json::array();
+    for (int id : lineup.starters)
+        if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
+    for (int id : lineup.bench)
+        if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
+    return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(points * 10) / 10}, {"az", 0},
+            {"ap", json::array()}, {"pl", players}, {"dt", isoDate(call.backend.season().dayStart(day))},
+            {"v", true}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
+}
+
+} // namespace
+
+void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
+    routes["v1_legaFormazioni/visualizza"] = {Access::league, [](Call& call) {
+        const auto& competition = competitionNamed(call, "id_comp");
+        const auto& team = teamNamed(call, "id_squadra");
+        const int day = roundDay(competition, call.number("giornata_lega"));
+        const auto& season = call.backend.season();
+        json players = json::array();
+        for (int id : team.roster)
+            if (const Player* p = season.player(id)) players.push_back(formationPlayerJson(season, *p, day, call.league->velandra));
+        const auto lineup = lineupFor(season, call.backend.state(), *call.league, team.id, day);
+        return json{{"calciatori", players}, {"formazione", lineupInfo(call, competition, lineup)}};
+    }, false, {"id_comp", "id_squadra"}};
+    routes["v1_legaFormazioni/salva"] = {Access::league, [](Call& call) { return saveLineup(call, false); }, true,
+                                         {"id_comp", "id_squadra", "titolari", "panchinari", "modulo"}};
+    routes["v1_legaFormazioni/salvaAdmin"] = {Access::league, [](Call& call) { return saveLineup(call, true); }, true,
+                                              {"id_comp", "id_squadra", "titolari", "panchinari", "modulo"}};
+    routes["v1_legaFormazioni/Lista"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        const auto saved = call.backend.state().get(json::json_pointer("/lineups/" + std::to_string(call.league->id)),
+                                                    json::object());
+        for (const auto& team : call.league->teams) {
+            // Every team of the demo but the user's has set its line-up for the current matchday.
+            const bool set = team.id != call.league->userTeamId ||
+                             (saved.contains(std::to_string(team.id)) &&
+                              saved[std::to_string(team.id)].contains(std::to_string(Season::currentDay)));
+            out.push_back({{"id", team.id}, {"a", set ? 1 : -1}});
+        }
+        return out;
+    }};
+    routes["v1_legaFormazioni/GiornateNonCalcolate"] = {Access::league, [](Call& call) {
+        json out = json::array();
+        const auto& competition = competitionNamed(call, "id_comp");
+        for (std::size_t i = 0; i < competition.roundDays.size(); ++i)
+            if (Season::stateOf(competition.roundDays[i]) != DayState::played) out.push_back(static_cast<int>(i + 1));
+        return out;
+    }, false, {"id_comp"}};
+    routes["v2_legaFormazioni/formazioniLive"] = {Access::league, [](Call& call) {
+        const auto& competition = competitionNamed(call, "id_comp");
+        const int day = roundDay(competition, call.number("giornata"));
+        json formations = json::array();
+        for (const auto& m : competition.matches) {
+            if (m.day != day) continue;
+            const bool played = Season::stateOf(day) == DayState::played;
+            const double a = played ? m.pointsA : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamA, day));
+            const double b = played ? m.pointsB : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamB, day));
+            formations.push_back({{"id", m.id},
+                                  {"op", 0},
+                                  {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
+                                  {"rsr", ""},
+                                  {"sq", json::array({matchTeam(call, competition, m.teamA, day, a),
+                                                      matchTeam(call, competition, m.teamB, day, b)})},
+                                  {"c", played}});
+        }
+        return json{{"giornataLega", roundOf(competition, day)},
+                    {"id_competizione", competition.id},
+                    {"timestamp", static_cast<double>(SampleBackend::now() / 1000)},
+                    {"formazioni", formations}};
+    }, false, {"id_comp"}};
+    routes["v2_legaFormazioni/Proiezione"] = {Access::league, [](Call& call) {
+        const auto& competition = competitionNamed(call, "id_comp");
+        const int day = roundDay(competition, call.number("giornata"));
+        json teams = json::array();
+        for (const auto& m : competition.matches) {
+            if (m.day != day) continue;
+            for (int id : {m.teamA, m.teamB}) {
+                const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, id, day);
+                json players = json::array();
+                int rank = 1;
+                for (int pid : lineup.starters) {
+                    const Player* p = call.backend.season().player(pid);
+                    players.push_back({{"id", pid}, {"rank", rank++}, {"totBM", p ? p->averageFantasyVote() - p->averageVote() : 0.0},
+                                       {"played", true}, {"malus", 0}, {"bm", json::array()}});
+                }
+                double total = 0;
+                for (int pid : lineup.starters)
+                    if (const Player* p = call.backend.season().player(pid)) total += p->averageFantasyVote();
+                teams.push_back({{"id", id}, {"modulo", lineup.module}, {"moduloS", lineup.module}, {"fattore", 0},
+                                 {"total", std::round(total * 10) / 10}, {"cap", ""}, {"pl", players}});
+            }
+        }
+        return json{{"teams", teams}, {"ris", json::array()}, {"s", 0}, {"msg", ""}};
+    }, false, {"id_comp"}};
+    routes["v1_legaFormazioni/simulatore"] = {Access::league, [](Call& call) {
+        if (!call.league->velandra) throw Refusal{"SI01", "Il simulatore è solo per le leghe Velandra"};
+        json teams = json::array();
+        for (const auto& team : call.league->teams) {
+            const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, team.id, Season::currentDay);
+            double total = 0;
+            for (int pid : lineup.starters)
+                if (const Player* p = call.backend.season().player(pid)) total += p->averageFantasyVote();
+            teams.push_back({{"id", team.id}, {"total", std::round(total * 10) / 10}, {"modulo", lineup.module}});
+        }
+        return json{{"teams", teams}};
+    }};
+}
+
+} // namespace drovo::sample

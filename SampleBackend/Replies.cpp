@@ -1,0 +1,278 @@
+#include "SampleBackend/Replies.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "SampleBackend/State.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+std::string joined(const std::vector<int>& values, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += separator;
+        out += std::to_string(values[i]);
+    }
+    return out;
+}
+
+double rounded(double value) { return std::round(value * 100) / 100; }
+
+std::vector<int> idsOf(const nlohmann::json& list) {
+    std::vector<int> out;
+    if (!list.is_array()) return out;
+    for (const auto& v : list) {
+        try {
+            if (v.is_string()) out.push_back(std::stoi(v.get<std::string>()));
+            else if (v.is_number_integer()) out.push_back(v.get<int>());
+        } catch (...) {
+        }
+    }
+    return out;
+}
+
+const Match* nextMatchOf(const Season& season, int clubId, int day) {
+    for (const auto* m : season.matchesOf(std::clamp(day, 1, Season::days)))
+        if (m->home == clubId || m->away == clubId) return m;
+    return nullptr;
+}
+
+} // namespace
+
+std::string isoDate(std::int64_t epochMilliseconds) {
+    std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
+
+std::string teamLogoName(const FantasyTeam& team) { return "logo-" + std::to_string(team.id) + ".png"; }
+std::string teamShirtName(const FantasyTeam& team) { return "maglia-" + std::to_string(team.id) + ".png"; }
+
+Lineup lineupFor(const Season& season, const State& state, const League& league, int teamId, int day) {
+    auto saved = state.get(nlohmann::json::json_pointer("/lineups/" + std::to_string(league.id) + "/" +
+                                                        std::to_string(teamId) + "/" + std::to_string(day)));
+    if (saved.is_object()) {
+        Lineup lineup;
+        lineup.teamId = teamId;
+        lineup.day = day;
+        lineup.module = saved.value("modulo", std::string());
+        lineup.starters = idsOf(saved.value("titolari", nlohmann::json::array()));
+        lineup.bench = idsOf(saved.value("panchinari", nlohmann::json::array()));
+        return lineup;
+    }
+    return season.lineupOf(league, teamId, day);
+}
+
+nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
+    (void)season;
+    (void)league;
+    const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
+    nlohmann::json coaches = nlohmann::json::array();
+    for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
+    if (edits.contains("coaches")) coaches = edits["coaches"];
+    return {{"id", team.id},
+            {"idu", team.userId},
+            {"n", edits.value("name", team.name)},
+            {"nu", team.owner},
+            {"l", teamLogoName(team)},
+            {"m", teamShirtName(team)},
+            {"ms", ""},
+            {"cal", joined(team.roster, ';')},
+            {"cs", joined(team.costs, ';')},
+            {"c", true},
+            {"st", "ok"},
+            {"cr", team.credits},
+            {"d", "A"},
+            {"all", coaches}};
+}
+
+nlohmann::json playerJson(const Season& season, const Player& p) {
+    const Club* club = season.club(p.clubId);
+    return {{"id", p.id},
+            {"n", p.name},
+            {"n_c", p.shortName},
+            {"id_s", p.clubId},
+            {"s", club ? club->name : ""},
+            {"sigla", club ? club->code : ""},
+            {"camp", "Serie A"},
+            {"id_camp", 1},
+            {"r_f", p.classicRole},
+            {"r_ma", p.velandraRoles},
+            {"ci_f", p.initialQuotation},
+            {"ci_ma", p.initialQuotationVelandra},
+            {"ca_f", p.quotation},
+            {"ca_ma", p.quotationVelandra},
+            {"ced", 0},
+            {"g_c", 0},
+            {"img", std::to_string(p.id)},
+            {"d_n", p.birthDate + " 00:00:00"},
+            {"naz", p.nationality},
+            {"alt", std::to_string(p.height)},
+            {"peso", std::to_string(p.weight)},
+            {"magl", std::to_string(p.shirtNumber)},
+            {"pie", p.foot},
+            {"mv", p.averageVote()},
+            {"mvA", p.averageVote()},
+            {"mvI", p.averageVote()},
+            {"mfv", p.averageFantasyVote()},
+            {"mfvA", p.averageFantasyVote()},
+            {"mfvI", p.averageFantasyVote()},
+            {"e", 1},
+            {"v", "1"},
+            {"xev_f", p.quotation * 10},
+            {"xev_ma", p.quotationVelandra * 10},
+            {"pgv", p.played()},
+            {"pgvA", p.played()},
+            {"pgvI", p.played()}};
+}
+
+nlohmann::json formationPlayerJson(const Season& season, const Player& p, int day, bool velandra) {
+    const Club* club = season.club(p.clubId);
+    const Match* next = nextMatchOf(season, p.clubId, day);
+    const Club* home = next ? season.club(next->home) : nullptr;
+    const Club* away = next ? season.club(next->away) : nullptr;
+    // The club's usual starters are the first of each role in its squad.
+    const int index = p.shirtNumber <= 11 ? p.shirtNumber : 12 + p.shirtNumber % 10;
+    return {{"id", p.id},
+            {"n", p.name},
+            {"r", velandra ? p.velandraRoles : p.classicRole},
+            {"i", index},
+            {"it", index <= 11 ? 80 : 20},
+            {"s", club ? club->name : ""},
+            {"id_s", p.clubId},
+            {"st", 1},
+            {"mv", p.averageVote()},
+            {"mfv", p.averageFantasyVote()},
+            {"t_a", home ? home->code : ""},
+            {"t_b", away ? away->code : ""},
+            {"t_caf", next && next->home == p.clubId ? 0 : 1},
+            {"img", std::to_string(p.id)},
+            {"cmp", rounded(p.averageFantasyVote() * 10 + p.quotation)},
+            {"v", "1"}};
+}
+
+nlohmann::json competitionSummaryJson(const League& league, const Competition& c) {
+    nlohmann::json rows = nlohmann::json::array();
+    // Standings rows come with the competition detail's calendar; the profile
+    // carries the competition's frame only.
+    return {{"id", c.id},
+            {"id_lega", league.id},
+            {"giornata_fine", c.lastDay},
+            {"vincitore", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
+            {"tipo", c.type == 1 ? 1 : 7},
+            {"eliminata", false},
+            {"nome", c.name},
+            {"giornata_inizio", c.firstDay},
+            {"state", 1},
+            {"squadre", rows}};
+}
+
+nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& c) {
+    nlohmann::json days = nlohmann::json::array();
+    for (std::size_t round = 0; round < c.roundDays.size(); ++round) {
+        const int day = c.roundDays[round];
+        nlohmann::json matches = nlohmann::json::array();
+        for (const auto& m : c.matches) {
+            if (m.day != day) continue;
+            const bool played = m.played;
+            const int pcaA = !played ? 0 : m.goalsA > m.goalsB ? 3 : m.goalsA == m.goalsB ? 1 : 0;
+            const int pcaB = !played ? 0 : m.goalsB > m.goalsA ? 3 : m.goalsA == m.goalsB ? 1 : 0;
+            matches.push_back({{"id", m.id},
+                               {"idc", c.id},
+                               {"ida", m.teamA},
+                               {"idb", m.teamB},
+                               {"ra", false},
+                               {"rb", false},
+                               {"res", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : ""},
+                               {"se", !played ? "" : m.goalsA > m.goalsB ? "1" : m.goalsA == m.goalsB ? "X" : "2"},
+                               {"gr", ""},
+                               {"pa", rounded(m.pointsA)},
+                               {"pb", rounded(m.pointsB)},
+                               {"resr", ""},
+                               {"pca", pcaA},
+                               {"pcb", pcaB}});
+        }
+        days.push_back({{"id", std::to_string(c.id) + "_" + std::to_string(round + 1)},
+                        {"gl", static_cast<int>(round + 1)},
+                        {"ga", day},
+                        {"cal", Season::stateOf(day) == DayState::played},
+                        {"inc", matches}});
+    }
+    (void)season;
+    return {{"id", c.id},  {"idl", league.id}, {"n", c.name},  {"el", false},
+            {"t", c.type == 1 ? 1 : 7},
+            {"g", 0},      {"ngr", 0},         {"gi", c.firstDay}, {"gf", c.lastDay},
+            {"v", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
+            {"oc", ""},         {"opt", ""},    {"vnp", nlohmann::json::array()},
+            {"p", static_cast<int>(c.teams.size())},
+            {"po", 0},     {"fca", false},     {"pt", 0},      {"tp", 0},
+            {"fc", 0},     {"fcf", 0},         {"fcd", false}, {"ir", false},
+            {"cale", {{"id", c.id}, {"cinc", days}}},
+            {"ng", static_cast<int>(c.roundDays.size())},
+            {"tc", 1},     {"gh", false},      {"mingh", 0},   {"maxgh", 0}};
+}
+
+nlohmann::json liveFile(const Season& season, int day, std::int64_t now) {
+    nlohmann::json players = nlohmann::json::array();
+    nlohmann::json matches = nlohmann::json::array();
+    for (const Match* m : season.matchesOf(day)) {
+        // Match clock: 45 minutes, a 15-minute break, 45 more.
+        const std::int64_t elapsed = (now - m->kickOff) / 60000;
+        int minute = 0, status = 0;
+        if (Season::stateOf(day) == DayState::played) {
+            minute = 90, status = 4;
+        } else if (Season::stateOf(day) == DayState::current && elapsed >= 0) {
+            if (elapsed < 45) minute = static_cast<int>(elapsed) + 1, status = 1;
+            else if (elapsed < 60) minute = 45, status = 2;
+            else if (elapsed < 105) minute = static_cast<int>(elapsed) - 14, status = 3;
+            else minute = 90, status = 4;
+        }
+        const Club* home = season.club(m->home);
+        const Club* away = season.club(m->away);
+        int goals[2] = {0, 0};
+        for (const auto& p : season.players()) {
+            if (p.clubId != m->home && p.clubId != m->away) continue;
+            const Grade* g = p.gradeOf(day);
+            if (!g || status == 0) continue;
+            nlohmann::json minutes = nlohmann::json::array(), events = nlohmann::json::array();
+            for (const auto& [at, code] : g->events) {
+                if (at > minute) continue;
+                minutes.push_back(at);
+                events.push_back(code);
+                if (code == 3) goals[p.clubId == m->home ? 0 : 1]++;
+            }
+            players.push_back({{"id", p.id},
+                               {"n", p.name},
+                               {"r", p.classicRole},
+                               {"id_s", p.clubId},
+                               {"v", status == 4 ? g->vote : 6.0},
+                               {"t", static_cast<double>(now / 1000)},
+                               {"sto", status},
+                               {"i", p.shirtNumber},
+                               {"min", minutes},
+                               {"bm", events}});
+        }
+        matches.push_back({{"id_a", m->home},
+                           {"id_b", m->away},
+                           {"n_a", home ? home->name : ""},
+                           {"n_b", away ? away->name : ""},
+                           {"g_a", goals[0]},
+                           {"g_b", goals[1]},
+                           {"m_a", "442"},
+                           {"m_b", "442"},
+                           {"t", static_cast<double>(now / 1000)},
+                           {"sto", status},
+                           {"p_t", isoDate(m->kickOff)},
+                           {"s_t", isoDate(m->kickOff + 60 * 60000)},
+                           {"d", isoDate(m->kickOff)}});
+    }
+    return {{"success", true}, {"update", true}, {"data", {{"pl", players}, {"inc", matches}}}};
+}
+
+} // namespace drovo::sample

@@ -1,0 +1,34 @@
+#pragma once
+// The season's records in the forms the application reads them, shared by
+// the routes: fantasy teams, players, calendars, line-ups and live files.
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/Season.hpp"
+
+namespace drovo::sample {
+
+class State;
+
+// "logo-70.png", "maglia-70.png": the names the image routes draw.
+std::string teamLogoName(const FantasyTeam& team);
+std::string teamShirtName(const FantasyTeam& team);
+// A league matchday's line-up: the one saved in the state, else the season's.
+Lineup lineupFor(const Season& season, const State& state, const League& league, int teamId, int day);
+
+nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team);
+nlohmann::json playerJson(const Season& season, const Player& player);
+// A roster player as the line-up screens read him, with his next match.
+nlohmann::json formationPlayerJson(const Season& season, const Player& player, int day, bool velandra);
+// The competition's detail with its whole calendar.
+nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& competition);
+// The competition's record in the league profile.
+nlohmann::json competitionSummaryJson(const League& league, const Competition& competition);
+// The live file of a Serie A matchday at `now` (epoch milliseconds).
+nlohmann::json liveFile(const Season& season, int day, std::int64_t now);
+// "YYYY-MM-DDTHH:MM:SS" in UTC.
+std::string isoDate(std::int64_t epochMilliseconds);
+
+} // namespace drovo::sample

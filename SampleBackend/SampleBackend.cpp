@@ -1,0 +1,272 @@
+#include "SampleBackend/SampleBackend.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "SampleBackend/Images.hpp"
+#include "SampleBackend/StaticData.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string replaceBase(std::string text, const std::string& base) {
+    const std::string marker = "{base}";
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at + base.size()))
+        text.replace(at, marker.size(), base);
+    return text;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> parseQuery(const std::string& query) {
+    std::map<std::string, std::string> out;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+        auto end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        auto pair = query.substr(start, end - start);
+        if (!pair.empty()) {
+            auto eq = pair.find('=');
+            out[percentDecoded(pair.substr(0, eq))] = eq == std::string::npos ? "" : percentDecoded(pair.substr(eq + 1));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::int64_t nowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+test::Route jsonRoute(const nlohmann::json& body, int status = 200) {
+    return test::Route(status, {}, body.dump(), "application/json");
+}
+
+} // namespace
+
+std::string Call::text(const std::string& key) const {
+    if (body.is_object() && body.contains(key)) {
+        const auto& v = body.at(key);
+        if (v.is_string()) return v.get<std::string>();
+        if (!v.is_null()) return v.dump();
+    }
+    auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
+}
+
+std::optional<std::int64_t> Call::number(const std::string& key) const {
+    if (body.is_object() && body.contains(key)) {
+        const auto& v = body.at(key);
+        if (v.is_number_integer()) return v.get<std::int64_t>();
+        if (v.is_number()) return static_cast<std::int64_t>(v.get<double>());
+        if (!v.is_string()) return std::nullopt;
+    }
+    auto raw = text(key);
+    if (raw.empty()) return std::nullopt;
+    try {
+        std::size_t used = 0;
+        auto value = std::stoll(raw, &used);
+        if (used != raw.size()) return std::nullopt;
+        return value;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool Call::has(const std::string& key) const {
+    return (body.is_object() && body.contains(key) && !body.at(key).is_null()) || query.count(key) > 0;
+}
+
+nlohmann::json envelope(const nlohmann::json& data, std::int64_t state, bool update) {
+    nlohmann::json out{{"success", true}, {"update", update}, {"state", state}, {"token", ""},
+                       {"error_msgs", nlohmann::json::array()}};
+    if (update) out["data"] = data;
+    return out;
+}
+
+nlohmann::json errorEnvelope(const std::string& id, const std::string& message) {
+    return {{"success", false},
+            {"update", false},
+            {"state", 0},
+            {"token", ""},
+            {"error_msgs", nlohmann::json::array({{{"id", id}, {"descrizione", message}}})}};
+}
+
+std::int64_t SampleBackend::now() { return nowMilliseconds(); }
+
+nlohmann::json fixture(const Call& call, const std::string& name) {
+    auto text = readFile(call.backend.fixtures() / name);
+    if (!text) return nullptr;
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    return parsed.is_discarded() ? nlohmann::json() : parsed;
+}
+
+const FantasyTeam& teamNamed(const Call& call, const std::string& key) {
+    const auto id = call.number(key);
+    const FantasyTeam* team = id ? call.league->team(static_cast<int>(*id)) : nullptr;
+    if (!team) throw Refusal{"SQ01", "Squadra non trovata in questa lega"};
+    return *team;
+}
+
+const Competition& competitionNamed(const Call& call, const std::string& key) {
+    const auto id = call.number(key);
+    const Competition* competition = id ? call.league->competition(static_cast<int>(*id)) : nullptr;
+    if (!competition) throw Refusal{"CO01", "Competizione non trovata in questa lega"};
+    return *competition;
+}
+
+SampleBackend::SampleBackend() : SampleBackend(Options{}) {}
+
+SampleBackend::SampleBackend(Options options)
+    : options_(std::move(options)),
+      // The current matchday kicked off half an hour ago (to the minute, so
+      // every reply of the run agrees on it).
+      season_(options_.seed, (nowMilliseconds() - 30 * 60 * 1000) / 60000 * 60000),
+      state_(options_.stateFile) {
+    addAccountRoutes(routes_);
+    addLeagueRoutes(routes_);
+    addLineupRoutes(routes_);
+    addCompetitionRoutes(routes_);
+    addCommunicationRoutes(routes_);
+    addStatisticsRoutes(routes_);
+    laySampleReplies(options_.fixtures);
+    server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
+}
+
+SampleBackend::~SampleBackend() { server_.stop(); }
+
+std::filesystem::path SampleBackend::defaultFolder() {
+#ifdef DROVO_SAMPLE_BACKEND_DIR
+    return std::filesystem::path(DROVO_SAMPLE_BACKEND_DIR) / "fixtures";
+#else
+    return std::filesystem::path("SampleBackend/fixtures");
+#endif
+}
+
+std::string SampleBackend::base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+
+std::vector<std::string> SampleBackend::mainPaths() const {
+    std::vector<std::string> out;
+    for (const auto& [path, route] : routes_) out.push_back(path);
+    return out;
+}
+
+bool SampleBackend::laySampleReplies(const std::filesystem::path& folder) {
+    auto manifest = readFile(folder / "routes.json");
+    if (!manifest) return false;
+    auto parsed = nlohmann::json::parse(*manifest, nullptr, false);
+    if (!parsed.is_object()) return false;
+    std::map<std::string, std::string> replies;
+    for (const auto& [path, file] : parsed.items()) {
+        if (!file.is_string()) return false;
+        auto body = readFile(folder / file.get<std::string>());
+        if (!body) return false;
+        replies[path] = replaceBase(*body, base());
+    }
+    for (auto& [path, body] : replies) {
+        server_.route(path, test::Route(200, {}, std::move(body), "application/json"));
+        if (folder != options_.fixtures) scenarioPaths_.insert(path);
+    }
+    return true;
+}
+
+bool SampleBackend::applyScenario(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return false;
+    return laySampleReplies(options_.fixtures / name);
+}
+
+bool SampleBackend::reset() {
+    for (const auto& path : scenarioPaths_) server_.unroute(path);
+    scenarioPaths_.clear();
+    return laySampleReplies(options_.fixtures);
+}
+
+std::string SampleBackend::configurationJson() const {
+    return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() +
+           "/\",\n  \"CHECK_URL\": \"" + base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() +
+           "/mini.json\"\n}\n";
+}
+
+std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& request) {
+    std::string path = request.path;
+    if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
+    return answerStatic(path, request);
+}
+
+std::optional<test::Route> SampleBackend::answerMain(const std::string& path, const MainRoute& route,
+                                                     const test::RecordedRequest& request) {
+    Call call{request, *this, parseQuery(request.query), nullptr};
+    if (!request.body.empty()) {
+        call.body = nlohmann::json::parse(request.body, nullptr, false);
+        if (call.body.is_discarded() || !(call.body.is_object() || call.body.is_array()))
+            return jsonRoute(errorEnvelope("RQ01", "Richiesta non valida"));
+    }
+    if (request.header("app_key") != apiKey) return jsonRoute(errorEnvelope("AK01", "Applicazione non autorizzata"));
+    call.signedIn = request.header("user_token") == demoUserToken;
+    if (route.access != Access::open && !call.signedIn)
+        return jsonRoute(errorEnvelope("AU01", "Sessione scaduta: accedi di nuovo"));
+    if (route.access == Access::league) {
+        call.league = season_.leagueByToken(request.header("lega_token"));
+        if (!call.league) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
+    }
+    // A read never changes anything, whatever it carries.
+    if (route.writes && request.method == "GET") return jsonRoute(errorEnvelope("RQ04", "Metodo non ammesso"));
+    for (const auto& field : route.required)
+        if (!call.has(field)) return jsonRoute(errorEnvelope("RQ02", "Dato mancante: " + field));
+    try {
+        auto data = route.answer(call);
+        if (route.bare) return jsonRoute(data);
+        // One state for every reply of a league between two changes: the same
+        // address asked for another league is another reply.
+        const std::int64_t state = 1000 * (1 + state_.revision()) + (call.league ? call.league->id : 0);
+        // Reads the client holds in this same state need not travel again.
+        const bool current = !route.writes && request.header("state") == std::to_string(state);
+        return jsonRoute(envelope(data, state, !current));
+    } catch (const Refusal& refusal) {
+        return jsonRoute(errorEnvelope(refusal.id, refusal.message));
+    } catch (const std::exception& error) {
+        // A request the route did not foresee (a value of another type): refused, and logged for whoever runs it.
+        std::fprintf(stderr, "drovo-sample-backend: %s: %s\n", path.c_str(), error.what());
+        return jsonRoute(errorEnvelope("SV01", "Richiesta non valida"), 400);
+    }
+}
+
+std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest&) {
+    if (auto png = imageFor(season_, path)) return test::Route(200, {}, std::move(*png), "image/png");
+    if (auto body = staticReply(season_, base(), path, nowMilliseconds()))
+        return test::Route(200, {}, std::move(*body), "application/json");
+    return std::nullopt;
+}
+
+} // namespace drovo::sample

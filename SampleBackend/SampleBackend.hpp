@@ -1,0 +1,157 @@
+#pragma once
+// The sample back-end: one league season (Season) served on the loopback
+// server for both of the application's hosts. The main API's paths answer
+// from the season and from what the demo's users changed (State); static
+// data, images and the live files are served beside them. The check's reply
+// points every configured address back at this server.
+//
+// Scenarios (folders of fixed replies under the fixtures folder:
+// "maintenance", "forced-update", "no-league") lay their replies over the
+// generated ones; tests may script routes of their own, which come first too.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/Season.hpp"
+#include "SampleBackend/State.hpp"
+#include "support/LoopbackServer.hpp"
+
+namespace drovo::sample {
+
+class SampleBackend;
+
+// A request as a route sees it: the query and the JSON body read, and the
+// session and league its tokens stand for.
+struct Call {
+    const test::RecordedRequest& request;
+    SampleBackend& backend;
+    std::map<std::string, std::string> query;
+    nlohmann::json body;
+    // The league of a valid "lega_token" (routes that need one never see nullptr).
+    const League* league = nullptr;
+    bool signedIn = false;
+
+    // A value from the body, else the query, as text ("" when absent).
+    std::string text(const std::string& key) const;
+    // A number from the body or the query; none when absent or not a number.
+    std::optional<std::int64_t> number(const std::string& key) const;
+    bool has(const std::string& key) const;
+};
+
+// A refusal the route turns into the envelope's error reply.
+struct Refusal {
+    std::string id;
+    std::string message;
+};
+
+enum class Access { open, user, league };
+
+struct MainRoute {
+    MainRoute() = default;
+    MainRoute(Access access, std::function<nlohmann::json(Call&)> answer, bool writes = false,
+              std::vector<std::string> required = {})
+        : access(access), answer(std::move(answer)), writes(writes), required(std::move(required)) {}
+
+    Access access = Access::league;
+    // The payload; a Refusal thrown ends in the error envelope, nothing changed.
+    std::function<nlohmann::json(Call&)> answer;
+    // True for routes that change the state: their replies always say updated.
+    bool writes = false;
+    // The fields a write needs; a missing one is refused before anything runs.
+    std::vector<std::string> required;
+    // Answered as it is, outside the envelope (the push service's reply).
+    bool bare = false;
+};
+
+class SampleBackend {
+public:
+    // The demo user the login accepts.
+    static constexpr const char* demoUsername = "demo";
+    static constexpr const char* demoPassword = "demo1234";
+    static constexpr const char* demoUserToken = "demo-token";
+    static constexpr const char* apiKey = "sample-backend-key";
+
+    struct Options {
+        // Where the users' changes last; none keeps them in memory.
+        std::optional<std::filesystem::path> stateFile;
+        std::filesystem::path fixtures = defaultFolder();
+        std::uint32_t seed = 2024;
+    };
+
+    SampleBackend();
+    explicit SampleBackend(Options options);
+    ~SampleBackend();
+
+    // The scenarios and the fixed lists beside the program's sources.
+    static std::filesystem::path defaultFolder();
+
+    // "http://127.0.0.1:<port>"
+    std::string base() const;
+    test::LoopbackServer& server() { return server_; }
+    const test::LoopbackServer& server() const { return server_; }
+    const Season& season() const { return season_; }
+    const std::filesystem::path& fixtures() const { return options_.fixtures; }
+    // Epoch milliseconds now.
+    static std::int64_t now();
+    State& state() { return state_; }
+
+    // Lays the scenario's replies over the current ones; false (with nothing
+    // changed) when it has no routes.json or a reply file is missing.
+    bool applyScenario(const std::string& name);
+    // Back to the generated replies.
+    bool reset();
+
+    // The application's configuration file for this server: the application
+    // key and the addresses of the check and of the update stamps.
+    std::string configurationJson() const;
+
+    // The main API's paths this back-end answers, without the leading "/".
+    std::vector<std::string> mainPaths() const;
+
+    void stop() { server_.stop(); }
+
+private:
+    std::optional<test::Route> answer(const test::RecordedRequest& request);
+    std::optional<test::Route> answerMain(const std::string& path, const MainRoute& route,
+                                          const test::RecordedRequest& request);
+    std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
+    bool laySampleReplies(const std::filesystem::path& folder);
+
+    Options options_;
+    Season season_;
+    State state_;
+    std::map<std::string, MainRoute> routes_;
+    std::set<std::string> scenarioPaths_;
+    test::LoopbackServer server_;
+};
+
+// The user's profile reply (login, profile and its changes).
+nlohmann::json userProfileJson(const Call& call);
+// A fixture of the fixtures folder, parsed; null when missing or broken.
+nlohmann::json fixture(const Call& call, const std::string& name);
+// The league's team of an identifier the request names; a refusal for a team of another league.
+const FantasyTeam& teamNamed(const Call& call, const std::string& key);
+// The league's competition of an identifier the request names, else a refusal.
+const Competition& competitionNamed(const Call& call, const std::string& key);
+
+// The envelope's pieces the routes share.
+nlohmann::json envelope(const nlohmann::json& data, std::int64_t state, bool update = true);
+nlohmann::json errorEnvelope(const std::string& id, const std::string& message);
+
+// The route tables of each feature, added to the back-end's table.
+void addAccountRoutes(std::map<std::string, MainRoute>& routes);
+void addLeagueRoutes(std::map<std::string, MainRoute>& routes);
+void addLineupRoutes(std::map<std::string, MainRoute>& routes);
+void addCompetitionRoutes(std::map<std::string, MainRoute>& routes);
+void addCommunicationRoutes(std::map<std::string, MainRoute>& routes);
+void addStatisticsRoutes(std::map<std::string, MainRoute>& routes);
+
+} // namespace drovo::sample

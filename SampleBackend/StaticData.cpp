@@ -1,0 +1,208 @@
+#include "SampleBackend/StaticData.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/Replies.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+nlohmann::json entry(const std::string& code, const std::string& value, int version = 0) {
+    return {{"cod", code}, {"value", value}, {"version", version}, {"platform", "ALL"}};
+}
+
+nlohmann::json check(const std::string& base) {
+    nlohmann::json configuration = nlohmann::json::array({
+        entry("host", base + "/"),
+        entry("host_microservices", base + "/ms/"),
+        entry("host_live", base + "/live/"),
+        entry("splash", "14400"),
+        entry("maintenance_mode", "false"),
+        entry("url_maglia", base + "/img/shirt/"),
+        entry("url_logo_squadra", base + "/img/logo/"),
+        entry("url_logo_lega", base + "/img/league/"),
+        entry("risorse", base + "/img/res/"),
+        entry("campioncini", base + "/img/player"),
+        entry("ps_squadre", base + "/data/squadre_{seasonId}.json"),
+        entry("stagione_statistiche", std::to_string(Season::seasonId)),
+        entry("articoli", base + "/data/news.json"),
+        entry("categorie_video", base + "/data/video-categories.json"),
+        entry("video_sky", base + "/data/videos-{id}.json"),
+        entry("ps_probabili_formazioni", base + "/data/probabili-{g}.json"),
+        entry("ps_indisponibili", base + "/data/indisponibili-{matchDay}.json"),
+    });
+    nlohmann::json resources = nlohmann::json::array({
+        entry("campionati", base + "/data/campionati.json", 1),
+        entry("province", base + "/data/province.json", 1),
+        entry("sponsor", base + "/data/sponsor.json", 1),
+    });
+    return {{"update_version", nlohmann::json::array()}, {"configuration", configuration}, {"resources", resources}};
+}
+
+nlohmann::json clubs(const Season& season, const std::string& base) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& c : season.clubs()) {
+        const std::string logo = base + "/img/club/" + std::to_string(c.id) + ".png";
+        out.push_back({{"id", c.id}, {"optaId", 1000 + c.id}, {"championshipId", 1}, {"name", c.name},
+                       {"championshipCode", "SA"}, {"logo", logo}, {"logoDark", logo}, {"stadium", c.stadium},
+                       {"code", c.code}, {"manager", c.manager}});
+    }
+    return out;
+}
+
+// Articles about the season's matchdays: one a played day, newest first.
+nlohmann::json news(const Season& season, const std::string& base) {
+    nlohmann::json articles = nlohmann::json::array();
+    for (int day = Season::currentDay - 1; day >= std::max(1, Season::currentDay - 8); --day) {
+        const auto matches = season.matchesOf(day);
+        const Match* top = matches.front();
+        for (const Match* m : matches)
+            if (m->homeGoals + m->awayGoals > top->homeGoals + top->awayGoals) top = m;
+        const Club* home = season.club(top->home);
+        const Club* away = season.club(top->away);
+        const std::string score = std::to_string(top->homeGoals) + "-" + std::to_string(top->awayGoals);
+        articles.push_back({{"id", 3000 + day},
+                            {"titolo", home->name + " " + score + " " + away->name + ": la partita della " +
+                                           std::to_string(day) + "ª giornata"},
+                            {"descrizione", "Voti, gol e bonus della " + std::to_string(day) + "ª giornata."},
+                            {"link", base + "/news/" + std::to_string(3000 + day) + ".html"},
+                            {"guid", "news-" + std::to_string(3000 + day)},
+                            {"data", isoDate(season.dayStart(day) + 4 * 3600000)},
+                            {"image", base + "/img/club/" + std::to_string(top->home) + ".png"},
+                            {"cat", "Serie A"},
+                            {"subcat", "Giornata " + std::to_string(day)},
+                            {"colorCat", "#1e3a8a"},
+                            {"colorSubcat", "#f97316"}});
+    }
+    return {{"articoli", articles}};
+}
+
+nlohmann::json videoCategories() {
+    nlohmann::json out = nlohmann::json::array();
+    const std::pair<int, const char*> categories[] = {{1, "Gol"}, {2, "Highlights"}, {3, "Interviste"}};
+    for (const auto& [id, title] : categories)
+        out.push_back({{"categoryId", id}, {"title", title}, {"iconaMono", ""}, {"iconaMonoColore", "#1e3a8a"},
+                       {"iconaMonoColoreDark", "#93c5fd"}, {"iconLight", ""}, {"iconDark", ""},
+                       {"textColorLight", "#111111"}, {"textColorDark", "#eeeeee"}, {"backgroundLight", "#ffffff"},
+                       {"backgroundDark", "#111111"}, {"visibile", true}, {"videoWatchColore", "#f97316"},
+                       {"videoWatchColoreDark", "#fdba74"}});
+    return {{"success", true}, {"update", true}, {"state", 1}, {"token", ""}, {"error_msgs", nlohmann::json::array()},
+            {"data", out}};
+}
+
+nlohmann::json videos(const Season& season, const std::string& base, int category) {
+    nlohmann::json out = nlohmann::json::array();
+    for (int day = Season::currentDay - 1; day >= std::max(1, Season::currentDay - 5); --day) {
+        const Match* m = season.matchesOf(day)[static_cast<std::size_t>(category % 10)];
+        const Club* home = season.club(m->home);
+        const Club* away = season.club(m->away);
+        out.push_back({{"id", category * 1000 + day},
+                       {"t", home->name + " - " + away->name + " " + std::to_string(m->homeGoals) + "-" +
+                                 std::to_string(m->awayGoals)},
+                       {"de", "Giornata " + std::to_string(day)},
+                       {"du", "3:2" + std::to_string(day % 10)},
+                       {"d", season.dayStart(day) + 3 * 3600000},
+                       {"imd", base + "/img/club/" + std::to_string(m->home) + ".png"},
+                       {"h3", base + "/videos/" + std::to_string(category * 1000 + day) + ".m3u8"}});
+    }
+    return {{"success", true}, {"update", true}, {"state", 1}, {"token", ""}, {"error_msgs", nlohmann::json::array()},
+            {"data", out}};
+}
+
+// A club's probable eleven: the first of each role in its squad (442), the rest on the bench.
+nlohmann::json probableTeam(const Season& season, int clubId) {
+    nlohmann::json starters = nlohmann::json::array(), bench = nlohmann::json::array();
+    const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}};
+    for (const auto& [role, count] : shape) {
+        int taken = 0;
+        for (const auto& p : season.players()) {
+            if (p.clubId != clubId || p.classicRole != role) continue;
+            (taken++ < count ? starters : bench).push_back({{"id", p.id}, {"p", taken <= count ? 85 : 15}});
+        }
+    }
+    return {{"id", clubId}, {"c", ""}, {"m", "442"}, {"t", starters}, {"p", bench},
+            {"b", nlohmann::json::array()}, {"s", nlohmann::json::array()}, {"d", nlohmann::json::array()},
+            {"n", nlohmann::json::array()}, {"i", nlohmann::json::array()}};
+}
+
+nlohmann::json probable(const Season& season, int day, std::int64_t now) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Match* m : season.matchesOf(day))
+        out.push_back({{"id", m->id}, {"g", day}, {"s", m->kickOff}, {"l", now}, {"r", "Arbitro di " + season.club(m->home)->name},
+                       {"h", probableTeam(season, m->home)}, {"a", probableTeam(season, m->away)}});
+    return out;
+}
+
+// Each club's last player out for the matchday.
+nlohmann::json unavailable(const Season& season, const std::string& base, int day) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& club : season.clubs()) {
+        const Player* out_ = nullptr;
+        for (const auto& p : season.players())
+            if (p.clubId == club.id) out_ = &p;
+        const std::string logo = base + "/img/club/" + std::to_string(club.id) + ".png";
+        nlohmann::json list = nlohmann::json::array();
+        if (out_ && (club.id + day) % 3 == 0)
+            list.push_back({{"id", out_->id}, {"name", out_->name}, {"shortText", "Infortunio muscolare"},
+                            {"text", "Da valutare per la prossima giornata."}});
+        out.push_back({{"teamId", club.id}, {"teamName", club.name}, {"teamLogo", logo}, {"teamLogoDark", logo},
+                       {"unavailables", list}});
+    }
+    return out;
+}
+
+// The number between a prefix and ".json", none for another path.
+std::optional<int> numberedPath(const std::string& path, const std::string& prefix) {
+    if (path.rfind(prefix, 0) != 0 || path.size() <= prefix.size() + 5 || path.substr(path.size() - 5) != ".json")
+        return std::nullopt;
+    const auto digits = path.substr(prefix.size(), path.size() - prefix.size() - 5);
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(digits);
+}
+
+} // namespace
+
+std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
+                                       std::int64_t now) {
+    if (path == "check.json") return check(base).dump();
+    if (path == "mini.json")
+        return nlohmann::json::array({"players-1", "images-1", "check-1", "timer-1", std::to_string(Season::seasonId),
+                                      std::to_string(Season::days), "videos-1", ""})
+            .dump();
+    if (path == "data/campionati.json")
+        return R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])";
+    if (path == "data/province.json")
+        return R"([{"Key":"RM","Value":"Roma"},{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"},{"Key":"NA","Value":"Napoli"}])";
+    if (path == "data/sponsor.json")
+        return nlohmann::json::array({{{"id", 4}, {"nome", "Acme"}, {"descrizione", ""},
+                                       {"img", base + "/img/sponsor/acme.png"}, {"colore_barra", "ff0000"},
+                                       {"colore_barra_back", "00ff00"}, {"colore_back", "0000ff"}, {"versione", 1},
+                                       {"msgVersione", ""}, {"risorse", nlohmann::json::array()}}})
+            .dump();
+    if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();
+    if (path == "data/news.json") return news(season, base).dump();
+    if (path == "data/video-categories.json") return videoCategories().dump();
+    if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
+        return probable(season, *day, now).dump();
+    if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
+        return unavailable(season, base, *day).dump();
+    for (int category = 1; category <= 3; ++category)
+        if (path == "data/videos-" + std::to_string(category) + ".json") return videos(season, base, category).dump();
+    const std::string live = "live/" + std::to_string(Season::seasonId) + "/live_";
+    if (path.rfind(live, 0) == 0 && path.size() > live.size() + 5 && path.substr(path.size() - 5) == ".json") {
+        try {
+            const int day = std::stoi(path.substr(live.size()));
+            if (day < 1 || day > Season::days) return std::nullopt;
+            return liveFile(season, day, now).dump();
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace drovo::sample

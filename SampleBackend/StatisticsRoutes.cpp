@@ -1,0 +1,138 @@
+// Players and figures: the players list, a team's players' statistics, its
+// best line-up, the head-to-head of two teams, and the weekly pools.
+#include "SampleBackend/SampleBackend.hpp"
+
+#include <algorithm>
+
+#include "SampleBackend/Replies.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+using nlohmann::json;
+
+struct Tally {
+    int played = 0, yellow = 0, red = 0, own = 0, goals = 0, conceded = 0, saved = 0, assists = 0;
+    double votes = 0;
+};
+
+// Home and away figures of a player over the played matchdays.
+std::pair<Tally, Tally> tallies(const Season& season, const Player& p) {
+    Tally home, away;
+    for (const auto& g : p.grades) {
+        if (g.minutes == 0 || Season::stateOf(g.day) != DayState::played) continue;
+        bool atHome = false;
+        for (const auto* m : season.matchesOf(g.day))
+            if (m->home == p.clubId) atHome = true;
+        Tally& t = atHome ? home : away;
+        t.played++, t.yellow += g.yellow, t.red += g.red, t.own += g.ownGoals, t.goals += g.goals;
+        t.conceded += g.conceded, t.saved += g.penaltiesSaved, t.assists += g.assists, t.votes += g.vote;
+    }
+    return {home, away};
+}
+
+double average(const Tally& t) { return t.played ? std::round(t.votes / t.played * 100) / 100 : 0; }
+
+} // namespace
+
+void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
+    routes["v1_calciatori/lista"] = {Access::user, [](Call& call) {
+        json out = json::array();
+        for (const auto& p : call.backend.season().players()) out.push_back(playerJson(call.backend.season(), p));
+        return out;
+    }};
+    routes["v1_Statistiche/Statistiche"] = {Access::league, [](Call& call) {
+        const auto& team = teamNamed(call, "id_squadra");
+        const auto& season = call.backend.season();
+        json out = json::array();
+        for (int id : team.roster) {
+            const Player* p = season.player(id);
+            if (!p) continue;
+            const auto [h, a] = tallies(season, *p);
+            const Club* club = season.club(p->clubId);
+            out.push_back({{"id_c", p->id}, {"n", p->name}, {"s", club ? club->name : ""},
+                           {"r", call.league->velandra ? p->velandraRoles : p->classicRole},
+                           {"g_c", h.played}, {"g_f", a.played}, {"vt", p->averageVote()}, {"vt_c", average(h)},
+                           {"vt_f", average(a)}, {"amm_c", h.yellow}, {"amm_f", a.yellow}, {"esp_c", h.red},
+                           {"esp_f", a.red}, {"au_c", h.own}, {"au_f", a.own}, {"gf_c", h.goals}, {"gf_f", a.goals},
+                           {"gs_c", h.conceded}, {"gs_f", a.conceded}, {"rp_c", h.saved}, {"rp_f", a.saved},
+                           {"rs_c", 0}, {"rs_f", 0}, {"rf_c", 0}, {"rf_f", 0}, {"ass_c", h.assists},
+                           {"ass_f", a.assists}, {"asss_c", 0}, {"asss_f", 0}, {"assg_c", 0}, {"assg_f", 0},
+                           {"tit_c", h.played}, {"tit_f", a.played}, {"pan_c", 0}, {"pan_f", 0}, {"tri_c", 0},
+                           {"tri_f", 0}, {"b_c", h.goals * 3 + h.assists}, {"b_f", a.goals * 3 + a.assists},
+                           {"m_c", h.yellow + h.red * 2}, {"m_f", a.yellow + a.red * 2}, {"gdv_c", 0},
+                           {"gdv_f", 0}, {"gdp_c", 0}, {"gdp_f", 0}});
+        }
+        return out;
+    }, false, {"id_squadra"}};
+    routes["v1_Statistiche/TopTeam"] = {Access::league, [](Call& call) {
+        const auto& team = teamNamed(call, "id_squadra");
+        const auto& season = call.backend.season();
+        // The best 442 of the roster by average fantasy vote.
+        const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}};
+        json players = json::array();
+        double total = 0;
+        for (const auto& [role, count] : shape) {
+            std::vector<const Player*> ofRole;
+            for (int id : team.roster)
+                if (const Player* p = season.player(id); p && p->classicRole == role) ofRole.push_back(p);
+            std::stable_sort(ofRole.begin(), ofRole.end(),
+                             [](const Player* a, const Player* b) { return a->averageFantasyVote() > b->averageFantasyVote(); });
+            for (int i = 0; i < count && i < static_cast<int>(ofRole.size()); ++i) {
+                const Player* p = ofRole[static_cast<std::size_t>(i)];
+                const auto [h, a] = tallies(season, *p);
+                const Club* club = season.club(p->clubId);
+                total += p->averageFantasyVote();
+                players.push_back({{"r", p->classicRole}, {"nome", p->name}, {"voto", p->averageVote()},
+                                   {"fv", p->averageFantasyVote()}, {"tot_B", (h.goals + a.goals) * 3 + h.assists + a.assists},
+                                   {"tot_M", h.yellow + a.yellow}, {"sq", club ? club->code : ""}, {"id_c", p->id},
+                                   {"seq", h.played + a.played}});
+            }
+        }
+        return json{{"m", "442"}, {"tot", std::round(total * 100) / 100}, {"team", players}};
+    }, false, {"id_squadra"}};
+    routes["v1_statistiche/confronto"] = {Access::league, [](Call& call) {
+        const auto& first = teamNamed(call, "id_squadra_a");
+        const auto& second = teamNamed(call, "id_squadra_b");
+        const auto& competition = competitionNamed(call, "id_competizione");
+        json out = json::array();
+        for (const auto& m : competition.matches) {
+            if (!m.played) continue;
+            for (int side : {m.teamA, m.teamB}) {
+                if (side != first.id) continue;
+                const bool isA = m.teamA == first.id;
+                const int opponent = isA ? m.teamB : m.teamA;
+                if (opponent != second.id) continue;
+                const auto sign = [&](int goals, int against) { return goals > against ? "V" : goals == against ? "N" : "P"; };
+                out.push_back({{"giornata", m.round}, {"calcolata", true},
+                               {"sq_a", {{"id", first.id}, {"punti", isA ? m.goalsA : m.goalsB},
+                                         {"somma_punti", isA ? m.pointsA : m.pointsB},
+                                         {"segno", isA ? sign(m.goalsA, m.goalsB) : sign(m.goalsB, m.goalsA)}}},
+                               {"sq_b", {{"id", second.id}, {"punti", isA ? m.goalsB : m.goalsA},
+                                         {"somma_punti", isA ? m.pointsB : m.pointsA},
+                                         {"segno", isA ? sign(m.goalsB, m.goalsA) : sign(m.goalsA, m.goalsB)}}}});
+            }
+        }
+        return out;
+    }, false, {"id_squadra_a", "id_squadra_b", "id_competizione"}};
+    routes["v1_legaschedina/archivio"] = {Access::league, [](Call& call) {
+        json out = call.backend.state().get(json::json_pointer("/pools/" + std::to_string(call.league->id)), json::array());
+        return out;
+    }};
+    routes["v1_legaschedina/gioca"] = {Access::league, [](Call& call) {
+        const auto column = call.text("colonna");
+        if (column.empty() || column.find_first_not_of("1X2|;") != std::string::npos)
+            throw Refusal{"SC01", "Schedina non valida"};
+        call.backend.state().change([&](json& doc) {
+            auto& list = doc["pools"][std::to_string(call.league->id)];
+            if (!list.is_array()) list = json::array();
+            list.push_back({{"id", 800 + static_cast<int>(list.size())}, {"id_squadra", call.league->userTeamId},
+                            {"giornata", Season::currentDay}, {"colonna", column}, {"colonna_vincente", ""},
+                            {"vincente", false}});
+        });
+        return json(true);
+    }, true, {"colonna"}};
+}
+
+} // namespace drovo::sample

@@ -1,0 +1,252 @@
+// The sample back-end over the wire: it routes every main-API path the
+// application's sources declare, refuses bad requests without changing
+// anything, keeps what users change (across a restart on the same state
+// file), tells one consistent season and draws real pictures.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+
+#include "Platform/Foundation/Data.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "SampleBackend/SampleBackend.hpp"
+#include "support/TempDir.hpp"
+
+namespace drovo::test {
+namespace {
+
+using nlohmann::json;
+using sample::SampleBackend;
+
+struct Reply {
+    int status = 0;
+    std::string body;
+    json parsed;
+};
+
+class SampleBackendTest : public ::testing::Test {
+protected:
+    // The demo user's headers for a league ("" for none).
+    static httplib::Headers headers(const std::string& league = "token-7", const std::string& user = "demo-token",
+                                    const std::string& key = SampleBackend::apiKey) {
+        httplib::Headers out;
+        if (!key.empty()) out.emplace("app_key", key);
+        if (!user.empty()) out.emplace("user_token", user);
+        if (!league.empty()) out.emplace("lega_token", league);
+        return out;
+    }
+    static Reply send(SampleBackend& backend, const std::string& method, const std::string& target,
+                      const json& body = nullptr, const httplib::Headers& with = headers()) {
+        httplib::Client client("127.0.0.1", backend.server().port());
+        httplib::Result result = method == "GET"    ? client.Get(target, with)
+                                 : method == "POST" ? client.Post(target, with, body.is_null() ? "" : body.dump(), "application/json")
+                                 : method == "PUT"  ? client.Put(target, with, body.is_null() ? "" : body.dump(), "application/json")
+                                                    : client.Delete(target, with, body.is_null() ? "" : body.dump(), "application/json");
+        Reply reply;
+        if (!result) return reply;
+        reply.status = result->status;
+        reply.body = result->body;
+        reply.parsed = json::parse(result->body, nullptr, false);
+        return reply;
+    }
+    // The payload of a successful envelope; a failure shows the reply.
+    static json data(const Reply& reply) {
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_TRUE(reply.parsed.is_object() && reply.parsed.value("success", false)) << reply.body;
+        return reply.parsed.is_object() ? reply.parsed.value("data", json()) : json();
+    }
+    static json lineupBody(const json& players, const std::vector<std::string>& starters,
+                           const std::vector<std::string>& bench) {
+        (void)players;
+        return {{"id", 0}, {"id_comp", 101}, {"id_squadra", 70}, {"giornata_lega", 20}, {"modulo", "442"},
+                {"titolari", starters}, {"panchinari", bench}, {"capitani", json::array()}, {"tutte_comp", true},
+                {"visibile", true}, {"is_insert", false}, {"switch", 0}, {"switchA", 0}, {"switchB", 0},
+                {"switchModulo", ""}};
+    }
+
+    static json changed(json body, const std::string& key, const json& value) {
+        body[key] = value;
+        return body;
+    }
+
+    TempDir dir;
+};
+
+// Every "vN_area/name" path literal of the application's sources.
+std::set<std::string> declaredPaths() {
+    std::set<std::string> out;
+    const std::regex literal(R"re("[^" ]*?(v[0-9]_[A-Za-z]+/[A-Za-z0-9_]+))re");
+    for (const char* top : {"Core", "App"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(DROVO_SOURCE_DIR) / top)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
+        }
+    }
+    return out;
+}
+
+TEST_F(SampleBackendTest, RoutesEveryMainApiPathTheApplicationDeclares) {
+    SampleBackend backend;
+    const auto paths = declaredPaths();
+    ASSERT_GT(paths.size(), 50u) << "the scan found the services' paths";
+    const auto routed = backend.mainPaths();
+    const std::set<std::string> served(routed.begin(), routed.end());
+    for (const auto& path : paths) {
+        EXPECT_TRUE(served.count(path)) << "not routed: " << path;
+        // Answered with an envelope (a refusal for a request without its fields), never a 404.
+        const auto reply = send(backend, "GET", "/" + path);
+        EXPECT_EQ(reply.status, 200) << path;
+        EXPECT_TRUE(reply.parsed.is_object()) << path << ": " << reply.body;
+    }
+}
+
+TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothing) {
+    SampleBackend backend;
+    const json saved = {{"nome_squadra", "Nuovo Nome"}};
+    struct Case {
+        const char* what;
+        std::string method, target;
+        json body;
+        httplib::Headers with;
+        const char* id;
+    } cases[] = {
+        {"no application key", "POST", "/v1_legasquadra/nome", saved, headers("token-7", "demo-token", ""), "AK01"},
+        {"no user token", "POST", "/v1_legasquadra/nome", saved, headers("token-7", ""), "AU01"},
+        {"a wrong user token", "POST", "/v1_legasquadra/nome", saved, headers("token-7", "guess"), "AU01"},
+        {"a wrong league token", "POST", "/v1_legasquadra/nome", saved, headers("token-8"), "LA22"},
+        {"a missing field", "POST", "/v1_legasquadra/nome", json::object(), headers(), "RQ02"},
+        {"an empty body", "POST", "/v1_legaComunicazioni/inserisci", nullptr, headers(), "RQ02"},
+        {"a body that is not an object", "POST", "/v1_legaComunicazioni/inserisci", "testo", headers(), "RQ01"},
+        {"a field of another type", "POST", "/v1_legaFormazioni/salva",
+         changed(lineupBody({}, {}, {}), "titolari", "1026"), headers(), "RQ02"},
+        {"a wrong password", "POST", "/v1_utente/login", {{"username", "demo"}, {"password", "nope"}}, headers("", ""), "UT01"},
+        {"another league's team", "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=90", nullptr, headers(), "SQ01"},
+        {"a line-up with a player outside the roster", "PUT", "/v1_legaFormazioni/salva",
+         lineupBody({}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, {}), headers(), "FO05"},
+        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {"1026"}, {}), headers(), "FO04"},
+        {"another team's line-up without the administrator's path", "PUT", "/v1_legaFormazioni/salva",
+         changed(lineupBody({}, {}, {}), "id_squadra", 71), headers(), "FO01"},
+        {"reading an unknown message", "POST", "/v1_messaggi/Leggi", {{"key", "nope"}}, headers(), "MS01"},
+        {"a change asked with GET", "GET", "/v1_legasquadra/nome?nome_squadra=Altro", nullptr, headers(), "RQ04"},
+    };
+    for (const auto& c : cases) {
+        const auto before = backend.state().revision();
+        const auto reply = send(backend, c.method, c.target, c.body, c.with);
+        ASSERT_TRUE(reply.parsed.is_object()) << c.what << ": " << reply.body;
+        EXPECT_FALSE(reply.parsed.value("success", true)) << c.what;
+        ASSERT_FALSE(reply.parsed["error_msgs"].empty()) << c.what;
+        EXPECT_EQ(reply.parsed["error_msgs"][0]["id"], c.id) << c.what << ": " << reply.body;
+        EXPECT_FALSE(reply.parsed["error_msgs"][0].value("descrizione", "").empty()) << c.what;
+        EXPECT_EQ(backend.state().revision(), before) << c.what << " changed the state";
+    }
+    const auto teams = data(send(backend, "GET", "/v1_lega/squadre"));
+    EXPECT_EQ(teams[0]["n"], "Demo FC");
+}
+
+TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
+    const auto stateFile = dir.path() / "demo" / "state.json";
+    std::vector<std::string> starters, bench;
+    {
+        SampleBackend backend(SampleBackend::Options{stateFile});
+        auto view = data(send(backend, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));
+        for (const auto& id : view["formazione"]["titolari"]) starters.push_back(id);
+        for (const auto& id : view["formazione"]["panchinari"]) bench.push_back(id);
+        ASSERT_EQ(starters.size(), 11u);
+        ASSERT_FALSE(bench.empty());
+        // The last starter and the last bench player change places.
+        std::swap(starters.back(), bench.back());
+        auto saved = send(backend, "PUT", "/v1_legaFormazioni/salva", lineupBody({}, starters, bench));
+        EXPECT_TRUE(data(saved)["ids"][0]["success"]) << saved.body;
+
+        EXPECT_TRUE(data(send(backend, "POST", "/v1_utente/ModificaProfilo",
+                              {{"id", 3}, {"squadra", "Demo Rinnovata"}, {"provincia", "MI"}, {"nascita", "1991"}}))
+                        .is_object());
+        EXPECT_TRUE(data(send(backend, "POST", "/v1_legaComunicazioni/inserisci",
+                              {{"id_lega", 7}, {"titolo", "Cena di fine girone"}, {"testo", "Venerdì alle 20"},
+                               {"descrizione", ""}, {"id_utente", 3}, {"visibile", true}, {"inviato", 1}})));
+        EXPECT_TRUE(data(send(backend, "POST", "/v1_messaggi/Leggi", {{"key", "7-msg-1"}})));
+        const auto invite = data(send(backend, "POST", "/v2_lega/invita", {{"email", "nuovo@example.org"}}));
+        const auto joined = data(send(backend, "POST", "/v3_lega/UnisciLegaCodice", {{"codice", invite["codice"]}}));
+        EXPECT_EQ(joined["id_lega"], 7);
+    }
+    SampleBackend restarted(SampleBackend::Options{stateFile});
+    auto view = data(send(restarted, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));
+    EXPECT_EQ(view["formazione"]["titolari"], json(starters));
+    EXPECT_EQ(view["formazione"]["panchinari"], json(bench));
+    EXPECT_TRUE(view["formazione"]["is_insert"]);
+
+    EXPECT_EQ(data(send(restarted, "GET", "/v1_utente/profilo"))["utente"]["squadra"], "Demo Rinnovata");
+    const auto coms = data(send(restarted, "GET", "/v1_legaComunicazioni/lista?data=1970010100000000&visibile=true"))["coms"];
+    EXPECT_EQ(coms[0]["titolo"], "Cena di fine girone") << "the newest first";
+    const auto messages = data(send(restarted, "GET", "/v1_messaggi/lista"));
+    for (const auto& m : messages) EXPECT_EQ(m["Letto"], m["Key"] == "7-msg-1" ? 1 : 0) << m.dump();
+    const auto accepted = data(send(restarted, "GET", "/v2_lega/invitiAccettati"));
+    EXPECT_TRUE(std::any_of(accepted.begin(), accepted.end(), [](const json& a) { return a["email"] == "nuovo@example.org"; }));
+    EXPECT_TRUE(data(send(restarted, "GET", "/v2_lega/invitiInAttesa")).empty()) << "the accepted invite waits no more";
+}
+
+TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
+    SampleBackend backend;
+    const auto players = data(send(backend, "GET", "/v1_calciatori/lista"));
+    std::set<int> playerIds;
+    for (const auto& p : players) playerIds.insert(p["id"].get<int>());
+    ASSERT_EQ(playerIds.size(), 500u) << "25 players for each of 20 clubs";
+
+    for (const auto& [league, competition] : {std::pair<const char*, int>{"token-7", 101}, {"token-9", 103}}) {
+        const auto teams = data(send(backend, "GET", "/v1_lega/squadre", nullptr, headers(league)));
+        ASSERT_EQ(teams.size(), 8u);
+        std::set<std::string> everyRostered;
+        for (const auto& team : teams) {
+            const std::string roster = team["cal"];
+            for (std::size_t at = 0, next; at < roster.size(); at = next + 1) {
+                next = std::min(roster.find(';', at), roster.size());
+                const auto id = roster.substr(at, next - at);
+                EXPECT_TRUE(playerIds.count(std::stoi(id))) << id;
+                EXPECT_TRUE(everyRostered.insert(id).second) << "one player, one team: " << id;
+            }
+        }
+        // The table of the profile is what the calendar's results add up to.
+        const auto detail = data(send(backend, "GET", "/v2_legaCompetizioni/completa?id=" + std::to_string(competition),
+                                      nullptr, headers(league)));
+        std::map<int, int> points;
+        for (const auto& day : detail["cale"]["cinc"])
+            for (const auto& m : day["inc"]) points[m["ida"]] += m["pca"].get<int>(), points[m["idb"]] += m["pcb"].get<int>();
+        const auto profile = data(send(backend, "GET", "/v1_lega/profilo", nullptr, headers(league)));
+        const auto& rows = profile["lega"]["competizioni"][0]["squadre"];
+        ASSERT_EQ(rows.size(), 8u);
+        for (const auto& row : rows) EXPECT_EQ(row["p"], points[row["id"].get<int>()]) << row.dump();
+        EXPECT_EQ(detail["cale"]["cinc"].size(), 38u);
+    }
+    // Serie A: ten matches a matchday; played days have their result in the live file.
+    const auto live = send(backend, "GET", "/live/2024/live_3.json");
+    ASSERT_TRUE(live.parsed.is_object()) << live.body;
+    EXPECT_EQ(live.parsed["data"]["inc"].size(), 10u);
+    for (const auto& m : live.parsed["data"]["inc"]) EXPECT_EQ(m["sto"], 4) << "ended";
+}
+
+TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
+    SampleBackend backend;
+    const auto teams = data(send(backend, "GET", "/v1_lega/squadre"));
+    const std::vector<std::string> addresses = {"/img/shirt/" + teams[0]["m"].get<std::string>(),
+                                                "/img/logo/" + teams[0]["l"].get<std::string>(),
+                                                "/img/player/1001.png", "/img/club/3.png", "/img/league/league-7.png"};
+    for (const auto& address : addresses) {
+        const auto reply = send(backend, "GET", address);
+        ASSERT_EQ(reply.status, 200) << address;
+        auto decoded = ui::ImageCodec::decode(fnd::dataFromString(reply.body));
+        ASSERT_TRUE(decoded.isSuccess()) << address;
+        EXPECT_EQ(decoded.value().width, 64) << address;
+    }
+    // Two teams' shirts differ: they are drawn in the teams' own colours.
+    EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
+}
+
+} // namespace
+} // namespace drovo::test
