@@ -53,24 +53,39 @@ std::int64_t voteSource() {
 }
 } // namespace
 
-std::int64_t RLM_Calciatori::playedGames() const {
-    auto s = voteSource();
-    return s == 3 ? pgvI() : s == 2 ? pgvA() : pgv();
+std::int64_t storedPlayerPlayedGames(const RLM_Calciatori& p, const StoredPlayerOptions& options) {
+    auto s = options.voteSource;
+    return s == 3 ? p.pgvI() : s == 2 ? p.pgvA() : p.pgv();
 }
-double RLM_Calciatori::averageVote() const {
-    auto s = voteSource();
-    return s == 3 ? mvI() : s == 2 ? mvA() : mv();
+double storedPlayerAverageVote(const RLM_Calciatori& p, const StoredPlayerOptions& options) {
+    auto s = options.voteSource;
+    return s == 3 ? p.mvI() : s == 2 ? p.mvA() : p.mv();
 }
-double RLM_Calciatori::averageFantasyVote() const {
-    auto s = voteSource();
-    return s == 3 ? mfvI() : s == 2 ? mfvA() : mfv();
+double storedPlayerAverageFantasyVote(const RLM_Calciatori& p, const StoredPlayerOptions& options) {
+    auto s = options.voteSource;
+    return s == 3 ? p.mfvI() : s == 2 ? p.mfvA() : p.mfv();
 }
+
+std::int64_t RLM_Calciatori::playedGames() const { return storedPlayerPlayedGames(*this, {voteSource(), 1000}); }
+double RLM_Calciatori::averageVote() const { return storedPlayerAverageVote(*this, {voteSource(), 1000}); }
+double RLM_Calciatori::averageFantasyVote() const { return storedPlayerAverageFantasyVote(*this, {voteSource(), 1000}); }
 
 double storedPlayerPriceBudget() {
     double budget = 1000;
     if (auto options = RLM_DrovoOpzioni::current())
         if (auto rosters = options->opzioni_rose()) budget = static_cast<double>(rosters->crediti());
     return budget;
+}
+
+StoredPlayerOptions StoredPlayerOptions::current() {
+    // One reading of the options for both values.
+    StoredPlayerOptions options;
+    auto stored = RLM_DrovoOpzioni::current();
+    if (!stored) return options;
+    if (auto rosters = stored->opzioni_rose()) options.priceBudget = static_cast<double>(rosters->crediti());
+    if (auto calculation = stored->opzioni_calcolo())
+        if (auto source = calculation->fonte()) options.voteSource = source->fonte_voti();
+    return options;
 }
 
 std::int64_t storedPlayerPrice(const RLM_Calciatori& player, bool velandra, double budget) {

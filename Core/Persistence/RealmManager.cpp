@@ -62,6 +62,7 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
+#include "Platform/ObjectStore/ResetChangedClasses.hpp"
 
 namespace drovo {
 
@@ -174,6 +175,21 @@ odb::Configuration RealmManager::configuration() const {
 
 std::optional<odb::Database> RealmManager::realm() const {
     auto opened = odb::Database::open(configuration());
+    if (opened.isFailure() && opened.error().domain() == odb::errorDomain &&
+        opened.error().code() == static_cast<long>(odb::ErrorCode::schemaMismatch)) {
+        // A file of an earlier build whose classes changed shape at this same
+        // version: those classes hold only what the server sends, so they are
+        // emptied while the login and the device's own records stay; the
+        // stamps go too, so the next check downloads every list again.
+        std::vector<std::string> reset;
+        opened = odb::openResettingChangedClasses(configuration(), &reset);
+        if (opened.isSuccess()) {
+            std::string names;
+            for (const auto& name : reset) names += (names.empty() ? "" : ", ") + name;
+            Logger::log("Stored classes changed shape, emptied: " + names);
+            deleteAll(RLM_Update::className, opened.value());
+        }
+    }
     if (opened.isFailure()) {
         logOpeningFailure(opened.error());
         return std::nullopt;

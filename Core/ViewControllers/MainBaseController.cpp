@@ -8,7 +8,6 @@
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -76,31 +75,6 @@ void MainBaseController::didReceiveMemoryWarning() {
     const auto& controllers = tabs->viewControllers();
     for (std::size_t index = 0; index < controllers.size(); ++index)
         if (index != tabs->selectedIndex() && controllers[index]->isViewLoaded()) controllers[index]->setView(nullptr);
-}
-
-void MainBaseController::loadPlaceholderView(const char* name) {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    root->setBackgroundColor(ui::Color::white());
-    auto label = std::make_shared<ui::Label>(ui::Rect{16, 8, 300, 24});
-    label->accessibilityIdentifier = std::string(name) + ".competitionLabel";
-    auto chevron = std::make_shared<ui::ImageView>(ui::Rect{320, 8, 24, 24});
-    chevron->accessibilityIdentifier = std::string(name) + ".competitionChevron";
-    auto button = std::make_shared<ui::Button>(ui::Rect{0, 0, 390, 40});
-    button->accessibilityIdentifier = std::string(name) + ".competitionButton";
-    std::weak_ptr<MainBaseController> weak = std::static_pointer_cast<MainBaseController>(shared_from_this());
-    button->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
-        if (auto self = weak.lock()) self->competitionButtonPressed();
-    });
-    auto title = std::make_shared<ui::Label>(ui::Rect{16, 400, 358, 44});
-    title->accessibilityIdentifier = std::string(name) + ".name";
-    title->setText(name);
-    root->addSubview(label);
-    root->addSubview(chevron);
-    root->addSubview(button);
-    root->addSubview(title);
-    competitionLabel = label;
-    competitionChevronImageView = chevron;
-    setView(std::move(root));
 }
 
 } // namespace drovo

@@ -49,11 +49,6 @@ public:
     using CompetitionSwitchFactory = std::shared_ptr<ui::ViewController> (*)();
     static void setCompetitionSwitchFactory(CompetitionSwitchFactory factory);
 
-protected:
-    // The view of a tab root whose feature is not built yet: its name and the
-    // competition header.
-    void loadPlaceholderView(const char* name);
-
 private:
     static std::size_t competitionCount();
 };

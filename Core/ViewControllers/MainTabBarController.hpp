@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Core/Manager/VostrelinEnvironment.hpp"
+#include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/ViewControllers/SideMenu/SideMenuControllerDelegate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -42,7 +43,8 @@ struct AnnouncementsCenterCountResponse;
 class CORE_EXPORT MainTabBarController : public ui::TabBarController,
                                          public ui::TabBarControllerDelegate,
                                          public ui::GestureRecognizerDelegate,
-                                         public SideMenuControllerDelegate {
+                                         public SideMenuControllerDelegate,
+                                         public WarningControllerDelegate {
 public:
     static constexpr const char* typeName = "MainTabBarController";
     static constexpr const char* storyboard = "Main";

@@ -14,6 +14,7 @@
 
 #include "Platform/ObjectStore/FaultInjection.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
+#include "Platform/ObjectStore/ResetChangedClasses.hpp"
 
 namespace odb {
 namespace detail {
@@ -326,6 +327,24 @@ fnd::VoidResult addProperty(DatabaseImpl& d, const ObjectSchema& s, const Proper
 
 namespace {
 
+// Set while openResettingChangedClasses opens on this thread: where the names
+// of the classes it reset go.
+thread_local std::vector<std::string>* tResetChangedClasses = nullptr;
+
+// Drops a class's table and its lists, with the objects its lists own.
+fnd::VoidResult dropClass(DatabaseImpl& d, const ObjectSchema& s) {
+    for (const auto& p : s.properties()) {
+        if (p.isColumn() || p.type == PropertyType::inverse) continue;
+        if (p.owned && p.type == PropertyType::objectList && d.oldSchemas.count(p.objectClass))
+            if (auto r = d.exec("DELETE FROM " + quoted(p.objectClass) + " WHERE _id IN (SELECT value FROM " +
+                                listTable(s.name(), p.name) + ")");
+                !r)
+                return r;
+        if (auto r = d.exec("DROP TABLE IF EXISTS " + listTable(s.name(), p.name)); !r) return r;
+    }
+    return d.exec("DROP TABLE IF EXISTS " + quoted(s.name()));
+}
+
 // Brings the file's tables to the configuration, inside the open transaction.
 fnd::VoidResult applySchema(DatabaseImpl& d, std::uint64_t storedVersion, bool fresh) {
     const Configuration& config = *d.configuration;
@@ -346,9 +365,14 @@ fnd::VoidResult applySchema(DatabaseImpl& d, std::uint64_t storedVersion, bool f
     if (!fresh && !migrating) {
         for (const auto* s : config.classes) {
             auto it = stored.find(s->name());
-            if (it != stored.end() && it->second != schemaText(*s))
+            if (it == stored.end() || it->second == schemaText(*s)) continue;
+            if (!tResetChangedClasses)
                 return makeError(ErrorCode::schemaMismatch,
                                  "Class " + s->name() + " changed without a new schema version; a migration is required");
+            // Emptied here; the loop below creates it again in its new shape.
+            if (auto r = dropClass(d, *d.oldSchemas.at(s->name())); !r) return r;
+            d.oldSchemas.erase(s->name());
+            tResetChangedClasses->push_back(s->name());
         }
     }
     std::vector<std::pair<const ObjectSchema*, const Property*>> toDrop;
@@ -1345,6 +1369,17 @@ fnd::Result<PropertyValue> normalise(const Property& p, PropertyValue v) {
 }
 
 } // namespace detail
+
+// ---- classes changed without a new version -------------------------------
+
+fnd::Result<Database> openResettingChangedClasses(const Configuration& configuration, std::vector<std::string>* reset) {
+    std::vector<std::string> names;
+    detail::tResetChangedClasses = &names;
+    auto opened = Database::open(configuration);
+    detail::tResetChangedClasses = nullptr;
+    if (reset) *reset = opened ? std::move(names) : std::vector<std::string>{};
+    return opened;
+}
 
 // ---- fault injection -----------------------------------------------------
 

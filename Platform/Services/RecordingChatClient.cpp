@@ -113,8 +113,9 @@ dispatch::QueuePtr RecordingChatClient::queue() const {
 void RecordingChatClient::post(std::function<void()> work) const { queue()->async(std::move(work)); }
 
 void RecordingChatClient::initialize(const ChatInitParams& params, Completion completion) {
-    auto deliver = [this, keep = shared_from_this(), completion = std::move(completion)](std::optional<fnd::Error> error) {
-        if (completion) post([completion, error] { completion(error); });
+    auto deliver = [weak = weak_from_this(), completion = std::move(completion)](std::optional<fnd::Error> error) {
+        auto self = weak.lock();
+        if (self && completion) self->post([completion, error] { completion(error); });
     };
     std::optional<std::optional<fnd::Error>> scripted;
     {
@@ -157,8 +158,8 @@ void RecordingChatClient::connect(const std::string& userId, const std::optional
         finishConnect(call, *scripted, completion);
         return;
     }
-    connections_.hold(call, [self = shared_from_this(), call, completion = std::move(completion)](std::optional<fnd::Error> error) {
-        self->finishConnect(call, error, completion);
+    connections_.hold(call, [weak = weak_from_this(), call, completion = std::move(completion)](std::optional<fnd::Error> error) {
+        if (auto self = weak.lock()) self->finishConnect(call, error, completion);
     });
 }
 
@@ -198,14 +199,15 @@ void RecordingChatClient::registerDevicePushToken(const fnd::Data& token, bool u
         finishRegistration(*scripted, completion);
         return;
     }
-    registrations_.hold(call, [self = shared_from_this(), completion = std::move(completion)](RegistrationAnswer answer) {
-        self->finishRegistration(answer, completion);
+    registrations_.hold(call, [weak = weak_from_this(), completion = std::move(completion)](RegistrationAnswer answer) {
+        if (auto self = weak.lock()) self->finishRegistration(answer, completion);
     });
 }
 
 void RecordingChatClient::unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) {
-    auto deliver = [this, keep = shared_from_this(), completion = std::move(completion)](std::optional<fnd::Error> error) {
-        if (completion) post([completion, error] { completion(error); });
+    auto deliver = [weak = weak_from_this(), completion = std::move(completion)](std::optional<fnd::Error> error) {
+        auto self = weak.lock();
+        if (self && completion) self->post([completion, error] { completion(error); });
     };
     std::optional<std::optional<fnd::Error>> scripted;
     {
@@ -319,8 +321,8 @@ void RecordingChatClient::loadMore(const std::shared_ptr<Collection>& collection
         return;
     }
     if (hold) {
-        loadMores_.hold(call, [self = shared_from_this(), collection, completion = std::move(completion)](LoadMoreAnswer answer) {
-            self->finishLoadMore(collection, answer, completion);
+        loadMores_.hold(call, [weak = weak_from_this(), collection, completion = std::move(completion)](LoadMoreAnswer answer) {
+            if (auto self = weak.lock()) self->finishLoadMore(collection, answer, completion);
         });
         return;
     }
@@ -352,7 +354,9 @@ void RecordingChatClient::updateCurrentUserInfo(const ChatUserUpdateParams& para
         userInfoCalls_.push_back(params);
         scripted = userInfoScript_;
     }
-    auto deliver = [self = shared_from_this(), params, completion = std::move(completion)](std::optional<fnd::Error> error) {
+    auto deliver = [weak = weak_from_this(), params, completion = std::move(completion)](std::optional<fnd::Error> error) {
+        auto self = weak.lock();
+        if (!self) return;
         {
             std::lock_guard lock(self->mutex_);
             if (!error && !self->user_) error = ServiceError::notAvailable("Chat");
@@ -378,7 +382,9 @@ void RecordingChatClient::updateCurrentUserMetaData(const std::map<std::string, 
         metaDataCalls_.push_back(metaData);
         scripted = metaDataScript_;
     }
-    auto deliver = [self = shared_from_this(), metaData, completion = std::move(completion)](std::optional<fnd::Error> error) {
+    auto deliver = [weak = weak_from_this(), metaData, completion = std::move(completion)](std::optional<fnd::Error> error) {
+        auto self = weak.lock();
+        if (!self) return;
         std::optional<std::map<std::string, std::string>> answered;
         {
             std::lock_guard lock(self->mutex_);

@@ -12,7 +12,6 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseController.hpp" // the participants' third tab
 #include "Core/Scenes/CreateLeague/Place.hpp"
-#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
@@ -56,9 +55,6 @@ private:
         return route;
     }
 };
-
-// A screen of those features until they land: its name in a label.
-using LeagueCreationPlaceholderController = FeaturePlaceholderController;
 
 class CORE_EXPORT CreateLeagueCoordinator : public ui::Coordinator<CreateLeagueRoute> {
 public:

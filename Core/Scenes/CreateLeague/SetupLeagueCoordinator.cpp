@@ -55,6 +55,7 @@ ui::Transition SetupLeagueCoordinator::enterMainTabBar() {
     if (team && !team->maglia_sponsor().empty()) return showTabBar;
     auto warning = std::make_shared<SponsorWarningController>();
     warning->team = team ? team->detachedCopy() : nullptr;
+    warning->delegate = std::static_pointer_cast<WarningControllerDelegate>(tabBar);
     return ui::Transition::multiple({showTabBar, ui::Transition::present(warning, true)});
 }
 

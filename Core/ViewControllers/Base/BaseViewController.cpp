@@ -108,8 +108,11 @@ void BaseViewController::keyboardWillHideObserver(const fnd::Notification& notif
 void BaseViewController::observeKeyboardNotifications() {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     auto& center = fnd::NotificationCenter::defaultCenter();
+    // A keyboard that shows for the screen above is not this one's; a hide
+    // still reaches a covered screen, so it settles back before it shows again.
     keyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
-        if (auto self = std::static_pointer_cast<BaseViewController>(weak.lock())) self->keyboardWillShowObserver(n);
+        auto self = std::static_pointer_cast<BaseViewController>(weak.lock());
+        if (self && self->isVisible()) self->keyboardWillShowObserver(n);
     }));
     keyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
         if (auto self = std::static_pointer_cast<BaseViewController>(weak.lock())) self->keyboardWillHideObserver(n);

@@ -10,6 +10,7 @@
 
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
@@ -167,6 +168,7 @@ TEST_F(PlayerHelpersTest, PriceScalesToTheBudgetAndRoundsExactHalvesTowardZero) 
         velandra->xev_f = 400;
         velandra->xev_ma = c.xev;
         EXPECT_EQ(velandra->price(true), c.expected);
+        EXPECT_EQ(storedPlayerPrice(*classic, false, StoredPlayerOptions::current().priceBudget), c.expected);
     }
 }
 
@@ -215,6 +217,11 @@ TEST_F(PlayerHelpersTest, VoteSourceOfTheCurrentLeaguePicksTheFields) {
         EXPECT_EQ(p->playedGames(), c.games);
         EXPECT_DOUBLE_EQ(p->averageVote(), c.vote);
         EXPECT_DOUBLE_EQ(p->averageFantasyVote(), c.fantasyVote);
+        // The same through the options a list reads once.
+        const auto options = StoredPlayerOptions::current();
+        EXPECT_EQ(storedPlayerPlayedGames(*p, options), c.games);
+        EXPECT_DOUBLE_EQ(storedPlayerAverageVote(*p, options), c.vote);
+        EXPECT_DOUBLE_EQ(storedPlayerAverageFantasyVote(*p, options), c.fantasyVote);
     }
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/SectionsSponsorObject.hpp"
+#include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
@@ -112,6 +117,85 @@ TEST_F(RealmManagerTest, VersionThirtyOneKeepsItsValues) {
         EXPECT_EQ(stored->colore_back(), "0000ff");
         EXPECT_EQ(stored->versione(), 3);
         EXPECT_EQ(realm->schemaVersion(), 32u);
+    });
+}
+
+TEST_F(RealmManagerTest, ClassesReshapedAtTheSameVersionLoseOnlyWhatTheServerSendsAgain) {
+    // The video categories and the sponsor document as an earlier build stored
+    // them, under the same schema version.
+    static odb::ObjectSchema earlierVideoCategory("VideoCategoryObject", {odb::Property::integer("id").asPrimaryKey()});
+    static odb::ObjectSchema earlierSectionsSponsor(
+        "SectionsSponsorObject",
+        {odb::Property::text("sectionId").asPrimaryKey(), odb::Property::text("sectionDescription")});
+    odb::Configuration earlier;
+    earlier.path = databaseFile();
+    earlier.schemaVersion = RealmManager::currentSchemaVersion;
+    for (const auto* schema : RealmManager::shared().configuration().classes) {
+        if (schema->name() == VideoCategoryObject::className) earlier.classes.push_back(&earlierVideoCategory);
+        else if (schema->name() == SectionsSponsorObject::className) earlier.classes.push_back(&earlierSectionsSponsor);
+        else earlier.classes.push_back(schema);
+    }
+    ASSERT_TRUE(odb::FaultInjection::createFile(earlier));
+    onOwnThread([&] {
+        auto db = odb::Database::open(earlier);
+        ASSERT_TRUE(db) << db.error().localizedDescription();
+        ASSERT_TRUE(db.value().write([&] {
+            auto login = std::make_shared<RLM_Login>();
+            login->id = 3;
+            login->username = "demo";
+            login->usertoken = "demo-token";
+            login->id_lega = 7;
+            ASSERT_TRUE(db.value().add(login));
+            auto favourite = std::make_shared<MatchDetailFavouriteObject>();
+            favourite->key = "7_101_12";
+            favourite->leagueId = 7;
+            ASSERT_TRUE(db.value().add(favourite));
+            auto stamps = std::make_shared<RLM_Update>();
+            stamps->id = 0;
+            stamps->calciatori = "s1";
+            ASSERT_TRUE(db.value().add(stamps));
+            auto category = std::make_shared<odb::Object>(earlierVideoCategory);
+            category->set("id", 5);
+            ASSERT_TRUE(db.value().add(category));
+            auto section = std::make_shared<odb::Object>(earlierSectionsSponsor);
+            section->set("sectionId", "dashboard");
+            ASSERT_TRUE(db.value().add(section));
+        }));
+    });
+    {
+        odb::Configuration current = RealmManager::shared().configuration();
+        std::thread([&] {
+            auto plain = odb::Database::open(current);
+            ASSERT_FALSE(plain) << "the shapes differ at the same version";
+            EXPECT_EQ(plain.error().code(), static_cast<long>(odb::ErrorCode::schemaMismatch));
+        }).join();
+    }
+
+    onOwnThread([&] {
+        auto realm = RealmManager::shared().realm();
+        ASSERT_TRUE(realm) << "the file opens";
+        auto login = RLM_Login::current(realm);
+        ASSERT_TRUE(login) << "the stored login stays";
+        EXPECT_EQ(login->username(), "demo");
+        EXPECT_EQ(login->usertoken(), "demo-token");
+        EXPECT_EQ(login->id_lega(), 7);
+        EXPECT_TRUE(realm->object<MatchDetailFavouriteObject>(odb::PropertyValue(std::string("7_101_12"))))
+            << "the device's own records stay";
+        EXPECT_TRUE(realm->objects<VideoCategoryObject>().empty()) << "downloaded again";
+        EXPECT_TRUE(realm->objects<SectionsSponsorObject>().empty()) << "downloaded again";
+        EXPECT_TRUE(realm->objects<RLM_Update>().empty()) << "without stamps the next check asks for every list";
+        auto fresh = std::make_shared<VideoCategoryObject>();
+        fresh->id = 6;
+        fresh->title = "Gol";
+        RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, fresh); });
+    });
+    onOwnThread([&] {
+        auto realm = RealmManager::shared().realm();
+        ASSERT_TRUE(realm) << "and keeps opening in the new shape";
+        auto category = realm->object<VideoCategoryObject>(6);
+        ASSERT_TRUE(category);
+        EXPECT_EQ(category->title(), "Gol");
+        EXPECT_TRUE(RLM_Login::current(realm));
     });
 }
 

@@ -29,7 +29,6 @@
 #include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
-#include "Core/ViewControllers/Base/FeaturePlaceholderController.hpp"
 #include "Core/Scenes/Communications/AdminLogController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"

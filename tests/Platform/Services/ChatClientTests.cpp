@@ -140,3 +140,18 @@ TEST_F(ChatClient, TheProgramBindingNeverConnectsAndKeepsTokensPending) {
 }
 
 } // namespace
+
+TEST_F(ChatClient, AClientDroppedWithCallsStillHeldIsReleased) {
+    // Every kind of held call, none of them answered.
+    chat->initialize({"APP-ID", true, 4, std::nullopt}, [](const std::optional<fnd::Error>&) {});
+    chat->connect("u1", std::nullopt, connection());
+    chat->unregisterPushToken(chatDeviceToken, [](const std::optional<fnd::Error>&) {});
+    chat->updateCurrentUserInfo({}, [](const std::optional<fnd::Error>&) {});
+    chat->updateCurrentUserMetaData({{"k", "v"}}, [](const auto&, const auto&) {});
+    ASSERT_EQ(chat->heldConnections().pendingCount(), 1u);
+    ASSERT_EQ(chat->heldMetaDataUpdates().pendingCount(), 1u);
+    std::weak_ptr<RecordingChatClient> weak = chat;
+    chat.reset();
+    EXPECT_TRUE(weak.expired()) << "its held calls do not keep it alive";
+    chat = std::make_shared<RecordingChatClient>(); // for the fixture's own end
+}

@@ -49,7 +49,7 @@ ui::Transition MarketsPlayHubCoordinator::prepareTransition(MarketsPlayHubRoute 
         const bool isVelandra = module.leagueRepository && module.leagueRepository->leagueType() == LeagueType::velandra;
         auto under = module.rosterOptions ? module.rosterOptions().underOptions : std::nullopt;
         auto model = std::make_shared<MarketsPlayMyRosterViewModel>(
-            module.type, *route.rosterInfo, std::make_shared<RealmMarketsPlayRepository>(), isVelandra, under);
+            module.type, *route.rosterInfo, module.playersRepository, isVelandra, under);
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
     }
     case K::rules: return adaptiveNavigationTransition(module.makeRules());

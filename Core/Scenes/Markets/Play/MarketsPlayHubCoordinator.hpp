@@ -58,6 +58,8 @@ struct MarketsPlayHubModule {
     std::shared_ptr<MarketsUserRepository> userRepository;
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
     std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    // The market's players, which the roster screen looks its players up in.
+    std::shared_ptr<MarketsPlayRepository> playersRepository;
     // The relay's items as the base type.
     rx::Observable<std::shared_ptr<const MarketsPlayItem>> items;
     std::function<MarketsPlayRosterOptions()> rosterOptions;
@@ -88,6 +90,7 @@ MarketsPlayHubModule marketsPlayHubModule(const std::shared_ptr<Container>& cont
     module.userRepository = container->userRepository;
     module.sponsorUseCase = container->sponsorUseCase;
     module.rosterRepository = container->rosterRepository;
+    module.playersRepository = container->playersRepository;
     module.items = container->relay.asObservable().map(
         [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
     auto relay = container->relay;

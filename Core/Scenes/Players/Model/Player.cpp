@@ -3,18 +3,24 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/Team.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 
 namespace drovo {
 
 Player::Player(const RLM_Calciatori& realmPlayer) : Player(realmPlayer, LeagueInfo::shared().leagueType()) {}
 
 Player::Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType)
+    : Player(realmPlayer, leagueType, StoredPlayerOptions::current()) {}
+
+Player::Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType, const StoredPlayerOptions& options)
     : id(realmPlayer.id()), name(realmPlayer.n()), fullName(realmPlayer.n_c()), imageURL(realmPlayer.imageURL()),
       teamId(realmPlayer.id_s()), teamName(realmPlayer.s()), championshipId(realmPlayer.id_camp()),
       classicRoles(realmPlayer.roles(false)), velandraRoles(realmPlayer.roles(true)),
-      averageMark(realmPlayer.averageVote()), averageFantasyMark(realmPlayer.averageFantasyVote()),
+      averageMark(storedPlayerAverageVote(realmPlayer, options)),
+      averageFantasyMark(storedPlayerAverageFantasyVote(realmPlayer, options)),
       currentQuotation(leagueType == LeagueType::velandra ? realmPlayer.ca_ma() : realmPlayer.ca_f()),
-      xevQuotation(realmPlayer.price(leagueType == LeagueType::velandra)), age(realmPlayer.e()) {}
+      xevQuotation(storedPlayerPrice(realmPlayer, leagueType == LeagueType::velandra, options.priceBudget)),
+      age(realmPlayer.e()) {}
 
 PlayersListPlayer::PlayersListPlayer(const Player& player, const std::vector<Team>& teams)
     : id(player.id), name(player.name), imageURL(player.imageURL), age(player.age), teamId(player.teamId),

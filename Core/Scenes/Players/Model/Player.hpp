@@ -17,6 +17,7 @@
 namespace drovo {
 
 class RLM_Calciatori;
+struct StoredPlayerOptions;
 struct Team;
 
 struct CORE_EXPORT Player {
@@ -40,6 +41,8 @@ struct CORE_EXPORT Player {
     explicit Player(const RLM_Calciatori& realmPlayer);
     // Values for the given role system.
     Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType);
+    // The same under league options read once for a whole list.
+    Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType, const StoredPlayerOptions& options);
 
     bool operator==(const Player&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 
@@ -15,10 +16,12 @@ std::vector<Player> playerRepositoryValues(const std::vector<std::shared_ptr<RLM
     // One reading of the role system for the whole call: a league switch on
     // the main thread never gives one list two role systems.
     const auto leagueType = LeagueInfo::shared().leagueType();
+    // The league's options once, not once per player.
+    const auto options = StoredPlayerOptions::current();
     std::vector<Player> players;
     players.reserve(records.size());
     for (const auto& record : records)
-        if (record) players.emplace_back(*record, leagueType);
+        if (record) players.emplace_back(*record, leagueType, options);
     return players;
 }
 

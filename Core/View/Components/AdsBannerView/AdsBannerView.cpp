@@ -75,7 +75,8 @@ void AdsBannerView::applyBannerHeight() {
         scroll->verticalScrollIndicatorInsets.bottom = height;
         return;
     }
-    if (auto d = delegate.lock()) d->adsBannerViewWithHeightDidChangeTo(isHidden() ? -bottom : bannerHeight);
+    // A hidden banner takes no room: the screen's insets never go below zero.
+    if (auto d = delegate.lock()) d->adsBannerViewWithHeightDidChangeTo(isHidden() ? 0 : bannerHeight);
 }
 
 std::string AdsBannerView::controllerName() const {

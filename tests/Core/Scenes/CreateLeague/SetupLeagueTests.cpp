@@ -10,6 +10,7 @@
 #include "Core/Scenes/CreateLeague/SetupLeagueCoordinator.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/ViewControllers/MainTabBarController.hpp"
 #include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -135,6 +136,14 @@ TEST_F(SetupLeagueTest, SkippingWithoutASponsorShirtShowsTheNoticeOverTheTabBar)
     ASSERT_TRUE(notice);
     ASSERT_TRUE(notice->team);
     EXPECT_EQ(notice->team->id(), 770);
+
+    // Its button opens the shirt editor over the tab bar.
+    ASSERT_TRUE(UIDriver(notice).tap("SponsorWarning.proceed"));
+    settle();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(navigation->viewControllers().front()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EditTeamShirtController>(top()));
 }
 
 } // namespace

@@ -141,6 +141,25 @@ TEST_F(ScreenBase, KeyboardNotificationsReachTheHooksWithTheirFrameAndDurationOr
     center.post(ui::Notifications::keyboardWillHide); // nobody listens any more
 }
 
+TEST_F(ScreenBase, ACoveredScreenIgnoresAKeyboardShownAboveItButSettlesWhenItHides) {
+    auto screen = std::make_shared<KeyboardScreen>();
+    auto stack = std::make_shared<MainNavigationController>(screen);
+    window->setRootViewController(stack);
+    auto& app = ui::Application::shared();
+    auto& center = fnd::NotificationCenter::defaultCenter();
+    stack->pushViewController(std::make_shared<KeyboardScreen>(), false);
+    app.postKeyboardWillShow({{0, 500, 390, 344}, 0.25});
+    center.post(ui::Notifications::keyboardWillHide, {{ui::Notifications::keyboardAnimationDuration, fnd::Value(0.2)}});
+    EXPECT_TRUE(screen->shown.empty()) << "the keyboard of the screen above";
+    EXPECT_THAT(screen->hidden, testing::ElementsAre(0.2));
+
+    stack->popViewController(false);
+    app.postKeyboardWillShow({{0, 500, 390, 344}, 0.25});
+    ASSERT_EQ(screen->shown.size(), 1u) << "shown again, it hears the keyboard";
+    EXPECT_EQ(screen->shown[0], std::make_pair(ui::Rect{0, 500, 390, 344}, 0.25));
+    window->setRootViewController(nullptr);
+}
+
 struct OrientationCase {
     ui::UserInterfaceIdiom idiom;
     ui::DeviceOrientation device;

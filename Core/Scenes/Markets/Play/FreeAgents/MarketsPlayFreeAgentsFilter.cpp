@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "Core/Helper/Atomic.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
@@ -211,8 +213,10 @@ PlayersListFilterRange storedPlayersRange(Value value, PlayersListFilterRange wh
     const auto stored = RLM_Calciatori::activePlayers(false);
     if (stored.empty()) return whenEmpty;
     std::optional<PlayersListFilterRange> range;
+    const auto leagueType = LeagueInfo::shared().leagueType();
+    const auto options = StoredPlayerOptions::current();
     for (const auto& realmPlayer : stored) {
-        const auto v = value(Player(*realmPlayer));
+        const auto v = value(Player(*realmPlayer, leagueType, options));
         if (!range) range = PlayersListFilterRange{v, v};
         range->min = std::min(range->min, v);
         range->max = std::max(range->max, v);

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
@@ -247,7 +248,16 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
         s.selectedRoles.asObservable().distinctUntilChanged().map(
             [](const std::set<MarketsPlayerRole>& v) { return A::role(v); }),
         s.selectedAge.asObservable().distinctUntilChanged().map([](std::int64_t v) { return A::age(v); }),
-        s.selectedRange.asObservable().distinctUntilChanged().map([](PlayersListFilterRange v) { return A::range(v); }),
+        s.selectedRange.asObservable().distinctUntilChanged().map([weak](PlayersListFilterRange v) {
+            // An end left at the stored bounds limits nothing: a reloaded
+            // player's value may lie beyond what was stored when the bar opened.
+            if (auto st = weak.lock()) {
+                const auto full = st->fullRange(st->selectedSorting.value());
+                if (v.min <= full.min) v.min = std::numeric_limits<std::int64_t>::min();
+                if (v.max >= full.max) v.max = std::numeric_limits<std::int64_t>::max();
+            }
+            return A::range(v);
+        }),
         s.showPurchasable.asObservable().distinctUntilChanged().map([](bool v) { return A::purchasable(v); }),
         s.searchedText.asObservable().distinctUntilChanged().map(
             [](const std::optional<std::string>& v) { return A::search(v); }));

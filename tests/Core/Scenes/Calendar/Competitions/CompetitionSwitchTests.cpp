@@ -133,7 +133,7 @@ TEST_F(CompetitionSwitchTest, TheTabHeaderOpensTheSwitcherOnlyForSeveralCompetit
     class Root : public MainBaseController {
     public:
         Root() : MainBaseController(ClassName("Root")) {}
-        void loadView() override { loadPlaceholderView("Root"); }
+        void loadView() override { setView(std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844})); }
     };
     auto root = std::make_shared<Root>();
     navigation->pushViewController(root, false);

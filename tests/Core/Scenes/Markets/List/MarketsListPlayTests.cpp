@@ -5,7 +5,6 @@
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/Scenes/Markets/MarketsPlaceholderController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"

@@ -5,7 +5,7 @@
 
 #include "Core/Network/DefaultNetworkMarketsListRepository.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
+#include "tests/Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Teams/Create/CreateTeamService.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 #include "Core/Scenes/Teams/Create/NameValidation.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/ViewControllers/MainTabBarController.hpp"
@@ -240,6 +241,13 @@ TEST_F(CreateTeamTest, SuccessOnAForeignStackBuildsAFreshTabBarWithTheShirtWarni
     ASSERT_TRUE(warning);
     EXPECT_EQ(warning->team->id(), 7);
     EXPECT_EQ(warning->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
+
+    // Its button opens the shirt editor over the new tab bar.
+    ASSERT_TRUE(UIDriver(warning).tap("SponsorWarning.proceed"));
+    settle();
+    EXPECT_EQ(navigation->presentedViewController(), nullptr);
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EditTeamShirtController>(navigation->viewControllers().back()));
 }
 
 TEST_F(CreateTeamTest, ATabBarRootedStackPopsBackAndAModalScreenIsDismissed) {

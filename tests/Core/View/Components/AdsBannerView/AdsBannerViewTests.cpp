@@ -80,7 +80,7 @@ TEST_F(AdsBannerViewTest, AScrollViewsBottomInsetsFollowTheBannerAndDropToTheSaf
     EXPECT_TRUE(loggedContaining("[AdsBannerView] Did fail to receive ad on MatchDetailListController(Error Domain=Ad Server Code=3"));
 }
 
-TEST_F(AdsBannerViewTest, WithoutAScrollViewTheDelegateHearsFiftyThenMinusTheSafeArea) {
+TEST_F(AdsBannerViewTest, WithoutAScrollViewTheDelegateHearsFiftyThenNoRoomAtAll) {
     auto listener = std::make_shared<HeightListener>();
     banner->delegate = listener;
     attach();
@@ -92,7 +92,7 @@ TEST_F(AdsBannerViewTest, WithoutAScrollViewTheDelegateHearsFiftyThenMinusTheSaf
     scriptBids();
     banner->loadBanner();
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(listener->heights.back(), -34);
+    EXPECT_EQ(listener->heights.back(), 0) << "never a negative inset, whatever the safe area";
 }
 
 TEST_F(AdsBannerViewTest, TheRequestCarriesBothBiddersTargetingAndAnAdShowsInTheSlot) {

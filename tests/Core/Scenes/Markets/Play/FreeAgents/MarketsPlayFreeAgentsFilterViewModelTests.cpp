@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
@@ -190,7 +191,47 @@ TEST_F(MarketsPlayFilterBar, DotsAndResetWhileTheDotShows) {
     advance(300);
     ASSERT_FALSE(batches.empty());
     EXPECT_EQ(batches[0].batch, (std::vector<Action>{Action::team({}), Action::role({}), Action::purchasable(false),
-                                                     Action::range({1, 300})}));
+                                                     Action::range({std::numeric_limits<std::int64_t>::min(),
+                                                                    std::numeric_limits<std::int64_t>::max()})}))
+        << "the full range limits nothing";
+}
+
+TEST_F(MarketsPlayFilterBar, ARangeLeftAtTheStoredBoundsKeepsPlayersReloadedBeyondThem) {
+    struct Case {
+        const char* name;
+        Sorting sorting;
+        PlayersListFilterRange range;
+        std::vector<std::string> shown;
+    };
+    // Stored bounds: XEVp 1-300, quotation 1-60; the reloaded players lie beyond them.
+    const std::vector<Case> cases = {
+        {"full XEVp range", Sorting::xevp, {1, 300}, {"Alto", "Medio", "Basso"}},
+        {"XEVp narrowed at the top", Sorting::xevp, {1, 200}, {"Medio", "Basso"}},
+        {"XEVp narrowed at the bottom", Sorting::xevp, {50, 300}, {"Alto", "Medio"}},
+        {"full quotation range", Sorting::quotation, {1, 60}, {"Alto", "Medio", "Basso"}},
+        {"quotation narrowed", Sorting::quotation, {10, 40}, {"Medio"}},
+    };
+    auto agent = [](std::int64_t id, const char* name, std::int64_t xevp, std::int64_t quotation) {
+        MarketsPlayGenericFreeAgent p;
+        p.id = id;
+        p.playerName = name;
+        p.xevQuotation = xevp;
+        p.currentQuotation = quotation;
+        return p;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        batches.clear();
+        build(c.sorting);
+        model->selectedRange().accept(c.range); // the slider as the bar shows it, then as moved
+        advance(700);
+        MarketsPlayFreeAgentsFilter engine(LeagueType::classic, c.sorting);
+        engine.update({agent(1, "Alto", 420, 75), agent(2, "Medio", 150, 30), agent(3, "Basso", 0, 0)});
+        for (const auto& received : batches) engine.apply(received.batch);
+        std::vector<std::string> shown;
+        for (const auto& p : engine.searchedPlayers()) shown.push_back(p.playerName);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(MarketsPlayFilterBar, PanelsOpenOneAtATime) {

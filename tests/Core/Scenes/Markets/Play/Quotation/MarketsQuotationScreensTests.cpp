@@ -9,6 +9,9 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
@@ -26,6 +29,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -325,6 +329,42 @@ TEST_F(MarketsQuotationScreens, TooManyGoalkeepersDisableTheCartTooManyCreditsOn
         navigation->popViewController(false);
         settle();
     }
+}
+
+TEST_F(MarketsQuotationScreens, TheRosterScreenLooksItsPlayersUpInTheMarketsPlayers) {
+    enterLeague(std::nullopt);
+    // The market's own players, none of them stored on the device.
+    struct MarketPlayers : RealmMarketsPlayRepository {
+        std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool) const override {
+            if (id != 10) return std::nullopt;
+            MarketsPlayGenericFreeAgent agent;
+            agent.id = 10;
+            agent.playerName = "Bianchi";
+            agent.currentQuotation = 30;
+            agent.classicRoles = {MarketsPlayerRole::Attaccante};
+            return agent;
+        }
+    };
+    auto value = quotation();
+    open(value);
+    auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
+        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), std::make_shared<MarketPlayers>(), nullptr, sponsor,
+        value);
+    auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
+    MarketsPlayRosterInfo roster(std::nullopt);
+    roster.playersInRoster = {{10, 0, 0}};
+    coordinator->trigger(MarketsPlayQuotationRoute::myRoster(roster, std::nullopt));
+    settle();
+    auto screen = std::dynamic_pointer_cast<MarketsPlayMyRosterController>(navigation->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.2);
+        if (auto table = screen->tableView.lock()) table->layoutIfNeeded();
+        return UIDriver(screen->view()).findByText("Bianchi") != nullptr;
+    })) << "the market's player, not a stored one";
+    navigation->popToRootViewController(false);
+    settle();
 }
 
 TEST_F(MarketsQuotationScreens, TheMovementsTabAsksThePurchasesListFromItsFirstPage) {

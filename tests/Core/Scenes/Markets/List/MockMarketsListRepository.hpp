@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/List/DefaultMarketsListRepository.hpp"
-#include "CoreExport.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MockMarketsListRepository : public DefaultMarketsListRepository,
-                                              public std::enable_shared_from_this<MockMarketsListRepository> {
+class MockMarketsListRepository : public DefaultMarketsListRepository,
+                                  public std::enable_shared_from_this<MockMarketsListRepository> {
 public:
     // `count` sample items, or the mock's error ("Errore mock mercato", 1000).
     struct DataLoadingResult {

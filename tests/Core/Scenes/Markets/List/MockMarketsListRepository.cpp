@@ -1,4 +1,4 @@
-#include "Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
+#include "tests/Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
 
 #include "Platform/Dispatch/Dispatch.hpp"
 
