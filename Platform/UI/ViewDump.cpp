@@ -10,11 +10,18 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += v.className();
     if (!v.accessibilityIdentifier.empty()) out += " #" + v.accessibilityIdentifier;
-    out += " " + toString(v.frame());
+    // Appended piece by piece here: " " + a temporary draws a false -Wrestrict
+    // from g++ 12 at -O3.
+    out += ' ';
+    out += toString(v.frame());
     for (auto& t : v.visibleTexts()) out += " \"" + t + "\"";
     if (v.isHidden()) out += " [hidden]";
     if (v.alpha() < 0.01) out += " [transparent]";
-    for (auto& f : v.stateFlags()) out += " [" + f + "]";
+    for (auto& f : v.stateFlags()) {
+        out += " [";
+        out += f;
+        out += ']';
+    }
     out += "\n";
     for (auto& sub : v.subviews()) dump(*sub, depth + 1, options, out);
 }
