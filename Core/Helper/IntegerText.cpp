@@ -15,7 +15,9 @@ std::optional<std::int64_t> parseDecimalInteger(std::string_view text, bool allo
     for (char c : text)
         if (c < '0' || c > '9') return std::nullopt;
     // Parse with the sign attached so the most negative value fits.
-    std::string digits = negative ? "-" + std::string(text) : std::string(text);
+    // Built in place: "-" + a temporary draws a false -Wrestrict from g++ 12 at -O3.
+    std::string digits(negative ? 1 : 0, '-');
+    digits += text;
     std::int64_t value = 0;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;

@@ -252,6 +252,12 @@ public:
     static void completeWithFailure(const fnd::Error& error, const Completion& completion) { completion(error); }
 
     // The delivery of results to the completion queue: one plain work item per result.
+    // g++ 12 at -O3 takes the moves of some results (a variant of a large record
+    // and an error) for reads of uninitialised members: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static Completion bindDelivery(dispatch::QueuePtr completionQueue, Completion completion) {
         return [completionQueue = std::move(completionQueue),
                 completion = std::make_shared<const Completion>(std::move(completion))](fnd::Result<Response> result) {
@@ -262,6 +268,9 @@ public:
                               std::shared_ptr<const Completion> completion) {
         completionQueue->async([completion = std::move(completion), result = std::move(result)] { (*completion)(result); });
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 protected:
     const Derived& self() const { return static_cast<const Derived&>(*this); }

@@ -126,7 +126,8 @@ std::string StringFormat::format(std::string_view fmt, const std::vector<Argumen
                     if (p > maxWidth) p = maxWidth;
                 }
             }
-            precision = "." + std::to_string(p);
+            precision = ".";
+            precision += std::to_string(p);
         }
         while (i < fmt.size() && std::strchr("hlqLzjt", fmt[i])) ++i; // sizes: every integer is 64-bit here
         if (i >= fmt.size()) {

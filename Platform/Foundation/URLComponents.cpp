@@ -176,7 +176,10 @@ std::optional<std::string> URLComponents::string() const {
             if (literal && !validIPLiteral(*host_)) return std::nullopt;
             out += literal ? "[" + *host_ + "]" : *host_;
         }
-        if (port_) out += ":" + std::to_string(*port_);
+        if (port_) {
+            out += ':';
+            out += std::to_string(*port_);
+        }
     } else {
         if (path_.substr(0, 2) == "//") return std::nullopt;
         if (!scheme_) {
@@ -271,7 +274,10 @@ void URLComponents::setQueryItems(const std::optional<std::vector<URLQueryItem>>
         const auto& item = (*items)[i];
         if (i) q += "&";
         q += *encodeOpt(item.name, Allowed::queryItem);
-        if (item.value) q += "=" + *encodeOpt(item.value, Allowed::queryItem);
+        if (item.value) {
+            q += '=';
+            q += *encodeOpt(item.value, Allowed::queryItem);
+        }
     }
     query_ = std::move(q);
 }

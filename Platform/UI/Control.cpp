@@ -39,7 +39,12 @@ unsigned Control::state() const {
 }
 
 bool Control::isTouchable() const {
-    return enabled_ && isUserInteractionEnabled() && isEffectivelyVisible() && !isAnimatingWithoutInteraction();
+    if (!enabled_ || !isEffectivelyVisible() || isAnimatingWithoutInteraction()) return false;
+    // A container with interaction off takes no touches for anything inside it.
+    if (!isUserInteractionEnabled()) return false;
+    for (auto v = superview(); v; v = v->superview())
+        if (!v->isUserInteractionEnabled()) return false;
+    return true;
 }
 
 bool Control::tap() {

@@ -13,8 +13,18 @@ std::string number(double v) {
 } // namespace
 
 std::string toString(const Rect& r) {
-    return "(" + number(r.origin.x) + " " + number(r.origin.y) + "; " + number(r.size.width) + " " +
-           number(r.size.height) + ")";
+    // Appended piece by piece: a chain of + on temporaries draws a false
+    // -Wrestrict from g++ 12 at -O3.
+    std::string out = "(";
+    out += number(r.origin.x);
+    out += ' ';
+    out += number(r.origin.y);
+    out += "; ";
+    out += number(r.size.width);
+    out += ' ';
+    out += number(r.size.height);
+    out += ')';
+    return out;
 }
 
 } // namespace ui

@@ -13,7 +13,16 @@ struct IndexPath {
     static IndexPath forRow(int row, int section) { return {section, row}; }
     static IndexPath forItem(int item, int section) { return {section, item}; }
     int row() const { return item; }
-    std::string description() const { return "[" + std::to_string(section) + ", " + std::to_string(item) + "]"; }
+    // Appended piece by piece: a chain of + on temporaries draws a false
+    // -Wrestrict from g++ 12 at -O3 where it is inlined.
+    std::string description() const {
+        std::string out = "[";
+        out += std::to_string(section);
+        out += ", ";
+        out += std::to_string(item);
+        out += ']';
+        return out;
+    }
     auto operator<=>(const IndexPath&) const = default;
 };
 

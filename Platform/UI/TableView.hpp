@@ -187,7 +187,6 @@ public:
     enum class SeparatorStyle { none, singleLine } separatorStyle = SeparatorStyle::singleLine;
     EdgeInsets separatorInset{0, 15, 0, 0};
     std::shared_ptr<View> backgroundView;
-    std::shared_ptr<View> refreshControl;
     bool remembersLastFocusedIndexPath = false;
 
     // -- Streams --

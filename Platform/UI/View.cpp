@@ -175,8 +175,9 @@ std::shared_ptr<View> View::hitTest(Point p) {
     if (!pointInside(p)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         auto& sub = *it;
-        Point local{p.x - sub->frame_.origin.x + sub->boundsOrigin_.x - boundsOrigin_.x,
-                    p.y - sub->frame_.origin.y + sub->boundsOrigin_.y - boundsOrigin_.y};
+        // p is in this view's bounds, whose origin (a scroll offset) it already
+        // carries: frames are placed in those same coordinates.
+        Point local{p.x - sub->frame_.origin.x + sub->boundsOrigin_.x, p.y - sub->frame_.origin.y + sub->boundsOrigin_.y};
         if (auto hit = sub->hitTest(local)) return hit;
     }
     return shared_from_this();

@@ -14,7 +14,11 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
 
 void dumpIndent(int depth, std::string& out) { out.append(static_cast<std::size_t>(depth) * 2, ' '); }
 
-void dumpQuoted(const std::string& text, std::string& out) { out += " \"" + text + "\""; }
+void dumpQuoted(const std::string& text, std::string& out) {
+    out += " \"";
+    out += text;
+    out += '"';
+}
 
 // One line for the item, its custom view beneath it.
 void dumpBarItem(const char* place, const BarButtonItem& item, int depth, const DumpOptions& options, std::string& out) {
@@ -75,13 +79,20 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
     dumpIndent(depth, out);
     out += v.className();
     if (!v.accessibilityIdentifier.empty()) out += " #" + v.accessibilityIdentifier;
-    out += " " + toString(v.frame());
+    // Appended piece by piece here: " " + a temporary draws a false -Wrestrict
+    // from g++ 12 at -O3.
+    out += ' ';
+    out += toString(v.frame());
     // A shown bar's texts are its items', listed beneath it.
     if (!bar)
         for (auto& t : v.visibleTexts()) dumpQuoted(t, out);
     if (v.isHidden()) out += " [hidden]";
     if (v.alpha() < 0.01) out += " [transparent]";
-    for (auto& f : v.stateFlags()) out += " [" + f + "]";
+    for (auto& f : v.stateFlags()) {
+        out += " [";
+        out += f;
+        out += ']';
+    }
     out += "\n";
     out += contents;
     for (auto& sub : v.subviews()) dump(*sub, depth + 1, options, out);

@@ -64,7 +64,7 @@ private:
         if (d > length) return std::nullopt;
         if (++d > length) d = 1, ++m;
         if (m > 12) m = 1, ++y;
-        char text[16];
+        char text[40]; // room for any int in each field, so nothing can be cut
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
         return std::string(text);
     }
@@ -136,6 +136,12 @@ std::string ChannelChatSections::messageTimeText(fnd::Date date, fnd::Date now) 
     return ChannelChatSectionsCalendar(fnd::TimeZone::current(), now).messageDate(date);
 }
 
+// g++ 12 at -O3 takes the destruction of a day's message record, whose optional time
+// is set on one branch only, for a read of an uninitialised text: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vector<ChatMessage>& messages,
                                                                   const AudioPlayerBuilder& audioPlayer,
                                                                   ChatChannelType channelType) {
@@ -215,5 +221,8 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
     }
     return sections;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace drovo

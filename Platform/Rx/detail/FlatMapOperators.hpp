@@ -1,7 +1,8 @@
 #pragma once
 // Operators that subscribe to further streams; included by Observable.hpp.
-// Events from several sources are forwarded under one lock per subscription,
-// so the downstream observer is never called concurrently.
+// Events from several sources are forwarded under one lock per subscription
+// (withLatestFrom queues them instead), so the downstream observer is never
+// called concurrently.
 #include <deque>
 
 #include "Platform/Rx/CompositeDisposable.hpp"
@@ -203,11 +204,41 @@ auto Observable<T>::withLatestFrom(const O& other, F combine) const {
     auto src = *this;
     auto second = detail::toObservable(other);
     return Observable<R>::create([src, second, combine = std::move(combine)](const Observer<R>& o) mutable {
+        // The lock guards the state only and is never held while calling out:
+        // what is downstream often feeds the other stream again (a tap that
+        // loads the page the list shows), and holding it there orders it
+        // against the locks of the operators upstream both ways. Events are
+        // queued instead, and whoever finds delivery idle delivers them in order.
         struct State {
-            std::recursive_mutex mutex;
+            std::mutex mutex;
             std::optional<U> latest;
+            std::deque<std::function<void()>> pending;
+            bool delivering = false;
+
+            void deliver(std::function<void()> event) {
+                {
+                    std::lock_guard lock(mutex);
+                    pending.push_back(std::move(event));
+                    if (delivering) return;
+                    delivering = true;
+                }
+                for (;;) {
+                    std::function<void()> next;
+                    {
+                        std::lock_guard lock(mutex);
+                        if (pending.empty()) {
+                            delivering = false;
+                            return;
+                        }
+                        next = std::move(pending.front());
+                        pending.pop_front();
+                    }
+                    next();
+                }
+            }
         };
         auto st = std::make_shared<State>();
+        auto forwardError = [st, o](const fnd::Error& e) { st->deliver([o, e] { o.onError(e); }); };
         CompositeDisposable group;
         // The other stream first, so a value it has at once counts for this stream's first.
         group.add(second.subscribe(Observer<U>::make(
@@ -215,13 +246,17 @@ auto Observable<T>::withLatestFrom(const O& other, F combine) const {
                 std::lock_guard lock(st->mutex);
                 st->latest = u;
             },
-            detail::forwardErrorLocked(st, o), [] {})));
+            forwardError, [] {})));
         group.add(src.subscribe(Observer<T>::make(
             [st, o, combine](const T& v) mutable {
-                std::lock_guard lock(st->mutex);
-                if (st->latest) o.onNext(combine(v, *st->latest));
+                std::optional<U> latest;
+                {
+                    std::lock_guard lock(st->mutex);
+                    latest = st->latest;
+                }
+                if (latest) st->deliver([o, r = R(combine(v, *latest))] { o.onNext(r); });
             },
-            detail::forwardErrorLocked(st, o), detail::forwardCompletedLocked(st, o))));
+            forwardError, [st, o] { st->deliver([o] { o.onCompleted(); }); })));
         return group.asDisposable();
     });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -117,6 +119,33 @@ TEST(Operators, WithLatestFromBeforeAndAfterTheOtherEmits) {
     taps.accept(2);
     taps.accept(3);
     EXPECT_EQ(rec.all(), (Events{"b2", "b3"}));
+    d.dispose();
+}
+
+TEST(Operators, WithLatestFromWhoseObserverFeedsTheCombinedStreamItReads) {
+    // A list's paging: the end of the list coming on screen loads the next page
+    // unless the loading row shows, and loading changes what the list shows.
+    // Run under ThreadSanitizer this also checks that no two operator locks
+    // are taken in both orders.
+    rx::BehaviorRelay<std::vector<int>> items(std::vector<int>{1, 2});
+    rx::BehaviorRelay<bool> loading(false);
+    rx::PublishRelay<rx::Void> reachedBottom;
+    auto loaderShown = rx::combineLatest(items, loading).map([](const std::tuple<std::vector<int>, bool>& t) {
+        return std::get<1>(t);
+    });
+    std::vector<bool> asked;
+    auto d = reachedBottom.asObservable().withLatestFrom(loaderShown).subscribe([&](const bool& shown) {
+        asked.push_back(shown);
+        if (!shown) loading.accept(true);
+    });
+    reachedBottom.accept({});
+    reachedBottom.accept({}); // the loading row shows now: no second load
+    loading.accept(false);
+    items.accept({1, 2, 3});
+    std::thread worker([&] { reachedBottom.accept({}); });
+    worker.join();
+    EXPECT_EQ(asked, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(loading.value());
     d.dispose();
 }
 

@@ -49,6 +49,7 @@ TEST_F(Containers, RefreshControlIsPulledOnlyOnceUntilEndedAndFollowsItsBinder) 
     auto refresh = std::make_shared<ui::RefreshControl>();
     table->setRefreshControl(refresh);
     EXPECT_EQ(refresh->superview(), table);
+    EXPECT_EQ(table->refreshControl(), refresh) << "the list answers the control it was given";
     int pulls = 0;
     refresh->addAction(ui::valueChanged, [&](ui::Control&) { ++pulls; });
 

@@ -4,6 +4,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Pasteboard.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewDump.hpp"
@@ -159,6 +160,36 @@ TEST_F(Controls, ReturnKeyAndTouchUpInsideReachTheirTargets) {
     EXPECT_TRUE(weak.expired());
     button->setHidden(false);
     EXPECT_TRUE(button->tap());
+}
+
+TEST_F(Controls, AContainerWithInteractionOffKeepsTapsFromEveryControlInsideIt) {
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 200});
+    auto panel = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 100});
+    auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 50});
+    auto send = std::make_shared<ui::Button>(ui::Rect{10, 10, 100, 30});
+    send->accessibilityIdentifier = "panel.send";
+    row->addSubview(send);
+    panel->addSubview(row);
+    screen->addSubview(panel);
+    int taps = 0;
+    send->addAction(ui::touchUpInside, [&](ui::Control&) { ++taps; });
+    ui::ScreenActions actions(screen);
+
+    struct Case {
+        const char* name;
+        std::shared_ptr<ui::View> off; // the view whose interaction is turned off, or none
+        bool taps;
+    };
+    for (const Case& c : {Case{"all on", nullptr, true}, Case{"the button", send, false},
+                          Case{"its row", row, false}, Case{"the panel above", panel, false},
+                          Case{"the screen", screen, false}}) {
+        if (c.off) c.off->setUserInteractionEnabled(false);
+        taps = 0;
+        EXPECT_EQ(send->tap(), c.taps) << c.name;
+        EXPECT_EQ(bool(actions.tap("panel.send")), c.taps) << c.name;
+        EXPECT_EQ(taps, c.taps ? 2 : 0) << c.name;
+        if (c.off) c.off->setUserInteractionEnabled(true);
+    }
 }
 
 TEST_F(Controls, DelegateCanRefuseChangesAndReturn) {

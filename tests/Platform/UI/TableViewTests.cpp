@@ -143,6 +143,34 @@ TEST_F(Table, ATapAtAPointSelectsTheRowThereUnlessAViewLiesOverIt) {
     sub.dispose();
 }
 
+TEST_F(Table, ATapInAScrolledListSelectsTheRowShownUnderTheFinger) {
+    table->registerClass<ui::TableViewCell>("row");
+    rows->sections = {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
+    table->setDataSource(rows);
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 200});
+    table->setFrame({0, 50, 320, 100});
+    screen->addSubview(table);
+    screen->layoutIfNeeded();
+    std::vector<ui::IndexPath> selected;
+    auto sub = table->itemSelected().subscribe([&](const ui::IndexPath& p) { selected.push_back(p); });
+    ui::ScreenActions actions(screen);
+
+    struct Case {
+        double offset;
+        double y; // in the screen
+        int row;
+    };
+    for (const Case& c : {Case{0, 50 + 10, 0}, Case{176, 50 + 10, 4}, Case{176, 50 + 44 + 10, 5},
+                          Case{200, 50 + 5, 4}, Case{300, 50 + 90, 8}}) {
+        table->setContentOffset({0, c.offset});
+        screen->layoutIfNeeded();
+        selected.clear();
+        ASSERT_TRUE(actions.tapAt({100, c.y})) << "offset " << c.offset;
+        EXPECT_THAT(selected, ElementsAre(ui::IndexPath{0, c.row})) << "offset " << c.offset << ", y " << c.y;
+    }
+    sub.dispose();
+}
+
 TEST_F(Table, InconsistentBatchIsLoggedAndReloadedInsteadOfCrashing) {
     std::vector<std::string> log;
     fnd::LogSink::set([&](const std::string&, const std::string& m) { log.push_back(m); });

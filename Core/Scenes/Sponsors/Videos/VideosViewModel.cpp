@@ -132,6 +132,12 @@ rx::Observable<std::vector<VideoListSection>> VideosViewModel::data() const { re
 rx::Observable<bool> VideosViewModel::areCatgoriesHidden() const { return state_->hidden.asObservable(); }
 rx::Observable<rx::Void> VideosViewModel::stopRefreshing() const { return state_->stop.asObservable(); }
 
+// g++ 12 at -O3 takes the move of a video row into the list item (a variant with the
+// banner) for a read of uninitialised members: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<VideoListSection> VideosViewModel::makeVideoSections(const std::vector<VideoPreview>& feed, bool categoriesHidden) {
     fnd::DateFormatter formatter("dd/MM/yy - HH:mm", fnd::TimeZone::current(), fnd::Locale::posix());
     VideoListSection section{"Videos", {}};
@@ -149,6 +155,9 @@ std::vector<VideoListSection> VideosViewModel::makeVideoSections(const std::vect
     }
     return {std::move(section)};
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::vector<VideoListSection> VideosViewModel::insertBanner(std::vector<VideoListSection> sections, const VideoCategoryObject* category) {
     if (!category) return sections;

@@ -75,6 +75,12 @@ rx::Observable<std::optional<MarketsPlayRosterInfo>> MarketsPlaySealedBidListUse
     });
 }
 
+// g++ 12 at -O3 takes the comparison of the two optional team numbers for a read of an
+// uninitialised value: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::sections(
     const std::vector<MarketsPlaySealedBidDTO>& records, const MarketsPlaySealedBidItem& item) const {
     if (records.empty()) return {};
@@ -100,6 +106,9 @@ std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::s
     if (item.showSealedBid) out.push_back(section(MarketsPlaySealedBidListSectionype::all, others, false));
     return out;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(const std::optional<fnd::Error>& error,
                                                                  MarketsPlaySealedBidState state, bool isEmpty,

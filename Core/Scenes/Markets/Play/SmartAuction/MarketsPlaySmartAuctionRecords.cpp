@@ -98,6 +98,12 @@ MarketsPlaySmartAuctionClosed::MarketsPlaySmartAuctionClosed(const MarketsPlaySm
       isDeleted(dto.del.value_or(false)),
       deletedReason(marketsPlaySmartAuctionReason(dto.tdel)) {}
 
+// g++ 12 at -O3 takes the comparisons with the winning team and cost, optional values set
+// on both branches, for reads of uninitialised values: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 MarketsPlaySmartAuctionClosedDetail::MarketsPlaySmartAuctionClosedDetail(const MarketsPlaySmartAuctionClosedDetailDTO& dto)
     : auction(dto.auct ? &*dto.auct : nullptr) {
     if (!dto.bids) return;
@@ -110,6 +116,9 @@ MarketsPlaySmartAuctionClosedDetail::MarketsPlaySmartAuctionClosedDetail(const M
         bids.push_back({bid.tid.value_or(0), bid.cost.value_or(0), marketsPlaySmartAuctionAuctionDate(bid.date, now),
                         bid.tid == winner && bid.cost == winning});
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 MarketsPlayCreateBidRoundModel marketsPlayCreateBidRoundModel(const MarketsPlaySmartAuctionCreateRoundDTO& dto) {
     return {dto.id.value_or(""), marketsPlaySmartAuctionMarketDate(dto.eDate, fnd::Date::now())};

@@ -65,6 +65,12 @@ std::vector<std::int64_t> marketsPlayStandardSelectedPerRole(const MarketsPlaySt
     return counts;
 }
 
+// g++ 12 at -O3 takes the move of the empty optional roster record into its relay for a read
+// of uninitialised members: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 struct MarketsPlayStandardPurchaseCartViewModel::Outputs {
     rx::BehaviorRelay<Rows> rows{Rows{}};
     rx::BehaviorRelay<MarketsPlayEmptyViewModel> empty{MarketsPlayEmptyViewModel{}};
@@ -80,6 +86,9 @@ struct MarketsPlayStandardPurchaseCartViewModel::Outputs {
     // The teams' refreshes, whose outcome nobody reads.
     rx::DisposeBag refreshes;
 };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewModel(
     rx::BehaviorRelay<MarketsPlayStandardItem> relay, bool velandra, rx::BehaviorRelay<MarketsPlayStandardSelection> selection,

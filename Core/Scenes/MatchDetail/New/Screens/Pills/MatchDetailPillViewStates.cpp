@@ -116,6 +116,11 @@ ui::Color MatchDetailHorizontalPillViewState::borderColor() const {
     }
 }
 
+// g++ 12 at -O3 sees an overlapping copy in assigning a literal to the text: a false warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 MatchDetailFieldCompactPillViewModel::MatchDetailFieldCompactPillViewModel(const MatchDetailHorizontalPillViewState& state,
                                                                            bool isLive) {
     using C = MatchDetailPillColors;
@@ -177,5 +182,8 @@ MatchDetailFieldCompactPillViewModel::MatchDetailFieldCompactPillViewModel(const
         break;
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace drovo
