@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Platform/Foundation/JsonParser.hpp"
+#include "support/FixturesDir.hpp"
 
 namespace drovo::test {
 
@@ -29,11 +30,7 @@ std::string sampleBackendReplace(std::string text, const std::string& base) {
 SampleBackend::SampleBackend(std::filesystem::path folder) : folder_(std::move(folder)) { load(folder_); }
 
 std::filesystem::path SampleBackend::defaultFolder() {
-#ifdef DROVO_FIXTURES_DIR
-    return std::filesystem::path(DROVO_FIXTURES_DIR) / "backend";
-#else
-    return std::filesystem::path("tests/fixtures/backend");
-#endif
+    return std::filesystem::path(fixturesDir()) / "backend";
 }
 
 std::string SampleBackend::base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
