@@ -40,11 +40,16 @@ endif()
 
 # Unity builds: a target's sources are compiled in batches, so the headers they
 # share are parsed once per batch instead of once per source. Every source still
-# compiles alone (-DDROVO_UNITY=OFF builds them one by one). Batches stay small
-# enough that touching one source recompiles a few seconds' worth of code.
+# compiles alone (-DDROVO_UNITY=OFF builds them one by one). Batches of 16 took
+# about 20% less CPU than batches of 8 in the application library and 30% less
+# in the test programs (what neighbours share is generated once); 32 saved only
+# 5% more, for a third more memory and twice the code recompiled after an edit.
+# The platform libraries keep 8: they are small, and some of their file-local
+# helpers share names across files of one folder.
 option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
-set(DROVO_UNITY_TEST_BATCH 8 CACHE STRING "Sources per unity batch of a test program")
+set(DROVO_UNITY_CORE_BATCH 16 CACHE STRING "Sources per unity batch of the application library")
+set(DROVO_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
 if(DROVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A batch includes its sources, so GCC takes each for a header and warns about
@@ -63,11 +68,14 @@ if(DROVO_FUZZ)
 endif()
 
 
-# drovo_add_library(<name> SOURCES_DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [STATIC])
+# drovo_add_library(<name> SOURCES_DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [STATIC] [UNITY_BATCH n])
 # Builds a shared library from every .cpp under <dir>, with an export header
 # <dir>/<Name>Export.hpp (macro <UPPER>_EXPORT) generated into the build tree.
 function(drovo_add_library name)
-  cmake_parse_arguments(ARG "STATIC" "SOURCES_DIR;EXPORT_NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "SOURCES_DIR;EXPORT_NAME;UNITY_BATCH" "DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT ARG_UNITY_BATCH)
+    set(ARG_UNITY_BATCH ${DROVO_UNITY_BATCH})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.hpp)
   if(ARG_STATIC)
@@ -86,7 +94,7 @@ function(drovo_add_library name)
     ${CMAKE_SOURCE_DIR}
     ${CMAKE_BINARY_DIR}/exports)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  drovo_unity_sources(${name} ${ARG_SOURCES_DIR} 2 ${DROVO_UNITY_BATCH} "${srcs}")
+  drovo_unity_sources(${name} ${ARG_SOURCES_DIR} 2 ${ARG_UNITY_BATCH} "${srcs}")
 endfunction()
 
 # Unity batches are files of our own, written into the build tree, that include
@@ -187,8 +195,30 @@ function(drovo_add_test_area area)
   endif()
   target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
   drovo_unity_sources(${target} ${CMAKE_SOURCE_DIR}/tests 0 ${DROVO_UNITY_TEST_BATCH} "${srcs}")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${area}
-    DISCOVERY_TIMEOUT 60)
+  drovo_add_test_shards(${area} ${target} "${srcs}")
+endfunction()
+
+# A sanitized test process pays about 2 s and 660 MB before its first test, so a
+# program runs in a few shards (one CTest entry each, labelled with the area), not
+# one CTest entry per test. GoogleTest deals the tests out (GTEST_TOTAL_SHARDS,
+# GTEST_SHARD_INDEX); tests/support/TestMain.cpp starts the program once per shard
+# and forks each test from that start (DROVO_TEST_EACH_IN_CHILD), so every test
+# still runs alone, a failing, crashing or hanging test (DROVO_TEST_TIMEOUT) is
+# listed by name, and the rest of its shard still runs. The shards of all areas
+# run side by side. By hand, the program runs its tests, or those --gtest_filter
+# names, in one process.
+set(DROVO_TEST_SHARD_SOURCES 8 CACHE STRING "Test sources per CTest shard of a test program")
+set(DROVO_TEST_SHARD_TIMEOUT 1800 CACHE STRING "CTest's time limit of one shard, in seconds")
+function(drovo_add_test_shards area target srcs)
+  list(LENGTH srcs n)
+  math(EXPR shards "(${n} + ${DROVO_TEST_SHARD_SOURCES} - 1) / ${DROVO_TEST_SHARD_SOURCES}")
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    set(name ${area}.${i}of${shards})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES
+      LABELS ${area}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};DROVO_TEST_EACH_IN_CHILD=1"
+      TIMEOUT ${DROVO_TEST_SHARD_TIMEOUT})
+  endforeach()
 endfunction()

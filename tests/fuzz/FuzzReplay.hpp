@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.hpp"
+#include "support/FixturesDir.hpp"
 
 namespace drovo::fuzz {
 
 template <class Body>
 void replayFuzzInputs(const std::string& target, Body body) {
-    const std::filesystem::path folder = std::filesystem::path(DROVO_FIXTURES_DIR) / "fuzz" / target;
+    const std::filesystem::path folder = std::filesystem::path(drovo::test::fixturesDir()) / "fuzz" / target;
     std::vector<std::filesystem::path> inputs;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file()) inputs.push_back(entry.path());

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "Platform/Foundation/Data.hpp"
+#include "support/FixturesDir.hpp"
 
 namespace drovo::test {
 
 inline fnd::Data fixtureBytes(const std::string& relativePath) {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/" + relativePath, std::ios::binary);
+    std::ifstream in(std::string(drovo::test::fixturesDir()) + "/" + relativePath, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

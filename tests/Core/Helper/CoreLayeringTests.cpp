@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/FixturesDir.hpp"
+
 namespace {
 
 const std::vector<std::string> coreLayerOrder = {"Model", "Helper", "Persistence", "Network", "Manager", "Scenes"};
@@ -45,7 +47,7 @@ struct CoreInclude {
 
 std::filesystem::path coreSourceRoot() {
     // The fixtures folder is tests/fixtures under the source root.
-    return std::filesystem::path(DROVO_FIXTURES_DIR).parent_path().parent_path();
+    return std::filesystem::path(drovo::test::fixturesDir()).parent_path().parent_path();
 }
 
 std::vector<CoreInclude> coreIncludes() {

@@ -2,6 +2,7 @@
 // text whose placeholders fit what the call passes, every key the code builds
 // is listed with the values it takes, and the table holds nothing the code
 // no longer uses. The sources are read from the checkout.
+#include "support/FixturesDir.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@
 
 namespace {
 
-std::filesystem::path sourceRoot() { return std::filesystem::path(DROVO_FIXTURES_DIR).parent_path().parent_path(); }
+std::filesystem::path sourceRoot() { return std::filesystem::path(drovo::test::fixturesDir()).parent_path().parent_path(); }
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -22,6 +22,7 @@
 #include "NetworkTestSupport.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
 #include "support/DatabaseFaults.hpp"
+#include "support/FixturesDir.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -29,7 +30,7 @@ using namespace drovo::test;
 namespace {
 
 std::string fixtureText(const std::string& name) {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/" + name);
+    std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/" + name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

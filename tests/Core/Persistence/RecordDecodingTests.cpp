@@ -19,6 +19,7 @@
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
+#include "support/FixturesDir.hpp"
 #include "support/JsonValues.hpp"
 
 using namespace drovo;
@@ -29,7 +30,7 @@ using drovo::test::without;
 namespace {
 
 fnd::Value fixture(const std::string& name) {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/" + name);
+    std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/" + name);
     std::stringstream text;
     text << in.rdbuf();
     auto v = parseJson(text.str());

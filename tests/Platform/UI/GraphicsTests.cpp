@@ -12,6 +12,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
+#include "support/FixturesDir.hpp"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST(Image, NamedAssetsCarryTheirRegisteredPixels) {
     EXPECT_EQ(named->scale(), 2);
     EXPECT_EQ(named->name(), "graphics_test_asset");
     // A name is a key, never read as a file.
-    EXPECT_FALSE(ui::Image::named(std::string(DROVO_FIXTURES_DIR) + "/ui/sample-3x2.png"));
+    EXPECT_FALSE(ui::Image::named(std::string(drovo::test::fixturesDir()) + "/ui/sample-3x2.png"));
     ui::ImageAssets::registerPixels("graphics_test_asset", std::shared_ptr<const ui::Bitmap>(), 1);
     EXPECT_FALSE(ui::ImageAssets::contains("graphics_test_asset"));
     ui::Image::registerNamed("graphics_test_sized", {4, 4});

@@ -12,12 +12,13 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "LeagueTestSupport.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "support/FixturesDir.hpp"
 
 namespace drovo::test {
 namespace {
 
 std::string leagueRefreshUserJson() {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+    std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/user.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

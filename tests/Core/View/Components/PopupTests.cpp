@@ -19,7 +19,7 @@
 namespace drovo {
 namespace {
 
-using Buttons = PopupViewModel::PopupButtonsNumber;
+using PopupButtons = PopupViewModel::PopupButtonsNumber;
 
 ui::AttributedString popupText(const std::string& text) { return ui::AttributedString(text); }
 
@@ -46,7 +46,7 @@ TEST_F(PopupModels, TheFourInitialisersPutTitlesStylesAndCompletionsOnTheirSides
         std::optional<std::string> right;
         std::optional<ButtonStyle> rightStyle;
         int leftRuns, rightRuns; // after calling both completions that exist
-        Buttons number;
+        PopupButtons number;
     };
     int primary = 0, secondary = 0, single = 0;
     auto& destructive = PopupStyle::destructive();
@@ -54,13 +54,13 @@ TEST_F(PopupModels, TheFourInitialisersPutTitlesStylesAndCompletionsOnTheirSides
     PopupNoActionConfiguration none(PopupStyle::standard(), popupText("T"), popupText("D"));
     std::vector<Expected> cases{
         {"primary left", std::make_shared<PopupViewModel>(doubleAction(&primary, &secondary)), "Elimina",
-         destructive.primaryButtonStyle, "Annulla", destructive.secondaryButtonStyle, 1, 1, Buttons::two},
+         destructive.primaryButtonStyle, "Annulla", destructive.secondaryButtonStyle, 1, 1, PopupButtons::two},
         {"primary right", std::make_shared<PopupViewModel>(PopupViewModel::Configuration{}, doubleAction(&primary, &secondary)),
-         "Annulla", destructive.secondaryButtonStyle, "Elimina", destructive.primaryButtonStyle, 1, 1, Buttons::two},
+         "Annulla", destructive.secondaryButtonStyle, "Elimina", destructive.primaryButtonStyle, 1, 1, PopupButtons::two},
         {"single", std::make_shared<PopupViewModel>(one), "Ok", PopupStyle::standard().primaryButtonStyle, std::nullopt,
-         std::nullopt, 1, 0, Buttons::one},
+         std::nullopt, 1, 0, PopupButtons::one},
         {"none", std::make_shared<PopupViewModel>(none), "", PopupStyle::standard().primaryButtonStyle, std::string(),
-         PopupStyle::standard().secondaryButtonStyle, 0, 0, Buttons::none},
+         PopupStyle::standard().secondaryButtonStyle, 0, 0, PopupButtons::none},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,22 +91,22 @@ TEST_F(PopupModels, TheFourInitialisersPutTitlesStylesAndCompletionsOnTheirSides
 TEST_F(PopupModels, AMissingSecondaryTitleStaysAbsentOnTheRightAndEmptyOnTheLeft) {
     int a = 0, b = 0;
     PopupViewModel left(doubleAction(&a, &b, std::nullopt));
-    EXPECT_EQ(left.numberOfButtons, Buttons::two);
+    EXPECT_EQ(left.numberOfButtons, PopupButtons::two);
     EXPECT_FALSE(left.rightButtonTitle);
     EXPECT_TRUE(left.rightButtonStyle);
     EXPECT_TRUE(left.rightCompletionBlock);
     PopupViewModel right(PopupViewModel::Configuration{}, doubleAction(&a, &b, std::nullopt));
     EXPECT_EQ(right.leftButtonTitle, "");
-    EXPECT_EQ(right.numberOfButtons, Buttons::two);
+    EXPECT_EQ(right.numberOfButtons, PopupButtons::two);
 }
 
 TEST_F(PopupModels, PopupTypesChooseTheInitialiserAndTheStylesDifferOnlyInThePrimaryButton) {
     int a = 0, b = 0;
     EXPECT_EQ(PopupViewModel(PopupType::rightPrimary(doubleAction(&a, &b))).leftButtonTitle, "Annulla");
     EXPECT_EQ(PopupViewModel(PopupType::leftPrimary(doubleAction(&a, &b))).leftButtonTitle, "Elimina");
-    EXPECT_EQ(PopupViewModel(PopupType::singleButton({PopupStyle::standard(), {}, {}, "Ok", {}})).numberOfButtons, Buttons::one);
+    EXPECT_EQ(PopupViewModel(PopupType::singleButton({PopupStyle::standard(), {}, {}, "Ok", {}})).numberOfButtons, PopupButtons::one);
     EXPECT_EQ(PopupViewModel(PopupType::noButton({PopupStyle::standard(), popupText(""), popupText("")})).numberOfButtons,
-              Buttons::none);
+              PopupButtons::none);
 
     auto standard = PopupStyle::standard(), destructive = PopupStyle::destructive();
     EXPECT_EQ(standard.primaryButtonStyle, ButtonStyle::popupPrimary());

@@ -14,6 +14,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "support/FixturesDir.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -43,7 +44,7 @@ protected:
         return entry ? entry->ordine_comp() : "";
     }
     void routeSort(const std::string& answeredOrder) {
-        std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+        std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/user.json");
         std::stringstream user;
         user << in.rdbuf();
         const std::string entry = R"({"id":12,"nome":"Lega","alias":"L","ordine":1,"ordine_comp":")" + answeredOrder +

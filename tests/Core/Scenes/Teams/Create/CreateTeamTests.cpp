@@ -24,6 +24,7 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/FixturesDir.hpp"
 #include "support/JsonValues.hpp"
 
 namespace drovo::test {
@@ -32,7 +33,7 @@ namespace {
 using CreateTeamFieldStatus = FormIconTextField::Status;
 
 std::string createTeamUserJson() {
-    std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+    std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/user.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

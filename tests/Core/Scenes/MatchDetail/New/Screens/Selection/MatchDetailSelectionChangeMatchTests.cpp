@@ -12,6 +12,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 #include "MatchDetailSelectionTestSupport.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "support/FixturesDir.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -53,7 +54,7 @@ protected:
             server.route("/v1_utente/profilo", Route(500, {}, "", "application/json"));
             return;
         }
-        std::ifstream in(std::string(DROVO_FIXTURES_DIR) + "/records/user.json");
+        std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/user.json");
         std::stringstream user;
         user << in.rdbuf();
         server.route("/v1_utente/profilo",
