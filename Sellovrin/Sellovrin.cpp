@@ -1,6 +1,5 @@
 #include "Sellovrin/Sellovrin.hpp"
 
-#include <cmath>
 #include <mutex>
 
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -138,17 +137,10 @@ void Sellovrin::traversalCompleted(const std::shared_ptr<SellovrinVASTParser>&, 
         vastParser_.reset();
         return fail(errorNoAd, "No ad available");
     }
-    // The screen's shape as it is now (the bounds follow the interface orientation).
-    auto bounds = host::Screen::mainBounds();
-    double factor = bounds.size.height == 0 ? 0 : std::round(bounds.size.width / bounds.size.height * 100.0);
-    const SellovrinVASTMediaFile* chosen = &object->mediaFiles.front();
-    for (const auto& file : object->mediaFiles) {
-        if (file.aspectRatioFactor == factor) {
-            chosen = &file;
-            break;
-        }
-        if (std::fabs(file.aspectRatioFactor - factor) < std::fabs(chosen->aspectRatioFactor - factor)) chosen = &file;
-    }
+    const auto bounds = host::Screen::mainBounds();
+    const SellovrinVASTMediaFile* chosen = SellovrinVASTMediaFile::choose(
+        object->mediaFiles,
+        SellovrinVASTMediaFile::screenFactor(bounds.size.width, bounds.size.height, host::Screen::interfaceOrientation()));
     auto url = fnd::URL::fromString(chosen->url);
     adObj_ = std::move(object);
     if (!url) {

@@ -50,6 +50,9 @@ std::string messagingPlayerTopicName(std::int64_t seasonId, std::int64_t player)
 
 std::string messagingErrorText(const fnd::Error& error) { return error.localizedDescription(); }
 
+// What a caller waiting on a topic change gets when the device has no push service.
+fnd::Error messagingUnavailableError() { return fnd::Error("Servizio di notifica non disponibile", 0); }
+
 std::vector<std::shared_ptr<NotificationTopicObject>> messagingRecordedTopics() {
     auto realm = RealmManager::shared().realm();
     if (!realm) return {};
@@ -214,7 +217,10 @@ void FirebaseMessagingManager::subscribe(const std::string& topic) {
 
 void FirebaseMessagingManager::unsubscribe(const std::string& topic, Completion continuation) {
     auto messaging = services::Messaging::shared();
-    if (!messaging) return;
+    if (!messaging) {
+        if (continuation) continuation(messagingUnavailableError());
+        return;
+    }
     messaging->unsubscribe(topic, [topic, continuation = std::move(continuation)](std::optional<fnd::Error> error) {
         onMessagingMain([topic, error, continuation] {
             if (error) {
@@ -255,7 +261,10 @@ void FirebaseMessagingManager::subscribe(const std::string& topic,
         return;
     }
     auto messaging = services::Messaging::shared();
-    if (!messaging) return;
+    if (!messaging) {
+        if (completion) completion(messagingUnavailableError());
+        return;
+    }
     auto task = beginMessagingBackgroundTask("**** Sottoscrizione su Firebase al topic " + topic + " cancellata in background");
     messaging->subscribe(topic, [topic, recordId, task, completion = std::move(completion)](std::optional<fnd::Error> error) {
         onMessagingMain([topic, recordId, task, completion, error] {

@@ -58,7 +58,6 @@ void UserSessionManager::restoreSession() {
 }
 
 bool UserSessionManager::startSession(const RLM_Utenti& user) {
-    setUser(user.id(), user.utente_token(), user.username());
     auto& manager = RealmManager::shared();
     auto handle = manager.realm();
     if (!handle) return false;
@@ -68,12 +67,15 @@ bool UserSessionManager::startSession(const RLM_Utenti& user) {
     login->usertoken = user.utente_token();
     login->sendbirdToken = user.sendbirdToken();
     // Removal and insertion in one transaction: a failed write keeps the
-    // previous login whole instead of leaving none.
-    RealmManager::writeTransaction(*handle, [&](odb::Database& db) -> fnd::VoidResult {
+    // previous login whole instead of leaving none, and the session with it,
+    // so the session never names a user the stored login does not.
+    const bool written = RealmManager::writeTransaction(*handle, [&](odb::Database& db) -> fnd::VoidResult {
         auto removed = db.removeAll<RLM_Login>();
         if (removed.isFailure()) return removed;
         return RealmManager::save(db, login);
     });
+    if (!written) return false;
+    setUser(user.id(), user.utente_token(), user.username());
     // Custom roles belong to a league; a new session starts without any.
     manager.clearPlayersRoles();
     return true;

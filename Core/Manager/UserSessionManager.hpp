@@ -25,9 +25,9 @@ public:
     // Launch: the fields of the stored login (0 and "" without one), and the
     // crash reporter's user identifier and "user-id" value.
     void restoreSession();
-    // After a login or a registration: the session and a new stored login
-    // (replacing the old one in one transaction, so a failed write keeps it).
-    // False only when the database cannot be opened.
+    // After a login or a registration: a new stored login (replacing the old
+    // one in one transaction), then the session. False when the database
+    // cannot be opened or the write fails: the previous login and session stay.
     bool startSession(const RLM_Utenti& user);
     // The server returned the user again: the session and the stored login's
     // user fields. A user other than the stored login's changes nothing (logged);

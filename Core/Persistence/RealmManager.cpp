@@ -230,23 +230,25 @@ void RealmManager::logCommitError(const fnd::Error& error) {
     if (!already) logError(error);
 }
 
-void RealmManager::writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body) {
+bool RealmManager::writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body) {
     auto began = realmManagerBeginWrite(realm);
     if (began.isFailure()) {
         logError(began.error());
-        return;
+        return false;
     }
     auto done = body(realm);
     if (done.isFailure()) {
         realm.cancelWrite();
         logCommitError(done.error());
-        return;
+        return false;
     }
     auto committed = realm.commitWrite({});
     if (committed.isFailure()) {
         if (realm.isInWriteTransaction()) realm.cancelWrite();
         logCommitError(committed.error());
+        return false;
     }
+    return true;
 }
 
 void RealmManager::updateFields(odb::Database& realm, const std::function<void()>& change) {

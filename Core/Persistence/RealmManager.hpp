@@ -62,7 +62,8 @@ public:
 
     // Save form: one write transaction whose body is `body`, committed with
     // every observer notified; a failure cancels it and goes to logError.
-    static void writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body);
+    // True when the write was committed.
+    static bool writeTransaction(odb::Database& realm, const std::function<fnd::VoidResult(odb::Database&)>& body);
     // Field-update form: runs the change inside the caller's open write
     // transaction, which stays the caller's to commit or cancel; otherwise in
     // a transaction of its own, committed at once (a failed commit goes to

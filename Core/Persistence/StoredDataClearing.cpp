@@ -79,8 +79,6 @@ const std::vector<std::string>& leagueResetClassNames() {
         RLM_Competizioni_BattleRoyale_Giornata::className,
         RLM_Competizioni_BattleRoyale_Giornata_Squadra::className,
         WinnedMatchVisualizedObject::className,
-        // Followed auctions: kept per user and league, gone with the league data.
-        "MarketsPlaySmartAuctionObject",
         RLM_Timer::className,
     };
     return names;
@@ -90,6 +88,8 @@ const std::vector<std::string>& leagueResetDeepClassNames() {
     static const std::vector<std::string> names = {
         OpponentNotificationObject::className,
         MatchDetailFavouriteObject::className,
+        // Followed auctions are kept per user and league, so a logout keeps them.
+        "MarketsPlaySmartAuctionObject",
     };
     return names;
 }

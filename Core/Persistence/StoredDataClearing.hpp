@@ -11,11 +11,10 @@ namespace drovo {
 
 // The league reset (new season, league change, logout): the league's teams,
 // list entry, options and their groups, profile, data versions, competitions,
-// calendars, stored responses, battle royale, won-match views, followed
-// smart auctions and timers.
+// calendars, stored responses, battle royale, won-match views and timers.
 CORE_EXPORT const std::vector<std::string>& leagueResetClassNames();
 // The reset's deep option clears these as well, after the others: opponent
-// alerts and match-detail favourites. A class whose
+// alerts, match-detail favourites and followed smart auctions. A class whose
 // feature is not part of the build is not in the schema and clears nothing.
 CORE_EXPORT const std::vector<std::string>& leagueResetDeepClassNames();
 // The logout: the login and the stored user.

@@ -183,6 +183,48 @@ TEST_F(SellovrinFacade, WrapperChainToAVerifiedClipPlaysWithItsTrackingOnTheWire
     EXPECT_TRUE(sellovrin::SellovrinMediaManager::sharedInstance()->isMediaAvailable(name, md5Hex(clip)));
 }
 
+TEST_F(SellovrinFacade, TheMediaFileFollowsTheDevicesShapeHoweverItIsHeld) {
+    using sellovrin::SellovrinVASTMediaFile;
+    using Screen = sellovrin::host::Screen;
+    // A 360 by 640 screen is 56 held upright and 178 wide on its side: either
+    // way the shape read is the upright one.
+    struct Orientation {
+        int orientation;
+        double boundsWidth, boundsHeight;
+    };
+    for (const auto& o : {Orientation{Screen::portrait, 360, 640}, Orientation{Screen::portraitUpsideDown, 360, 640},
+                          Orientation{Screen::landscapeLeft, 640, 360}, Orientation{Screen::landscapeRight, 640, 360}})
+        EXPECT_EQ(SellovrinVASTMediaFile::screenFactor(o.boundsWidth, o.boundsHeight, o.orientation), 56) << o.orientation;
+    EXPECT_EQ(SellovrinVASTMediaFile::screenFactor(0, 0, Screen::portrait), 0);
+
+    // Document order, an equal factor at once, ties keep the earlier file.
+    const auto files = [](std::vector<double> factors) {
+        std::vector<SellovrinVASTMediaFile> out;
+        for (std::size_t i = 0; i < factors.size(); ++i) out.push_back({std::to_string(i), 0, 0, factors[i]});
+        return out;
+    };
+    struct Case {
+        std::vector<double> factors;
+        double screen;
+        std::string chosen;
+    };
+    for (const auto& c : {Case{{56, 75, 56}, 56, "0"}, Case{{50, 60}, 55, "0"}, Case{{75, 56, 56}, 56, "1"},
+                          Case{{178, 60, 50}, 56, "1"}, Case{{178, 133}, 56, "1"}, Case{{40, 72}, 56, "0"}}) {
+        auto list = files(c.factors);
+        const auto* chosen = SellovrinVASTMediaFile::choose(list, c.screen);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->url, c.chosen) << "screen " << c.screen;
+    }
+    EXPECT_FALSE(SellovrinVASTMediaFile::choose({}, 56));
+
+    // Held on its side, the ad still takes the upright manifest.
+    Screen::setInterfaceOrientation(Screen::landscapeRight);
+    requestReadyAd();
+    EXPECT_EQ(hits("/manifest/portrait.json").size(), 1u);
+    EXPECT_TRUE(hits("/manifest/landscape.json").empty());
+    Screen::setInterfaceOrientation(Screen::portrait);
+}
+
 TEST_F(SellovrinFacade, AnAdFromAnotherNetworkIsRefused) {
     serveChain("1234");
     facade->requestAdWithTags({base() + "/vast/w1"});

@@ -1,7 +1,6 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -327,8 +326,7 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
     check.request(leagueInfoUtilityQueue(), main,
                   [group, serverStamps](fnd::Result<LeagueCheckService::ResponseModel> result) {
                       if (result.isFailure()) {
-                          std::fprintf(stderr, "League update check failed: %s\n",
-                                       errorDescription(result.error()).c_str());
+                          Logger::log("League update check failed: " + errorDescription(result.error()));
                       } else if (result.value().update) {
                           // An unchanged answer carries no stamps to compare (its body is not kept).
                           *serverStamps = result.value().data.value_or(nullptr);

@@ -37,9 +37,14 @@ const std::vector<LiveSerieAPlayerEventType>& allLiveSerieAPlayerEventTypes() {
 
 std::string imageName(LiveSerieAPlayerEventType type) {
     using E = LiveSerieAPlayerEventType;
-    // The substitute and the injured player have their own icons before the table.
+    // The live feed draws the substitute and the injured player with its own icons.
     if (type == E::substitute) return "Sostituzione2";
     if (type == E::injured) return "Infortunio";
+    return eventIconName(type);
+}
+
+std::string eventIconName(LiveSerieAPlayerEventType type) {
+    using E = LiveSerieAPlayerEventType;
     static const std::map<E, std::string> names{
         {E::yellowCard, "Ammonito"},
         {E::redCard, "Espulso"},
@@ -54,11 +59,13 @@ std::string imageName(LiveSerieAPlayerEventType type) {
         {E::varDisallowedGoal, "GolAnnullato"},
         {E::undefeatedGoalkeeper, "PortiereImbattuto"},
         {E::substituted, "Uscito"},
+        {E::substitute, "Entrato"},
         {E::malus, "MalusEvent"},
         {E::assist, "Assist"},
         {E::softAssist, "AssistSoft"},
         {E::goldAssist, "AssistGold"},
         {E::involuntaryAssist, "AssistInv"},
+        {E::injured, "Infortunato"},
         {E::liveAvailable, "late_vote.icon"},
         {E::switchNotEvaluated, "SwitchDaValutare"},
         {E::switchExecuted, "SwitchEffettuato"},

@@ -66,6 +66,10 @@ enum class LiveSerieAPlayerEventType {
 CORE_EXPORT const std::vector<LiveSerieAPlayerEventType>& allLiveSerieAPlayerEventTypes();
 // The icon asset of the event ("" for a clean sheet and a malus event).
 CORE_EXPORT std::string imageName(LiveSerieAPlayerEventType type);
+// The icon the player grids, the pills and the legend draw for the event: as
+// imageName, but the substitute and the injured player have "Entrato" and
+// "Infortunato" ("" for a clean sheet and a malus event).
+CORE_EXPORT std::string eventIconName(LiveSerieAPlayerEventType type);
 // The events that go with this one on a score-sheet row: a goal's assists,
 // a substitute's injury or exit, a missed penalty's save.
 CORE_EXPORT std::vector<LiveSerieAPlayerEventType> relatedEventTypes(LiveSerieAPlayerEventType type);

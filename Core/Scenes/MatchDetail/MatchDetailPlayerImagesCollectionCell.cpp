@@ -12,10 +12,7 @@ std::string MatchDetailPlayerImagesCollectionCell::iconName(LiveSerieAPlayerEven
     if (usesOldAssistIcon &&
         (event == E::involuntaryAssist || event == E::softAssist || event == E::assist || event == E::goldAssist))
         return oldAssistIcon;
-    // The grids name these two apart from the live feed's own icons.
-    if (event == E::substitute) return "Entrato";
-    if (event == E::injured) return "Infortunato";
-    return imageName(event);
+    return eventIconName(event);
 }
 
 void MatchDetailPlayerImagesCollectionCell::configure(std::optional<LiveSerieAPlayerEventType> event, bool isMirrored,

@@ -117,12 +117,16 @@ TEST_F(UserSessionTest, AFailedWriteKeepsThePreviousLogin) {
     auto& session = UserSessionManager::shared();
     ASSERT_TRUE(session.startSession(*sessionUserRecord(5, "mario", "secret-5")));
     refuseOnDatabaseFile(databaseFile(), "session_refuse", "INSERT", RLM_Login::className);
-    EXPECT_TRUE(session.startSession(*sessionUserRecord(6, "luigi", "secret-6")));
+    EXPECT_FALSE(session.startSession(*sessionUserRecord(6, "luigi", "secret-6"))) << "the login reports the failure";
     auto stored = logins();
     ASSERT_EQ(stored.size(), 1u) << "the removal went back with the refused insert";
     EXPECT_EQ(stored[0]->id(), 5);
     EXPECT_EQ(stored[0]->usertoken(), "secret-5");
     EXPECT_FALSE(crash->errors().empty()) << "the failure reached the database error sink";
+    EXPECT_EQ(session.identifier(), 5) << "the session stays the stored login's";
+    EXPECT_EQ(session.token(), "secret-5");
+    EXPECT_EQ(session.username(), "mario");
+    EXPECT_EQ(crash->customValues().at("user-id"), fnd::Value("5"));
 }
 
 TEST_F(UserSessionTest, UpdatesTakeOnlyTheLoggedInUser) {

@@ -347,8 +347,9 @@ void DashboardViewModel::bindActions() {
             }
             case DashboardPrimaryAction::Kind::calculateDay: showCalculation(*from); break;
             case DashboardPrimaryAction::Kind::setLineup: {
-                auto viewModel = SetLineupViewModel::make(info.competitionIdentifier(), info.teamIdentifier(), std::nullopt,
-                                                          info.isCurrentUserAdmin());
+                // The user's own line-up, with a coach's checks even for an administrator.
+                auto viewModel =
+                    SetLineupViewModel::make(info.competitionIdentifier(), info.teamIdentifier(), std::nullopt, false);
                 if (viewModel.isFailure()) {
                     showLegacyErrorToast(viewModel.error());
                     return;

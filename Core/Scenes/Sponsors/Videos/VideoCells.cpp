@@ -1,6 +1,7 @@
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Pictoran/ImageViewFading.hpp"
@@ -43,6 +44,23 @@ void VideoListCell::bind(const VideoCellViewModel& viewModel) {
     if (auto label = dateLabel.lock()) label->setText(viewModel.dateText);
     imageTopConstraint = viewModel.imageTopMargin;
     accessibilityLabel = viewModel.accesibilityLabel;
+    setNeedsLayout();
+}
+
+void VideoListCell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    // The picture starts at its top margin and the texts follow it.
+    const double top = imageTopConstraint;
+    const auto place = [top](const auto& weak, ui::Rect frame) {
+        if (auto view = weak.lock()) {
+            frame.origin.y += top;
+            view->setFrame(frame);
+        }
+    };
+    place(placeholderImageView, {16, 0, 358, 200});
+    place(titleLabel, {16, 208, 358, 22});
+    place(durationLabel, {16, 234, 120, 18});
+    place(dateLabel, {254, 234, 120, 18});
 }
 
 void VideoListCell::prepareForReuse() {
@@ -75,12 +93,13 @@ void VideosCategoryCell::configure(const VideosCategoryCellViewModel& viewModel)
     pictoran::ImageDownloader::shared()->fetchImage(
         *viewModel.iconURL, [icon, tint](const std::shared_ptr<ui::Image>& image, bool fromCache) {
             if (!image) return;
-            dispatch::Queue::main()->async([icon, tint, image, fromCache] {
+            // The single-colour icon is redrawn in the chip's colour.
+            std::shared_ptr<ui::Image> shown = tint ? tinted(*image, *tint) : nullptr;
+            if (!shown) shown = image;
+            dispatch::Queue::main()->async([icon, shown, fromCache] {
                 auto view = icon.lock();
                 if (!view) return;
-                // The single-colour icon takes the chip's colour.
-                if (tint) view->setTintColor(*tint);
-                pictoran::setImageWithFading(view, image, fromCache ? 0 : 0.2);
+                pictoran::setImageWithFading(view, shown, fromCache ? 0 : 0.2);
             });
         });
 }

@@ -21,6 +21,7 @@ public:
     void awakeFromNib() override;
     void bind(const VideoCellViewModel& viewModel);
     void prepareForReuse() override;
+    void layoutSubviews() override;
 
     std::weak_ptr<pictoran::DownloadableImageView> placeholderImageView;
     std::weak_ptr<ui::Label> titleLabel;

@@ -9,12 +9,12 @@
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
-#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
@@ -201,9 +201,8 @@ void VideosViewModel::handleSelection(const VideoListCellType& element, const st
         if (!presenter) return;
         auto page = WebViewController::video(it->id, it->title, std::nullopt);
         if (!page) return;
-        auto modal = std::make_shared<ui::NavigationController>();
-        modal->pushViewController(page, false); // so the page knows its stack
-        presenter->present(modal, true);
+        // The modal stack gives the page its close control.
+        presenter->present(std::make_shared<ModalNavigationController>(page), true);
         return;
     }
     auto category = videosStoredCategory(state_->selected.value());

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
+#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -196,6 +197,10 @@ TEST_F(LeagueContextTest, ResetClearsTheLeagueDataAndTheDeepOptionTheAlerts) {
         auto alert = std::make_shared<OpponentNotificationObject>();
         alert->_id = "alert";
         RealmManager::shared().saveObject(alert);
+        auto followed = std::make_shared<MarketsPlaySmartAuctionObject>();
+        followed->id = MarketsPlaySmartAuctionObject::key("a1", 3, 12, "m1", "A");
+        followed->auctionId = "a1";
+        RealmManager::shared().saveObject(followed);
         auto player = std::make_shared<RLM_Calciatori>();
         player->id = 5;
         player->ruolo = "Dc";
@@ -212,6 +217,8 @@ TEST_F(LeagueContextTest, ResetClearsTheLeagueDataAndTheDeepOptionTheAlerts) {
         EXPECT_FALSE(RLM_Drovo::find(12));
         EXPECT_TRUE(login()) << "the login survives";
         EXPECT_EQ(realm().objects<OpponentNotificationObject>().size(), all ? 0u : 1u);
+        EXPECT_EQ(realm().objects<MarketsPlaySmartAuctionObject>().size(), all ? 0u : 1u)
+            << "a logout keeps the followed auctions";
         EXPECT_EQ(realm().object<RLM_Calciatori>(std::int64_t{5})->ruolo(), "");
     }
 }

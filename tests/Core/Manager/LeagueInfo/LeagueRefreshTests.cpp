@@ -59,6 +59,10 @@ TEST_F(LeagueRefreshTest, AFailedCheckDownloadsAllThreeWithTheLeaguesOwnToken) {
     EXPECT_EQ(stamps->opzioni(), 0) << "a failed download keeps its version";
     EXPECT_TRUE(RLM_Fantasquadre::find(400));
     EXPECT_EQ(login()->id_lega(), 12) << "without reload nothing is selected";
+    const auto lines = crash->lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("[LeagueInfo] League update check failed: ", 0) == 0;
+    })) << "the failed check goes through the log with the context's tag";
 }
 
 TEST_F(LeagueRefreshTest, EqualStampsDownloadNothingAndReloadStillRebuilds) {

@@ -10,7 +10,15 @@
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/Window.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
@@ -66,7 +74,9 @@ protected:
         SponsorTest::SetUp();
         registerUIKitResources();
         fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
-        applyServerConfiguration({{"host", server.url("/")}, {"video_sky", server.url("/feed/{id}/list-{id}.json")}});
+        applyServerConfiguration({{"host", server.url("/")},
+                                  {"video_sky", server.url("/feed/{id}/list-{id}.json")},
+                                  {"sky_video_ios", "https://player.example/video"}});
         for (int id : {1, 3, 5}) serveFeed(id, {{id * 10, "1:30"}, {id * 10 + 1, "0:00"}});
     }
     void TearDown() override {
@@ -188,6 +198,64 @@ TEST_F(VideosTab, ACategoryWithAnImageHeadsTheListWithOneBannerThatOpensItsAddre
     model.selectedCategoryId().accept(3);
     ASSERT_TRUE(pumpUntil([&] { return rows.size() == 1u; }));
     EXPECT_EQ(rows[0].model, "Videos");
+}
+
+TEST_F(VideosTab, ATappedVideoOpensItsPlayerPageWhichItsOwnCloseControlDismisses) {
+    storeCategories({videoCategoryJson(1, "Gol")});
+    auto window = std::make_shared<ui::Window>();
+    auto screen = std::make_shared<VideosController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto table = screen->tableView.lock();
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return table->numberOfSections() > 0 && table->numberOfRows(0) == 2;
+    }));
+    ASSERT_TRUE(table->tapRow({0, 0}));
+    dispatch::TestMode::advance(1);
+    dispatch::TestMode::runUntilIdle();
+    auto modal = std::dynamic_pointer_cast<ModalNavigationController>(screen->presentedViewController());
+    ASSERT_TRUE(modal) << "the page comes in the kit's modal stack";
+    auto page = std::dynamic_pointer_cast<WebViewController>(modal->topViewController());
+    ASSERT_TRUE(page);
+    auto close = page->navigationItem().leftBarButtonItem();
+    ASSERT_TRUE(close) << "the page has its close control";
+    EXPECT_TRUE(close->tap());
+    dispatch::TestMode::advance(1);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_FALSE(screen->presentedViewController()) << "closed, back on the videos";
+    window->setRootViewController(nullptr);
+}
+
+TEST_F(VideosTab, ARowsPictureStartsAtItsMarginAndAChipsIconIsRedrawnInItsColour) {
+    for (double margin : {0.0, 16.0}) {
+        VideoListCell cell;
+        cell.bind(VideoCellViewModel{1, "Video", "1:30", std::nullopt, "d", "l", margin});
+        cell.layoutIfNeeded();
+        EXPECT_EQ(cell.placeholderImageView.lock()->frame().origin.y, margin);
+        EXPECT_EQ(cell.titleLabel.lock()->frame().origin.y, margin + 208) << "the texts follow the picture";
+    }
+
+    // A red single-colour icon on a chip whose colour is blue.
+    ui::Bitmap red(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) red.setPixel(x, y, {1, 0, 0, 1});
+    const auto png = ui::ImageCodec::encodePNG(red).value();
+    server.route("/icon.png", Route(200, {}, std::string(png.begin(), png.end()), "image/png"));
+    VideosCategoryCell chip;
+    VideosCategoryCellViewModel model{1, "Gol", fnd::URL::fromString(server.url("/icon.png")), ui::Color::hex(0xFFFFFF),
+                                      ui::Color::hex(0x000000), ui::Color::hex(0x0000FF)};
+    chip.configure(model);
+    auto icon = chip.iconImageView.lock();
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return icon->image && icon->image->bitmap();
+    }));
+    const auto pixel = icon->image->bitmap()->pixel(1, 1);
+    EXPECT_NEAR(pixel.red, 0, 0.01);
+    EXPECT_NEAR(pixel.blue, 1, 0.01);
+    EXPECT_NEAR(pixel.alpha, 1, 0.01);
 }
 
 TEST_F(VideosTab, AFailedFeedShowsNoRowsAndRowsAreToldApartByIdentifier) {

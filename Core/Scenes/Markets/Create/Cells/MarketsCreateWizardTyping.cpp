@@ -88,14 +88,15 @@ std::optional<std::string> marketsCreateIntInputTyping(std::string_view text, co
     if (edit.replacement.empty()) {
         auto digits = marketsCreateDigitsDroppingLast(text);
         if (digits.empty()) return std::string();
-        candidate = marketsCreateDigitsNumber(digits);
+        // Digits that no 64-bit number holds read as 0.
+        candidate = marketsCreateDigitsNumber(digits).value_or(0);
     } else {
         auto edited = marketsCreateEditedText(text, edit);
         if (!edited) return std::nullopt;
         auto digits = marketsCreateDigits(*edited);
         auto whole = marketsCreateDigitsNumber(digits);
         if (marketsCreateWithin(whole, lower, upper)) candidate = whole;
-        else if (digits.empty() && marketsCreateWithin(0, lower, upper)) candidate = 0;
+        else if (!whole && marketsCreateWithin(0, lower, upper)) candidate = 0; // no digits, or too many to read
         else candidate = marketsCreateReplacementNumber(edit);
     }
     if (!marketsCreateWithin(candidate, lower, upper)) return std::nullopt;

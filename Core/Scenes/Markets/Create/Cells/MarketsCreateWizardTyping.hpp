@@ -35,8 +35,9 @@ CORE_EXPORT bool marketsCreateTextEditFits(std::string_view text, const MarketsC
 
 // The integer input, lower...upper: an edit whose number falls outside takes
 // the typed digits alone when those are in range; a deletion that leaves an
-// out-of-range number is refused; an edit without digits gives 0 when 0 is
-// in range.
+// out-of-range number is refused; an edit without digits, or with more than
+// a 64-bit number holds, gives 0 when 0 is in range (a deletion reads those
+// as 0 too).
 CORE_EXPORT std::optional<std::string> marketsCreateIntInputTyping(std::string_view text, const MarketsCreateTextEdit& edit,
                                                                    std::int64_t lower, std::int64_t upper);
 

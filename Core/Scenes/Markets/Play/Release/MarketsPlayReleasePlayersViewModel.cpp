@@ -94,19 +94,20 @@ std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) 
 
 namespace {
 
-// Whether the picker may load and release: a running market the user takes part in.
+// Whether the picker may load and release: a running market. An
+// administrator of another division sees it like anybody else while it runs
+// (the server decides what he may release); once it stops he is told why.
 struct MarketsReleaseAccess {
     MarketsPlayGenericState state = MarketsPlayGenericState::running;
     bool otherDivision = false;
-    bool isOpen() const { return state == MarketsPlayGenericState::running && !otherDivision; }
+    bool isOpen() const { return state == MarketsPlayGenericState::running; }
     bool operator==(const MarketsReleaseAccess&) const = default;
 };
 
 MarketsPlayEmptyViewModel marketsReleaseEmptyViewModel(const MarketsReleaseAccess& access, bool isListEmpty) {
-    if (access.otherDivision)
-        return {"Non puoi partecipare al mercato di un'altra divisione", "markets_placeholder_cart", false};
     if (access.state != MarketsPlayGenericState::running)
-        return MarketsPlayEmptyViewModel::cart(access.state, false, localizedString("markets_play.empty.closed_release"));
+        return MarketsPlayEmptyViewModel::cart(access.state, access.otherDivision,
+                                               localizedString("markets_play.empty.closed_release"));
     if (isListEmpty) return {"Nessun calciatore disponibile", "markets_placeholder_search", false};
     return {"", "", true};
 }

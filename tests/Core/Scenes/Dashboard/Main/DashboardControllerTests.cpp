@@ -12,6 +12,9 @@
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
+#include "Core/Persistence/RLM_Lega_Admins.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCollectionCellType.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
@@ -21,6 +24,8 @@
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
@@ -40,6 +45,7 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -306,6 +312,55 @@ TEST_F(DashboardScreenTest, TwoTapsOnAFormDayWithin50msOpenTheMatchOnce) {
     ASSERT_TRUE(day->tapGestureRecognizer->tap());
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "match detail pushed once";
+}
+
+TEST_F(DashboardScreenTest, TheTeamCardOpensTheUsersOwnLineupAsACoachEvenForAnAdministrator) {
+    for (bool admin : {false, true}) {
+        SCOPED_TRACE(admin ? "league administrator" : "coach");
+        storeLeague(true, true);
+        auto options = std::make_shared<RLM_DrovoOpzioni>();
+        options->id_lega = 12;
+        auto formations = std::make_shared<RLM_DrovoOpzioni_OpzioniFormazioni>();
+        formations->id_lega = 12;
+        formations->moduli.set({"343"});
+        options->opzioni_formazioni = formations;
+        RealmManager::shared().saveObject(options);
+        if (admin) {
+            auto realm = RealmManager::shared().realm();
+            RealmManager::updateFields(*realm, [&] {
+                auto entry = std::make_shared<RLM_Lega_Admins>();
+                entry->pk = "12_3";
+                entry->id_lega = 12;
+                entry->id = 3; // the logged-in user
+                entry->tipo = 1;
+                realm->object<RLM_Lega>(std::int64_t{12})->admins.append(entry);
+            });
+        }
+        LeagueInfo::shared().load();
+        ASSERT_EQ(LeagueInfo::shared().isCurrentUserAdmin(), admin);
+        show(ui::UserInterfaceIdiom::phone);
+
+        // The current matchday's card follows the previous one's.
+        list()->scrollToItem({0, 1}, false);
+        list()->layoutIfNeeded();
+        ASSERT_TRUE(UIDriver(screen).tap(localizedString("dashboard.set_lineup")));
+        settle();
+        auto editor = std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController());
+        ASSERT_TRUE(editor) << "the line-up editor is pushed";
+        EXPECT_FALSE(editor->viewModel()->isAdmin()) << "his own team: deadline, roster and rest-day checks, a coach's save";
+        bool headerHidden = true;
+        rx::DisposeBag bag;
+        bag.insert(editor->viewModel()->isHeaderHidden().subscribe([&](bool hidden) { headerHidden = hidden; }));
+        EXPECT_FALSE(headerHidden) << "the countdown header shows";
+
+        // The editor's failed requests toast over the dashboard; the toast would keep it alive.
+        LegacyToastView::hide(false);
+        window->setRootViewController(nullptr);
+        navigation.reset();
+        screen.reset();
+        model.reset();
+        settle();
+    }
 }
 
 TEST_F(DashboardScreenTest, BuyingWithoutASponsoredShirtWarnsThenOpensTheEditor) {

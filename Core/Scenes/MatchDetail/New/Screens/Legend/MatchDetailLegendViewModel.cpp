@@ -160,7 +160,7 @@ std::string MatchDetailLegendEventCellViewModel::eventDescription(LiveSerieAPlay
 
 MatchDetailLegendEventCellViewModel::MatchDetailLegendEventCellViewModel(LiveSerieAPlayerEventType eventType, double bonus,
                                                                          bool isBonusHidden)
-    : description(eventDescription(eventType)), imageName(drovo::imageName(eventType)), isBonusHidden(isBonusHidden),
+    : description(eventDescription(eventType)), imageName(eventIconName(eventType)), isBonusHidden(isBonusHidden),
       bonusTextColor(ui::Color::clear()) {
     if (isBonusHidden) return;
     const std::string number = pointsText(bonus);

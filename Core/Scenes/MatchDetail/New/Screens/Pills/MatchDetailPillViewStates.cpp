@@ -170,10 +170,10 @@ MatchDetailFieldCompactPillViewModel::MatchDetailFieldCompactPillViewModel(const
         text = "SV";
         break;
     case Kind::injured:
-        icon(drovo::imageName(LiveSerieAPlayerEventType::injured));
+        icon(eventIconName(LiveSerieAPlayerEventType::injured));
         break;
     case Kind::sentOff:
-        icon(drovo::imageName(LiveSerieAPlayerEventType::redCard));
+        icon(eventIconName(LiveSerieAPlayerEventType::redCard));
         break;
     case Kind::hidden:
         isHidden = true;

@@ -37,7 +37,11 @@ TEST(MarketsCreateWizardTyping, IntInputTakesTheTypedDigitsAloneWhenTheWholeNumb
         {5, 24, {"7", deletion("7"), ""}},
         {0, 10, {"", typedAtEnd("", "x"), "0"}},
         {0, 100, {"", {0, 0, "1a2"}, "12"}},
-        {0, 100, {"50", {0, 2, "99999999999999999999"}, std::nullopt}},
+        // Too many digits for 64 bits read as 0 when 0 is in range.
+        {0, 100, {"50", {0, 2, "99999999999999999999"}, "0"}},
+        {1, 100, {"50", {0, 2, "99999999999999999999"}, std::nullopt}},
+        {0, 100, {"999999999999999999999", deletion("999999999999999999999"), "0"}},
+        {5, 24, {"999999999999999999999", deletion("999999999999999999999"), std::nullopt}},
         {0, 100, {"5", {3, 0, "1"}, std::nullopt}},
     };
     for (const auto& c : cases)

@@ -211,7 +211,7 @@ TEST_F(MarketsReleasePlayersTest, ASecondConfirmationSendsNothingAndAFailureKeep
     EXPECT_EQ(*refresh->count, 0);
 }
 
-TEST_F(MarketsReleasePlayersTest, StoppedMarketsAndOtherDivisionsAskNothing) {
+TEST_F(MarketsReleasePlayersTest, StoppedMarketsAskNothingAndAnotherDivisionsAdministratorSeesTheRunningList) {
     struct Case {
         MarketsPlayHiddenReleasesItem market;
         std::string text;
@@ -228,12 +228,27 @@ TEST_F(MarketsReleasePlayersTest, StoppedMarketsAndOtherDivisionsAskNothing) {
     }
     EXPECT_TRUE(requestsTo(hiddenRosterPath).empty());
 
-    // An administrator whose team plays in B, in a running market of A.
+    // An administrator whose team plays in another division: a stopped market
+    // tells him why and asks nothing.
     logIn(1, 1);
-    showHidden(otherDivision);
+    auto pausedOther = market(true);
+    pausedOther.division = "B";
+    showHidden(pausedOther);
     EXPECT_EQ(emptyText(), "Non puoi partecipare al mercato di un'altra divisione");
     EXPECT_TRUE(screen->searchContainer->isHidden());
     EXPECT_TRUE(requestsTo("/ms/market/v1/hiddenrelease/action/roster/B/m1").empty());
+    navigation->popViewController(false);
+    settle();
+    // While it runs he sees the list like anybody else.
+    server.route("/ms/market/v1/hiddenrelease/action/roster/B/m1",
+                 Route(200, {}, R"({"plyrs":[{"id":10,"cpidf":5,"cost":1},{"id":20,"cpidf":0,"cost":1}]})", "application/json"));
+    showHidden(otherDivision);
+    ASSERT_TRUE(waitForRows(2));
+    EXPECT_EQ(emptyText(), "");
+    EXPECT_FALSE(screen->searchContainer->isHidden());
+    EXPECT_EQ(requestsTo("/ms/market/v1/hiddenrelease/action/roster/B/m1").size(), 1u);
+    navigation->popViewController(false);
+    settle();
 
     // A running market whose roster holds no stored player.
     logIn(1);

@@ -7,7 +7,10 @@
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -86,6 +89,27 @@ TEST_F(MatchDetailLegendTest, WithoutOptionsEveryFixedRowShowsWithoutBonusAndLiv
     ASSERT_FALSE(live.empty());
     EXPECT_EQ(live.front().model.kind, LegendKind::indicators);
     EXPECT_EQ(live.front().items.front().kind, MatchDetailLegendCellType::Kind::indicators);
+}
+
+TEST_F(MatchDetailLegendTest, TheLegendExplainsTheIconsThePitchListAndPillsDraw) {
+    const auto sections = MatchDetailLegendViewModel::makeSections(false);
+    const auto events = std::find_if(sections.begin(), sections.end(),
+                                     [](const MatchDetailLegendSection& s) { return s.model.kind == LegendKind::events; });
+    ASSERT_NE(events, sections.end());
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& item : events->items)
+        if (item.event) shown.emplace_back(item.event->description, item.event->imageName);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
+                         {"Entrato", "Entrato"}, {"Uscito", "Uscito"}, {"Infortunato", "Infortunato"},
+                         {"Player of the match", "ManOfTheMatch"}}));
+    using E = LiveSerieAPlayerEventType;
+    for (auto event : {E::substitute, E::injured, E::substituted, E::goalScored})
+        EXPECT_EQ(MatchDetailPlayerImagesCollectionCell::iconName(event, false), eventIconName(event));
+    EXPECT_EQ(MatchDetailPlayerImagesCollectionCell::iconName(E::substitute, false), "Entrato") << "the grids' icon";
+    EXPECT_EQ(MatchDetailVerticalPillViewState::of(MatchDetailVerticalPillViewState::Kind::injured).eventImageName(), "Infortunato");
+    const MatchDetailFieldCompactPillViewModel compact(
+        MatchDetailHorizontalPillViewState::of(MatchDetailHorizontalPillViewState::Kind::injured), false);
+    EXPECT_EQ(compact.imageName, "Infortunato") << "the compressed pitch's pill";
 }
 
 TEST_F(MatchDetailLegendTest, TheScreenShowsEachSectionUnderItsTitle) {
