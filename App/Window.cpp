@@ -24,6 +24,9 @@ int pointsHigh() { return std::max(1, static_cast<int>(std::lround(ui::Screen::m
 std::unique_ptr<DesktopWindow> DesktopWindow::open(KeyWindow keyWindow, std::string& error) {
     // The program's own SIGINT and SIGTERM handling stays in place.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The picture is copied into a plain surface: no GPU renderer (and no
+    // GL driver loaded) behind the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display for the window: ") + SDL_GetError();
         return nullptr;
@@ -55,8 +58,7 @@ DesktopWindow::~DesktopWindow() {
     input_.reset();
     SDL_StopTextInput();
     SDL_DestroyWindow(window_);
-    // SDL's video stays initialised for the process (a window may open
-    // again): quitting it unloads the helpers it loaded, with what they hold.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // The key window changes once the application sets up its own: the touches
