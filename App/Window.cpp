@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -29,6 +30,15 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(KeyWindow keyWindow, std::str
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back on its invisible drivers when no display answers; they
+    // count only when asked for by name (the tests' offscreen driver).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display for the window (no X11 or Wayland display found)";
         return nullptr;
     }
     const int scale = std::max(1, static_cast<int>(std::lround(ui::Screen::main().scale())));
