@@ -20,12 +20,14 @@ std::filesystem::path defaultDataDir() {
 
 const char* usage() {
     return "usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
-           "             [--virtual-clock] [--verbose]\n"
+           "             [--virtual-clock] [--verbose] [--window] [--tablet]\n"
            "  --data-dir DIR     folder of the database, caches and preferences\n"
            "  --config FILE      the application's configuration file (JSON)\n"
            "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
            "  --virtual-clock    time moves only by the console's wait\n"
            "  --verbose          log lines also on standard error\n"
+           "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
+           "  --tablet           a tablet's screen in place of a phone's\n"
            "console commands: dump, tap <identifier or text>, type <identifier> <text>,\n"
            "  scroll <identifier> <points>, back, wait <seconds>, help, quit\n";
 }
@@ -53,10 +55,15 @@ ParsedOptions parseOptions(int argc, char** argv) {
             }
         } else if (arg == "--virtual-clock") result.options.virtualClock = true;
         else if (arg == "--verbose") result.options.verbose = true;
+        else if (arg == "--window") result.options.window = true;
+        else if (arg == "--tablet") result.options.tablet = true;
         else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
         else result.error = "unknown option " + std::string(arg);
         if (!result.error.empty()) return result;
     }
+    // The window follows the real clock its animations run on.
+    if (result.options.window && result.options.virtualClock) result.error = "--window runs on the real clock, not with --virtual-clock";
+    if (!result.error.empty()) return result;
     if (result.options.dataDir.empty()) result.options.dataDir = defaultDataDir();
     return result;
 }

@@ -15,6 +15,10 @@ struct Options {
     bool virtualClock = false;
     // Log lines echoed to standard error.
     bool verbose = false;
+    // The screen in a desktop window besides the console (needs a display).
+    bool window = false;
+    // A tablet's screen (regular size classes both ways) in place of a phone's.
+    bool tablet = false;
     bool showHelp = false;
 };
 
@@ -24,7 +28,7 @@ struct ParsedOptions {
 };
 
 // --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
-// --tracking STATUS, --virtual-clock, --verbose, --help.
+// --tracking STATUS, --virtual-clock, --verbose, --window, --tablet, --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();
 

@@ -18,6 +18,7 @@
 #include "App/ConsoleTrackingAuthorization.hpp"
 #include "App/EchoingCrashReporting.hpp"
 #include "App/Options.hpp"
+#include "App/Window.hpp"
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Drovo.hpp"
@@ -36,7 +37,9 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/Console.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -141,7 +144,7 @@ int runVirtual(ui::Console& console) {
 
 // With the real clock the main run loop runs; a reader thread hands each
 // line to the main queue and waits for its answer (a wait sleeps there).
-int runReal(ui::Console& console) {
+int runReal(ui::Console& console, bool withWindow) {
     auto landed = std::make_shared<std::promise<void>>();
     auto landedFuture = landed->get_future();
     const auto deadline = dispatch::Clock::uptime() + 30;
@@ -182,9 +185,27 @@ int runReal(ui::Console& console) {
         }
         dispatch::RunLoop::stop();
     });
+    // The desktop window beside the console; closing it leaves the console.
+    std::unique_ptr<drovo::app::DesktopWindow> desktop;
+    std::shared_ptr<dispatch::Timer> frames;
+    if (withWindow) {
+        std::string error;
+        desktop = drovo::app::DesktopWindow::open(keyWindow, error);
+        if (!desktop) {
+            std::fprintf(stderr, "drovo: %s\n", error.c_str());
+        } else {
+            frames = dispatch::Timer::scheduled(dispatch::Queue::main(), 1.0 / 60, true, [&desktop](dispatch::Timer& timer) {
+                if (desktop && !desktop->pump()) {
+                    timer.invalidate();
+                    desktop.reset();
+                }
+            });
+        }
+    }
     dispatch::RunLoop::runMain();
     stopping = true;
     watcher->invalidate();
+    if (frames) frames->invalidate();
     // Standard input may still be open (a signal stopped the program): the
     // reader is left to the process's end.
     reader.detach();
@@ -234,12 +255,24 @@ int main(int argc, char** argv) {
     std::printf("%s: started, data folder %s\n", drovo::applicationName(), options.dataDir.c_str());
     std::fflush(stdout);
 
+    if (options.tablet) {
+        // A tablet's screen, in points at its scale.
+        ui::Screen::main().setBounds({0, 0, 820, 1180});
+        ui::Screen::main().setScale(2);
+    }
     ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
                          []() -> std::shared_ptr<ui::ViewController> {
                              auto loading = drovo::LoadingScreenController::instantiate();
                              return std::make_shared<drovo::MainNavigationController>(loading);
                          },
                          {}});
+
+    if (auto window = keyWindow(); window && options.tablet) {
+        auto traits = window->windowTraits();
+        traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+        window->setTraits(traits);
+        ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    }
 
     // Each settle ends with a layout pass of the key window, as a display
     // refresh would: views whose content arrived after their first layout
@@ -256,7 +289,7 @@ int main(int argc, char** argv) {
                              if (virtualClock) waitVirtual(seconds);
                              layOut();
                          }});
-    const int status = options.virtualClock ? runVirtual(console) : runReal(console);
+    const int status = options.virtualClock ? runVirtual(console) : runReal(console, options.window);
     std::printf("%s: stopped\n", drovo::applicationName());
     std::fflush(stdout);
     // Leaves at once: the application's objects live for the whole process.

@@ -1,0 +1,195 @@
+#include "App/Window.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace drovo::app {
+
+namespace {
+
+// A wheel notch moves the content by this many points.
+constexpr double wheelStep = 40;
+
+int pointsWide() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.width))); }
+int pointsHigh() { return std::max(1, static_cast<int>(std::lround(ui::Screen::main().bounds().size.height))); }
+
+} // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(KeyWindow keyWindow, std::string& error) {
+    // The program's own SIGINT and SIGTERM handling stays in place.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The picture is copied into a plain surface: no GPU renderer (and no
+    // GL driver loaded) behind the window's surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back on its invisible drivers when no display answers; they
+    // count only when asked for by name (the tests' offscreen driver).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display for the window (no X11 or Wayland display found)";
+        return nullptr;
+    }
+    const int scale = std::max(1, static_cast<int>(std::lround(ui::Screen::main().scale())));
+    // The screen's scale, unless the desktop is too small for it.
+    int factor = scale;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        while (factor > 1 && (pointsWide() * factor > usable.w || pointsHigh() * factor > usable.h)) --factor;
+    SDL_Window* window = SDL_CreateWindow("Drovo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pointsWide() * factor,
+                                          pointsHigh() * factor, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, pointsWide(), pointsHigh());
+    SDL_StartTextInput();
+    auto opened = std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(keyWindow), window, factor));
+    opened->maxFactor_ = std::max(scale, factor);
+    return opened;
+}
+
+DesktopWindow::DesktopWindow(KeyWindow keyWindow, SDL_Window* window, int factor)
+    : keyWindow_(std::move(keyWindow)), window_(window), factor_(factor) {}
+
+DesktopWindow::~DesktopWindow() {
+    input_.reset();
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The key window changes once the application sets up its own: the touches
+// go to the one on screen now.
+ui::TouchInput* DesktopWindow::input() {
+    auto window = keyWindow_ ? keyWindow_() : nullptr;
+    if (!window) return nullptr;
+    if (window != inputWindow_ || !input_) {
+        inputWindow_ = window;
+        input_ = std::make_unique<ui::TouchInput>(window);
+    }
+    return input_.get();
+}
+
+void DesktopWindow::resized(int width, int height) {
+    const double across = static_cast<double>(width) / pointsWide();
+    const double down = static_cast<double>(height) / pointsHigh();
+    const int factor = std::clamp(static_cast<int>(std::lround(std::min(across, down))), 1, std::max(maxFactor_, 1));
+    factor_ = factor;
+    if (width != pointsWide() * factor || height != pointsHigh() * factor)
+        SDL_SetWindowSize(window_, pointsWide() * factor, pointsHigh() * factor);
+    shown_ = {};
+}
+
+bool DesktopWindow::handle(const SDL_Event& event) {
+    auto at = [this](int x, int y) { return ui::Point{static_cast<double>(x) / factor_, static_cast<double>(y) / factor_}; };
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(event.window.data1, event.window.data2);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = {};
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            if (auto touch = input()) touch->press(at(event.button.x, event.button.y));
+        return true;
+    case SDL_MOUSEMOTION:
+        if (auto touch = input(); touch && touch->isPressed()) touch->move(at(event.motion.x, event.motion.y));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            if (auto touch = input()) touch->lift(at(event.button.x, event.button.y));
+        return true;
+    case SDL_MOUSEWHEEL:
+        if (auto touch = input()) {
+            double notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : event.wheel.y;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            // Away from the person shows what is above: the content moves down.
+            touch->scroll(at(event.wheel.mouseX, event.wheel.mouseY), -notches * wheelStep);
+        }
+        return true;
+    case SDL_TEXTINPUT:
+        if (auto touch = input()) touch->typeText(event.text.text);
+        return true;
+    case SDL_KEYDOWN:
+        if (auto touch = input()) {
+            switch (event.key.keysym.sym) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                touch->pressReturn();
+                break;
+            case SDLK_BACKSPACE:
+                touch->deleteBackward();
+                break;
+            case SDLK_ESCAPE:
+                touch->goBack();
+                break;
+            default:
+                break;
+            }
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool DesktopWindow::pump() {
+    SDL_Event event;
+    bool open = true;
+    bool input = false;
+    while (SDL_PollEvent(&event)) {
+        input = true;
+        if (!handle(event)) open = false;
+    }
+    if (!open) return false;
+    // While something moves (an animation, a list filling in) or the person
+    // acts, every frame is drawn; a still screen is looked at a few times a
+    // second, for what a timer or a reply may change.
+    const auto now = SDL_GetTicks64();
+    if (input || moving_ || shown_.empty() || now - lastDrawn_ >= idleCheckMs) {
+        moving_ = redraw();
+        lastDrawn_ = now;
+    }
+    return true;
+}
+
+bool DesktopWindow::redraw() {
+    auto window = keyWindow_ ? keyWindow_() : nullptr;
+    ui::Bitmap picture;
+    if (window) {
+        window->layoutIfNeeded();
+        picture = ui::renderWindow(*window, ui::Screen::main().bounds().size, factor_);
+    } else {
+        picture = ui::Bitmap(pointsWide() * factor_, pointsHigh() * factor_);
+        for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    }
+    if (picture == shown_) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    const int width = std::min(picture.width, surface->w);
+    const int height = std::min(picture.height, surface->h);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
+    shown_ = std::move(picture);
+    return true;
+}
+
+} // namespace drovo::app

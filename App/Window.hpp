@@ -1,0 +1,65 @@
+#pragma once
+// The phone's screen in a desktop window (SDL2): the key window's view tree
+// drawn by the toolkit's view renderer, and the mouse and keyboard turned into
+// the toolkit's touches and keys (ui::TouchInput). The window is the screen's
+// points times a whole factor (the screen's scale when the desktop has room);
+// a resize snaps to the nearest whole factor. Main thread.
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/UI/Bitmap.hpp"
+
+namespace ui {
+class TouchInput;
+class Window;
+} // namespace ui
+
+namespace drovo::app {
+
+class DesktopWindow {
+public:
+    using KeyWindow = std::function<std::shared_ptr<ui::Window>()>;
+
+    // Null with a one-line error when there is no display (or SDL has no
+    // video driver that works here).
+    static std::unique_ptr<DesktopWindow> open(KeyWindow keyWindow, std::string& error);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // One SDL event, as the person gave it. False when it closes the window.
+    bool handle(const SDL_Event& event);
+    // Handles what is queued, then draws when the picture changed (each
+    // frame while it changes, a few times a second while it stands still).
+    // False once the window was closed.
+    bool pump();
+    // Lays out and draws the key window; shows it only when the picture is
+    // not the one on screen. True when it showed a new picture.
+    bool redraw();
+
+    // What the window shows now, in window pixels.
+    const ui::Bitmap& shown() const { return shown_; }
+    int factor() const { return factor_; }
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    DesktopWindow(KeyWindow keyWindow, SDL_Window* window, int factor);
+    ui::TouchInput* input();
+    void resized(int width, int height);
+
+    KeyWindow keyWindow_;
+    SDL_Window* window_ = nullptr;
+    int factor_ = 1;
+    int maxFactor_ = 1;
+    ui::Bitmap shown_;
+    static constexpr Uint64 idleCheckMs = 100;
+    bool moving_ = false;
+    Uint64 lastDrawn_ = 0;
+    std::shared_ptr<ui::Window> inputWindow_;
+    std::unique_ptr<ui::TouchInput> input_;
+};
+
+} // namespace drovo::app

@@ -1,0 +1,152 @@
+#include "Platform/UI/TouchInput.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/DropInteraction.hpp"
+#include "Platform/UI/PanTouch.hpp"
+#include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TextView.hpp"
+#include "Platform/UI/Window.hpp"
+
+namespace ui {
+
+TouchInput::TouchInput(std::shared_ptr<Window> window) : window_(std::move(window)) {}
+TouchInput::~TouchInput() = default;
+
+void TouchInput::press(Point point) {
+    if (pan_) pan_->cancel();
+    pan_.reset();
+    if (drag_) drag_->cancel();
+    drag_.reset();
+    pressed_ = true;
+    start_ = last_ = point;
+    lastTime_ = dispatch::Clock::uptime();
+    velocity_ = {};
+}
+
+void TouchInput::move(Point point) {
+    if (!pressed_) return;
+    const Point translation{point.x - start_.x, point.y - start_.y};
+    if (!pan_ && !drag_ && std::hypot(translation.x, translation.y) < slop) return;
+    const double now = dispatch::Clock::uptime();
+    const double elapsed = now - lastTime_;
+    if (elapsed > 1e-6) velocity_ = {(point.x - last_.x) / elapsed, (point.y - last_.y) / elapsed};
+    last_ = point;
+    lastTime_ = now;
+    if (drag_ || (!pan_ && liftItem())) {
+        hover(point);
+        return;
+    }
+    // The finger landed where it was pressed: that is where the pan starts.
+    if (!pan_) pan_ = std::make_unique<PanTouch>(window_, start_);
+    pan_->move(translation, velocity_);
+}
+
+void TouchInput::lift(Point point) {
+    if (!pressed_) return;
+    move(point);
+    pressed_ = false;
+    if (drag_) {
+        drag_->drop();
+        drag_.reset();
+        return;
+    }
+    if (pan_) {
+        pan_->release(velocity_);
+        pan_.reset();
+        return;
+    }
+    auto hit = window_->hitTest(start_);
+    ScreenActions(window_).tapAt(start_);
+    // A tap on a text field or text view puts the caret there, as the
+    // touch screen does (a field's own tap only sends its control events).
+    if (hit && hit->window() && hit->canBecomeFirstResponder() && !hit->isFirstResponder()) hit->becomeFirstResponder();
+}
+
+// A press that moves on an item of a collection that drags its items lifts
+// the item (the touch screen's long press and move).
+bool TouchInput::liftItem() {
+    for (auto v = window_->hitTest(start_); v; v = v->superview()) {
+        auto collection = std::dynamic_pointer_cast<CollectionView>(v);
+        if (!collection || !collection->dragInteractionEnabled) continue;
+        auto item = collection->indexPathForItem(window_->convert(start_, collection.get()));
+        if (!item) return false;
+        auto lifted = DragDriver::lift(collection, *item);
+        if (!lifted) return false;
+        drag_ = std::make_unique<DragDriver>(std::move(*lifted));
+        return true;
+    }
+    return false;
+}
+
+// The lifted item over what is under the finger: a collection's item (or
+// none of its items), a view that takes drops, else nothing that takes it.
+void TouchInput::hover(Point point) {
+    auto hit = window_->hitTest(point);
+    for (auto v = hit; v; v = v->superview()) {
+        if (auto collection = std::dynamic_pointer_cast<CollectionView>(v)) {
+            drag_->hover(collection, collection->indexPathForItem(window_->convert(point, collection.get())));
+            return;
+        }
+        if (!dropInteractions(*v).empty()) {
+            drag_->hover(v, window_->convert(point, v.get()));
+            return;
+        }
+    }
+    drag_->hover(hit ? hit : std::static_pointer_cast<View>(window_), hit ? window_->convert(point, hit.get()) : point);
+}
+
+bool TouchInput::scroll(Point point, double points) {
+    for (auto v = window_->hitTest(point); v; v = v->superview()) {
+        auto scrollView = std::dynamic_pointer_cast<ScrollView>(v);
+        if (!scrollView || !scrollView->isScrollEnabled) continue;
+        const double limit = std::max(0.0, scrollView->contentSize().height - scrollView->bounds().size.height);
+        if (limit <= 0) continue;
+        const auto offset = scrollView->contentOffset();
+        const double y = std::clamp(offset.y + points, 0.0, limit);
+        if (y == offset.y) return false;
+        scrollView->setContentOffset({offset.x, y}, false);
+        return true;
+    }
+    return false;
+}
+
+bool TouchInput::typeText(const std::string& text) {
+    auto responder = View::currentFirstResponder();
+    if (auto field = std::dynamic_pointer_cast<TextField>(responder)) return field->type(text);
+    if (auto textView = std::dynamic_pointer_cast<TextView>(responder)) return textView->type(text);
+    return false;
+}
+
+bool TouchInput::pressReturn() {
+    auto responder = View::currentFirstResponder();
+    if (auto field = std::dynamic_pointer_cast<TextField>(responder)) {
+        field->pressReturn();
+        return true;
+    }
+    if (auto textView = std::dynamic_pointer_cast<TextView>(responder)) return textView->type("\n");
+    return false;
+}
+
+bool TouchInput::deleteBackward() {
+    auto responder = View::currentFirstResponder();
+    if (auto field = std::dynamic_pointer_cast<TextField>(responder)) return field->deleteBackward();
+    if (auto textView = std::dynamic_pointer_cast<TextView>(responder)) {
+        const auto& text = textView->text();
+        if (text.empty()) return false;
+        // Back over one UTF-8 character: its continuation bytes and its lead.
+        std::size_t start = text.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        return textView->replace({start, text.size() - start}, "");
+    }
+    return false;
+}
+
+bool TouchInput::goBack() { return bool(ui::goBack(*window_)); }
+
+} // namespace ui

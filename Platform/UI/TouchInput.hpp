@@ -1,0 +1,60 @@
+#pragma once
+// A pointer standing in for one finger on a window, plus the hardware
+// keyboard: presses, moves and lifts become the toolkit's own touches (a lift
+// without a move is a tap through ScreenActions::tapAt, a move past the slop
+// a PanTouch, or the drag of a collection item that can be dragged, dropped
+// where it is let go), the wheel scrolls the scroll view under the pointer, keys go
+// to the first responder. Points are in the window's coordinates. Main thread.
+#include <memory>
+#include <string>
+
+#include "Platform/UI/Geometry.hpp"
+#include "UIExport.hpp"
+
+namespace ui {
+
+class DragDriver;
+class PanTouch;
+class Window;
+
+class UI_EXPORT TouchInput {
+public:
+    // How far the finger moves before a tap becomes a drag, in points.
+    static constexpr double slop = 8;
+
+    explicit TouchInput(std::shared_ptr<Window> window);
+    ~TouchInput();
+    TouchInput(const TouchInput&) = delete;
+    TouchInput& operator=(const TouchInput&) = delete;
+
+    void press(Point point);
+    void move(Point point);
+    void lift(Point point);
+    bool isPressed() const { return pressed_; }
+
+    // Moves the innermost scroll view under the point that can scroll by that
+    // many points down (negative: up), kept inside its content. False when
+    // nothing there scrolls.
+    bool scroll(Point point, double points);
+
+    // Into the first responder (a text field or text view); false without one.
+    bool typeText(const std::string& text);
+    bool pressReturn();
+    bool deleteBackward();
+    // Back as the console's back goes.
+    bool goBack();
+
+private:
+    std::shared_ptr<Window> window_;
+    bool pressed_ = false;
+    Point start_;
+    Point last_;
+    double lastTime_ = 0;
+    Point velocity_;
+    std::unique_ptr<PanTouch> pan_;
+    std::unique_ptr<DragDriver> drag_;
+    bool liftItem();
+    void hover(Point point);
+};
+
+} // namespace ui

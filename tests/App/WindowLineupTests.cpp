@@ -1,0 +1,57 @@
+// The line-up editor in the desktop window: a press on a player of the pitch,
+// moved onto the bench and let go, moves the player there, and the pitch's
+// pixels show the change.
+#include <gtest/gtest.h>
+
+#include "App/WindowPointer.hpp"
+#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/ViewDump.hpp"
+#include "support/ui/UIDriver.hpp"
+
+namespace drovo::test {
+namespace {
+
+class DesktopWindowLineupTest : public SetLineupScreenTest {
+protected:
+    void TearDown() override {
+        pointer.desktop.reset();
+        SetLineupScreenTest::TearDown();
+    }
+    std::shared_ptr<ui::CollectionView> collection(const std::string& outlet) const {
+        return UIDriver(screen->view()).find<ui::CollectionView>(std::string("SetLineupController.") + outlet);
+    }
+    WindowPointer pointer{[this] { return window; }, [] { settle(0.5); }};
+};
+
+TEST_F(DesktopWindowLineupTest, ADragMovesAPlayerFromThePitchToTheBench) {
+    storeOpenable();
+    auto vm = open();
+    ASSERT_TRUE(vm);
+    settle();
+    const auto roster = vm->loadedFormation()->players;
+    vm->applySuggestedFormation("343", std::vector<FormationPlayer>(roster.begin(), roster.begin() + 11));
+    settle();
+    pointer.open();
+    auto pitch = collection("fieldCollectionView");
+    auto bench = collection("benchCollectionView");
+    ASSERT_TRUE(pitch && bench);
+    auto player = pitch->cellForItem({0, 3});
+    ASSERT_TRUE(std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(player)) << ui::dumpViewTree(*window);
+    auto place = bench->cellForItem({0, 0});
+    ASSERT_TRUE(place) << ui::dumpViewTree(*window);
+    const auto moved = roster[3];
+    ASSERT_TRUE(vm->dataModel()->fieldPlayerIds().count(moved.id));
+    const auto before = pointer.under(*pitch);
+
+    pointer.drag(WindowPointer::centre(*player), WindowPointer::centre(*place));
+    EXPECT_FALSE(vm->dataModel()->fieldPlayerIds().count(moved.id)) << "off the pitch";
+    EXPECT_TRUE(vm->dataModel()->benchPlayerIds().count(moved.id)) << "on the bench";
+    EXPECT_NE(pointer.under(*pitch), before) << "the pitch is drawn without the player";
+}
+
+} // namespace
+} // namespace drovo::test

@@ -1,0 +1,114 @@
+// The desktop window on the sample back-end, on SDL's offscreen driver: the
+// person's clicks, typing and wheel reach the screens through the toolkit's
+// touches, and the window's pixels show what they changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "App/WindowPointer.hpp"
+#include "Core/AppDelegate/StartupTestSupport.hpp"
+#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ViewDump.hpp"
+
+namespace drovo::test {
+namespace {
+
+class DesktopWindowTest : public StartupTest {
+protected:
+    void TearDown() override {
+        pointer.desktop.reset();
+        StartupTest::TearDown();
+    }
+    void clickOn(const std::string& identifier) {
+        auto view = driver().find(identifier);
+        ASSERT_TRUE(view) << identifier << "\n" << ui::dumpViewTree(*window());
+        pointer.click(*view);
+    }
+    WindowPointer pointer{[this] { return window(); }, [] {
+                        settle();
+                        advance(0.5);
+                    }};
+};
+
+TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
+    launch();
+    loadToEnd();
+    pointer.open();
+    ASSERT_TRUE(driver().find("OnBoardingChoice.login")) << ui::dumpViewTree(*window());
+    const auto size = ui::Screen::main().bounds().size;
+    ASSERT_EQ(pointer.surface().width, static_cast<int>(size.width) * pointer.desktop->factor());
+    const auto onboarding = pointer.surface();
+
+    clickOn("OnBoardingChoice.login");
+    ASSERT_TRUE(driver().find("Login.username.field")) << ui::dumpViewTree(*window());
+    const auto login = pointer.surface();
+    EXPECT_NE(login, onboarding) << "the login screen is drawn";
+
+    clickOn("Login.username.field");
+    pointer.typeKeys(sample::SampleBackend::demoUsername);
+    clickOn("Login.password.field");
+    pointer.typeKeys(sample::SampleBackend::demoPassword);
+    EXPECT_EQ(driver().text("Login.username.field"), sample::SampleBackend::demoUsername);
+    EXPECT_NE(pointer.surface(), login) << "the typed name and the password's bullets are drawn";
+    clickOn("Login.login");
+    ASSERT_TRUE(pump([&] {
+        settle();
+        advance(0.25);
+        return std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()) != nullptr;
+    })) << ui::dumpViewTree(*window());
+    advance(2);
+    pointer.desktop->redraw();
+    auto tabs = std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController());
+    ASSERT_TRUE(tabs);
+    auto bar = tabs->tabBar();
+    ASSERT_TRUE(bar);
+    const auto barFrame = bar->convertToWindow({0, 0});
+    const ui::Rect barRect{barFrame.x, barFrame.y, bar->bounds().width(), bar->bounds().height()};
+    EXPECT_NE(pointer.region(pointer.surface(), barRect), pointer.region(login, barRect)) << "the tab bar is drawn";
+
+    // The dashboard's list: the largest scroll view with more to show down.
+    auto scrollables = driver().findAll([](const ui::View& v) {
+        auto scroll = dynamic_cast<const ui::ScrollView*>(&v);
+        return scroll && !v.isHidden() && scroll->contentSize().height > v.bounds().height() + 40;
+    });
+    ASSERT_FALSE(scrollables.empty()) << ui::dumpViewTree(*window());
+    auto area = [](const std::shared_ptr<ui::View>& v) { return v->bounds().width() * v->bounds().height(); };
+    auto dashboard = std::static_pointer_cast<ui::ScrollView>(
+        *std::max_element(scrollables.begin(), scrollables.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); }));
+    const auto origin = dashboard->convertToWindow({dashboard->bounds().minX(), dashboard->bounds().minY()});
+    const ui::Rect shownRect{origin.x, origin.y, dashboard->bounds().width(), dashboard->bounds().height()};
+    const auto before = pointer.region(pointer.surface(), shownRect);
+    const double offset = dashboard->contentOffset().y;
+    pointer.wheel({shownRect.midX(), shownRect.midY()}, -2);
+    EXPECT_GT(dashboard->contentOffset().y, offset) << "a turn towards the person moves the content up";
+    EXPECT_NE(pointer.region(pointer.surface(), shownRect), before) << "the moved content is drawn";
+}
+
+TEST_F(DesktopWindowTest, EscapeGoesBackAndWithoutADisplayOpeningFails) {
+    launch();
+    loadToEnd();
+    pointer.open();
+    clickOn("OnBoardingChoice.login");
+    ASSERT_TRUE(driver().find("Login.username.field"));
+    const auto login = pointer.surface();
+    pointer.key(SDLK_ESCAPE);
+    EXPECT_TRUE(driver().find("OnBoardingChoice.login")) << ui::dumpViewTree(*window());
+    EXPECT_NE(pointer.surface(), login);
+
+    pointer.desktop.reset();
+    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::string error;
+    EXPECT_FALSE(app::DesktopWindow::open([this] { return window(); }, error));
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_FALSE(error.empty());
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+} // namespace
+} // namespace drovo::test
