@@ -26,6 +26,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/Window.hpp"
+#include "support/ui/PushedScreenTest.hpp"
 
 namespace {
 
@@ -203,30 +204,11 @@ public:
     rx::DisposeBag disposeBag;
 };
 
-class BarTaps : public ::testing::Test {
+class BarTaps : public drovo::test::PushedScreenTest<BarScreen> {
 protected:
-    void SetUp() override {
-        dispatch::TestMode::enable();
-        screen = std::make_shared<BarScreen>();
-        navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-        window = std::make_shared<ui::Window>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
-        dispatch::TestMode::runUntilIdle();
-    }
-    void TearDown() override {
-        window->setRootViewController(nullptr);
-        dispatch::TestMode::advance(5);
-        ui::Application::shared().reset();
-        dispatch::TestMode::disable();
-    }
     ui::Console console() {
         return ui::Console({[this] { return window; }, [] { dispatch::TestMode::runUntilIdle(); }, {}});
     }
-    std::shared_ptr<BarScreen> screen;
-    std::shared_ptr<ui::NavigationController> navigation;
-    std::shared_ptr<ui::Window> window;
 };
 
 TEST_F(BarTaps, TapsReachTitleViewsItemsCustomViewsAndToolbarItems) {

@@ -20,6 +20,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "support/ui/PushedScreenTest.hpp"
 
 namespace {
 
@@ -49,31 +50,12 @@ public:
     int saves = 0;
 };
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public drovo::test::PushedScreenTest<ConsoleScreen> {
 protected:
-    void SetUp() override {
-        dispatch::TestMode::enable();
-        screen = std::make_shared<ConsoleScreen>();
-        navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
-        window = std::make_shared<ui::Window>();
-        window->setRootViewController(navigation);
-        window->makeKeyAndVisible();
-        navigation->pushViewController(screen, false);
-        dispatch::TestMode::runUntilIdle();
-    }
-    void TearDown() override {
-        window->setRootViewController(nullptr);
-        dispatch::TestMode::advance(5);
-        ui::Application::shared().reset();
-        dispatch::TestMode::disable();
-    }
     ui::Console console() {
         return ui::Console({[this] { return window; }, [] { dispatch::TestMode::advance(1); },
                             [this](double seconds) { waited += seconds; }});
     }
-    std::shared_ptr<ConsoleScreen> screen;
-    std::shared_ptr<ui::NavigationController> navigation;
-    std::shared_ptr<ui::Window> window;
     double waited = 0;
 };
 
