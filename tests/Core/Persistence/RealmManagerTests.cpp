@@ -127,15 +127,21 @@ TEST_F(RealmManagerTest, ClassesReshapedAtTheSameVersionLoseOnlyWhatTheServerSen
     static odb::ObjectSchema earlierSectionsSponsor(
         "SectionsSponsorObject",
         {odb::Property::text("sectionId").asPrimaryKey(), odb::Property::text("sectionDescription")});
+    // The manager opens its own file when it is first asked for: that happens
+    // in another folder, so the earlier file is made here by the test alone.
+    ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path() / "first-use"));
+    const auto classes = RealmManager::shared().configuration().classes;
+    ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path()));
     odb::Configuration earlier;
     earlier.path = databaseFile();
     earlier.schemaVersion = RealmManager::currentSchemaVersion;
-    for (const auto* schema : RealmManager::shared().configuration().classes) {
+    for (const auto* schema : classes) {
         if (schema->name() == VideoCategoryObject::className) earlier.classes.push_back(&earlierVideoCategory);
         else if (schema->name() == SectionsSponsorObject::className) earlier.classes.push_back(&earlierSectionsSponsor);
         else earlier.classes.push_back(schema);
     }
-    ASSERT_TRUE(odb::FaultInjection::createFile(earlier));
+    auto created = odb::FaultInjection::createFile(earlier);
+    ASSERT_TRUE(created) << created.error().localizedDescription();
     onOwnThread([&] {
         auto db = odb::Database::open(earlier);
         ASSERT_TRUE(db) << db.error().localizedDescription();

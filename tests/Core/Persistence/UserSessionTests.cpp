@@ -130,13 +130,15 @@ TEST_F(UserSessionTest, LogoutLeavesNoLoginUserOrSocialAndTurnsPushOff) {
     EXPECT_FALSE(session.isLoggedIn());
 }
 
-TEST_F(UserSessionTest, WithoutDatabaseTheSessionStillChanges) {
+// The login record cannot be written: the session stays as it was and the
+// start fails.
+TEST_F(UserSessionTest, WithoutDatabaseTheSessionStaysAsItWas) {
     useFolderWithoutDatabase();
     auto& session = UserSessionManager::shared();
     auto u = user(6, "franco", "token-franco");
     onOwnThread([&] {
         EXPECT_FALSE(session.startSession(*u));
-        EXPECT_EQ(session.token(), "token-franco");
+        EXPECT_EQ(session.token(), "");
         EXPECT_FALSE(session.isLoggedIn());
         UserSessionManager::logout();
         EXPECT_EQ(session.token(), "");
