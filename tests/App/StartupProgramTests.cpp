@@ -147,10 +147,11 @@ TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {
     const auto& image = decoded.value();
     ASSERT_EQ(image.width, 1170);
     ASSERT_EQ(image.height, 2532);
-    // The dashboard's header (its team's coloured band) and the tab bar's background, in points times 3.
-    const auto header = image.pixel(195 * 3, 300 * 3), bar = image.pixel(5 * 3, 830 * 3);
+    // The header (the navigation bar in the league's colour) and the tab bar's background, in points times 3.
+    const auto header = image.pixel(300 * 3, 70 * 3), bar = image.pixel(5 * 3, 830 * 3);
     EXPECT_FALSE(header == bar);
-    EXPECT_GT(std::abs(header.blue - header.red), 0.3) << "the header's band is coloured";
+    EXPECT_GT(std::abs(header.blue - header.red), 0.3)
+        << "the header is coloured: " << header.red << " " << header.green << " " << header.blue;
     EXPECT_GT(bar.red, 0.8) << "the tab bar is light";
 }
 

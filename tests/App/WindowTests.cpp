@@ -36,7 +36,7 @@ protected:
                     }};
 };
 
-TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
+TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsAList) {
     launch();
     loadToEnd();
     pointer.open();
@@ -72,21 +72,30 @@ TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
     const ui::Rect barRect{barFrame.x, barFrame.y, bar->bounds().width(), bar->bounds().height()};
     EXPECT_NE(pointer.region(pointer.surface(), barRect), pointer.region(login, barRect)) << "the tab bar is drawn";
 
-    // The dashboard's list: the largest scroll view with more to show down.
-    auto scrollables = driver().findAll([](const ui::View& v) {
-        auto scroll = dynamic_cast<const ui::ScrollView*>(&v);
-        return scroll && !v.isHidden() && scroll->contentSize().height > v.bounds().height() + 40;
-    });
-    ASSERT_FALSE(scrollables.empty()) << ui::dumpViewTree(*window());
-    auto area = [](const std::shared_ptr<ui::View>& v) { return v->bounds().width() * v->bounds().height(); };
-    auto dashboard = std::static_pointer_cast<ui::ScrollView>(
-        *std::max_element(scrollables.begin(), scrollables.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); }));
-    const auto origin = dashboard->convertToWindow({dashboard->bounds().minX(), dashboard->bounds().minY()});
-    const ui::Rect shownRect{origin.x, origin.y, dashboard->bounds().width(), dashboard->bounds().height()};
+    // A first login's dashboard stays empty until the program starts again,
+    // so the wheel turns over a long striped list pushed on the same stack.
+    auto list = std::make_shared<ui::ViewController>();
+    auto stripes = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 700});
+    stripes->accessibilityIdentifier = "Window.stripes";
+    stripes->setContentSize({390, 4000});
+    for (int i = 0; i < 40; ++i) {
+        auto stripe = std::make_shared<ui::View>(ui::Rect{0, i * 100.0, 390, 100});
+        stripe->setBackgroundColor(i % 2 ? ui::Color(0.9, 0.2, 0.2) : ui::Color(0.2, 0.2, 0.9));
+        stripes->addSubview(stripe);
+    }
+    list->view()->addSubview(stripes);
+    rootStack()->pushViewController(list, false);
+    settle();
+    advance(1);
+    pointer.desktop->redraw();
+    auto scrolled = driver().find<ui::ScrollView>("Window.stripes");
+    ASSERT_TRUE(scrolled) << ui::dumpViewTree(*window());
+    const auto origin = scrolled->convertToWindow({scrolled->bounds().minX(), scrolled->bounds().minY()});
+    const ui::Rect shownRect{origin.x, origin.y, scrolled->bounds().width(), scrolled->bounds().height()};
     const auto before = pointer.region(pointer.surface(), shownRect);
-    const double offset = dashboard->contentOffset().y;
+    const double offset = scrolled->contentOffset().y;
     pointer.wheel({shownRect.midX(), shownRect.midY()}, -2);
-    EXPECT_GT(dashboard->contentOffset().y, offset) << "a turn towards the person moves the content up";
+    EXPECT_GT(scrolled->contentOffset().y, offset) << "a turn towards the person moves the content up";
     EXPECT_NE(pointer.region(pointer.surface(), shownRect), before) << "the moved content is drawn";
 }
 

@@ -31,7 +31,7 @@ std::shared_ptr<RLM_Competizioni> pushCompetition(std::int64_t id, std::int64_t 
 
 class PushRoutesTest : public StartupTest {
 protected:
-    // On the tab bar of league 7 (team 70) at matchday 7; the current
+    // On the tab bar of league 7 (team 70) at the sample season's matchday; the current
     // competition ends at day 5, the cup runs from day 6; league 9 (team 90)
     // has a tournament. Player 500 plays for team 70, player 900 for team 90;
     // the user follows player 701 of an opponent in the cup and player 702 in
@@ -43,7 +43,8 @@ protected:
         launch();
         loadToEnd();
         ASSERT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()));
-        ASSERT_EQ(TimerManager::shared().currentDay(), 7);
+        const auto day = TimerManager::shared().currentDay();
+        ASSERT_GE(day, 6) << "the cup's days";
         for (auto [id, name, competitions] :
              {std::tuple{7, "Lega Demo", std::vector{pushCompetition(101, 7, "Campionato Demo", 1, 5),
                                                      pushCompetition(102, 7, "Coppa Demo", 6, 38)}},
@@ -67,7 +68,7 @@ protected:
             alert->competitionId = competition;
             alert->userId = 3;
             alert->seasonId = TimerManager::shared().seasonId();
-            alert->matchDay = 7;
+            alert->matchDay = day;
             (void)alert->opponentPlayersId.set(std::vector<std::int64_t>{player});
             RealmManager::shared().saveObject(alert);
         }

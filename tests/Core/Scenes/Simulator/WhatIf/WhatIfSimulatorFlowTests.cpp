@@ -349,6 +349,10 @@ TEST_F(WhatIfSimulatorTest, ThePopupKeepsItsLimitsAndABackgroundTapChangesNothin
     EXPECT_FALSE(popupDriver.find<ui::Switch>(p + "deployedPlayerSwitch")->isOn()) << "a player left out";
     EXPECT_EQ(popupDriver.text(p + "voteLabel"), "6");
     EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "0");
+    // The grade and bonus controls answer only for a player who plays.
+    ASSERT_TRUE(popupDriver.tap(p + "deployedPlayerSwitch"));
+    settle();
+    ASSERT_TRUE(popupDriver.find<ui::Switch>(p + "deployedPlayerSwitch")->isOn());
     for (int i = 0; i < 60; ++i) popupDriver.tap(p + "plusBonusButton");
     EXPECT_EQ(popupDriver.text(p + "bonusLabel"), "20");
     for (int i = 0; i < 120; ++i) popupDriver.tap(p + "minusBonusButton");

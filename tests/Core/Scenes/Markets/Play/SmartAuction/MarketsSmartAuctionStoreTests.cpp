@@ -93,16 +93,19 @@ TEST_F(MarketsSmartAuctionStoreTest, FollowingIsKeptPerScopeAndLive) {
     other.subscription.dispose();
 }
 
-TEST_F(MarketsSmartAuctionStoreTest, LogoutForgetsEveryFollowedAuction) {
+// A logout keeps the device's followed auctions (only a new season's full
+// reset drops them): the same user finds them again after logging back in.
+TEST_F(MarketsSmartAuctionStoreTest, LogoutKeepsTheFollowedAuctions) {
     logIn(5);
     store.addFavourite(storeAuction("a1"), userId, leagueId, "m1", "A");
     store.addFavourite(storeAuction("a2"), userId, 99, "m1", "A");
     ASSERT_EQ(storedKeys(MarketsPlaySmartAuctionObject::className).size(), 2u);
     UserSessionManager::shared().logout();
     dispatch::TestMode::runUntilIdle();
-    EXPECT_TRUE(storedKeys(MarketsPlaySmartAuctionObject::className).empty());
+    EXPECT_EQ(storedKeys(MarketsPlaySmartAuctionObject::className).size(), 2u);
+    logIn(5);
     auto scope = follow(userId, leagueId, "m1", "A");
-    EXPECT_EQ(scope.latest(), std::set<std::string>{});
+    EXPECT_EQ(scope.latest(), std::set<std::string>{"a1"});
     scope.subscription.dispose();
 }
 
