@@ -16,14 +16,7 @@ using nlohmann::json;
 std::string key(const Call& call) { return std::to_string(call.league->id); }
 
 // "yyyyMMddHHmmss00", the cursor form of the list's dates.
-std::string cursorDate(std::int64_t epochMilliseconds) {
-    std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d%H%M%S00", &parts);
-    return text;
-}
+std::string cursorDate(std::int64_t epochMilliseconds) { return utcDate(epochMilliseconds, "%Y%m%d%H%M%S00"); }
 
 json baseCommunications(const Call& call) {
     const auto& season = call.backend.season();

@@ -42,14 +42,16 @@ const Match* nextMatchOf(const Season& season, int clubId, int day) {
 
 } // namespace
 
-std::string isoDate(std::int64_t epochMilliseconds) {
+std::string utcDate(std::int64_t epochMilliseconds, const char* format) {
     std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    std::strftime(text, sizeof text, format, &parts);
     return text;
 }
+
+std::string isoDate(std::int64_t epochMilliseconds) { return utcDate(epochMilliseconds, "%Y-%m-%dT%H:%M:%S"); }
 
 std::string teamLogoName(const FantasyTeam& team) { return "logo-" + std::to_string(team.id) + ".png"; }
 std::string teamShirtName(const FantasyTeam& team) { return "maglia-" + std::to_string(team.id) + ".png"; }

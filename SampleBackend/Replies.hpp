@@ -29,6 +29,8 @@ nlohmann::json competitionSummaryJson(const League& league, const Competition& c
 // The live file of a Serie A matchday at `now` (epoch milliseconds).
 nlohmann::json liveFile(const Season& season, int day, std::int64_t now);
 // "YYYY-MM-DDTHH:MM:SS" in UTC.
+// A moment (milliseconds since 1970) as UTC text in a strftime format.
+std::string utcDate(std::int64_t epochMilliseconds, const char* format);
 std::string isoDate(std::int64_t epochMilliseconds);
 
 } // namespace drovo::sample

@@ -36,6 +36,20 @@ struct Pen {
     UserInterfaceStyle style;
     Color resolve(const Color& c) const { return Color(c.resolved(style)); }
     void fillColor(const Color& c) const { g.setFillColor(resolve(c)); }
+    // A rounded rectangle in the current fill colour.
+    void fillRounded(Rect r, double radius) const {
+        g.beginPath();
+        g.addRoundedRect(r, radius);
+        g.fillPath();
+    }
+    // A one-point frame just inside `r`.
+    void frameRounded(Rect r, double radius, const Color& c) const {
+        g.setStrokeColor(c);
+        g.setLineWidth(1);
+        g.beginPath();
+        g.addRoundedRect({r.minX() + 0.5, r.minY() + 0.5, r.width() - 1, r.height() - 1}, radius);
+        g.strokePath();
+    }
 };
 
 bool isEmpty(Rect r) { return r.width() <= 0 || r.height() <= 0; }
@@ -191,14 +205,8 @@ void applyAttributes(TextLook& look, const TextAttributes& a) {
 void drawPlaceholder(const Pen& pen, Rect r, double radius) {
     if (isEmpty(r)) return;
     pen.g.setFillColor(Color(RGBA{0.86, 0.87, 0.89, 1}));
-    pen.g.beginPath();
-    pen.g.addRoundedRect(r, radius);
-    pen.g.fillPath();
-    pen.g.setStrokeColor(Color(RGBA{0.70, 0.71, 0.74, 1}));
-    pen.g.setLineWidth(1);
-    pen.g.beginPath();
-    pen.g.addRoundedRect({r.minX() + 0.5, r.minY() + 0.5, r.width() - 1, r.height() - 1}, radius);
-    pen.g.strokePath();
+    pen.fillRounded(r, radius);
+    pen.frameRounded(r, radius, Color(RGBA{0.70, 0.71, 0.74, 1}));
 }
 
 // Where an image of `size` goes in `box` for the content mode.
@@ -398,15 +406,9 @@ void drawTextField(const Pen& pen, const TextField& field, Rect b) {
         const double radius = field.borderStyle == BorderStyle::roundedRect ? 5 : 0;
         if (field.borderStyle == BorderStyle::roundedRect && !field.backgroundColor()) {
             pen.g.setFillColor(Color::white());
-            pen.g.beginPath();
-            pen.g.addRoundedRect(all, radius);
-            pen.g.fillPath();
+            pen.fillRounded(all, radius);
         }
-        pen.g.setStrokeColor(Color(RGBA{0.78, 0.78, 0.8, 1}));
-        pen.g.setLineWidth(1);
-        pen.g.beginPath();
-        pen.g.addRoundedRect({0.5, 0.5, b.width() - 1, b.height() - 1}, radius);
-        pen.g.strokePath();
+        pen.frameRounded(all, radius, Color(RGBA{0.78, 0.78, 0.8, 1}));
     }
     const double inset = field.borderStyle == BorderStyle::none ? 0 : 7;
     Rect box{inset, 0, b.width() - 2 * inset, b.height()};
@@ -462,9 +464,7 @@ void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
     const Rect track{0, 0, std::min(b.width(), 51.0), std::min(b.height(), 31.0)};
     const Color on = control.onTintColor.value_or(Color::hex(0x34C759));
     pen.fillColor(control.isOn() ? on : Color(RGBA{0.91, 0.91, 0.92, 1}));
-    pen.g.beginPath();
-    pen.g.addRoundedRect(track, track.height() / 2);
-    pen.g.fillPath();
+    pen.fillRounded(track, track.height() / 2);
     const double knob = track.height() - 4;
     const double x = control.isOn() ? track.maxX() - 2 - knob : 2;
     pen.fillColor(control.thumbTintColor.value_or(Color::white()));
@@ -475,18 +475,14 @@ void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
     const std::size_t n = control.numberOfSegments();
     const Rect all{0, 0, b.width(), b.height()};
     pen.g.setFillColor(Color(RGBA{0.46, 0.46, 0.5, 0.12}));
-    pen.g.beginPath();
-    pen.g.addRoundedRect(all, 8);
-    pen.g.fillPath();
+    pen.fillRounded(all, 8);
     if (n == 0) return;
     const double w = b.width() / static_cast<double>(n);
     for (std::size_t i = 0; i < n; ++i) {
         const Rect cell{w * static_cast<double>(i), 0, w, b.height()};
         if (static_cast<int>(i) == control.selectedSegmentIndex()) {
             pen.fillColor(control.selectedSegmentTintColor.value_or(Color::white()));
-            pen.g.beginPath();
-            pen.g.addRoundedRect(cell.insetBy({2, 2, 2, 2}), 7);
-            pen.g.fillPath();
+            pen.fillRounded(cell.insetBy({2, 2, 2, 2}), 7);
         }
         drawTextIn(pen, control.title(i).value_or(""), cell.insetBy({0, 4, 0, 4}),
                    TextLook{Font::system(13, FontWeight::medium), Color::label(), TextAlignment::center, 1, false, 0});
@@ -496,13 +492,9 @@ void drawSegments(const Pen& pen, const SegmentedControl& control, Rect b) {
 void drawProgress(const Pen& pen, const ProgressView& view, Rect b) {
     const double h = std::min(b.height(), 4.0);
     pen.fillColor(view.trackTintColor.value_or(Color(RGBA{0.89, 0.89, 0.91, 1})));
-    pen.g.beginPath();
-    pen.g.addRoundedRect({0, 0, b.width(), h}, h / 2);
-    pen.g.fillPath();
+    pen.fillRounded({0, 0, b.width(), h}, h / 2);
     pen.fillColor(view.progressTintColor.value_or(view.tintColor()));
-    pen.g.beginPath();
-    pen.g.addRoundedRect({0, 0, b.width() * view.progress(), h}, h / 2);
-    pen.g.fillPath();
+    pen.fillRounded({0, 0, b.width() * view.progress(), h}, h / 2);
 }
 
 // A bar's background (it reaches up under the status bar when the bar starts
@@ -552,9 +544,7 @@ void drawTabBar(const Pen& pen, TabBar& bar, Rect b) {
             else {
                 pen.g.setFillColor(Color(pen.resolve(colour).light().red, pen.resolve(colour).light().green,
                                          pen.resolve(colour).light().blue, 0.35));
-                pen.g.beginPath();
-                pen.g.addRoundedRect(r, 5);
-                pen.g.fillPath();
+                pen.fillRounded(r, 5);
             }
         }
         TextLook look{item->titleFont(selected).value_or(Font::system(10, FontWeight::medium)), colour,
@@ -566,9 +556,7 @@ void drawTabBar(const Pen& pen, TabBar& bar, Rect b) {
             const double w = std::max(18.0, widthOf(*item->badgeValue, font) + 10);
             const Rect badge{cell.midX() + 6, cell.minY() + 2, w, 18};
             pen.fillColor(item->badgeColor.value_or(Color::hex(0xFF3B30)));
-            pen.g.beginPath();
-            pen.g.addRoundedRect(badge, 9);
-            pen.g.fillPath();
+            pen.fillRounded(badge, 9);
             drawTextIn(pen, *item->badgeValue, badge, TextLook{font, Color::white(), TextAlignment::center, 1, false, 0});
         }
     }
