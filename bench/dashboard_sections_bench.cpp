@@ -24,7 +24,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {

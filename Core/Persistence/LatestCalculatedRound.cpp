@@ -1,4 +1,4 @@
-#include "Core/Scenes/LoadingScreen/LatestCalculatedRound.hpp"
+#include "Core/Persistence/LatestCalculatedRound.hpp"
 
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"

@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/DefaultTabBar.hpp"
+#include "Core/Shell/DefaultTabBar.hpp"
 
 #include "Core/View/Components/ViewHelpers.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/MainTabBar.hpp"
+#include "Core/Shell/MainTabBar.hpp"
 
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 
 #include <atomic>
 #include <cctype>
@@ -50,7 +50,7 @@
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/Settings/SettingsController.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
@@ -65,8 +65,8 @@
 #include "Core/View/Components/WarningController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/MainBaseController.hpp"
-#include "Core/ViewControllers/MainTabBar.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
+#include "Core/Shell/MainTabBar.hpp"
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
 #include "KaveltaSDK/KaveltaUserAuthCallback.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

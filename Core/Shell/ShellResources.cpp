@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 
 #include <map>
 #include <string>
@@ -16,10 +16,10 @@
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuItemType.hpp"
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
+#include "Core/Shell/SideMenu/SideMenuItemType.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Core/View/Components/TermsView.hpp"

@@ -10,7 +10,7 @@
 #include "Core/View/Components/DropDownController.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"

@@ -18,7 +18,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesUseCases.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -9,7 +9,7 @@
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"

@@ -16,8 +16,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/Foundation/StringFormat.hpp"
 
 namespace drovo {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

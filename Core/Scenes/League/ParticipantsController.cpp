@@ -6,7 +6,7 @@
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Network/NetworkService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
 #include "Core/Network/Services/ConfiguredAddress.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieACoding.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieACoding.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,4 +1,4 @@
-#include "Core/ViewModel/Ranking/RankingCellViewModel.hpp"
+#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 
 #include <charconv>
 #include <cmath>

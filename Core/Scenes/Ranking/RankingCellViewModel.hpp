@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Core/Model/CompetitionType.hpp"
-#include "Core/ViewModel/Ranking/RankingDayCalculusModel.hpp"
+#include "Core/Scenes/Ranking/RankingDayCalculusModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 

@@ -11,7 +11,7 @@
 #include "Core/Model/CompetitionType.hpp"
 #include "Core/Scenes/Ranking/RankingHeaderType.hpp"
 #include "Core/Scenes/Ranking/RankingSortModel.hpp"
-#include "Core/ViewModel/Ranking/RankingCellType.hpp"
+#include "Core/Scenes/Ranking/RankingCellType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/ViewModel/Ranking/RankingSorting.hpp"
+#include "Core/Scenes/Ranking/RankingSorting.hpp"
 
 #include <algorithm>
 #include <charconv>

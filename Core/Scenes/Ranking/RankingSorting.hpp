@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/ViewModel/Ranking/RankingStandings.hpp"
+#include "Core/Scenes/Ranking/RankingStandings.hpp"
 
 namespace drovo {
 

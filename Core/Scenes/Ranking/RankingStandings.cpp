@@ -1,4 +1,4 @@
-#include "Core/ViewModel/Ranking/RankingStandings.hpp"
+#include "Core/Scenes/Ranking/RankingStandings.hpp"
 
 #include <algorithm>
 #include <set>
@@ -9,8 +9,8 @@
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Scenes/Calendar/Model/CalendarGroupPhase.hpp"
-#include "Core/Scenes/LoadingScreen/LatestCalculatedRound.hpp"
+#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
+#include "Core/Persistence/LatestCalculatedRound.hpp"
 
 namespace drovo {
 

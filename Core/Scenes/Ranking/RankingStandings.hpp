@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Core/Scenes/Ranking/RankingSectionViewModel.hpp"
-#include "Core/ViewModel/Ranking/RankingCellViewModel.hpp"
-#include "Core/ViewModel/Ranking/RankingDayCalculusModel.hpp"
-#include "Core/ViewModel/Ranking/RankingSection.hpp"
+#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
+#include "Core/Scenes/Ranking/RankingDayCalculusModel.hpp"
+#include "Core/Scenes/Ranking/RankingSection.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

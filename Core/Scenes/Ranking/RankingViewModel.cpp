@@ -1,4 +1,4 @@
-#include "Core/ViewModel/Ranking/RankingViewModel.hpp"
+#include "Core/Scenes/Ranking/RankingViewModel.hpp"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/ViewModel/Ranking/RankingSorting.hpp"
-#include "Core/ViewModel/Ranking/RankingStandings.hpp"
+#include "Core/Scenes/Ranking/RankingSorting.hpp"
+#include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

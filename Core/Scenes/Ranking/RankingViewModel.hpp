@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Core/Model/CompetitionType.hpp"
-#include "Core/ViewModel/Ranking/RankingSection.hpp"
+#include "Core/Scenes/Ranking/RankingSection.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

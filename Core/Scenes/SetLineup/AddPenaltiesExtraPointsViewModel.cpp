@@ -4,7 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesServices.hpp"
-#include "Core/Scenes/Calendar/Competitions/CompetitionError.hpp"
+#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 

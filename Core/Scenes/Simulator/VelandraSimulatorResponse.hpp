@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Scenes/Simulator/VelandraSimulatorAdv.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorAdv.hpp"
 #include "Core/Scenes/Simulator/VelandraSimulatorTeam.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

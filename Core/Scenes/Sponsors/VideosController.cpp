@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"

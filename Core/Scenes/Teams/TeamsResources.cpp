@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"

@@ -1,11 +1,11 @@
-#include "Core/Scenes/LoadingScreen/DoubleTeamLoadingView.hpp"
+#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 
 #include "Core/Model/MatchTeamState.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingViewParts.hpp"
+#include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/UI/Layer.hpp"

@@ -1,8 +1,8 @@
-#include "Core/Scenes/LoadingScreen/ShirtLoadingView.hpp"
+#include "Core/Shell/LoadingScreen/ShirtLoadingView.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingViewParts.hpp"
+#include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
 
 namespace drovo {
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/LoadingScreen/UserProfileRefresh.hpp"
+#include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
 
 #include "Core/Network/Services/UserProfileService.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

@@ -1,6 +1,6 @@
-#include "Core/Scenes/LoadingScreen/WizardLoadingView.hpp"
+#include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
 
-#include "Core/Scenes/LoadingScreen/LoadingViewParts.hpp"
+#include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
 
 namespace drovo {
 

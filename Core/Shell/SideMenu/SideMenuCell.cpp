@@ -1,8 +1,8 @@
-#include "Core/ViewControllers/SideMenu/SideMenuCell.hpp"
+#include "Core/Shell/SideMenu/SideMenuCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuItem.hpp"
+#include "Core/Shell/SideMenu/SideMenuItem.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

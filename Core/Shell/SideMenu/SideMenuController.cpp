@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,11 @@
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuCell.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuControllerDelegate.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuControllerTransition.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuLeagueCell.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuTableHeaderView.hpp"
+#include "Core/Shell/SideMenu/SideMenuCell.hpp"
+#include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
+#include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
+#include "Core/Shell/SideMenu/SideMenuLeagueCell.hpp"
+#include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"

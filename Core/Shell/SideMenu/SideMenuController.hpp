@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuLeagueCellDelegate.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuSection.hpp"
+#include "Core/Shell/SideMenu/SideMenuLeagueCellDelegate.hpp"
+#include "Core/Shell/SideMenu/SideMenuSection.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Transitioning.hpp"

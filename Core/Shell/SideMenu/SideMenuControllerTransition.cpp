@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SideMenu/SideMenuControllerTransition.hpp"
+#include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
 
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Screen.hpp"

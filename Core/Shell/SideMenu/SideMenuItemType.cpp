@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SideMenu/SideMenuItemType.hpp"
+#include "Core/Shell/SideMenu/SideMenuItemType.hpp"
 
 #include <array>
 #include <utility>

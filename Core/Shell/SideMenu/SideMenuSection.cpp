@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SideMenu/SideMenuSection.hpp"
+#include "Core/Shell/SideMenu/SideMenuSection.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"

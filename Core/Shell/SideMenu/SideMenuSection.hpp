@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/ViewControllers/SideMenu/SideMenuItem.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuItemType.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuSectionType.hpp"
+#include "Core/Shell/SideMenu/SideMenuItem.hpp"
+#include "Core/Shell/SideMenu/SideMenuItemType.hpp"
+#include "Core/Shell/SideMenu/SideMenuSectionType.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SideMenu/SideMenuSectionType.hpp"
+#include "Core/Shell/SideMenu/SideMenuSectionType.hpp"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SideMenu/SideMenuTableHeaderView.hpp"
+#include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 
 namespace drovo::test {
 namespace {

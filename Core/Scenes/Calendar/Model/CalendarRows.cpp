@@ -19,7 +19,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
-#include "Core/Scenes/Calendar/Model/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Platform/Foundation/StringFormat.hpp"

@@ -14,7 +14,7 @@
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardShirtAction.hpp"
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

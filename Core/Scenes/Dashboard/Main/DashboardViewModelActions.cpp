@@ -50,7 +50,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"

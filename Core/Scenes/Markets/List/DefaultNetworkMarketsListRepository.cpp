@@ -1,4 +1,4 @@
-#include "Core/Network/DefaultNetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/DefaultNetworkMarketsListRepository.hpp"
 
 namespace drovo {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Network/NetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/NetworkMarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/DefaultMarketsListRepository.hpp"
 #include "CoreExport.hpp"
 

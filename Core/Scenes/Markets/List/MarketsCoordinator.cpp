@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Core/Manager/Logger.hpp"
-#include "Core/Network/DefaultNetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/DefaultNetworkMarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Application.hpp"

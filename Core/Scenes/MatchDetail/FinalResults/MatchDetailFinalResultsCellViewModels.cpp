@@ -12,8 +12,8 @@
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 

@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

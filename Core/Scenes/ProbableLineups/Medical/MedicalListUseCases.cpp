@@ -8,7 +8,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/HTMLText.hpp"

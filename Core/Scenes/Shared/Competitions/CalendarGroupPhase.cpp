@@ -1,4 +1,4 @@
-#include "Core/Scenes/Calendar/Model/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
 
 #include <array>
 #include <cctype>

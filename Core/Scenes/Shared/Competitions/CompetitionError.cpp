@@ -1,4 +1,4 @@
-#include "Core/Scenes/Calendar/Competitions/CompetitionError.hpp"
+#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/StreamErrorHandlers.hpp"

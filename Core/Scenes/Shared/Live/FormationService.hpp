@@ -13,7 +13,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecordsCoding.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/View.hpp"

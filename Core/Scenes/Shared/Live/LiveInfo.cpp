@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 
 #include "Core/Manager/TimerManager.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/LiveSerieA/LiveSerieACoding.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieACoding.hpp"
 
 #include <algorithm>
 #include <unordered_map>

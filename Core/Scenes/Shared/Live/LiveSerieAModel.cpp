@@ -1,4 +1,4 @@
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 
 #include <cmath>
 #include <map>

@@ -1,9 +1,9 @@
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Core/Model/MatchTeamState.hpp"
-#include "Core/Scenes/Calendar/Model/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,4 +1,4 @@
-#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecordsCoding.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

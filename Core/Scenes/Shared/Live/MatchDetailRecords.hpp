@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/View/Components/DropdownItem.hpp"
 #include "CoreExport.hpp"
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/SetLineup/MatchDetailSelectionMatchModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 
 #include <algorithm>
 

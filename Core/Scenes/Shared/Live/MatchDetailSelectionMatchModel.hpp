@@ -11,7 +11,7 @@
 #include "Core/Model/League.hpp"
 #include "Core/Model/MatchTeamState.hpp"
 #include "Core/Model/Team.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,4 +1,4 @@
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 #include "Core/Model/Competition.hpp"
 #include "Core/Model/League.hpp"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Core/Model/MatchTeamState.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/Team.hpp"

@@ -1,4 +1,4 @@
-#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Model/FormationPlayer.hpp"

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 
 #include <set>
 

@@ -1,7 +1,7 @@
-#include "Core/View/Components/RolesStackView.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Scenes/Players/RolesStackViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "Core/View/Components/CircleView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"

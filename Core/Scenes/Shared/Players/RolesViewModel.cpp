@@ -1,4 +1,4 @@
-#include "Core/Scenes/Players/Rows/RolesViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesViewModel.hpp"
 
 namespace drovo {
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Teams/Detail/Roster/SetLineupPlayerRolesView.hpp"
+#include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 
 #include "Platform/UI/Label.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 
 #include <charconv>
 #include <string_view>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Simulator/VelandraSimulatorAdv.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorAdv.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

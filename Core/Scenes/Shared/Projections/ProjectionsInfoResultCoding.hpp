@@ -5,8 +5,8 @@
 // For .cpp files only: it brings the JSON layer.
 #include <tuple>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieACoding.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieACoding.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 template <>

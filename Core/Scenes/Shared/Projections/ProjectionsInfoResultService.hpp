@@ -12,7 +12,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResultCoding.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultCoding.hpp"
 
 namespace drovo {
 

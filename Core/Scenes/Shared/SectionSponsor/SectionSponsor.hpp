@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,11 +1,11 @@
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 
 #include <limits>
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorRealmRepository.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRealmRepository.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

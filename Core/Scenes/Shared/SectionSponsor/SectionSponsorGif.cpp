@@ -1,4 +1,4 @@
-#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Sponsors/SectionSponsorObjectValues.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 
 #include "Core/Manager/UserTargeting.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"

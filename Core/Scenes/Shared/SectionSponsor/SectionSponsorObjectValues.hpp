@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

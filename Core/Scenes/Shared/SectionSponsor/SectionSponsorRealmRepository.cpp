@@ -1,11 +1,11 @@
-#include "Core/Scenes/Sponsors/SectionSponsorRealmRepository.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRealmRepository.hpp"
 
 #include <memory>
 #include <vector>
 
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorObjectValues.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 
 namespace drovo {
 

@@ -2,7 +2,7 @@
 // The sponsor configuration of the database, read on the calling thread's
 // handle at every query (nothing is kept): the first stored section of the
 // asked area answers. Without a database every query answers nothing.
-#include "Core/Scenes/Sponsors/SectionSponsorRepository.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRepository.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 
 namespace drovo {
 

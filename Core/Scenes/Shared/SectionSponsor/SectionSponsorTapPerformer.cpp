@@ -1,4 +1,4 @@
-#include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"

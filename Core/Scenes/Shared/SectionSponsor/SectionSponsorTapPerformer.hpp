@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 
 namespace ui { class ViewController; }

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/CarouselSwitchCell.hpp"
+#include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"

@@ -1,10 +1,10 @@
-#include "Core/Scenes/Dashboard/CarouselView.hpp"
+#include "Core/Scenes/Shared/Views/CarouselView.hpp"
 
 #include <algorithm>
 
-#include "Core/Scenes/Dashboard/CarouselPage.hpp"
-#include "Core/Scenes/Dashboard/CarouselSwitchCell.hpp"
-#include "Core/Scenes/Dashboard/CarouselViewDataSource.hpp"
+#include "Core/ViewControllers/Base/CarouselPage.hpp"
+#include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
+#include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/DashboardAlertCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

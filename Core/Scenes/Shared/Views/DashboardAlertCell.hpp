@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Dashboard/DashboardBaseCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardBaseCell.hpp"
 
 namespace ui {
 class Label;

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/DashboardBaseCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardBaseCell.hpp"
 
 #include "Core/View/Components/ViewHelpers.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 
 #include "Core/View/Components/TabSwipeSkin.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Model/Team.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Projections/ProjectionsInfoPlayer.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

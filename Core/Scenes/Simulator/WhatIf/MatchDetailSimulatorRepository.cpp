@@ -1,6 +1,6 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorRepository.hpp"
 
-#include "Core/Scenes/Projections/ProjectionsInfoResultService.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultService.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 
 namespace drovo {

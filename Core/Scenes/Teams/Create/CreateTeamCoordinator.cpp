@@ -7,7 +7,7 @@
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"

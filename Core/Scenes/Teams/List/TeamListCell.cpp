@@ -3,7 +3,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/ViewModel/TeamList/TeamListViewModel.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"

@@ -1,4 +1,4 @@
-#include "Core/ViewModel/TeamList/TeamListViewModel.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/View/Components/AssetColor.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/JsonValues.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"

@@ -11,7 +11,7 @@
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "CreateLeagueTestSupport.hpp"

@@ -9,7 +9,7 @@
 
 #include "../../Scenes/Calendar/CalendarTestSupport.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/ViewModel/Ranking/RankingStandings.hpp"
+#include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo::test {

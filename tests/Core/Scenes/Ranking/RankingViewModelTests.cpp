@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/ViewModel/Ranking/RankingSorting.hpp"
-#include "Core/ViewModel/Ranking/RankingViewModel.hpp"
+#include "Core/Scenes/Ranking/RankingSorting.hpp"
+#include "Core/Scenes/Ranking/RankingViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -8,7 +8,7 @@
 
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/FormationInfo.hpp"
-#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"

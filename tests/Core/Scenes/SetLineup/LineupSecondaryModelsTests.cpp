@@ -9,7 +9,7 @@
 
 #include "Core/Manager/UserRepository.hpp"
 #include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
-#include "Core/Scenes/SetLineup/MatchDetailSelectionMatchModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"

@@ -23,7 +23,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 

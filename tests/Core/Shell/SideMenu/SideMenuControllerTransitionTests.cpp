@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/ViewControllers/ShellScreenTest.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuControllerTransition.hpp"
+#include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
 #include "Platform/UI/Transitioning.hpp"
 #include "Platform/UI/ViewController.hpp"
 

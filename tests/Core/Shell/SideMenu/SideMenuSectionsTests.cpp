@@ -5,8 +5,8 @@
 
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuSection.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuTableHeaderView.hpp"
+#include "Core/Shell/SideMenu/SideMenuSection.hpp"
+#include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/LocalizedTexts.hpp"

@@ -8,7 +8,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Rx/Rx.hpp"

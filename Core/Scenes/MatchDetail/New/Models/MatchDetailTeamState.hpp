@@ -11,7 +11,7 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Model/PlayerRole.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -9,7 +9,7 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserRepository.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 #include "Core/View/Components/ToastView.hpp"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
-#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 
 namespace tresk {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Calendar/Competitions/CompetitionError.hpp"
+#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

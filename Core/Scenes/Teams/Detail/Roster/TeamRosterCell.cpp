@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
 
-#include "Core/Scenes/Players/PlayerCellViewModel.hpp"
-#include "Core/Scenes/Teams/Detail/Roster/SetLineupPlayerRolesView.hpp"
+#include "Core/Scenes/Shared/Players/PlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"

@@ -27,7 +27,7 @@
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"

@@ -13,7 +13,7 @@
 #include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/View/Components/UIKitResources.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -18,7 +18,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/ProbablePromo/MatchDetailProbablePromoPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"

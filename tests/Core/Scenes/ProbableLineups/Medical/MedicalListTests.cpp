@@ -3,7 +3,7 @@
 // buttons, the failure toast, the badges and the sponsor's analytics names.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Simulator/SimulatorResources.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultController.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Core/View/Components/ToastView.hpp"

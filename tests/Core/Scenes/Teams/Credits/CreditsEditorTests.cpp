@@ -13,7 +13,7 @@
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SelectionFeedbackGenerator.hpp"

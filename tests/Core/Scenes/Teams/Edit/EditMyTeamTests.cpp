@@ -14,7 +14,7 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/JsonValues.hpp"

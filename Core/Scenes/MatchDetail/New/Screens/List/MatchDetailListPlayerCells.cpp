@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailImagesCollectionFlowLayout.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViews.hpp"
@@ -12,7 +12,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RolesStackView.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/AnimationRepeat.hpp"

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
-#include "Core/Scenes/Players/RolesStackViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

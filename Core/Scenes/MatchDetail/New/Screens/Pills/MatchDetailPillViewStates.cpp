@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
 
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 

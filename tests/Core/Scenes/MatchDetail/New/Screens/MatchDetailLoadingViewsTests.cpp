@@ -5,7 +5,7 @@
 // box keep their light border on a dark device.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/LoadingScreen/DoubleTeamLoadingView.hpp"
+#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"

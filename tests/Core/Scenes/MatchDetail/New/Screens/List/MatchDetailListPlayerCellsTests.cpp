@@ -4,7 +4,7 @@
 // from the trailing edge.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailImagesCollectionFlowLayout.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
