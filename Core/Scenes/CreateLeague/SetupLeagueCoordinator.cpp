@@ -10,7 +10,7 @@
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 

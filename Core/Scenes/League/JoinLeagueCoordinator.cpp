@@ -9,7 +9,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
-#include "Core/View/Components/GenericConfirmPopupCoordinator.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
 namespace drovo {
 

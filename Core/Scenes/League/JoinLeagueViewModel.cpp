@@ -8,7 +8,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -36,7 +36,7 @@
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/View/Components/WarningController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"

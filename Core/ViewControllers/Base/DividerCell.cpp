@@ -1,4 +1,4 @@
-#include "Core/View/Components/DividerCell.hpp"
+#include "Core/ViewControllers/Base/DividerCell.hpp"
 
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

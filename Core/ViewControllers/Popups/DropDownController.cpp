@@ -1,4 +1,4 @@
-#include "Core/View/Components/DropDownController.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,4 +1,4 @@
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"

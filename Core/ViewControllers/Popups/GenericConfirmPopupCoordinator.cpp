@@ -1,9 +1,9 @@
-#include "Core/View/Components/GenericConfirmPopupCoordinator.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 
 namespace drovo {

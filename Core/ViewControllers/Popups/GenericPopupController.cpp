@@ -1,4 +1,4 @@
-#include "Core/View/Components/GenericPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericPopupController.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,4 +1,4 @@
-#include "Core/View/Components/PopupChooseController.hpp"
+#include "Core/ViewControllers/Popups/PopupChooseController.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"

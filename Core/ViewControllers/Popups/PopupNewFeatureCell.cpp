@@ -1,7 +1,7 @@
-#include "Core/View/Components/PopupNewFeatureCell.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/PopupNewFeatureCellViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

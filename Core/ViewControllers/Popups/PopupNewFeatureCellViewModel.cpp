@@ -1,4 +1,4 @@
-#include "Core/View/Components/PopupNewFeatureCellViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 
 #include "Core/Model/PopupNewFeaturePage.hpp"
 

@@ -1,12 +1,12 @@
-#include "Core/View/Components/PopupNewFeatureController.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureController.hpp"
 
 #include <cmath>
 
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/PopupNewFeatureCell.hpp"
-#include "Core/View/Components/PopupNewFeatureCellViewModel.hpp"
-#include "Core/View/Components/PopupNewFeatureViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,4 +1,4 @@
-#include "Core/View/Components/PopupNewFeatureModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureModel.hpp"
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Helper/IntegerText.hpp"

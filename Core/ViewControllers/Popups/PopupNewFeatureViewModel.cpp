@@ -1,7 +1,7 @@
-#include "Core/View/Components/PopupNewFeatureViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
 
 #include "Core/Network/Services/PopupNewFeatureService.hpp"
-#include "Core/View/Components/PopupNewFeatureCellViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/View/Components/PopupNewFeatureModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

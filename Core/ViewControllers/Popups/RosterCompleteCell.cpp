@@ -1,4 +1,4 @@
-#include "Core/View/Components/RosterCompleteCell.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteCell.hpp"
 
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

@@ -1,4 +1,4 @@
-#include "Core/View/Components/RosterCompleteCollectionLayout.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteCollectionLayout.hpp"
 
 #include "Platform/UI/CollectionView.hpp"
 

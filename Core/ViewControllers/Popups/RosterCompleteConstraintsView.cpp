@@ -1,4 +1,4 @@
-#include "Core/View/Components/RosterCompleteConstraintsView.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteConstraintsView.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"

@@ -1,4 +1,4 @@
-#include "Core/View/Components/RosterCompleteRoleView.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteRoleView.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"

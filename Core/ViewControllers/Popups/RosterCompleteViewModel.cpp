@@ -1,4 +1,4 @@
-#include "Core/View/Components/RosterCompleteViewModel.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteViewModel.hpp"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/View/Components/RosterCompleteSectionModel.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteSectionModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Image.hpp"

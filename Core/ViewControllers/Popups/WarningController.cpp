@@ -1,4 +1,4 @@
-#include "Core/View/Components/WarningController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"

@@ -5,7 +5,7 @@
 
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
-#include "Core/View/Components/WarningController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Dashboard/SiblingApp.hpp"
+#include "Core/Scenes/Shared/SiblingApp.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -8,7 +8,7 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

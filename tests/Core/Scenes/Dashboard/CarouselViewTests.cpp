@@ -11,7 +11,7 @@
 #include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 #include "Core/Scenes/Shared/Views/CarouselView.hpp"
 #include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"

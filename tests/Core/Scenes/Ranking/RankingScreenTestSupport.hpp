@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../../ViewModel/Ranking/RankingTestSupport.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

@@ -13,7 +13,7 @@
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Label.hpp"
 #include "support/ui/UIDriver.hpp"

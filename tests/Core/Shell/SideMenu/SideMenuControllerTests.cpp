@@ -8,7 +8,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Core/Shell/SideMenu/SideMenuCell.hpp"

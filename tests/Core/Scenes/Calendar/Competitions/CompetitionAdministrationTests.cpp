@@ -11,7 +11,7 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsMenuItem.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -14,7 +14,7 @@
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

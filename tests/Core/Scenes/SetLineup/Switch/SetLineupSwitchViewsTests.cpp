@@ -23,7 +23,7 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
 #include "Core/View/Components/AssetColor.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"

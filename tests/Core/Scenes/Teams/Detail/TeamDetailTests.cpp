@@ -6,7 +6,7 @@
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
-#include "Core/View/Components/RosterCompleteController.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 

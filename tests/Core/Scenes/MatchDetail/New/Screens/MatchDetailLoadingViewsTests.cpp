@@ -11,7 +11,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Layer.hpp"
