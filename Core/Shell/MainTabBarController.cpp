@@ -16,47 +16,27 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
-#include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
-#include "Core/Scenes/Calendar/CalendarController.hpp"
-#include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
-#include "Core/Scenes/Chat/ChatCoordinator.hpp"
-#include "Core/Scenes/Communications/AdminLogController.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
+#include "Core/Scenes/Calculation/Calculation.hpp"
+#include "Core/Scenes/Calendar/Calendar.hpp"
+#include "Core/Scenes/Chat/Chat.hpp"
+#include "Core/Scenes/Communications/Communications.hpp"
 #include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
-#include "Core/Scenes/Communications/CommunicationsListController.hpp"
-#include "Core/Scenes/Communications/DocumentsListController.hpp"
-#include "Core/Scenes/Dashboard/Main/DashboardController.hpp"
+#include "Core/Scenes/Dashboard/Dashboard.hpp"
 #include "Core/Scenes/Shared/SiblingApp.hpp"
-#include "Core/Scenes/League/JoinLeagueController.hpp"
-#include "Core/Scenes/League/JoinLeagueViewModel.hpp"
-#include "Core/Scenes/League/LeagueProfileController.hpp"
-#include "Core/Scenes/League/LeagueProfileViewModel.hpp"
-#include "Core/Scenes/League/ParticipantsController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
-#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
-#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
-#include "Core/Scenes/Markets/List/MarketsRoute.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
-#include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
-#include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
+#include "Core/Scenes/League/League.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
-#include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
-#include "Core/Scenes/Ranking/RankingController.hpp"
-#include "Core/Scenes/Ranking/RankingLegendController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
-#include "Core/Scenes/Settings/SettingsController.hpp"
+#include "Core/Scenes/Ranking/Ranking.hpp"
+#include "Core/Scenes/SetLineup/SetLineup.hpp"
+#include "Core/Scenes/Settings/Settings.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
-#include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
-#include "Core/Scenes/Sponsors/VideosController.hpp"
-#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
-#include "Core/Scenes/Teams/List/TeamListController.hpp"
+#include "Core/Scenes/Sponsors/Sponsors.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -166,11 +146,11 @@ void MainTabBarController::registerScene() {
     ui::LayoutBuilderRegistry::shared().registerScene(storyboard, sceneIdentifier, [] {
         auto tabs = std::make_shared<MainTabBarController>();
         tabs->setViewControllers({
-            mainTabBarRoot(std::make_shared<DashboardController>(), "Home", "tab_bar_home"),
-            mainTabBarRoot(std::make_shared<TeamListController>(), "Squadre", "tab_bar_teams"),
-            mainTabBarRoot(std::make_shared<CalendarController>(), "Calendario", "tab_bar_calendar"),
-            mainTabBarRoot(std::make_shared<RankingController>(), "Classifica", "tab_bar_ranking"),
-            mainTabBarRoot(std::make_shared<VideosController>(), "Video", "tab_bar_videos"),
+            mainTabBarRoot(makeDashboardScreen(), "Home", "tab_bar_home"),
+            mainTabBarRoot(makeTeamListScreen(), "Squadre", "tab_bar_teams"),
+            mainTabBarRoot(makeCalendarScreen(), "Calendario", "tab_bar_calendar"),
+            mainTabBarRoot(makeRankingScreen(), "Classifica", "tab_bar_ranking"),
+            mainTabBarRoot(makeVideosScreen(), "Video", "tab_bar_videos"),
         });
         return std::static_pointer_cast<ui::ViewController>(tabs);
     });
@@ -245,7 +225,7 @@ void MainTabBarController::viewDidLoad() {
     std::weak_ptr<MainTabBarController> weakTabs = std::static_pointer_cast<MainTabBarController>(shared_from_this());
     SectionSponsorTapPerformer::setChatOpener([weakTabs](const std::shared_ptr<ui::ViewController>&) {
         if (auto self = weakTabs.lock())
-            if (auto navigation = self->navigationController()) ChatCoordinator::openChat(navigation);
+            if (auto navigation = self->navigationController()) openChatChannels(navigation);
     });
     SectionSponsorTapPerformer::setLiveQuizPresenter([weakTabs](const std::shared_ptr<ui::ViewController>&) {
         if (auto self = weakTabs.lock()) self->presentLiveQuiz();
@@ -365,7 +345,7 @@ void MainTabBarController::setupObservers() {
     chatMenuBarButton->action = [weak](ui::BarButtonItem&) {
         auto self = weak.lock();
         if (!self) return;
-        if (auto navigation = self->navigationController()) ChatCoordinator::openChat(navigation);
+        if (auto navigation = self->navigationController()) openChatChannels(navigation);
     };
 }
 
@@ -469,8 +449,7 @@ bool MainTabBarController::checkShirtCompletion() {
         if (!navigation) return;
         auto stored = RLM_Fantasquadre::current();
         auto frozen = stored ? stored->frozenCopy() : nullptr;
-        navigation->pushViewController(
-            std::make_shared<EditTeamShirtController>(std::make_shared<EditTeamShirtViewModel>(frozen)), true);
+        navigation->pushViewController(makeEditTeamShirtScreen(frozen), true);
     };
     present(popup, true);
     return false;
@@ -491,12 +470,12 @@ void MainTabBarController::loadSideMenu() {
 
 void MainTabBarController::loadAnnouncementCenter() {
     if (auto navigation = navigationController())
-        navigation->pushViewController(AnnouncementsCenterController::make(), true);
+        navigation->pushViewController(makeAnnouncementsCenterScreen(), true);
 }
 
 void MainTabBarController::loadRankingLegend() {
     if (auto navigation = navigationController())
-        navigation->pushViewController(std::make_shared<RankingLegendController>(), true);
+        navigation->pushViewController(makeRankingLegendScreen(), true);
 }
 
 void MainTabBarController::presentLiveQuiz() {
@@ -536,24 +515,22 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     };
     switch (item) {
     case SideMenuItemType::leagueProfile:
-        return push(std::make_shared<LeagueProfileController>(std::make_shared<LeagueProfileViewModel>(RLM_Lega::current())));
-    case SideMenuItemType::partecipants: return push(std::make_shared<ParticipantsController>());
+        return push(makeLeagueProfileScreen());
+    case SideMenuItemType::partecipants: return push(makeParticipantsScreen());
     case SideMenuItemType::rulesOptions: return push(webPage(WebViewContent::rules));
-    case SideMenuItemType::competitions: return push(std::make_shared<CompetitionsController>());
+    case SideMenuItemType::competitions: return push(makeCompetitionsScreen());
     case SideMenuItemType::divisions: return push(webPage(WebViewContent::divisions));
-    case SideMenuItemType::honorList: return push(std::make_shared<HonoursListController>());
-    case SideMenuItemType::comunications: return push(std::make_shared<CommunicationsListController>());
-    case SideMenuItemType::documents: return push(std::make_shared<DocumentsListController>());
-    case SideMenuItemType::adminLog: return push(std::make_shared<AdminLogController>());
+    case SideMenuItemType::honorList: return push(makeHonoursListScreen());
+    case SideMenuItemType::comunications: return push(makeCommunicationsListScreen());
+    case SideMenuItemType::documents: return push(makeDocumentsListScreen());
+    case SideMenuItemType::adminLog: return push(makeAdminLogScreen());
     case SideMenuItemType::credits:
-        return push(std::make_shared<CreditsController>(std::make_shared<CreditsViewModel>(TeamListCreditsService())));
-    case SideMenuItemType::joinLeague:
-        return push(std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()));
-    case SideMenuItemType::formations:
-        return push(SetLineupAdminController::make(std::make_shared<SetLineupAdminViewModel>()));
-    case SideMenuItemType::stats: return push(std::make_shared<StatisticsMenuController>());
+        return push(makeCreditsScreen());
+    case SideMenuItemType::joinLeague: return push(makeJoinLeagueScreen());
+    case SideMenuItemType::formations: return push(makeSetLineupAdminScreen());
+    case SideMenuItemType::stats: return push(makeStatisticsMenuScreen());
     case SideMenuItemType::calculus:
-        if (navigation) std::make_shared<CalculationCoordinator>(navigation)->trigger(CalculationRoute::main);
+        if (navigation) openCalculation(navigation);
         return;
     case SideMenuItemType::roster:
     case SideMenuItemType::movements:
@@ -562,20 +539,17 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
             Logger::log("Gestione rose: no navigation controller to open it on");
             return;
         }
-        std::make_shared<MarketsPlayRosterCoordinator>(navigation, std::make_shared<MarketsPlayRosterDIContainer>())
-            ->trigger(MarketsPlayRosterRoute::main());
+        openMarketsRosters(navigation);
         return;
-    case SideMenuItemType::penalties:
-        return push(std::make_shared<PenaltiesExtraPointsController>(std::make_shared<PenaltiesExtraPointsViewModel>()));
+    case SideMenuItemType::penalties: return push(makePenaltiesExtraPointsScreen());
     case SideMenuItemType::infermeria:
-        if (navigation)
-            std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+        if (navigation) openMedicalList(navigation);
         return;
-    case SideMenuItemType::settings: return push(std::make_shared<SettingsController>());
+    case SideMenuItemType::settings: return push(makeSettingsScreen());
     case SideMenuItemType::vostrelin: return presentLiveQuiz();
     case SideMenuItemType::markets:
         // The list's screens keep the coordinator.
-        if (navigation) std::make_shared<MarketsCoordinator>(navigation)->trigger(MarketsRoute::list());
+        if (navigation) openMarkets(navigation);
         return;
     case SideMenuItemType::support: return openConfigured(ConfigurationKey::supportPageURL, true);
     case SideMenuItemType::whatsapp: return openConfigured(ConfigurationKey::whatsappSupport, false);
@@ -584,13 +558,10 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::news: return openSiblingApp(SiblingApp::brindavello);
     case SideMenuItemType::playersList:
     case SideMenuItemType::releasedPlayers:
-        if (navigation) {
-            auto coordinator = std::make_shared<PlayersListCoordinator>(navigation, std::make_shared<PlayersListDIContainer>());
-            coordinator->trigger(item == SideMenuItemType::playersList ? PlayersListRoute::all() : PlayersListRoute::released());
-        }
+        if (navigation) openPlayersList(navigation, item == SideMenuItemType::releasedPlayers);
         return;
     case SideMenuItemType::logout:
-        if (navigation) std::make_shared<OnBoardingCoordinator>(navigation)->trigger(OnBoardingRoute::main(nullptr, true));
+        if (navigation) startOnBoarding(navigation);
         return;
     default:
         // The other entries open screens of features still to come.

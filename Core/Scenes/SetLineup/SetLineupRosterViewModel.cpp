@@ -15,6 +15,7 @@
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

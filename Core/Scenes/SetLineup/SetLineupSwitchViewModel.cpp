@@ -15,6 +15,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
 #include "Core/View/Components/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

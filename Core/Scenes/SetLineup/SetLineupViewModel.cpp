@@ -53,6 +53,7 @@
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Core/ViewControllers/Tracking/TrackingPrompts.hpp"
 #include "Core/ViewControllers/Tracking/TrackingRoute.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -24,15 +24,14 @@
 #include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/League/JoinLeagueController.hpp"
-#include "Core/Scenes/League/JoinLeagueViewModel.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
-#include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
+#include "Core/Scenes/Calendar/Calendar.hpp"
 #include "Core/Persistence/LatestCalculatedRound.hpp"
 #include "Core/Shell/LoadingScreen/ShirtLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
 #include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -185,7 +184,7 @@ std::shared_ptr<ui::View> LoadingScreenController::makeLoadingView(const RLM_Tim
                                             [&](const auto& row) { return row && row->id() == team.id(); });
             if (timer.termine_inserimento() > 0 && round && round->match(team.id()) &&
                 day == round->giornata_serie_a() + 1 && listed)
-                return LastDayRankingLoadingView::make(&sponsor, team, *competition);
+                return makeLastDayRankingLoadingView(&sponsor, team, *competition);
         } else if (type != CompetitionType::highlander) {
             if (timer.termine_inserimento() >= 172800000) {
                 auto previous = RLM_Calendario_Incontri::roundOfSerieADay(day - 1, login.id_lega(), login.id_competizione());
@@ -369,7 +368,7 @@ void LoadingScreenController::showNextScreen() {
     } else {
         auto user = RLM_Utenti::current();
         if (!user || user->drovo().empty()) {
-            screen = std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>());
+            screen = makeJoinLeagueScreen();
         } else {
             screen = MainTabBarController::instantiate();
             if (!screen) return;
@@ -397,9 +396,7 @@ void LoadingScreenController::showNextScreen() {
         return;
     }
     case Next::onboarding: {
-        auto onboarding = std::make_shared<OnBoardingCoordinator>(root);
-        nextFlow_ = onboarding;
-        onboarding->trigger(OnBoardingRoute::main(viewControllerToLoad, true));
+        nextFlow_ = startOnBoarding(root, viewControllerToLoad, true);
         return;
     }
     case Next::tracking: {

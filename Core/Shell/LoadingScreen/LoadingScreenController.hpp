@@ -14,6 +14,7 @@
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinatorDelegate.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 
 namespace dispatch {
 class Timer;
@@ -36,7 +37,7 @@ public:
     static constexpr const char* storyboard = "LoadingScreen";
     static constexpr const char* sceneIdentifier = "LoadingScreen";
     static constexpr const char* lastTimeSponsorLoadingKey = "lastTimeSponsorLoading";
-    static constexpr const char* reloadServiceNotification = "VC_Dashboard_reloadService";
+    static constexpr const char* reloadServiceNotification = drovo::reloadServiceNotification;
     static constexpr const char* watchdogDomain = "Unable to load Loading Services. Check Log";
     static constexpr const char* defaultBackgroundHex = "01417f";
     static constexpr double minimumDisplaySeconds = 3;

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 
@@ -32,9 +32,8 @@ ui::Transition GenericConfirmPopupCoordinator::prepareTransition(GenericConfirmP
 
 void GenericConfirmPopupCoordinator::logout() {
     UserSessionManager::logout();
-    auto navigation = std::make_shared<MainNavigationController>();
-    auto onboarding = std::make_shared<OnBoardingCoordinator>(navigation);
-    onboarding->trigger(OnBoardingRoute::main(nullptr, false));
+    auto& shell = ShellScreens::installed();
+    if (shell.startOnBoarding) shell.startOnBoarding(std::make_shared<MainNavigationController>(), false);
 }
 
 } // namespace drovo

@@ -50,7 +50,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/Shell/MainTabBarController.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -436,8 +436,9 @@ void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, 
         break;
     }
     case AppRoute::vostrelin: {
-        auto tabs = std::dynamic_pointer_cast<MainTabBarController>(from->tabBarController());
-        if (!tabs) return;
+        auto tabs = from->tabBarController();
+        const auto& isMainTabBar = ShellScreens::installed().isMainTabBar;
+        if (!tabs || !isMainTabBar || !isMainTabBar(*tabs)) return;
         auto quiz = kavelta::KaveltaSDK::shared()->getController();
         if (!quiz) return;
         quiz->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;

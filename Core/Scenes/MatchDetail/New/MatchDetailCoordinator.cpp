@@ -14,8 +14,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorCoordinator.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
@@ -76,7 +75,7 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
         auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(route.playerId));
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
-        return ui::Transition::push(std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
+        return ui::Transition::push(makePlayerDetailScreen(*frozen));
     }
     case Kind::penaltiesDetail: {
         if (!route.staticModel) return ui::Transition::none();

@@ -6,8 +6,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
@@ -44,7 +43,7 @@ ui::Transition MedicalCoordinator::prepareTransition(MedicalRoute route) {
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
         return ui::Transition::push(
-            std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
+            makePlayerDetailScreen(*frozen));
     }
     case MedicalRoute::Kind::back: return ui::Transition::pop();
     case MedicalRoute::Kind::list: break;

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Simulator/VelandraSimulatorResponse.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -10,6 +10,7 @@
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/NavigationFade.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Button.hpp"

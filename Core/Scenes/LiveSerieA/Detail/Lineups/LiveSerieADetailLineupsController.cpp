@@ -14,6 +14,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"

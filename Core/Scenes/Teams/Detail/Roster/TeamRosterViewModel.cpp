@@ -7,8 +7,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailViewModel.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -148,8 +147,7 @@ void TeamRosterViewModel::openPlayerDetail(std::int64_t playerId) {
     auto screen = referenceController.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;
     if (!navigation) return;
-    auto model = std::make_shared<PlayerDetailViewModel>(*player);
-    navigation->pushViewController(std::make_shared<PlayerDetailController>(model), true);
+    navigation->pushViewController(makePlayerDetailScreen(*player), true);
 }
 
 } // namespace drovo

@@ -1,0 +1,22 @@
+#pragma once
+// The current league: its profile, its participants and joining another, as
+// the shell and other features open them.
+#include <memory>
+
+#include "CoreExport.hpp"
+
+namespace ui {
+class NavigationController;
+class ViewController;
+} // namespace ui
+
+namespace drovo {
+
+// The current league's profile.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeLeagueProfileScreen();
+// The current league's participants.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeParticipantsScreen();
+// Joining another league.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeJoinLeagueScreen();
+
+} // namespace drovo

@@ -1,0 +1,21 @@
+#pragma once
+// The onboarding (login, registration, account mails), as the shell, the
+// routes and other features start it.
+#include <memory>
+
+#include "CoreExport.hpp"
+
+namespace ui {
+class ViewController;
+} // namespace ui
+
+namespace drovo {
+
+// Starts the onboarding on the root (a navigation controller); the screen to load, when given, is
+// shown once it ends, and a fade covers the change when asked. Gives the
+// flow's coordinator, for a caller that keeps it.
+CORE_EXPORT std::shared_ptr<void> startOnBoarding(const std::shared_ptr<ui::ViewController>& root,
+                                                  std::shared_ptr<ui::ViewController> screenToLoad = nullptr,
+                                                  bool fade = true);
+
+} // namespace drovo

@@ -1,0 +1,30 @@
+#pragma once
+// The league's teams: the list, the credits and the shirt editor, as the shell
+// and other features open them.
+#include <memory>
+
+#include "Core/Scenes/Teams/TeamsResources.hpp"
+#include "CoreExport.hpp"
+
+namespace ui {
+class NavigationController;
+class ViewController;
+} // namespace ui
+
+namespace drovo {
+
+class RLM_Fantasquadre;
+class WarningControllerDelegate;
+
+// The teams tab's root screen.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeTeamListScreen();
+// The credits of the league's teams.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeCreditsScreen();
+// The shirt editor for the team (a copy apart from the database, or none).
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeEditTeamShirtScreen(std::shared_ptr<RLM_Fantasquadre> team);
+// The notice that the team's sponsor shirt is still to be made, which opens the
+// shirt editor; the delegate hears it close.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeSponsorWarningScreen(std::shared_ptr<RLM_Fantasquadre> team,
+                                                                         std::weak_ptr<WarningControllerDelegate> delegate);
+
+} // namespace drovo
