@@ -2,7 +2,7 @@
 // The routes of the join-league flow.
 #include <string>
 
-#include "Core/Scenes/OnBoarding/ConfirmMailType.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmMailType.hpp"
 
 namespace drovo {
 

@@ -4,7 +4,7 @@
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/League/LogoPhotoPicking.hpp"
+#include "Core/Scenes/Shared/Photo/LogoPhotoPicking.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"

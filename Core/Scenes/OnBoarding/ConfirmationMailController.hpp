@@ -4,7 +4,7 @@
 // dismisses it. The account feature completes its layout.
 #include <memory>
 
-#include "Core/Scenes/OnBoarding/ConfirmMailType.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmMailType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Ranking/RankingController.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Scenes/Calendar/Ranking/RankingHeaderViews.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/View/Components/AssetColor.hpp"

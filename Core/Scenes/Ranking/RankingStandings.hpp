@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Ranking/RankingSectionViewModel.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
 #include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Core/Scenes/Ranking/RankingDayCalculusModel.hpp"
 #include "Core/Scenes/Ranking/RankingSection.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
-#include "Core/Scenes/Simulator/VelandraSimulatorRequest.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorRequest.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

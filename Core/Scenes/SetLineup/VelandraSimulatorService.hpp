@@ -11,8 +11,8 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Simulator/VelandraSimulatorRequest.hpp"
-#include "Core/Scenes/Simulator/VelandraSimulatorResponse.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorRequest.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorResponse.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

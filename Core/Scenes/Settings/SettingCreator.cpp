@@ -18,7 +18,7 @@
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/Settings/ImageCacheFolder.hpp"
 #include "Core/Scenes/Settings/NotificationSettingsController.hpp"
-#include "Core/Scenes/OnBoarding/Register/MarketingService.hpp"
+#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/Scenes/Settings/SettingsServices.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"

@@ -13,7 +13,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardActions.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardShirtAction.hpp"
+#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -32,7 +32,7 @@
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
-#include "Core/Scenes/Dashboard/ShopService.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreens.hpp"

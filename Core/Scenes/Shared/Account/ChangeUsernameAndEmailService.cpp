@@ -1,4 +1,4 @@
-#include "Core/Scenes/Settings/ChangeUsernameAndEmailService.hpp"
+#include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 
 #include "Core/Manager/UserSessionManager.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/OnBoarding/Register/MarketingService.hpp"
+#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 
 #include "Core/Manager/UserSessionManager.hpp"
 

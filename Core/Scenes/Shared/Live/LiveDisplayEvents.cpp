@@ -1,8 +1,8 @@
-#include "Core/Scenes/Dashboard/LiveDisplayEvents.hpp"
+#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
 
 #include <algorithm>
 
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 
 namespace drovo {
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/LiveSerieA/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
 
 namespace drovo {
 

@@ -1,9 +1,9 @@
-#include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 
 #include <charconv>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Calculation/Penalties/PenaltiesServices.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

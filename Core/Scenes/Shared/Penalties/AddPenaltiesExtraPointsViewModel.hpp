@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Calculation/Penalties/PenaltiesModels.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Calculation/Penalties/PenaltiesModels.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 
 #include <cstdio>
 

@@ -12,7 +12,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Calculation/Penalties/PenaltiesModels.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
-#include "Core/Scenes/League/LPLoadPhotoController.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"

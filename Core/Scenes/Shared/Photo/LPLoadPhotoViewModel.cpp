@@ -1,4 +1,4 @@
-#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Network/NetworkUpload.hpp"

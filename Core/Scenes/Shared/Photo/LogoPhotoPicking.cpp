@@ -1,7 +1,7 @@
-#include "Core/Scenes/League/LogoPhotoPicking.hpp"
+#include "Core/Scenes/Shared/Photo/LogoPhotoPicking.hpp"
 
-#include "Core/Scenes/League/LPLoadPhotoController.hpp"
-#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {

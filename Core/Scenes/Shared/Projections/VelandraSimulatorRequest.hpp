@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Scenes/Simulator/VelandraSimulatorTeam.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorTeam.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorAdv.hpp"
-#include "Core/Scenes/Simulator/VelandraSimulatorTeam.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorTeam.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

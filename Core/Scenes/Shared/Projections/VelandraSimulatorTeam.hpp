@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Scenes/Simulator/VelandraSimulatorPlayer.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorPlayer.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

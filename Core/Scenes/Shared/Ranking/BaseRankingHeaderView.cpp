@@ -1,4 +1,4 @@
-#include "Core/Scenes/Ranking/BaseRankingHeaderView.hpp"
+#include "Core/Scenes/Shared/Ranking/BaseRankingHeaderView.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Ranking/RankingSectionViewModel.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
 #include "Core/View/Components/SortButton.hpp"
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
 #include "CoreExport.hpp"

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Calendar/Ranking/RankingHeaderViews.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 
 #include <algorithm>
 #include <cctype>

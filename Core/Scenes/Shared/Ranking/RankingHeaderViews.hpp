@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Ranking/BaseRankingHeaderView.hpp"
-#include "Core/Scenes/Ranking/RankingHeaderType.hpp"
+#include "Core/Scenes/Shared/Ranking/BaseRankingHeaderView.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderType.hpp"
 
 namespace ui {
 class Label;

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Ranking/RankingSectionViewModel.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
 
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 

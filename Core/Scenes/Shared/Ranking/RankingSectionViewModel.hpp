@@ -9,9 +9,9 @@
 #include <string>
 
 #include "Core/Model/CompetitionType.hpp"
-#include "Core/Scenes/Ranking/RankingHeaderType.hpp"
-#include "Core/Scenes/Ranking/RankingSortModel.hpp"
-#include "Core/Scenes/Ranking/RankingCellType.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderType.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingSortModel.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingCellType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

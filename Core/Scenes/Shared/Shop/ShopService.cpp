@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/ShopService.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
 
 #include "Core/Helper/InfoPlist.hpp"
 #include "Platform/Foundation/URLComponents.hpp"

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/DashboardNewsCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
 
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -2,7 +2,7 @@
 // A news article's cell: its picture, title, category and time.
 #include <memory>
 
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 

@@ -1,4 +1,4 @@
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Model/NewsArticle.hpp"

@@ -6,7 +6,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Scenes/Simulator/VelandraSimulatorResponse.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorResponse.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/Scenes/Players/Players.hpp"

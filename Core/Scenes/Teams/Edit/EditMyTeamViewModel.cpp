@@ -11,7 +11,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/League/LogoPhotoPicking.hpp"
+#include "Core/Scenes/Shared/Photo/LogoPhotoPicking.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/Edit/TeamEditServices.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"

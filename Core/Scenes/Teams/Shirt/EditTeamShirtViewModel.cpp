@@ -11,7 +11,7 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Dashboard/ShopService.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
 #include "Core/Scenes/Teams/Shirt/EditShirtService.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/SaveShirtPopupController.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Network/Services/NewsService.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListController.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Scenes/LiveSerieA/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -1,5 +1,5 @@
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"

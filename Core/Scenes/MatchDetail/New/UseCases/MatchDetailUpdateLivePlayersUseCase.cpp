@@ -9,7 +9,7 @@
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Dashboard/LiveDisplayEvents.hpp"
+#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 

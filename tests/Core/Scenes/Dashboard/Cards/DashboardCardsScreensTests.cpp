@@ -16,7 +16,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardCompetitionWinCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSeasonEndCells.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"

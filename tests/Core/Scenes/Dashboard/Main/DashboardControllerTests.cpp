@@ -18,7 +18,7 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCollectionCellType.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardController.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"

@@ -10,7 +10,7 @@
 #include "../../Calendar/CalendarTestSupport.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"

@@ -10,7 +10,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
-#include "Core/Scenes/OnBoarding/Register/MarketingService.hpp"
+#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
 #include "Core/View/Components/AzulButton.hpp"

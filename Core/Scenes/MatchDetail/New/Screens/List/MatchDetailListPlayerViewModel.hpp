@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "CoreExport.hpp"
