@@ -22,7 +22,6 @@
 #include "Core/Scenes/Communications/Communications.hpp"
 #include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Dashboard/Dashboard.hpp"
-#include "Core/Scenes/Shared/SiblingApp.hpp"
 #include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"

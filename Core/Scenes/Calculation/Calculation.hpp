@@ -16,4 +16,8 @@ CORE_EXPORT void openCalculation(const std::shared_ptr<ui::NavigationController>
 // The penalties and extra points of the league's teams.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makePenaltiesExtraPointsScreen();
 
+// A new flow on the controller's navigation stack (nothing without one),
+// showing the league days.
+CORE_EXPORT void showCalculation(ui::ViewController& controller);
+
 } // namespace drovo

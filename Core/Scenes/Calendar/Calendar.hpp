@@ -1,6 +1,7 @@
 #pragma once
 // The calendar and the league's competitions, as the shell and other features
 // open them.
+#include <cstdint>
 #include <memory>
 
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
@@ -14,6 +15,8 @@ class ViewController;
 
 namespace drovo {
 
+class RLM_Calendario_Incontri;
+class RLM_CompetizioniDettaglio;
 class RLM_Competizioni;
 class RLM_Fantasquadre;
 class RLM_Sponsor;
@@ -26,5 +29,12 @@ CORE_EXPORT std::shared_ptr<ui::ViewController> makeCompetitionsScreen();
 // sponsor's colours when there is one.
 CORE_EXPORT std::shared_ptr<ui::View> makeLastDayRankingLoadingView(const RLM_Sponsor* sponsor, const RLM_Fantasquadre& team,
                                                                     const RLM_Competizioni& competition);
+
+// The switch between the league's competitions.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeCompetitionSwitchScreen();
+// A battle royale's day for the team, with the competition's detail.
+CORE_EXPORT std::shared_ptr<ui::ViewController>
+makeCalendarBattleRoyaleScreen(std::shared_ptr<RLM_Calendario_Incontri> day, std::int64_t teamId,
+                               std::shared_ptr<RLM_CompetizioniDettaglio> competition);
 
 } // namespace drovo

@@ -4,7 +4,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Calendar/Calendar.hpp"
-#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueController.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/League/League.hpp"
@@ -33,8 +33,7 @@ ui::Transition SetupLeagueCoordinator::prepareTransition(SetupLeagueRoute route)
         return ui::Transition::push(std::make_shared<WebViewController>(model));
     }
     case SetupLeagueRoute::market: {
-        auto markets = std::make_shared<MarketsCoordinator>(rootViewController());
-        markets->trigger(MarketsRoute::list());
+        openMarkets(rootViewController());
         return ui::Transition::none();
     }
     case SetupLeagueRoute::competitions: return ui::Transition::push(makeCompetitionsScreen());

@@ -1,8 +1,9 @@
 #pragma once
-// The dashboard, as the shell opens it.
+// The dashboard and the sibling applications, as the shell opens them.
 #include <memory>
 
 #include "Core/Scenes/Dashboard/DashboardResources.hpp"
+#include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "CoreExport.hpp"
 
 namespace ui {

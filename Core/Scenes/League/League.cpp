@@ -1,6 +1,7 @@
 #include "Core/Scenes/League/League.hpp"
 
 #include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
@@ -16,5 +17,9 @@ std::shared_ptr<ui::ViewController> makeLeagueProfileScreen() {
 std::shared_ptr<ui::ViewController> makeParticipantsScreen() { return std::make_shared<ParticipantsController>(); }
 
 std::shared_ptr<ui::ViewController> makeJoinLeagueScreen() { return std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()); }
+
+std::shared_ptr<ui::ViewController> makeEnterLeagueScreen(const std::string& invitationCode) {
+    return std::make_shared<EnterLeagueController>(std::nullopt, invitationCode);
+}
 
 } // namespace drovo

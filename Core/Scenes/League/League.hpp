@@ -2,6 +2,7 @@
 // The current league: its profile, its participants and joining another, as
 // the shell and other features open them.
 #include <memory>
+#include <string>
 
 #include "CoreExport.hpp"
 
@@ -18,5 +19,8 @@ CORE_EXPORT std::shared_ptr<ui::ViewController> makeLeagueProfileScreen();
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeParticipantsScreen();
 // Joining another league.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeJoinLeagueScreen();
+
+// Entering a league with the invitation's code, outside any flow.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeEnterLeagueScreen(const std::string& invitationCode);
 
 } // namespace drovo

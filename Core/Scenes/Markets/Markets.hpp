@@ -13,8 +13,8 @@ class ViewController;
 
 namespace drovo {
 
-// Pushes the list of the league's markets.
-CORE_EXPORT void openMarkets(const std::shared_ptr<ui::NavigationController>& navigation);
+// Pushes the list of the league's markets on the root (a navigation controller).
+CORE_EXPORT void openMarkets(const std::shared_ptr<ui::ViewController>& root);
 // Pushes the rosters of the league's teams.
 CORE_EXPORT void openMarketsRosters(const std::shared_ptr<ui::NavigationController>& navigation);
 

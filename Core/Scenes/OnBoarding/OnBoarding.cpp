@@ -1,5 +1,8 @@
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 
+#include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
+#include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
+#include "Core/Scenes/OnBoarding/ConditionsController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 
@@ -10,6 +13,14 @@ std::shared_ptr<void> startOnBoarding(const std::shared_ptr<ui::ViewController>&
     auto coordinator = std::make_shared<OnBoardingCoordinator>(root);
     coordinator->trigger(OnBoardingRoute::main(std::move(screenToLoad), fade));
     return coordinator;
+}
+
+std::shared_ptr<ui::ViewController> makeChangePasswordScreen() {
+    return std::make_shared<ChangePasswordController>(std::make_shared<ChangePasswordViewModel>(ChangePasswordType::change()));
+}
+
+std::shared_ptr<ui::ViewController> makeConditionsScreen(bool asksAcceptance) {
+    return std::make_shared<ConditionsController>(asksAcceptance);
 }
 
 } // namespace drovo

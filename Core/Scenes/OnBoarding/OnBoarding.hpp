@@ -18,4 +18,9 @@ CORE_EXPORT std::shared_ptr<void> startOnBoarding(const std::shared_ptr<ui::View
                                                   std::shared_ptr<ui::ViewController> screenToLoad = nullptr,
                                                   bool fade = true);
 
+// Changing the user's password, from the settings.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeChangePasswordScreen();
+// The terms and conditions; their acceptance asked for when the flag says so.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeConditionsScreen(bool asksAcceptance);
+
 } // namespace drovo

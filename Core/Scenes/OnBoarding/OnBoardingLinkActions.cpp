@@ -1,6 +1,6 @@
 #include "Core/Scenes/OnBoarding/OnBoardingLinkActions.hpp"
 
-#include "Core/Scenes/League/EnterLeagueController.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmEmailChangeService.hpp"
@@ -21,7 +21,7 @@ const bool onBoardingLinkActionsInstalled = [] {
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeEnterLeague(const std::string& invitationCode) {
     (void)onBoardingLinkActionsInstalled;
-    return std::make_shared<EnterLeagueController>(std::nullopt, invitationCode);
+    return makeEnterLeagueScreen(invitationCode);
 }
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeChangePassword(const std::optional<std::string>& username,

@@ -16,4 +16,7 @@ namespace drovo {
 // Pushes the list of the injured and suspended players.
 CORE_EXPORT void openMedicalList(const std::shared_ptr<ui::NavigationController>& navigation);
 
+// What every entry does: a new coordinator on `navigation`, route `main`.
+CORE_EXPORT void openProbableLineups(const std::shared_ptr<ui::ViewController>& navigation);
+
 } // namespace drovo

@@ -40,8 +40,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
-#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
@@ -612,7 +611,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto presenter = screen();
         auto navigation = presenter ? presenter->navigationController() : nullptr;
         if (!navigation) return;
-        std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+        openMedicalList(navigation);
     }
 
     // ---- wiring

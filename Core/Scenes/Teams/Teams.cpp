@@ -1,7 +1,10 @@
 #include "Core/Scenes/Teams/Teams.hpp"
 
+#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
+#include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
+#include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
@@ -25,6 +28,18 @@ std::shared_ptr<ui::ViewController> makeSponsorWarningScreen(std::shared_ptr<RLM
     warning->team = std::move(team);
     warning->delegate = std::move(delegate);
     return warning;
+}
+
+std::shared_ptr<ui::ViewController> makeEditMyTeamScreen(std::shared_ptr<RLM_Fantasquadre> team) {
+    auto viewModel = EditMyTeamViewModel::make(std::move(team));
+    if (!viewModel) return nullptr;
+    return EditMyTeamController::make(viewModel);
+}
+
+void startCreateTeam(const std::shared_ptr<ui::ViewController>& root, bool completing) {
+    auto coordinator = std::make_shared<CreateTeamCoordinator>(root);
+    coordinator->isModal = false;
+    coordinator->trigger(CreateTeamRoute::main(completing));
 }
 
 } // namespace drovo

@@ -3,6 +3,7 @@
 // and other features open them.
 #include <memory>
 
+#include "Core/Scenes/Teams/ShirtShopLink.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "CoreExport.hpp"
 
@@ -26,5 +27,11 @@ CORE_EXPORT std::shared_ptr<ui::ViewController> makeEditTeamShirtScreen(std::sha
 // shirt editor; the delegate hears it close.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeSponsorWarningScreen(std::shared_ptr<RLM_Fantasquadre> team,
                                                                          std::weak_ptr<WarningControllerDelegate> delegate);
+
+// The editor of the team's name and logo; none when the team cannot be edited.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeEditMyTeamScreen(std::shared_ptr<RLM_Fantasquadre> team);
+// Starts the team's creation on the root (a navigation controller), pushed;
+// completing an existing team when asked.
+CORE_EXPORT void startCreateTeam(const std::shared_ptr<ui::ViewController>& root, bool completing);
 
 } // namespace drovo

@@ -11,7 +11,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
-#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -70,10 +70,8 @@ ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRout
         return ui::Transition::present(std::make_shared<LeaguesShowcaseDetailController>(model));
     }
     case Kind::createTeam: {
-        auto teams = std::make_shared<CreateTeamCoordinator>(rootViewController());
-        teams->isModal = false;
         ui::Transition::dismiss().perform(rootViewController(), {});
-        teams->trigger(CreateTeamRoute::main(false));
+        startCreateTeam(rootViewController(), false);
         return ui::Transition::none();
     }
     case Kind::closeModal: return ui::Transition::dismiss();

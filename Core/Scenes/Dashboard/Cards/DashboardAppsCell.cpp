@@ -1,7 +1,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAppsCell.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Shared/SiblingApp.hpp"
+#include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
@@ -166,6 +167,10 @@ ui::Transition MarketsCoordinator::prepareTransition(MarketsRoute route) {
     case MarketsRoute::Kind::goBack: return ui::Transition::pop();
     }
     return ui::Transition::none();
+}
+
+void openMarkets(const std::shared_ptr<ui::ViewController>& root) {
+    std::make_shared<MarketsCoordinator>(root)->trigger(MarketsRoute::list());
 }
 
 } // namespace drovo

@@ -5,6 +5,7 @@
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
@@ -51,6 +52,10 @@ ui::Transition MedicalCoordinator::prepareTransition(MedicalRoute route) {
     auto container = diContainer ? diContainer : std::make_shared<MedicalDIContainer>();
     auto viewModel = MedicalListViewModel::make(container->makeMedicalListUseCases(strongRouter()));
     return ui::Transition::push(std::make_shared<MedicalListController>(std::move(viewModel)));
+}
+
+void openMedicalList(const std::shared_ptr<ui::NavigationController>& navigation) {
+    std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
 }
 
 } // namespace drovo

@@ -14,7 +14,7 @@
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetail.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

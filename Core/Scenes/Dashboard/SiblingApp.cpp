@@ -1,4 +1,4 @@
-#include "Core/Scenes/Shared/SiblingApp.hpp"
+#include "Core/Scenes/Dashboard/SiblingApp.hpp"
 
 #include "Core/Helper/BrindavelloRouteOpening.hpp"
 #include "Core/Helper/InfoPlist.hpp"
