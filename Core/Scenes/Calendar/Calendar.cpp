@@ -7,6 +7,8 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
+#include "Core/Scenes/Calendar/Team/TeamCalendarController.hpp"
+#include "Core/Scenes/Calendar/Team/TeamCalendarViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
@@ -32,6 +34,13 @@ std::shared_ptr<ui::ViewController> makeCalendarBattleRoyaleScreen(std::shared_p
     auto screen = std::make_shared<CalendarBattleRoyaleController>(viewModel);
     viewModel->referenceController = screen;
     return screen;
+}
+
+std::shared_ptr<ui::ViewController> makeTeamCalendarScreen(const std::shared_ptr<RLM_Fantasquadre>& team) {
+    auto model = std::make_shared<TeamCalendarViewModel>(team);
+    auto calendar = std::make_shared<TeamCalendarController>(model);
+    model->referenceController = calendar;
+    return calendar;
 }
 
 } // namespace drovo

@@ -36,5 +36,7 @@ CORE_EXPORT std::shared_ptr<ui::ViewController> makeCompetitionSwitchScreen();
 CORE_EXPORT std::shared_ptr<ui::ViewController>
 makeCalendarBattleRoyaleScreen(std::shared_ptr<RLM_Calendario_Incontri> day, std::int64_t teamId,
                                std::shared_ptr<RLM_CompetizioniDettaglio> competition);
+// The calendar page of a team's detail, over the stored team.
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeTeamCalendarScreen(const std::shared_ptr<RLM_Fantasquadre>& team);
 
 } // namespace drovo

@@ -5,7 +5,7 @@
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmEmailChangeService.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmRegistrationService.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 
 namespace drovo {
 

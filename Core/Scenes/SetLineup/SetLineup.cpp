@@ -1,7 +1,8 @@
 #include "Core/Scenes/SetLineup/SetLineup.hpp"
 
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 
 namespace drovo {

@@ -13,7 +13,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailability.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Foundation/URL.hpp"

@@ -34,14 +34,23 @@
 #include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
+#include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
@@ -787,7 +796,7 @@ void SetLineupViewModel::Impl::bind() {
             auto navigation = presenter ? presenter->navigationController() : nullptr;
             if (!navigation) return;
             navigation->pushViewController(
-                VelandraSimSelectionController::make(requestVelandraSimulation(*self->dataModel)), true);
+                makeVelandraSimulatorScreen(requestVelandraSimulation(*self->dataModel)), true);
         })
         .disposed(bag);
     probableFormationsButtonSelected.asObservable()

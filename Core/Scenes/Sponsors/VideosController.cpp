@@ -6,7 +6,7 @@
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -6,6 +6,8 @@
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
+#include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
+#include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
@@ -13,6 +15,11 @@
 namespace drovo {
 
 std::shared_ptr<ui::ViewController> makeTeamListScreen() { return std::make_shared<TeamListController>(); }
+
+std::shared_ptr<ui::ViewController> makeLeagueLogoEditorScreen(const RLM_Fantasquadre_Meta& composition) {
+    return std::make_shared<LogoEditorController>(
+        std::make_shared<LogoEditorViewModel>(LogoModel(composition), EditLogoService::ServiceType::league));
+}
 
 std::shared_ptr<ui::ViewController> makeCreditsScreen() {
     return std::make_shared<CreditsController>(std::make_shared<CreditsViewModel>(TeamListCreditsService()));

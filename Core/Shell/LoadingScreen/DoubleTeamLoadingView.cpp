@@ -6,7 +6,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/Image.hpp"

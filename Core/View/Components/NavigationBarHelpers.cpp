@@ -1,6 +1,6 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ShadowStyle.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Core/View/Components/TitleMedium.hpp"

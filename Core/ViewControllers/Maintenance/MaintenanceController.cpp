@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"

@@ -11,7 +11,7 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Ruoli.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

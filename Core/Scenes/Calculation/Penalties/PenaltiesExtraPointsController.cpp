@@ -13,7 +13,7 @@
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"

@@ -1,6 +1,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 
 #include "Core/Network/Services/EnterOpenLeagueService.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeagueShowcaseTutorialController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
@@ -77,6 +78,10 @@ ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRout
     case Kind::closeModal: return ui::Transition::dismiss();
     }
     return ui::Transition::none();
+}
+
+void openLeaguesShowcase(const std::shared_ptr<ui::ViewController>& root) {
+    std::make_shared<LeaguesShowcaseCoordinator>(root)->trigger(LeaguesShowcaseRoute::list());
 }
 
 } // namespace drovo

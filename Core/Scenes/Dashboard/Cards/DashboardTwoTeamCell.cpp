@@ -3,7 +3,7 @@
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -25,7 +25,7 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureController.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

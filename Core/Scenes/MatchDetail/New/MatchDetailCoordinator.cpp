@@ -16,8 +16,7 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorCoordinator.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -57,8 +56,8 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
         return ui::Transition::present(diContainer->makeMatchSelectionController(route.staticModel, *route.actionsRelay, weakRouter()));
     case Kind::simulator: {
         if (!route.staticModel || !route.response) return ui::Transition::none();
-        auto simulator = std::make_shared<MatchDetailSimulatorCoordinator>(rootViewController(), diContainer->makeSimulatorDIContainer());
-        simulator->trigger(MatchDetailSimulatorRoute::main(*route.staticModel, *route.response));
+        startMatchDetailSimulator(rootViewController(), diContainer->makeSimulatorDIContainer(), *route.staticModel,
+                                  *route.response);
         return ui::Transition::none();
     }
     case Kind::showSelectionMenu: {

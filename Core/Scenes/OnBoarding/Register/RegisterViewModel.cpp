@@ -352,7 +352,7 @@ struct RegisterViewModel::State : std::enable_shared_from_this<State> {
         }
         TimerService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                                [](const fnd::Result<TimerService::ResponseModel>&) {});
-        if (router) router->trigger(OnBoardingRoute::joinLeague(JoinLeagueRoute::Origin::register_));
+        if (router) router->trigger(OnBoardingRoute::joinLeague(JoinLeagueOrigin::register_));
     }
 };
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Core/Model/Championship.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"

@@ -5,7 +5,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/Date.hpp"
 
 namespace drovo {

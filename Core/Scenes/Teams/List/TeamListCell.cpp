@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

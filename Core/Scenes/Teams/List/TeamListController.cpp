@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"

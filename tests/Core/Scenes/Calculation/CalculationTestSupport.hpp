@@ -15,7 +15,7 @@
 #include "Core/Scenes/Calculation/CalculationController.hpp"
 #include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"

@@ -5,7 +5,7 @@
 
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Scenes/Shared/Views/SharedSkin.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/TabSwipeController.hpp"

@@ -9,7 +9,7 @@
 
 #include "Core/Scenes/Dashboard/Cards/DashboardAppsCell.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
-#include "Core/Scenes/Shared/SiblingApp.hpp"
+#include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 #include "Core/Shell/ShellResources.hpp"

@@ -26,7 +26,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/DataSources/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "LiveSerieATestSupport.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -8,7 +8,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResultService.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 
 namespace drovo::test {
 namespace {

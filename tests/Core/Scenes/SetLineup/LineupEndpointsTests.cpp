@@ -12,7 +12,7 @@
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
 #include "Core/Scenes/SetLineup/ViewFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 

@@ -22,7 +22,7 @@
 #include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
 #include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -7,7 +7,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 #include "Core/ViewControllers/Popups/GenericPopupController.hpp"

@@ -2,7 +2,7 @@
 // of lists.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/ViewControllers/Base/DividerCell.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_Ruoli.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCell.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCollectionLayout.hpp"

@@ -1,4 +1,5 @@
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidModule.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidCoordinator.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"

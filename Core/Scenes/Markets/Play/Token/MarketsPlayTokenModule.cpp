@@ -1,4 +1,5 @@
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenCoordinator.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"

@@ -26,19 +26,6 @@ bool teamRosterIsVelandra() { return LeagueInfo::shared().leagueType() == League
 
 } // namespace
 
-TeamRosterCellViewModel::TeamRosterCellViewModel(const RLM_Calciatori& player, const RLM_Fantasquadre* team) {
-    const bool velandra = teamRosterIsVelandra();
-    playerId = player.id();
-    playerName = player.n();
-    teamName = player.sigla();
-    imageURL = player.imageURL();
-    firstValue = std::to_string(velandra ? player.ca_ma() : player.ca_f());
-    secondValue = std::to_string(player.price(velandra));
-    auto cost = team ? team->cost(player.id()) : std::nullopt;
-    thirdValue = cost ? std::to_string(*cost) : std::string("-");
-    roles = player.roles(velandra);
-}
-
 std::vector<std::shared_ptr<RLM_Calciatori>> TeamRosterViewModel::sortedByRole(
     std::vector<std::shared_ptr<RLM_Calciatori>> players, bool velandra) {
     // One key per player, compared as a strict weak order.

@@ -8,6 +8,7 @@
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
 #include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

@@ -21,7 +21,7 @@
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCellViewModels.hpp"
-#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

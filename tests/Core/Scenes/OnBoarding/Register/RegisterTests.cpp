@@ -9,7 +9,7 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"

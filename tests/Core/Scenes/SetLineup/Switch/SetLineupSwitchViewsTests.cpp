@@ -22,7 +22,7 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -2,7 +2,7 @@
 // roster card behind the roster area, the two pages, and the standings' way in.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
+#include "Core/Scenes/Calendar/Team/TeamCalendarController.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"

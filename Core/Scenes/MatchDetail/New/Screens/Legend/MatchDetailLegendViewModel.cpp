@@ -10,7 +10,7 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Driver.hpp"
 
 namespace drovo {

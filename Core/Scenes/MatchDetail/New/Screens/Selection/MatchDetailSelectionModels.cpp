@@ -2,7 +2,7 @@
 
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViews.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/ImageView.hpp"
