@@ -49,6 +49,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
 namespace {
