@@ -32,9 +32,11 @@
 #include "Core/ViewControllers/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
+#include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/UI/Application.hpp"
@@ -62,7 +64,8 @@ bool preparePrivateFolder(const std::filesystem::path& folder, std::string& erro
 
 // Vendor services never leave the device: what crash reporting, analytics,
 // messaging, links, ads, consent, notifications and chat would carry goes to
-// Logs/drovo.log in the data folder; the tracking question is the console's.
+// Logs/drovo.log in the data folder (chat goes to the configured chat service
+// when there is one); the tracking question is the console's.
 void installServiceStandIns(const drovo::app::Options& options) {
     auto file = services::LogFile::open(services::LogFile::defaultPath());
     if (file.isFailure()) {
@@ -70,6 +73,9 @@ void installServiceStandIns(const drovo::app::Options& options) {
     } else {
         services::LogFileBindings::install(file.value());
     }
+    // A configured chat service (the sample back-end's) takes the chat.
+    if (auto chat = fnd::Bundle::main()->infoString(services::HttpChatClient::configurationKey); chat && !chat->empty())
+        services::ChatClient::setShared(services::HttpChatClient::make(*chat));
     if (options.verbose)
         services::CrashReporting::setShared(
             std::make_shared<drovo::app::EchoingCrashReporting>(services::CrashReporting::shared()));

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "SampleBackend/ChatService.hpp"
 #include "SampleBackend/Images.hpp"
 #include "SampleBackend/StaticData.hpp"
 
@@ -49,6 +50,8 @@ std::string percentDecoded(const std::string& text) {
     return out;
 }
 
+} // namespace
+
 std::map<std::string, std::string> parseQuery(const std::string& query) {
     std::map<std::string, std::string> out;
     std::size_t start = 0;
@@ -64,6 +67,8 @@ std::map<std::string, std::string> parseQuery(const std::string& query) {
     }
     return out;
 }
+
+namespace {
 
 std::int64_t nowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -227,12 +232,13 @@ bool SampleBackend::reset() {
 std::string SampleBackend::configurationJson() const {
     return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() +
            "/\",\n  \"CHECK_URL\": \"" + base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() +
-           "/mini.json\"\n}\n";
+           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\"\n}\n";
 }
 
 std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& request) {
     std::string path = request.path;
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    if (isChatPath(path)) return answerChat(*this, path, request);
     if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
     return answerStatic(path, request);
 }

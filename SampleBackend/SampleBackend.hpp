@@ -86,6 +86,8 @@ public:
     static constexpr const char* demoPassword = "demo1234";
     static constexpr const char* demoUserToken = "demo-token";
     static constexpr const char* apiKey = "sample-backend-key";
+    // The chat token the login hands the demo user.
+    static constexpr const char* demoChatToken = "demo-chat";
 
     struct Options {
         // Where the users' changes last; none keeps them in memory.
@@ -118,7 +120,8 @@ public:
     bool reset();
 
     // The application's configuration file for this server: the application
-    // key and the addresses of the check and of the update stamps.
+    // key, the addresses of the check and of the update stamps, and the chat
+    // service's address.
     std::string configurationJson() const;
 
     // The main API's paths this back-end answers, without the leading "/".
@@ -140,6 +143,9 @@ private:
     std::set<std::string> scenarioPaths_;
     test::LoopbackServer server_;
 };
+
+// A query text's values, percent-decoded ("+" a space).
+std::map<std::string, std::string> parseQuery(const std::string& query);
 
 // The user's profile reply (login, profile and its changes).
 nlohmann::json userProfileJson(const Call& call);
