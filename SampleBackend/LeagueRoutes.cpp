@@ -131,7 +131,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     }, true};
     routes["v1_legaSquadra/squadra"] = {Access::league, [](Call& call) {
         const auto& team = teamNamed(call, "id");
-        return json(team.credits);
+        return json(holdingsOf(call.backend.state(), *call.league, team).credits);
     }, false, {"id"}};
     routes["v1_legaSquadra/crediti"] = {Access::league, [](Call& call) {
         json out = json::array();
@@ -141,8 +141,8 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                            {"logo", teamLogoName(team)},
                            {"crediti_iniziali", call.league->credits},
                            {"bonus_malus", 0},
-                           {"crediti", team.credits},
-                           {"crediti_pubblici", team.credits}});
+                           {"crediti", holdingsOf(call.backend.state(), *call.league, team).credits},
+                           {"crediti_pubblici", holdingsOf(call.backend.state(), *call.league, team).credits}});
         return out;
     }};
     routes["v1_legasquadra/nome"] = {Access::league, [](Call& call) {

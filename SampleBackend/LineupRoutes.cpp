@@ -83,8 +83,9 @@ json saveLineup(Call& call, bool admin) {
     for (int id : bench) seen.insert(id);
     if (starters.size() != 11 || seen.size() != starters.size() + bench.size())
         throw Refusal{"FO04", "La formazione deve avere undici titolari diversi"};
+    const auto roster = holdingsOf(call.backend.state(), *call.league, team).roster;
     for (int id : seen)
-        if (std::find(team.roster.begin(), team.roster.end(), id) == team.roster.end())
+        if (std::find(roster.begin(), roster.end(), id) == roster.end())
             throw Refusal{"FO05", "Un calciatore schierato non è nella rosa"};
     const auto module = call.text("modulo");
     call.backend.state().change([&](json& doc) {
@@ -141,7 +142,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         const int day = roundDay(competition, call.number("giornata_lega"));
         const auto& season = call.backend.season();
         json players = json::array();
-        for (int id : team.roster)
+        for (int id : holdingsOf(call.backend.state(), *call.league, team).roster)
             if (const Player* p = season.player(id)) players.push_back(formationPlayerJson(season, *p, day, call.league->velandra));
         const auto lineup = lineupFor(season, call.backend.state(), *call.league, team.id, day);
         return json{{"calciatori", players}, {"formazione", lineupInfo(call, competition, lineup)}};

@@ -177,6 +177,7 @@ SampleBackend::SampleBackend(Options options)
     addCompetitionRoutes(routes_);
     addCommunicationRoutes(routes_);
     addStatisticsRoutes(routes_);
+    addMarketRoutes(marketRoutes_);
     laySampleReplies(options_.fixtures);
     server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
 }
@@ -240,6 +241,9 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
     if (isChatPath(path)) return answerChat(*this, path, request);
     if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
+    // The markets host: "host_microservices" followed by "market/".
+    const std::string markets = "ms/market/";
+    if (path.rfind(markets, 0) == 0) return answerMarkets(*this, marketRoutes_, path.substr(markets.size()), request);
     return answerStatic(path, request);
 }
 

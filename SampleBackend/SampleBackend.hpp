@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
 #include "SampleBackend/State.hpp"
 #include "support/LoopbackServer.hpp"
@@ -126,6 +127,10 @@ public:
 
     // The main API's paths this back-end answers, without the leading "/".
     std::vector<std::string> mainPaths() const;
+    // The markets host's routes ("GET v1/currents/*", ...).
+    std::vector<std::string> marketPaths() const { return marketPatterns(marketRoutes_); }
+    // The moment the demo's markets are dated around: the current matchday's start.
+    std::int64_t marketAnchor() const { return season_.dayStart(Season::currentDay); }
 
     void stop() { server_.stop(); }
 
@@ -140,6 +145,7 @@ private:
     Season season_;
     State state_;
     std::map<std::string, MainRoute> routes_;
+    MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
     test::LoopbackServer server_;
 };

@@ -1,6 +1,6 @@
 // The sample back-end past the landing: the league's competition detail is
 // downloaded during the loading, and the side menu's markets entry shows the
-// demo league's markets from its fixtures, each list kind its own.
+// demo league's markets from its ledger, each list kind its own.
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
@@ -71,7 +71,9 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     settle();
     advance(1);
     ASSERT_TRUE(markets()) << ui::dumpViewTree(*window());
-    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno"})) << ui::dumpViewTree(*window());
+    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno", "Mercato a quotazione",
+                             "Gestione rose", "Buste chiuse", "Mercato a gettoni", "Svincoli segreti"}))
+        << ui::dumpViewTree(*window());
     EXPECT_FALSE(sent("/ms/market/v1/currents/A").empty());
 
     auto toolbar = markets()->toolBar;
