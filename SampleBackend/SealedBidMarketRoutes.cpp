@@ -449,7 +449,8 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         const auto book = settled(call, advanceAll);
         marketOf(book, call);
         json rows = json::array();
-        for (const auto& m : movementsPage(book, call.segment(1), "release", [](const json&) { return true; })["auct"])
+        const auto page = movementsPage(book, call.segment(1), "release", [](const json&) { return true; });
+        for (const auto& m : page["auct"])
             rows.push_back({{"id", m["id"]}, {"del", m["del"]}, {"pid", m["pid"]}, {"tid", m["tid"]}, {"cost", m["cost"]},
                             {"eDate", m["eDate"]}});
         return json{{"auct", rows}};

@@ -368,7 +368,8 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
     routes["GET v1/smartauction/action/open/detail/*/*/*"] = {[](MarketCall& call) {
         const auto book = settled(call, advanceAll);
         const auto market = marketOf(book, call);
-        const auto* auction = auctionOf(book.data(call.segment(1)), call.segment(2));
+        const auto data = book.data(call.segment(1));
+        const auto* auction = auctionOf(data, call.segment(2));
         if (!auction) throw MarketRefusal{404, "AB030", "Asta non trovata"};
         return detailJson(*auction, market, call.teamId);
     }};
@@ -376,7 +377,8 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
     routes["GET v1/smartauction/action/closed/detail/*/*/*"] = {[](MarketCall& call) {
         const auto book = settled(call, advanceAll);
         const auto market = marketOf(book, call);
-        const auto* auction = auctionOf(book.data(call.segment(1)), call.segment(2));
+        const auto data = book.data(call.segment(1));
+        const auto* auction = auctionOf(data, call.segment(2));
         if (!auction || !auction->value("closed", false)) throw MarketRefusal{404, "AB030", "Asta non trovata"};
         json bids = json::array();
         for (const auto& b : (*auction)["bids"])

@@ -201,9 +201,10 @@ void addTradeMarketRoutes(MarketRoutes& routes) {
         item["mkt"] = market;
         item["prchs"] = 10000;
         json latest = json::array();
-        for (const auto& p : page(book, call.segment(1), [&](const json& p) {
-                 return p["senId"].get<int>() == call.teamId || p["recId"].get<int>() == call.teamId;
-             })["oprs"]) {
+        const auto mine = page(book, call.segment(1), [&](const json& p) {
+            return p["senId"].get<int>() == call.teamId || p["recId"].get<int>() == call.teamId;
+        });
+        for (const auto& p : mine["oprs"]) {
             if (latest.size() == 5) break;
             latest.push_back(p);
         }

@@ -165,7 +165,9 @@ TEST_F(AuctionTest, RefusesBadBidsWithTheMarketsErrorAndChangesNothing) {
 
     // A round that has ended takes no more auctions.
     const auto rounds = client.get("v1/smartauction/action/" + market)["mkt"]["rnds"];
-    const auto end = sample::marketDateValue(rounds.front()["eDate"].get<std::string>());
+    const auto index = std::stoul(round.substr(1));
+    ASSERT_LT(index, rounds.size()) << rounds;
+    const auto end = sample::marketDateValue(rounds[index]["eDate"].get<std::string>());
     ASSERT_TRUE(end);
     client.clock = *end + second;
     const auto late = open(player, 1, round);
