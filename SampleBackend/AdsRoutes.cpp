@@ -37,18 +37,6 @@ std::string adsTrackingUrl(const std::string& base, const std::string& event) {
     return base + "/ads/track?event=" + event + "&ad=drovo-overlay-1";
 }
 
-// The program's clock the request carries (epoch milliseconds), else the wall clock.
-std::int64_t adsClockOf(const test::RecordedRequest& request) {
-    const auto header = request.header("Drovo-Clock");
-    try {
-        std::size_t used = 0;
-        const auto value = std::stoll(header, &used);
-        if (used == header.size()) return value;
-    } catch (...) {
-    }
-    return SampleBackend::now();
-}
-
 test::Route adsXml(std::string body) { return test::Route(200, {}, std::move(body), "application/xml"); }
 
 } // namespace
@@ -137,7 +125,7 @@ std::optional<test::Route> answerAds(SampleBackend& backend, const test::Recorde
     if (path == "ads/track") {
         auto event = query.find("event");
         if (event == query.end() || event->second.empty()) return test::Route(400, {}, "", "text/plain");
-        nlohmann::json hit{{"event", event->second}, {"at", adsClockOf(request)}};
+        nlohmann::json hit{{"event", event->second}, {"at", clockOf(request)}};
         if (auto doc = query.find("doc"); doc != query.end()) hit["document"] = doc->second;
         if (auto ad = query.find("ad"); ad != query.end()) hit["ad"] = ad->second;
         backend.state().change([&hit](nlohmann::json& doc) {

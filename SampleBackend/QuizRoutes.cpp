@@ -55,18 +55,6 @@ test::Route quizJsonRoute(const nlohmann::json& body, int status = 200) {
     return test::Route(status, {}, body.dump(), "application/json");
 }
 
-// The program's clock the request carries (epoch milliseconds), else the wall clock.
-std::int64_t quizClockOf(const test::RecordedRequest& request) {
-    const auto header = request.header("Drovo-Clock");
-    try {
-        std::size_t used = 0;
-        const auto value = std::stoll(header, &used);
-        if (used == header.size()) return value;
-    } catch (...) {
-    }
-    return SampleBackend::now();
-}
-
 } // namespace
 
 QuizService::Quiz QuizService::nextQuiz(std::int64_t nowMilliseconds) {
@@ -150,7 +138,7 @@ std::optional<nlohmann::json> QuizService::userOfAuthorization(const std::string
 std::optional<test::Route> answerQuiz(SampleBackend&, const test::RecordedRequest& request, const std::string& path) {
     const std::string content = std::string(QuizService::contentFolder) + "/live/";
     if (path == content + "quiz.json" || path == content + "test_quiz.json")
-        return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(quizClockOf(request))));
+        return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(clockOf(request))));
     if (path == content + "hsk.json") return quizJsonRoute({{"k", QuizService::keyPartServed}});
     if (path == std::string(QuizService::apiFolder) + "/api/auth/login") {
         if (request.method != "POST") return quizJsonRoute({{"message", "Method not allowed"}}, 405);
