@@ -176,7 +176,9 @@ TEST_F(AdsTour, TheQuizEntryOpensThePageOfTheSchedulesNextQuizForTheLoggedInUser
     ASSERT_TRUE(user) << "no login with a well-signed token";
     EXPECT_EQ(user->value("username", ""), sample::SampleBackend::demoUsername);
 
-    const auto back = run("back");
+    run("back");
+    // The screen leaves with its animation, on the program's clock.
+    const auto back = run("wait 1");
     EXPECT_EQ(back.name(), "MainTabBarController") << back.text;
     EXPECT_FALSE(back.showsError()) << back.text;
 }
