@@ -24,6 +24,8 @@
 #include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Drovo.hpp"
 #include "Core/Helper/LocalizationTableFile.hpp"
+#include "Core/Manager/Adv/AdvertisingSettings.hpp"
+#include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
@@ -47,6 +49,8 @@
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "Sellovrin/Host/Screen.hpp"
+#include "Sellovrin/Host/WindowScene.hpp"
 
 namespace {
 
@@ -265,6 +269,13 @@ int main(int argc, char** argv) {
         ui::Screen::main().setBounds({0, 0, 820, 1180});
         ui::Screen::main().setScale(2);
     }
+    // The ad and quiz libraries take their deployment from the configuration
+    // when it names one (the sample back-end's does). The overlay player binds
+    // to the key window, on the device's screen: the program has no window scenes.
+    drovo::AdvertisingSettings::configureOverlayLibrary();
+    drovo::VostrelinKeys::configureQuizLibrary();
+    sellovrin::host::WindowScene::setSystemSupportsScenes(false);
+    sellovrin::host::Screen::setMainBounds(ui::Screen::main().bounds());
     ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
                          []() -> std::shared_ptr<ui::ViewController> {
                              auto loading = drovo::LoadingScreenController::instantiate();

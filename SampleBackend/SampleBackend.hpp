@@ -124,6 +124,10 @@ public:
     // key, the addresses of the check and of the update stamps, and the chat
     // service's address.
     std::string configurationJson() const;
+    // Every impression and tracking hit of the overlay ad the back-end
+    // received (the latest ones): "event", "document" of an impression,
+    // "ad" of an event, "at" on the program's clock.
+    nlohmann::json adHits() const;
 
     // The main API's paths this back-end answers, without the leading "/".
     std::vector<std::string> mainPaths() const;
@@ -140,6 +144,7 @@ private:
                                           const test::RecordedRequest& request);
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
+    std::string adsAndQuizConfiguration() const;
 
     Options options_;
     Season season_;

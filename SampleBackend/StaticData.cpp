@@ -21,6 +21,7 @@ nlohmann::json check(const std::string& base) {
         entry("host_live", base + "/live/"),
         entry("splash", "14400"),
         entry("maintenance_mode", "false"),
+        entry("show_vostrelin", "true"),
         entry("url_maglia", base + "/img/shirt/"),
         entry("url_logo_squadra", base + "/img/logo/"),
         entry("url_logo_lega", base + "/img/league/"),
