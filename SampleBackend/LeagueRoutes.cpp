@@ -78,7 +78,9 @@ json invitesOf(const Call& call, const char* which) {
 } // namespace
 
 void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
-    routes["v1_lega/timer"] = {Access::league, [](Call& call) {
+    // The server's clock and matchday are the season's, not a league's: the
+    // update check asks before anyone signs in, the login before a league is chosen.
+    routes["v1_lega/timer"] = {Access::open, [](Call& call) {
         const auto& season = call.backend.season();
         const std::int64_t now = SampleBackend::now();
         // Line-ups of the current matchday stay open for the demo: the deadline is tomorrow.
