@@ -82,7 +82,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     // update check asks before anyone signs in, the login before a league is chosen.
     routes["v1_lega/timer"] = {Access::open, [](Call& call) {
         const auto& season = call.backend.season();
-        const std::int64_t now = SampleBackend::now();
+        const std::int64_t now = call.now();
         // Line-ups of the current matchday stay open for the demo: the deadline is tomorrow.
         const std::int64_t deadline = (now / 3600000 + 24) * 3600000;
         return json{{"id_stagione", Season::seasonId},

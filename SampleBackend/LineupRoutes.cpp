@@ -93,7 +93,7 @@ json saveLineup(Call& call, bool admin) {
             {"titolari", call.body["titolari"]},
             {"panchinari", call.body["panchinari"]},
             {"capitani", call.body.value("capitani", json::array())},
-            {"modifica", isoDate(SampleBackend::now())}};
+            {"modifica", isoDate(call.now())}};
     });
     json ids = json::array();
     // A line-up counts for every competition of the matchday.
@@ -189,7 +189,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         }
         return json{{"giornataLega", roundOf(competition, day)},
                     {"id_competizione", competition.id},
-                    {"timestamp", static_cast<double>(SampleBackend::now() / 1000)},
+                    {"timestamp", static_cast<double>(call.now() / 1000)},
                     {"formazioni", formations}};
     }, false, {"id_comp"}};
     routes["v2_legaFormazioni/Proiezione"] = {Access::league, [](Call& call) {
