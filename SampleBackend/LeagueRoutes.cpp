@@ -245,7 +245,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                            {"email", team.owner + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
                            {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)},
                            {"admin", team.userId == Season::demoUserId}, {"adminSecondario", false},
-                           {"main", true}, {"invite", false}});
+                           {"main", true}, {"invite", 0}});
         return out;
     }};
     routes["v2_lega/eliminaInvito"] = {Access::league, [](Call& call) {
@@ -280,7 +280,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                         {{"id", 200 + entry.value("id", 0)}, {"username", entry.value("email", "")},
                          {"firstname", ""}, {"lastname", ""}, {"email", entry.value("email", "")}, {"id_squadra", 0},
                          {"team", ""}, {"shirt", ""}, {"crest", ""}, {"admin", false}, {"adminSecondario", false},
-                         {"main", true}, {"invite", true}});
+                         {"main", true}, {"invite", 1}});
                 });
                 return json{{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
                             {"invito", true}};

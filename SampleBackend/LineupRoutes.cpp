@@ -179,7 +179,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             const bool played = Season::stateOf(day) == DayState::played;
             const double a = played ? m.pointsA : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamA, day));
             const double b = played ? m.pointsB : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamB, day));
-            formations.push_back({{"id", m.id},
+            formations.push_back({{"id", std::to_string(m.id)},
                                   {"op", 0},
                                   {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
                                   {"rsr", ""},
