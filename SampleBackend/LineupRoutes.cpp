@@ -129,7 +129,7 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
         if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
     return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(points * 10) / 10}, {"az", 0},
             {"ap", json::array()}, {"pl", players}, {"dt", isoDate(call.backend.season().dayStart(day))},
-            {"v", true}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
+            {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
 } // namespace
