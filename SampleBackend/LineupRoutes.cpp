@@ -94,7 +94,7 @@ json saveLineup(Call& call, bool admin) {
             {"titolari", call.body["titolari"]},
             {"panchinari", call.body["panchinari"]},
             {"capitani", call.body.value("capitani", json::array())},
-            {"modifica", isoDate(SampleBackend::now())}};
+            {"modifica", isoDate(call.now())}};
     });
     json ids = json::array();
     // A line-up counts for every competition of the matchday.
@@ -130,7 +130,7 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
         if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
     return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(points * 10) / 10}, {"az", 0},
             {"ap", json::array()}, {"pl", players}, {"dt", isoDate(call.backend.season().dayStart(day))},
-            {"v", true}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
+            {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
 } // namespace
@@ -180,7 +180,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             const bool played = Season::stateOf(day) == DayState::played;
             const double a = played ? m.pointsA : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamA, day));
             const double b = played ? m.pointsB : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamB, day));
-            formations.push_back({{"id", m.id},
+            formations.push_back({{"id", std::to_string(m.id)},
                                   {"op", 0},
                                   {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
                                   {"rsr", ""},
@@ -190,7 +190,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         }
         return json{{"giornataLega", roundOf(competition, day)},
                     {"id_competizione", competition.id},
-                    {"timestamp", static_cast<double>(SampleBackend::now() / 1000)},
+                    {"timestamp", static_cast<double>(call.now() / 1000)},
                     {"formazioni", formations}};
     }, false, {"id_comp"}};
     routes["v2_legaFormazioni/Proiezione"] = {Access::league, [](Call& call) {
