@@ -31,6 +31,7 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
@@ -91,22 +92,7 @@ std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWi
 
 // With the virtual clock: runs what is ready until nothing new arrives from
 // the HTTP client's thread for a while (requests in flight settle first).
-void settleVirtual(double quietSeconds) {
-    using clock = std::chrono::steady_clock;
-    auto quietSince = clock::now();
-    auto last = dispatch::TestMode::pendingCount();
-    const auto giveUp = clock::now() + std::chrono::seconds(30);
-    for (;;) {
-        // Work that arrived since the last turn, or work that ran now, is activity.
-        const auto before = dispatch::TestMode::pendingCount();
-        dispatch::TestMode::runUntilIdle();
-        const auto after = dispatch::TestMode::pendingCount();
-        if (before != last || after != before) quietSince = clock::now();
-        last = after;
-        if (clock::now() - quietSince >= std::chrono::duration<double>(quietSeconds) || clock::now() > giveUp) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
+void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds); }
 
 void waitVirtual(double seconds) {
     constexpr double step = 0.25;
@@ -240,6 +226,10 @@ int main(int argc, char** argv) {
     }
     if (options.virtualClock) {
         dispatch::TestMode::enable();
+        // The virtual clock starts at today's date, as the back-end's season
+        // does, and then moves only by `wait`.
+        dispatch::TestMode::setWallClock(
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
         // The sample back-end keeps its time-driven state (auction clocks,
         // delayed answers) on the clock the program sees, which only `wait` moves.
         http::setSharedHeaderFields([] {

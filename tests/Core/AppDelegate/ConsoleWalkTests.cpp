@@ -16,6 +16,7 @@
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileChatClient.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/UI/Console.hpp"
 
 namespace drovo::test {
@@ -25,21 +26,7 @@ class ConsoleWalk : public StartupTest {
 protected:
     // As the program's virtual clock: the lanes drained until nothing new
     // comes from the HTTP thread for a while, then a layout pass.
-    static void settleQuietly() {
-        using clock = std::chrono::steady_clock;
-        auto quietSince = clock::now();
-        auto last = dispatch::TestMode::pendingCount();
-        const auto giveUp = clock::now() + std::chrono::seconds(30);
-        for (;;) {
-            const auto before = dispatch::TestMode::pendingCount();
-            dispatch::TestMode::runUntilIdle();
-            const auto after = dispatch::TestMode::pendingCount();
-            if (before != last || after != before) quietSince = clock::now();
-            last = after;
-            if (clock::now() - quietSince >= std::chrono::milliseconds(300) || clock::now() > giveUp) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
+    static void settleQuietly() { dispatch::runUntilQuiet(0.3); }
     ui::Console console() {
         auto layOut = [this] {
             if (auto w = window()) w->layoutIfNeeded();
