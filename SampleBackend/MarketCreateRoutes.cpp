@@ -138,7 +138,9 @@ json checkedRecord(const MarketCall& call, const MarketBook& book, const json& b
         break;
     default: break;
     }
-    if (const auto* other = overlapping(book, book.markets(), division, kind, *start, endOf(record), self))
+    // Kept for the refusal's text: the overlapped market points into it.
+    const auto markets = book.markets();
+    if (const auto* other = overlapping(book, markets, division, kind, *start, endOf(record), self))
         throw MarketRefusal{409, "MK70", "Il mercato si sovrappone a «" + (*other)["mLabl"].value("title", std::string()) +
                                              "» nella stessa divisione"};
     record["divis"] = division;

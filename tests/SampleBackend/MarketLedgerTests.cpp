@@ -28,7 +28,8 @@ json teamOf(SampleBackend& backend, int teamId) {
     auto result = client.Get("/v1_lega/squadre", {{"app_key", SampleBackend::apiKey}, {"user_token", "demo-token"},
                                                   {"lega_token", "token-7"}});
     if (!result) return nullptr;
-    for (const auto& t : json::parse(result->body)["data"])
+    const auto teams = json::parse(result->body);
+    for (const auto& t : teams["data"])
         if (t["id"] == teamId) return t;
     return nullptr;
 }

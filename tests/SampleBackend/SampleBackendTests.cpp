@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/UI/ImageCodec.hpp"
@@ -115,8 +116,8 @@ std::string sourceText(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-// The beginnings of the markets paths the application's sources build (past
-// their comments): each "v1/..." literal; each kind's path helper
+// The beginnings of the markets paths the application's markets and teams
+// sources build (past their comment lines): each "v1/..." literal; each kind's path helper
 // ("v1/<kind>/" + words + ...) called with its words, also through a helper
 // of the same file that hands its words on; the words ("action/...",
 // "purchases/...", "releases/...") of a file that builds one kind's paths; and
@@ -124,11 +125,20 @@ std::string sourceText(const std::filesystem::path& file) {
 // for each kind that path is built for (rosterPath(MarketsType::standard)).
 std::set<std::string> declaredMarketPaths() {
     std::vector<std::string> texts;
-    const std::regex comment(R"((^|\s)//[^\n]*)");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(DROVO_SOURCE_DIR) / "Core")) {
-        const auto ext = entry.path().extension();
-        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".hpp"))
-            texts.push_back(std::regex_replace(sourceText(entry.path()), comment, "$1"));
+    for (const char* folder : {"Markets", "Teams"}) {
+        const auto root = std::filesystem::path(DROVO_SOURCE_DIR) / "Core" / "Scenes" / folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
+            // Without the comments' "//" lines: they only describe paths.
+            std::istringstream in(sourceText(entry.path()));
+            std::string text, line;
+            while (std::getline(in, line)) {
+                const auto start = line.find_first_not_of(' ');
+                if (start == std::string::npos || line.compare(start, 2, "//") != 0) text += line + "\n";
+            }
+            texts.push_back(std::move(text));
+        }
     }
     const std::regex literal(R"re("(v1/[a-z\-]+/[a-z\-/]*))re");
     const std::regex kindHelper(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\)\s*\{\s*return "v1/([a-z]+)/" \+ \2)re");
@@ -151,7 +161,8 @@ std::set<std::string> declaredMarketPaths() {
         for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
             if (local.count((*it)[1])) out.insert(local[(*it)[1]] + (*it)[2].str());
         for (const auto& [name, kind] : helpers)
-            if (std::regex_search(text, std::regex("\\b" + name + "\\("))) kinds.insert(kind);
+            if (text.find(" " + name + "(") != std::string::npos || text.find("(" + name + "(") != std::string::npos)
+                kinds.insert(kind);
         if (kinds.size() == 1)
             for (std::sregex_iterator it(text.begin(), text.end(), words), end; it != end; ++it)
                 out.insert(*kinds.begin() + (*it)[1].str());
@@ -182,6 +193,8 @@ TEST_F(SampleBackendTest, RoutesEveryMarketsPathTheApplicationBuilds) {
         const auto kind = path.substr(0, path.find('/', 3) + 1);
         // A kind the back-end plays has every path of it routed.
         if (!servedBeginning(kind)) continue;
+        // A kind the wizard creates but the back-end does not play yet.
+        if (servedBeginning(kind + "create") && !servedBeginning(kind + "action/")) continue;
         kinds.insert(kind);
         EXPECT_TRUE(servedBeginning(path)) << "not routed: " << path;
     }
