@@ -30,9 +30,14 @@ protected:
         auto screen = markets();
         auto collection = screen ? screen->controller->collectionView.lock() : nullptr;
         if (!collection) return out;
-        for (int i = 0; i < collection->numberOfItems(0); ++i)
+        // Only the rows on screen have cells: each row is scrolled to, as a person reads the list.
+        for (int i = 0; i < collection->numberOfItems(0); ++i) {
+            collection->scrollToItem({0, i}, false);
+            collection->layoutIfNeeded();
             if (auto cell = std::dynamic_pointer_cast<MarketsListCell>(collection->cellForItem({0, i})))
                 if (auto label = cell->titleLabel.lock(); label && label->text()) out.push_back(*label->text());
+        }
+        if (collection->numberOfItems(0) > 0) collection->scrollToItem({0, 0}, false);
         return out;
     }
     bool showsTitles(const std::vector<std::string>& expected) {

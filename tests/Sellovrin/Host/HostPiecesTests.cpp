@@ -152,6 +152,7 @@ TexturePtr solidTexture(ui::RGBA colour) {
 TEST_F(SellovrinHostSprites, APictureOfTheWindowShowsWhatTheSpritesShowScaledToTheView) {
     auto window = std::make_shared<ui::Window>(ui::Rect(0, 0, 100, 100));
     window->setBackgroundColor(ui::Color::white());
+    window->setHidden(false); // a window is drawn once shown
     // A scene half the view's size: every scene point is two of the view's.
     auto view = std::make_shared<SpriteView>(ui::Rect(0, 0, 100, 100));
     window->addSubview(view);
