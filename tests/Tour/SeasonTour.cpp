@@ -2,7 +2,8 @@
 // show the demo league's teams, calendar, standings and videos, the home
 // tab's last match opens on both line-ups, the administrator's side-menu
 // entries open on the league's data without an error, and the user's team,
-// the honours, a player's card and a match of the calendar show the season.
+// the honours, a player's card and a match of the calendar show the season,
+// and a starter swapped in the line-up editor is still there after a restart.
 #include "TourSupport.hpp"
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace drovo::tour {
 namespace season_tour_detail {
@@ -188,6 +191,76 @@ TEST_F(TourTest, TheTeamTheHonoursAPlayersCardAndACalendarMatchShowTheDemoSeason
     const auto listedMine = textsOf(rows, side);
     EXPECT_GE(listedMine.size(), 2u) << rows.text;
     EXPECT_EQ(countIn(listedMine, myPlayers), listedMine.size()) << rows.text;
+}
+
+TEST_F(TourTest, AStarterSwappedInTheLineupEditorIsThereAfterARestart) {
+    login();
+    auto openEditor = [this] {
+        run("scroll DashboardController.collectionView 300");
+        run("wait 1");
+        run("tap Schiera la formazione");
+        auto editor = run("wait 3");
+        EXPECT_EQ(editor.name(), "SetLineupController") << editor.text;
+        expectFilled(editor, {"Demo FC", "Campionato Demo"}, "line-up editor");
+        return editor;
+    };
+    const auto before = textsOf(openEditor(), "SetLineupFieldPlayerCell.name");
+    ASSERT_GE(before.size(), 11u);
+    const std::set<std::string> starters(before.begin(), before.begin() + 11);
+
+    // The second starter (a defender behind the keeper) goes out for the first
+    // player the editor offers in that place.
+    const auto out = before[1];
+    run("tap " + out);
+    auto choices = run("wait 2");
+    EXPECT_EQ(choices.name(), "SetLineupChoosePlayerController") << choices.text;
+    const auto offered = textsOf(choices, "SetLineupChoosePlayerCell.name");
+    ASSERT_FALSE(offered.empty()) << choices.text;
+    const auto in = offered.front();
+    EXPECT_FALSE(starters.contains(in)) << in;
+    run("tap " + in);
+    auto edited = run("wait 2");
+    auto pitch = textsOf(edited, "SetLineupFieldPlayerCell.name");
+    EXPECT_NE(std::find(pitch.begin(), pitch.end(), in), pitch.end()) << edited.text;
+    EXPECT_EQ(std::find(pitch.begin(), pitch.end(), out), pitch.end()) << edited.text;
+
+    run("tap Salva formazione");
+    run("wait 2");
+    run("tap SetLineupSaveOptionsController.saveButton");
+    EXPECT_FALSE(run("wait 3").shows("Errore")) << program().transcript();
+
+    // The back-end keeps it for the matchday: the incoming player among the starters, the outgoing one not.
+    const auto& season = backend().season();
+    int teamId = 0, inId = 0, outId = 0;
+    for (const auto& team : season.league(7)->teams) {
+        if (team.name != "Demo FC") continue;
+        teamId = team.id;
+        for (int id : team.roster) {
+            const auto* player = season.player(id);
+            if (player && player->name == in) inId = id;
+            if (player && player->name == out) outId = id;
+        }
+    }
+    ASSERT_TRUE(inId && outId) << in << " / " << out;
+    const auto saved = backend().state().get(nlohmann::json::json_pointer(
+        "/lineups/7/" + std::to_string(teamId) + "/" + std::to_string(sample::Season::currentDay) + "/titolari"));
+    ASSERT_TRUE(saved.is_array()) << backend().state().snapshot().dump();
+    auto holds = [&saved](int id) {
+        for (const auto& entry : saved)
+            if ((entry.is_number() && entry.get<int>() == id) || (entry.is_string() && entry.get<std::string>() == std::to_string(id)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(inId)) << saved.dump();
+    EXPECT_FALSE(holds(outId)) << saved.dump();
+
+    // A new run of the program on the same data loads the saved line-up.
+    restart();
+    auto home = run("wait 4");
+    EXPECT_EQ(home.name(), "MainTabBarController") << home.text;
+    const auto after = textsOf(openEditor(), "SetLineupFieldPlayerCell.name");
+    EXPECT_NE(std::find(after.begin(), after.end(), in), after.end()) << in;
+    EXPECT_EQ(std::find(after.begin(), after.end(), out), after.end()) << out;
 }
 
 } // namespace drovo::tour
