@@ -151,14 +151,22 @@ TEST_F(TourTest, TheTeamTheHonoursAPlayersCardAndACalendarMatchShowTheDemoSeason
     EXPECT_EQ(list.name(), "PlayersListController") << list.text;
     const auto listed = textsOf(list, "PlayersListCell.nameLabel");
     ASSERT_FALSE(listed.empty()) << list.text;
+    // The first one listed who has played this season.
     const sample::Player* picked = nullptr;
-    for (const auto& player : season.players())
-        if (player.name == listed.front()) picked = &player;
-    ASSERT_TRUE(picked) << listed.front();
+    for (const auto& name : listed) {
+        for (const auto& player : season.players())
+            if (player.name == name && player.played() > 0) picked = &player;
+        if (picked) break;
+    }
+    ASSERT_TRUE(picked) << list.text;
     run("tap " + picked->name);
     auto card = run("wait 3");
     EXPECT_EQ(card.name(), "PlayerDetailController") << card.text;
     expectFilled(card, {picked->name, season.club(picked->clubId)->name, std::to_string(picked->quotation)}, "player card");
+    // The season's figures: the matchdays played, and the charts drawn rather than their "no data" line.
+    EXPECT_EQ(textsOf(card, "PlayerDetail.played"), std::vector<std::string>{std::to_string(picked->played())}) << card.text;
+    EXPECT_FALSE(card.shows("Nessun dato disponibile")) << card.text;
+    EXPECT_TRUE(card.hasView("PlayerDetailBarChartCell")) << card.text;
     run("back");
     run("wait 1");
     run("back");
