@@ -5,6 +5,7 @@
 // screen. It ends on "quit", at the end of standard input, or on SIGINT/SIGTERM.
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/HeapRetention.hpp"
+#include "Platform/Http/SharedHeaderFields.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/UI/Application.hpp"
@@ -236,7 +238,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drovo: %s\n", error.c_str());
         return 1;
     }
-    if (options.virtualClock) dispatch::TestMode::enable();
+    if (options.virtualClock) {
+        dispatch::TestMode::enable();
+        // The sample back-end keeps its time-driven state (auction clocks,
+        // delayed answers) on the clock the program sees, which only `wait` moves.
+        http::setSharedHeaderFields([] {
+            return http::HeaderFields{{"Drovo-Clock", std::to_string(std::llround(dispatch::Clock::now() * 1000))}};
+        });
+    }
 
     installServiceStandIns(options);
     const auto texts = drovo::localizationTableBeside(programFile(argv[0]));

@@ -1,9 +1,11 @@
 #include "SampleBackend/SampleBackend.hpp"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "SampleBackend/Images.hpp"
 #include "SampleBackend/StaticData.hpp"
@@ -123,6 +125,17 @@ nlohmann::json errorEnvelope(const std::string& id, const std::string& message) 
 }
 
 std::int64_t SampleBackend::now() { return nowMilliseconds(); }
+
+std::int64_t clockOf(const test::RecordedRequest& request) {
+    const auto text = request.header("Drovo-Clock");
+    std::int64_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end || value <= 0) return nowMilliseconds();
+    return value;
+}
+
+std::int64_t Call::now() const { return clockOf(request); }
 
 nlohmann::json fixture(const Call& call, const std::string& name) {
     auto text = readFile(call.backend.fixtures() / name);

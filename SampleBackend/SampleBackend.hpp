@@ -44,7 +44,15 @@ struct Call {
     // A number from the body or the query; none when absent or not a number.
     std::optional<std::int64_t> number(const std::string& key) const;
     bool has(const std::string& key) const;
+    // The program's clock at this request (see clockOf).
+    std::int64_t now() const;
 };
+
+// Epoch milliseconds on the clock of the program that sent the request: its
+// "Drovo-Clock" header (a program on the virtual clock sends it), else wall
+// time. Time-driven state is worked out from it at each request, so the
+// program's `wait` moves auctions, rounds and delayed answers.
+std::int64_t clockOf(const test::RecordedRequest& request);
 
 // A refusal the route turns into the envelope's error reply.
 struct Refusal {

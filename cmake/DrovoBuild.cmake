@@ -157,7 +157,7 @@ endfunction()
 # A file named by FILES belongs to that area alone: areas declared after it skip it,
 # so such areas are declared first.
 function(drovo_add_test_area area)
-  cmake_parse_arguments(ARG "" "" "DIR;LIBS;FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARD_SOURCES" "DIR;LIBS;FILES" ${ARGN})
   get_property(claimed GLOBAL PROPERTY DROVO_TEST_CLAIMED_FILES)
   set(srcs)
   foreach(dir IN LISTS ARG_DIR)
@@ -195,7 +195,10 @@ function(drovo_add_test_area area)
   endif()
   target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
   drovo_unity_sources(${target} ${CMAKE_SOURCE_DIR}/tests 0 ${DROVO_UNITY_TEST_BATCH} "${srcs}")
-  drovo_add_test_shards(${area} ${target} "${srcs}")
+  if(NOT ARG_SHARD_SOURCES)
+    set(ARG_SHARD_SOURCES ${DROVO_TEST_SHARD_SOURCES})
+  endif()
+  drovo_add_test_shards(${area} ${target} "${srcs}" ${ARG_SHARD_SOURCES})
 endfunction()
 
 # A sanitized test process pays about 2 s and 660 MB before its first test, so a
@@ -209,9 +212,11 @@ endfunction()
 # names, in one process.
 set(DROVO_TEST_SHARD_SOURCES 8 CACHE STRING "Test sources per CTest shard of a test program")
 set(DROVO_TEST_SHARD_TIMEOUT 1800 CACHE STRING "CTest's time limit of one shard, in seconds")
-function(drovo_add_test_shards area target srcs)
+# An area whose tests are long (the tours run the whole program) asks for
+# fewer sources per shard (SHARD_SOURCES), so its shards run side by side.
+function(drovo_add_test_shards area target srcs per_shard)
   list(LENGTH srcs n)
-  math(EXPR shards "(${n} + ${DROVO_TEST_SHARD_SOURCES} - 1) / ${DROVO_TEST_SHARD_SOURCES}")
+  math(EXPR shards "(${n} + ${per_shard} - 1) / ${per_shard}")
   foreach(i RANGE 1 ${shards})
     math(EXPR index "${i} - 1")
     set(name ${area}.${i}of${shards})

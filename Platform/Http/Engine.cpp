@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Http/SharedHeaderFields.hpp"
 #include "Platform/Http/URLError.hpp"
 
 namespace http::detail {
@@ -724,6 +725,7 @@ std::uint64_t Engine::start(TransferOrder order) {
     auto t = std::make_unique<Transfer>();
     t->id = impl_->nextId.fetch_add(1);
     t->order = std::move(order);
+    addSharedHeaderFields(t->order.request);
     auto id = t->id;
     bool signal = false;
     {

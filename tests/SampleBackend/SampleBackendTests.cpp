@@ -248,5 +248,33 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
 }
 
+TEST(SampleBackendClock, FollowsTheProgramsClockHeaderElseWallTime) {
+    const auto wall = SampleBackend::now();
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> headers;
+        bool fromHeader;
+    };
+    const Case cases[] = {
+        {{{"Drovo-Clock", "1893456000000"}}, true},
+        {{{"drovo-clock", "1893456000000"}}, true},
+        {{}, false},
+        {{{"Drovo-Clock", ""}}, false},
+        {{{"Drovo-Clock", "12ab"}}, false},
+        {{{"Drovo-Clock", "-5"}}, false},
+        {{{"Drovo-Clock", "99999999999999999999999"}}, false},
+    };
+    for (const auto& c : cases) {
+        RecordedRequest request;
+        request.headers = c.headers;
+        const auto at = sample::clockOf(request);
+        if (c.fromHeader) {
+            EXPECT_EQ(at, 1893456000000) << c.headers.front().first;
+        } else {
+            EXPECT_GE(at, wall) << (c.headers.empty() ? "(none)" : c.headers.front().second);
+            EXPECT_LT(at, wall + 600000);
+        }
+    }
+}
+
 } // namespace
 } // namespace drovo::test

@@ -1,0 +1,319 @@
+#include "TourSupport.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace drovo::tour {
+namespace tour_support {
+
+std::size_t indentOf(const std::string& line) {
+    const auto first = line.find_first_not_of(' ');
+    return first == std::string::npos ? line.size() : first;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const auto n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace tour_support
+
+Program::Program(const std::vector<std::string>& args, std::filesystem::path errorLog) : errorLog_(std::move(errorLog)) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipes for the program";
+        return;
+    }
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        const int err = ::open(errorLog_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (err >= 0) dup2(err, 2);
+        std::vector<std::string> copy = args;
+        std::string binary = DROVO_BINARY;
+        std::vector<char*> argv{binary.data()};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+    if (pid_ < 0) {
+        ADD_FAILURE() << "the program did not start";
+        return;
+    }
+    // A first mark answers once the program has landed and reads commands.
+    landed_ = run("", std::chrono::seconds(240));
+}
+
+Program::~Program() {
+    if (pid_ > 0) quit();
+    if (input_ >= 0) ::close(input_);
+    if (output_ >= 0) ::close(output_);
+}
+
+std::string Program::errors() const {
+    std::ifstream in(errorLog_);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string Program::run(const std::string& line, std::chrono::seconds bound) {
+    if (pid_ <= 0) {
+        ADD_FAILURE() << "the program is not running; it printed:\n" << transcript_;
+        return {};
+    }
+    // Each line is followed by an unknown command: its one error line marks
+    // the end of the reply, as the console answers lines in order.
+    const std::string mark = "tour-mark-" + std::to_string(++marks_);
+    const std::string sent = (line.empty() ? std::string() : line + "\n") + mark + "\n";
+    std::string out;
+    if (!tour_support::writeAll(input_, sent) ||
+        !readUntilLine("error: unknown command \"" + mark + "\"", bound, out)) {
+        ADD_FAILURE() << "the program did not answer \"" << line << "\"; it printed:\n"
+                      << transcript_ << out << "\nits errors:\n"
+                      << errors();
+        kill();
+        return out;
+    }
+    transcript_ += (line.empty() ? "" : "> " + line + "\n") + out;
+    return out;
+}
+
+bool Program::readUntilLine(const std::string& line, std::chrono::seconds bound, std::string& out) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        // Whole lines from what has arrived.
+        for (auto end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n')) {
+            const std::string got = pending_.substr(0, end + 1);
+            pending_.erase(0, end + 1);
+            if (got.rfind(line, 0) == 0) return true;
+            out += got;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd fd{output_, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, static_cast<int>(std::min<long long>(left.count(), 200)));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) continue;
+        char buffer[8192];
+        const auto n = ::read(output_, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool Program::quit() {
+    if (pid_ <= 0) return false;
+    tour_support::writeAll(input_, "quit\n");
+    ::close(input_);
+    input_ = -1;
+    // What it prints while stopping, until its output closes.
+    std::string rest;
+    readUntilLine("\x01never", std::chrono::seconds(120), rest);
+    transcript_ += rest;
+    int status = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill();
+    return false;
+}
+
+void Program::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+std::vector<std::string> Screen::shownLines() const {
+    std::vector<std::string> out;
+    std::size_t hiddenAt = std::string::npos;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        auto end = text.find('\n', begin);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        begin = end + 1;
+        const auto indent = tour_support::indentOf(line);
+        if (hiddenAt != std::string::npos) {
+            if (indent > hiddenAt) continue;
+            hiddenAt = std::string::npos;
+        }
+        // "[hidden]" stands after the frame; a text in quotes that reads so does not count.
+        const auto close = line.find(')');
+        if (line.find(" [hidden]", close == std::string::npos ? 0 : close) != std::string::npos) {
+            hiddenAt = indent;
+            continue;
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+std::string Screen::name() const {
+    const auto at = text.rfind("screen: ");
+    if (at == std::string::npos) return {};
+    const auto end = text.find('\n', at);
+    return text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+}
+
+bool Screen::shows(const std::string& wanted) const {
+    const std::string quoted = "\"" + wanted + "\"";
+    for (const auto& line : shownLines())
+        if (line.find(quoted) != std::string::npos) return true;
+    return false;
+}
+
+bool Screen::hasView(const std::string& className) const {
+    for (const auto& line : shownLines()) {
+        const auto indent = tour_support::indentOf(line);
+        if (line.compare(indent, className.size(), className) == 0 &&
+            (line.size() == indent + className.size() || line[indent + className.size()] == ' '))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Screen::linesWith(const std::string& piece) const {
+    std::vector<std::string> out;
+    for (const auto& line : shownLines())
+        if (line.find(piece) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> Screen::texts() const {
+    std::vector<std::string> out;
+    for (const auto& line : shownLines()) {
+        for (auto open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
+            auto close = open + 1;
+            std::string piece;
+            while (close < line.size() && line[close] != '"') {
+                if (line[close] == '\\' && close + 1 < line.size()) ++close;
+                piece += line[close++];
+            }
+            if (close >= line.size()) break;
+            out.push_back(piece);
+            open = close + 1;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Screen::identifiers(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& line : shownLines()) {
+        const auto hash = line.find(" #");
+        if (hash == std::string::npos) continue;
+        const auto end = line.find(' ', hash + 2);
+        auto id = line.substr(hash + 2, end == std::string::npos ? std::string::npos : end - hash - 2);
+        if (id.rfind(prefix, 0) == 0) out.push_back(std::move(id));
+    }
+    return out;
+}
+
+bool Screen::showsError() const {
+    if (text.rfind("error: ", 0) == 0 || text.find("\nerror: ") != std::string::npos) return true;
+    return hasView("ToastView") || hasView("LegacyToastView");
+}
+
+TourTest::TourTest() {
+    sample::SampleBackend::Options options;
+    options.stateFile = tmp_.path() / "backend-state.json";
+    backend_ = std::make_unique<sample::SampleBackend>(options);
+    config_ = tmp_.path() / "config.json";
+    std::ofstream(config_) << backend_->configurationJson();
+    data_ = tmp_.path() / "data";
+}
+
+TourTest::~TourTest() {
+    if (program_ && program_->running()) {
+        EXPECT_TRUE(program_->quit()) << program_->transcript();
+    }
+    program_.reset();
+    if (backend_) backend_->stop();
+}
+
+Program& TourTest::start(const std::vector<std::string>& extraArgs) {
+    if (program_ && program_->running()) {
+        EXPECT_TRUE(program_->quit()) << program_->transcript();
+    }
+    std::vector<std::string> args{"--data-dir", data_.string(), "--config", config_.string(), "--virtual-clock",
+                                  "--tracking", "authorized"};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"));
+    return *program_;
+}
+
+Program& TourTest::restart() {
+    EXPECT_TRUE(program_ && program_->quit()) << (program_ ? program_->transcript() : std::string());
+    return start();
+}
+
+Screen TourTest::run(const std::string& line) {
+    if (!program_) start();
+    Screen screen{program_->run(line)};
+    EXPECT_EQ(screen.text.find("error: "), std::string::npos) << "> " << line << "\n" << screen.text;
+    return screen;
+}
+
+Screen TourTest::runExpectingError(const std::string& line) {
+    if (!program_) start();
+    Screen screen{program_->run(line)};
+    EXPECT_NE(screen.text.find("error: "), std::string::npos) << "> " << line << "\n" << screen.text;
+    return screen;
+}
+
+Screen TourTest::waitFor(const std::string& text, int seconds) {
+    Screen screen = run("dump");
+    for (int waited = 0; waited < seconds && !screen.shows(text); ++waited) screen = run("wait 1");
+    EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\" after " << seconds << " s:\n" << screen.text;
+    return screen;
+}
+
+Screen TourTest::login() {
+    if (!program_) start();
+    run("wait 4");
+    run("tap OnBoardingChoice.login");
+    run("wait 1");
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+    run("tap Login.login");
+    Screen screen = run("wait 3");
+    EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+    return screen;
+}
+
+Screen TourTest::openFromSideMenu(const std::string& entry) {
+    Screen menu = run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    EXPECT_TRUE(menu.shows(entry) || run("dump").shows(entry)) << "the side menu has no \"" << entry << "\"\n" << menu.text;
+    run("tap " + entry);
+    return run("wait 2");
+}
+
+} // namespace drovo::tour

@@ -1,0 +1,121 @@
+#pragma once
+// Tours drive the real drovo program, as a person would through its console,
+// against a sample back-end running in the test's own process (so a tour can
+// read what the back-end holds and recorded). The program runs on its virtual
+// clock: time moves only by `wait`.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "SampleBackend/SampleBackend.hpp"
+#include "support/TempDir.hpp"
+
+namespace drovo::tour {
+
+// One run of the program, its console on pipes.
+class Program {
+public:
+    // Starts `drovo` with the arguments and reads what it prints until the
+    // console takes commands.
+    explicit Program(const std::vector<std::string>& args, std::filesystem::path errorLog);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // What it printed before the first command: "landed: <screen>" and its tree.
+    const std::string& landed() const { return landed_; }
+    // Sends one console line and answers what the program printed for it
+    // (a command's reply is the top screen's tree, or one "error: " line).
+    // A program that stops answering within the bound fails the test.
+    std::string run(const std::string& line, std::chrono::seconds bound = std::chrono::seconds(240));
+    // Ends it with `quit`; true when it then exits cleanly (status 0).
+    bool quit();
+    bool running() const { return pid_ > 0; }
+    // Everything printed so far, for failure messages.
+    const std::string& transcript() const { return transcript_; }
+    // The program's standard error so far (the log's echo, sanitizer reports).
+    std::string errors() const;
+
+private:
+    // Reads until a line starting with `line` has been printed; false on
+    // the bound, the end of output or a dead program.
+    bool readUntilLine(const std::string& line, std::chrono::seconds bound, std::string& out);
+    void kill();
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    int marks_ = 0;
+    std::string pending_;
+    std::string landed_;
+    std::string transcript_;
+    std::filesystem::path errorLog_;
+};
+
+// A console reply read as a person reads the screen.
+struct Screen {
+    std::string text;
+
+    // The top screen's class, from the "screen: " line; "" when none.
+    std::string name() const;
+    // True when the text stands in quotes on a shown line (not inside a hidden view).
+    bool shows(const std::string& text) const;
+    // True when a view of that class is on a shown line ("EmptyTableView").
+    bool hasView(const std::string& className) const;
+    // The shown lines holding the piece (an identifier "#X.y", a class, a text).
+    std::vector<std::string> linesWith(const std::string& piece) const;
+    // The texts in quotes of the shown lines, in order.
+    std::vector<std::string> texts() const;
+    // The identifiers (without "#") of the shown lines starting with the prefix.
+    std::vector<std::string> identifiers(const std::string& prefix = "") const;
+    // An error toast or an "error: " reply.
+    bool showsError() const;
+    // The lines that are not inside a hidden view.
+    std::vector<std::string> shownLines() const;
+};
+
+// Starts a back-end with a state file in a temporary folder, writes the
+// program's configuration for it and runs the program on one data folder.
+class TourTest : public ::testing::Test {
+protected:
+    TourTest();
+    ~TourTest() override;
+
+    sample::SampleBackend& backend() { return *backend_; }
+    const std::filesystem::path& dataFolder() const { return data_; }
+    const std::filesystem::path& folder() const { return tmp_.path(); }
+
+    // Starts the program (ending a running one first) on the same data folder.
+    Program& start(const std::vector<std::string>& extraArgs = {});
+    Program& program() { return *program_; }
+    // Ends the running program cleanly and starts it again on the same data.
+    Program& restart();
+
+    // From the onboarding on a fresh data folder: logs the demo user in and
+    // answers the tab bar's screen.
+    Screen login();
+    // Sends a console line to the running program, expecting no "error: " reply.
+    Screen run(const std::string& line);
+    // Sends a line whose "error: " reply the tour expects.
+    Screen runExpectingError(const std::string& line);
+    // Waits on the program's clock (in steps) until the dump shows the text; the last screen.
+    Screen waitFor(const std::string& text, int seconds = 30);
+    // Opens the side menu and taps the entry with that text; answers its screen.
+    Screen openFromSideMenu(const std::string& entry);
+
+private:
+    test::TempDir tmp_;
+    std::filesystem::path config_;
+    std::filesystem::path data_;
+    std::unique_ptr<sample::SampleBackend> backend_;
+    std::unique_ptr<Program> program_;
+    int runs_ = 0;
+};
+
+} // namespace drovo::tour
