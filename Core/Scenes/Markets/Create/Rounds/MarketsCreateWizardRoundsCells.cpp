@@ -112,8 +112,8 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::
     cell.descriptionLabel = description;
     cell.roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
     auto table = roundsCellTable(content, id, {16, 36, 358, 64});
-    table->registerClass<ItemCell>(ItemCell::typeName);
-    table->registerClass<EmptyCell>(EmptyCell::typeName);
+    table->template registerClass<ItemCell>(ItemCell::typeName);
+    table->template registerClass<EmptyCell>(EmptyCell::typeName);
     table->setDataSource(source);
     cell.tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
     cell.tableViewHeightConstraint->setActive(true);
