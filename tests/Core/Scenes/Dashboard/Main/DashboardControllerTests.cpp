@@ -45,6 +45,7 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
@@ -70,6 +71,7 @@ protected:
     void SetUp() override {
         CalendarTest::SetUp();
         registerUIKitResources();
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         UserSessionManager::shared().restoreSession();
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
