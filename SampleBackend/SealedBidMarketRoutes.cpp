@@ -203,11 +203,7 @@ json movementJson(const json& m) {
 
 json movementsPage(const MarketBook& book, const std::string& marketId, const std::string& what,
                    const std::function<bool(const json&)>& keep) {
-    json rows = json::array();
-    const auto all = book.movements(marketId);
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->value("kind", std::string()) == what && keep(*it)) rows.push_back(movementJson(*it));
-    return {{"auct", rows}};
+    return movementsPageOf(book, marketId, what, keep, movementJson);
 }
 
 // Places or replaces the user's envelope on a player of the running round.
@@ -288,19 +284,11 @@ json offer(MarketCall& call) {
 }
 
 void addSubjectRoutes(MarketRoutes& routes, const std::string& list, const std::string& what) {
-    const std::string prefix = "GET v1/sealedbid/purchases/" + list + "/";
-    routes[prefix + "player/*/*/*"] = {[what](MarketCall& call) {
-        const auto book = settled(call, advanceAll);
+    addMovementsBySubjectRoutes(routes, "GET v1/sealedbid/purchases/" + list + "/", what, [](MarketCall& call) {
+        auto book = settled(call, advanceAll);
         marketOf(book, call);
-        const auto player = call.segmentNumber(2);
-        return movementsPage(book, call.segment(1), what, [&](const json& m) { return m.value("pid", 0) == player; });
-    }};
-    routes[prefix + "team/*/*/*"] = {[what](MarketCall& call) {
-        const auto book = settled(call, advanceAll);
-        marketOf(book, call);
-        const auto team = call.segmentNumber(2);
-        return movementsPage(book, call.segment(1), what, [&](const json& m) { return m.value("tid", 0) == team; });
-    }};
+        return book;
+    }, movementJson);
 }
 
 } // namespace

@@ -300,11 +300,7 @@ json closedJson(const json& movement) {
 // A page of the market's movements of one kind ("auction" or "release"), newest first, filtered.
 json movementsPage(const MarketBook& book, const std::string& marketId, const std::string& what,
                    const std::function<bool(const json&)>& keep) {
-    json rows = json::array();
-    const auto all = book.movements(marketId);
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->value("kind", std::string()) == what && keep(*it)) rows.push_back(closedJson(*it));
-    return {{"auct", rows}};
+    return movementsPageOf(book, marketId, what, keep, closedJson);
 }
 
 void addMovementRoutes(MarketRoutes& routes, const std::string& list, const std::string& what) {
@@ -314,18 +310,11 @@ void addMovementRoutes(MarketRoutes& routes, const std::string& list, const std:
         marketOf(book, call);
         return movementsPage(book, call.segment(1), what, [](const json&) { return true; });
     }};
-    routes[prefix + "player/*/*/*"] = {[what](MarketCall& call) {
-        const auto book = settled(call, advanceAll);
+    addMovementsBySubjectRoutes(routes, prefix, what, [](MarketCall& call) {
+        auto book = settled(call, advanceAll);
         marketOf(book, call);
-        const auto player = call.segmentNumber(2);
-        return movementsPage(book, call.segment(1), what, [&](const json& m) { return m.value("pid", 0) == player; });
-    }};
-    routes[prefix + "team/*/*/*"] = {[what](MarketCall& call) {
-        const auto book = settled(call, advanceAll);
-        marketOf(book, call);
-        const auto team = call.segmentNumber(2);
-        return movementsPage(book, call.segment(1), what, [&](const json& m) { return m.value("tid", 0) == team; });
-    }};
+        return book;
+    }, closedJson);
 }
 
 } // namespace

@@ -102,4 +102,30 @@ json withDefaults(const json& market, const json& defaults) {
     return out;
 }
 
+nlohmann::json movementsPageOf(const MarketBook& book, const std::string& marketId, const std::string& what,
+                               const std::function<bool(const nlohmann::json&)>& keep,
+                               nlohmann::json (*row)(const nlohmann::json&)) {
+    nlohmann::json rows = nlohmann::json::array();
+    const auto all = book.movements(marketId);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->value("kind", std::string()) == what && keep(*it)) rows.push_back(row(*it));
+    return {{"auct", rows}};
+}
+
+void addMovementsBySubjectRoutes(MarketRoutes& routes, const std::string& prefix, const std::string& what,
+                                 std::function<MarketBook(MarketCall&)> open, nlohmann::json (*row)(const nlohmann::json&)) {
+    routes[prefix + "player/*/*/*"] = {[what, open, row](MarketCall& call) {
+        const auto book = open(call);
+        const auto player = call.segmentNumber(2);
+        return movementsPageOf(book, call.segment(1), what,
+                               [&](const nlohmann::json& m) { return m.value("pid", 0) == player; }, row);
+    }};
+    routes[prefix + "team/*/*/*"] = {[what, open, row](MarketCall& call) {
+        const auto book = open(call);
+        const auto team = call.segmentNumber(2);
+        return movementsPageOf(book, call.segment(1), what,
+                               [&](const nlohmann::json& m) { return m.value("tid", 0) == team; }, row);
+    }};
+}
+
 } // namespace drovo::sample

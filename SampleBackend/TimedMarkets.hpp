@@ -38,6 +38,17 @@ nlohmann::json rosterReply(const nlohmann::json& market, const MarketBook& book,
 // reads that find nothing due write nothing). Returns the book as it is then.
 MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&, std::int64_t)>& advance);
 
+// A page of the market's movements of one kind ("auction", "envelope",
+// "release"), newest first, the ones `keep` keeps, each written by `row`.
+nlohmann::json movementsPageOf(const MarketBook& book, const std::string& marketId, const std::string& what,
+                               const std::function<bool(const nlohmann::json&)>& keep,
+                               nlohmann::json (*row)(const nlohmann::json&));
+// A movements list's pages of one player and of one team, "<prefix>player/*/*/*"
+// and "<prefix>team/*/*/*" (market, player or team, page). `open` settles the
+// book to the request's clock and refuses a market of another kind.
+void addMovementsBySubjectRoutes(MarketRoutes& routes, const std::string& prefix, const std::string& what,
+                                 std::function<MarketBook(MarketCall&)> open, nlohmann::json (*row)(const nlohmann::json&));
+
 // A whole number of the body object, else a 400 refusal naming the key.
 std::int64_t requiredNumber(const nlohmann::json& object, const std::string& key);
 // The body's "plyr"-like object {"id", "cost"}; none when the key is absent
