@@ -115,4 +115,16 @@ void addMovementLists(MarketRoutes& routes, const std::string& kind, MarketKind 
     }
 }
 
+void addRosterAndFreeAgencyRoutes(MarketRoutes& routes, const std::string& prefix, MarketKind kind) {
+    routes["GET " + prefix + "/action/roster/*/*"] = {[kind](MarketCall& call) {
+        const auto book = call.book();
+        return rosterRecord(book, book.marketOfKind(call.segment(1), kind), call.teamId);
+    }};
+    routes["GET " + prefix + "/action/freeagency/*/*"] = {[kind](MarketCall& call) {
+        const auto book = call.book();
+        book.marketOfKind(call.segment(1), kind);
+        return json(book.freeAgents());
+    }};
+}
+
 } // namespace drovo::sample

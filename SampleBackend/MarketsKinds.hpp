@@ -25,6 +25,9 @@ nlohmann::json rosterKeys(const MarketBook& book, int teamId);
 // The team's roster in a market: "rstln", "trstl", "plyrs" with each
 // player's release value ("cpidf") and price, "under" and "budg".
 nlohmann::json rosterRecord(const MarketBook& book, const nlohmann::json& market, int teamId);
+// The roster and free-agency reads of a market whose state needs no settling:
+// "GET <prefix>/action/roster/*/*" and "GET <prefix>/action/freeagency/*/*".
+void addRosterAndFreeAgencyRoutes(MarketRoutes& routes, const std::string& prefix, MarketKind kind);
 // What a released player gives back by the market's "frees" rule.
 int releaseValue(const MarketBook& book, const nlohmann::json& market, int teamId, int playerId);
 

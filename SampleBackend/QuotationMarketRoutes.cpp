@@ -50,15 +50,7 @@ void addQuotationMarketRoutes(MarketRoutes& routes) {
         const auto book = call.book();
         return itemRecord(book, book.marketOfKind(call.segment(1), kind), call.teamId);
     }};
-    routes["GET v1/playerquotation/action/roster/*/*"] = {[](MarketCall& call) {
-        const auto book = call.book();
-        return rosterRecord(book, book.marketOfKind(call.segment(1), kind), call.teamId);
-    }};
-    routes["GET v1/playerquotation/action/freeagency/*/*"] = {[](MarketCall& call) {
-        const auto book = call.book();
-        book.marketOfKind(call.segment(1), kind);
-        return json(book.freeAgents());
-    }};
+    addRosterAndFreeAgencyRoutes(routes, "v1/playerquotation", kind);
     routes["GET v1/playerquotation/action/purchase/*/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();
         const auto& market = book.marketOfKind(call.segment(1), kind);

@@ -26,15 +26,7 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
         out["plyrs"] = players;
         return out;
     }};
-    routes["GET v1/standard/action/roster/*/*"] = {[](MarketCall& call) {
-        const auto book = call.book();
-        return rosterRecord(book, book.marketOfKind(call.segment(1), kind), call.teamId);
-    }};
-    routes["GET v1/standard/action/freeagency/*/*"] = {[](MarketCall& call) {
-        const auto book = call.book();
-        book.marketOfKind(call.segment(1), kind);
-        return json(book.freeAgents());
-    }};
+    addRosterAndFreeAgencyRoutes(routes, "v1/standard", kind);
     routes["POST v1/standard/action/purchase/*/*"] = {[](MarketCall& call) {
         const auto wanted = playerPrices(call.body);
         json bought = json::array();

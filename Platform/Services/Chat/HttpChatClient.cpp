@@ -435,7 +435,7 @@ public:
         if (timer_) timer_->invalidate();
     }
 
-    // The client's own changes: a message httpChatLeaving, sent, failed or deleted.
+    // The client's own changes: a message leaving, sent, failed or deleted.
     enum class Change { added, updated, deleted };
     void report(Change change, const ChatBaseMessage& message) {
         std::shared_ptr<ChatMessageCollectionDelegate> delegate;
@@ -537,7 +537,7 @@ private:
                            self->polling_ = false;
                            if (!reply || self->disposed_) return;
                            std::vector<ChatBaseMessage> arrived;
-                           // One's own messages still httpChatLeaving come with their send's answer.
+                           // One's own messages still leaving come with their send's answer.
                            for (auto& message : httpChatMessages(*reply))
                                if (!sending.count(message.requestId)) arrived.push_back(std::move(message));
                            fresh = self->noteLocked(arrived, false);
