@@ -24,6 +24,8 @@
 #include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Drovo.hpp"
 #include "Core/Helper/LocalizationTableFile.hpp"
+#include "Core/Manager/Adv/AdvertisingSettings.hpp"
+#include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
@@ -31,9 +33,12 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
+#include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
+#include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
 #include "Platform/UI/Application.hpp"
@@ -44,6 +49,8 @@
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
+#include "Sellovrin/Host/Screen.hpp"
+#include "Sellovrin/Host/WindowScene.hpp"
 
 namespace {
 
@@ -61,7 +68,8 @@ bool preparePrivateFolder(const std::filesystem::path& folder, std::string& erro
 
 // Vendor services never leave the device: what crash reporting, analytics,
 // messaging, links, ads, consent, notifications and chat would carry goes to
-// Logs/drovo.log in the data folder; the tracking question is the console's.
+// Logs/drovo.log in the data folder (chat goes to the configured chat service
+// when there is one); the tracking question is the console's.
 void installServiceStandIns(const drovo::app::Options& options) {
     auto file = services::LogFile::open(services::LogFile::defaultPath());
     if (file.isFailure()) {
@@ -69,6 +77,9 @@ void installServiceStandIns(const drovo::app::Options& options) {
     } else {
         services::LogFileBindings::install(file.value());
     }
+    // A configured chat service (the sample back-end's) takes the chat.
+    if (auto chat = fnd::Bundle::main()->infoString(services::HttpChatClient::configurationKey); chat && !chat->empty())
+        services::ChatClient::setShared(services::HttpChatClient::make(*chat));
     if (options.verbose)
         services::CrashReporting::setShared(
             std::make_shared<drovo::app::EchoingCrashReporting>(services::CrashReporting::shared()));
@@ -91,22 +102,7 @@ std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWi
 
 // With the virtual clock: runs what is ready until nothing new arrives from
 // the HTTP client's thread for a while (requests in flight settle first).
-void settleVirtual(double quietSeconds) {
-    using clock = std::chrono::steady_clock;
-    auto quietSince = clock::now();
-    auto last = dispatch::TestMode::pendingCount();
-    const auto giveUp = clock::now() + std::chrono::seconds(30);
-    for (;;) {
-        // Work that arrived since the last turn, or work that ran now, is activity.
-        const auto before = dispatch::TestMode::pendingCount();
-        dispatch::TestMode::runUntilIdle();
-        const auto after = dispatch::TestMode::pendingCount();
-        if (before != last || after != before) quietSince = clock::now();
-        last = after;
-        if (clock::now() - quietSince >= std::chrono::duration<double>(quietSeconds) || clock::now() > giveUp) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
+void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds); }
 
 void waitVirtual(double seconds) {
     constexpr double step = 0.25;
@@ -240,6 +236,10 @@ int main(int argc, char** argv) {
     }
     if (options.virtualClock) {
         dispatch::TestMode::enable();
+        // The virtual clock starts at today's date, as the back-end's season
+        // does, and then moves only by `wait`.
+        dispatch::TestMode::setWallClock(
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
         // The sample back-end keeps its time-driven state (auction clocks,
         // delayed answers) on the clock the program sees, which only `wait` moves.
         http::setSharedHeaderFields([] {
@@ -269,6 +269,13 @@ int main(int argc, char** argv) {
         ui::Screen::main().setBounds({0, 0, 820, 1180});
         ui::Screen::main().setScale(2);
     }
+    // The ad and quiz libraries take their deployment from the configuration
+    // when it names one (the sample back-end's does). The overlay player binds
+    // to the key window, on the device's screen: the program has no window scenes.
+    drovo::AdvertisingSettings::configureOverlayLibrary();
+    drovo::VostrelinKeys::configureQuizLibrary();
+    sellovrin::host::WindowScene::setSystemSupportsScenes(false);
+    sellovrin::host::Screen::setMainBounds(ui::Screen::main().bounds());
     ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
                          []() -> std::shared_ptr<ui::ViewController> {
                              auto loading = drovo::LoadingScreenController::instantiate();

@@ -52,7 +52,7 @@ json userProfileJson(const Call& call) {
     }
     for (const auto& joined : call.backend.state().get(json::json_pointer("/joinedLeagues"), json::array()))
         leagues.push_back(joined);
-    return {{"utente", userJson(call)}, {"sendbird_token", "demo-chat"}, {"drovo", leagues}};
+    return {{"utente", userJson(call)}, {"sendbird_token", SampleBackend::demoChatToken}, {"drovo", leagues}};
 }
 
 void addAccountRoutes(std::map<std::string, MainRoute>& routes) {

@@ -108,7 +108,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         call.backend.state().change([&](json& doc) {
             doc["communications"][key(call)].push_back(
                 {{"id_lega", call.league->id}, {"titolo", title}, {"testo", text},
-                 {"data", cursorDate(SampleBackend::now())}, {"id_utente", Season::demoUserId},
+                 {"data", cursorDate(call.now())}, {"id_utente", Season::demoUserId},
                  {"visibile", call.body.value("visibile", true)}, {"inviato", 1},
                  {"autore", SampleBackend::demoUsername}});
         });
@@ -132,7 +132,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         call.backend.state().change([&](json& doc) {
             doc["documents"][key(call)].push_back(
                 {{"id_lega", call.league->id}, {"titolo", call.text("titolo")}, {"testo", call.text("testo")},
-                 {"nome_allegato", name}, {"data", cursorDate(SampleBackend::now())}, {"formato", format},
+                 {"nome_allegato", name}, {"data", cursorDate(call.now())}, {"formato", format},
                  {"id_utente", Season::demoUserId}, {"visibile", true},
                  {"link", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/" + name + "." + format}});
         });
@@ -153,7 +153,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
             int unread = 0;
             for (const auto& a : announcements(other)) unread += a["Letto"] == 0 ? 1 : 0;
             out.push_back({{"IdLega", league.id}, {"IdUtente", Season::demoUserId}, {"Conta", unread},
-                           {"Data", isoDate(SampleBackend::now())}});
+                           {"Data", isoDate(call.now())}});
         }
         return out;
     }};
@@ -203,7 +203,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_notification/topics"] = {Access::user, [](Call& call) {
         json topics = json::array();
         for (const auto& league : call.backend.season().leagues())
-            topics.push_back({{"identifier", "lega_" + std::to_string(league.id)}, {"date", isoDate(SampleBackend::now())}});
+            topics.push_back({{"identifier", "lega_" + std::to_string(league.id)}, {"date", isoDate(call.now())}});
         return json{{"details", {{"topics", topics}}}};
     }};
     routes["v1_notification/topics"].bare = true;

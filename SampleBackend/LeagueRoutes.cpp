@@ -78,9 +78,11 @@ json invitesOf(const Call& call, const char* which) {
 } // namespace
 
 void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
-    routes["v1_lega/timer"] = {Access::league, [](Call& call) {
+    // The server's clock and matchday are the season's, not a league's: the
+    // update check asks before anyone signs in, the login before a league is chosen.
+    routes["v1_lega/timer"] = {Access::open, [](Call& call) {
         const auto& season = call.backend.season();
-        const std::int64_t now = SampleBackend::now();
+        const std::int64_t now = call.now();
         // Line-ups of the current matchday stay open for the demo: the deadline is tomorrow.
         const std::int64_t deadline = (now / 3600000 + 24) * 3600000;
         return json{{"id_stagione", Season::seasonId},
@@ -131,7 +133,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     }, true};
     routes["v1_legaSquadra/squadra"] = {Access::league, [](Call& call) {
         const auto& team = teamNamed(call, "id");
-        return json(team.credits);
+        return json(holdingsOf(call.backend.state(), *call.league, team).credits);
     }, false, {"id"}};
     routes["v1_legaSquadra/crediti"] = {Access::league, [](Call& call) {
         json out = json::array();
@@ -141,8 +143,8 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                            {"logo", teamLogoName(team)},
                            {"crediti_iniziali", call.league->credits},
                            {"bonus_malus", 0},
-                           {"crediti", team.credits},
-                           {"crediti_pubblici", team.credits}});
+                           {"crediti", holdingsOf(call.backend.state(), *call.league, team).credits},
+                           {"crediti_pubblici", holdingsOf(call.backend.state(), *call.league, team).credits}});
         return out;
     }};
     routes["v1_legasquadra/nome"] = {Access::league, [](Call& call) {
@@ -243,7 +245,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                            {"email", team.owner + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
                            {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)},
                            {"admin", team.userId == Season::demoUserId}, {"adminSecondario", false},
-                           {"main", true}, {"invite", false}});
+                           {"main", true}, {"invite", 0}});
         return out;
     }};
     routes["v2_lega/eliminaInvito"] = {Access::league, [](Call& call) {
@@ -278,7 +280,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                         {{"id", 200 + entry.value("id", 0)}, {"username", entry.value("email", "")},
                          {"firstname", ""}, {"lastname", ""}, {"email", entry.value("email", "")}, {"id_squadra", 0},
                          {"team", ""}, {"shirt", ""}, {"crest", ""}, {"admin", false}, {"adminSecondario", false},
-                         {"main", true}, {"invite", true}});
+                         {"main", true}, {"invite", 1}});
                 });
                 return json{{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
                             {"invito", true}};

@@ -83,8 +83,9 @@ json saveLineup(Call& call, bool admin) {
     for (int id : bench) seen.insert(id);
     if (starters.size() != 11 || seen.size() != starters.size() + bench.size())
         throw Refusal{"FO04", "La formazione deve avere undici titolari diversi"};
+    const auto roster = holdingsOf(call.backend.state(), *call.league, team).roster;
     for (int id : seen)
-        if (std::find(team.roster.begin(), team.roster.end(), id) == team.roster.end())
+        if (std::find(roster.begin(), roster.end(), id) == roster.end())
             throw Refusal{"FO05", "Un calciatore schierato non è nella rosa"};
     const auto module = call.text("modulo");
     call.backend.state().change([&](json& doc) {
@@ -93,7 +94,7 @@ json saveLineup(Call& call, bool admin) {
             {"titolari", call.body["titolari"]},
             {"panchinari", call.body["panchinari"]},
             {"capitani", call.body.value("capitani", json::array())},
-            {"modifica", isoDate(SampleBackend::now())}};
+            {"modifica", isoDate(call.now())}};
     });
     json ids = json::array();
     // A line-up counts for every competition of the matchday.
@@ -129,7 +130,7 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
         if (auto p = matchPlayer(call.backend.season(), id, day, ""); !p.is_null()) players.push_back(p);
     return {{"id", teamId}, {"m", lineup.module}, {"t", std::round(points * 10) / 10}, {"az", 0},
             {"ap", json::array()}, {"pl", players}, {"dt", isoDate(call.backend.season().dayStart(day))},
-            {"v", true}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
+            {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
 } // namespace
@@ -141,7 +142,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         const int day = roundDay(competition, call.number("giornata_lega"));
         const auto& season = call.backend.season();
         json players = json::array();
-        for (int id : team.roster)
+        for (int id : holdingsOf(call.backend.state(), *call.league, team).roster)
             if (const Player* p = season.player(id)) players.push_back(formationPlayerJson(season, *p, day, call.league->velandra));
         const auto lineup = lineupFor(season, call.backend.state(), *call.league, team.id, day);
         return json{{"calciatori", players}, {"formazione", lineupInfo(call, competition, lineup)}};
@@ -179,7 +180,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             const bool played = Season::stateOf(day) == DayState::played;
             const double a = played ? m.pointsA : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamA, day));
             const double b = played ? m.pointsB : call.backend.season().pointsOf(lineupFor(call.backend.season(), call.backend.state(), *call.league, m.teamB, day));
-            formations.push_back({{"id", m.id},
+            formations.push_back({{"id", std::to_string(m.id)},
                                   {"op", 0},
                                   {"r", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
                                   {"rsr", ""},
@@ -189,7 +190,7 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         }
         return json{{"giornataLega", roundOf(competition, day)},
                     {"id_competizione", competition.id},
-                    {"timestamp", static_cast<double>(SampleBackend::now() / 1000)},
+                    {"timestamp", static_cast<double>(call.now() / 1000)},
                     {"formazioni", formations}};
     }, false, {"id_comp"}};
     routes["v2_legaFormazioni/Proiezione"] = {Access::league, [](Call& call) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "SampleBackend/Markets.hpp"
 #include "SampleBackend/State.hpp"
 
 namespace drovo::sample {
@@ -73,11 +74,11 @@ Lineup lineupFor(const Season& season, const State& state, const League& league,
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     (void)season;
-    (void)league;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
+    const auto holdings = holdingsOf(state, league, team);
     return {{"id", team.id},
             {"idu", team.userId},
             {"n", edits.value("name", team.name)},
@@ -85,11 +86,11 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             {"l", teamLogoName(team)},
             {"m", teamShirtName(team)},
             {"ms", ""},
-            {"cal", joined(team.roster, ';')},
-            {"cs", joined(team.costs, ';')},
+            {"cal", joined(holdings.roster, ';')},
+            {"cs", joined(holdings.costs, ';')},
             {"c", true},
             {"st", "ok"},
-            {"cr", team.credits},
+            {"cr", holdings.credits},
             {"d", "A"},
             {"all", coaches}};
 }

@@ -7,7 +7,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "SampleBackend/AdsRoutes.hpp"
+#include "SampleBackend/ChatService.hpp"
 #include "SampleBackend/Images.hpp"
+#include "SampleBackend/QuizRoutes.hpp"
 #include "SampleBackend/StaticData.hpp"
 
 namespace drovo::sample {
@@ -49,6 +52,8 @@ std::string percentDecoded(const std::string& text) {
     return out;
 }
 
+} // namespace
+
 std::map<std::string, std::string> parseQuery(const std::string& query) {
     std::map<std::string, std::string> out;
     std::size_t start = 0;
@@ -64,6 +69,8 @@ std::map<std::string, std::string> parseQuery(const std::string& query) {
     }
     return out;
 }
+
+namespace {
 
 std::int64_t nowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -172,6 +179,7 @@ SampleBackend::SampleBackend(Options options)
     addCompetitionRoutes(routes_);
     addCommunicationRoutes(routes_);
     addStatisticsRoutes(routes_);
+    addMarketRoutes(marketRoutes_);
     laySampleReplies(options_.fixtures);
     server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
 }
@@ -227,13 +235,42 @@ bool SampleBackend::reset() {
 std::string SampleBackend::configurationJson() const {
     return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() +
            "/\",\n  \"CHECK_URL\": \"" + base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() +
-           "/mini.json\"\n}\n";
+           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\",\n" + adsAndQuizConfiguration() + "}\n";
+}
+
+std::string SampleBackend::adsAndQuizConfiguration() const {
+    // The overlay ads' tags and ad server, and the quiz service's addresses
+    // and the key part its library signs with.
+    const nlohmann::json settings{
+        {"ADS_OVERLAY_FIRST_TAG", AdsService::firstTag(base())},
+        {"ADS_OVERLAY_SECOND_TAG", AdsService::secondTag(base())},
+        {"ADS_OVERLAY_AD_SERVER", AdsService::adServerDomain},
+        {"ADS_OVERLAY_NETWORKS", std::string(AdsService::networkCode) + "," + AdsService::secondNetworkCode},
+        {"VOSTRELIN_WEB_URL", base() + "/" + QuizService::webFolder},
+        {"VOSTRELIN_API_URL", base() + "/" + QuizService::apiFolder},
+        {"VOSTRELIN_CDN_URL", base() + "/" + QuizService::contentFolder},
+        {"VOSTRELIN_SIGNING_KEY_PART", QuizService::keyPartInApp}};
+    std::string out;
+    for (const auto& [key, value] : settings.items())
+        out += (out.empty() ? "  " : ",\n  ") + nlohmann::json(key).dump() + ": " + value.dump();
+    return out + "\n";
+}
+
+nlohmann::json SampleBackend::adHits() const {
+    auto hits = state_.get(nlohmann::json::json_pointer("/ads/hits"), nlohmann::json::array());
+    return hits.is_array() ? hits : nlohmann::json::array();
 }
 
 std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& request) {
     std::string path = request.path;
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
+    if (isChatPath(path)) return answerChat(*this, path, request);
     if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
+    // The markets host: "host_microservices" followed by "market/".
+    const std::string markets = "ms/market/";
+    if (path.rfind(markets, 0) == 0) return answerMarkets(*this, marketRoutes_, path.substr(markets.size()), request);
+    if (auto ads = answerAds(*this, request, path)) return ads;
+    if (auto quiz = answerQuiz(*this, request, path)) return quiz;
     return answerStatic(path, request);
 }
 

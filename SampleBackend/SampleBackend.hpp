@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
 #include "SampleBackend/State.hpp"
 #include "support/LoopbackServer.hpp"
@@ -86,6 +87,8 @@ public:
     static constexpr const char* demoPassword = "demo1234";
     static constexpr const char* demoUserToken = "demo-token";
     static constexpr const char* apiKey = "sample-backend-key";
+    // The chat token the login hands the demo user.
+    static constexpr const char* demoChatToken = "demo-chat";
 
     struct Options {
         // Where the users' changes last; none keeps them in memory.
@@ -118,11 +121,20 @@ public:
     bool reset();
 
     // The application's configuration file for this server: the application
-    // key and the addresses of the check and of the update stamps.
+    // key, the addresses of the check and of the update stamps, and the chat
+    // service's address.
     std::string configurationJson() const;
+    // Every impression and tracking hit of the overlay ad the back-end
+    // received (the latest ones): "event", "document" of an impression,
+    // "ad" of an event, "at" on the program's clock.
+    nlohmann::json adHits() const;
 
     // The main API's paths this back-end answers, without the leading "/".
     std::vector<std::string> mainPaths() const;
+    // The markets host's routes ("GET v1/currents/*", ...).
+    std::vector<std::string> marketPaths() const { return marketPatterns(marketRoutes_); }
+    // The moment the demo's markets are dated around: the current matchday's start.
+    std::int64_t marketAnchor() const { return season_.dayStart(Season::currentDay); }
 
     void stop() { server_.stop(); }
 
@@ -132,14 +144,19 @@ private:
                                           const test::RecordedRequest& request);
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
+    std::string adsAndQuizConfiguration() const;
 
     Options options_;
     Season season_;
     State state_;
     std::map<std::string, MainRoute> routes_;
+    MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
     test::LoopbackServer server_;
 };
+
+// A query text's values, percent-decoded ("+" a space).
+std::map<std::string, std::string> parseQuery(const std::string& query);
 
 // The user's profile reply (login, profile and its changes).
 nlohmann::json userProfileJson(const Call& call);

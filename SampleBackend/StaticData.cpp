@@ -21,6 +21,7 @@ nlohmann::json check(const std::string& base) {
         entry("host_live", base + "/live/"),
         entry("splash", "14400"),
         entry("maintenance_mode", "false"),
+        entry("show_vostrelin", "true"),
         entry("url_maglia", base + "/img/shirt/"),
         entry("url_logo_squadra", base + "/img/logo/"),
         entry("url_logo_lega", base + "/img/league/"),
@@ -28,6 +29,8 @@ nlohmann::json check(const std::string& base) {
         entry("campioncini", base + "/img/player"),
         entry("ps_squadre", base + "/data/squadre_{seasonId}.json"),
         entry("stagione_statistiche", std::to_string(Season::seasonId)),
+        entry("statistiche_classic", base + "/data/statistiche-classic.json"),
+        entry("statistiche_velandra", base + "/data/statistiche-velandra.json"),
         entry("articoli", base + "/data/news.json"),
         entry("categorie_video", base + "/data/video-categories.json"),
         entry("video_sky", base + "/data/videos-{id}.json"),
@@ -164,6 +167,45 @@ std::optional<int> numberedPath(const std::string& path, const std::string& pref
     return std::stoi(digits);
 }
 
+// Every player's played matchdays as parallel lists, one element a matchday;
+// a player left out has the no-vote mark (55) for both votes. The quotation
+// moves evenly from the initial one to today's over the played days.
+nlohmann::json playerStatisticsFile(const Season& season, bool velandra) {
+    constexpr double noVote = 55;
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& player : season.players()) {
+        nlohmann::json record{{"id", player.id}};
+        for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
+                                "ass", "assi"})
+            record[key] = nlohmann::json::array();
+        const int first = velandra ? player.initialQuotationVelandra : player.initialQuotation;
+        const int last = velandra ? player.quotationVelandra : player.quotation;
+        const int playedDays = std::max(1, Season::currentDay - 1);
+        for (const auto& grade : player.grades) {
+            if (Season::stateOf(grade.day) != DayState::played) continue;
+            const bool on = grade.minutes > 0;
+            record["p"].push_back(!on ? 3 : grade.minutes < 90 ? 1 : 0);
+            record["g"].push_back(grade.day);
+            record["q"].push_back(first + (last - first) * grade.day / playedDays);
+            record["v"].push_back(on ? grade.vote : noVote);
+            record["f"].push_back(on ? grade.fantasyVote() : noVote);
+            record["b"].push_back(3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
+            record["m"].push_back(-(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
+            record["amm"].push_back(grade.yellow > 0 ? 1 : 0);
+            record["esp"].push_back(grade.red > 0 ? 1 : 0);
+            record["gols"].push_back(grade.conceded);
+            record["golf"].push_back(grade.goals);
+            record["rigp"].push_back(grade.penaltiesSaved);
+            record["rigs"].push_back(0);
+            record["rigf"].push_back(0);
+            record["ass"].push_back(grade.assists);
+            record["assi"].push_back(0);
+        }
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
@@ -185,6 +227,8 @@ std::optional<std::string> staticReply(const Season& season, const std::string& 
             .dump();
     if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();
     if (path == "data/news.json") return news(season, base).dump();
+    if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false).dump();
+    if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true).dump();
     if (path == "data/video-categories.json") return videoCategories().dump();
     if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
         return probable(season, *day, now).dump();

@@ -37,7 +37,8 @@ double average(const Tally& t) { return t.played ? std::round(t.votes / t.played
 } // namespace
 
 void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
-    routes["v1_calciatori/lista"] = {Access::user, [](Call& call) {
+    // Season data the update check fetches before anyone has signed in.
+    routes["v1_calciatori/lista"] = {Access::open, [](Call& call) {
         json out = json::array();
         for (const auto& p : call.backend.season().players()) out.push_back(playerJson(call.backend.season(), p));
         return out;

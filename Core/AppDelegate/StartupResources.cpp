@@ -4,13 +4,12 @@
 #include <string>
 
 #include "Core/AppDelegate/AppDelegate.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/StreamErrorHandlers.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
@@ -34,9 +33,7 @@ void registerStartupResources() {
 }
 
 void installStartupHooks(const AppDelegate& delegate) {
-    StreamErrorHandlers::setErrorToastPresenter(
-        [](const std::string& text) { ToastView::show(text, ToastView::ToastType::error); });
-    StreamErrorHandlers::setLegacyErrorToastPresenter([](const std::string& text) { LegacyToastView::show(text, true, true); });
+    ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
     LeagueInfo::Hooks hooks = LeagueInfo::hooks();
     hooks.refreshSubscriptions = [] { FirebaseMessagingManager::shared().refreshSubscriptions(); };
     LeagueInfo::setHooks(std::move(hooks));

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "Core/Helper/FormationCode.hpp"
-#include "Core/Helper/LegacyToastPresenter.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Model/VelandraModule.hpp"
 
@@ -155,7 +155,7 @@ std::vector<SuggestedFormationSection> suggestFormation(const std::vector<Format
     if (inSlotOrder.empty()) {
         const fnd::Error error("Formazione Suggerita Velandra non trovata per il modulo " + module, 999);
         Logger::logError(error);
-        LegacyToastPresenter::shared()->show(error.domain(), true);
+        showErrorToast(error, ToastStyle::legacyError);
         return {};
     }
     std::vector<SuggestedFormationSection> sections{{"Por", {inSlotOrder.front()}}};

@@ -26,8 +26,8 @@
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Combine.hpp"
 
@@ -135,10 +135,9 @@ StampDecisions StampDecisions::make(const RLM_Update& current, const RLM_Update*
 // ---- the updater
 
 CheckUpdater& CheckUpdater::shared() {
-    static dispatch::Once once;
-    static CheckUpdater* instance = nullptr;
-    once.call([] { instance = new CheckUpdater(defaultSteps()); });
-    return *instance;
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<CheckUpdater>([] { return std::make_shared<CheckUpdater>(defaultSteps()); });
+    return *slot->get();
 }
 
 CheckUpdater::Steps CheckUpdater::defaultSteps() {

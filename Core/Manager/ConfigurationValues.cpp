@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 
 namespace drovo {
 
@@ -51,8 +52,10 @@ std::vector<std::int64_t> versionNumbers(const std::string& version) {
 } // namespace
 
 ConfigurationValues& ConfigurationValues::shared() {
-    static ConfigurationValues* instance = new ConfigurationValues();
-    return *instance;
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<ConfigurationValues>(
+        [] { return std::shared_ptr<ConfigurationValues>(new ConfigurationValues()); });
+    return *slot->get();
 }
 
 bool ConfigurationValues::isMaintenanceEnabled() const {

@@ -1,13 +1,16 @@
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 
 #include "Core/Helper/CredentialMask.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Services/Analytics.hpp"
 
 namespace drovo {
 
 FirebaseAnalyticsManager& FirebaseAnalyticsManager::shared() {
-    static FirebaseAnalyticsManager* instance = new FirebaseAnalyticsManager();
-    return *instance;
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<FirebaseAnalyticsManager>(
+        [] { return std::shared_ptr<FirebaseAnalyticsManager>(new FirebaseAnalyticsManager()); });
+    return *slot->get();
 }
 
 std::string FirebaseAnalyticsManager::normalizedEventName(const std::string& name) {

@@ -21,6 +21,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Date.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -147,12 +148,13 @@ FirebaseMessagingManager::FirebaseMessagingManager() : state_(std::make_unique<S
 FirebaseMessagingManager::~FirebaseMessagingManager() = default;
 
 FirebaseMessagingManager& FirebaseMessagingManager::shared() {
-    static FirebaseMessagingManager* instance = [] {
-        auto* made = new FirebaseMessagingManager();
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<FirebaseMessagingManager>([] {
+        std::shared_ptr<FirebaseMessagingManager> made(new FirebaseMessagingManager());
         made->attachToMessagingService();
         return made;
-    }();
-    return *instance;
+    });
+    return *slot->get();
 }
 
 void FirebaseMessagingManager::attachToMessagingService() {

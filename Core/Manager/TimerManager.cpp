@@ -9,9 +9,9 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/Locale.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
 namespace drovo {
@@ -34,13 +34,13 @@ namespace timer_manager_detail {
 double deviceUptime() { return std::floor(dispatch::Clock::uptime()); }
 
 TimerManager& TimerManager::shared() {
-    static dispatch::Once once;
-    static TimerManager* instance = nullptr;
-    once.call([] {
-        instance = new TimerManager();
-        if (auto latest = RLM_Timer::latest()) instance->apply(*latest);
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<TimerManager>([] {
+        std::shared_ptr<TimerManager> made(new TimerManager());
+        if (auto latest = RLM_Timer::latest()) made->apply(*latest);
+        return made;
     });
-    return *instance;
+    return *slot->get();
 }
 
 std::optional<fnd::Date> TimerManager::serverDate() const {

@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/StoredDataClearing.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/Services/Messaging.hpp"
 
@@ -26,8 +27,10 @@ namespace user_session_manager_detail {
 } // namespace user_session_manager_detail
 
 UserSessionManager& UserSessionManager::shared() {
-    static UserSessionManager* instance = new UserSessionManager();
-    return *instance;
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<UserSessionManager>(
+        [] { return std::shared_ptr<UserSessionManager>(new UserSessionManager()); });
+    return *slot->get();
 }
 
 std::int64_t UserSessionManager::identifier() const {

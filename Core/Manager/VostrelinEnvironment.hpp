@@ -27,6 +27,18 @@ public:
     // The key for the delegate's environment; none when the application's own
     // delegate is not there to say (none given).
     static std::optional<std::string> appKey(const std::optional<VostrelinEnvironment>& delegateEnvironment);
+
+    // Configuration-file keys of the quiz service's deployment: the quiz web
+    // page's, the API's and the content host's addresses (absolute, no
+    // trailing slash) and the key part the quiz library signs with.
+    static constexpr const char* webUrlSetting = "VOSTRELIN_WEB_URL";
+    static constexpr const char* apiUrlSetting = "VOSTRELIN_API_URL";
+    static constexpr const char* contentUrlSetting = "VOSTRELIN_CDN_URL";
+    static constexpr const char* signingKeyPartSetting = "VOSTRELIN_SIGNING_KEY_PART";
+    // Hands that deployment to the quiz library (for both of its environments)
+    // before it is initialised; false, changing nothing, unless the
+    // configuration names all four.
+    static bool configureQuizLibrary();
 };
 
 } // namespace drovo

@@ -1,9 +1,9 @@
 #include "Core/Persistence/CacheManager.hpp"
 
 #include "Core/Manager/Logger.hpp"
-#include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/Digest.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 
 namespace drovo {
 
@@ -23,10 +23,9 @@ std::string hex(const fnd::Data& bytes) {
 } // namespace
 
 CacheManager& CacheManager::shared() {
-    static dispatch::Once once;
-    static CacheManager* instance = nullptr;
-    once.call([] { instance = new CacheManager(); });
-    return *instance;
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<CacheManager>([] { return std::shared_ptr<CacheManager>(new CacheManager()); });
+    return *slot->get();
 }
 
 std::optional<fnd::Data> CacheManager::cachedGif(const std::string& key) const {

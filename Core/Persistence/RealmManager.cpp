@@ -58,8 +58,8 @@
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Persistence/MatchLiveVideoStateObject.hpp"
-#include "Platform/Dispatch/Once.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "Platform/ObjectStore/ResetChangedClasses.hpp"
@@ -153,15 +153,15 @@ void logOpeningFailure(const fnd::Error& error) { Logger::log("Error: " + error.
 RealmManager::RealmManager() : schemaVersion_(currentSchemaVersion), migrationBlock_(migrate) {}
 
 RealmManager& RealmManager::shared() {
-    static dispatch::Once once;
-    static RealmManager* instance = nullptr;
-    once.call([] {
-        instance = new RealmManager();
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<RealmManager>([] {
+        std::shared_ptr<RealmManager> made(new RealmManager());
         // The first opening runs any pending migration. Live results refresh
         // themselves in this engine, so there is no refresh switch to turn on.
-        (void)instance->realm();
+        (void)made->realm();
+        return made;
     });
-    return *instance;
+    return *slot->get();
 }
 
 odb::Configuration RealmManager::configuration() const {

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -324,8 +326,20 @@ struct Engine::Impl {
     std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> active;
     DeadlineHeap deadlines;
     SteadyClock::time_point passTime = SteadyClock::now();
-    // The events each socket is registered for in epoll.
-    std::unordered_map<curl_socket_t, std::uint32_t> watched;
+    // The sockets curl asked to watch. epoll holds a duplicate of each that
+    // the engine owns: curl closes some sockets (a losing or timed-out
+    // connection attempt) without its close hook and reports them gone only
+    // afterwards, when their number may already name another thread's file.
+    // The duplicate keeps the registration on the socket curl meant, and the
+    // engine only ever passes its own descriptors to epoll_ctl.
+    struct Watch {
+        int own = -1;
+        std::uint32_t events = 0;
+        // The socket's identity, to tell a number curl reused from the socket
+        // it last reported under that number.
+        ino_t inode = 0;
+    };
+    std::unordered_map<curl_socket_t, Watch> watched;
     std::optional<SteadyClock::time_point> curlDeadline;
 
     void run();
@@ -344,34 +358,103 @@ struct Engine::Impl {
     std::vector<CURL*> idleEasy;
     CURL* takeEasy();
     void dispose(std::unique_ptr<Transfer> t);
+    int watch(curl_socket_t socket, std::uint32_t events);
+    void unwatch(curl_socket_t socket);
     static int onSocket(CURL*, curl_socket_t socket, int what, void* user, void*);
+    static curl_socket_t onOpenSocket(void* user, curlsocktype, curl_sockaddr* address);
+    static int onCloseSocket(void* user, curl_socket_t socket);
     static int onTimer(CURLM*, long milliseconds, void* user);
 };
 
+namespace {
+
+std::optional<ino_t> inodeOf(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return std::nullopt;
+    return info.st_ino;
+}
+
+} // namespace
+
+// Called only while curl holds the socket open (it reports the socket now).
+int Engine::Impl::watch(curl_socket_t socket, std::uint32_t events) {
+    auto known = watched.find(socket);
+    if (known != watched.end()) {
+        auto inode = inodeOf(socket);
+        if (inode && *inode == known->second.inode) {
+            if (known->second.events == events) return 0;
+            epoll_event event{};
+            event.events = events;
+            event.data.fd = socket;
+            if (epoll_ctl(epollFd, EPOLL_CTL_MOD, known->second.own, &event) != 0) return -1;
+            known->second.events = events;
+            return 0;
+        }
+        // The number now names another socket: the one watched was closed
+        // without a word.
+        unwatch(socket);
+    }
+    Watch w;
+    w.own = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (w.own < 0) return -1;
+    auto inode = inodeOf(w.own);
+    epoll_event event{};
+    event.events = events;
+    event.data.fd = socket;
+    if (!inode || epoll_ctl(epollFd, EPOLL_CTL_ADD, w.own, &event) != 0) {
+        close(w.own);
+        return -1;
+    }
+    w.inode = *inode;
+    w.events = events;
+    watched.emplace(socket, w);
+    return 0;
+}
+
+void Engine::Impl::unwatch(curl_socket_t socket) {
+    auto known = watched.find(socket);
+    if (known == watched.end()) return;
+    // The registration belongs to the open file, which curl's descriptor may
+    // still hold: remove it before closing the duplicate.
+    epoll_ctl(epollFd, EPOLL_CTL_DEL, known->second.own, nullptr);
+    close(known->second.own);
+    watched.erase(known);
+}
+
 int Engine::Impl::onSocket(CURL*, curl_socket_t socket, int what, void* user, void*) {
     auto* impl = static_cast<Impl*>(user);
-    auto known = impl->watched.find(socket);
     if (what == CURL_POLL_REMOVE) {
-        if (known != impl->watched.end()) {
-            epoll_ctl(impl->epollFd, EPOLL_CTL_DEL, socket, nullptr);
-            impl->watched.erase(known);
-        }
+        impl->unwatch(socket);
         return 0;
     }
-    epoll_event event{};
-    event.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
-    event.data.fd = socket;
+    const std::uint32_t events =
+        ((what & CURL_POLL_IN) ? std::uint32_t{EPOLLIN} : 0u) | ((what & CURL_POLL_OUT) ? std::uint32_t{EPOLLOUT} : 0u);
+    return impl->watch(socket, events);
+}
+
+// A new socket under a number still watched means curl closed the earlier one
+// unannounced. curl may never report the new one (to it the number is still
+// registered as before), so the new socket takes over the old interest.
+curl_socket_t Engine::Impl::onOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    auto* impl = static_cast<Impl*>(user);
+    curl_socket_t socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (socket == CURL_SOCKET_BAD) return socket;
+    auto known = impl->watched.find(socket);
     if (known != impl->watched.end()) {
-        if (known->second == std::uint32_t{event.events}) return 0;
-        if (epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event) != 0 && errno == ENOENT)
-            epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event);
-        known->second = std::uint32_t{event.events};
-    } else {
-        if (epoll_ctl(impl->epollFd, EPOLL_CTL_ADD, socket, &event) != 0 && errno == EEXIST)
-            epoll_ctl(impl->epollFd, EPOLL_CTL_MOD, socket, &event);
-        impl->watched.emplace(socket, std::uint32_t{event.events});
+        const std::uint32_t events = known->second.events;
+        impl->unwatch(socket);
+        if (impl->watch(socket, events) != 0) {
+            close(socket);
+            return CURL_SOCKET_BAD;
+        }
     }
-    return 0;
+    return socket;
+}
+
+int Engine::Impl::onCloseSocket(void* user, curl_socket_t socket) {
+    auto* impl = static_cast<Impl*>(user);
+    impl->unwatch(socket);
+    return close(socket);
 }
 
 int Engine::Impl::onTimer(CURLM*, long milliseconds, void* user) {
@@ -414,6 +497,10 @@ std::optional<URLError::Code> Engine::Impl::configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 16L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &Impl::onOpenSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, &Impl::onCloseSocket);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, this);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);
@@ -717,6 +804,8 @@ Engine::~Engine() {
     impl_->pendingAdds.clear();
     // Closing the cached connections still reports their sockets.
     curl_multi_cleanup(impl_->multi);
+    for (auto& [socket, w] : impl_->watched) close(w.own);
+    impl_->watched.clear();
     close(impl_->wakeFd);
     close(impl_->epollFd);
 }

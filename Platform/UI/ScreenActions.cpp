@@ -175,6 +175,16 @@ ActionResult ScreenActions::tap(const std::string& target) const {
             for (const auto& barItem : *side)
                 if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
     }
+    // The keyboard's bar over the field being edited ("Fine"), which stands
+    // outside the window's tree while the keyboard is up.
+    if (auto editing = View::currentFirstResponder()) {
+        ViewPtr accessory;
+        if (auto field = std::dynamic_pointer_cast<TextField>(editing)) accessory = field->inputAccessoryView;
+        else if (auto textView = std::dynamic_pointer_cast<TextView>(editing)) accessory = textView->inputAccessoryView;
+        if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(accessory))
+            for (const auto& barItem : toolbar->items)
+                if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
+    }
     // A search bar's cancel button, as the dump shows it or by its title.
     if (target == "Cancel" || target == "[Cancel]")
         for (const auto& shown : findAll([](const View& view) {
@@ -237,7 +247,9 @@ ActionResult ScreenActions::tapAt(Point point) const {
 ActionResult ScreenActions::type(const std::string& identifier, const std::string& text) const {
     auto v = find(identifier);
     if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
-        if (field->type(text)) return ActionResult::success();
+        // A delegate may write the typed text itself and refuse the change.
+        const auto before = field->optionalText();
+        if (field->type(text) || field->optionalText() != before) return ActionResult::success();
         return ActionResult::failure("text field \"" + identifier + "\" refused typing");
     }
     if (auto textView = std::dynamic_pointer_cast<TextView>(v)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -668,6 +669,31 @@ void drawBlur(const Pen& pen, View& view, Rect b, const BlurEffect& effect) {
     pen.g.fill({0, 0, b.width(), b.height()});
 }
 
+struct ContentDrawers {
+    std::mutex mutex;
+    std::vector<ContentDrawer> drawers;
+};
+
+ContentDrawers& contentDrawers() {
+    static auto* drawers = new ContentDrawers();
+    return *drawers;
+}
+
+bool drawOtherContent(GraphicsContext& g, View& view, Rect b) {
+    std::vector<ContentDrawer> drawers;
+    {
+        std::lock_guard lock(contentDrawers().mutex);
+        drawers = contentDrawers().drawers;
+    }
+    for (const auto& drawer : drawers) {
+        g.saveState();
+        const bool drew = drawer(g, view, b.size);
+        g.restoreState();
+        if (drew) return true;
+    }
+    return false;
+}
+
 // What the view itself shows, over its background and under its subviews.
 void drawContent(const Pen& pen, View& view, Rect b) {
     if (auto* label = dynamic_cast<Label*>(&view)) drawLabel(pen, *label, b);
@@ -680,6 +706,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
+    else drawOtherContent(pen.g, view, b);
 }
 
 // The view with its top left at the context's origin.
@@ -748,6 +775,13 @@ void drawView(GraphicsContext& g, View& view) {
 
 } // namespace viewrender
 } // namespace
+
+void addContentDrawer(ContentDrawer drawer) {
+    if (!drawer) return;
+    auto& all = viewrender::contentDrawers();
+    std::lock_guard lock(all.mutex);
+    all.drawers.push_back(std::move(drawer));
+}
 
 void drawViewTree(GraphicsContext& context, View& view) { viewrender::drawView(context, view); }
 

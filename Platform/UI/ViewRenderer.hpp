@@ -10,6 +10,8 @@
 // transparent views are left out. Text fields in secure entry show bullets.
 // The drawing only reads the tree, after the layout and display pass the
 // platform runs before each frame.
+#include <functional>
+
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "UIExport.hpp"
@@ -19,6 +21,13 @@ namespace ui {
 class GraphicsContext;
 class View;
 class Window;
+
+// Draws what a view of a kind the toolkit does not know shows itself (over
+// its background, under its subviews), its bounds' size at the context's
+// origin; true when the view was the drawer's kind. A library with views of
+// its own adds one, once for the process; safe from any thread.
+using ContentDrawer = std::function<bool(GraphicsContext& context, View& view, Size size)>;
+UI_EXPORT void addContentDrawer(ContentDrawer drawer);
 
 // The view's tree into the context, its bounds' top left at the context's
 // current origin.

@@ -53,6 +53,11 @@ std::shared_ptr<Navigation> WebView::queue(WebRequest request, NavigationType ty
     return navigation;
 }
 
+std::vector<std::string> WebView::stateFlags() const {
+    if (loads_.empty()) return {};
+    return {"page " + loads_.back().url.absoluteString()};
+}
+
 std::shared_ptr<Navigation> WebView::load(const WebRequest& request) {
     loads_.push_back(request);
     return queue(request, NavigationType::other);

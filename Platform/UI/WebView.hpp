@@ -166,6 +166,9 @@ public:
     ~WebView() override;
 
     std::string className() const override { return "WebView"; }
+    // "page <address>": the address asked for last (nothing is fetched, so
+    // that is all there is to see of the page).
+    std::vector<std::string> stateFlags() const override;
     const WebViewConfiguration& configuration() const { return configuration_; }
 
     std::weak_ptr<NavigationDelegate> navigationDelegate;

@@ -1,8 +1,9 @@
 #pragma once
 // A view that presents a sprite scene and draws it 60 times per second on
 // the dispatcher clock (virtual time in tests): each frame the scene's
-// `update` runs and then its actions advance. Nothing is drawn here; the
-// scene's nodes keep what a person would see.
+// `update` runs and then its actions advance. The scene's nodes keep what a
+// person would see; a picture of the window (the toolkit's renderer) shows
+// their textures, at their alpha, scaled from the scene's size to the view's.
 #include <memory>
 
 #include "Platform/UI/View.hpp"

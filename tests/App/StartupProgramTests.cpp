@@ -117,18 +117,22 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
         EXPECT_NE(first.output.find(shown, bar), std::string::npos) << shown;
     EXPECT_NE(first.output.find("\n  tap TARGET "), std::string::npos) << "help lists the commands\n" << first.output;
     EXPECT_NE(first.output.find("screen: SideMenuController"), std::string::npos) << first.output;
+    // The home tab's list: the team header and the first card of the user section, the
+    // demo team's last match, at once after the first login as after a restart.
+    const auto showsTheDemoTeamsCard = [](const std::string& output) {
+        const auto home = output.find("screen: MainTabBarController");
+        ASSERT_NE(home, std::string::npos) << output;
+        EXPECT_NE(output.find("DashboardLegaHeaderView", home), std::string::npos) << output;
+        const auto teamLabel = output.find("#DashboardTwoTeamCell.team ", home);
+        ASSERT_NE(teamLabel, std::string::npos) << output;
+        const auto line = output.substr(teamLabel, output.find('\n', teamLabel) - teamLabel);
+        EXPECT_NE(line.find("\"Demo FC\""), std::string::npos) << line;
+    };
+    showsTheDemoTeamsCard(first.output);
 
     auto second = runDrovo(args(), "wait 5\ndump\n");
     ASSERT_TRUE(exitedCleanly(second)) << "the end of standard input ends it as quit does\n" << second.output;
-    EXPECT_NE(second.output.find("screen: MainTabBarController"), std::string::npos) << second.output;
-    // The home tab's list: the team header and the first card of the user section, the
-    // demo team's last match.
-    EXPECT_NE(second.output.find("DashboardLegaHeaderView"), std::string::npos) << second.output;
-    EXPECT_NE(second.output.find("DashboardTwoTeamCell"), std::string::npos) << second.output;
-    const auto teamLabel = second.output.find("#DashboardTwoTeamCell.team ");
-    ASSERT_NE(teamLabel, std::string::npos) << second.output;
-    const auto line = second.output.substr(teamLabel, second.output.find('\n', teamLabel) - teamLabel);
-    EXPECT_NE(line.find("\"Demo FC\""), std::string::npos) << line;
+    showsTheDemoTeamsCard(second.output);
 }
 
 TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {

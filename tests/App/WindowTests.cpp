@@ -36,7 +36,7 @@ protected:
                     }};
 };
 
-TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsAList) {
+TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
     launch();
     loadToEnd();
     pointer.open();
@@ -72,31 +72,22 @@ TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsAList) {
     const ui::Rect barRect{barFrame.x, barFrame.y, bar->bounds().width(), bar->bounds().height()};
     EXPECT_NE(pointer.region(pointer.surface(), barRect), pointer.region(login, barRect)) << "the tab bar is drawn";
 
-    // A first login's dashboard stays empty until the program starts again,
-    // so the wheel turns over a long striped list pushed on the same stack.
-    auto list = std::make_shared<ui::ViewController>();
-    auto stripes = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 700});
-    stripes->accessibilityIdentifier = "Window.stripes";
-    stripes->setContentSize({390, 4000});
-    for (int i = 0; i < 40; ++i) {
-        auto stripe = std::make_shared<ui::View>(ui::Rect{0, i * 100.0, 390, 100});
-        stripe->setBackgroundColor(i % 2 ? ui::Color(0.9, 0.2, 0.2) : ui::Color(0.2, 0.2, 0.9));
-        stripes->addSubview(stripe);
-    }
-    list->view()->addSubview(stripes);
-    rootStack()->pushViewController(list, false);
-    settle();
-    advance(1);
+    // The wheel over the dashboard's cards moves them up.
+    std::shared_ptr<ui::ScrollView> cards;
+    ASSERT_TRUE(pump([&] {
+        settle();
+        advance(0.25);
+        cards = driver().find<ui::ScrollView>("DashboardController.collectionView");
+        return cards && cards->contentSize().height > cards->bounds().height() + 200;
+    })) << ui::dumpViewTree(*window());
     pointer.desktop->redraw();
-    auto scrolled = driver().find<ui::ScrollView>("Window.stripes");
-    ASSERT_TRUE(scrolled) << ui::dumpViewTree(*window());
-    const auto origin = scrolled->convertToWindow({scrolled->bounds().minX(), scrolled->bounds().minY()});
-    const ui::Rect shownRect{origin.x, origin.y, scrolled->bounds().width(), scrolled->bounds().height()};
+    const auto origin = cards->convertToWindow({cards->bounds().minX(), cards->bounds().minY()});
+    const ui::Rect shownRect{origin.x, origin.y, cards->bounds().width(), cards->bounds().height()};
     const auto before = pointer.region(pointer.surface(), shownRect);
-    const double offset = scrolled->contentOffset().y;
+    const double offset = cards->contentOffset().y;
     pointer.wheel({shownRect.midX(), shownRect.midY()}, -2);
-    EXPECT_GT(scrolled->contentOffset().y, offset) << "a turn towards the person moves the content up";
-    EXPECT_NE(pointer.region(pointer.surface(), shownRect), before) << "the moved content is drawn";
+    EXPECT_GT(cards->contentOffset().y, offset) << "a turn towards the person moves the cards up";
+    EXPECT_NE(pointer.region(pointer.surface(), shownRect), before) << "the moved cards are drawn";
 }
 
 TEST_F(DesktopWindowTest, EscapeGoesBackAndWithoutADisplayOpeningFails) {

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/UI/ImageCodec.hpp"
@@ -104,6 +108,116 @@ TEST_F(SampleBackendTest, RoutesEveryMainApiPathTheApplicationDeclares) {
         const auto reply = send(backend, "GET", "/" + path);
         EXPECT_EQ(reply.status, 200) << path;
         EXPECT_TRUE(reply.parsed.is_object()) << path << ": " << reply.body;
+    }
+}
+
+std::string sourceText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The beginnings of the markets paths the application's markets and teams
+// sources build (past their comment lines): each "v1/..." literal; each kind's path helper
+// ("v1/<kind>/" + words + ...) called with its words, also through a helper
+// of the same file that hands its words on; the words ("action/...",
+// "purchases/...", "releases/...") of a file that builds one kind's paths; and
+// the words after a kind's word ("v1/" + kindWord(type) + "/action/roster/")
+// for each kind that path is built for (rosterPath(MarketsType::standard)).
+std::set<std::string> declaredMarketPaths() {
+    std::vector<std::string> texts;
+    for (const char* folder : {"Markets", "Teams"}) {
+        const auto root = std::filesystem::path(DROVO_SOURCE_DIR) / "Core" / "Scenes" / folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
+            // Without the comments' "//" lines: they only describe paths.
+            std::istringstream in(sourceText(entry.path()));
+            std::string text, line;
+            while (std::getline(in, line)) {
+                const auto start = line.find_first_not_of(' ');
+                if (start == std::string::npos || line.compare(start, 2, "//") != 0) text += line + "\n";
+            }
+            texts.push_back(std::move(text));
+        }
+    }
+    const std::regex literal(R"re("(v1/[a-z\-]+/[a-z\-/]*))re");
+    const std::regex kindHelper(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\)\s*\{\s*return "v1/([a-z]+)/" \+ \2)re");
+    const std::regex forwarding(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\) const \{\s*(?:std::string \w+ = |return )(\w+)\(\2,)re");
+    const std::regex call(R"re(\b(\w+)\("([a-z\-/]*)")re");
+    const std::regex words(R"re("((?:action|purchases|releases)/[a-z\-/]*)")re");
+    const std::regex anyKind(R"re("v1/" \+ kindWord\(\w+\) \+ "/([a-z\-/]+)")re");
+    const std::regex kindCall(R"re(rosterPath\(MarketsType::(\w+)\))re");
+    std::map<std::string, std::string> helpers;
+    for (const auto& text : texts)
+        for (std::sregex_iterator it(text.begin(), text.end(), kindHelper), end; it != end; ++it)
+            helpers[(*it)[1]] = "v1/" + (*it)[3].str() + "/";
+    std::set<std::string> out, kindWords, calledKinds;
+    for (const auto& text : texts) {
+        auto local = helpers;
+        for (std::sregex_iterator it(text.begin(), text.end(), forwarding), end; it != end; ++it)
+            if (helpers.count((*it)[3])) local[(*it)[1]] = helpers[(*it)[3]];
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
+        std::set<std::string> kinds;
+        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
+            if (local.count((*it)[1])) out.insert(local[(*it)[1]] + (*it)[2].str());
+        for (const auto& [name, kind] : helpers)
+            if (text.find(" " + name + "(") != std::string::npos || text.find("(" + name + "(") != std::string::npos)
+                kinds.insert(kind);
+        if (kinds.size() == 1)
+            for (std::sregex_iterator it(text.begin(), text.end(), words), end; it != end; ++it)
+                out.insert(*kinds.begin() + (*it)[1].str());
+        for (std::sregex_iterator it(text.begin(), text.end(), anyKind), end; it != end; ++it) kindWords.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), kindCall), end; it != end; ++it) {
+            auto type = (*it)[1].str();
+            std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const auto& [name, kind] : helpers)
+                if (type.rfind(kind.substr(3, kind.size() - 4), 0) == 0) calledKinds.insert(kind);
+        }
+    }
+    for (const auto& kind : calledKinds)
+        for (const auto& words : kindWords) out.insert(kind + words);
+    return out;
+}
+
+TEST_F(SampleBackendTest, RoutesEveryMarketsPathTheApplicationBuilds) {
+    SampleBackend backend;
+    const auto paths = declaredMarketPaths();
+    ASSERT_GT(paths.size(), 40u) << "the scan found the markets services' paths";
+    std::vector<std::string> routed;
+    for (const auto& key : backend.marketPaths()) routed.push_back(key.substr(key.find(' ') + 1));
+    const auto servedBeginning = [&](const std::string& beginning) {
+        return std::any_of(routed.begin(), routed.end(), [&](const std::string& p) { return p.rfind(beginning, 0) == 0; });
+    };
+    std::set<std::string> kinds;
+    for (const auto& path : paths) {
+        const auto kind = path.substr(0, path.find('/', 3) + 1);
+        // A kind the back-end plays has every path of it routed.
+        if (!servedBeginning(kind)) continue;
+        // A kind the wizard creates but the back-end does not play yet.
+        if (servedBeginning(kind + "create") && !servedBeginning(kind + "action/")) continue;
+        kinds.insert(kind);
+        EXPECT_TRUE(servedBeginning(path)) << "not routed: " << path;
+    }
+    for (const char* kind : {"v1/currents/", "v1/standard/", "v1/playerquotation/", "v1/admin/", "v1/token/",
+                             "v1/hiddenrelease/", "v1/overlaps/"})
+        EXPECT_TRUE(kinds.count(kind)) << kind;
+    // Each route answers the markets error body, never the page of a path nobody serves.
+    for (const auto& key : backend.marketPaths()) {
+        const auto method = key.substr(0, key.find(' '));
+        auto path = std::regex_replace(key.substr(key.find(' ') + 1), std::regex(R"(\*\*?)"), "0");
+        httplib::Client client("127.0.0.1", backend.server().port());
+        const auto target = "/ms/market/" + path;
+        httplib::Headers with{{"app_key", SampleBackend::apiKey}, {"Authorization", "Bearer jwt-7"}};
+        auto result = method == "GET"    ? client.Get(target, with)
+                      : method == "POST" ? client.Post(target, with, "", "application/json")
+                      : method == "PUT"  ? client.Put(target, with, "", "application/json")
+                                         : client.Delete(target, with);
+        ASSERT_TRUE(result) << key;
+        const auto body = json::parse(result->body, nullptr, false);
+        EXPECT_TRUE(body.is_object() || body.is_array() || body.is_boolean() || body.is_number()) << key << ": " << result->body;
+        if (body.is_object()) {
+            EXPECT_NE(body.value("code", std::string()), "RQ05") << key;
+        }
     }
 }
 

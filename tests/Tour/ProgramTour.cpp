@@ -15,7 +15,12 @@ TEST_F(TourTest, LogsInRefusesABadLineAndComesBackLoggedIn) {
     // Every request carries the program's clock, so the back-end's time moves with `wait`.
     const auto requests = backend().server().requests();
     ASSERT_FALSE(requests.empty());
-    for (const auto& request : requests) EXPECT_TRUE(request.hasHeader("Drovo-Clock")) << request.path;
+    const auto wall = sample::SampleBackend::now();
+    for (const auto& request : requests) {
+        ASSERT_TRUE(request.hasHeader("Drovo-Clock")) << request.path;
+        // It starts at today's date, as the season does (within the minutes a slow start takes).
+        EXPECT_NEAR(static_cast<double>(std::stoll(request.header("Drovo-Clock"))), static_cast<double>(wall), 15 * 60e3);
+    }
 
     restart();
     auto again = run("wait 4");

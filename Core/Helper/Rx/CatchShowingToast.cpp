@@ -1,10 +1,9 @@
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 
 namespace drovo {
 
-void showLegacyErrorToast(const fnd::Error& error) { LegacyToastView::show(errorToastText(error), true, true); }
+void showLegacyErrorToast(const fnd::Error& error) { showErrorToast(error, ToastStyle::legacyError); }
 
 } // namespace drovo

@@ -1,7 +1,7 @@
 #pragma once
 // The error toast of a failed reactive load: the legacy toast, animated, in
-// the error style, with the error's text (the system's description of a
-// transport error, else the domain, which carries the server's message); the
+// the error style, with the error's toast text, through the toast seam
+// (Core/Helper/ToastPresenter.hpp); the
 // error goes on downstream unchanged, so the chain decides what follows
 // (a retry, a quiet end). For the .cpp files that build chains: the
 // operator's body needs the full observable, which they include.

@@ -20,6 +20,10 @@ struct CORE_EXPORT AdvertisingSettings {
     static constexpr const char* measurementPublisherIdName = "ADS_MEASUREMENT_PUBLISHER_ID";
     static constexpr const char* firstBrumavelTagName = "ADS_OVERLAY_FIRST_TAG";
     static constexpr const char* secondBrumavelTagName = "ADS_OVERLAY_SECOND_TAG";
+    // The overlay ads' ad server (a host name) and its two accepted network
+    // codes, "first,second".
+    static constexpr const char* overlayAdServerName = "ADS_OVERLAY_AD_SERVER";
+    static constexpr const char* overlayNetworksName = "ADS_OVERLAY_NETWORKS";
 
     static std::string firstBidderAppKey();
     static std::string furtherNetworkAssetKey();
@@ -34,6 +38,13 @@ struct CORE_EXPORT AdvertisingSettings {
     static std::string measurementPublisherId();
     static std::string firstBrumavelTag();
     static std::string secondBrumavelTag();
+
+    // Hands the configured ad server and networks to the overlay library,
+    // which accepts ads from them only; its test ad tag stays. Before the
+    // library is first used. False, changing nothing, when the configuration
+    // names neither, when one is missing or malformed (two codes of digits),
+    // or when the library already fixed its settings.
+    static bool configureOverlayLibrary();
 };
 
 } // namespace drovo

@@ -26,6 +26,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/StoredDataClearing.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -66,9 +67,9 @@ LeagueInfo::LeagueInfo() : subjects_(std::make_unique<Subjects>()) {}
 LeagueInfo::~LeagueInfo() = default;
 
 LeagueInfo& LeagueInfo::shared() {
-    // Never destroyed: queued emissions and late callbacks may still reach it at exit.
-    static LeagueInfo* info = new LeagueInfo();
-    return *info;
+    // Never destroyed: queued work and late callbacks may still reach it at exit.
+    static auto* slot = new fnd::SharedInstance<LeagueInfo>([] { return std::shared_ptr<LeagueInfo>(new LeagueInfo()); });
+    return *slot->get();
 }
 
 void LeagueInfo::setHooks(Hooks hooks) {

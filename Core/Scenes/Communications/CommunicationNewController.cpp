@@ -6,6 +6,7 @@
 #include "Core/Scenes/Communications/CommunicationNewControllerDelegate.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationServices.hpp"
+#include "Core/Scenes/Communications/CommunicationsFormLinks.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -25,41 +26,6 @@ namespace drovo {
 namespace {
 
 constexpr double communicationNewMinimumTextHeight = 50;
-
-class CommunicationNewTitleLink : public ui::TextFieldDelegate {
-public:
-    explicit CommunicationNewTitleLink(std::weak_ptr<CommunicationNewController> owner) : owner_(std::move(owner)) {}
-    bool textFieldShouldReturn(ui::TextField&) override {
-        auto owner = owner_.lock();
-        return owner ? owner->titleShouldReturn() : true;
-    }
-
-private:
-    std::weak_ptr<CommunicationNewController> owner_;
-};
-
-class CommunicationNewTextLink : public ui::TextViewDelegate {
-public:
-    explicit CommunicationNewTextLink(std::weak_ptr<CommunicationNewController> owner) : owner_(std::move(owner)) {}
-    void textViewDidBeginEditing(ui::TextView&) override {
-        if (auto owner = owner_.lock()) owner->textViewDidBeginEditing();
-    }
-    void textViewDidEndEditing(ui::TextView&) override {
-        if (auto owner = owner_.lock()) owner->textViewDidEndEditing();
-    }
-    void textViewDidChange(ui::TextView&) override {
-        if (auto owner = owner_.lock()) owner->textViewDidChange();
-    }
-
-private:
-    std::weak_ptr<CommunicationNewController> owner_;
-};
-
-std::shared_ptr<ui::Label> communicationNewLabel(const char* identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
-    return label;
-}
 
 std::string communicationNewAuthorLine() {
     auto login = RLM_Login::current();
@@ -82,13 +48,13 @@ void CommunicationNewController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 650});
     scroll->accessibilityIdentifier = "CommunicationNew.scroll";
-    auto description = communicationNewLabel("CommunicationNew.description", {16, 16, 358, 40});
-    auto authorTitle = communicationNewLabel("CommunicationNew.authorHeader", {16, 64, 358, 18});
-    auto author = communicationNewLabel("CommunicationNew.author", {16, 84, 358, 20});
-    auto titleTitle = communicationNewLabel("CommunicationNew.titleHeader", {16, 112, 358, 18});
+    auto description = communicationsFormLabel("CommunicationNew.description", {16, 16, 358, 40});
+    auto authorTitle = communicationsFormLabel("CommunicationNew.authorHeader", {16, 64, 358, 18});
+    auto author = communicationsFormLabel("CommunicationNew.author", {16, 84, 358, 20});
+    auto titleTitle = communicationsFormLabel("CommunicationNew.titleHeader", {16, 112, 358, 18});
     auto title = std::make_shared<ui::TextField>(ui::Rect{16, 132, 358, 40});
     title->accessibilityIdentifier = "CommunicationNew.title";
-    auto textTitle = communicationNewLabel("CommunicationNew.textHeader", {16, 180, 358, 18});
+    auto textTitle = communicationsFormLabel("CommunicationNew.textHeader", {16, 180, 358, 18});
     auto text = std::make_shared<ui::TextView>(ui::Rect{16, 200, 358, communicationNewMinimumTextHeight});
     text->accessibilityIdentifier = "CommunicationNew.text";
     for (const auto& v : {std::shared_ptr<ui::View>(description), std::shared_ptr<ui::View>(authorTitle),
@@ -142,11 +108,11 @@ void CommunicationNewController::setupViews() {
     if (auto text = textView.lock()) {
         text->setText(placeholder());
         text->contentInset = ui::EdgeInsets{0, -5, 0, 0};
-        textLink_ = std::make_shared<CommunicationNewTextLink>(weak);
+        textLink_ = std::make_shared<CommunicationsFormTextLink<CommunicationNewController>>(weak);
         text->textDelegate = textLink_;
     }
     if (auto title = titleTextField.lock()) {
-        titleLink_ = std::make_shared<CommunicationNewTitleLink>(weak);
+        titleLink_ = std::make_shared<CommunicationsFormTitleLink<CommunicationNewController>>(weak);
         title->delegate = titleLink_;
     }
     if (auto button = saveButton.lock()) {

@@ -108,6 +108,12 @@ BottomMenuItems communicationsRowMenuItems() {
     return items;
 }
 
+std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier, ui::Rect frame) {
+    auto label = std::make_shared<ui::Label>(frame);
+    label->accessibilityIdentifier = identifier;
+    return label;
+}
+
 void communicationsFormBeginEditing(ui::TextView& text, const std::string& placeholder) {
     if (text.text() == placeholder) text.setText(std::string());
 }

@@ -11,6 +11,7 @@
 #include "Platform/UI/AttributedString.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
 #include "Platform/UI/Color.hpp"
+#include "Platform/UI/Geometry.hpp"
 
 namespace ui {
 class Label;
@@ -60,6 +61,8 @@ struct CommunicationsListViews {
 };
 CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);
 
+// A publish form's label, named `identifier`.
+CORE_EXPORT std::shared_ptr<ui::Label> communicationsFormLabel(const char* identifier, ui::Rect frame);
 // The publish forms' body text: the placeholder goes when editing starts and
 // comes back when it ends empty; the view grows with its text from
 // `minimumHeight` (true when its height changed); the title's return key

@@ -6,6 +6,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Communications/CommunicationsFormLinks.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/Scenes/Communications/DocumentNewControllerDelegate.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
@@ -28,41 +29,6 @@ namespace drovo {
 namespace {
 
 constexpr double documentNewMinimumTextHeight = 50;
-
-class DocumentNewTitleLink : public ui::TextFieldDelegate {
-public:
-    explicit DocumentNewTitleLink(std::weak_ptr<DocumentNewController> owner) : owner_(std::move(owner)) {}
-    bool textFieldShouldReturn(ui::TextField&) override {
-        auto owner = owner_.lock();
-        return owner ? owner->titleShouldReturn() : true;
-    }
-
-private:
-    std::weak_ptr<DocumentNewController> owner_;
-};
-
-class DocumentNewTextLink : public ui::TextViewDelegate {
-public:
-    explicit DocumentNewTextLink(std::weak_ptr<DocumentNewController> owner) : owner_(std::move(owner)) {}
-    void textViewDidBeginEditing(ui::TextView&) override {
-        if (auto owner = owner_.lock()) owner->textViewDidBeginEditing();
-    }
-    void textViewDidEndEditing(ui::TextView&) override {
-        if (auto owner = owner_.lock()) owner->textViewDidEndEditing();
-    }
-    void textViewDidChange(ui::TextView&) override {
-        if (auto owner = owner_.lock()) owner->textViewDidChange();
-    }
-
-private:
-    std::weak_ptr<DocumentNewController> owner_;
-};
-
-std::shared_ptr<ui::Label> documentNewLabel(const char* identifier, ui::Rect frame) {
-    auto label = std::make_shared<ui::Label>(frame);
-    label->accessibilityIdentifier = identifier;
-    return label;
-}
 
 // A dashed line across the view, drawn once.
 void documentNewDashedLine(const std::shared_ptr<ui::View>& view) {
@@ -98,12 +64,12 @@ void DocumentNewController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 650});
     scroll->accessibilityIdentifier = "DocumentNew.scroll";
-    auto suggestion = documentNewLabel("DocumentNew.suggestion", {16, 16, 358, 40});
-    auto titleHeader = documentNewLabel("DocumentNew.titleHeader", {16, 64, 358, 18});
+    auto suggestion = communicationsFormLabel("DocumentNew.suggestion", {16, 16, 358, 40});
+    auto titleHeader = communicationsFormLabel("DocumentNew.titleHeader", {16, 64, 358, 18});
     auto title = std::make_shared<ui::TextField>(ui::Rect{16, 84, 358, 40});
     title->accessibilityIdentifier = "DocumentNew.title";
     auto firstLine = std::make_shared<ui::View>(ui::Rect{16, 130, 358, 1});
-    auto descriptionHeader = documentNewLabel("DocumentNew.descriptionHeader", {16, 138, 358, 18});
+    auto descriptionHeader = communicationsFormLabel("DocumentNew.descriptionHeader", {16, 138, 358, 18});
     auto text = std::make_shared<ui::TextView>(ui::Rect{16, 158, 358, documentNewMinimumTextHeight});
     text->accessibilityIdentifier = "DocumentNew.text";
     auto secondLine = std::make_shared<ui::View>(ui::Rect{16, 214, 358, 1});
@@ -164,11 +130,11 @@ void DocumentNewController::setupViews() {
     std::weak_ptr<DocumentNewController> weak = std::static_pointer_cast<DocumentNewController>(shared_from_this());
     if (auto text = textView.lock()) {
         text->setText(placeholder());
-        textLink_ = std::make_shared<DocumentNewTextLink>(weak);
+        textLink_ = std::make_shared<CommunicationsFormTextLink<DocumentNewController>>(weak);
         text->textDelegate = textLink_;
     }
     if (auto title = titleTextField.lock()) {
-        titleLink_ = std::make_shared<DocumentNewTitleLink>(weak);
+        titleLink_ = std::make_shared<CommunicationsFormTitleLink<DocumentNewController>>(weak);
         title->delegate = titleLink_;
     }
     auto bind = [weak](const std::weak_ptr<ui::Button>& target, void (DocumentNewController::*action)()) {

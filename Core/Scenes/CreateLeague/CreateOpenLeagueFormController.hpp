@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class Button;

@@ -15,6 +15,8 @@
 
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
+// Whole, not declared: the constructor defaults an optional observable.
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 

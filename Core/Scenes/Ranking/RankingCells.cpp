@@ -14,6 +14,11 @@ namespace {
 ui::Color rankingCellsNameColor() { return ui::Color::grey(0.2); }
 ui::Color rankingCellsBlue() { return ui::Color::hex(0x2E6BE6); }
 
+// The figures stand under the section header's titles, in its order: G V N P
+// GF GS Pt PtT, 26 points each from 158 (its container at 8, its first title at 150).
+enum class RankingCellsColumn { played, won, drawn, lost, scored, conceded, points, total };
+double rankingCellsColumnX(RankingCellsColumn column) { return 158 + 26 * static_cast<int>(column); }
+
 void rankingCellsSet(const std::weak_ptr<ui::Label>& weak, const std::string& text) {
     if (auto label = weak.lock()) label->setText(text);
 }
@@ -34,13 +39,13 @@ RankingBaseCell::RankingBaseCell(const std::string& prefix) : ui::TableViewCell(
     contentView()->addSubview(indicator);
     teamIndicator = indicator;
     positionLabel = addColumn(prefix, "position", 8);
-    auto name = std::make_shared<ui::Label>(ui::Rect{34, 12, 110, 20});
+    auto name = std::make_shared<ui::Label>(ui::Rect{34, 12, 90, 20});
     name->accessibilityIdentifier = prefix + ".name";
     name->font = latoFont(LatoFace::bold, 13);
     name->textColor = rankingCellsNameColor();
     contentView()->addSubview(name);
     nameLabel = name;
-    auto bonus = std::make_shared<ui::View>(ui::Rect{144, 12, 30, 20});
+    auto bonus = std::make_shared<ui::View>(ui::Rect{126, 12, 30, 20});
     bonus->accessibilityIdentifier = prefix + ".bonusContainer";
     bonus->setHidden(true);
     auto bonusText = std::make_shared<ui::Label>(ui::Rect{0, 0, 30, 20});
@@ -49,9 +54,9 @@ RankingBaseCell::RankingBaseCell(const std::string& prefix) : ui::TableViewCell(
     contentView()->addSubview(bonus);
     bonusContainer = bonus;
     bonusLabel = bonusText;
-    playedGamesLabel = addColumn(prefix, "playedGames", 176);
-    pointsLabel = addColumn(prefix, "points", 306);
-    totalPointsLabel = addColumn(prefix, "totalPoints", 332);
+    playedGamesLabel = addColumn(prefix, "playedGames", rankingCellsColumnX(RankingCellsColumn::played));
+    pointsLabel = addColumn(prefix, "points", rankingCellsColumnX(RankingCellsColumn::points));
+    totalPointsLabel = addColumn(prefix, "totalPoints", rankingCellsColumnX(RankingCellsColumn::total));
 }
 
 std::shared_ptr<ui::Label> RankingBaseCell::addColumn(const std::string& prefix, const std::string& name, double x) {
@@ -96,11 +101,11 @@ void RankingBaseCell::prepareForReuse() {
 
 RankingExtendedCell::RankingExtendedCell() : RankingBaseCell(typeName) {
     const std::string prefix = typeName;
-    wonGamesLabel = addColumn(prefix, "wonGames", 202);
-    nullGamesLabel = addColumn(prefix, "nullGames", 228);
-    lostGamesLabel = addColumn(prefix, "lostGames", 254);
-    goalDoneLabel = addColumn(prefix, "goalDone", 280);
-    goalReceivedLabel = addColumn(prefix, "goalReceived", 358);
+    wonGamesLabel = addColumn(prefix, "wonGames", rankingCellsColumnX(RankingCellsColumn::won));
+    nullGamesLabel = addColumn(prefix, "nullGames", rankingCellsColumnX(RankingCellsColumn::drawn));
+    lostGamesLabel = addColumn(prefix, "lostGames", rankingCellsColumnX(RankingCellsColumn::lost));
+    goalDoneLabel = addColumn(prefix, "goalDone", rankingCellsColumnX(RankingCellsColumn::scored));
+    goalReceivedLabel = addColumn(prefix, "goalReceived", rankingCellsColumnX(RankingCellsColumn::conceded));
 }
 
 void RankingExtendedCell::configure(const RankingCellViewModel& row, int index) {
@@ -114,9 +119,9 @@ void RankingExtendedCell::configure(const RankingCellViewModel& row, int index) 
 
 RankingBattleRoyaleCell::RankingBattleRoyaleCell() : RankingBaseCell(typeName) {
     const std::string prefix = typeName;
-    wonGamesLabel = addColumn(prefix, "wonGames", 202);
-    nullGamesLabel = addColumn(prefix, "nullGames", 228);
-    lostGamesLabel = addColumn(prefix, "lostGames", 254);
+    wonGamesLabel = addColumn(prefix, "wonGames", rankingCellsColumnX(RankingCellsColumn::won));
+    nullGamesLabel = addColumn(prefix, "nullGames", rankingCellsColumnX(RankingCellsColumn::drawn));
+    lostGamesLabel = addColumn(prefix, "lostGames", rankingCellsColumnX(RankingCellsColumn::lost));
 }
 
 void RankingBattleRoyaleCell::configure(const RankingCellViewModel& row, int index) {

@@ -16,6 +16,7 @@
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileChatClient.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/UI/Console.hpp"
 
 namespace drovo::test {
@@ -25,21 +26,7 @@ class ConsoleWalk : public StartupTest {
 protected:
     // As the program's virtual clock: the lanes drained until nothing new
     // comes from the HTTP thread for a while, then a layout pass.
-    static void settleQuietly() {
-        using clock = std::chrono::steady_clock;
-        auto quietSince = clock::now();
-        auto last = dispatch::TestMode::pendingCount();
-        const auto giveUp = clock::now() + std::chrono::seconds(30);
-        for (;;) {
-            const auto before = dispatch::TestMode::pendingCount();
-            dispatch::TestMode::runUntilIdle();
-            const auto after = dispatch::TestMode::pendingCount();
-            if (before != last || after != before) quietSince = clock::now();
-            last = after;
-            if (clock::now() - quietSince >= std::chrono::milliseconds(300) || clock::now() > giveUp) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
+    static void settleQuietly() { dispatch::runUntilQuiet(0.3); }
     ui::Console console() {
         auto layOut = [this] {
             if (auto w = window()) w->layoutIfNeeded();
@@ -70,13 +57,20 @@ protected:
     // Logs in as the demo user from the onboarding, as a person would.
     void logIn(ui::Console& c) {
         launch();
-        ASSERT_EQ(screenOf(run(c, "wait 5")), "OnBoardingChoiceController") << c.screen();
+        // On a loaded machine the back-end's answers can come later than one wait settles.
+        awaitScreen(c, "OnBoardingChoiceController", "wait 5");
+        ASSERT_EQ(screenOf(c.screen()), "OnBoardingChoiceController") << c.screen();
         run(c, "tap OnBoardingChoice.login");
         run(c, "wait 1");
         run(c, std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
         run(c, std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
         run(c, "tap Login.login");
-        ASSERT_EQ(screenOf(run(c, "wait 3")), "MainTabBarController") << c.screen();
+        awaitScreen(c, "MainTabBarController", "wait 3");
+        ASSERT_EQ(screenOf(c.screen()), "MainTabBarController") << c.screen();
+    }
+    void awaitScreen(ui::Console& c, const std::string& screen, const std::string& wait) {
+        for (int i = 0; i < 6 && screenOf(run(c, wait)) != screen; ++i) {
+        }
     }
     // Back, as often as a person would press it, until the tab bar shows again.
     void backToTheTabBar(ui::Console& c) {
@@ -123,6 +117,8 @@ TEST_F(ConsoleWalk, TheBarShowsTheLeagueAndItsItemsAndEverySideMenuEntryOpensIts
         {"side_menu_players_list", "PlayersListController"},
         {"side_menu_stats", "StatisticsMenuController"},
         {"side_menu_admin_log", "AdminLogController"},
+        // The quiz's entry shows once the configuration names its service, as the demo's does.
+        {"side_menu_vostrelin", "MainController"},
         {"side_menu_infermeria", "MedicalListController"},
         {"side_menu_calculus", "CalculationController"},
         {"side_menu_roster", "MarketsPlayRosterHomeController"},

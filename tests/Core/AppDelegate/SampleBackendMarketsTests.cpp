@@ -1,6 +1,6 @@
 // The sample back-end past the landing: the league's competition detail is
 // downloaded during the loading, and the side menu's markets entry shows the
-// demo league's markets from its fixtures, each list kind its own.
+// demo league's markets from its ledger, each list kind its own.
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
@@ -30,9 +30,14 @@ protected:
         auto screen = markets();
         auto collection = screen ? screen->controller->collectionView.lock() : nullptr;
         if (!collection) return out;
-        for (int i = 0; i < collection->numberOfItems(0); ++i)
+        // Only the rows on screen have cells: each row is scrolled to, as a person reads the list.
+        for (int i = 0; i < collection->numberOfItems(0); ++i) {
+            collection->scrollToItem({0, i}, false);
+            collection->layoutIfNeeded();
             if (auto cell = std::dynamic_pointer_cast<MarketsListCell>(collection->cellForItem({0, i})))
                 if (auto label = cell->titleLabel.lock(); label && label->text()) out.push_back(*label->text());
+        }
+        if (collection->numberOfItems(0) > 0) collection->scrollToItem({0, 0}, false);
         return out;
     }
     bool showsTitles(const std::vector<std::string>& expected) {
@@ -71,7 +76,9 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     settle();
     advance(1);
     ASSERT_TRUE(markets()) << ui::dumpViewTree(*window());
-    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno"})) << ui::dumpViewTree(*window());
+    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno", "Mercato a quotazione",
+                             "Gestione rose", "Buste chiuse", "Mercato a gettoni", "Svincoli segreti"}))
+        << ui::dumpViewTree(*window());
     EXPECT_FALSE(sent("/ms/market/v1/currents/A").empty());
 
     auto toolbar = markets()->toolBar;

@@ -33,6 +33,7 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -93,7 +94,12 @@ protected:
         ui::endApplicationMain();
         delegate.reset();
         dispatch::TestMode::advance(30);
+        // Requests still in flight end before the test does: their replies
+        // close what waits on them (a league refresh's group holds itself
+        // until its requests have answered).
+        dispatch::runUntilQuiet(0.3);
         backend.stop();
+        dispatch::runUntilQuiet(0.3);
         ui::Application::shared().reset();
         LeagueInfo::shared().reset(true);
         LeagueInfo::setHooks({});

@@ -47,7 +47,6 @@ const std::set<std::string> coreSharedManagers = {
 // exceptions. An entry that no longer occurs must go too.
 const std::set<std::pair<std::string, std::string>> coreIncludesToFold = {
     // The toast seam for the lower layers is still to come.
-    {"Core/Helper/Rx/CatchShowingToast.cpp", "Core/View/Components/LegacyToastView.hpp"},
     {"Core/Manager/DynamicLinkManager.cpp", "Core/View/Components/LegacyToastView.hpp"},
     {"Core/Manager/DynamicLinkManager.cpp", "Core/View/Components/ToastView.hpp"},
     {"Core/View/Components/ToastView.cpp", "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"},

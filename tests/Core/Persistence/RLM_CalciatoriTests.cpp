@@ -35,6 +35,7 @@ using drovo::RLM_DrovoOpzioni_OpzioniCalcolo_Fonte;
 using drovo::RLM_DrovoOpzioni_OpzioniRose;
 using drovo::RLM_Fantasquadre;
 using drovo::RLM_Login;
+using drovo::StoredPlayerOptions;
 
 namespace {
 

@@ -94,6 +94,7 @@
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {

@@ -18,6 +18,7 @@
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -81,6 +82,47 @@ TEST_F(ConsoleTest, CommandsActAndAnswerTheTopScreensTree) {
     EXPECT_TRUE(c.execute("wait 2.5").ok);
     EXPECT_EQ(waited, 2.5);
     EXPECT_TRUE(c.execute("quit").quit);
+}
+
+// An amount field whose delegate writes the digits itself and refuses the
+// change, with a keyboard bar whose "Fatto" ends the editing.
+class AmountDelegate : public ui::TextFieldDelegate {
+public:
+    bool shouldChangeCharacters(ui::TextField& field, ui::TextRange, const std::string& typed) override {
+        std::string digits;
+        for (char c : field.text() + typed)
+            if (c >= '0' && c <= '9') digits += c;
+        field.setText(digits);
+        return false;
+    }
+    void textFieldDidEndEditing(ui::TextField& field) override { ended = field.text(); }
+    std::string ended;
+};
+
+TEST_F(ConsoleTest, TypingTheDelegateWritesItselfCountsAndTheKeyboardBarEndsTheEditing) {
+    auto amount = std::make_shared<ui::TextField>();
+    amount->setFrame({16, 600, 100, 40});
+    amount->accessibilityIdentifier = "Form.amount";
+    amount->setText("-");
+    auto delegate = std::make_shared<AmountDelegate>();
+    amount->delegate = delegate;
+    auto bar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 390, 44});
+    bar->items = {std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Fatto"), ui::BarButtonItem::Style::plain,
+                                                      [field = amount.get()](ui::BarButtonItem&) { field->endEditing(true); })};
+    amount->inputAccessoryView = bar;
+    screen->view()->addSubview(amount);
+
+    auto c = console();
+    EXPECT_FALSE(c.execute("tap Fatto").ok) << "no keyboard bar before any editing";
+    auto reply = c.execute("type Form.amount 12a");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(amount->text(), "12");
+    EXPECT_FALSE(c.execute("type Form.amount x").ok) << "a refusal that changes nothing is one";
+    EXPECT_TRUE(amount->isFirstResponder());
+    ASSERT_TRUE(c.execute("tap Fatto").ok);
+    EXPECT_FALSE(amount->isFirstResponder());
+    EXPECT_EQ(delegate->ended, "12");
+    EXPECT_FALSE(c.execute("tap Fatto").ok) << "the bar left with the keyboard";
 }
 
 TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {

@@ -342,7 +342,7 @@ TEST_F(AnimatedSource, ReachedBottomFiresOncePerArrival) {
     table->setDataSource(rows);
     table->layoutIfNeeded();
     int pages = 0;
-    auto sub = ui::reachedBottom(table, 10).subscribe([&](const rx::Void&) { ++pages; });
+    auto sub = ui::reachedBottom(table, {.offset = 10}).subscribe([&](const rx::Void&) { ++pages; });
     table->drag({0, 50});
     EXPECT_EQ(pages, 0);
     table->drag({0, 115}); // within 10 points of the end

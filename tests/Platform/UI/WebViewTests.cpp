@@ -114,7 +114,10 @@ TEST_F(WebViewTest, LoadsAreRecordedAndReachNoServer) {
     server.route("/quiz", drovo::test::Route(200, {}, "<html></html>", "text/html"));
     ui::WebRequest request(pageURL(server.url("/quiz")), http::CachePolicy::reloadIgnoringLocalAndRemoteCacheData, 60);
     request.httpHeaderFields = {{"app_key", "K"}, {"user_token", "T"}};
+    EXPECT_TRUE(webView->stateFlags().empty());
     webView->load(request);
+    // The address asked for is what the tree shows of the page.
+    EXPECT_EQ(webView->stateFlags(), std::vector<std::string>{"page " + server.url("/quiz")});
     WebViewDriver driver(webView);
     EXPECT_EQ(driver.navigate(), NavState::finished);
     webView->reload();

@@ -7,6 +7,9 @@
 
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Sellovrin/Host/AudioPlayer.hpp"
 #include "Sellovrin/Host/CookieStore.hpp"
@@ -136,6 +139,61 @@ TEST_F(SellovrinHostSprites, TextureAnimationRunsOnTheClockAndPausedTimeDoesNotC
     auto drawn = view->framesDrawn();
     dispatch::TestMode::advance(0.5);
     EXPECT_EQ(view->framesDrawn(), drawn);
+}
+
+// A texture of one colour.
+TexturePtr solidTexture(ui::RGBA colour) {
+    auto bitmap = std::make_shared<ui::Bitmap>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) bitmap->setPixel(x, y, colour);
+    return std::make_shared<Texture>(ui::Image::withBitmap(bitmap));
+}
+
+TEST_F(SellovrinHostSprites, APictureOfTheWindowShowsWhatTheSpritesShowScaledToTheView) {
+    auto window = std::make_shared<ui::Window>(ui::Rect(0, 0, 100, 100));
+    window->setBackgroundColor(ui::Color::white());
+    window->setHidden(false); // a window is drawn once shown
+    // A scene half the view's size: every scene point is two of the view's.
+    auto view = std::make_shared<SpriteView>(ui::Rect(0, 0, 100, 100));
+    window->addSubview(view);
+    auto scene = std::make_shared<SpriteScene>(ui::Size{50, 50});
+    view->presentScene(scene);
+    auto red = std::make_shared<SpriteNode>(std::nullopt, ui::Size{10, 10});
+    red->position = {10, 10};
+    red->setTexture(solidTexture({1, 0, 0, 1}));
+    auto faint = std::make_shared<SpriteNode>(std::nullopt, ui::Size{10, 10});
+    faint->position = {35, 10};
+    faint->alpha = 0.5;
+    faint->setTexture(solidTexture({0, 0, 1, 1}));
+    auto hidden = std::make_shared<SpriteNode>(std::nullopt, ui::Size{10, 10});
+    hidden->position = {10, 35};
+    hidden->isHidden = true;
+    hidden->setTexture(solidTexture({0, 1, 0, 1}));
+    auto plain = std::make_shared<SpriteNode>(ui::Color::black(), ui::Size{10, 10}); // no texture: its colour
+    plain->position = {35, 35};
+    auto clear = std::make_shared<SpriteNode>(ui::Color::clear(), ui::Size{10, 10});
+    clear->position = {35, 35};
+    for (auto& node : {red, faint, hidden, plain, clear}) scene->addChild(node);
+
+    auto picture = ui::renderWindow(*window, {100, 100}, 1);
+    auto at = [&](int x, int y) {
+        const auto* p = picture.at(x, y);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(20, 20), (std::vector<int>{255, 0, 0}));    // the red sprite, 20 by 20 about (20, 20)
+    EXPECT_EQ(at(11, 11), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(at(8, 8), (std::vector<int>{255, 255, 255}));  // beyond it: the window
+    const auto blended = at(70, 20);                         // half the blue over the white
+    EXPECT_NEAR(blended[0], 128, 3);
+    EXPECT_NEAR(blended[2], 255, 3);
+    EXPECT_EQ(at(20, 70), (std::vector<int>{255, 255, 255})); // hidden
+    EXPECT_EQ(at(70, 70), (std::vector<int>{0, 0, 0}));       // the plain sprite's colour, under the clear one
+    // The view's own alpha covers its sprites; without a scene nothing shows.
+    view->setAlpha(0);
+    EXPECT_EQ(ui::renderWindow(*window, {100, 100}, 1).pixel(20, 20), picture.pixel(8, 8));
+    view->setAlpha(1);
+    view->presentScene(nullptr);
+    EXPECT_EQ(ui::renderWindow(*window, {100, 100}, 1).pixel(20, 20), picture.pixel(8, 8));
 }
 
 TEST_F(SellovrinHostSprites, ScenesPostTheirActivationAndTheScreenFollowsTheOrientation) {

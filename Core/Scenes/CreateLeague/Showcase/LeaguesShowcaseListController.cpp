@@ -81,7 +81,7 @@ void LeaguesShowcaseListController::bindOutputs() {
 void LeaguesShowcaseListController::bindInputs() {
     auto nextPage = viewModel->requestNextPage();
     // The next page is asked a little before the last row, so scrolling seldom waits.
-    disposeBag.insert(ui::reachedBottom(tableView, reachedBottomOffset).subscribe([nextPage](const rx::Void&) {
+    disposeBag.insert(ui::reachedBottom(tableView, {.offset = reachedBottomOffset}).subscribe([nextPage](const rx::Void&) {
         nextPage.accept(rx::Void{});
     }));
     auto selected = viewModel->itemSelected();

@@ -1,36 +1,22 @@
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 
-#include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/TableView.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
 
 namespace drovo {
 
-namespace {
+namespace markets_reached_bottom_detail {
 
-template <class V>
-rx::Observable<rx::Void> marketsReachedBottomOf(const std::shared_ptr<V>& view) {
-    std::weak_ptr<V> weak = view;
-    return view->didScrollStream()
-        .map([weak](const ui::Point& offset) {
-            auto v = weak.lock();
-            if (!v) return false;
-            const double height = v->contentSize().height;
-            return height > 0 && height - offset.y < v->frame().height();
-        })
-        .filter([](bool atEnd) { return atEnd; })
-        .map([](bool) { return rx::Void{}; })
-        .throttle(rx::Duration(0.5), rx::MainScheduler::instance(), false);
-}
+constexpr ui::ReachedBottomOptions marketsPaging{.offset = 0, .beforeBottomInset = true, .repeatEvery = 0.5};
 
-} // namespace
+} // namespace markets_reached_bottom_detail
 
 rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::CollectionView>& view) {
-    return marketsReachedBottomOf(view);
+    return ui::reachedBottom(view, markets_reached_bottom_detail::marketsPaging);
 }
 
 rx::Observable<rx::Void> marketsReachedBottom(const std::shared_ptr<ui::TableView>& view) {
-    return marketsReachedBottomOf(view);
+    return ui::reachedBottom(view, markets_reached_bottom_detail::marketsPaging);
 }
 
 } // namespace drovo

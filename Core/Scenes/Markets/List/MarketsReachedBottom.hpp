@@ -1,8 +1,10 @@
 #pragma once
-// The markets lists' paging trigger: fires when the end of the content is on
-// screen (content taller than 0, content height minus the vertical offset
-// below the frame's height), at most once per 500 ms on the main thread, the
-// first at once and the others within the window dropped.
+// The markets lists' paging trigger: the one paging trigger
+// (Platform/UI/ReachedBottom.hpp) as these lists use it. The end is the last
+// row's bottom (the inset below keeps room for the floating buttons), and it
+// fires on any scroll while the end is on screen, at most once per 500 ms on
+// the main thread, the first at once and the others within the window
+// dropped.
 #include <memory>
 
 #include "CoreExport.hpp"

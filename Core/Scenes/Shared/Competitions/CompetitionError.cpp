@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/StreamErrorHandlers.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
 
 namespace drovo {
 
@@ -16,7 +16,7 @@ std::string messageKey(CompetitionError error) {
 std::string message(CompetitionError error) { return localizedString(messageKey(error)); }
 
 std::string competitionRequestErrorText(const fnd::Error& error) {
-    return StreamErrorHandlers::errorText(error);
+    return errorToastText(error);
 }
 
 } // namespace drovo

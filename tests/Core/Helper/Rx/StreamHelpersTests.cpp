@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/Rx/ErrorRecovery.hpp"
 #include "Core/Helper/Rx/StreamOperators.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/StreamErrorHandlers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -39,20 +41,27 @@ const fnd::Error streamServerError("Operazione non consentita", 404);
 const fnd::Error streamTransportError(fnd::Error::urlErrorDomain, -1009,
                                       {{fnd::Error::localizedDescriptionKey, fnd::Value("Connessione assente.")}});
 
+class StreamRecordingToasts : public ToastPresenter {
+public:
+    void show(const std::string& text, ToastStyle style) override {
+        (style == ToastStyle::error ? toasts : legacyToasts).push_back(text);
+    }
+    std::vector<std::string> toasts, legacyToasts;
+};
+
 class StreamHelpersTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        StreamErrorHandlers::setErrorToastPresenter([this](const std::string& text) { toasts.push_back(text); });
-        StreamErrorHandlers::setLegacyErrorToastPresenter(
-            [this](const std::string& text) { legacyToasts.push_back(text); });
+        ToastPresenter::setShared(shown);
     }
     void TearDown() override {
-        StreamErrorHandlers::setErrorToastPresenter(nullptr);
-        StreamErrorHandlers::setLegacyErrorToastPresenter(nullptr);
+        ToastPresenter::setShared(nullptr);
         ShellTest::TearDown();
     }
-    std::vector<std::string> toasts, legacyToasts;
+    std::shared_ptr<StreamRecordingToasts> shown = std::make_shared<StreamRecordingToasts>();
+    std::vector<std::string>& toasts = shown->toasts;
+    std::vector<std::string>& legacyToasts = shown->legacyToasts;
 };
 
 TEST_F(StreamHelpersTest, UnwrapMapToVoidAndAsOptional) {
@@ -222,8 +231,8 @@ TEST_F(StreamHelpersTest, TheBackoffIsCappedResetBySuccessAndEndsWithTheSubscrip
 }
 
 TEST_F(StreamHelpersTest, HandlersShowTheRightTextLogWithTheTagOrFallBackToALine) {
-    EXPECT_EQ(StreamErrorHandlers::errorText(streamServerError), "Operazione non consentita");
-    EXPECT_EQ(StreamErrorHandlers::errorText(streamTransportError), "Connessione assente.");
+    EXPECT_EQ(errorToastText(streamServerError), "Operazione non consentita");
+    EXPECT_EQ(errorToastText(streamTransportError), "Connessione assente.");
 
     StreamErrorHandlers::logError("Core/Scenes/Calendar/CalendarViewModel")(streamServerError);
     auto lines = crash->lines();
@@ -235,7 +244,7 @@ TEST_F(StreamHelpersTest, HandlersShowTheRightTextLogWithTheTagOrFallBackToALine
     EXPECT_EQ(crash->lines().size(), lines.size());
     EXPECT_TRUE(toasts.empty() && legacyToasts.empty());
 
-    StreamErrorHandlers::setErrorToastPresenter(nullptr);
+    ToastPresenter::setShared(nullptr);
     StreamErrorHandlers::showError()(streamServerError);
     EXPECT_NE(crash->lines().back().find("Operazione non consentita"), std::string::npos) << "no presenter: a log line";
 }

@@ -4,6 +4,7 @@
 #include "Core/View/Components/BindLoading.hpp"
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -19,10 +20,12 @@ class StreamToasts : public test::UIKitTest {
 protected:
     void SetUp() override {
         UIKitTest::SetUp();
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         window->setRootViewController(std::make_shared<ui::ViewController>());
     }
     void TearDown() override {
         dispatch::TestMode::advance(10);
+        ToastPresenter::setShared(nullptr);
         UIKitTest::TearDown();
     }
     static std::string legacyText() {

@@ -19,6 +19,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "support/RawHttpServer.hpp"
 #include "support/TempDir.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
 
 namespace drovo::test {
 namespace {

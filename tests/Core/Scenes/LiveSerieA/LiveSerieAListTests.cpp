@@ -32,6 +32,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 
 namespace drovo::test {
 namespace {

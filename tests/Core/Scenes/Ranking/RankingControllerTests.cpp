@@ -4,6 +4,8 @@
 // empty state, and a row tap opening a stored team's detail.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
@@ -165,6 +167,57 @@ TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
     ASSERT_TRUE(header->totalPointsButton.lock()->tap());
     settle();
     EXPECT_EQ(names(0), (std::vector<std::string>{"Alfa", "Beta"})) << "60 before 70";
+}
+
+// Reads a row as a person does: the figure under each of the header's titles.
+std::map<std::string, std::string> rankingControllerFiguresByTitle(const BaseRankingHeaderView& header,
+                                                                   const ui::TableViewCell& cell) {
+    std::map<std::string, std::string> out;
+    for (const auto& weak : *header.sortButtons) {
+        auto button = weak.lock();
+        if (!button || button->isHidden()) continue;
+        const auto middle = button->convertToWindow({button->bounds().size.width / 2, 0}).x;
+        for (const auto& view : cell.contentView()->subviews()) {
+            auto label = std::dynamic_pointer_cast<ui::Label>(view);
+            if (!label || label->isHidden()) continue;
+            const auto left = label->convertToWindow({0, 0}).x;
+            if (left <= middle && middle < left + label->bounds().size.width)
+                out[button->currentTitle().value_or("?")] = label->text().value_or("");
+        }
+    }
+    return out;
+}
+
+TEST_F(RankingControllerTest, EveryFigureStandsUnderItsColumnsTitle) {
+    storeTeam(1, "Alfa");
+    RankingRow row{1, 1, 41, 1327, "-", 0, 0, 19};
+    row.v = 11, row.n = 8, row.pr = 0, row.gf = 25, row.gs = 9;
+    storeRanking(1, CompetitionType::calendar, {row}, {});
+    makeRankingCurrent(1);
+    showRanking();
+    auto header = std::dynamic_pointer_cast<BaseRankingHeaderView>(table()->headerView(0));
+    auto cell = table()->cellForRow({0, 0});
+    ASSERT_TRUE(header && cell);
+    using Figures = std::map<std::string, std::string>;
+    EXPECT_EQ(rankingControllerFiguresByTitle(*header, *cell),
+              (Figures{{"G", "19"}, {"V", "11"}, {"N", "8"}, {"P", "0"}, {"GF", "25"}, {"GS", "9"}, {"Pt", "41"},
+                       {"PtT", "1327"}}));
+
+    // Compact rows keep the played games and both points under their titles.
+    UIDriver ui(window);
+    ASSERT_TRUE(ui.tap("RankingController.viewSettingsButton"));
+    settle();
+    ASSERT_TRUE(ui.tap("RankingController.compactViewSwitch"));
+    settle();
+    header = std::dynamic_pointer_cast<BaseRankingHeaderView>(table()->headerView(0));
+    cell = table()->cellForRow({0, 0});
+    ASSERT_TRUE(header && cell);
+    ASSERT_EQ(cell->className(), "RankingBaseCell");
+    const auto compact = rankingControllerFiguresByTitle(*header, *cell);
+    for (const auto& [title, figure] : Figures{{"G", "19"}, {"Pt", "41"}, {"PtT", "1327"}}) {
+        ASSERT_TRUE(compact.count(title)) << title;
+        EXPECT_EQ(compact.at(title), figure) << title;
+    }
 }
 
 TEST_F(RankingControllerTest, ARowTapPushesOnlyAStoredTeamsDetail) {

@@ -23,6 +23,12 @@ struct RankingRow {
     double b = 0;
     double pen = 0;
     std::int64_t g = 0;
+    // Won, drawn, lost, goals scored and conceded.
+    std::int64_t v = 0;
+    std::int64_t n = 0;
+    std::int64_t pr = 0;
+    std::int64_t gf = 0;
+    std::int64_t gs = 0;
 };
 
 struct RankingMatch {
@@ -115,6 +121,11 @@ protected:
             row->b = r.b;
             row->pen = r.pen;
             row->g = r.g;
+            row->v = r.v;
+            row->n = r.n;
+            row->pr = r.pr;
+            row->gf = r.gf;
+            row->gs = r.gs;
             competition->squadre.append(row);
         }
         auto realm = RealmManager::shared().realm();

@@ -18,6 +18,7 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 
 namespace drovo::test {
 namespace {

@@ -34,6 +34,7 @@
 #include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
@@ -70,6 +71,7 @@ protected:
     void SetUp() override {
         SetLineupTest::SetUp();
         registerUIKitResources();
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         registerShellResources();
         window = std::make_shared<ui::Window>();
         home = std::make_shared<ui::ViewController>();
@@ -80,6 +82,7 @@ protected:
     }
     void TearDown() override {
         LegacyToastView::hide(false);
+        ToastPresenter::setShared(nullptr);
         dispatch::TestMode::advance(5);
         window->setRootViewController(nullptr);
         navigation.reset();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LegacyToastPresenter.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Helper/SuggestFormationHelper.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 
@@ -17,9 +17,11 @@ namespace {
 
 using R = PlayerRole;
 
-class RecordingLegacyToasts : public LegacyToastPresenter {
+class RecordingLegacyToasts : public ToastPresenter {
 public:
-    void show(const std::string& message, bool isError) override { shown.push_back({message, isError}); }
+    void show(const std::string& message, ToastStyle style) override {
+        shown.push_back({message, style == ToastStyle::legacyError});
+    }
     std::vector<std::pair<std::string, bool>> shown;
 };
 
@@ -27,10 +29,10 @@ class SuggestFormationTest : public RecordingServices {
 protected:
     void SetUp() override {
         RecordingServices::SetUp();
-        LegacyToastPresenter::setShared(toasts);
+        ToastPresenter::setShared(toasts);
     }
     void TearDown() override {
-        LegacyToastPresenter::setShared(nullptr);
+        ToastPresenter::setShared(nullptr);
         RecordingServices::TearDown();
     }
 

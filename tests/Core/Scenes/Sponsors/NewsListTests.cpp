@@ -9,6 +9,7 @@
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListController.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -48,6 +49,7 @@ protected:
     void SetUp() override {
         SponsorTest::SetUp();
         registerUIKitResources();
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         applyServerConfiguration({{"host", server.url("/")}, {"articoli", server.url("/news")}});
         window = std::make_shared<ui::Window>(ui::Rect{0, 0, 1024, 768});
         window->setRootViewController(root);
@@ -55,6 +57,7 @@ protected:
     }
     void TearDown() override {
         window->setRootViewController(nullptr);
+        ToastPresenter::setShared(nullptr);
         SponsorTest::TearDown();
     }
     std::vector<DashboardNewsCellViewModel> latest(NewsListViewModel& model) {

@@ -11,6 +11,7 @@
 #include "Platform/UI/ViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "support/ShellTest.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 
 namespace drovo::test {
 namespace {

@@ -39,6 +39,20 @@ rx::Observable<fnd::Date> roundsCellPickedDates(const std::shared_ptr<ui::DatePi
     });
 }
 
+// A tap on the roles button hands the roles' container (the popover's anchor) to `relay`.
+template <class Relay>
+void roundsCellBindRolesTap(const std::weak_ptr<ui::Button>& rolesButton, const std::weak_ptr<ui::View>& rolesContainer,
+                            const Relay& relay, rx::DisposeBag& bag) {
+    auto roles = rolesButton.lock();
+    if (!roles) return;
+    std::weak_ptr<ui::View> anchor = rolesContainer;
+    ui::reactive::tap(roles)
+        .subscribe([anchor, relay](const rx::Void&) {
+            if (auto view = anchor.lock()) relay.accept(view);
+        })
+        .disposed(bag);
+}
+
 void roundsCellDeleteButton(ui::Button& button) {
     button.setImage(ui::Image::systemNamed("trash"), ui::controlStateNormal);
     button.setImage(ui::Image::systemNamed("lock"), ui::controlStateDisabled);
@@ -85,6 +99,49 @@ std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::str
     auto table = roundsCellView<ui::TableView>(content, id + "tableView", frame, ui::TableViewStyle::plain);
     table->rowHeight = 64;
     return table;
+}
+
+// The two lists of rounds: the same layout and bindings over their own rows, cells and texts.
+template <class ItemCell, class EmptyCell, class ListCell>
+void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::shared_ptr<ui::TableViewDataSource>& source) {
+    cell.accessibilityIdentifier = cell.className();
+    auto& content = *cell.contentView();
+    const std::string id = cell.className() + ".";
+    auto description = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 8, 260, 20});
+    description->setText(localizedString(descriptionKey));
+    cell.descriptionLabel = description;
+    cell.roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
+    auto table = roundsCellTable(content, id, {16, 36, 358, 64});
+    table->template registerClass<ItemCell>(ItemCell::typeName);
+    table->template registerClass<EmptyCell>(EmptyCell::typeName);
+    table->setDataSource(source);
+    cell.tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
+    cell.tableViewHeightConstraint->setActive(true);
+    cell.tableView = table;
+}
+
+template <class ListCell, class Source, class Model>
+void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& source, const Model& model) {
+    auto table = cell.tableView.lock();
+    if (!table) return;
+    using Rows = decltype(source->rows);
+    std::weak_ptr<Source> link = source;
+    std::weak_ptr<ui::TableView> weakTable = table;
+    model.dataSource()
+        .subscribe([link, weakTable](const Rows& rows) {
+            auto alive = link.lock();
+            auto shown = weakTable.lock();
+            if (!alive || !shown) return;
+            alive->rows = rows;
+            shown->reloadData();
+        })
+        .disposed(cell.disposeBag);
+    if (auto counter = cell.roundsNumberLabel.lock())
+        model.numberOfRounds()
+            .map([](const std::string& text) { return std::optional<std::string>(text); })
+            .bind(ui::reactive::textBinder(counter))
+            .disposed(cell.disposeBag);
+    roundsCellFollowHeight(table, cell.tableViewHeightConstraint, cell.disposeBag);
 }
 
 } // namespace
@@ -139,15 +196,7 @@ void MarketsCreateWizardNewRoundCell::bindInputs(MarketsCreateWizardNewRoundCell
     // The picker's date at binding and at every change.
     if (auto picker = datePicker.lock())
         roundsCellPickedDates(picker).startWith(picker->date()).bind(model.selectedDate).disposed(disposeBag);
-    if (auto roles = rolesButton.lock()) {
-        std::weak_ptr<ui::View> anchor = rolesContainer;
-        auto relay = model.tapOnRolesRelay;
-        ui::reactive::tap(roles)
-            .subscribe([anchor, relay](const rx::Void&) {
-                if (auto view = anchor.lock()) relay.accept(view);
-            })
-            .disposed(disposeBag);
-    }
+    roundsCellBindRolesTap(rolesButton, rolesContainer, model.tapOnRolesRelay, disposeBag);
 }
 
 void MarketsCreateWizardNewRoundCell::prepareForReuse() {
@@ -207,45 +256,12 @@ class MarketsCreateWizardRoundsListCell::Link final
 
 MarketsCreateWizardRoundsListCell::MarketsCreateWizardRoundsListCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
-    accessibilityIdentifier = className();
-    auto& content = *contentView();
-    const std::string id = className() + ".";
-    auto description = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 8, 260, 20});
-    description->setText(localizedString("markets_wizard.rounds_added_description"));
-    descriptionLabel = description;
-    roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
-    auto table = roundsCellTable(content, id, {16, 36, 358, 64});
-    table->registerClass<MarketsCreateWizardRoundsListItemCell>("MarketsCreateWizardRoundsListItemCell");
-    table->registerClass<MarketsCreateWizardRoundsListEmptyCell>("MarketsCreateWizardRoundsListEmptyCell");
-    table->setDataSource(link_);
-    tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
-    tableViewHeightConstraint->setActive(true);
-    tableView = table;
+    roundsListCellBuild<MarketsCreateWizardRoundsListItemCell, MarketsCreateWizardRoundsListEmptyCell>(*this, "markets_wizard.rounds_added_description", link_);
 }
 
 MarketsCreateWizardRoundsListCell::~MarketsCreateWizardRoundsListCell() = default;
 
-void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) {
-    auto table = tableView.lock();
-    if (!table) return;
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    model.dataSource()
-        .subscribe([link, weakTable](const std::vector<MarketsCreateWizardRoundsListItemCellType>& rows) {
-            auto alive = link.lock();
-            auto shown = weakTable.lock();
-            if (!alive || !shown) return;
-            alive->rows = rows;
-            shown->reloadData();
-        })
-        .disposed(disposeBag);
-    if (auto counter = roundsNumberLabel.lock())
-        model.numberOfRounds()
-            .map([](const std::string& text) { return std::optional<std::string>(text); })
-            .bind(ui::reactive::textBinder(counter))
-            .disposed(disposeBag);
-    roundsCellFollowHeight(table, tableViewHeightConstraint, disposeBag);
-}
+void MarketsCreateWizardRoundsListCell::configure(const MarketsCreateWizardRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
 
 void MarketsCreateWizardRoundsListCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
@@ -307,15 +323,7 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
             .subscribe([relay](const fnd::Date& date) { relay.accept(date); })
             .disposed(disposeBag);
     }
-    if (auto roles = rolesButton.lock()) {
-        std::weak_ptr<ui::View> anchor = rolesContainer;
-        auto relay = model.tapOnRolesView;
-        ui::reactive::tap(roles)
-            .subscribe([anchor, relay](const rx::Void&) {
-                if (auto view = anchor.lock()) relay.accept(view);
-            })
-            .disposed(disposeBag);
-    }
+    roundsCellBindRolesTap(rolesButton, rolesContainer, model.tapOnRolesView, disposeBag);
 }
 
 void MarketsCreateWizardNewSealedBidRoundCell::bindOutputs(MarketsCreateWizardNewSealedBidRoundCellViewModel& model) {
@@ -415,45 +423,12 @@ class MarketsCreateWizardSealedBidRoundsListCell::Link final
 
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
     : ui::CollectionViewCell(frame), link_(std::make_shared<Link>()) {
-    accessibilityIdentifier = className();
-    auto& content = *contentView();
-    const std::string id = className() + ".";
-    auto description = roundsCellView<ui::Label>(content, id + "descriptionLabel", ui::Rect{16, 8, 260, 20});
-    description->setText(localizedString("markets_wizard.sealedBid.rounds_added_description"));
-    descriptionLabel = description;
-    roundsNumberLabel = roundsCellView<ui::Label>(content, id + "roundsNumberLabel", ui::Rect{280, 8, 94, 20});
-    auto table = roundsCellTable(content, id, {16, 36, 358, 64});
-    table->registerClass<MarketsCreateWizardSealedBidRoundsListItemCell>("MarketsCreateWizardSealedBidRoundsListItemCell");
-    table->registerClass<MarketsCreateWizardSealedBidRoundsListEmptyCell>("MarketsCreateWizardSealedBidRoundsListEmptyCell");
-    table->setDataSource(link_);
-    tableViewHeightConstraint = table->heightAnchor().constraintEqualToConstant(64);
-    tableViewHeightConstraint->setActive(true);
-    tableView = table;
+    roundsListCellBuild<MarketsCreateWizardSealedBidRoundsListItemCell, MarketsCreateWizardSealedBidRoundsListEmptyCell>(*this, "markets_wizard.sealedBid.rounds_added_description", link_);
 }
 
 MarketsCreateWizardSealedBidRoundsListCell::~MarketsCreateWizardSealedBidRoundsListCell() = default;
 
-void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) {
-    auto table = tableView.lock();
-    if (!table) return;
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::TableView> weakTable = table;
-    model.dataSource()
-        .subscribe([link, weakTable](const std::vector<MarketsCreateWizardSealedBidRoundsListItemCellType>& rows) {
-            auto alive = link.lock();
-            auto shown = weakTable.lock();
-            if (!alive || !shown) return;
-            alive->rows = rows;
-            shown->reloadData();
-        })
-        .disposed(disposeBag);
-    if (auto counter = roundsNumberLabel.lock())
-        model.numberOfRounds()
-            .map([](const std::string& text) { return std::optional<std::string>(text); })
-            .bind(ui::reactive::textBinder(counter))
-            .disposed(disposeBag);
-    roundsCellFollowHeight(table, tableViewHeightConstraint, disposeBag);
-}
+void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) { roundsListCellConfigure(*this, link_, model); }
 
 void MarketsCreateWizardSealedBidRoundsListCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();

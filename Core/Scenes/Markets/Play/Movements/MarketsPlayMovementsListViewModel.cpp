@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Helper/AssetColor.hpp"
@@ -65,7 +66,7 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
 
 } // namespace
 
-struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlayMovementsListViewModel::State : MarketsPlayRequests<State> {
     std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository;
     std::shared_ptr<const MarketsLeagueRepository> league;
     MarketsPlayMovementsListUseCases useCases;
@@ -109,14 +110,6 @@ struct MarketsPlayMovementsListViewModel::State : std::enable_shared_from_this<S
 
     ~State() {
         for (auto* d : {&firstPage, &nextPage, &deletion, &teamRequest, &playerRequest, &detailRequest}) d->dispose();
-    }
-
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
     }
 
     void toast(ToastView::ToastType type, std::string text) { toastMessage.onNext(std::pair{type, std::move(text)}); }

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
@@ -129,7 +130,7 @@ MarketsPlayEmptyViewModel marketsPlaySealedBidListEmptyViewModel(const std::opti
     return {"", "", true};
 }
 
-struct MarketsPlaySealedBidListViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
     MarketsPlaySealedBidListViewModel* owner = nullptr;
     MarketsPlaySealedBidRouter router;
 
@@ -180,14 +181,6 @@ struct MarketsPlaySealedBidListViewModel::State : std::enable_shared_from_this<S
         // Another division keeps the view hidden and the table empty: nothing to explain there while running.
         if (otherDivision && lastState == MarketsPlaySealedBidState::running) return emptyViewModel.onNext({});
         publishEmpty();
-    }
-
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
     }
 
     void refresh() {

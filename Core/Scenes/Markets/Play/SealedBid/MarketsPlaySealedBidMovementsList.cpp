@@ -11,6 +11,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
@@ -44,7 +45,7 @@ std::vector<MarketsPlayMovementsListSection> marketsPlaySealedBidRoundSections(
         });
 }
 
-struct MarketsPlaySealedBidMovementsListViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlaySealedBidMovementsListViewModel::State : MarketsPlayRequests<State> {
     MarketsPlaySealedBidMovementsListViewModel* owner = nullptr;
     std::shared_ptr<MarketsLeagueRepository> league;
     bool isVelandra = false;
@@ -79,14 +80,6 @@ struct MarketsPlaySealedBidMovementsListViewModel::State : std::enable_shared_fr
 
     ~State() {
         for (auto* d : {&reloadRequest, &pageRequest, &deleteRequest, &subjectRequest, &detailRequest}) d->dispose();
-    }
-
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
     }
 
     void fail(const fnd::Error& error) {

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
@@ -108,7 +109,7 @@ MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlay
     return {"", "", true};
 }
 
-struct MarketsPlaySealedBidPurchaseViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlaySealedBidPurchaseViewModel::State : MarketsPlayRequests<State> {
     MarketsPlaySealedBidPurchaseViewModel* owner = nullptr;
     MarketsPlaySealedBidRouter router;
 
@@ -143,14 +144,6 @@ struct MarketsPlaySealedBidPurchaseViewModel::State : std::enable_shared_from_th
     }
 
     bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
-
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
-    }
 
     void publishEmpty() {
         if (!lastState) return;

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -39,7 +40,7 @@ MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsP
     return {"", "", true};
 }
 
-struct MarketsPlaySmartAuctionPurchaseViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlaySmartAuctionPurchaseViewModel::State : MarketsPlayRequests<State> {
     MarketsPlaySmartAuctionPurchaseViewModel* owner = nullptr;
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
 
@@ -71,14 +72,6 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State : std::enable_shared_from
     }
 
     bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
-
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
-    }
 
     void publishEmpty() {
         if (!lastState) return;

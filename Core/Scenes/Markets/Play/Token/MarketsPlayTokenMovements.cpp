@@ -62,6 +62,11 @@ struct MarketsPlayTokenMovementsListNetworkRepository::State {
 
 MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository(
     const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
+    const MarketsPlayTokenDeleteMovementService& deleteMovementService)
+    : MarketsPlayTokenMovementsListNetworkRepository(service, teamService, deleteMovementService, Purchases{}) {}
+
+MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository(
+    const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
     const MarketsPlayTokenDeleteMovementService& deleteMovementService, Purchases items,
     std::optional<std::int64_t> lastId, std::optional<std::int64_t> teamId)
     : state_(std::make_unique<State>(State{service, teamService, deleteMovementService, std::move(items), false})) {

@@ -120,11 +120,15 @@ class CORE_EXPORT MarketsPlayTokenMovementsListNetworkRepository
 public:
     using Purchases = std::vector<MarketsPlayTokenPurchaseItemDTO>;
 
+    // Two constructors, not a default argument: the purchases are only declared here.
+    MarketsPlayTokenMovementsListNetworkRepository(const MarketsPlayTokenMovementsService& service,
+                                                   const MarketsPlayTokenMovementsService& teamService,
+                                                   const MarketsPlayTokenDeleteMovementService& deleteMovementService);
     // Positioned after a page already fetched: its purchases, its cursor and its team.
     MarketsPlayTokenMovementsListNetworkRepository(const MarketsPlayTokenMovementsService& service,
                                                    const MarketsPlayTokenMovementsService& teamService,
                                                    const MarketsPlayTokenDeleteMovementService& deleteMovementService,
-                                                   Purchases items = {}, std::optional<std::int64_t> lastId = {},
+                                                   Purchases items, std::optional<std::int64_t> lastId = {},
                                                    std::optional<std::int64_t> teamId = {});
     virtual ~MarketsPlayTokenMovementsListNetworkRepository();
     MarketsPlayTokenMovementsListNetworkRepository(const MarketsPlayTokenMovementsListNetworkRepository&) = delete;

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
@@ -43,7 +44,7 @@ std::string marketsTokenErrorCode(const fnd::Error& error) { return NetworkError
 
 } // namespace
 
-struct MarketsPlayTokenMovementsListViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlayTokenMovementsListViewModel::State : MarketsPlayRequests<State> {
     rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay{MarketsPlayTokenItem()};
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository;
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases;
@@ -74,15 +75,6 @@ struct MarketsPlayTokenMovementsListViewModel::State : std::enable_shared_from_t
 
     ~State() {
         for (auto* d : {&firstPage, &nextPage, &deletion, &teamRequest}) d->dispose();
-    }
-
-    // Main-thread answers of the latest request of a kind.
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
     }
 
     void toast(ToastView::ToastType type, std::string message) {

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchListLayout.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
@@ -51,7 +52,7 @@ std::shared_ptr<ui::TableViewCell> tradesMovementsCell(ui::TableView& table, ui:
 
 } // namespace
 
-struct MarketsPlayTradesMovementsListViewModel::State : std::enable_shared_from_this<State> {
+struct MarketsPlayTradesMovementsListViewModel::State : MarketsPlayRequests<State> {
     std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository;
     std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases;
     Router router;
@@ -80,15 +81,6 @@ struct MarketsPlayTradesMovementsListViewModel::State : std::enable_shared_from_
     explicit State(Router strong) : router(std::move(strong)) {}
     ~State() {
         for (auto* d : {&firstPage, &nextPage, &teamRequest}) d->dispose();
-    }
-
-    // Main-thread answers of the latest request of a kind.
-    template <class T, class F>
-    void request(rx::SerialDisposable& slot, const rx::Observable<T>& stream, F onAnswer) {
-        std::weak_ptr<State> weak = weak_from_this();
-        slot.set(stream.observeOn(rx::MainScheduler::instance()).take(1).subscribe([weak, onAnswer](const T& answer) {
-            if (auto self = weak.lock()) onAnswer(*self, answer);
-        }));
     }
 
     void showTrades(const Records& records) {

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
+#include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatRepository.hpp"

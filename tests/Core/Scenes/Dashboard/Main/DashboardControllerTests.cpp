@@ -59,10 +59,12 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
 namespace {
@@ -83,6 +85,7 @@ protected:
     void SetUp() override {
         CalendarTest::SetUp();
         registerUIKitResources();
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         UserSessionManager::shared().restoreSession();
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();

@@ -18,6 +18,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/JsonValues.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo::test {
 namespace {

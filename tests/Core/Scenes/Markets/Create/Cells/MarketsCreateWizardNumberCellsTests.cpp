@@ -9,6 +9,7 @@
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

@@ -20,6 +20,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

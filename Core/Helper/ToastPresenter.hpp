@@ -1,0 +1,34 @@
+#pragma once
+// The one way code below the screens shows a toast. The start-up hooks
+// install the kit's presenter (KitToastPresenter), which draws it on the key
+// window; until one is installed the text is logged, so no failure goes
+// unseen. Tests install their own to read what would show.
+#include <memory>
+#include <string>
+
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Error.hpp"
+
+namespace drovo {
+
+enum class ToastStyle {
+    // The toast in its error style.
+    error,
+    // The older top toast in its error style, animated, replacing any toast on screen.
+    legacyError,
+};
+
+class CORE_EXPORT ToastPresenter {
+public:
+    virtual ~ToastPresenter() = default;
+    virtual void show(const std::string& text, ToastStyle style) = 0;
+
+    static std::shared_ptr<ToastPresenter> shared();
+    // Null puts back the presenter that logs the text.
+    static void setShared(std::shared_ptr<ToastPresenter> presenter);
+};
+
+// The error's toast text (errorToastText) through the shared presenter.
+CORE_EXPORT void showErrorToast(const fnd::Error& error, ToastStyle style);
+
+} // namespace drovo

@@ -1,0 +1,28 @@
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "Platform/Dispatch/Dispatch.hpp"
+
+namespace dispatch {
+
+void runUntilQuiet(double quietSeconds, double giveUpSeconds) {
+    using clock = std::chrono::steady_clock;
+    const auto quiet = std::chrono::duration<double>(quietSeconds);
+    const auto giveUp = clock::now() + std::chrono::duration<double>(giveUpSeconds);
+    auto quietSince = clock::now();
+    auto last = TestMode::pendingCount();
+    for (;;) {
+        // Work that arrived since the last turn, or work that ran now, is activity.
+        const auto before = TestMode::pendingCount();
+        TestMode::runUntilIdle();
+        const auto after = TestMode::pendingCount();
+        if (before != last || after != before) quietSince = clock::now();
+        last = after;
+        if (clock::now() - quietSince >= quiet || clock::now() > giveUp) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace dispatch

@@ -1,0 +1,152 @@
+#include "SampleBackend/QuizRoutes.hpp"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "SampleBackend/Replies.hpp"
+#include "SampleBackend/SampleBackend.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+// Unpadded base64url ("-" and "_"); none on any other character.
+std::optional<std::string> quizBase64UrlDecoded(const std::string& text) {
+    std::string out;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+        int v;
+        if (c >= 'A' && c <= 'Z') v = c - 'A';
+        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9') v = c - '0' + 52;
+        else if (c == '-') v = 62;
+        else if (c == '_') v = 63;
+        else return std::nullopt;
+        bits = (bits << 6) | static_cast<std::uint32_t>(v);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            out += static_cast<char>((bits >> count) & 0xff);
+        }
+    }
+    return out;
+}
+
+std::string quizBase64Url(const unsigned char* bytes, std::size_t size) {
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string out;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        bits = (bits << 8) | bytes[i];
+        count += 8;
+        while (count >= 6) {
+            count -= 6;
+            out += alphabet[(bits >> count) & 63];
+        }
+    }
+    if (count > 0) out += alphabet[(bits << (6 - count)) & 63];
+    return out;
+}
+
+test::Route quizJsonRoute(const nlohmann::json& body, int status = 200) {
+    return test::Route(status, {}, body.dump(), "application/json");
+}
+
+} // namespace
+
+QuizService::Quiz QuizService::nextQuiz(std::int64_t nowMilliseconds) {
+    constexpr std::int64_t day = 86400;
+    const std::int64_t now = nowMilliseconds / 1000;
+    // The first evening whose quiz ends after now.
+    std::int64_t index = (now - durationSeconds - startSecondOfDay) / day;
+    while (index * day + startSecondOfDay + durationSeconds <= now) ++index;
+    while (index > 0 && (index - 1) * day + startSecondOfDay + durationSeconds > now) --index;
+    Quiz quiz;
+    quiz.id = index;
+    quiz.start = index * day + startSecondOfDay;
+    quiz.title = "Il quiz della sera del " + utcDate(quiz.start * 1000, "%d/%m");
+    return quiz;
+}
+
+nlohmann::json QuizService::feed(const Quiz& quiz) {
+    auto config = [](int id, const char* key, const std::string& value, const char* label) {
+        return nlohmann::json{{"id", id}, {"key", key}, {"value", value}, {"label", label}};
+    };
+    return {{"id", quiz.id},
+            {"contest_id", 77},
+            {"contest", {{"id", 77}, {"name", "Quiz Drovo di stagione"}, {"is_live", true}, {"has_prizes", false}}},
+            {"external_id", "drovo-quiz-" + std::to_string(quiz.id)},
+            {"scheduled_ts", std::to_string(quiz.start)},
+            {"title", quiz.title},
+            {"subtitle", "Dieci domande sulla Serie A"},
+            {"is_manual_start", false},
+            {"duration", durationSeconds},
+            {"sponsorship",
+             {{"id", 1}, {"sponsor", "Drovo"}, {"campaign", "Stagione"}, {"primary_color", "#FFFFFF"},
+              {"secondary_color", "#1E3A8A"}}},
+            {"custom_configs", nlohmann::json::array({
+                                   config(1, "quiz_url_path_param", "quiz/" + std::to_string(quiz.id), "Pagina del quiz"),
+                                   config(2, "quiz_url_query_param", "cta", "Parametro del pulsante"),
+                                   config(3, "join_quiz_cta", "Gioca il quiz", "Pulsante di partecipazione"),
+                                   config(4, "floating_button_cta", "Gioca", "Pulsante flottante"),
+                               })}};
+}
+
+std::optional<nlohmann::json> QuizService::userOfAuthorization(const std::string& authorization) {
+    const std::string scheme = "Bearer ";
+    if (authorization.rfind(scheme, 0) != 0) return std::nullopt;
+    const std::string token = authorization.substr(scheme.size());
+    const auto firstDot = token.find('.');
+    const auto secondDot = firstDot == std::string::npos ? std::string::npos : token.find('.', firstDot + 1);
+    if (secondDot == std::string::npos || token.find('.', secondDot + 1) != std::string::npos) return std::nullopt;
+    const auto header = quizBase64UrlDecoded(token.substr(0, firstDot));
+    const auto claims = quizBase64UrlDecoded(token.substr(firstDot + 1, secondDot - firstDot - 1));
+    if (!header || !claims) return std::nullopt;
+    const auto headerJson = nlohmann::json::parse(*header, nullptr, false);
+    if (!headerJson.is_object() || headerJson.value("alg", "") != "HS256") return std::nullopt;
+
+    const std::string key = std::string(keyPartInApp) + keyPartServed;
+    const std::string signedPart = token.substr(0, secondDot);
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int macLength = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(signedPart.data()),
+              signedPart.size(), mac, &macLength))
+        return std::nullopt;
+    const std::string expected = quizBase64Url(mac, macLength);
+    const std::string given = token.substr(secondDot + 1);
+    if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0)
+        return std::nullopt;
+
+    const auto claimsJson = nlohmann::json::parse(*claims, nullptr, false);
+    if (!claimsJson.is_object() || !claimsJson.contains("sub") || !claimsJson["sub"].is_string()) return std::nullopt;
+    const std::string sub = claimsJson["sub"].get<std::string>();
+    if (sub.empty()) return std::nullopt;
+    nlohmann::json user{{"external_id", sub}, {"need_cf", false}};
+    try {
+        std::size_t used = 0;
+        const auto id = std::stoll(sub, &used);
+        if (used == sub.size()) user["id"] = id;
+    } catch (...) {
+    }
+    if (claimsJson.contains("username") && claimsJson["username"].is_string()) user["username"] = claimsJson["username"];
+    return user;
+}
+
+std::optional<test::Route> answerQuiz(SampleBackend&, const test::RecordedRequest& request, const std::string& path) {
+    const std::string content = std::string(QuizService::contentFolder) + "/live/";
+    if (path == content + "quiz.json" || path == content + "test_quiz.json")
+        return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(clockOf(request))));
+    if (path == content + "hsk.json") return quizJsonRoute({{"k", QuizService::keyPartServed}});
+    if (path == std::string(QuizService::apiFolder) + "/api/auth/login") {
+        if (request.method != "POST") return quizJsonRoute({{"message", "Method not allowed"}}, 405);
+        auto user = QuizService::userOfAuthorization(request.header("Authorization"));
+        if (!user) return quizJsonRoute({{"message", "Invalid token"}}, 401);
+        return quizJsonRoute(*user);
+    }
+    return std::nullopt;
+}
+
+} // namespace drovo::sample

@@ -1,0 +1,76 @@
+// The standard market: the team buys free agents at the price it types and
+// releases its players for the market's release value, within its credits.
+#include "SampleBackend/MarketsKinds.hpp"
+
+namespace drovo::sample {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr MarketKind kind = MarketKind::standard;
+
+bool isRelease(const json& m) { return m.value("kind", std::string()) == "release"; }
+
+} // namespace
+
+void addStandardMarketRoutes(MarketRoutes& routes) {
+    routes["GET v1/standard/action/*/*"] = {[](MarketCall& call) {
+        const auto book = call.book();
+        const auto& market = book.marketOfKind(call.segment(1), kind);
+        json players = json::array();
+        for (int id : book.roster(call.teamId)) players.push_back({{"id", id}, {"cost", book.costOf(call.teamId, id)}});
+        auto out = rosterKeys(book, call.teamId);
+        out["mkt"] = market;
+        out["budg"] = book.credits(call.teamId);
+        out["plyrs"] = players;
+        return out;
+    }};
+    addRosterAndFreeAgencyRoutes(routes, "v1/standard", kind);
+    routes["POST v1/standard/action/purchase/*/*"] = {[](MarketCall& call) {
+        const auto wanted = playerPrices(call.body);
+        json bought = json::array();
+        call.change([&](MarketBook& book) {
+            const auto marketId = call.segment(1);
+            book.marketOfKind(marketId, kind);
+            book.requireOpen(marketId, call.now());
+            if (book.roster(call.teamId).size() + wanted.size() > static_cast<std::size_t>(rosterMaximum))
+                throw MarketRefusal{409, "MK24", "La rosa supererebbe i " + std::to_string(rosterMaximum) + " calciatori"};
+            int total = 0;
+            for (const auto& p : wanted) {
+                if (p.cost < 1) throw MarketRefusal{400, "MK23", "Il prezzo deve essere almeno di un credito"};
+                total += p.cost;
+            }
+            if (total > book.credits(call.teamId)) throw MarketRefusal{409, "MK14", "Crediti insufficienti"};
+            for (const auto& p : wanted) {
+                book.buy(call.teamId, p.id, p.cost);
+                book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
+                                       {"cost", p.cost}}, call.now());
+                bought.push_back({{"id", p.id}, {"cost", p.cost}});
+            }
+        });
+        return bought;
+    }};
+    routes["PUT v1/standard/action/free/*/*"] = {[](MarketCall& call) {
+        const auto chosen = playerPrices(call.body);
+        json released = json::array();
+        call.change([&](MarketBook& book) {
+            const auto marketId = call.segment(1);
+            const auto market = book.marketOfKind(marketId, kind);
+            book.requireOpen(marketId, call.now());
+            for (const auto& p : chosen) {
+                // The market's rule sets the value, whatever the request says.
+                const int value = releaseValue(book, market, call.teamId, p.id);
+                book.release(call.teamId, p.id, value);
+                book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
+                                       {"cost", value}}, call.now());
+                released.push_back({{"id", p.id}, {"cost", value}});
+            }
+        });
+        return released;
+    }};
+    addMovementLists(routes, "standard", kind, "closed", [](const json&) { return true; });
+    addMovementLists(routes, "standard", kind, "freeagency", isRelease);
+}
+
+} // namespace drovo::sample

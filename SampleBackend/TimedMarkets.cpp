@@ -1,0 +1,131 @@
+#include "SampleBackend/TimedMarkets.hpp"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "SampleBackend/SampleBackend.hpp"
+
+namespace drovo::sample {
+
+using nlohmann::json;
+
+namespace timed_markets_detail {
+
+int classicRoleNumber(const std::string& code) {
+    if (code == "P") return 1;
+    if (code == "D") return 2;
+    if (code == "C") return 3;
+    if (code == "A") return 4;
+    return 0;
+}
+
+int velandraRoleNumber(const std::string& code) {
+    static const std::map<std::string, int> numbers{{"Por", 6}, {"Dd", 7}, {"Ds", 8}, {"Dc", 9},  {"E", 10}, {"M", 11},
+                                                    {"C", 12},  {"T", 13}, {"W", 14}, {"A", 15}, {"Pc", 16}, {"B", 19}};
+    auto it = numbers.find(code);
+    return it == numbers.end() ? 0 : it->second;
+}
+
+} // namespace timed_markets_detail
+
+int rivalTeam(const League& league, int userTeam) {
+    for (const auto& team : league.teams)
+        if (team.id != userTeam) return team.id;
+    return 0;
+}
+
+std::vector<int> marketRoles(const MarketBook& book, int playerId) {
+    using namespace timed_markets_detail;
+    std::vector<int> out;
+    const auto role = book.roleOf(playerId);
+    if (!book.league().velandra) {
+        if (int n = classicRoleNumber(role)) out.push_back(n);
+        return out;
+    }
+    std::stringstream codes(role);
+    for (std::string code; std::getline(codes, code, ';');)
+        if (int n = velandraRoleNumber(code)) out.push_back(n);
+    return out;
+}
+
+std::vector<int> leagueRoles(const League& league) {
+    if (!league.velandra) return {1, 2, 3, 4};
+    return {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19};
+}
+
+json itemRosterKeys(const MarketBook& book, int teamId, int budget) {
+    auto keys = rosterKeys(book, teamId);
+    keys["budg"] = budget;
+    return keys;
+}
+
+json rosterReply(const json& market, const MarketBook& book, int teamId, int budget, const std::vector<int>& winning) {
+    auto out = rosterRecord(book, market, teamId);
+    std::vector<int> winningPerGroup(out["rstln"].size(), 0);
+    for (int id : winning) {
+        const auto group = static_cast<std::size_t>(roleGroup(book, id));
+        if (group < winningPerGroup.size()) ++winningPerGroup[group];
+    }
+    out["trstl"] = winningPerGroup;
+    out["budg"] = budget;
+    return out;
+}
+MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&, std::int64_t)>& advance) {
+    const auto now = call.now();
+    bool due = false;
+    {
+        auto copy = call.book();
+        due = advance(copy, now);
+    }
+    if (due) call.change([&](MarketBook& book) { advance(book, now); });
+    // A fresh book (one that points into a copy must not be copied itself).
+    return call.book();
+}
+
+std::int64_t requiredNumber(const json& object, const std::string& key) {
+    if (!object.is_object() || !object.contains(key) || !object[key].is_number_integer())
+        throw MarketRefusal{400, "RQ02", "Dato mancante: " + key};
+    return object[key].get<std::int64_t>();
+}
+
+std::optional<std::pair<int, int>> playerAndCost(const json& body, const std::string& key) {
+    if (!body.is_object() || !body.contains(key) || body[key].is_null()) return std::nullopt;
+    const auto& entry = body[key];
+    return std::pair<int, int>{static_cast<int>(requiredNumber(entry, "id")), static_cast<int>(requiredNumber(entry, "cost"))};
+}
+
+json withDefaults(const json& market, const json& defaults) {
+    json out = defaults;
+    for (const auto& [key, value] : market.items())
+        if (!value.is_null()) out[key] = value;
+    return out;
+}
+
+nlohmann::json movementsPageOf(const MarketBook& book, const std::string& marketId, const std::string& what,
+                               const std::function<bool(const nlohmann::json&)>& keep,
+                               nlohmann::json (*row)(const nlohmann::json&)) {
+    nlohmann::json rows = nlohmann::json::array();
+    const auto all = book.movements(marketId);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->value("kind", std::string()) == what && keep(*it)) rows.push_back(row(*it));
+    return {{"auct", rows}};
+}
+
+void addMovementsBySubjectRoutes(MarketRoutes& routes, const std::string& prefix, const std::string& what,
+                                 std::function<MarketBook(MarketCall&)> open, nlohmann::json (*row)(const nlohmann::json&)) {
+    routes[prefix + "player/*/*/*"] = {[what, open, row](MarketCall& call) {
+        const auto book = open(call);
+        const auto player = call.segmentNumber(2);
+        return movementsPageOf(book, call.segment(1), what,
+                               [&](const nlohmann::json& m) { return m.value("pid", 0) == player; }, row);
+    }};
+    routes[prefix + "team/*/*/*"] = {[what, open, row](MarketCall& call) {
+        const auto book = open(call);
+        const auto team = call.segmentNumber(2);
+        return movementsPageOf(book, call.segment(1), what,
+                               [&](const nlohmann::json& m) { return m.value("tid", 0) == team; }, row);
+    }};
+}
+
+} // namespace drovo::sample

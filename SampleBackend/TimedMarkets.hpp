@@ -1,0 +1,62 @@
+#pragma once
+// What the markets that move with the clock (smart auction, sealed bids,
+// trades) share: the other side of the demo league, the roster replies, the
+// auction date form and the lazy settling of what the clock decided since
+// the last request.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/Markets.hpp"
+#include "SampleBackend/MarketsKinds.hpp"
+
+namespace drovo::sample {
+
+// The team that plays the other side for the user: the league's first team
+// that is not the user's.
+int rivalTeam(const League& league, int userTeam);
+
+// The player's roles as market role numbers (classic P 1, D 2, C 3, A 4;
+// the finer roles of the other mode from 6 on).
+std::vector<int> marketRoles(const MarketBook& book, int playerId);
+// All the roles of the league's mode, as market role numbers.
+std::vector<int> leagueRoles(const League& league);
+
+// The item record's roster keys for the team, with "budg" the credits it
+// can still spend (its credits less what its running bids hold).
+nlohmann::json itemRosterKeys(const MarketBook& book, int teamId, int budget);
+// The roster reply of a market, with the players the team is winning per
+// role group ("trstl") and the credits it can still spend.
+nlohmann::json rosterReply(const nlohmann::json& market, const MarketBook& book, int teamId, int budget,
+                           const std::vector<int>& winning);
+
+// Brings the league's state up to the request's clock: `advance` runs on a
+// copy and, only when it changed something, again on the state itself (so
+// reads that find nothing due write nothing). Returns the book as it is then.
+MarketBook settled(const MarketCall& call, const std::function<bool(MarketBook&, std::int64_t)>& advance);
+
+// A page of the market's movements of one kind ("auction", "envelope",
+// "release"), newest first, the ones `keep` keeps, each written by `row`.
+nlohmann::json movementsPageOf(const MarketBook& book, const std::string& marketId, const std::string& what,
+                               const std::function<bool(const nlohmann::json&)>& keep,
+                               nlohmann::json (*row)(const nlohmann::json&));
+// A movements list's pages of one player and of one team, "<prefix>player/*/*/*"
+// and "<prefix>team/*/*/*" (market, player or team, page). `open` settles the
+// book to the request's clock and refuses a market of another kind.
+void addMovementsBySubjectRoutes(MarketRoutes& routes, const std::string& prefix, const std::string& what,
+                                 std::function<MarketBook(MarketCall&)> open, nlohmann::json (*row)(const nlohmann::json&));
+
+// A whole number of the body object, else a 400 refusal naming the key.
+std::int64_t requiredNumber(const nlohmann::json& object, const std::string& key);
+// The body's "plyr"-like object {"id", "cost"}; none when the key is absent
+// or null, a 400 refusal when it is there without both numbers.
+std::optional<std::pair<int, int>> playerAndCost(const nlohmann::json& body, const std::string& key);
+
+// The market's kind record with the kind's defaults under whatever it was
+// created with.
+nlohmann::json withDefaults(const nlohmann::json& market, const nlohmann::json& defaults);
+
+} // namespace drovo::sample

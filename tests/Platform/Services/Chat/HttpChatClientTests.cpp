@@ -1,0 +1,292 @@
+// The program's chat client against the demo's chat service, over real
+// loopback HTTP: connection with the login's token, the channel list page by
+// page, a conversation whose sends show pending then sent and whose polls
+// bring the other member's answer as virtual time passes, files with their
+// thumbnails, refusals passed on, direct channels and the channel settings.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "Platform/Foundation/Base64.hpp"
+#include "Platform/Services/Chat/HttpChatClient.hpp"
+#include "SampleBackend/SampleBackend.hpp"
+#include "support/DispatchTestMode.hpp"
+
+namespace drovo::test {
+namespace {
+
+using services::ChatBaseMessage;
+using services::ChatGroupChannelPtr;
+using services::ChatSendingStatus;
+using services::HttpChatClient;
+using Error = std::optional<fnd::Error>;
+
+class HttpChatConversationEvents : public services::ChatMessageCollectionDelegate {
+public:
+    void messagesAdded(const services::ChatCollectionEventContext&, const ChatGroupChannelPtr&,
+                       const std::vector<ChatBaseMessage>& messages) override {
+        for (const auto& m : messages) added.push_back(m);
+    }
+    void messagesUpdated(const services::ChatCollectionEventContext&, const ChatGroupChannelPtr&,
+                         const std::vector<ChatBaseMessage>& messages) override {
+        for (const auto& m : messages) updated.push_back(m);
+    }
+    void messagesDeleted(const services::ChatCollectionEventContext&, const ChatGroupChannelPtr&,
+                         const std::vector<ChatBaseMessage>& messages) override {
+        for (const auto& m : messages) deleted.push_back(m.messageId);
+    }
+    void channelUpdated(const services::ChatCollectionEventContext&, const ChatGroupChannelPtr&) override {}
+    void hugeGapDetected(services::ChatMessageCollection&) override {}
+
+    std::vector<ChatBaseMessage> added, updated;
+    std::vector<std::int64_t> deleted;
+};
+
+class HttpChatClientTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        client = HttpChatClient::make(backend.base() + "/chat/");
+    }
+
+    // Connects the demo user with the login's chat token.
+    void connectDemo() {
+        std::optional<services::ChatUser> user;
+        bool done = false;
+        client->connect("3", std::string(sample::SampleBackend::demoChatToken), [&](const auto& u, const Error&) {
+            user = u;
+            done = true;
+        });
+        ASSERT_TRUE(pumpUntil([&] { return done; }));
+        ASSERT_TRUE(user);
+    }
+
+    ChatGroupChannelPtr channelNamed(const std::string& url) {
+        ChatGroupChannelPtr channel;
+        bool done = false;
+        client->getGroupChannel(url, [&](const ChatGroupChannelPtr& c, const Error&) {
+            channel = c;
+            done = true;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return done; }));
+        return channel;
+    }
+
+    // Waits for a completion of (message, error).
+    struct Sent {
+        bool done = false;
+        std::optional<ChatBaseMessage> message;
+        Error error;
+    };
+    services::ChatClient::SendCompletion into(Sent& sent) {
+        return [&sent](const std::optional<ChatBaseMessage>& message, const Error& error) {
+            sent.message = message;
+            sent.error = error;
+            sent.done = true;
+        };
+    }
+
+    sample::SampleBackend backend;
+    std::shared_ptr<HttpChatClient> client;
+};
+
+TEST_F(HttpChatClientTest, ConnectsOnlyWithTheLoginsTokenAndDisconnectingEndsTheSession) {
+    Error refused;
+    bool done = false;
+    client->connect("3", std::string("guess"), [&](const auto& user, const Error& error) {
+        EXPECT_FALSE(user);
+        refused = error;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code(), 401);
+    EXPECT_FALSE(client->currentUser());
+
+    connectDemo();
+    ASSERT_TRUE(client->currentUser());
+    EXPECT_EQ(client->currentUser()->userId, "3");
+    EXPECT_EQ(client->currentUser()->metaData.at("isProfileComplete"), "true");
+    EXPECT_TRUE(client->isWebSocketOpen());
+
+    // Metadata merge on the service and in the current user.
+    std::optional<std::map<std::string, std::string>> merged;
+    done = false;
+    client->updateCurrentUserMetaData({{"theme", "dark"}}, [&](const auto& meta, const Error&) {
+        merged = meta;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->at("theme"), "dark");
+    EXPECT_EQ(client->currentUser()->metaData.at("isProfileComplete"), "true");
+
+    done = false;
+    client->disconnect([&] { done = true; });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    EXPECT_FALSE(client->currentUser());
+    Error afterwards;
+    done = false;
+    client->markAsRead(services::ChatGroupChannel{}, [&](const Error& error) {
+        afterwards = error;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    EXPECT_TRUE(afterwards) << "no token, no call";
+}
+
+TEST_F(HttpChatClientTest, PagesThroughTheUsersChannels) {
+    connectDemo();
+    services::ChatGroupChannelListQueryParams params;
+    params.limit = 1;
+    auto collection = client->createGroupChannelCollection(params);
+    std::vector<ChatGroupChannelPtr> all;
+    while (collection->hasNext()) {
+        bool done = false;
+        collection->loadMore([&](const auto& page, const Error& error) {
+            EXPECT_FALSE(error);
+            if (page) all.insert(all.end(), page->begin(), page->end());
+            done = true;
+        });
+        ASSERT_TRUE(pumpUntil([&] { return done; }));
+        ASSERT_LE(all.size(), 5u);
+    }
+    ASSERT_EQ(all.size(), backend.season().leagues().size());
+    EXPECT_EQ(all[0]->name, backend.season().leagues()[0].name);
+    EXPECT_EQ(all[0]->customType, "PrivateLeagueGroup");
+    EXPECT_EQ(all[0]->members.size(), 8u);
+    EXPECT_EQ(all[0]->myLastRead, -1);
+}
+
+TEST_F(HttpChatClientTest, ASentTextShowsPendingThenSentAndTheAnswerArrivesAsTimePasses) {
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = client->createMessageCollection(*channel, 0, {});
+    collection->setDelegate(events);
+    std::optional<std::vector<ChatBaseMessage>> first;
+    collection->start({}, [&](const auto& messages, const Error&) { first = messages; });
+    ASSERT_TRUE(pumpUntil([&] { return first.has_value(); }));
+    EXPECT_TRUE(first->empty());
+
+    Sent sent;
+    auto pending = client->sendUserMessage(*channel, "Chi schiera Lautaro?", into(sent));
+    ASSERT_TRUE(pending);
+    EXPECT_EQ(pending->sendingStatus, ChatSendingStatus::pending);
+    ASSERT_TRUE(pumpUntil([&] { return sent.done; }));
+    ASSERT_FALSE(sent.error);
+    ASSERT_EQ(events->added.size(), 1u);
+    EXPECT_EQ(events->added[0].sendingStatus, ChatSendingStatus::pending);
+    ASSERT_EQ(events->updated.size(), 1u);
+    EXPECT_EQ(events->updated[0].requestId, pending->requestId);
+    EXPECT_EQ(events->updated[0].sendingStatus, ChatSendingStatus::succeeded);
+    EXPECT_GT(events->updated[0].messageId, 0);
+
+    // Polling brings the answer once its time has come, and never the user's own message again.
+    for (int step = 0; step < 8 && events->added.size() < 2; ++step) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([&] { return events->added.size() >= 2; }, 2);
+    }
+    ASSERT_EQ(events->added.size(), 2u);
+    ASSERT_TRUE(events->added[1].sender);
+    EXPECT_EQ(events->added[1].sender->userId, "171");
+    EXPECT_FALSE(events->added[1].message.empty());
+}
+
+TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = client->createMessageCollection(*channel, 0, {});
+    collection->setDelegate(events);
+    bool started = false;
+    collection->start({}, [&](const auto&, const Error&) { started = true; });
+    ASSERT_TRUE(pumpUntil([&] { return started; }));
+
+    services::ChatFileMessageParams image;
+    image.file = *fnd::Base64::decode("iVBORw0KGgoAAAANSUhEUgAAAoAAAAHgCAYAAAAAAAAA");
+    image.mimeType = "image";
+    image.thumbnailSizes = {{1000, 1000}};
+    image.customType = "FileMessagePayload";
+    image.data = R"({"type":1})";
+    Sent sent;
+    client->sendFileMessage(*channel, image, into(sent));
+    ASSERT_TRUE(pumpUntil([&] { return sent.done; }));
+    ASSERT_FALSE(sent.error);
+    ASSERT_TRUE(sent.message && sent.message->file);
+    EXPECT_EQ(sent.message->kind, services::ChatMessageKind::file);
+    ASSERT_EQ(sent.message->file->thumbnails.size(), 1u);
+    EXPECT_EQ(sent.message->file->thumbnails[0].realSize, (services::ChatSize{640, 480}));
+    EXPECT_NE(sent.message->file->url.find("key="), std::string::npos);
+
+    // Deleting one's own message reaches the live collection.
+    Error deleteError = fnd::Error("pending", 0);
+    client->deleteMessage(*channel, sent.message->messageId, [&](const Error& error) { deleteError = error; });
+    ASSERT_TRUE(pumpUntil([&] { return !deleteError; }));
+    EXPECT_EQ(events->deleted, (std::vector<std::int64_t>{sent.message->messageId}));
+
+    auto audio = image;
+    audio.mimeType = "audio";
+    audio.fileName = "../../voice.m4a";
+    Sent refused;
+    client->sendFileMessage(*channel, audio, into(refused));
+    ASSERT_TRUE(pumpUntil([&] { return refused.done; }));
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->code(), 400);
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->sendingStatus, ChatSendingStatus::failed);
+    EXPECT_EQ(events->updated.back().sendingStatus, ChatSendingStatus::failed);
+}
+
+TEST_F(HttpChatClientTest, OpensOneDirectChannelPerMemberAndKeepsItsSettings) {
+    connectDemo();
+    services::ChatGroupChannelCreateParams params;
+    params.isDistinct = true;
+    params.customType = "OneToOneGroup";
+    params.name = "GC_1TO1_3_173";
+    params.userIds = {"3", "173"};
+    std::vector<ChatGroupChannelPtr> made;
+    for (int i = 0; i < 2; ++i) {
+        bool done = false;
+        client->createGroupChannel(params, [&](const ChatGroupChannelPtr& channel, const Error& error) {
+            EXPECT_FALSE(error);
+            made.push_back(channel);
+            done = true;
+        });
+        ASSERT_TRUE(pumpUntil([&] { return done; }));
+    }
+    ASSERT_TRUE(made[0] && made[1]);
+    EXPECT_EQ(made[0]->channelURL, made[1]->channelURL);
+    EXPECT_EQ(made[0]->members.size(), 2u);
+
+    std::optional<std::vector<ChatGroupChannelPtr>> shared;
+    client->loadGroupChannels({{"3", "173"}, 20}, [&](const auto& channels, const Error&) { shared = channels; });
+    ASSERT_TRUE(pumpUntil([&] { return shared.has_value(); }));
+    EXPECT_EQ(shared->size(), 2u);
+
+    Error muted = fnd::Error("pending", 0), blocked = fnd::Error("pending", 0);
+    client->setMyPushTriggerOption(*made[0], services::ChatPushTriggerOption::off, [&](const Error& error) { muted = error; });
+    client->blockUser("173", [&](const Error& error) { blocked = error; });
+    ASSERT_TRUE(pumpUntil([&] { return !muted && !blocked; }));
+    auto again = channelNamed(made[0]->channelURL);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->myPushTriggerOption, services::ChatPushTriggerOption::off);
+    EXPECT_TRUE(again->members[1].isBlockedByMe);
+
+    Error missing;
+    bool done = false;
+    client->getGroupChannel("league-8", [&](const ChatGroupChannelPtr& channel, const Error& error) {
+        EXPECT_FALSE(channel);
+        missing = error;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->code(), 404);
+}
+
+} // namespace
+} // namespace drovo::test

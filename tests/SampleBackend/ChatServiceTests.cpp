@@ -1,0 +1,290 @@
+// The demo's chat service over the wire: the token is checked on every
+// call, the league's channels and members come from the season, messages of
+// each kind are stored (and kept across a restart on the same state file),
+// the other member's answer appears on the program's clock, and untrusted
+// payloads are refused without changing anything.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+
+#include "SampleBackend/ChatService.hpp"
+#include "SampleBackend/SampleBackend.hpp"
+#include "support/TempDir.hpp"
+
+namespace drovo::test {
+namespace {
+
+using nlohmann::json;
+using sample::SampleBackend;
+
+constexpr std::int64_t chatTestStart = 1'800'000'000'000;
+
+struct ChatReply {
+    int status = 0;
+    json body;
+    std::string raw;
+};
+
+class ChatServiceTest : public ::testing::Test {
+protected:
+    // A call at a moment of the program's clock, with the demo's token unless told.
+    static ChatReply chatCall(SampleBackend& backend, const std::string& method, const std::string& target, const json& body = nullptr,
+                              std::int64_t clock = chatTestStart, const std::string& token = SampleBackend::demoChatToken) {
+        httplib::Client client("127.0.0.1", backend.server().port());
+        httplib::Headers headers{{"Drovo-Clock", std::to_string(clock)}};
+        if (!token.empty()) headers.emplace("Chat-Token", token);
+        auto result = method == "GET" ? client.Get("/chat/v1/" + target, headers)
+                                      : client.Post("/chat/v1/" + target, headers, body.is_null() ? "" : body.dump(), "application/json");
+        ChatReply reply;
+        if (!result) return reply;
+        reply.status = result->status;
+        reply.raw = result->body;
+        reply.body = json::parse(result->body, nullptr, false);
+        return reply;
+    }
+
+    static json messagesOfChannel(SampleBackend& backend, const std::string& url, std::int64_t clock = chatTestStart) {
+        auto reply = chatCall(backend, "GET", "messages?channel=" + url + "&around=0", nullptr, clock);
+        EXPECT_EQ(reply.status, 200) << reply.raw;
+        return reply.body.value("messages", json::array());
+    }
+
+    // A small valid PNG header: 640 x 480.
+    static std::string pngBase64() {
+        return "iVBORw0KGgoAAAANSUhEUgAAAoAAAAHgCAYAAAAAAAAA";
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ChatServiceTest, TheLoginsTokenConnectsTheDemoUserAndEveryCallChecksIt) {
+    SampleBackend backend;
+    auto connected = chatCall(backend, "POST", "connect", {{"user_id", "3"}, {"access_token", SampleBackend::demoChatToken}}, chatTestStart, "");
+    ASSERT_EQ(connected.status, 200) << connected.raw;
+    EXPECT_EQ(connected.body["user"]["user_id"], "3");
+    EXPECT_EQ(connected.body["user"]["metadata"]["isProfileComplete"], "true");
+
+    struct Case {
+        const char* what;
+        std::string method, target, token;
+        json body;
+        int status;
+    } cases[] = {
+        {"connecting with another token", "POST", "connect", "", {{"user_id", "3"}, {"access_token", "guess"}}, 401},
+        {"connecting without a token", "POST", "connect", "", {{"user_id", "3"}}, 401},
+        {"connecting as someone else", "POST", "connect", "", {{"user_id", "171"}, {"access_token", SampleBackend::demoChatToken}}, 401},
+        {"listing without a token", "GET", "channels", "", nullptr, 401},
+        {"sending with an unknown token", "POST", "messages/send", "guess",
+         {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "ciao"}}, 401},
+    };
+    for (const auto& c : cases) {
+        const auto before = backend.state().revision();
+        auto reply = chatCall(backend, c.method, c.target, c.body, chatTestStart, c.token);
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.raw;
+        EXPECT_TRUE(reply.body.contains("error")) << c.what;
+        EXPECT_EQ(backend.state().revision(), before) << c.what;
+    }
+}
+
+TEST_F(ChatServiceTest, ListsOneChannelPerLeagueWithItsMembersAndAdministrators) {
+    SampleBackend backend;
+    auto reply = chatCall(backend, "GET", "channels?limit=50");
+    ASSERT_EQ(reply.status, 200) << reply.raw;
+    const auto& channels = reply.body["channels"];
+    ASSERT_EQ(channels.size(), backend.season().leagues().size());
+    const auto& league = backend.season().leagues().front();
+    const auto& first = channels.front();
+    EXPECT_EQ(first["name"], league.name);
+    EXPECT_EQ(first["custom_type"], "PrivateLeagueGroup");
+    ASSERT_EQ(first["members"].size(), league.teams.size());
+    EXPECT_EQ(first["members"][1]["nickname"], "Luca");
+    const auto data = json::parse(first["data"].get<std::string>());
+    EXPECT_EQ(data["superAdminId"], "3");
+    EXPECT_EQ(first["my_last_read"], -1);
+    EXPECT_TRUE(first["last_message"].is_null());
+    // A page of one has a next one.
+    auto paged = chatCall(backend, "GET", "channels?limit=1");
+    EXPECT_EQ(paged.body["channels"].size(), 1u);
+    EXPECT_TRUE(paged.body["has_next"].get<bool>());
+}
+
+TEST_F(ChatServiceTest, TheOtherMemberAnswersOnTheProgramsClockAndARestartKeepsTheConversation) {
+    const auto file = dir.path() / "state.json";
+    {
+        SampleBackend backend(SampleBackend::Options{file});
+        auto sent = chatCall(backend, "POST", "messages/send", {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "Chi vince?"}});
+        ASSERT_EQ(sent.status, 200) << sent.raw;
+        EXPECT_EQ(sent.body["message"]["created_at"], chatTestStart);
+        EXPECT_EQ(sent.body["message"]["sender"]["user_id"], "3");
+        // Not before its time: the answer is due a few seconds later.
+        EXPECT_EQ(messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay - 1).size(), 1u);
+        const auto messages = messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay);
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[1]["sender"]["nickname"], "Luca");
+        EXPECT_EQ(messages[1]["created_at"], chatTestStart + sample::chatAnswerDelay);
+        EXPECT_FALSE(messages[1]["message"].get<std::string>().empty());
+        auto channel = chatCall(backend, "GET", "channel?url=league-7", nullptr, chatTestStart + sample::chatAnswerDelay);
+        EXPECT_EQ(channel.body["channel"]["unread_count"], 1);
+        EXPECT_EQ(channel.body["channel"]["last_message"]["id"], messages[1]["id"]);
+    }
+    SampleBackend restarted(SampleBackend::Options{file});
+    const auto kept = messagesOfChannel(restarted, "league-7", chatTestStart + 10'000);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]["message"], "Chi vince?");
+    // Newer ones only, for a poll.
+    auto after = chatCall(restarted, "GET", "messages?channel=league-7&after=" + std::to_string(kept[0]["id"].get<std::int64_t>()));
+    ASSERT_EQ(after.body["messages"].size(), 1u);
+    EXPECT_EQ(after.body["messages"][0]["id"], kept[1]["id"]);
+}
+
+TEST_F(ChatServiceTest, DirectChannelsAreDistinctAndAnsweredByTheOtherMember) {
+    SampleBackend backend;
+    const json create{{"is_distinct", true}, {"custom_type", "OneToOneGroup"}, {"name", "GC_1TO1_3_172"}, {"user_ids", {"3", "172"}},
+                      {"data", R"({"userIds":["3","172"]})"}};
+    auto made = chatCall(backend, "POST", "channels/create", create);
+    ASSERT_EQ(made.status, 200) << made.raw;
+    const auto url = made.body["channel"]["url"].get<std::string>();
+    EXPECT_EQ(made.body["channel"]["members"].size(), 2u);
+    auto again = chatCall(backend, "POST", "channels/create", create);
+    EXPECT_EQ(again.body["channel"]["url"], url) << "the same two members get the same channel";
+    auto shared = chatCall(backend, "GET", "channels?members=3,172");
+    ASSERT_EQ(shared.status, 200);
+    EXPECT_EQ(shared.body["channels"].size(), 2u) << "the league and the direct channel";
+
+    chatCall(backend, "POST", "messages/send", {{"channel", url}, {"request_id", "d1"}, {"message", "Scambio?"}});
+    const auto messages = messagesOfChannel(backend, url, chatTestStart + sample::chatAnswerDelay);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1]["sender"]["user_id"], "172");
+
+    // Blocked, the other member stays silent.
+    chatCall(backend, "POST", "block", {{"user_id", "172"}});
+    chatCall(backend, "POST", "messages/send", {{"channel", url}, {"request_id", "d2"}, {"message", "Ci sei?"}}, chatTestStart + 5000);
+    EXPECT_EQ(messagesOfChannel(backend, url, chatTestStart + 20'000).size(), 3u);
+}
+
+TEST_F(ChatServiceTest, FilesAreStoredWithTheirThumbnailsAndFetchedOnlyWithTheirKey) {
+    SampleBackend backend;
+    auto sent = chatCall(backend, "POST", "files/send",
+                         {{"channel", "league-7"},
+                          {"request_id", "f1"},
+                          {"file", pngBase64()},
+                          {"mime_type", "image"},
+                          {"thumbnail_sizes", {{{"width", 320}, {"height", 320}}}},
+                          {"custom_type", "FileMessagePayload"},
+                          {"data", R"({"type":1,"mediaCaption":"Curva"})"}});
+    ASSERT_EQ(sent.status, 200) << sent.raw;
+    const auto& file = sent.body["message"]["file"];
+    ASSERT_EQ(file["thumbnails"].size(), 1u);
+    // 640 x 480 fitted in 320 x 320.
+    EXPECT_EQ(file["thumbnails"][0]["width"], 320.0);
+    EXPECT_EQ(file["thumbnails"][0]["height"], 240.0);
+    EXPECT_EQ(sent.body["message"]["kind"], "file");
+    EXPECT_EQ(sent.body["message"]["data"], R"({"type":1,"mediaCaption":"Curva"})");
+
+    const auto url = file["url"].get<std::string>();
+    const auto path = url.substr(url.find("/chat/"));
+    httplib::Client client("127.0.0.1", backend.server().port());
+    auto fetched = client.Get(path);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->status, 200);
+    EXPECT_EQ(fetched->get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(fetched->body.substr(1, 3), "PNG");
+    auto guessed = client.Get(path.substr(0, path.find("&key=")) + "&key=0000");
+    ASSERT_TRUE(guessed);
+    EXPECT_EQ(guessed->status, 404);
+
+    auto audio = chatCall(backend, "POST", "files/send",
+                          {{"channel", "league-7"},
+                           {"request_id", "a1"},
+                           {"file", "AAECAw=="},
+                           {"mime_type", "audio"},
+                           {"file_name", "3F2504E0-4F89-11D3-9A0C-0305E82C3301.m4a"},
+                           {"custom_type", "FileMessagePayload"},
+                           {"data", R"({"type":2,"mediaDuration":4200})"}});
+    ASSERT_EQ(audio.status, 200) << audio.raw;
+    EXPECT_EQ(audio.body["message"]["file"]["name"], "3F2504E0-4F89-11D3-9A0C-0305E82C3301.m4a");
+    EXPECT_EQ(audio.body["message"]["file"]["size"], 4);
+
+    // Whole numbers written with a decimal point read as whole numbers.
+    auto written = chatCall(backend, "POST", "files/send",
+                            {{"channel", "league-7"},
+                             {"request_id", "a2"},
+                             {"file", "AAECAw=="},
+                             {"mime_type", "audio"},
+                             {"custom_type", "FileMessagePayload"},
+                             {"data", R"({"type":2.0,"mediaDuration":4200.0})"}});
+    EXPECT_EQ(written.status, 200) << written.raw;
+}
+
+TEST_F(ChatServiceTest, RefusesUntrustedPayloadsAndChangesNothing) {
+    SampleBackend backend;
+    const json file{{"channel", "league-7"}, {"request_id", "f"}, {"file", "AAECAw=="}, {"mime_type", "audio"},
+                    {"custom_type", "FileMessagePayload"}, {"data", R"({"type":2,"mediaDuration":10})"}};
+    auto with = [&](const std::string& key, const json& value) {
+        json out = file;
+        out[key] = value;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string target;
+        json body;
+        int status;
+    } cases[] = {
+        {"a payload type out of range", "files/send", with("data", R"({"type":9})"), 400},
+        {"a payload without a type", "files/send", with("data", R"({"mediaDuration":10})"), 400},
+        {"a duration written as text", "files/send", with("data", R"({"type":2,"mediaDuration":"10"})"), 400},
+        {"a duration with a fraction", "files/send", with("data", R"({"type":2,"mediaDuration":10.5})"), 400},
+        {"a type that is a flag", "files/send", with("data", R"({"type":true})"), 400},
+        {"a blocked-sender flag that is not a flag", "files/send", with("data", R"({"type":2,"sentFromABlockedSender":1})"), 400},
+        {"data that is not JSON", "files/send", with("data", "{type"), 400},
+        {"a caption that is a number", "files/send", with("data", R"({"type":1,"mediaCaption":3})"), 400},
+        {"a file name with a folder", "files/send", with("file_name", "../state.json"), 400},
+        {"a file name with a control character", "files/send", with("file_name", "a\nb.m4a"), 400},
+        {"a file name of dots", "files/send", with("file_name", ".."), 400},
+        {"a file name too long", "files/send", with("file_name", std::string(300, 'a')), 400},
+        {"a file that is not base64", "files/send", with("file", "@@@@"), 400},
+        {"an empty file", "files/send", with("file", ""), 400},
+        {"a file too large", "files/send", with("file", std::string((4 * 1024 * 1024 + 3) / 3 * 4 + 4, 'A')), 400},
+        {"a mime type with spaces", "files/send", with("mime_type", "image png"), 400},
+        {"a negative thumbnail", "files/send", with("thumbnail_sizes", {{{"width", -1}, {"height", 10}}}), 400},
+        {"a huge thumbnail", "files/send", with("thumbnail_sizes", {{{"width", 1e9}, {"height", 10}}}), 400},
+        {"a thumbnail without height", "files/send", with("thumbnail_sizes", {{{"width", 10}}}), 400},
+        {"a thumbnail size that is text", "files/send", with("thumbnail_sizes", {{{"width", "10"}, {"height", 10}}}), 400},
+        {"another person's channel", "files/send", with("channel", "league-8"), 404},
+        {"an empty text", "messages/send", {{"channel", "league-7"}, {"request_id", "t"}, {"message", ""}}, 400},
+        {"a text too long", "messages/send", {{"channel", "league-7"}, {"request_id", "t"}, {"message", std::string(6000, 'x')}}, 400},
+        {"a text without request", "messages/send", {{"channel", "league-7"}, {"message", "ciao"}}, 400},
+        {"a user payload of the wrong type", "messages/send",
+         {{"channel", "league-7"}, {"request_id", "t"}, {"message", "x"}, {"custom_type", "UserMessagePayload"}, {"data", R"({"type":"0"})"}}, 400},
+        {"a direct channel of three", "channels/create", {{"custom_type", "OneToOneGroup"}, {"user_ids", {"3", "171", "172"}}}, 400},
+        {"a channel with a stranger", "channels/create", {{"user_ids", {"3", "999"}}}, 404},
+        {"a channel with only oneself", "channels/create", {{"user_ids", {"3"}}}, 400},
+        {"deleting another member's message", "messages/delete", {{"channel", "league-7"}, {"id", 2}}, 403},
+        {"deleting an unknown message", "messages/delete", {{"channel", "league-7"}, {"id", 999}}, 404},
+        {"an unknown notification option", "push-trigger", {{"channel", "league-7"}, {"option", "loud"}}, 400},
+        {"blocking oneself", "block", {{"user_id", "3"}}, 404},
+        {"a report of a category out of range", "report", {{"channel", "league-7"}, {"user_id", "171"}, {"category", 99}}, 400},
+        {"a report of someone outside the channel", "report", {{"channel", "league-7"}, {"user_id", "191"}, {"category", 1}}, 404},
+        {"metadata that is not text", "me/metadata", {{"metadata", {{"isProfileComplete", true}}}}, 400},
+        {"a profile picture that is no picture", "me", {{"profile_image", "AAECAw=="}}, 400},
+        {"an empty nickname", "me", {{"nickname", ""}}, 400},
+        {"a body that is not an object", "read", "league-7", 400},
+    };
+    // One message of another member to try deleting (the answer, number 2).
+    chatCall(backend, "POST", "messages/send", {{"channel", "league-7"}, {"request_id", "seed"}, {"message", "ciao"}});
+    const auto answered = messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay);
+    ASSERT_EQ(answered.size(), 2u);
+    ASSERT_EQ(answered[1]["id"], 2);
+    for (const auto& c : cases) {
+        const auto before = backend.state().snapshot();
+        auto reply = chatCall(backend, "POST", c.target, c.body, chatTestStart + sample::chatAnswerDelay);
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.raw;
+        EXPECT_TRUE(reply.body.is_object() && reply.body.contains("error")) << c.what;
+        EXPECT_EQ(backend.state().snapshot(), before) << c.what;
+    }
+}
+
+} // namespace
+} // namespace drovo::test

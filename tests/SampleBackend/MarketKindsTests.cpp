@@ -1,0 +1,295 @@
+// The buying and releasing kinds over the wire (standard, quotation, the
+// administrator's rosters, tokens, hidden releases): each write moves the
+// player and the credits together, shows in the market's movements, and a
+// bad request is refused with the markets error and changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MarketsTestSupport.hpp"
+
+namespace drovo::test {
+namespace {
+
+using nlohmann::json;
+using sample::MarketBook;
+using sample::SampleBackend;
+
+constexpr std::int64_t day = 24LL * 3600 * 1000;
+
+class MarketKinds : public ::testing::Test {
+protected:
+    MarketBook book() {
+        return MarketBook(backend.season(), *backend.season().league(7), backend.state().snapshot(),
+                          backend.marketAnchor(), true);
+    }
+    MarketReply send(const std::string& method, const std::string& path, const json& body = nullptr,
+                     std::int64_t clock = 0) {
+        return sendMarket(backend, method, path, body, marketHeaders("jwt-7", clock ? clock : backend.marketAnchor()));
+    }
+    json ok(const MarketReply& reply) {
+        EXPECT_TRUE(reply.ok()) << reply.status << " " << reply.body;
+        return reply.parsed;
+    }
+    bool inRoster(int team, int player) {
+        const auto roster = book().roster(team);
+        return std::find(roster.begin(), roster.end(), player) != roster.end();
+    }
+    static std::vector<int> players(const json& oprs) {
+        std::vector<int> out;
+        for (const auto& m : oprs) out.push_back(m["pid"]);
+        return out;
+    }
+    // Every refusal of the table keeps the state as it was.
+    struct Refused {
+        const char* what;
+        std::string method, path;
+        json body;
+        int status;
+        const char* code;
+    };
+    void expectRefused(const std::vector<Refused>& cases, std::int64_t clock = 0) {
+        for (const auto& c : cases) {
+            const auto before = backend.state().revision();
+            const auto reply = send(c.method, c.path, c.body, clock);
+            EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
+            EXPECT_EQ(reply.code(), c.code) << c.what << ": " << reply.body;
+            EXPECT_FALSE(reply.parsed.value("message", "").empty()) << c.what;
+            EXPECT_EQ(backend.state().revision(), before) << c.what << " changed the state";
+        }
+    }
+
+    SampleBackend backend;
+};
+
+TEST_F(MarketKinds, StandardPurchaseAndReleaseMoveThePlayerAndTheCreditsAndShowInTheMovements) {
+    const auto item = ok(send("GET", "v1/standard/action/A/m-101"));
+    EXPECT_EQ(item["mkt"]["mLabl"]["title"], "Mercato di settembre");
+    const int credits = item["budg"];
+    EXPECT_EQ(item["plyrs"].size(), book().roster(70).size());
+    const auto agents = ok(send("GET", "v1/standard/action/freeagency/A/m-101"));
+    ASSERT_GE(agents.size(), 2u);
+    const int a = agents[0], b = agents[1];
+    const auto bought = ok(send("POST", "v1/standard/action/purchase/A/m-101",
+                                json::array({{{"id", a}, {"cost", 12}}, {{"id", b}, {"cost", 3}}})));
+    EXPECT_EQ(bought, json::parse(R"([{"id":)" + std::to_string(a) + R"(,"cost":12},{"id":)" + std::to_string(b) +
+                                  R"(,"cost":3}])"));
+    EXPECT_TRUE(inRoster(70, a));
+    const auto after = ok(send("GET", "v1/standard/action/A/m-101"));
+    EXPECT_EQ(after["budg"], credits - 15) << "the credits spent are the new budget";
+    const auto left = ok(send("GET", "v1/standard/action/freeagency/A/m-101"));
+    EXPECT_EQ(std::find(left.begin(), left.end(), a), left.end()) << "no longer a free agent";
+
+    // Released at the purchase price (the demo's rule), back among the free agents.
+    const auto released = ok(send("PUT", "v1/standard/action/free/A/m-101", json::array({{{"id", a}, {"cost", 999}}})));
+    EXPECT_EQ(released[0]["cost"], 12) << "the market's rule sets the value";
+    EXPECT_FALSE(inRoster(70, a));
+    EXPECT_EQ(ok(send("GET", "v1/standard/action/roster/A/m-101"))["budg"], credits - 3);
+
+    const auto closed = ok(send("GET", "v1/standard/purchases/closed/A/m-101?lastId="));
+    EXPECT_EQ(players(closed["oprs"]), (std::vector<int>{a, b, a})) << "newest first";
+    EXPECT_EQ(closed["oprs"][0]["date"].get<std::string>().size(), 14u);
+    EXPECT_EQ(players(ok(send("GET", "v1/standard/purchases/freeagency/A/m-101?lastId="))["oprs"]), std::vector<int>{a});
+    EXPECT_EQ(players(ok(send("GET", "v1/standard/purchases/closed/player/A/m-101/" + std::to_string(b) + "?lastId="))["oprs"]),
+              std::vector<int>{b});
+    EXPECT_TRUE(ok(send("GET", "v1/standard/purchases/closed/team/A/m-101/71?lastId="))["oprs"].empty());
+
+    const int theirs = book().roster(71).front();
+    const int free = left[2];
+    expectRefused({
+        {"more than the credits", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}, {"cost", credits}}}), 409, "MK14"},
+        {"another team's player", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", theirs}, {"cost", 1}}}), 409, "MK13"},
+        {"a price of nothing", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}, {"cost", 0}}}), 400, "MK23"},
+        {"no players", "POST", "v1/standard/action/purchase/A/m-101", json::array(), 400, "MK20"},
+        {"a player without a price", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}}}), 400, "MK21"},
+        {"one good and one bad", "POST", "v1/standard/action/purchase/A/m-101",
+         json::array({{{"id", free}, {"cost", 1}}, {{"id", theirs}, {"cost", 1}}}), 409, "MK13"},
+        {"releasing a player not in the roster", "PUT", "v1/standard/action/free/A/m-101", json::array({{{"id", theirs}, {"cost", 1}}}), 409, "MK15"},
+        {"the expired market", "POST", "v1/standard/action/purchase/A/m-110", json::array({{{"id", free}, {"cost", 1}}}), 409, "MK04"},
+        {"a market of another kind", "POST", "v1/standard/action/purchase/A/m-104", json::array({{{"id", free}, {"cost", 1}}}), 404, "MK02"},
+        {"an unknown market", "GET", "v1/standard/action/A/m-999", nullptr, 404, "MK01"},
+    });
+}
+
+TEST_F(MarketKinds, QuotationBuysAtTheQuotationCountsThePurchasesAndCancelsAMovement) {
+    const auto item = ok(send("GET", "v1/playerquotation/action/A/m-104"));
+    const int credits = item["budg"], purchases = item["prchs"];
+    EXPECT_EQ(purchases, 5);
+    const int player = ok(send("GET", "v1/playerquotation/action/freeagency/A/m-104"))[0];
+    const int quotation = book().quotationOf(player);
+    expectRefused({{"a price other than the quotation", "POST", "v1/playerquotation/action/purchase/A/m-104",
+                    json::array({{{"id", player}, {"cost", quotation + 1}}}), 400, "MK25"}});
+    const auto after = ok(send("POST", "v1/playerquotation/action/purchase/A/m-104",
+                               json::array({{{"id", player}, {"cost", quotation}}})));
+    EXPECT_EQ(after["budg"], credits - quotation);
+    EXPECT_EQ(after["prchs"], purchases - 1);
+    EXPECT_EQ(ok(send("GET", "v1/playerquotation/action/purchase/A/m-104/70")), purchases - 1);
+    EXPECT_TRUE(inRoster(70, player));
+
+    const auto movement = ok(send("GET", "v1/playerquotation/purchases/closed/A/m-104?lastId="))["oprs"][0];
+    EXPECT_EQ(movement["pid"], player);
+    EXPECT_EQ(ok(send("DELETE", "v1/playerquotation/action/cancel/A/m-104/" + movement["id"].get<std::string>())), true);
+    EXPECT_FALSE(inRoster(70, player));
+    const auto restored = ok(send("GET", "v1/playerquotation/action/A/m-104"));
+    EXPECT_EQ(restored["budg"], credits);
+    EXPECT_EQ(restored["prchs"], purchases);
+    EXPECT_TRUE(ok(send("GET", "v1/playerquotation/purchases/closed/A/m-104?lastId="))["oprs"][0]["del"]);
+    expectRefused({{"cancelling twice", "DELETE",
+                    "v1/playerquotation/action/cancel/A/m-104/" + movement["id"].get<std::string>(), nullptr, 409, "MK27"}});
+}
+
+TEST_F(MarketKinds, TheAdministratorAssignsAndReleasesForAnyTeam) {
+    const int team = 73;
+    const auto before = ok(send("GET", "v1/admin/action/roster/A/" + std::to_string(team)));
+    const int credits = before["budg"];
+    const int player = ok(send("GET", "v1/admin/action/freeagency/A"))[0];
+    EXPECT_EQ(ok(send("POST", "v1/admin/action/purchase/A/" + std::to_string(team), json::array({{{"id", player}, {"cost", 9}}})))[0]["id"],
+              player);
+    EXPECT_TRUE(inRoster(team, player));
+    const auto after = ok(send("GET", "v1/admin/action/roster/A/" + std::to_string(team)));
+    EXPECT_EQ(after["budg"], credits - 9);
+    EXPECT_TRUE(std::any_of(after["plyrs"].begin(), after["plyrs"].end(), [&](const json& p) { return p["id"] == player; }));
+
+    const int gone = book().roster(team).front();
+    ok(send("PUT", "v1/admin/action/free/A/" + std::to_string(team), json::array({{{"id", gone}, {"cost", 4}}})));
+    EXPECT_FALSE(inRoster(team, gone));
+    EXPECT_EQ(ok(send("GET", "v1/admin/action/roster/A/" + std::to_string(team)))["budg"], credits - 5);
+    EXPECT_EQ(players(ok(send("GET", "v1/admin/purchases/closed/A?lastId="))["oprs"]), (std::vector<int>{gone, player}));
+    EXPECT_EQ(players(ok(send("GET", "v1/admin/purchases/freeagency/team/A/" + std::to_string(team) + "?lastId="))["oprs"]),
+              std::vector<int>{gone});
+    EXPECT_EQ(ok(send("GET", "v1/overlaps/A/9?startDate=" + sample::marketDate(backend.marketAnchor()))), true)
+        << "the roster market runs";
+    expectRefused({
+        {"a team of another league", "POST", "v1/admin/action/purchase/A/90", json::array({{{"id", player}, {"cost", 1}}}), 404, "MK10"},
+        {"a player of another team", "POST", "v1/admin/action/purchase/A/71", json::array({{{"id", player}, {"cost", 1}}}), 409, "MK13"},
+        {"a negative release value", "PUT", "v1/admin/action/free/A/73", json::array({{{"id", player}, {"cost", -1}}}), 400, "MK12"},
+    });
+}
+
+TEST_F(MarketKinds, TokensBuyOncePerMatchdayUntilItStarts) {
+    const auto item = ok(send("GET", "v1/token/action/A/m-107"));
+    const int matchday = item["mday"], credits = item["budg"], left = item["prchs"];
+    EXPECT_EQ(matchday, sample::Season::currentDay + 1) << "the current matchday has started";
+    EXPECT_FALSE(item.contains("mpuch"));
+    const auto agents = ok(send("GET", "v1/token/action/playerslineup/A/m-107"));
+    ASSERT_GE(agents.size(), 2u);
+    const int player = agents[0]["pid"], second = agents[1]["pid"];
+    const auto bought = ok(send("POST", "v1/token/action/purchase/A/m-107", {{"pid", player}, {"tid", 70}, {"mday", matchday}}));
+    EXPECT_EQ(bought["mpuch"]["pid"], player);
+    EXPECT_EQ(bought["mpuch"]["mday"], std::to_string(matchday));
+    EXPECT_TRUE(inRoster(70, player));
+    const auto after = ok(send("GET", "v1/token/action/A/m-107"));
+    EXPECT_EQ(after["budg"], credits - 1);
+    EXPECT_EQ(after["prchs"], left - 1);
+    EXPECT_EQ(after["mpuch"]["pid"], player);
+    EXPECT_EQ(ok(send("GET", "v1/token/purchases/A/m-107?order=desc&lastId="))["tmktp"][0]["pid"], player);
+    expectRefused({
+        {"a second purchase on the matchday", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}, {"mday", matchday}}, 409, "MK43"},
+        {"a matchday already started", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}, {"mday", matchday - 1}}, 409, "MK42"},
+        {"for another team", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 71}, {"mday", matchday}}, 403, "MK41"},
+        {"without the matchday", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}}, 400, "MK40"},
+    });
+    // A week on, the next matchday is open and the purchase of the last one stays.
+    const auto nextWeek = backend.season().dayStart(matchday) + 60000;
+    const auto later = ok(send("GET", "v1/token/action/A/m-107", nullptr, nextWeek));
+    EXPECT_EQ(later["mday"], matchday + 1);
+    EXPECT_FALSE(later.contains("mpuch"));
+    expectRefused({{"taking back a started matchday's purchase", "DELETE",
+                    "v1/token/action/purchase/A/m-107/70/" + std::to_string(matchday) + "/" + std::to_string(player), nullptr, 409, "MK42"}},
+                  nextWeek);
+    ok(send("POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}, {"mday", matchday + 1}}, nextWeek));
+    const auto undone = ok(send("DELETE", "v1/token/action/purchase/A/m-107/70/" + std::to_string(matchday + 1) + "/" +
+                                              std::to_string(second), nullptr, nextWeek));
+    EXPECT_EQ(undone["budg"], credits - 1);
+    EXPECT_FALSE(inRoster(70, second));
+}
+
+TEST_F(MarketKinds, AHiddenReleaseStaysSecretUntilTheMarketEndsAndThenPaysItsPromise) {
+    const auto item = ok(send("GET", "v1/hiddenrelease/action/A/m-108"));
+    const int credits = item["budg"];
+    const int player = book().roster(70).front();
+    const int paid = book().costOf(70, player);
+    const auto promised = ok(send("POST", "v1/hiddenrelease/action/release/A/m-108", json::array({{{"id", player}, {"cost", 0}}})));
+    EXPECT_EQ(promised[0]["cost"], paid) << "the promise is the market's release value";
+    EXPECT_TRUE(inRoster(70, player)) << "released only when the market ends";
+    const auto open = ok(send("GET", "v1/hiddenrelease/releases/open/A/m-108?lastId="));
+    ASSERT_EQ(players(open["oprs"]), std::vector<int>{player});
+    EXPECT_TRUE(ok(send("GET", "v1/hiddenrelease/releases/closed/A/m-108?lastId="))["oprs"].empty());
+    EXPECT_EQ(ok(send("GET", "v1/hiddenrelease/action/A/m-108"))["tpops"], 1);
+    expectRefused({{"promising the same player twice", "POST", "v1/hiddenrelease/action/release/A/m-108",
+                    json::array({{{"id", player}, {"cost", 0}}}), 409, "MK51"}});
+
+    // The market's end carries the release out.
+    const auto end = *sample::marketDateValue(item["mkt"]["meDat"]) + 60000;
+    const auto closed = ok(send("GET", "v1/hiddenrelease/releases/closed/A/m-108?lastId=", nullptr, end));
+    EXPECT_EQ(players(closed["oprs"]), std::vector<int>{player});
+    EXPECT_FALSE(inRoster(70, player));
+    EXPECT_EQ(book().credits(70), credits + paid);
+    EXPECT_TRUE(ok(send("GET", "v1/hiddenrelease/releases/open/A/m-108?lastId=", nullptr, end))["oprs"].empty());
+}
+
+TEST_F(MarketKinds, AWithdrawnHiddenReleaseIsNeverCarriedOut) {
+    const int player = book().roster(70).back();
+    ok(send("POST", "v1/hiddenrelease/action/release/A/m-108", json::array({{{"id", player}, {"cost", 0}}})));
+    const auto id = ok(send("GET", "v1/hiddenrelease/releases/open/A/m-108?lastId="))["oprs"][0]["id"].get<std::string>();
+    EXPECT_EQ(ok(send("DELETE", "v1/hiddenrelease/action/release/A/m-108/" + id)), true);
+    const auto end = *sample::marketDateValue(ok(send("GET", "v1/hiddenrelease/action/A/m-108"))["mkt"]["meDat"]) + 60000;
+    EXPECT_TRUE(ok(send("GET", "v1/hiddenrelease/releases/closed/A/m-108?lastId=", nullptr, end))["oprs"].empty());
+    EXPECT_TRUE(inRoster(70, player));
+}
+
+TEST_F(MarketKinds, TheWizardCreatesAndModifiesMarketsWithTheServersChecks) {
+    const auto anchor = backend.marketAnchor();
+    const auto start = sample::marketDate(anchor + 60 * day), end = sample::marketDate(anchor + 70 * day);
+    const json recovery = {{"fType", 1}, {"value", 50}};
+    const json standard = {{"divis", "A"}, {"msDat", start}, {"meDat", end},
+                           {"mLabl", {{"title", "Mercato di primavera"}, {"color", "#ff0000"}}},
+                           {"frees", recovery}, {"frews", recovery}};
+    EXPECT_EQ(ok(send("GET", "v1/overlaps/A/1?startDate=" + start)), true);
+    const auto created = send("POST", "v1/standard/create", standard);
+    ASSERT_EQ(created.status, 200) << created.body;
+    const auto id = created.parsed["id"].get<std::string>();
+    EXPECT_EQ(created.parsed["vers"], "1");
+    const auto scheduled = ok(send("GET", "v1/scheduled/A?lastId="))["mkts"];
+    EXPECT_TRUE(std::any_of(scheduled.begin(), scheduled.end(), [&](const json& m) { return m["id"] == id; }));
+    EXPECT_EQ(ok(send("GET", "v1/overlaps/A/1?startDate=" + sample::marketDate(anchor + 65 * day))), false);
+    EXPECT_EQ(ok(send("GET", "v1/standard/A/" + id))["mLabl"]["title"], "Mercato di primavera");
+
+    auto modify = created.parsed;
+    modify["mLabl"]["title"] = "Mercato di marzo";
+    const auto modified = ok(send("PUT", "v1/standard/modify", modify));
+    EXPECT_EQ(modified["mLabl"]["title"], "Mercato di marzo");
+    EXPECT_EQ(modified["vers"], "2");
+
+    auto changed = [&](const json& body, const std::string& at, const json& value) {
+        auto out = body;
+        out[json::json_pointer(at)] = value;
+        return out;
+    };
+    const json token = {{"divis", "A"}, {"msDat", sample::marketDate(anchor + 80 * day)}, {"meDat", sample::marketDate(anchor + 90 * day)},
+                        {"mLabl", {{"title", "Gettoni"}, {"color", "#00ff00"}}}, {"otime", false}, {"elply", false},
+                        {"cost", 2}, {"plys", {{"lply", 1}, {"value", 0}}}, {"prchs", {{"pType", 1}, {"value", 3}}}};
+    expectRefused({
+        {"no name", "POST", "v1/standard/create", changed(standard, "/mLabl/title", ""), 400, "MK60"},
+        {"a name of two letters", "POST", "v1/standard/create", changed(standard, "/mLabl/title", "Mè"), 400, "MK60"},
+        {"a name longer than the wizard's field", "POST", "v1/standard/create",
+         changed(standard, "/mLabl/title", "Mercato di primaverae"), 400, "MK60"},
+        {"no end", "POST", "v1/standard/create", changed(standard, "/meDat", ""), 400, "MK63"},
+        {"an end already past", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor - day)), 400, "MK63"},
+        {"a start that is no date", "POST", "v1/standard/create", changed(standard, "/msDat", "domani"), 400, "MK62"},
+        {"an end before the start", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor + 50 * day)), 400, "MK63"},
+        {"another division", "POST", "v1/standard/create", changed(standard, "/divis", "Z"), 400, "MK61"},
+        {"a recovery over 100%", "POST", "v1/standard/create", changed(standard, "/frees/value", 150), 400, "MK65"},
+        {"overlapping September's market", "POST", "v1/standard/create",
+         changed(standard, "/msDat", sample::marketDate(anchor)), 409, "MK70"},
+        {"a token price of nothing", "POST", "v1/token/create", changed(token, "/cost", 0), 400, "MK66"},
+        {"a stale version", "PUT", "v1/standard/modify", changed(modify, "/mLabl/title", "Altro"), 409, "MK72"},
+        {"modifying a market of another kind", "PUT", "v1/token/modify", changed(modify, "/mLabl/title", "Altro"), 404, "MK02"},
+    });
+    // A token market may not overlap September's token market either.
+    EXPECT_EQ(send("POST", "v1/token/create", changed(token, "/msDat", sample::marketDate(anchor))).code(), "MK70");
+    EXPECT_EQ(send("POST", "v1/token/create", token).status, 200);
+}
+
+} // namespace
+} // namespace drovo::test

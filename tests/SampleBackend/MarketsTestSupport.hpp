@@ -1,0 +1,47 @@
+#pragma once
+// Requests to the sample back-end's markets host over loopback, as the
+// application sends them: the application key and the league's bearer token.
+#include <httplib.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "SampleBackend/SampleBackend.hpp"
+
+namespace drovo::test {
+
+struct MarketReply {
+    int status = 0;
+    std::string body;
+    nlohmann::json parsed;
+    bool ok() const { return status >= 200 && status < 300; }
+    std::string code() const { return parsed.is_object() ? parsed.value("code", std::string()) : std::string(); }
+};
+
+inline httplib::Headers marketHeaders(const std::string& jwt = "jwt-7", std::int64_t clock = 0) {
+    httplib::Headers out{{"app_key", sample::SampleBackend::apiKey}};
+    if (!jwt.empty()) out.emplace("Authorization", "Bearer " + jwt);
+    if (clock) out.emplace("Drovo-Clock", std::to_string(clock));
+    return out;
+}
+
+// `path` after "market/" ("v1/currents/A").
+inline MarketReply sendMarket(sample::SampleBackend& backend, const std::string& method, const std::string& path,
+                              const nlohmann::json& body = nullptr, const httplib::Headers& with = marketHeaders()) {
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const std::string target = "/ms/market/" + path;
+    const std::string text = body.is_null() ? "" : body.dump();
+    httplib::Result result = method == "GET"    ? client.Get(target, with)
+                             : method == "POST" ? client.Post(target, with, text, "application/json")
+                             : method == "PUT"  ? client.Put(target, with, text, "application/json")
+                                                : client.Delete(target, with, text, "application/json");
+    MarketReply reply;
+    if (!result) return reply;
+    reply.status = result->status;
+    reply.body = result->body;
+    reply.parsed = nlohmann::json::parse(result->body, nullptr, false);
+    return reply;
+}
+
+} // namespace drovo::test

@@ -1,0 +1,142 @@
+// Trades of the demo league over the wire, on a clock the test moves: the
+// other side's proposal waits for the user's answer, the user's proposals
+// get the other team's answer a minute later, and an accepted trade moves
+// the players (with what they cost) and the credits of both teams.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "SampleBackend/SampleBackend.hpp"
+#include "TimedMarketsClient.hpp"
+
+namespace drovo::test::trade_tests {
+
+using nlohmann::json;
+using sample::SampleBackend;
+
+constexpr std::int64_t second = 1000;
+const std::string market = "A/m-103";
+
+class TradeTest : public ::testing::Test {
+protected:
+    SampleBackend backend;
+    TimedMarketsClient client{backend};
+
+    int rival() const {
+        for (const auto& t : client.league().teams)
+            if (t.id != client.userTeam()) return t.id;
+        return 0;
+    }
+    // The team's roster as (player, cost).
+    std::map<int, int> roster(int team) {
+        std::map<int, int> out;
+        for (const auto& p : client.get("v1/trades/action/players/" + market + "/" + std::to_string(team)))
+            out[p["id"].get<int>()] = p["cost"].get<int>();
+        return out;
+    }
+    int credits() { return client.get("v1/trades/action/" + market)["budg"].get<int>(); }
+    int quotation(int player) const { return backend.season().player(player)->quotation; }
+    // The roster's players from the most to the least valued.
+    std::vector<int> byValue(int team) {
+        std::vector<int> ids;
+        for (const auto& [id, cost] : roster(team)) ids.push_back(id);
+        std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) { return quotation(a) > quotation(b); });
+        return ids;
+    }
+    TimedReply propose(const json& body) { return client.send("POST", "v1/trades/action/proposal/" + market, body); }
+    json proposal(const std::string& id) { return client.get("v1/trades/proposal/" + market + "/" + id); }
+};
+
+TEST_F(TradeTest, TheUserAcceptsTheOtherSidesProposalAndThePlayersAndCreditsMove) {
+    const int before = credits();
+    const auto mineBefore = roster(client.userTeam()), theirsBefore = roster(rival());
+    const auto received = client.get("v1/trades/received/" + market + "?lastId=")["oprs"];
+    ASSERT_EQ(received.size(), 1u) << received;
+    const auto& offer = received.front();
+    EXPECT_EQ(offer["senId"], rival());
+    EXPECT_EQ(offer["status"], 1);
+    const int given = offer["pofed"][0].get<int>(), asked = offer["preqe"][0].get<int>();
+
+    const auto accepted = client.send("POST", "v1/trades/action/proposal/" + market + "/" + offer["id"].get<std::string>());
+    ASSERT_EQ(accepted.status, 200) << accepted.body;
+    EXPECT_EQ(accepted.parsed["status"], 4);
+    EXPECT_EQ(accepted.parsed["aDate"].get<std::string>().size(), 14u);
+
+    const auto mine = roster(client.userTeam()), theirs = roster(rival());
+    EXPECT_EQ(mine.count(asked), 0u);
+    ASSERT_EQ(mine.count(given), 1u);
+    EXPECT_EQ(mine.at(given), theirsBefore.at(given)) << "a traded player keeps what he cost";
+    EXPECT_EQ(theirs.at(asked), mineBefore.at(asked));
+    EXPECT_EQ(credits(), before + offer["offed"].get<int>());
+    const auto movements = client.get("v1/trades/accepted/" + market + "?lastId=")["oprs"];
+    ASSERT_EQ(movements.size(), 1u);
+    EXPECT_EQ(movements[0]["id"], offer["id"]);
+    EXPECT_EQ(client.get("v1/trades/accepted/team/" + market + "/" + std::to_string(rival()) + "?lastId=")["oprs"].size(), 1u);
+
+    const auto again = client.send("PUT", "v1/trades/action/proposal/" + market + "/" + offer["id"].get<std::string>());
+    EXPECT_EQ(again.status, 409);
+    EXPECT_EQ(again.code(), "TR07");
+}
+
+TEST_F(TradeTest, TheOtherTeamAnswersTheUsersProposalsAMinuteLater) {
+    const int before = credits();
+    const auto mine = byValue(client.userTeam()), theirs = byValue(rival());
+    // Their least valued player for the user's best: fair for them.
+    const auto fair = propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}},
+                               {"preqe", {theirs.back()}}, {"offed", 2}});
+    ASSERT_EQ(fair.status, 200) << fair.body;
+    EXPECT_EQ(fair.parsed["status"], 1);
+    // Their best for nothing: refused.
+    const auto greedy = propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()},
+                                 {"preqe", {theirs.front()}}});
+    ASSERT_EQ(greedy.status, 200) << greedy.body;
+
+    client.clock += 59 * second;
+    EXPECT_EQ(proposal(fair.parsed["id"].get<std::string>())["status"], 1) << "no answer before a minute";
+    client.clock += 2 * second;
+    EXPECT_EQ(proposal(fair.parsed["id"].get<std::string>())["status"], 4);
+    EXPECT_EQ(proposal(greedy.parsed["id"].get<std::string>())["status"], 2);
+
+    const auto now = roster(client.userTeam());
+    EXPECT_EQ(now.count(mine.front()), 0u);
+    EXPECT_EQ(now.count(theirs.back()), 1u);
+    EXPECT_EQ(now.count(theirs.front()), 0u) << "a refused proposal moves nothing";
+    EXPECT_EQ(credits(), before - 2);
+    const auto sent = client.get("v1/trades/sent/" + market + "?lastId=")["oprs"];
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(TradeTest, RefusesProposalsThatCannotBeCarriedOutAndChangesNothing) {
+    const auto mine = byValue(client.userTeam()), theirs = byValue(rival());
+    const int other = client.league().teams.back().id;
+    struct Case {
+        const char* what;
+        json body;
+        int status;
+        const char* code;
+    };
+    const std::vector<Case> cases{
+        {"for another team", {{"recId", rival()}, {"senId", other}, {"pofed", {theirs.front()}}, {"preqe", json::array()}}, 403, "TR01"},
+        {"a player the user does not have", {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {theirs.front()}}, {"preqe", json::array()}}, 409, "TR03"},
+        {"more credits than the team has", {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()}, {"preqe", {theirs.back()}}, {"offed", 100000}}, 409, "TR04"},
+        {"nothing at all", {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()}, {"preqe", json::array()}}, 400, "TR09"},
+        {"the user's own team", {{"recId", client.userTeam()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}}, 400, "TR02"},
+    };
+    client.get("v1/trades/action/" + market);
+    const auto revision = backend.state().revision();
+    for (const auto& c : cases) {
+        const auto reply = propose(c.body);
+        EXPECT_EQ(reply.status, c.status) << c.what << ": " << reply.body;
+        EXPECT_EQ(reply.code(), c.code) << c.what;
+    }
+    EXPECT_EQ(backend.state().revision(), revision);
+
+    // The other side's proposal is the user's to answer, not to withdraw.
+    const auto received = client.get("v1/trades/received/" + market + "?lastId=")["oprs"];
+    ASSERT_FALSE(received.empty());
+    const auto withdraw = client.send("DELETE", "v1/trades/action/proposal/" + market + "/" + received[0]["id"].get<std::string>());
+    EXPECT_EQ(withdraw.status, 403);
+    EXPECT_EQ(withdraw.code(), "TR10");
+}
+
+} // namespace drovo::test::trade_tests
