@@ -46,10 +46,6 @@ const std::set<std::string> coreSharedManagers = {
 // Includes still to fold, grouped by what they need: work left, not
 // exceptions. An entry that no longer occurs must go too.
 const std::set<std::pair<std::string, std::string>> coreIncludesToFold = {
-    // The toast seam for the lower layers is still to come.
-    {"Core/Manager/DynamicLinkManager.cpp", "Core/View/Components/LegacyToastView.hpp"},
-    {"Core/Manager/DynamicLinkManager.cpp", "Core/View/Components/ToastView.hpp"},
-    {"Core/View/Components/ToastView.cpp", "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"},
     // The two filter views, still to fold into one.
     {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterAction.hpp", "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"},
     {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.cpp", "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"},
@@ -137,7 +133,9 @@ TEST(CoreLayering, EveryFolderLiesInALayer) {
     ASSERT_GT(sources.size(), 100u) << "the sources are read from " << coreSourceRoot();
     for (const auto& file : sources) {
         EXPECT_GE(coreLayerOf(file), 0) << file << " lies in no layer";
-        if (coreLayerOf(file) == coreFeatureLayer) EXPECT_TRUE(coreFeatureOf(file)) << file << " lies in no feature's folder";
+        if (coreLayerOf(file) == coreFeatureLayer) {
+            EXPECT_TRUE(coreFeatureOf(file)) << file << " lies in no feature's folder";
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "../../ViewModel/Ranking/RankingTestSupport.hpp"
+#include "Core/Scenes/Ranking/RankingTestSupport.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
