@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/CreateLeague/SetupLeague.hpp"
+#include "Core/Scenes/CreateLeague/SetupLeagueRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/CreateLeague/SetupLeague.hpp"
+#include "Core/Scenes/CreateLeague/SetupStepViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
 
-#include "Core/Scenes/CreateLeague/SetupLeague.hpp"
+#include "Core/Scenes/CreateLeague/SetupStepViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishSubject.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/OnBoarding/ChangePasswordType.hpp"
+#include "Core/Scenes/OnBoarding/ChangePasswordRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the password screen is for: a logged-in user's change (old password
 // and a new one twice) or the reset of a "reimposta-password" link, with the
-// account's username and the link's code. The routes of the feature.
+// account's username and the link's code.
 #include <string>
 #include <utility>
 
@@ -22,16 +22,6 @@ struct ChangePasswordType {
         if (kind != other.kind) return false;
         return kind == Kind::change || (usernmame == other.usernmame && code == other.code);
     }
-};
-
-struct ChangePasswordRoute {
-    enum class Kind { main, logout, pop };
-    Kind kind = Kind::main;
-    ChangePasswordType type; // main
-
-    static ChangePasswordRoute main(ChangePasswordType type) { return {Kind::main, std::move(type)}; }
-    static ChangePasswordRoute logout() { return {Kind::logout, {}}; }
-    static ChangePasswordRoute pop() { return {Kind::pop, {}}; }
 };
 
 } // namespace drovo

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Scenes/OnBoarding/ChangePasswordType.hpp"
+#include "Core/Scenes/OnBoarding/ChangePasswordRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/Forward.hpp"

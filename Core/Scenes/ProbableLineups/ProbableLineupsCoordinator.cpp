@@ -4,7 +4,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsNews.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
 
 namespace drovo {

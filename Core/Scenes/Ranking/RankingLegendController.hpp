@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Ranking/RankingLegendViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -28,41 +29,6 @@ enum class RankingLegendCriterion { points = 1, pointsSum = 2, goalDifference = 
 CORE_EXPORT std::optional<RankingLegendCriterion> rankingLegendCriterionFromRaw(std::int64_t raw);
 // The criterion's localisation key ("points_criterion", ...), localised.
 CORE_EXPORT std::string localizedName(RankingLegendCriterion criterion);
-
-struct RankingLegendCellViewModel {
-    std::string completeOrder;
-    std::string completeCriterionName;
-    std::string partialOrder;
-    std::string partialCriterionName;
-    bool operator==(const RankingLegendCellViewModel&) const = default;
-};
-
-class CORE_EXPORT RankingLegendViewModelInput {
-public:
-    virtual ~RankingLegendViewModelInput() = default;
-};
-
-class CORE_EXPORT RankingLegendViewModelOutput {
-public:
-    virtual ~RankingLegendViewModelOutput() = default;
-    // One list, then completion.
-    virtual rx::Observable<std::vector<RankingLegendCellViewModel>> criteria() const = 0;
-};
-
-class CORE_EXPORT RankingLegendViewModel : public RankingLegendViewModelInput, public RankingLegendViewModelOutput {
-public:
-    // Reads the current competition's stored criteria once.
-    RankingLegendViewModel();
-    rx::Observable<std::vector<RankingLegendCellViewModel>> criteria() const override;
-
-    // The rows of a criteria text: comma-separated decimal codes; empty
-    // pieces and pieces that are no integer are skipped, an unknown code
-    // reads as the points criterion; the partial column on the first three.
-    static std::vector<RankingLegendCellViewModel> cellViewModels(const std::string& criteria);
-
-private:
-    std::vector<RankingLegendCellViewModel> rows_;
-};
 
 class CORE_EXPORT RankingLegendCell : public ui::TableViewCell {
 public:

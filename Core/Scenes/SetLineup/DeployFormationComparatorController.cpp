@@ -1,6 +1,8 @@
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

@@ -12,6 +12,8 @@
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Platform/ObjectStore/NotificationToken.hpp"

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Rx/Observable.hpp"

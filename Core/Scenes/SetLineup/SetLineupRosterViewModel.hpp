@@ -10,7 +10,6 @@
 
 #include "Core/Model/FormationPlayer.hpp"
 #include "CoreExport.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"
@@ -18,6 +17,7 @@
 namespace ui {
 class Image;
 class TableView;
+class ViewController;
 } // namespace ui
 
 namespace drovo {
@@ -77,31 +77,6 @@ public:
 
 private:
     std::shared_ptr<Impl> impl_;
-};
-
-// The roster screen: the team's name over "set_lineup_roster_subtitle", one
-// `SetLineupRosterCell` per player; a tap opens his detail.
-// Identifiers "SetLineupRosterController.<outlet>".
-class CORE_EXPORT SetLineupRosterController : public BaseViewController {
-public:
-    static constexpr const char* typeName = "SetLineupRosterController";
-    static std::shared_ptr<SetLineupRosterController> make(std::shared_ptr<SetLineupRosterViewModel> viewModel,
-                                                           std::shared_ptr<ui::View> tableHeaderView = nullptr);
-    ~SetLineupRosterController() override;
-    const std::shared_ptr<SetLineupRosterViewModel>& viewModel() const { return viewModel_; }
-    std::optional<std::string> screenName() const override { return "lineup_creation_roster"; }
-    void loadView() override;
-    void viewDidLoad() override;
-    void bindOutputs() override;
-
-    std::weak_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::View> tableHeaderView;
-
-private:
-    explicit SetLineupRosterController(std::shared_ptr<SetLineupRosterViewModel> viewModel);
-    struct Wiring;
-    std::shared_ptr<SetLineupRosterViewModel> viewModel_;
-    std::shared_ptr<Wiring> wiring_;
 };
 
 } // namespace drovo

@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/FormationPlayer.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAvailabilityGroups.hpp"
-
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -67,43 +64,6 @@ public:
 
 private:
     std::shared_ptr<Impl> impl_;
-};
-
-struct SetLineupChooseFormationCellViewModel {
-    std::string formation;
-    std::string formattedFormation;
-    bool isCurrentFormation = false;
-    bool operator==(const SetLineupChooseFormationCellViewModel&) const = default;
-};
-
-// The formation sheet's model: the league's formations (the current one
-// marked) and, in classic leagues, the candidates' availability by role. A
-// pick closes the sheet; the editor applies it.
-class CORE_EXPORT SetLineupChooseFormationViewModel {
-public:
-    SetLineupChooseFormationViewModel(const std::vector<FormationPlayer>& players, const std::string& currentFormation);
-    ~SetLineupChooseFormationViewModel();
-    rx::PublishRelay<std::string> formationSelected() const;
-    rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>> formations() const;
-    rx::Observable<std::vector<SetLineupAvailabilityRow>> playersAvailability() const;
-    rx::Observable<bool> isAvailabilityHidden() const;
-    void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
-
-    struct Impl;
-
-private:
-    std::shared_ptr<Impl> impl_;
-};
-
-// The share sheet's model: true shares the picture, false the text.
-class CORE_EXPORT SetLineupShareViewModel {
-public:
-    SetLineupShareViewModel();
-    ~SetLineupShareViewModel();
-    rx::PublishRelay<bool> shareButtonTapped() const;
-
-private:
-    std::unique_ptr<rx::PublishRelay<bool>> shareButtonTapped_;
 };
 
 } // namespace drovo

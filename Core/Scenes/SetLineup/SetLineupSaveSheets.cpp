@@ -6,6 +6,7 @@
 #include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -14,6 +14,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Foundation/URL.hpp"

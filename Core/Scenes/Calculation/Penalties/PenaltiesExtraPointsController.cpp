@@ -11,6 +11,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"

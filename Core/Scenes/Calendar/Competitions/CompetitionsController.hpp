@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Calendar/Competitions/CompetitionsViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -19,38 +20,6 @@ class BarButtonItem;
 namespace drovo {
 
 class CompetitionsListController;
-
-class CORE_EXPORT CompetitionsViewModelOutput {
-public:
-    virtual ~CompetitionsViewModelOutput() = default;
-    virtual bool isCreateButtonHidden() const = 0;
-};
-
-class CORE_EXPORT CompetitionsViewModelInput {
-public:
-    virtual ~CompetitionsViewModelInput() = default;
-    virtual rx::PublishRelay<rx::Void> archiveButtonTapped() const = 0;
-    virtual rx::PublishRelay<rx::Void> createButtonTapped() const = 0;
-};
-
-class CORE_EXPORT CompetitionsViewModel : public CompetitionsViewModelOutput, public CompetitionsViewModelInput {
-public:
-    CompetitionsViewModel();
-    ~CompetitionsViewModel() override;
-    CompetitionsViewModel(const CompetitionsViewModel&) = delete;
-    CompetitionsViewModel& operator=(const CompetitionsViewModel&) = delete;
-
-    // False for an administrator of the stored login, computed once.
-    bool isCreateButtonHidden() const override;
-    rx::PublishRelay<rx::Void> archiveButtonTapped() const override;
-    rx::PublishRelay<rx::Void> createButtonTapped() const override;
-
-    std::weak_ptr<ui::ViewController> referenceController;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
 
 class CORE_EXPORT CompetitionsController : public BaseXIBController, public ui::TabSwipeDelegate {
 public:

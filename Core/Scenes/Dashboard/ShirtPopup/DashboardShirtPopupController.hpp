@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupViewModel.hpp"
 #include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -18,16 +19,6 @@ class DownloadableImageView;
 }
 
 namespace drovo {
-
-class CORE_EXPORT DashboardShirtPopupViewModel {
-public:
-    explicit DashboardShirtPopupViewModel(rx::PublishRelay<DashboardShirtAction> buyButtonTapped);
-
-    // The stored login's team shirt; none without login, team or a usable address.
-    std::optional<fnd::URL> shirtURL;
-    rx::PublishRelay<DashboardShirtAction> buyButtonTapped;
-    std::weak_ptr<ui::ViewController> referenceController;
-};
 
 class CORE_EXPORT DashboardShirtPopupController : public BaseXIBController {
 public:

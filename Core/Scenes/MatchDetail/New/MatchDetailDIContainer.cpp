@@ -11,6 +11,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieA.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/Shared/Live/LiveDataSource.hpp"

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"

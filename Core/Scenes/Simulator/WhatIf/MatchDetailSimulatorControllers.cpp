@@ -1,5 +1,8 @@
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditController.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsController.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditViewModel.hpp"
@@ -8,7 +11,6 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorViews.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ToastView.hpp"

@@ -2,9 +2,11 @@
 
 #include "Core/Scenes/Simulator/Simulator.hpp"
 
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditViewModel.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsController.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorUseCases.hpp"
 
 namespace drovo {

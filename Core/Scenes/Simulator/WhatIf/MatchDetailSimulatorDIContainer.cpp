@@ -8,14 +8,14 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
-#include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorUseCases.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 
 namespace drovo {
 

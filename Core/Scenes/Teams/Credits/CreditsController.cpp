@@ -5,6 +5,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsAddToAllViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

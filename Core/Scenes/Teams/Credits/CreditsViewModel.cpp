@@ -10,6 +10,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsAddToAllViewModel.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"

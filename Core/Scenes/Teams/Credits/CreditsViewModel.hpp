@@ -100,25 +100,6 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT CreditsAddToAllViewModel {
-public:
-    explicit CreditsAddToAllViewModel(rx::PublishRelay<std::int64_t> allCreditsRelay);
-    ~CreditsAddToAllViewModel();
-
-    rx::PublishRelay<rx::Void> applyButtonTapped() const;
-    rx::PublishRelay<std::optional<std::string>> creditsText() const;
-    rx::PublishRelay<rx::Void> minusButtonTapped() const;
-    rx::PublishRelay<rx::Void> plusButtonTapped() const;
-    rx::Observable<bool> isPositive() const;
-
-    std::weak_ptr<ui::ViewController> referenceController;
-
-    struct State;
-
-private:
-    std::shared_ptr<State> state_;
-};
-
 // A decimal whole number with an optional sign; anything else, and none, is 0.
 CORE_EXPORT std::int64_t creditsWholeNumber(const std::optional<std::string>& text);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Teams/Shirt/SaveShirtPopupViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
@@ -18,21 +19,6 @@ class Label;
 } // namespace ui
 
 namespace drovo {
-
-class CORE_EXPORT SaveShirtPopupViewModel {
-public:
-    SaveShirtPopupViewModel(bool hasGradient, rx::PublishRelay<rx::Void> goToStore);
-    ~SaveShirtPopupViewModel();
-
-    std::string message;
-    std::string buttonTitle;
-    bool buttonHasGradient = false;
-    std::vector<ui::Color> gradientsColor;
-    const rx::PublishRelay<rx::Void>& goToStore() const { return *goToStore_; }
-
-private:
-    std::unique_ptr<rx::PublishRelay<rx::Void>> goToStore_;
-};
 
 class CORE_EXPORT SaveShirtPopupController : public BaseXIBController {
 public:

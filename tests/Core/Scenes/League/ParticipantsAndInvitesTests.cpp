@@ -8,6 +8,7 @@
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Scenes/League/Participant.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/League/ParticipantsListController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "LeagueScreenTestSupport.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/ProbableLineups/ProbableLineupsHTMLText.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsNews.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
 #include "Platform/UI/Font.hpp"
 

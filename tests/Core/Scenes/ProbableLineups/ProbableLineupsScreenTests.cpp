@@ -9,7 +9,7 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsNews.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSearchController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSearchViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"

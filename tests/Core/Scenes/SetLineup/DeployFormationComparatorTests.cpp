@@ -11,6 +11,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"

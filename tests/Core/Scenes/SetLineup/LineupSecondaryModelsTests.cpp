@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Manager/UserRepository.hpp"
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"

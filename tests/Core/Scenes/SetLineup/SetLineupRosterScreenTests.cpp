@@ -12,6 +12,7 @@
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterCell.hpp"
+#include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/View/Components/LatoFont.hpp"

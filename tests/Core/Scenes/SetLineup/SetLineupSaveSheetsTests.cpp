@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

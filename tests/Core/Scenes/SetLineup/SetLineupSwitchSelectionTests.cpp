@@ -15,6 +15,7 @@
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"

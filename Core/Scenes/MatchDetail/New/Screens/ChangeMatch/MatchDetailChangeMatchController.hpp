@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "CoreExport.hpp"
@@ -23,47 +24,6 @@ class TableView;
 } // namespace ui
 
 namespace drovo {
-
-struct MatchDetailChangeMatchCellViewModel {
-    // The match's primary identifier.
-    std::string id{};
-    std::string homeTeamName{};
-    // None for a one-team match.
-    std::optional<std::string> awayTeamName{};
-    bool isOneTeam = false;
-    // The match on screen.
-    bool isSelected = false;
-    std::optional<std::int64_t> battleRoyaleTeamId{};
-};
-
-class MatchDetailChangeMatchViewModelInput {
-public:
-    virtual ~MatchDetailChangeMatchViewModelInput() = default;
-    virtual const rx::PublishRelay<MatchDetailChangeMatchCellViewModel>& selectedMatch() const = 0;
-};
-
-class MatchDetailChangeMatchViewModelOutput {
-public:
-    virtual ~MatchDetailChangeMatchViewModelOutput() = default;
-    virtual const rx::Observable<std::vector<MatchDetailChangeMatchCellViewModel>>& matchModels() const = 0;
-    // The picked match's identifier and battle-royale team.
-    virtual const rx::Observable<std::pair<std::string, std::optional<std::int64_t>>>& selectedMatchId() const = 0;
-};
-
-class CORE_EXPORT MatchDetailChangeMatchViewModel : public MatchDetailChangeMatchViewModelInput,
-                                                    public MatchDetailChangeMatchViewModelOutput {
-public:
-    explicit MatchDetailChangeMatchViewModel(std::vector<MatchDetailChangeMatchCellViewModel> rows);
-    ~MatchDetailChangeMatchViewModel() override;
-
-    const rx::PublishRelay<MatchDetailChangeMatchCellViewModel>& selectedMatch() const override;
-    const rx::Observable<std::vector<MatchDetailChangeMatchCellViewModel>>& matchModels() const override;
-    const rx::Observable<std::pair<std::string, std::optional<std::int64_t>>>& selectedMatchId() const override;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
 
 class CORE_EXPORT MatchDetailChangeMatchCell : public BaseXIBTableCell {
 public:

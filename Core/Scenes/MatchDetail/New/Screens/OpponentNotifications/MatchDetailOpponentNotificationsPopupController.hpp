@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -14,10 +15,6 @@ class Button;
 }
 
 namespace drovo {
-
-struct MatchDetailOpponentNotificationsPopupViewModel {
-    rx::PublishRelay<rx::Void> doneRelay{};
-};
 
 class CORE_EXPORT MatchDetailOpponentNotificationsPopupController : public BaseXIBController {
 public:

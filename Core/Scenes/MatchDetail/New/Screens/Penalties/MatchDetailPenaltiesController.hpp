@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -28,18 +29,6 @@ namespace drovo {
 
 class GradientView;
 class RolesStackView;
-
-class CORE_EXPORT MatchDetailPenaltiesViewModel {
-public:
-    MatchDetailPenaltiesViewModel(MatchDetailPenaltiesUseCases useCases, MatchDetailPenaltiesSections sections);
-    ~MatchDetailPenaltiesViewModel();
-    // One value, on the main thread.
-    rx::Driver<MatchDetailPenaltiesSections> dataSource() const;
-    const MatchDetailPenaltiesUseCases useCases;
-
-private:
-    MatchDetailPenaltiesSections sections_;
-};
 
 class CORE_EXPORT MatchDetailPenaltiesHeader : public ui::CollectionViewCell {
 public:

@@ -4,6 +4,7 @@
 // as one picture.
 #include <memory>
 
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -16,15 +17,6 @@ class View;
 } // namespace ui
 
 namespace drovo {
-
-class CORE_EXPORT MatchSelfieShareViewModel {
-public:
-    MatchSelfieShareViewModel(rx::Observable<ui::ImagePtr> picture, rx::Observable<ui::ImagePtr> header)
-        : picture(std::move(picture)), header(std::move(header)) {}
-    const rx::Observable<ui::ImagePtr> picture;
-    const rx::Observable<ui::ImagePtr> header;
-    const rx::PublishRelay<rx::Void> shareButtonTapped;
-};
 
 class CORE_EXPORT MatchSelfieShareController : public BaseViewController {
 public:

@@ -11,6 +11,7 @@
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListLayoutProvider.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -32,20 +33,6 @@ namespace drovo {
 class MatchDetailShareFilterSectionsUseCase;
 struct MatchDetailSingleTeamHeaderCellViewModel;
 struct MatchDetailDoubleTeamHeaderCellViewModel;
-
-class CORE_EXPORT MatchDetailShareViewModel {
-public:
-    MatchDetailShareViewModel(bool isField, std::shared_ptr<MatchDetailShareFilterSectionsUseCase> filterUseCase,
-                              MatchDetailSharedSections sections);
-    ~MatchDetailShareViewModel();
-    // The filtered sections, once, on the main thread.
-    rx::Driver<MatchDetailSharedSections> dataSource() const;
-    const bool isField;
-    const std::shared_ptr<MatchDetailShareFilterSectionsUseCase> filterUseCase;
-
-private:
-    MatchDetailSharedSections sections_;
-};
 
 // The team header of the picture, in place of the tabs' header cells.
 class CORE_EXPORT MatchDetailShareHeader : public ui::CollectionViewCell {

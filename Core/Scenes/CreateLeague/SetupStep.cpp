@@ -1,4 +1,4 @@
-#include "Core/Scenes/CreateLeague/SetupLeague.hpp"
+#include "Core/Scenes/CreateLeague/SetupStep.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 
@@ -30,12 +30,6 @@ SetupLeagueRoute routeOf(SetupStep step) {
     case SetupStep::competitions: return SetupLeagueRoute::competitions;
     }
     return SetupLeagueRoute::participants;
-}
-
-SetupStepViewModel SetupStepViewModel::make(SetupStep step, rx::PublishRelay<SetupLeagueRoute> tapRelay) {
-    const auto name = caseName(step);
-    return {localizedString("setup_" + name + "_title"), localizedDescription(step), "setup_league_" + name,
-            routeOf(step), std::move(tapRelay)};
 }
 
 } // namespace drovo

@@ -1,15 +1,8 @@
-#include "Core/Scenes/ProbableLineups/ProbableLineupsNews.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsHTMLText.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
-
-ProbableLineupsNewsViewModel::ProbableLineupsNewsViewModel(const ProbableLineupsNews& news)
-    : content(probableLineupsText(news.description, ui::Color::black())),
-      date(dateString(fnd::Date::fromTimeIntervalSince1970(static_cast<double>(news.date) / 1000.0), "dd MMM yyyy - HH:mm",
-                      fnd::TimeZone::current())) {}
 
 ProbableLineupsNewsController::ProbableLineupsNewsController(ProbableLineupsNewsViewModel model)
     : BaseViewController(ClassName(typeName)), viewModel(std::move(model)) {}

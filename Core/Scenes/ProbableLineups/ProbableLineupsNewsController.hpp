@@ -1,26 +1,18 @@
 #pragma once
-// The last-match news of a probable line-up: its text converted from HTML
-// (black, scaled for the body style) and its publication time, and the
-// modal screen that shows both.
+// The modal screen that shows a probable line-up's last-match news: its text
+// and its publication time.
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Platform/UI/AttributedString.hpp"
 
 namespace ui {
 class Label;
 }
 
 namespace drovo {
-
-struct CORE_EXPORT ProbableLineupsNewsViewModel {
-    std::optional<ui::AttributedString> content;
-    std::string date; // "dd MMM yyyy - HH:mm", device time zone
-    explicit ProbableLineupsNewsViewModel(const ProbableLineupsNews& news);
-};
 
 class CORE_EXPORT ProbableLineupsNewsController : public BaseViewController {
 public:
