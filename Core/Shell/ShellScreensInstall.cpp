@@ -6,6 +6,7 @@
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 

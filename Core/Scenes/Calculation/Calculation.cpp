@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 

@@ -3,6 +3,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailCoordinator.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SplitViewController.hpp"

@@ -44,7 +44,12 @@ std::string httpChatEncoded(const std::string& text) {
 
 std::string httpChatQuery(const std::vector<std::pair<std::string, std::string>>& values) {
     std::string out;
-    for (const auto& [key, value] : values) out += (out.empty() ? "" : "&") + httpChatEncoded(key) + "=" + httpChatEncoded(value);
+    for (const auto& [key, value] : values) {
+        if (!out.empty()) out += '&';
+        out += httpChatEncoded(key);
+        out += '=';
+        out += httpChatEncoded(value);
+    }
     return out;
 }
 

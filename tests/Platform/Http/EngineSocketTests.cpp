@@ -1,20 +1,30 @@
 // Connections that fail before a reply: the transport closes some of those
 // sockets itself, without its close hook, and reports the socket gone only
-// afterwards. By then another thread may hold a file under the same number,
-// which the network thread must never touch.
+// afterwards (a connection attempt that times out, every time). By then
+// another thread may hold a file under the same number, which the network
+// thread must never touch. Every epoll_ctl call is checked as it is made, so a
+// call on a closed or reused number fails the test whether or not another
+// file happened to take the number.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "HttpTestSupport.hpp"
@@ -27,7 +37,79 @@ using http::URLError;
 using http::URLRequest;
 using httptest::Replies;
 
-namespace {
+namespace engine_socket_tests_detail {
+
+// What every epoll_ctl of the program is checked against while a test audits:
+// the file each registered descriptor named when it was added.
+struct EpollAudit {
+    std::mutex mutex;
+    bool on = false;
+    std::map<std::pair<int, int>, std::pair<dev_t, ino_t>> added; // (epoll, descriptor) -> file
+    std::vector<std::string> faults;
+};
+
+EpollAudit& epollAudit() {
+    static EpollAudit audit;
+    return audit;
+}
+
+bool isEventFd(int fd) {
+    char target[64] = {};
+    const auto link = "/proc/self/fd/" + std::to_string(fd);
+    const auto n = readlink(link.c_str(), target, sizeof target - 1);
+    return n > 0 && std::string(target, static_cast<std::size_t>(n)) == "anon_inode:[eventfd]";
+}
+
+void check(int epfd, int op, int fd) {
+    auto& audit = epollAudit();
+    std::lock_guard lock(audit.mutex);
+    if (!audit.on) return;
+    const char* name = op == EPOLL_CTL_ADD ? "add" : op == EPOLL_CTL_MOD ? "modify" : "delete";
+    const auto key = std::pair{epfd, fd};
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        audit.faults.push_back(std::string(name) + " on closed descriptor " + std::to_string(fd));
+        audit.added.erase(key);
+        return;
+    }
+    const auto file = std::pair{info.st_dev, info.st_ino};
+    if (op == EPOLL_CTL_ADD) {
+        if (!S_ISSOCK(info.st_mode) && !isEventFd(fd))
+            audit.faults.push_back("add of descriptor " + std::to_string(fd) + ", which is not a socket");
+        audit.added[key] = file;
+        return;
+    }
+    const auto known = audit.added.find(key);
+    if (known != audit.added.end() && known->second != file)
+        audit.faults.push_back(std::string(name) + " on descriptor " + std::to_string(fd) +
+                               ", which now names another file than the one added");
+    if (op == EPOLL_CTL_DEL && known != audit.added.end()) audit.added.erase(known);
+}
+
+// Audits the program's epoll_ctl calls for its lifetime.
+class EpollAuditScope {
+public:
+    EpollAuditScope() {
+        auto& audit = epollAudit();
+        std::lock_guard lock(audit.mutex);
+        audit.on = true;
+        audit.added.clear();
+        audit.faults.clear();
+    }
+    ~EpollAuditScope() {
+        auto& audit = epollAudit();
+        std::lock_guard lock(audit.mutex);
+        audit.on = false;
+    }
+    EpollAuditScope(const EpollAuditScope&) = delete;
+    EpollAuditScope& operator=(const EpollAuditScope&) = delete;
+
+    std::vector<std::string> faults() const {
+        auto& audit = epollAudit();
+        std::lock_guard lock(audit.mutex);
+        return audit.faults;
+    }
+};
 
 // A listener on 127.0.0.1 that either accepts and at once closes, or never
 // accepts with a full queue, so that a connect stays in progress.
@@ -92,7 +174,18 @@ int freePort() {
     return ntohs(addr.sin_port);
 }
 
-} // namespace
+} // namespace engine_socket_tests_detail
+
+// The program exports its symbols, so the libraries' calls to epoll_ctl bind
+// to this one, which checks each call before passing it on.
+extern "C" __attribute__((visibility("default"))) int epoll_ctl(int epfd, int op, int fd, epoll_event* event) {
+    using Real = int (*)(int, int, int, epoll_event*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "epoll_ctl"));
+    engine_socket_tests_detail::check(epfd, op, fd);
+    return real(epfd, op, fd, event);
+}
+
+using namespace engine_socket_tests_detail;
 
 TEST(HttpEngineSockets, FailedHandshakesLeaveOtherFilesUnderReusedNumbersAlone) {
     FailingListener closing(FailingListener::Kind::acceptThenClose);
@@ -130,7 +223,8 @@ TEST(HttpEngineSockets, FailedHandshakesLeaveOtherFilesUnderReusedNumbersAlone) 
         }
     });
 
-    Client client;
+    EpollAuditScope audit;
+    auto client = std::make_unique<Client>();
     auto queue = dispatch::Queue::makeSerial("test.engine.sockets");
     constexpr int rounds = 6;
     Replies replies(queue);
@@ -138,12 +232,14 @@ TEST(HttpEngineSockets, FailedHandshakesLeaveOtherFilesUnderReusedNumbersAlone) 
         for (const auto& c : cases) {
             URLRequest request(*fnd::URL::fromString(c.url), http::CachePolicy::reloadIgnoringLocalCacheData,
                                c.timeout);
-            client.request(std::move(request))->response(queue, replies.handler());
+            client->request(std::move(request))->response(queue, replies.handler());
         }
     }
     const bool all = replies.waitFor(rounds * cases.size(), 30);
     stop = true;
     churn.join();
+    client.reset();
+    for (const auto& fault : audit.faults()) ADD_FAILURE() << "epoll_ctl: " << fault;
     ASSERT_TRUE(all) << replies.count() << " replies";
 
     // Replies come in any order: count each case's code.

@@ -12,6 +12,7 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 

@@ -18,6 +18,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 

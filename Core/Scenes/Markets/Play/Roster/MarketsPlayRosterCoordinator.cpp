@@ -24,6 +24,7 @@
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
