@@ -29,6 +29,10 @@ json baseCommunications(const Call& call) {
          {"testo", "I quarti della coppa si giocano alla quarta giornata."},
          {"data", cursorDate(season.dayStart(3))}, {"id_utente", Season::demoUserId}, {"visibile", true},
          {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
+        {{"id_lega", call.league->id}, {"titolo", "Mercato di gennaio"},
+         {"testo", "Il mercato di riparazione apre dopo la diciannovesima giornata: crediti e rose nella sezione mercati."},
+         {"data", cursorDate(season.dayStart(Season::currentDay - 1) + 86400000LL)}, {"id_utente", Season::demoUserId},
+         {"visibile", true}, {"inviato", 1}, {"autore", SampleBackend::demoUsername}},
     });
 }
 
@@ -46,12 +50,17 @@ json communications(const Call& call) {
 }
 
 json documents(const Call& call) {
+    const std::string base = "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/docs/";
     json list = json::array({{{"id_lega", call.league->id}, {"titolo", "Regolamento"},
                               {"testo", "Il regolamento della stagione"}, {"nome_allegato", "regolamento"},
                               {"data", cursorDate(call.backend.season().dayStart(1) - 10 * 86400000LL)},
                               {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
-                              {"link", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) +
-                                           "/docs/regolamento.pdf"}}});
+                              {"link", base + "regolamento.pdf"}},
+                             {{"id_lega", call.league->id}, {"titolo", "Tabellone della coppa"},
+                              {"testo", "Quarti, semifinali e finale con le giornate"}, {"nome_allegato", "tabellone-coppa"},
+                              {"data", cursorDate(call.backend.season().dayStart(3))},
+                              {"formato", "pdf"}, {"id_utente", Season::demoUserId}, {"visibile", true},
+                              {"link", base + "tabellone-coppa.pdf"}}});
     for (const auto& d : call.backend.state().get(json::json_pointer("/documents/" + key(call)), json::array()))
         list.push_back(d);
     const auto removed = call.backend.state().get(json::json_pointer("/removedDocuments/" + key(call)), json::array());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "SampleBackend/Honours.hpp"
 #include "SampleBackend/Replies.hpp"
 
 namespace drovo::sample {
@@ -28,7 +29,7 @@ json leagueWithCompetitions(const Call& call) {
             {"logo", "league-" + key(call) + ".png"}, {"parola_ordine", false}, {"parola", ""},
             {"tipo", call.league->velandra ? 2 : 1},
             {"completamento", {{"info_principali", true}, {"tre_confermati", true}, {"regolamento", true}, {"mercato_creato", true}}},
-            {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 1}, {"nome", SampleBackend::demoUsername}}})},
+            {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
             {"competizioni", competitions}};
 }
 
@@ -36,13 +37,6 @@ json penaltiesOf(const Call& call, int competitionId) {
     return call.backend.state().get(json::json_pointer("/penalties/" + key(call) + "/" + std::to_string(competitionId)),
                                     json::array());
 }
-
-// Past seasons of the league: the demo's teams won them in turn.
-struct PastSeason {
-    int id;
-    const char* label;
-};
-constexpr PastSeason pastSeasons[] = {{2022, "2022/23"}, {2023, "2023/24"}};
 
 } // namespace
 
@@ -154,10 +148,10 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
 
     routes["v1_legaAlbo/Stagioni"] = {Access::league, [](Call& call) {
         json out = json::array();
-        for (const auto& past : pastSeasons) {
+        for (const auto& past : pastSeasons()) {
             json competitions = json::array();
             for (const auto& c : call.league->competitions)
-                competitions.push_back({{"id", c.id * 10 + past.id % 10}, {"n", c.name}, {"t", c.type == 1 ? 1 : 7},
+                competitions.push_back({{"id", archivedCompetitionId(c, past.id)}, {"n", c.name}, {"t", c.type == 1 ? 1 : 7},
                                         {"desc", c.type == 1 ? "Campionato a girone" : "Coppa a eliminazione"},
                                         {"v", true}, {"state", 1}});
             out.push_back({{"v", true}, {"id", past.id}, {"comp", competitions}, {"st", past.label}});
@@ -168,31 +162,39 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
         const auto season = call.number("id_a_s"), competition = call.number("id_a_c");
         const Competition* c = nullptr;
         for (const auto& candidate : call.league->competitions)
-            for (const auto& past : pastSeasons)
-                if (season == past.id && competition == candidate.id * 10 + past.id % 10) c = &candidate;
+            for (const auto& past : pastSeasons())
+                if (season == past.id && competition == archivedCompetitionId(candidate, past.id)) c = &candidate;
         if (!c) throw Refusal{"AL01", "Competizione dell'albo non trovata"};
-        // The archived table: this season's, rotated by the year.
-        auto rows = call.backend.season().standings(*c);
-        std::rotate(rows.begin(), rows.begin() + static_cast<long>(*season % static_cast<std::int64_t>(rows.size())), rows.end());
+        const auto ended = archived(*call.league, *c, static_cast<int>(*season));
         json teams = json::array();
-        int position = 1;
-        for (const auto& row : rows) {
+        for (const auto& row : ended.table) {
             const auto* team = call.league->team(row.teamId);
             teams.push_back({{"id_s_a", row.teamId}, {"n", team->name}, {"pl", ""}, {"f_a", team->owner},
-                             {"l", teamLogoName(*team)}, {"pt", row.points}, {"m_pt", std::round(row.fantasyPoints / std::max(1, row.played) * 10) / 10},
-                             {"pos", position++}});
+                             {"l", teamLogoName(*team)}, {"pt", row.points}, {"m_pt", row.averagePoints},
+                             {"pos", row.position}});
         }
-        return json{{"id", *competition}, {"n", c->name}, {"t", c->type == 1 ? 1 : 7}, {"desc", ""}, {"v", true},
-                    {"state", 1}, {"sq", teams}, {"inc", json::array()}};
+        json matches = json::array();
+        for (const auto& m : ended.matches)
+            matches.push_back({{"id", m.id}, {"id_a_c", *competition}, {"id_a", m.teamA}, {"id_b", m.teamB},
+                               {"tot_a", m.pointsA}, {"tot_b", m.pointsB}, {"g_a", m.goalsA}, {"g_b", m.goalsB},
+                               {"descr", "<b>" + m.round + "</b>"}});
+        return json{{"id", *competition}, {"n", c->name}, {"t", c->type == 1 ? 1 : 7},
+                    {"desc", c->type == 1 ? "Campionato a girone" : "Coppa a eliminazione"}, {"v", true},
+                    {"state", 1}, {"sq", teams}, {"inc", matches}};
     }, false, {"id_a_s", "id_a_c"}};
     routes["v1_LegaAlbo/Palmares"] = {Access::league, [](Call& call) {
+        // Each coach's trophies: the past competitions their team won.
         json out = json::array();
-        int index = 0;
         for (const auto& team : call.league->teams) {
-            out.push_back({{"id", team.userId}, {"id_l", call.league->id}, {"f_a", team.owner},
-                           {"tit", index < 3 ? 2 - index / 2 : 0}, {"st_i", "2022/23"}, {"st_f", "2024/25"},
-                           {"num_st", 3}});
-            ++index;
+            int trophies = 0;
+            for (const auto& past : pastSeasons())
+                for (const auto& c : call.league->competitions) {
+                    const auto ended = archived(*call.league, c, past.id);
+                    if (!ended.table.empty() && ended.table.front().teamId == team.id) ++trophies;
+                }
+            out.push_back({{"id", team.userId}, {"id_l", call.league->id}, {"f_a", team.owner}, {"tit", trophies},
+                           {"st_i", pastSeasons().front().label}, {"st_f", "2024/25"},
+                           {"num_st", static_cast<int>(pastSeasons().size()) + 1}});
         }
         return out;
     }};

@@ -62,7 +62,7 @@ json leagueProfileJson(const Call& call) {
               {"tipo", league.velandra ? 2 : 1},
               {"completamento",
                {{"info_principali", true}, {"tre_confermati", true}, {"regolamento", true}, {"mercato_creato", true}}},
-              {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 1}, {"nome", SampleBackend::demoUsername}}})},
+              {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
               {"competizioni", competitions}}}};
 }
 
@@ -83,8 +83,10 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_lega/timer"] = {Access::open, [](Call& call) {
         const auto& season = call.backend.season();
         const std::int64_t now = call.now();
-        // Line-ups of the current matchday stay open for the demo: the deadline is tomorrow.
-        const std::int64_t deadline = (now / 3600000 + 24) * 3600000;
+        // Line-ups of the current matchday close at its first kick-off (less the
+        // league's closing minutes); its live window ends when the later matches have.
+        const std::int64_t kickOff = season.dayStart(Season::currentDay);
+        const std::int64_t liveEnd = kickOff + Season::liveMinutes * 60000;
         return json{{"id_stagione", Season::seasonId},
                     {"giornata", Season::currentDay},
                     {"disponibile", true},
@@ -94,11 +96,11 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                     {"comunicato", false},
                     {"rinviate", "0"},
                     {"mercato", false},
-                    {"data_inizio_turno", isoDate(season.dayStart(Season::currentDay))},
-                    {"data_fine_turno", isoDate(deadline)},
-                    {"termine_inserimento", deadline - now},
-                    {"t_data_turno_fine_live", season.dayStart(Season::currentDay) + 2 * 3600000},
-                    {"t_data_turno", season.dayStart(Season::currentDay)},
+                    {"data_inizio_turno", isoDate(kickOff)},
+                    {"data_fine_turno", isoDate(liveEnd)},
+                    {"termine_inserimento", kickOff - now},
+                    {"t_data_turno_fine_live", liveEnd},
+                    {"t_data_turno", kickOff},
                     {"t_data", now}};
     }};
     routes["v1_lega/update"] = {Access::league, [](Call& call) {
@@ -246,6 +248,14 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                            {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)},
                            {"admin", team.userId == Season::demoUserId}, {"adminSecondario", false},
                            {"main", true}, {"invite", 0}});
+        for (const auto& team : call.league->teams)
+            for (const auto& coach : team.coaches) {
+                if (coach.main) continue;
+                out.push_back({{"id", coach.id}, {"username", coach.name}, {"firstname", coach.name}, {"lastname", ""},
+                               {"email", coach.name + "@example.org"}, {"id_squadra", team.id}, {"team", team.name},
+                               {"shirt", teamShirtName(team)}, {"crest", teamLogoName(team)}, {"admin", false},
+                               {"adminSecondario", false}, {"main", false}, {"invite", 0}});
+            }
         return out;
     }};
     routes["v2_lega/eliminaInvito"] = {Access::league, [](Call& call) {

@@ -107,7 +107,8 @@ json matchPlayer(const Season& season, int id, int day, const char* status) {
     const Player* p = season.player(id);
     if (!p) return nullptr;
     const Grade* g = p->gradeOf(day);
-    const bool played = g && g->minutes > 0 && Season::stateOf(day) != DayState::future;
+    // The current matchday's votes come in live, from the live files; the match keeps none until it is over.
+    const bool played = g && g->minutes > 0 && Season::stateOf(day) == DayState::played;
     return {{"id", p->id},
             {"n", p->name},
             {"id_s", p->clubId},

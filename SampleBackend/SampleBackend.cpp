@@ -169,9 +169,10 @@ SampleBackend::SampleBackend() : SampleBackend(Options{}) {}
 
 SampleBackend::SampleBackend(Options options)
     : options_(std::move(options)),
-      // The current matchday kicked off half an hour ago (to the minute, so
-      // every reply of the run agrees on it).
-      season_(options_.seed, (nowMilliseconds() - 30 * 60 * 1000) / 60000 * 60000),
+      // The current matchday kicks off when the options say (half an hour on,
+      // by default: line-ups can still be set, and its matches go live on the
+      // program's clock), to the minute, so every reply of the run agrees on it.
+      season_(options_.seed, (nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000),
       state_(options_.stateFile) {
     addAccountRoutes(routes_);
     addLeagueRoutes(routes_);
@@ -312,9 +313,10 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
     }
 }
 
-std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest&) {
+std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
     if (auto png = imageFor(season_, path)) return test::Route(200, {}, std::move(*png), "image/png");
-    if (auto body = staticReply(season_, base(), path, nowMilliseconds()))
+    // The live files move with the asking program's clock.
+    if (auto body = staticReply(season_, base(), path, clockOf(request)))
         return test::Route(200, {}, std::move(*body), "application/json");
     return std::nullopt;
 }

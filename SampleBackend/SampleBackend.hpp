@@ -95,6 +95,9 @@ public:
         std::optional<std::filesystem::path> stateFile;
         std::filesystem::path fixtures = defaultFolder();
         std::uint32_t seed = 2024;
+        // Minutes from the back-end's start to the current matchday's first
+        // kick-off; negative when its matches are already under way.
+        int kickOffIn = 30;
     };
 
     SampleBackend();
@@ -133,8 +136,8 @@ public:
     std::vector<std::string> mainPaths() const;
     // The markets host's routes ("GET v1/currents/*", ...).
     std::vector<std::string> marketPaths() const { return marketPatterns(marketRoutes_); }
-    // The moment the demo's markets are dated around: the current matchday's start.
-    std::int64_t marketAnchor() const { return season_.dayStart(Season::currentDay); }
+    // The moment the demo's markets are dated around: an hour before the current matchday's kick-off.
+    std::int64_t marketAnchor() const { return season_.dayStart(Season::currentDay) - 3600 * 1000; }
 
     void stop() { server_.stop(); }
 

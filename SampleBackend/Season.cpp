@@ -91,6 +91,7 @@ constexpr std::array<const char*, 8> friendsTeamNames{{"Demo United", "I Soliti 
                                                        "Borussia Mensa", "Stella Rossa Bar", "Lokomotiv Divano",
                                                        "Union Panchina", "Torpedo Tram"}};
 constexpr std::array<const char*, 8> owners{{"demo", "luca", "giulia", "marta", "paolo", "sara", "enrico", "anna"}};
+constexpr std::array<const char*, 3> secondCoaches{{"chiara", "giorgio", "elena"}};
 
 } // namespace
 
@@ -174,7 +175,9 @@ void Season::makeClubs() {
 
 void Season::makePlayers(std::uint32_t seed) {
     Dice dice(seed);
-    int id = 1001;
+    // Numbered so that the player the start-up check probes for complete
+    // statistics (2610) is one of them: without it every start downloads them again.
+    int id = 2601;
     for (const auto& club : clubs_) {
         int number = 1;
         for (const auto& [role, count] : squadShape) {
@@ -331,7 +334,9 @@ void Season::makeLeagues(std::uint32_t seed) {
             // A coach is a user of the league: the owner, and for some teams a second one.
             auto userOf = [&](int index) { return index == 0 ? demoUserId : 100 + s.id * 10 + index; };
             team.coaches.push_back({userOf(t), std::string(owners[static_cast<std::size_t>(t)]), true});
-            if (t % 3 == 0) team.coaches.push_back({userOf((t + 3) % 8), owners[static_cast<std::size_t>((t + 3) % 8)], false});
+            // A second coach is a person of their own, never another team's coach (a coach runs one team).
+            if (t % 3 == 0)
+                team.coaches.push_back({300 + s.id * 10 + t / 3, secondCoaches[static_cast<std::size_t>(t / 3)], false});
             const Club& colours = clubs_[static_cast<std::size_t>((t * 3 + s.id) % clubs_.size())];
             team.shirtColour = colours.colour;
             team.shirtSecondColour = colours.secondColour;

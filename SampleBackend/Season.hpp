@@ -146,6 +146,9 @@ public:
     static constexpr int days = 38;
     static constexpr int currentDay = 20;
     static constexpr int demoUserId = 3;
+    // From a matchday's first kick-off to the end of its live window: the later
+    // matches start a quarter of an hour after, and each runs 45 + 15 + 45 minutes.
+    static constexpr int liveMinutes = 135;
 
     // `anchor` (epoch milliseconds) is the current matchday's first kick-off;
     // the other matchdays fall a week apart around it.

@@ -36,6 +36,10 @@ nlohmann::json check(const std::string& base) {
         entry("video_sky", base + "/data/videos-{id}.json"),
         entry("ps_probabili_formazioni", base + "/data/probabili-{g}.json"),
         entry("ps_indisponibili", base + "/data/indisponibili-{matchDay}.json"),
+        // The site behind the in-app pages (rules, divisions) and the support links the side menu opens.
+        entry("sito_web", base + "/sito/"),
+        entry("fb_supporto_drovo", base + "/assistenza"),
+        entry("wa_supporto_drovo", base + "/assistenza/whatsapp"),
     });
     nlohmann::json resources = nlohmann::json::array({
         entry("campionati", base + "/data/campionati.json", 1),

@@ -2,8 +2,12 @@
 // SIGINT or SIGTERM, and writes the application's configuration file for it,
 // so drovo --config FILE runs against it. With --state FILE the users'
 // changes last in that file across runs.
+// --kick-off-in MINUTES moves the current matchday's first kick-off (30 by
+// default; negative: its matches are under way).
 //   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
+//                        [--kick-off-in MINUTES]
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +23,19 @@ namespace {
 volatile std::sig_atomic_t sampleBackendStop = 0;
 void sampleBackendOnSignal(int) { sampleBackendStop = 1; }
 
+// A whole number of minutes within a week either way.
+bool sampleBackendMinutes(const std::string& text) {
+    std::size_t at = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (text.size() == at || text.size() - at > 5 || text.find_first_not_of("0123456789", at) != std::string::npos)
+        return false;
+    return std::abs(std::stoi(text)) <= 7 * 24 * 60;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using drovo::sample::SampleBackend;
-    std::string fixtures, scenario, configFile, stateFile;
+    std::string fixtures, scenario, configFile, stateFile, kickOffIn;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& into) {
@@ -36,15 +48,17 @@ int main(int argc, char** argv) {
         else if (arg == "--scenario") ok = value(scenario);
         else if (arg == "--write-config") ok = value(configFile);
         else if (arg == "--state") ok = value(stateFile);
+        else if (arg == "--kick-off-in") ok = value(kickOffIn) && sampleBackendMinutes(kickOffIn);
         if (!ok) {
             std::fprintf(stderr, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
-                                 "[--write-config FILE]\n");
+                                 "[--write-config FILE] [--kick-off-in MINUTES]\n");
             return 2;
         }
     }
     SampleBackend::Options options;
     if (!fixtures.empty()) options.fixtures = fixtures;
     if (!stateFile.empty()) options.stateFile = std::filesystem::path(stateFile);
+    if (!kickOffIn.empty()) options.kickOffIn = std::stoi(kickOffIn);
     SampleBackend backend(options);
     if (!scenario.empty() && !backend.applyScenario(scenario)) {
         std::fprintf(stderr, "drovo-sample-backend: no scenario \"%s\"\n", scenario.c_str());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -88,6 +89,16 @@ std::string Console::screen() const {
     return "screen: " + (top ? top->className() : std::string("(none)")) + "\n" + dumpViewTree(*window);
 }
 
+Console::Console(Hooks hooks) : hooks_(std::move(hooks)), openedReported_(Application::shared().openedURLs().size()) {}
+
+std::string Console::reply() {
+    std::string out = screen();
+    const auto& opened = Application::shared().openedURLs();
+    for (; openedReported_ < opened.size(); ++openedReported_)
+        out += "opened: " + opened[openedReported_].absoluteString() + "\n";
+    return out;
+}
+
 Console::Reply Console::execute(const std::string& rawLine) {
     const auto line = consoleTrim(rawLine);
     if (line.empty()) return {"", false, true};
@@ -103,13 +114,13 @@ Console::Reply Console::execute(const std::string& rawLine) {
     if (command == "dump") {
         if (!rest.empty()) return consoleError("dump takes no argument");
         settle();
-        return {screen(), false, true};
+        return {reply(), false, true};
     }
     if (command == "wait") {
         double seconds = 0;
         if (!parseSeconds(rest, seconds)) return consoleError("wait needs a number of seconds, not \"" + rest + "\"");
         if (hooks_.wait) hooks_.wait(seconds);
-        return {screen(), false, true};
+        return {reply(), false, true};
     }
     auto window = hooks_.window ? hooks_.window() : nullptr;
     if (!window) return consoleError("no window on screen");
@@ -147,7 +158,7 @@ Console::Reply Console::execute(const std::string& rawLine) {
     }
     if (!result) return consoleError(result.error);
     settle();
-    return {screen(), false, true};
+    return {reply(), false, true};
 }
 
 } // namespace ui

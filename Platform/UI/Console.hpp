@@ -13,7 +13,10 @@
 // A target is an identifier (printed after "#" in the tree) or a shown text,
 // inside bars' title views and items too. Each command but shot answers the
 // top screen's tree (help its list); an unknown command or a target that is not
-// on screen answers one line starting "error: " and changes nothing.
+// on screen answers one line starting "error: " and changes nothing. A page
+// or another application the program opened since the last reply follows the
+// tree as "opened: <address>", as a person would see it come up.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +43,7 @@ public:
         bool ok = true;
     };
 
-    explicit Console(Hooks hooks) : hooks_(std::move(hooks)) {}
+    explicit Console(Hooks hooks);
 
     Reply execute(const std::string& line);
     // "screen: <class of the top screen>" and the window's tree.
@@ -50,7 +53,11 @@ public:
     static bool parseSeconds(const std::string& text, double& seconds);
 
 private:
+    // The tree, then the addresses opened since the last reply.
+    std::string reply();
+
     Hooks hooks_;
+    std::size_t openedReported_ = 0;
 };
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -153,7 +154,18 @@ ActionResult ScreenActions::tap(const std::string& target) const {
         return ActionResult::failure("no entry \"" + target + "\" in the open menu");
     }
     auto v = find(target);
-    if (!v) v = findByText(target);
+    if (!v) {
+        v = findByText(target);
+        // A segment's title, as the dump shows it ("[...]" when selected): that segment.
+        if (auto segmented = std::dynamic_pointer_cast<SegmentedControl>(v)) {
+            for (std::size_t i = 0; i < segmented->numberOfSegments(); ++i) {
+                const auto title = segmented->title(i).value_or("");
+                if (title != target && "[" + title + "]" != target) continue;
+                if (segmented->select(i)) return ActionResult::success();
+                return ActionResult::failure("\"" + target + "\" cannot be tapped now");
+            }
+        }
+    }
     // A bar's text stands for its items, which are not views; a search bar's
     // for its cancel button.
     if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v) &&

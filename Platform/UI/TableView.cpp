@@ -399,6 +399,24 @@ void TableView::updateVisibleCells() {
             if (d) d->willDisplayCell(*this, *slot, p);
         }
     }
+    // The headers and footers of sections scrolled out of sight leave, as their rows do.
+    auto offScreen = [&](int s) {
+        if (s >= static_cast<int>(geometry_.size())) return true;
+        const auto& g = geometry_[static_cast<std::size_t>(s)];
+        return g.bottom < visible.minY() || g.top > visible.maxY();
+    };
+    for (auto* m : {&headers_, &footers_}) {
+        for (auto it = m->begin(); it != m->end();) {
+            if (!offScreen(it->first)) {
+                ++it;
+                continue;
+            }
+            it->second->removeFromSuperview();
+            if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(it->second))
+                headerFooters_.put(hf->reuseIdentifier(), hf);
+            it = m->erase(it);
+        }
+    }
     for (int s = 0; s < static_cast<int>(geometry_.size()); ++s) {
         auto& g = geometry_[static_cast<std::size_t>(s)];
         if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;

@@ -169,7 +169,7 @@ TEST_F(MarketKinds, TheAdministratorAssignsAndReleasesForAnyTeam) {
 TEST_F(MarketKinds, TokensBuyOncePerMatchdayUntilItStarts) {
     const auto item = ok(send("GET", "v1/token/action/A/m-107"));
     const int matchday = item["mday"], credits = item["budg"], left = item["prchs"];
-    EXPECT_EQ(matchday, sample::Season::currentDay + 1) << "the current matchday has started";
+    EXPECT_EQ(matchday, sample::Season::currentDay) << "an hour before its kick-off, the current matchday is open";
     EXPECT_FALSE(item.contains("mpuch"));
     const auto agents = ok(send("GET", "v1/token/action/playerslineup/A/m-107"));
     ASSERT_GE(agents.size(), 2u);

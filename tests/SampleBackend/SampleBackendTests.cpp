@@ -239,12 +239,12 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
         {"an empty body", "POST", "/v1_legaComunicazioni/inserisci", nullptr, headers(), "RQ02"},
         {"a body that is not an object", "POST", "/v1_legaComunicazioni/inserisci", "testo", headers(), "RQ01"},
         {"a field of another type", "POST", "/v1_legaFormazioni/salva",
-         changed(lineupBody({}, {}, {}), "titolari", "1026"), headers(), "RQ02"},
+         changed(lineupBody({}, {}, {}), "titolari", "2626"), headers(), "RQ02"},
         {"a wrong password", "POST", "/v1_utente/login", {{"username", "demo"}, {"password", "nope"}}, headers("", ""), "UT01"},
         {"another league's team", "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=90", nullptr, headers(), "SQ01"},
         {"a line-up with a player outside the roster", "PUT", "/v1_legaFormazioni/salva",
          lineupBody({}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, {}), headers(), "FO05"},
-        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {"1026"}, {}), headers(), "FO04"},
+        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {"2626"}, {}), headers(), "FO04"},
         {"another team's line-up without the administrator's path", "PUT", "/v1_legaFormazioni/salva",
          changed(lineupBody({}, {}, {}), "id_squadra", 71), headers(), "FO01"},
         {"reading an unknown message", "POST", "/v1_messaggi/Leggi", {{"key", "nope"}}, headers(), "MS01"},
@@ -345,12 +345,126 @@ TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
     for (const auto& m : live.parsed["data"]["inc"]) EXPECT_EQ(m["sto"], 4) << "ended";
 }
 
+TEST_F(SampleBackendTest, TheCurrentMatchdayPlaysOnTheAskingProgramsClock) {
+    SampleBackend backend;
+    const auto& season = backend.season();
+    const std::int64_t kickOff = season.dayStart(sample::Season::currentDay);
+    auto at = [&](std::int64_t clock) {
+        auto with = headers("");
+        with.emplace("Drovo-Clock", std::to_string(clock));
+        const auto reply = send(backend, "GET", "/live/2024/live_20.json", nullptr, with);
+        EXPECT_TRUE(reply.parsed.is_object()) << reply.body;
+        return reply.parsed["data"];
+    };
+    // Goals scored up to a minute of the match, from the players' events.
+    auto goalsBy = [&](const sample::Match& m, int clubId, int minute) {
+        int goals = 0;
+        for (const auto& p : season.players()) {
+            const auto* grade = p.clubId == clubId ? p.gradeOf(m.day) : nullptr;
+            if (!grade) continue;
+            for (const auto& [when, code] : grade->events) goals += code == 3 && when <= minute;
+        }
+        return goals;
+    };
+    const auto matches = season.matchesOf(sample::Season::currentDay);
+
+    // The timer closes line-ups at the kick-off and ends the live window after the later matches.
+    auto with = headers("");
+    with.emplace("Drovo-Clock", std::to_string(kickOff - 600000));
+    const auto timer = data(send(backend, "GET", "/v1_lega/timer", nullptr, with));
+    EXPECT_EQ(timer["termine_inserimento"], 600000);
+    EXPECT_EQ(timer["t_data_turno_fine_live"], kickOff + sample::Season::liveMinutes * 60000);
+
+    struct Moment {
+        const char* what;
+        std::int64_t clock;
+        // The status and minute of the matches kicking off first and a quarter of an hour later.
+        int earlyStatus, earlyMinute, lateStatus, lateMinute;
+    } moments[] = {
+        {"before the kick-off", kickOff - 60000, 0, 0, 0, 0},
+        {"half an hour in", kickOff + 30 * 60000, 1, 31, 1, 16},
+        {"the early matches' break", kickOff + 50 * 60000, 2, 45, 1, 36},
+        {"the second half", kickOff + 80 * 60000, 3, 66, 3, 51},
+        {"after the final whistles", kickOff + 150 * 60000, 4, 90, 4, 90},
+    };
+    for (const auto& moment : moments) {
+        const auto live = at(moment.clock);
+        ASSERT_EQ(live["inc"].size(), matches.size()) << moment.what;
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const auto& m = *matches[i];
+            const auto& shown = live["inc"][i];
+            ASSERT_EQ(shown["id_a"], m.home) << moment.what;
+            const bool early = m.kickOff == kickOff;
+            const int minute = early ? moment.earlyMinute : moment.lateMinute;
+            EXPECT_EQ(shown["sto"], early ? moment.earlyStatus : moment.lateStatus) << moment.what << " " << i;
+            EXPECT_EQ(shown["g_a"], goalsBy(m, m.home, minute)) << moment.what << " " << i;
+            EXPECT_EQ(shown["g_b"], goalsBy(m, m.away, minute)) << moment.what << " " << i;
+        }
+    }
+    // At the end the live scores are the matchday's results.
+    const auto ended = at(kickOff + 150 * 60000);
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        EXPECT_EQ(ended["inc"][i]["g_a"], matches[i]->homeGoals) << i;
+        EXPECT_EQ(ended["inc"][i]["g_b"], matches[i]->awayGoals) << i;
+    }
+}
+
+TEST_F(SampleBackendTest, TheHonoursArchiveKeepsThePastSeasonsOwnTables) {
+    SampleBackend backend;
+    const auto seasons = data(send(backend, "GET", "/v1_legaAlbo/Stagioni"));
+    ASSERT_EQ(seasons.size(), 2u);
+    const auto profile = data(send(backend, "GET", "/v1_lega/profilo"));
+    std::vector<int> now;
+    for (const auto& row : profile["lega"]["competizioni"][0]["squadre"]) now.push_back(row["id"]);
+    std::map<int, int> winners;
+    std::set<std::vector<int>> tables;
+    for (const auto& season : seasons) {
+        for (const auto& competition : season["comp"]) {
+            const auto ended = data(send(backend, "GET", "/v1_legaAlbo/competizione?id_a_s=" + season["id"].dump() +
+                                                             "&id_a_c=" + competition["id"].dump()));
+            const auto& rows = ended["sq"];
+            ASSERT_EQ(rows.size(), 8u) << ended.dump();
+            std::vector<int> order;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                EXPECT_EQ(rows[i]["pos"], static_cast<int>(i) + 1) << ended.dump();
+                if (i > 0 && competition["t"] == 1) {
+                    EXPECT_GE(rows[i - 1]["pt"], rows[i]["pt"]) << ended.dump();
+                }
+                order.push_back(rows[i]["id_s_a"]);
+            }
+            EXPECT_NE(order, now) << "not this season's table";
+            tables.insert(order);
+            if (competition["t"] != 1) {
+                // A cup ends on its final, between the first two.
+                ASSERT_FALSE(ended["inc"].empty()) << ended.dump();
+                const auto& final = ended["inc"].back();
+                EXPECT_EQ(std::set<int>({final["id_a"].get<int>(), final["id_b"].get<int>()}),
+                          std::set<int>({order[0], order[1]}));
+                const bool firstWon = final["tot_a"] > final["tot_b"];
+                EXPECT_EQ(firstWon ? final["id_a"] : final["id_b"], order[0]);
+            }
+            winners[order[0]]++;
+        }
+    }
+    EXPECT_EQ(tables.size(), 4u) << "every past competition has a table of its own";
+    // The coaches' trophies are those wins.
+    for (const auto& coach : data(send(backend, "GET", "/v1_LegaAlbo/Palmares"))) {
+        const auto* team = [&]() -> const sample::FantasyTeam* {
+            for (const auto& t : backend.season().league(7)->teams)
+                if (t.userId == coach["id"]) return &t;
+            return nullptr;
+        }();
+        ASSERT_TRUE(team) << coach.dump();
+        EXPECT_EQ(coach["tit"], winners[team->id]) << coach.dump();
+    }
+}
+
 TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     SampleBackend backend;
     const auto teams = data(send(backend, "GET", "/v1_lega/squadre"));
     const std::vector<std::string> addresses = {"/img/shirt/" + teams[0]["m"].get<std::string>(),
                                                 "/img/logo/" + teams[0]["l"].get<std::string>(),
-                                                "/img/player/1001.png", "/img/club/3.png", "/img/league/league-7.png"};
+                                                "/img/player/2601.png", "/img/club/3.png", "/img/league/league-7.png"};
     for (const auto& address : addresses) {
         const auto reply = send(backend, "GET", address);
         ASSERT_EQ(reply.status, 200) << address;

@@ -75,8 +75,11 @@ TEST_F(TourTest, TheFiveTabsAndTheLastMatchShowTheDemoSeason) {
     run("tap Squadre");
     expectFilled(run("wait 2"), names, "teams");
 
+    // The calendar opens on the current matchday (the first one's header is out of sight above it).
     run("tap Calendario");
-    expectFilled(run("wait 2"), {"1ª giornata (1ª Serie A)", "Demo FC"}, "calendar");
+    auto calendar = run("wait 2");
+    expectFilled(calendar, {"20ª giornata (20ª Serie A)", "Demo FC"}, "calendar");
+    EXPECT_FALSE(calendar.shows("1ª giornata (1ª Serie A)")) << calendar.text;
 
     run("tap Classifica");
     expectFilled(run("wait 2"), {"Demo FC", "Atletico Bar Sport", "41", "1327"}, "standings");

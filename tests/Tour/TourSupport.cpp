@@ -241,8 +241,9 @@ bool Screen::showsError() const {
     return hasView("ToastView") || hasView("LegacyToastView");
 }
 
-TourTest::TourTest() {
-    sample::SampleBackend::Options options;
+TourTest::TourTest() : TourTest(sample::SampleBackend::Options{}) {}
+
+TourTest::TourTest(sample::SampleBackend::Options options) {
     options.stateFile = tmp_.path() / "backend-state.json";
     backend_ = std::make_unique<sample::SampleBackend>(options);
     config_ = tmp_.path() / "config.json";

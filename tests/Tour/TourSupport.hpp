@@ -85,6 +85,8 @@ struct Screen {
 class TourTest : public ::testing::Test {
 protected:
     TourTest();
+    // A back-end of those options (its state file is the test's own).
+    explicit TourTest(sample::SampleBackend::Options options);
     ~TourTest() override;
 
     sample::SampleBackend& backend() { return *backend_; }

@@ -39,6 +39,12 @@ public:
         next->setTitle("Avanti");
         next->addAction(ui::touchUpInside, [this](ui::Control&) { ++taps; });
         root->addSubview(next);
+        auto help = std::make_shared<ui::Button>(ui::Rect{16, 530, 300, 44});
+        help->setTitle("Assistenza");
+        help->addAction(ui::touchUpInside, [](ui::Control&) {
+            ui::Application::shared().open(*fnd::URL::fromString("https://example.org/assistenza?lega=7"));
+        });
+        root->addSubview(help);
         auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 220, 390, 300});
         scroll->accessibilityIdentifier = "Form.scroll";
         scroll->setContentSize({390, 1000});
@@ -139,6 +145,22 @@ TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
     EXPECT_EQ(waited, 0);
     EXPECT_TRUE(c.execute("").ok) << "an empty line is nothing";
+}
+
+TEST_F(ConsoleTest, APageTheProgramOpensIsNamedAfterTheTreeOfThatReplyOnly) {
+    ui::Application::shared().open(*fnd::URL::fromString("https://example.org/before"));
+    auto c = console();
+    EXPECT_EQ(c.execute("dump").text.find("opened: "), std::string::npos) << "opened before the console started";
+
+    auto reply = c.execute("tap Assistenza");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(reply.text.rfind("screen: ConsoleScreen\n", 0), 0u) << reply.text;
+    const std::string line = "opened: https://example.org/assistenza?lega=7\n";
+    ASSERT_GE(reply.text.size(), line.size());
+    EXPECT_EQ(reply.text.substr(reply.text.size() - line.size()), line) << reply.text;
+
+    EXPECT_EQ(c.execute("wait 1").text.find("opened: "), std::string::npos) << "told once";
+    EXPECT_NE(c.execute("tap Assistenza").text.find(line), std::string::npos) << "each opening is told";
 }
 
 TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {

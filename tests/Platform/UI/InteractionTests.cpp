@@ -5,6 +5,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewDump.hpp"
@@ -160,6 +161,26 @@ TEST_F(Controls, ReturnKeyAndTouchUpInsideReachTheirTargets) {
     EXPECT_TRUE(weak.expired());
     button->setHidden(false);
     EXPECT_TRUE(button->tap());
+}
+
+TEST_F(Controls, TappingASegmentsTitleSelectsThatSegmentOnce) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 100});
+    auto tabs = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"Stagioni", "Palmarès", "Altro"});
+    tabs->setFrame({0, 0, 390, 35});
+    tabs->setSelectedSegmentIndex(0);
+    tabs->setEnabled(false, 2);
+    std::vector<int> changes;
+    tabs->addAction(ui::valueChanged, [&](ui::Control& c) { changes.push_back(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex()); });
+    root->addSubview(tabs);
+    ui::ScreenActions actions(root);
+
+    EXPECT_TRUE(actions.tap("Palmarès")) << "the second segment, not the control's middle";
+    EXPECT_EQ(tabs->selectedSegmentIndex(), 1);
+    EXPECT_TRUE(actions.tap("[Palmarès]")) << "as the dump shows the selected one";
+    EXPECT_TRUE(actions.tap("Stagioni"));
+    EXPECT_THAT(changes, ElementsAre(1, 0)) << "a tap on the selected segment changes nothing";
+    EXPECT_FALSE(actions.tap("Altro")) << "a disabled segment";
+    EXPECT_EQ(tabs->selectedSegmentIndex(), 0);
 }
 
 TEST_F(Controls, AContainerWithInteractionOffKeepsTapsFromEveryControlInsideIt) {

@@ -206,6 +206,15 @@ TEST_F(Table, HeadersFootersAndScrollToRow) {
     table->observeContentSize([&](ui::Size s) { sizes.push_back(s); });
     table->scrollToRow({1, 3}, ui::TableViewScrollPosition::bottom, false);
     EXPECT_EQ(table->contentOffset().y, table->rectForRow({1, 3}).maxY() - 100);
+    // The first section is out of sight now: its header left the table, as its rows did.
+    EXPECT_FALSE(table->headerView(0));
+    EXPECT_FALSE(h->superview());
+    EXPECT_FALSE(ui::ScreenActions(table).findByText("Section 0"));
+    table->setContentOffset({0, 0}, false);
+    ASSERT_TRUE(table->headerView(0));
+    EXPECT_EQ(std::dynamic_pointer_cast<ui::TableViewHeaderFooterView>(table->headerView(0))->textLabel()->text(), "Section 0");
+    EXPECT_EQ(table->headerView(0)->frame().minY(), 50);
+    table->scrollToRow({1, 3}, ui::TableViewScrollPosition::bottom, false);
     titled->sections[1].push_back("g");
     table->insertRows({{1, 4}});
     ASSERT_EQ(sizes.size(), 1u);
