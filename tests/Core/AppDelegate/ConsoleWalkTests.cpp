@@ -123,11 +123,14 @@ TEST_F(ConsoleWalk, TheBarShowsTheLeagueAndItsItemsAndEverySideMenuEntryOpensIts
         {"side_menu_calculus", "CalculationController"},
         {"side_menu_roster", "MarketsPlayRosterHomeController"},
         {"side_menu_formations", "SetLineupAdminController"},
+        {"side_menu_credits", "CreditsController"},
+        {"side_menu_penalties", "PenaltiesExtraPointsController"},
         {"side_menu_honor_list", "HonoursListController"},
         {"side_menu_documents", "DocumentsListController"},
         {"side_menu_comunications", "CommunicationsListController"},
         {"side_menu_settings", "SettingsController"},
         {"side_menu_support", nullptr},
+        {"side_menu_whatsapp_support", nullptr},
     };
 
     // The walk covers every entry the administrator's menu holds.
@@ -144,19 +147,25 @@ TEST_F(ConsoleWalk, TheBarShowsTheLeagueAndItsItemsAndEverySideMenuEntryOpensIts
     run(c, "back");
     run(c, "wait 1");
 
-    // The support page is the configuration's; the sample back-end names none.
+    // The support pages are the configuration's.
     RLM_Check check;
     auto support = std::make_shared<RLM_Check_Data>();
     support->cod = "fb_supporto_drovo";
     support->value = "https://support.example/drovo";
     support->platform = "ALL";
     check.configuration.append(support);
+    auto whatsApp = std::make_shared<RLM_Check_Data>();
+    whatsApp->cod = "wa_supporto_drovo";
+    whatsApp->value = "https://support.example/drovo/whatsapp";
+    whatsApp->platform = "ALL";
+    check.configuration.append(whatsApp);
 
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.title);
         if (!entry.screen) ConfigurationValues::shared().update(check);
         run(c, "tap MainTabBar.sideMenu");
         ASSERT_EQ(screenOf(run(c, "wait 1")), "SideMenuController") << c.screen();
+        const auto openedBefore = ui::Application::shared().openedURLs().size();
         tapEntry(c, localizedString(entry.title));
         const auto reply = run(c, "wait 2");
         if (entry.screen) {
@@ -166,8 +175,10 @@ TEST_F(ConsoleWalk, TheBarShowsTheLeagueAndItsItemsAndEverySideMenuEntryOpensIts
         } else {
             EXPECT_EQ(screenOf(reply), "MainTabBarController") << reply;
             const auto& opened = ui::Application::shared().openedURLs();
-            ASSERT_FALSE(opened.empty());
-            EXPECT_EQ(opened.back().absoluteString(), "https://support.example/drovo");
+            ASSERT_EQ(opened.size(), openedBefore + 1);
+            EXPECT_EQ(opened.back().absoluteString(), std::string(entry.title) == "side_menu_support"
+                                                          ? "https://support.example/drovo"
+                                                          : "https://support.example/drovo/whatsapp");
         }
     }
 }
