@@ -262,7 +262,7 @@ TEST_F(LiveTour, TheLiveSerieAListAndAScoreSheetFollowTheMatchdaysGoalsOnTheProg
     for (std::size_t i = 0; i < homes.size(); ++i) {
         const auto* m = matchOf(served, homes[i]);
         ASSERT_TRUE(m) << homes[i] << "\n" << served.dump();
-        EXPECT_EQ(aways[i], (*m)["n_b"]) << list.text;
+        EXPECT_EQ(aways[i], (*m)["n_b"].get<std::string>()) << list.text;
         EXPECT_EQ(scores[i], (*m)["g_a"].dump() + " - " + (*m)["g_b"].dump()) << homes[i] << "\n" << list.text;
         EXPECT_EQ((*m)["sto"], 1) << "in its first half\n" << m->dump();
         if (withGoals == homes.size() && (*m)["g_a"].get<int>() + (*m)["g_b"].get<int>() > 0) withGoals = i;
