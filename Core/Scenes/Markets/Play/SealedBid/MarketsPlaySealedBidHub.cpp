@@ -115,7 +115,7 @@ MarketsPlaySealedBidHubViewModel::MarketsPlaySealedBidHubViewModel(
             return rosterRepo->getRosterInfo().take(1).map([rules, items](const fnd::Result<MarketsPlayRosterInfo>& result) -> Route {
                 if (!result) return std::nullopt;
                 const auto options = items.value().rosterOptions;
-                if (rules) return MarketsPlaySealedBidRoute::rosterRulesOf(result.value(), options);
+                if (rules) return MarketsPlaySealedBidRoute::rosterRules(result.value(), options);
                 return MarketsPlaySealedBidRoute::myRoster(result.value(), options.underOptions);
             });
         })
