@@ -7,7 +7,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 
 namespace drovo {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

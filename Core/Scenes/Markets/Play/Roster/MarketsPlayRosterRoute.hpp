@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Platform/Foundation/URL.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidUseCases.hpp"

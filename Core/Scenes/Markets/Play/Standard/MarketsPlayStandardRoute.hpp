@@ -8,9 +8,9 @@
 #include <optional>
 #include <unordered_set>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

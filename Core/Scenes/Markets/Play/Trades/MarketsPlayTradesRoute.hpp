@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
