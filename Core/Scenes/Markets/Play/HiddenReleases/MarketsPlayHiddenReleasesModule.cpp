@@ -43,7 +43,7 @@ public:
     explicit MarketsHiddenReleasesPickerRouter(ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router)
         : router_(std::move(router)) {}
     void showPopup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlayHiddenReleasesRoute::showPopup(popup));
+        router_.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
     }
 
 private:
@@ -56,7 +56,7 @@ public:
     explicit MarketsHiddenReleasesMovementsRouter(ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router)
         : router_(std::move(router)) {}
     void popup(const std::shared_ptr<PopupViewModel>& popup) override {
-        router_.trigger(MarketsPlayHiddenReleasesRoute::showPopup(popup));
+        router_.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
     }
     void teamDetail(const MarketsPlayMovementsResponse& response, const MarketsTeam& team,
                     MarketsPlayMovementsListType listType) override {
@@ -246,8 +246,8 @@ ui::Transition MarketsPlayHiddenReleasesCoordinator::prepareTransition(MarketsPl
     switch (route.kind) {
     case K::main: return ui::Transition::push(diContainer->makeMainController(strongRouter()));
     case K::popup:
-        if (!route.popup) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popup));
+        if (!route.popupModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
     case K::rosterRules:
         if (!route.rosterInfo) break;
         return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rosterRules(*route.rosterInfo));
@@ -257,13 +257,13 @@ ui::Transition MarketsPlayHiddenReleasesCoordinator::prepareTransition(MarketsPl
     case K::rules: return hubTransitions_->prepareTransition(MarketsPlayHubRoute::rules());
     case K::pop: return ui::Transition::pop();
     case K::teamDetail:
-        if (!route.response || !route.team) break;
+        if (!route.movements || !route.team) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makeTeamMovementDetailViewModel(*route.response, *route.team, route.listType)));
+            diContainer->makeTeamMovementDetailViewModel(*route.movements, *route.team, route.listType)));
     case K::playerDetail:
-        if (!route.response || !route.player) break;
+        if (!route.movements || !route.player) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makePlayerMovementDetailViewModel(*route.response, *route.player, route.listType)));
+            diContainer->makePlayerMovementDetailViewModel(*route.movements, *route.player, route.listType)));
     }
     return ui::Transition::none();
 }

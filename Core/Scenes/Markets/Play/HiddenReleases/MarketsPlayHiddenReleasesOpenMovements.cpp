@@ -33,7 +33,7 @@ std::vector<std::pair<MarketsPlayMovement, MarketsPlayer>> MarketsPlayHiddenRele
 }
 
 void MarketsPlayHiddenReleasesOpenMovementsUseCases::showPopup(const std::shared_ptr<PopupViewModel>& popup) {
-    router.trigger(MarketsPlayHiddenReleasesRoute::showPopup(popup));
+    router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
 }
 
 MarketsPlayEmptyViewModel marketsPlayHiddenReleasesFailedPage(const fnd::Error& error) {

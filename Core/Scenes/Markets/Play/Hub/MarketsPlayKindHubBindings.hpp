@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -37,6 +38,8 @@ std::shared_ptr<ui::CollectionViewCompositionalLayout> marketsPlayKindHubLayout(
 // What a failed reload writes: nothing (a newer item stays), or the relay's
 // current item again (the hub is rebuilt).
 enum class MarketsPlayHubReloadFailure { keep, rewrite };
+// Whether a market the relay holds as closed is reloaded still, or left as it is.
+enum class MarketsPlayHubClosedMarket { reload, keep };
 
 // Every refresh but the first reloads the market the relay held first (the
 // one the module opened) with `load(repository, division, marketId)`; a newer
@@ -44,12 +47,17 @@ enum class MarketsPlayHubReloadFailure { keep, rewrite };
 template <class Item, class Repository, class Load>
 rx::Disposable marketsPlayKindHubReloads(const rx::PublishRelay<rx::Void>& refreshData, rx::BehaviorRelay<Item> itemRelay,
                                          std::shared_ptr<Repository> repository, Load load,
-                                         MarketsPlayHubReloadFailure failure) {
+                                         MarketsPlayHubReloadFailure failure,
+                                         MarketsPlayHubClosedMarket closed = MarketsPlayHubClosedMarket::reload) {
     const auto opened = itemRelay.value();
     const auto division = opened.division;
     const auto marketId = opened.id;
     using Reloaded = std::optional<Item>;
-    auto reloads = refreshData.asObservable().skip(1).flatMapLatest([repository, load, division, marketId](const rx::Void&) {
+    auto reloads = refreshData.asObservable().skip(1).flatMapLatest([repository, load, division, marketId, itemRelay,
+                                                                     closed](const rx::Void&) {
+        if (closed == MarketsPlayHubClosedMarket::keep &&
+            static_cast<const MarketsPlayItem&>(itemRelay.value()).state() == MarketsPlayGenericState::closed)
+            return rx::Observable<Reloaded>::empty();
         if (!repository) return rx::Observable<Reloaded>::just(std::nullopt);
         return load(*repository, division, marketId)
             .map([](const Item& item) -> Reloaded { return item; })

@@ -1,7 +1,10 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
 
+#include <algorithm>
+
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -19,7 +22,11 @@ bool marketsKindHubIsPhone() { return MarketsListCellViewModel::currentIdiom() =
 } // namespace
 
 ui::LayoutSection marketsPlayKindHubRowsSection(double estimatedHeight) {
-    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(estimatedHeight)};
+    return marketsPlayKindHubRowsSection(ui::LayoutDimension::estimated(estimatedHeight));
+}
+
+ui::LayoutSection marketsPlayKindHubRowsSection(ui::LayoutDimension rowHeight) {
+    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), rowHeight};
     ui::LayoutSection section;
     section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
     ui::LayoutBoundarySupplementaryItem header;
@@ -31,6 +38,13 @@ ui::LayoutSection marketsPlayKindHubRowsSection(double estimatedHeight) {
     return section;
 }
 
+MarketsPlayKindHubLayoutProvider::MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection)
+    : rowsSection_(std::move(rowsSection)) {}
+
+std::shared_ptr<ui::CollectionViewCompositionalLayout> MarketsPlayKindHubLayoutProvider::makeLayout() {
+    return marketsPlayKindHubLayout(weak_from_this(), [](const MarketsPlayKindHubLayoutProvider& self) { return self.rowsSection(); });
+}
+
 struct MarketsPlayKindHubController::State {
     Kind kind;
     std::shared_ptr<MarketsKindHubDataSource> dataSource;
@@ -40,7 +54,7 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind 
     : BaseViewController(std::move(name)), state_(std::make_unique<State>()) {
     state_->kind = std::move(kind);
     auto kindCell = state_->kind.kindCell;
-    auto title = state_->kind.headerTitle;
+    auto titles = state_->kind.headerTitles;
     state_->dataSource = std::make_shared<MarketsKindHubDataSource>(
         [kindCell](MarketsKindHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
                    const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
@@ -63,11 +77,16 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, Kind 
             if (cell && row.info) cell->configure(*row.info);
             return cell;
         },
-        [title](MarketsKindHubDataSource&, ui::CollectionView& collection, const std::string& kind,
-                ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
+        [titles](MarketsKindHubDataSource& source, ui::CollectionView& collection, const std::string& kind,
+                 ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
             auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
                 collection.dequeueReusableSupplementaryView(kind, MarketsPlayHubGenericHeader::typeName, path));
-            if (header) header->label->setText(title);
+            if (!header || titles.empty()) return header;
+            // Which of the kind's sections this is: the ones above it of the kind's own.
+            std::size_t ordinal = 0;
+            for (int i = 0; i < path.section; ++i)
+                if (source.sectionAt(i).model == MarketsPlayHubSectionKind::kind) ++ordinal;
+            header->label->setText(titles[std::min(ordinal, titles.size() - 1)]);
             return header;
         });
 }
@@ -103,6 +122,10 @@ void MarketsPlayKindHubController::viewWillAppear(bool animated) {
 void MarketsPlayKindHubController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (collectionView) collectionView->contentInset.bottom = collectionView->safeAreaInsets().bottom + 90;
+}
+
+std::vector<MarketsPlayHubSection> MarketsPlayKindHubController::hubSections() const {
+    return state_->dataSource->sectionModels();
 }
 
 MarketsPlayHubSectionKind MarketsPlayKindHubController::sectionKind(int index) const {

@@ -1,7 +1,8 @@
 #pragma once
-// The screen of a hub whose kind adds one section of its own rows under a
+// The screen of a hub whose kind adds sections of its own rows, each under a
 // titled header (the quotation and standard markets' top players, the trades
-// market's proposals): the shared cells and the kind's cell in one collection,
+// market's proposals, the sealed-bid market's running and coming rounds, the
+// smart auction's latest auctions): the shared cells and the kind's cell in one collection,
 // the navigation bar hidden on a phone, 16 points on top elsewhere, the tab
 // bar's 90 points below. Every appearance asks the view model to reload.
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
@@ -26,14 +28,38 @@ namespace drovo {
 // A section of the kind's rows: full width, estimated `estimatedHeight` each,
 // a 32-point header on top and 20 points below the last.
 CORE_EXPORT ui::LayoutSection marketsPlayKindHubRowsSection(double estimatedHeight);
+// The same with rows of the height given.
+CORE_EXPORT ui::LayoutSection marketsPlayKindHubRowsSection(ui::LayoutDimension rowHeight);
 
-class CORE_EXPORT MarketsPlayKindHubController : public BaseViewController {
+// What a kind hub's layout asks its screen: the kind of the section at `index`.
+class MarketsPlayKindHubSectionKinds {
 public:
-    // What one kind's hub brings: its collection's name, the header over its
-    // rows, its cell, its layout and its view model's reload and sections.
+    virtual ~MarketsPlayKindHubSectionKinds() = default;
+    virtual MarketsPlayHubSectionKind sectionType(int index) const = 0;
+};
+
+// The shared sections' layouts and, for the kind's sections, `rowsSection`;
+// no section once the screen the delegate names is gone.
+class CORE_EXPORT MarketsPlayKindHubLayoutProvider : public MarketsPlayHubLayoutProvider,
+                                                     public std::enable_shared_from_this<MarketsPlayKindHubLayoutProvider> {
+public:
+    explicit MarketsPlayKindHubLayoutProvider(ui::LayoutSection rowsSection);
+    std::shared_ptr<ui::CollectionViewCompositionalLayout> makeLayout();
+    const ui::LayoutSection& rowsSection() const { return rowsSection_; }
+    std::weak_ptr<MarketsPlayKindHubSectionKinds> delegate;
+
+private:
+    ui::LayoutSection rowsSection_;
+};
+
+class CORE_EXPORT MarketsPlayKindHubController : public BaseViewController, public MarketsPlayKindHubSectionKinds {
+public:
+    // What one kind's hub brings: its collection's name, the headers over its
+    // sections (the n-th of them over the n-th, the last over any further),
+    // its cell, its layout and its view model's reload and sections.
     struct Kind {
         std::string collectionIdentifier;
-        std::string headerTitle;
+        std::vector<std::string> headerTitles;
         std::function<void(ui::CollectionView&)> registerKindCell;
         std::function<std::shared_ptr<ui::CollectionViewCell>(ui::CollectionView&, ui::IndexPath, const MarketsPlayHubCellType&)>
             kindCell;
@@ -50,6 +76,9 @@ public:
     void viewDidLayoutSubviews() override;
     // The kind of the section drawn at `index`; information outside them.
     MarketsPlayHubSectionKind sectionKind(int index) const;
+    MarketsPlayHubSectionKind sectionType(int index) const override { return sectionKind(index); }
+    // The sections drawn now.
+    std::vector<MarketsPlayHubSection> hubSections() const;
 
     std::shared_ptr<ui::CollectionView> collectionView;
 

@@ -1,13 +1,15 @@
 #pragma once
-// A list paged behind a cursor, of any record: the list, the cursor, the
-// loading flag and the number of the latest first page. Shared by the paged
-// movements repositories (typed records or the shared JSON ones); included by
-// their .cpp files only.
+// The one paging helper of the markets' lists: a list paged behind a cursor,
+// of any record and cursor, holding the list, the cursor, the loading flag
+// and the number of the latest first page. Shared by every paged markets
+// repository; included by their .cpp files only.
 //
 // Every first page is numbered: an answer to an older one, or to a page asked
 // before the latest first page, changes nothing. The requests in flight hold
-// the pages weakly: a list gone meanwhile is left alone.
+// the pages weakly: a list gone meanwhile is left alone. A list whose request
+// also carries the cursor hears of every new one through `onCursor`.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,20 +23,35 @@ namespace drovo {
 
 // One page as a list reads it: its records (none: an empty page) and the next page's cursor.
 // `fetch` may answer any page record with these two fields.
-template <class Record>
+template <class Record, class Cursor = std::string>
 struct MarketsPlayCursorPage {
     std::optional<std::vector<Record>> items;
-    std::optional<std::string> lastId;
+    std::optional<Cursor> lastId;
 };
 
-template <class Record>
+template <class Record, class Cursor = std::string>
 struct MarketsPlayCursorPages {
     using Records = std::vector<Record>;
+    using Page = MarketsPlayCursorPage<Record, Cursor>;
 
     Records items;
-    std::optional<std::string> lastId;
+    std::optional<Cursor> lastId;
     bool isLoading = false;
     std::uint64_t generation = 0;
+    std::function<void(const std::optional<Cursor>&)> onCursor;
+
+    void setCursor(std::optional<Cursor> cursor) {
+        lastId = std::move(cursor);
+        if (onCursor) onCursor(lastId);
+    }
+
+    // Forgets the list and its cursor; the number of the first page to come.
+    std::uint64_t restart() {
+        items.clear();
+        setCursor(std::nullopt);
+        isLoading = true;
+        return ++generation;
+    }
 
     // Forgets the list and asks for the first page with `fetch(std::nullopt)`, when subscribed:
     // its records, or the failure (the list then empty).
@@ -45,28 +62,20 @@ struct MarketsPlayCursorPages {
         return rx::Observable<Answer>::deferred([weak, fetch]() -> rx::Observable<Answer> {
             auto self = weak.lock();
             if (!self) return rx::Observable<Answer>::just(Records{});
-            self->items.clear();
-            self->lastId.reset();
-            self->isLoading = true;
-            const auto generation = ++self->generation;
-            return fetch(std::optional<std::string>()).map([weak, generation](const auto& page) -> Answer {
-                auto pages = weak.lock();
-                const bool current = pages && pages->generation == generation;
-                if (page.isFailure()) {
-                    if (current) {
-                        pages->items.clear();
-                        pages->isLoading = false;
-                    }
-                    return page.error();
-                }
-                auto records = page.value().items.value_or(Records{});
-                if (current) {
-                    pages->items = records;
-                    pages->lastId = page.value().lastId;
-                    pages->isLoading = false;
-                }
-                return records;
-            });
+            return firstPageAnswer(weak, self->restart(), fetch(std::optional<Cursor>()));
+        });
+    }
+
+    // The same, but the list is forgotten at the call; the request still waits for a subscriber.
+    template <class Fetch>
+    static rx::Observable<fnd::Result<Records>> restartAndLoadFirstPage(const std::shared_ptr<MarketsPlayCursorPages>& pages,
+                                                                        Fetch fetch) {
+        using Answer = fnd::Result<Records>;
+        std::weak_ptr<MarketsPlayCursorPages> weak = pages;
+        const auto generation = pages->restart();
+        return rx::Observable<Answer>::deferred([weak, generation, fetch]() -> rx::Observable<Answer> {
+            if (!weak.lock()) return rx::Observable<Answer>::just(Records{});
+            return firstPageAnswer(weak, generation, fetch(std::optional<Cursor>()));
         });
     }
 
@@ -88,11 +97,36 @@ struct MarketsPlayCursorPages {
                 if (page.isSuccess()) {
                     if (page.value().items)
                         pages->items.insert(pages->items.end(), page.value().items->begin(), page.value().items->end());
-                    pages->lastId = page.value().lastId;
+                    pages->setCursor(page.value().lastId);
                 }
                 pages->isLoading = false;
                 return pages->items;
             });
+        });
+    }
+
+private:
+    template <class PageAnswer>
+    static rx::Observable<fnd::Result<Records>> firstPageAnswer(std::weak_ptr<MarketsPlayCursorPages> weak,
+                                                                std::uint64_t generation, const rx::Observable<PageAnswer>& request) {
+        using Answer = fnd::Result<Records>;
+        return request.map([weak, generation](const PageAnswer& page) -> Answer {
+            auto pages = weak.lock();
+            const bool current = pages && pages->generation == generation;
+            if (page.isFailure()) {
+                if (current) {
+                    pages->items.clear();
+                    pages->isLoading = false;
+                }
+                return page.error();
+            }
+            auto records = page.value().items.value_or(Records{});
+            if (current) {
+                pages->items = records;
+                pages->setCursor(page.value().lastId);
+                pages->isLoading = false;
+            }
+            return records;
         });
     }
 };

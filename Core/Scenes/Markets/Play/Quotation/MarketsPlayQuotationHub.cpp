@@ -58,7 +58,7 @@ MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(
     rx::PublishRelay<rx::Void> refreshData, std::function<rx::Observable<std::vector<MarketsPlayHubSection>>()> dataSource) {
     MarketsPlayKindHubController::Kind kind;
     kind.collectionIdentifier = std::move(collectionIdentifier);
-    kind.headerTitle = "Top player per ruolo";
+    kind.headerTitles = {"Top player per ruolo"};
     kind.registerKindCell = [](ui::CollectionView& collection) {
         collection.registerClass<MarketsPlayQuotationHubPlayerCell>(MarketsPlayQuotationHubPlayerCell::typeName);
     };

@@ -213,7 +213,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayQuotationDIContainer::makeMovemen
 
 std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayQuotationDIContainer::makeDetailViewModel(
     const MarketsPlayQuotationRoute& route) const {
-    if (!route.response) return nullptr;
+    if (!route.movements) return nullptr;
     const auto item = relay.value();
     std::shared_ptr<MarketsPlayMovementDetailService> service;
     MarketsPlayMovementDetailType subject;
@@ -228,7 +228,7 @@ std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayQuotationDIContai
         return nullptr;
     }
     return std::make_shared<MarketsPlayMovementDetailViewModel>(
-        *route.response, subject, std::make_shared<MarketsPlayQuotationMovementDetailNetworkRepository>(std::move(service)),
+        *route.movements, subject, std::make_shared<MarketsPlayQuotationMovementDetailNetworkRepository>(std::move(service)),
         userRepository, MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, item.type);
 }
 

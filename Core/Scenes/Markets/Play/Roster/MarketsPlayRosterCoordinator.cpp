@@ -214,13 +214,13 @@ ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRoster
         if (!route.releaseSelection) return ui::Transition::none();
         return ui::Transition::push(diContainer->makeReleaseCartController(*route.releaseSelection, route.teamId));
     case K::teamDetail:
-        if (!route.response || !route.team) return ui::Transition::none();
+        if (!route.movements || !route.team) return ui::Transition::none();
         return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makeTeamDetailViewModel(*route.response, *route.team, route.listType)));
+            diContainer->makeTeamDetailViewModel(*route.movements, *route.team, route.listType)));
     case K::playerDetail:
-        if (!route.response || !route.player) return ui::Transition::none();
+        if (!route.movements || !route.player) return ui::Transition::none();
         return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makePlayerDetailViewModel(*route.response, *route.player, route.listType)));
+            diContainer->makePlayerDetailViewModel(*route.movements, *route.player, route.listType)));
     case K::importWebView: {
         if (!route.url) return ui::Transition::none();
         auto model = std::make_shared<WebViewViewModel>(std::nullopt, std::nullopt);

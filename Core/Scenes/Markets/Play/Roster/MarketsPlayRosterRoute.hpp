@@ -7,10 +7,9 @@
 #include <optional>
 #include <unordered_set>
 
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -22,16 +21,14 @@ class PopupViewModel;
 using MarketsPlayRosterPurchaseSelection = std::unordered_set<MarketsPlayGenericFreeAgent>;
 using MarketsPlayRosterReleaseSelection = std::unordered_set<MarketsPlayReleasablePlayer>;
 
-struct MarketsPlayRosterRoute {
+struct MarketsPlayRosterRoute
+    : MarketsPlayMovementRouteCases<MarketsPlayRosterRoute, std::optional<MarketsPlayMovementsResponse>,
+                                    MarketsPlayMovementsListType> {
     enum class Kind { operations, cart, release, teamDetail, playerDetail, importWebView, popup, main };
     Kind kind = Kind::main;
     std::int64_t teamId = 0;
     std::optional<rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection>> purchaseSelection;
     std::optional<rx::BehaviorRelay<MarketsPlayRosterReleaseSelection>> releaseSelection;
-    std::optional<MarketsPlayMovementsResponse> response;
-    std::optional<MarketsTeam> team;
-    std::optional<MarketsPlayer> player;
-    MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements;
     std::optional<fnd::URL> url;
     std::shared_ptr<PopupViewModel> popupModel;
 
@@ -52,22 +49,6 @@ struct MarketsPlayRosterRoute {
         auto r = make(Kind::release);
         r.releaseSelection = std::move(selection);
         r.teamId = teamId;
-        return r;
-    }
-    static MarketsPlayRosterRoute teamDetail(MarketsPlayMovementsResponse response, MarketsTeam team,
-                                             MarketsPlayMovementsListType listType) {
-        auto r = make(Kind::teamDetail);
-        r.response = std::move(response);
-        r.team = std::move(team);
-        r.listType = listType;
-        return r;
-    }
-    static MarketsPlayRosterRoute playerDetail(MarketsPlayMovementsResponse response, MarketsPlayer player,
-                                               MarketsPlayMovementsListType listType) {
-        auto r = make(Kind::playerDetail);
-        r.response = std::move(response);
-        r.player = std::move(player);
-        r.listType = listType;
         return r;
     }
     static MarketsPlayRosterRoute importWebView(fnd::URL url) {

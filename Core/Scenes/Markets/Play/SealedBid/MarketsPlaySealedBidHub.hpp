@@ -14,15 +14,13 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
-#include "Platform/UI/SectionModel.hpp"
 
 namespace ui {
 class CollectionView;
@@ -40,12 +38,6 @@ class MarketsPlaySealedBidRepository;
 class SectionSponsorGetSponsorItemUseCase;
 class TitleMedium;
 
-enum class MarketsPlaySealedBidHubSectionType { header, hubState, info, runningRound, scheduledRounds };
-
-// The hub's rows: the shared kinds, the envelope card as the kind's own row.
-using MarketsPlaySealedBidHubCellType = MarketsPlayHubCellType;
-using MarketsPlaySealedBidHubSection = ui::SectionModel<MarketsPlaySealedBidHubSectionType, MarketsPlaySealedBidHubCellType>;
-
 struct CORE_EXPORT MarketsPlaySealedBidHubEnvelopeCellViewModel {
     ui::Color indicatorColor;
     std::string envelopeImageName;
@@ -59,8 +51,10 @@ struct CORE_EXPORT MarketsPlaySealedBidHubEnvelopeCellViewModel {
     bool operator==(const MarketsPlaySealedBidHubEnvelopeCellViewModel&) const = default;
 };
 
-// The hub's sections for an item on the server clock of this moment.
-CORE_EXPORT std::vector<MarketsPlaySealedBidHubSection> marketsPlaySealedBidHubSections(
+// The hub's sections for an item on the server clock of this moment: the
+// kind's two, the running rounds then the coming ones, hold envelope cards
+// (or a line saying there is none).
+CORE_EXPORT std::vector<MarketsPlayHubSection> marketsPlaySealedBidHubSections(
     const MarketsPlaySealedBidItem& item, const MarketsPlayHubSectionsContext& context, bool isPhone);
 
 class CORE_EXPORT MarketsPlaySealedBidHubViewModel {
@@ -80,32 +74,24 @@ public:
     const rx::PublishRelay<MarketsPlayHubAction> actionRelay;
     const rx::PublishRelay<rx::Void> refreshData;
     // Output: the sections of every item the relay holds (the idiom is the key window's).
-    rx::Observable<std::vector<MarketsPlaySealedBidHubSection>> dataSource() const;
+    rx::Observable<std::vector<MarketsPlayHubSection>> dataSource() const;
 
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsPlaySealedBidRepository> repository;
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
+    MarketsPlaySealedBidRouter router;
 
 private:
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase_;
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidHubLayoutProviderDelegate {
-public:
-    virtual ~MarketsPlaySealedBidHubLayoutProviderDelegate() = default;
-    // The section models shown now.
-    virtual std::vector<MarketsPlaySealedBidHubSection> hubSections() const = 0;
-};
-
 // The shared sections' layouts; the rounds: cards estimated 118 high, 20 below, a 32-point header.
-class CORE_EXPORT MarketsPlaySealedBidHubLayoutProvider : public MarketsPlayHubLayoutProvider {
+class CORE_EXPORT MarketsPlaySealedBidHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {
 public:
-    std::weak_ptr<MarketsPlaySealedBidHubLayoutProviderDelegate> delegate;
-    std::optional<ui::LayoutSection> section(int index) const;
-    ui::LayoutSection envelopeSection() const;
+    MarketsPlaySealedBidHubLayoutProvider();
 };
 
 class CORE_EXPORT MarketsPlaySealedBidHubEnvelopeCell : public ui::CollectionViewCell {
@@ -126,27 +112,16 @@ public:
     std::shared_ptr<MarketsCreateWizardRoundsRolesView> rolesView;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidHubController : public BaseViewController,
-                                                      public MarketsPlaySealedBidHubLayoutProviderDelegate {
+class CORE_EXPORT MarketsPlaySealedBidHubController : public MarketsPlayKindHubController {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidHubController";
     MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> viewModel,
                                       std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> layoutProvider);
     ~MarketsPlaySealedBidHubController() override;
-    void loadView() override;
-    void viewDidLayoutSubviews() override;
-    void bindOutputs() override;
-    void viewWillAppear(bool animated) override;
     std::optional<std::string> screenName() const override { return "mkt_bid_hub"; }
-    std::vector<MarketsPlaySealedBidHubSection> hubSections() const override;
 
     const std::shared_ptr<MarketsPlaySealedBidHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> layoutProvider;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

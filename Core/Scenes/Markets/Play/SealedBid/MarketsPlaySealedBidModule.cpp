@@ -300,8 +300,8 @@ ui::Transition MarketsPlaySealedBidCoordinator::prepareTransition(MarketsPlaySea
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMyRosterController>(model));
     }
     case K::popup:
-        if (!route.popupViewModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupViewModel));
+        if (!route.popupModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
     case K::rules: return adaptiveNavigationTransition(c.makeRulesController());
     case K::pop:
         // A screen shown modally (the offer on a tablet) is dismissed; a pushed one popped.

@@ -14,10 +14,10 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -109,76 +109,27 @@ MarketsPlayEmptyViewModel marketsPlaySealedBidPurchaseEmptyViewModel(MarketsPlay
     return {"", "", true};
 }
 
-struct MarketsPlaySealedBidPurchaseViewModel::State : MarketsPlayRequests<State> {
-    MarketsPlaySealedBidPurchaseViewModel* owner = nullptr;
-    MarketsPlaySealedBidRouter router;
+struct MarketsPlaySealedBidPurchaseViewModel::State
+    : MarketsPlayBidPurchaseState<State, MarketsPlaySealedBidPurchaseViewModel, MarketsPlaySealedBidItem,
+                                  MarketsPlaySealedBidState, MarketsPlaySealedBidRouter, MarketsPlaySealedBidOfferResultRelay> {
+    static constexpr bool waitsForScreen = false;
+    static constexpr bool reloadsOnNewItem = true;
 
-    rx::PublishRelay<bool> isOnScreen;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
-    MarketsPlaySealedBidOfferResultRelay createResultRelay;
-
-    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource =
-        rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
-        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlaySealedBidState> state = rx::ReplaySubject<MarketsPlaySealedBidState>::create(1);
-    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
-    rx::ReplaySubject<MarketsPlaySealedBidToast> toast = rx::ReplaySubject<MarketsPlaySealedBidToast>::create(1);
-
-    bool onScreen = false;
-    bool started = false;
-    std::optional<MarketsPlaySealedBidState> lastState;
-    bool hasList = false, hasActions = false, isListEmpty = false;
     // The players the team already has an envelope on, beside the shared records.
     std::unordered_set<std::int64_t> inBid;
-    std::int64_t credits = 0;
-    rx::SerialDisposable rosterRequest, listRequest, offerRequest;
-    rx::DisposeBag disposeBag;
 
-    ~State() {
-        for (auto* d : {&rosterRequest, &listRequest, &offerRequest}) d->dispose();
+    static MarketsPlaySealedBidState stateOf(const MarketsPlaySealedBidItem& item) { return item.sealedBidState(); }
+    static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySealedBidState state, bool isOtherDivision, bool isListEmpty) {
+        return marketsPlaySealedBidPurchaseEmptyViewModel(state, isOtherDivision, isListEmpty);
     }
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfoRequest() const { return owner->useCase->loadRosterInfo(); }
 
-    bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
-
-    void publishEmpty() {
-        if (!lastState) return;
-        const auto item = owner->itemRelay.value();
-        emptyViewModel.onNext(marketsPlaySealedBidPurchaseEmptyViewModel(*lastState, owner->userRepository->isOtherDivision(item),
-                                                                        hasList && isListEmpty));
-    }
-
-    void refresh() {
-        started = true;
-        const auto item = owner->itemRelay.value();
-        const auto current = item.sealedBidState();
-        lastState = current;
-        state.onNext(current);
-        areFiltersHidden.onNext(current != MarketsPlaySealedBidState::running);
-        publishEmpty();
-        if (current != MarketsPlaySealedBidState::running || !onScreen) {
-            showActivityIndicator.onNext(false);
-            return;
-        }
-        showActivityIndicator.onNext(true);
-        request(rosterRequest, owner->useCase->loadRosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
-            self.rosterInfo.onNext(info);
-            if (!info) return;
-            self.credits = info->availableCredits;
-            auto options = self.owner->itemRelay.value().rosterOptions;
-            options.playersPerRole = info->playersInRole;
-            self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
-        });
+    void loadList(const MarketsPlaySealedBidItem& item) {
         const bool velandra = isVelandra();
         const auto round = item.currentRound();
         request(listRequest, owner->repository->getFreeAgents(item.division, item.id, round ? round->id : "", velandra),
                 [velandra](State& self, const fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>& result) {
-                    // A failed load keeps the rows shown.
-                    if (!result) return self.showActivityIndicator.onNext(false);
+                    if (!result) return self.listLoaded(std::nullopt);
                     const auto allowed = MarketsPlaySealedBidPurchaseUseCase::filterForCurrentRound(
                         result.value(), self.owner->itemRelay.value(), velandra);
                     self.inBid.clear();
@@ -188,33 +139,19 @@ struct MarketsPlaySealedBidPurchaseViewModel::State : MarketsPlayRequests<State>
                         if (agent.isAlreadyInBid) self.inBid.insert(agent.id);
                         players.push_back(agent);
                     }
-                    self.owner->filter->update(std::move(players));
-                    self.hasList = true;
-                    self.rebuild();
+                    self.listLoaded(std::move(players));
                 });
     }
 
-    void rebuild() {
-        if (!hasList || !hasActions) return;
-        const auto& filter = *owner->filter;
-        const bool velandra = isVelandra();
-        const auto limit = owner->leagueRepository->underLimit();
-        std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
-        for (const auto& player : filter.searchedPlayers()) {
-            auto& row = rows.emplace_back(player, velandra, filter.currentSorting(), filter.defaultSorting(), limit);
-            row.isEnvelopeIconHidden = inBid.count(player.id) == 0;
-        }
-        isListEmpty = rows.empty();
-        dataSource.onNext(std::move(rows));
-        showActivityIndicator.onNext(false);
-        publishEmpty();
+    void decorate(MarketsPlayGenericPurchaseCellViewModel& row) const {
+        row.isEnvelopeIconHidden = inBid.count(row.player.id) == 0;
     }
 
     void open(const MarketsPlayGenericPurchaseCellViewModel& row) {
         showActivityIndicator.onNext(true);
         const auto item = owner->itemRelay.value();
         const auto player = row.player;
-        request(offerRequest, owner->useCase->existingOffer(item, player.id),
+        request(openRequest, owner->useCase->existingOffer(item, player.id),
                 [player](State& self, const fnd::Result<MarketsPlaySealedBidExistingOfferDTO>& answer) {
                     self.showActivityIndicator.onNext(false);
                     if (!answer)
@@ -249,38 +186,7 @@ MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
     : itemRelay(std::move(relay)), repository(std::move(repo)), leagueRepository(std::move(league)),
       userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
       filterViewModel(std::move(barModel)), state_(std::make_shared<State>()) {
-    auto& s = *state_;
-    s.owner = this;
-    s.router = std::move(router);
-    std::weak_ptr<State> weak = state_;
-    auto with = [weak](auto action) {
-        return [weak, action](const auto& value) {
-            if (auto self = weak.lock()) action(*self, value);
-        };
-    };
-    const bool velandra = s.isVelandra();
-    itemRelay.asObservable()
-        .subscribe(with([velandra](State& self, const MarketsPlaySealedBidItem& item) {
-            self.credits = item.remainingCredits;
-            self.summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, velandra, {}));
-            // A new item (the hub's reload) is read again once the tab has been shown.
-            if (self.started) self.refresh();
-        }))
-        .disposed(s.disposeBag);
-    s.isOnScreen.subscribe(with([](State& self, bool shown) { self.onScreen = shown; })).disposed(s.disposeBag);
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.selectedCell.subscribe(with([](State& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
-        .disposed(s.disposeBag);
-    s.createResultRelay
-        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
-        .disposed(s.disposeBag);
-    filterViewModel->actionsRelay()
-        .subscribe(with([](State& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
-            self.owner->filter->apply(batch);
-            self.hasActions = true;
-            self.rebuild();
-        }))
-        .disposed(s.disposeBag);
+    state_->bind(this, std::move(router));
 }
 
 MarketsPlaySealedBidPurchaseViewModel::~MarketsPlaySealedBidPurchaseViewModel() = default;

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -70,55 +71,20 @@ MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router)
     : itemRelay(std::move(relay)), leagueRepository(std::move(league)), repository(std::move(repo)),
-      rosterRepository(std::move(roster)), userRepository(std::move(user)), sponsorUseCase_(std::move(sponsor)) {
-    const auto first = itemRelay.value();
-    const std::string division = first.division;
-    const std::string marketId = first.id;
-
+      rosterRepository(std::move(roster)), userRepository(std::move(user)), router(std::move(router)),
+      sponsorUseCase_(std::move(sponsor)) {
     // The first appearance finds the item fresh from the markets list; a closed market is never reloaded.
-    using Loaded = std::optional<MarketsPlaySmartAuctionItem>;
-    auto items = itemRelay;
-    auto repo_ = repository;
-    refreshData.asObservable()
-        .skip(1)
-        .flatMapLatest([items, repo_, division, marketId](const rx::Void&) -> rx::Observable<Loaded> {
-            const auto current = items.value();
-            if (static_cast<const MarketsPlayItem&>(current).state() == MarketsPlayGenericState::closed)
-                return rx::Observable<Loaded>::empty();
-            return repo_->fetchItem(division, marketId)
-                .map([](const MarketsPlaySmartAuctionItem& item) { return Loaded(item); })
-                .catchAndReturn(Loaded())
-                .take(1);
-        })
-        .subscribe([items](const Loaded& item) { items.accept(item ? *item : items.value()); })
-        .disposed(disposeBag_);
-
-    // Roster rules and the roster need the team's roster first; a newer action drops a load under way.
-    using Action = MarketsPlayHubAction;
-    using Route = std::optional<MarketsPlaySmartAuctionRoute>;
-    auto rosterRepo = rosterRepository;
-    actionRelay.asObservable()
-        .flatMapLatest([rosterRepo, items](const Action& action) -> rx::Observable<Route> {
-            switch (action) {
-            case Action::openMarketInfo: return rx::Observable<Route>::just(MarketsPlaySmartAuctionRoute::rules());
-            case Action::goBack: return rx::Observable<Route>::just(MarketsPlaySmartAuctionRoute::pop());
-            case Action::openRosterRules:
-            case Action::openRoster: break;
-            }
-            if (!rosterRepo) return rx::Observable<Route>::just(std::nullopt);
-            const bool rules = action == Action::openRosterRules;
-            return rosterRepo->getRosterInfo().take(1).map(
-                [rules, items](const fnd::Result<MarketsPlayRosterInfo>& result) -> Route {
-                    if (!result) return std::nullopt;
-                    const auto options = items.value().rosterOptions;
-                    if (rules) return MarketsPlaySmartAuctionRoute::rosterRules(result.value(), options);
-                    return MarketsPlaySmartAuctionRoute::myRoster(result.value(), options.underOptions);
-                });
-        })
-        .subscribe([router](const Route& route) mutable {
-            if (route) router.trigger(*route);
-        })
-        .disposed(disposeBag_);
+    disposeBag_.insert(marketsPlayKindHubReloads(
+        refreshData, itemRelay, repository,
+        [](const MarketsPlaySmartAuctionRepository& items, const std::string& division, const std::string& marketId) {
+            return items.fetchItem(division, marketId);
+        },
+        MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::keep));
+    // The router is reached through this model: the subscription must not keep it.
+    auto* self = this;
+    disposeBag_.insert(marketsPlayKindHubRoutes<MarketsPlaySmartAuctionRoute>(
+        actionRelay, rosterRepository, itemRelay,
+        [self](const MarketsPlaySmartAuctionRoute& route) { self->router.trigger(route); }));
 }
 
 MarketsPlaySmartAuctionHubViewModel::~MarketsPlaySmartAuctionHubViewModel() = default;
@@ -132,30 +98,8 @@ rx::Observable<std::vector<MarketsPlayHubSection>> MarketsPlaySmartAuctionHubVie
     });
 }
 
-ui::LayoutSection MarketsPlaySmartAuctionHubLayoutProvider::auctionsSection() const {
-    const ui::LayoutSize size{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::absolute(88)};
-    ui::LayoutSection section;
-    section.group = ui::LayoutGroup::vertical(size, {ui::LayoutItem{size}});
-    section.contentInsets = {0, 0, 20, 0};
-    section.boundarySupplementaryItems.push_back(
-        {{ui::LayoutDimension::fractionalWidth(1.0), ui::LayoutDimension::estimated(32)},
-         MarketsPlayHubGenericHeader::typeName, ui::LayoutBoundarySupplementaryItem::Alignment::top});
-    return section;
-}
-
-std::optional<ui::LayoutSection> MarketsPlaySmartAuctionHubLayoutProvider::section(int index) const {
-    auto owner = delegate.lock();
-    if (!owner) return std::nullopt;
-    const auto sections = owner->hubSections();
-    if (index < 0 || index >= static_cast<int>(sections.size())) return std::nullopt;
-    switch (sections[static_cast<std::size_t>(index)].model) {
-    case MarketsPlayHubSectionKind::header: return headerSection();
-    case MarketsPlayHubSectionKind::hubState: return hubStateSection();
-    case MarketsPlayHubSectionKind::info: return infoSection();
-    case MarketsPlayHubSectionKind::kind: return auctionsSection();
-    }
-    return std::nullopt;
-}
+MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
+    : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}
 
 namespace {
 
@@ -204,104 +148,37 @@ void MarketsPlaySmartAuctionHubPlayerCell::configure(const MarketsPlaySmartAucti
     if (model.underViewModel) underView->configure(*model.underViewModel);
 }
 
-namespace {
+namespace smart_auction_hub_detail {
 
-using MarketsAuctionHubDataSource = ui::CollectionViewSectionedReloadDataSource<MarketsPlayHubSection>;
-
-std::shared_ptr<ui::CollectionViewCell> marketsAuctionHubCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                              const MarketsPlayHubCellType& row) {
-    using Kind = MarketsPlayHubCellType::Kind;
-    switch (row.kind) {
-    case Kind::sponsorTop: {
-        auto cell = collection.dequeue<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName, path);
-        if (cell && row.sponsorTop) cell->configure(*row.sponsorTop);
+MarketsPlayKindHubController::Kind hubKind(const std::shared_ptr<MarketsPlaySmartAuctionHubViewModel>& model,
+                                           std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> provider) {
+    MarketsPlayKindHubController::Kind kind;
+    kind.collectionIdentifier = "MarketsPlaySmartAuctionHub.collectionView";
+    kind.headerTitles = {"Ultime aste vinte"};
+    kind.registerKindCell = [](ui::CollectionView& collection) {
+        collection.registerClass<MarketsPlaySmartAuctionHubPlayerCell>(MarketsPlaySmartAuctionHubPlayerCell::typeName);
+    };
+    kind.kindCell = [](ui::CollectionView& collection, ui::IndexPath path,
+                       const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
+        auto cell = collection.dequeue<MarketsPlaySmartAuctionHubPlayerCell>(MarketsPlaySmartAuctionHubPlayerCell::typeName, path);
+        auto outcome = std::static_pointer_cast<const MarketsPlaySmartAuctionHubPlayerCellViewModel>(row.kindRow);
+        if (cell && outcome) cell->configure(*outcome);
         return cell;
-    }
-    case Kind::hubState: {
-        auto cell = collection.dequeue<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName, path);
-        if (cell && row.hubState) cell->configure(*row.hubState);
-        return cell;
-    }
-    case Kind::kind: {
-        auto cell = collection.dequeue<MarketsPlaySmartAuctionHubPlayerCell>(MarketsPlaySmartAuctionHubPlayerCell::typeName,
-                                                                             path);
-        auto model = std::static_pointer_cast<const MarketsPlaySmartAuctionHubPlayerCellViewModel>(row.kindRow);
-        if (cell && model) cell->configure(*model);
-        return cell;
-    }
-    case Kind::info: break;
-    }
-    auto cell = collection.dequeue<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName, path);
-    if (cell && row.info) cell->configure(*row.info);
-    return cell;
+    };
+    kind.makeLayout = [provider] { return provider->makeLayout(); };
+    kind.refreshData = model->refreshData;
+    kind.dataSource = [model] { return model->dataSource(); };
+    return kind;
 }
 
-} // namespace
-
-struct MarketsPlaySmartAuctionHubController::State {
-    std::shared_ptr<MarketsAuctionHubDataSource> dataSource;
-};
+} // namespace smart_auction_hub_detail
 
 MarketsPlaySmartAuctionHubController::MarketsPlaySmartAuctionHubController(
     std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> model,
     std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> provider)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), layoutProvider(std::move(provider)),
-      state_(std::make_unique<State>()) {
-    state_->dataSource = std::make_shared<MarketsAuctionHubDataSource>(
-        [](MarketsAuctionHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
-           const MarketsPlayHubCellType& row) { return marketsAuctionHubCell(collection, path, row); },
-        [](MarketsAuctionHubDataSource& source, ui::CollectionView& collection, const std::string& kind,
-           ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
-            // Only the auctions section lays out a header.
-            if (source.sectionAt(path.section).model != MarketsPlayHubSectionKind::kind) return nullptr;
-            auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
-                collection.dequeueReusableSupplementaryView(kind, MarketsPlayHubGenericHeader::typeName, path));
-            if (header) header->label->setText("Ultime aste vinte");
-            return header;
-        });
-}
+    : MarketsPlayKindHubController(ClassName(typeName), smart_auction_hub_detail::hubKind(model, provider)),
+      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
 
 MarketsPlaySmartAuctionHubController::~MarketsPlaySmartAuctionHubController() = default;
-
-std::vector<MarketsPlayHubSection> MarketsPlaySmartAuctionHubController::hubSections() const {
-    return state_->dataSource->sectionModels();
-}
-
-void MarketsPlaySmartAuctionHubController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
-    std::weak_ptr<MarketsPlaySmartAuctionHubLayoutProvider> provider = layoutProvider;
-    auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
-        [provider](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
-            auto owner = provider.lock();
-            return owner ? owner->section(section) : std::nullopt;
-        });
-    collectionView = std::make_shared<ui::CollectionView>(root->bounds(), layout);
-    collectionView->accessibilityIdentifier = "MarketsPlaySmartAuctionHub.collectionView";
-    collectionView->registerClass<MarketsPlaySponsorTopCell>(MarketsPlaySponsorTopCell::typeName);
-    collectionView->registerClass<MarketsPlayGenericHubStateCell>(MarketsPlayGenericHubStateCell::typeName);
-    collectionView->registerClass<MarketsPlayInfoHubCell>(MarketsPlayInfoHubCell::typeName);
-    collectionView->registerClass<MarketsPlaySmartAuctionHubPlayerCell>(MarketsPlaySmartAuctionHubPlayerCell::typeName);
-    collectionView->registerSupplementaryClass<MarketsPlayHubGenericHeader>(MarketsPlayHubGenericHeader::typeName,
-                                                                            MarketsPlayHubGenericHeader::typeName);
-    if (MarketsListCellViewModel::currentIdiom() != ui::UserInterfaceIdiom::phone) collectionView->contentInset.top = 16;
-    root->addSubview(collectionView);
-    setView(root);
-}
-
-void MarketsPlaySmartAuctionHubController::viewDidLayoutSubviews() {
-    BaseViewController::viewDidLayoutSubviews();
-    if (collectionView) collectionView->contentInset.bottom = view()->safeAreaInsets().bottom + 90;
-}
-
-void MarketsPlaySmartAuctionHubController::bindOutputs() {
-    disposeBag.insert(ui::bindSections(viewModel->dataSource(), collectionView, state_->dataSource));
-}
-
-void MarketsPlaySmartAuctionHubController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    viewModel->refreshData.accept(rx::Void{});
-    if (MarketsListCellViewModel::currentIdiom() == ui::UserInterfaceIdiom::phone)
-        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
 
 } // namespace drovo

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -84,25 +83,17 @@ public:
     const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;
+    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
 
 private:
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase_;
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionHubLayoutProviderDelegate {
-public:
-    virtual ~MarketsPlaySmartAuctionHubLayoutProviderDelegate() = default;
-    // The section models shown now.
-    virtual std::vector<MarketsPlayHubSection> hubSections() const = 0;
-};
-
 // The shared sections' layouts; the auctions: rows 88 high, 20 below, a 32-point header.
-class CORE_EXPORT MarketsPlaySmartAuctionHubLayoutProvider : public MarketsPlayHubLayoutProvider {
+class CORE_EXPORT MarketsPlaySmartAuctionHubLayoutProvider : public MarketsPlayKindHubLayoutProvider {
 public:
-    std::weak_ptr<MarketsPlaySmartAuctionHubLayoutProviderDelegate> delegate;
-    std::optional<ui::LayoutSection> section(int index) const;
-    ui::LayoutSection auctionsSection() const;
+    MarketsPlaySmartAuctionHubLayoutProvider();
 };
 
 class CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCell : public ui::CollectionViewCell {
@@ -124,27 +115,16 @@ public:
     std::shared_ptr<ui::Label> notAssignedReasonLabel;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionHubController : public BaseViewController,
-                                                         public MarketsPlaySmartAuctionHubLayoutProviderDelegate {
+class CORE_EXPORT MarketsPlaySmartAuctionHubController : public MarketsPlayKindHubController {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionHubController";
     MarketsPlaySmartAuctionHubController(std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> viewModel,
                                          std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> layoutProvider);
     ~MarketsPlaySmartAuctionHubController() override;
-    void loadView() override;
-    void viewDidLayoutSubviews() override;
-    void bindOutputs() override;
-    void viewWillAppear(bool animated) override;
     std::optional<std::string> screenName() const override { return "mkt_auc_hub"; }
-    std::vector<MarketsPlayHubSection> hubSections() const override;
 
     const std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> viewModel;
     const std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> layoutProvider;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

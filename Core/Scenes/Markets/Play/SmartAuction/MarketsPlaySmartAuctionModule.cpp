@@ -292,8 +292,8 @@ ui::Transition MarketsPlaySmartAuctionCoordinator::prepareTransition(MarketsPlay
         return ui::Transition::multiple({ui::Transition::dismiss(), ui::Transition::present(popup)});
     }
     case K::popup:
-        if (!route.popupViewModel) break;
-        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupViewModel));
+        if (!route.popupModel) break;
+        return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
     case K::rosterRules:
         if (!route.rosterInfo || !route.rosterOptions) break;
         return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(

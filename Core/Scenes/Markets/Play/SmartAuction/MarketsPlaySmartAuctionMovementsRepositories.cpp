@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -29,12 +30,22 @@ rx::Observable<MarketsPlaySmartAuctionPage> marketsPlaySmartAuctionFirstPage(con
     return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main());
 }
 
-void marketsPlaySmartAuctionAppend(std::vector<MarketsPlaySmartAuctionClosedDTO>& items,
-                                   const MarketsPlaySmartAuctionMovementsResponse& page) {
-    if (page.auct) items.insert(items.end(), page.auct->begin(), page.auct->end());
+using MarketsPlaySmartAuctionCursorPage = MarketsPlayCursorPage<MarketsPlaySmartAuctionClosedDTO>;
+
+// A page of the service's request as the paging helper reads it.
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionCursorPage>> marketsPlaySmartAuctionCursorPage(
+    std::shared_ptr<const MarketsPlaySmartAuctionMovementDetailService> service) {
+    using Answer = fnd::Result<MarketsPlaySmartAuctionCursorPage>;
+    return marketsPlaySmartAuctionPageRequest(std::move(service)).map([](const MarketsPlaySmartAuctionPage& page) -> Answer {
+        if (page.isFailure()) return page.error();
+        return MarketsPlaySmartAuctionCursorPage{page.value().auct, page.value().lstid};
+    });
 }
 
 } // namespace
+
+// The cursor is the service's too: its requests carry it, and readers of the service see it.
+struct MarketsPlaySmartAuctionMovementsPages : MarketsPlayCursorPages<MarketsPlaySmartAuctionClosedDTO> {};
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {
@@ -51,40 +62,37 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmar
 
 DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository(
     std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service, Records items, bool isLoading)
-    : service(std::move(service)), items_(std::make_unique<Records>(std::move(items))), isLoading_(isLoading) {}
+    : service(std::move(service)), pages_(std::make_shared<MarketsPlaySmartAuctionMovementsPages>()) {
+    pages_->items = std::move(items);
+    pages_->lastId = this->service->lastId();
+    pages_->isLoading = isLoading;
+    pages_->onCursor = [held = this->service](const std::optional<std::string>& cursor) { held->setLastId(cursor); };
+}
 
 DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::~DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository() =
     default;
 
 const DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::Records&
 DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::items() const {
-    return *items_;
+    return pages_->items;
 }
 
-void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setItems(Records items) { *items_ = std::move(items); }
+void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setItems(Records items) { pages_->items = std::move(items); }
 
-bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::hasMore() const {
-    return service->lastId().has_value();
-}
+bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::hasMore() const { return pages_->lastId.has_value(); }
+
+bool DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::isLoading() const { return pages_->isLoading; }
+
+void DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::setIsLoading(bool loading) { pages_->isLoading = loading; }
 
 rx::Observable<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::Records>
 DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::loadNextPage() {
-    isLoading_ = true;
-    std::weak_ptr<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Records>::deferred([weak]() -> rx::Observable<Records> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Records>::just(Records{});
-        return marketsPlaySmartAuctionPageRequest(self->service).map([weak](const MarketsPlaySmartAuctionPage& page) {
-            auto repository = weak.lock();
-            if (!repository) return Records{};
-            if (page.isSuccess()) {
-                marketsPlaySmartAuctionAppend(*repository->items_, page.value());
-                repository->service->setLastId(page.value().lstid);
-            }
-            repository->isLoading_ = false;
-            return *repository->items_;
+    pages_->isLoading = true;
+    return MarketsPlaySmartAuctionMovementsPages::loadNextPage(
+        pages_, [held = service](const std::optional<std::string>& cursor) {
+            held->setLastId(cursor);
+            return marketsPlaySmartAuctionCursorPage(held);
         });
-    });
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
@@ -98,67 +106,49 @@ DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository::closedAuctionDeta
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionClosedAuctionsNetworkRepository(
     std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service, MarketsPlaySmartAuctionMovementsListType listType)
-    : service(std::move(service)), listType(listType), items_(std::make_unique<Records>()) {}
+    : service(std::move(service)), listType(listType), pages_(std::make_shared<MarketsPlaySmartAuctionMovementsPages>()) {
+    pages_->lastId = this->service->lastId();
+    pages_->onCursor = [held = this->service](const std::optional<std::string>& cursor) { held->setLastId(cursor); };
+}
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() = default;
 
 const MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::Records&
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::items() const {
-    return *items_;
+    return pages_->items;
 }
 
-void MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::setItems(Records items) { *items_ = std::move(items); }
+void MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::setItems(Records items) { pages_->items = std::move(items); }
 
-bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::hasMore() const { return service->lastId().has_value(); }
+bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::hasMore() const { return pages_->lastId.has_value(); }
+
+bool MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::isLoading() const { return pages_->isLoading; }
+
+void MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::setIsLoading(bool loading) { pages_->isLoading = loading; }
+
+namespace smart_auction_movements_detail {
+
+// Each page's request on a copy of the service with that cursor: a page asked later cannot move another's.
+auto listPageFetch(std::shared_ptr<const MarketsPlaySmartAuctionMovementsService> service) {
+    return [service](const std::optional<std::string>& cursor) {
+        auto page = std::make_shared<MarketsPlaySmartAuctionMovementsService>(*service);
+        page->setLastId(cursor);
+        return marketsPlaySmartAuctionCursorPage(page);
+    };
+}
+
+} // namespace smart_auction_movements_detail
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::Records>>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::reload() {
-    using Answer = fnd::Result<Records>;
-    items_->clear();
-    service->setLastId(std::nullopt);
-    isLoading_ = true;
-    const auto generation = ++generation_;
-    std::weak_ptr<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> weak = weak_from_this();
-    // A copy of the first page's request: a page asked later cannot move its cursor.
-    auto firstPage = std::make_shared<MarketsPlaySmartAuctionMovementsService>(*service);
-    return marketsPlaySmartAuctionPageRequest(firstPage).map([weak, generation](const MarketsPlaySmartAuctionPage& page) -> Answer {
-        auto repository = weak.lock();
-        const bool current = repository && repository->generation_ == generation;
-        if (page.isFailure()) {
-            if (current) {
-                repository->items_->clear();
-                repository->isLoading_ = false;
-            }
-            return page.error();
-        }
-        auto records = page.value().auct.value_or(Records{});
-        if (current) {
-            *repository->items_ = records;
-            repository->service->setLastId(page.value().lstid);
-            repository->isLoading_ = false;
-        }
-        return records;
-    });
+    return MarketsPlaySmartAuctionMovementsPages::restartAndLoadFirstPage(pages_,
+                                                                          smart_auction_movements_detail::listPageFetch(service));
 }
 
 rx::Observable<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::Records>
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::loadNextPage() {
-    isLoading_ = true;
-    const auto generation = generation_;
-    std::weak_ptr<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> weak = weak_from_this();
-    auto page = std::make_shared<MarketsPlaySmartAuctionMovementsService>(*service);
-    return marketsPlaySmartAuctionPageRequest(page).map([weak, generation](const MarketsPlaySmartAuctionPage& answer) {
-        auto repository = weak.lock();
-        if (!repository) return Records{};
-        // Asked before the latest reload: the reloaded list is not touched.
-        if (repository->generation_ != generation) return *repository->items_;
-        if (answer.isSuccess()) {
-            marketsPlaySmartAuctionAppend(*repository->items_, answer.value());
-            repository->service->setLastId(answer.value().lstid);
-        }
-        repository->isLoading_ = false;
-        return *repository->items_;
-    });
+    pages_->isLoading = true;
+    return MarketsPlaySmartAuctionMovementsPages::loadNextPage(pages_, smart_auction_movements_detail::listPageFetch(service));
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>>

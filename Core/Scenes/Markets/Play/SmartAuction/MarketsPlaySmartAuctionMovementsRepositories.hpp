@@ -3,8 +3,8 @@
 // auctions or released players (with the team and player first pages, the
 // cancel of an ended auction and its detail), and one team's or one
 // player's movements for the detail screens. Each keeps the records received
-// so far and the cursor in its service; answers update it through a weak
-// reference on the main queue.
+// so far and the cursor (in its service too) on the markets' paging helper;
+// answers update them through a weak reference on the main queue.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@ struct MarketsPlaySmartAuctionClosedDTO;
 struct MarketsPlaySmartAuctionMovementsResponse;
 class MarketsPlaySmartAuctionMovementDetailService;
 class MarketsPlaySmartAuctionMovementsService;
+struct MarketsPlaySmartAuctionMovementsPages;
 
 // The ended auction's detail, its bids marked against the winner.
 CORE_EXPORT rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
@@ -54,8 +55,8 @@ public:
     const Records& items() const override;
     void setItems(Records items) override;
     bool hasMore() const override;
-    bool isLoading() const override { return isLoading_; }
-    void setIsLoading(bool loading) override { isLoading_ = loading; }
+    bool isLoading() const override;
+    void setIsLoading(bool loading) override;
     rx::Observable<Records> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> closedAuctionDetail(
         const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
@@ -63,8 +64,7 @@ public:
     const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
 
 private:
-    std::unique_ptr<Records> items_;
-    bool isLoading_ = false;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
 };
 
 class MarketsPlaySmartAuctionMovementsListNetworkRepository {
@@ -91,8 +91,8 @@ public:
         const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
 };
 
-// Every reload is numbered: an answer to an older reload, or to a page asked
-// before the latest reload, changes nothing.
+// Paged on the markets' paging helper: an answer to an older reload, or to a
+// page asked before the latest reload, changes nothing.
 class CORE_EXPORT MarketsPlaySmartAuctionClosedAuctionsNetworkRepository
     : public MarketsPlaySmartAuctionMovementsListNetworkRepository,
       public std::enable_shared_from_this<MarketsPlaySmartAuctionClosedAuctionsNetworkRepository> {
@@ -104,8 +104,8 @@ public:
     const Records& items() const override;
     void setItems(Records items) override;
     bool hasMore() const override;
-    bool isLoading() const override { return isLoading_; }
-    void setIsLoading(bool loading) override { isLoading_ = loading; }
+    bool isLoading() const override;
+    void setIsLoading(bool loading) override;
     rx::Observable<fnd::Result<Records>> reload() override;
     rx::Observable<Records> loadNextPage() override;
     rx::Observable<fnd::Result<MarketsPlaySmartAuctionMovementsResponse>> teamMovements(
@@ -121,9 +121,7 @@ public:
     const MarketsPlaySmartAuctionMovementsListType listType;
 
 private:
-    std::unique_ptr<Records> items_;
-    bool isLoading_ = false;
-    std::uint64_t generation_ = 0;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsPages> pages_;
 };
 
 } // namespace drovo

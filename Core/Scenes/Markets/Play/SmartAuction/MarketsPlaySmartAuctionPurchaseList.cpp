@@ -9,8 +9,8 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -40,91 +40,27 @@ MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsP
     return {"", "", true};
 }
 
-struct MarketsPlaySmartAuctionPurchaseViewModel::State : MarketsPlayRequests<State> {
-    MarketsPlaySmartAuctionPurchaseViewModel* owner = nullptr;
-    ui::StrongRouter<MarketsPlaySmartAuctionRoute> router;
+struct MarketsPlaySmartAuctionPurchaseViewModel::State
+    : MarketsPlayBidPurchaseState<State, MarketsPlaySmartAuctionPurchaseViewModel, MarketsPlaySmartAuctionItem,
+                                  MarketsPlaySmartAuctionState, ui::StrongRouter<MarketsPlaySmartAuctionRoute>,
+                                  MarketsPlaySmartAuctionCreateResultRelay> {
+    static constexpr bool waitsForScreen = true;
+    static constexpr bool reloadsOnNewItem = false;
 
-    rx::PublishRelay<bool> isOnScreen;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
-    MarketsPlaySmartAuctionCreateResultRelay createResultRelay;
-
-    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource =
-        rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>>::create(1);
-    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
-    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
-        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
-    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
-    rx::ReplaySubject<MarketsPlaySmartAuctionState> state = rx::ReplaySubject<MarketsPlaySmartAuctionState>::create(1);
-    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
-    rx::ReplaySubject<MarketsPlaySmartAuctionToast> toast = rx::ReplaySubject<MarketsPlaySmartAuctionToast>::create(1);
-
-    std::optional<bool> onScreen;
-    std::optional<MarketsPlaySmartAuctionState> lastState;
-    bool hasList = false, hasActions = false, isListEmpty = false;
-    std::int64_t credits = 0;
-    rx::SerialDisposable rosterRequest, listRequest, roundRequest;
-    rx::DisposeBag disposeBag;
-
-    ~State() {
-        for (auto* d : {&rosterRequest, &listRequest, &roundRequest}) d->dispose();
+    static MarketsPlaySmartAuctionState stateOf(const MarketsPlaySmartAuctionItem& item) { return item.state(); }
+    static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySmartAuctionState state, bool isOtherDivision, bool isListEmpty) {
+        return marketsPlaySmartAuctionPurchaseEmptyViewModel(state, isOtherDivision, isListEmpty);
     }
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfoRequest() const { return owner->useCase->rosterInfo(); }
 
-    bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
-
-    void publishEmpty() {
-        if (!lastState) return;
-        const auto item = owner->itemRelay.value();
-        emptyViewModel.onNext(marketsPlaySmartAuctionPurchaseEmptyViewModel(*lastState, owner->userRepository->isOtherDivision(item),
-                                                                           hasList && isListEmpty));
-    }
-
-    void refresh() {
-        const auto item = owner->itemRelay.value();
-        const auto current = item.state();
-        lastState = current;
-        state.onNext(current);
-        areFiltersHidden.onNext(current != MarketsPlaySmartAuctionState::running);
-        publishEmpty();
-        if (!onScreen) return;
-        if (current != MarketsPlaySmartAuctionState::running || !*onScreen) {
-            showActivityIndicator.onNext(false);
-            return;
-        }
-        showActivityIndicator.onNext(true);
-        request(rosterRequest, owner->useCase->rosterInfo(), [](State& self, const std::optional<MarketsPlayRosterInfo>& info) {
-            self.rosterInfo.onNext(info);
-            if (!info) return;
-            self.credits = info->availableCredits;
-            auto options = self.owner->itemRelay.value().rosterOptions;
-            options.playersPerRole = info->playersInRole;
-            self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
-        });
+    void loadList(const MarketsPlaySmartAuctionItem& item) {
         const bool velandra = isVelandra();
         request(listRequest, owner->repository->freeAgents(item.division, item.id, velandra),
                 [velandra](State& self, const fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>& result) {
-                    // A failed load keeps the rows shown.
-                    if (!result) return self.showActivityIndicator.onNext(false);
-                    self.owner->filter->update(MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
+                    if (!result) return self.listLoaded(std::nullopt);
+                    self.listLoaded(MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(
                         result.value(), self.owner->itemRelay.value(), velandra));
-                    self.hasList = true;
-                    self.rebuild();
                 });
-    }
-
-    void rebuild() {
-        if (!hasList || !hasActions) return;
-        const auto& filter = *owner->filter;
-        const bool velandra = isVelandra();
-        const auto limit = owner->leagueRepository->underLimit();
-        std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
-        for (const auto& player : filter.searchedPlayers())
-            rows.emplace_back(player, velandra, filter.currentSorting(), filter.defaultSorting(), limit);
-        isListEmpty = rows.empty();
-        dataSource.onNext(std::move(rows));
-        showActivityIndicator.onNext(false);
-        publishEmpty();
     }
 
     void failed(const fnd::Error& error) {
@@ -136,7 +72,7 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State : MarketsPlayRequests<Sta
         showActivityIndicator.onNext(true);
         const auto item = owner->itemRelay.value();
         const auto player = row.player;
-        request(roundRequest, owner->useCase->getRound(item.division, item.id, player, isVelandra()),
+        request(openRequest, owner->useCase->getRound(item.division, item.id, player, isVelandra()),
                 [player](State& self, const fnd::Result<MarketsPlayCreateBidRoundModel>& round) {
                     self.showActivityIndicator.onNext(false);
                     if (!round) return self.failed(round.error());
@@ -168,36 +104,7 @@ MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewMod
     : itemRelay(std::move(relay)), repository(std::move(repo)), leagueRepository(std::move(league)),
       userRepository(std::move(user)), useCase(std::move(purchaseUseCase)), filter(std::move(engine)),
       filterViewModel(std::move(barModel)), state_(std::make_shared<State>()) {
-    auto& s = *state_;
-    s.owner = this;
-    s.router = std::move(router);
-    std::weak_ptr<State> weak = state_;
-    auto with = [weak](auto action) {
-        return [weak, action](const auto& value) {
-            if (auto self = weak.lock()) action(*self, value);
-        };
-    };
-    const bool velandra = s.isVelandra();
-    itemRelay.asObservable()
-        .subscribe(with([velandra](State& self, const MarketsPlaySmartAuctionItem& item) {
-            self.credits = item.remainingCredits;
-            self.summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, velandra, {}));
-        }))
-        .disposed(s.disposeBag);
-    s.isOnScreen.subscribe(with([](State& self, bool shown) { self.onScreen = shown; })).disposed(s.disposeBag);
-    s.refreshData.subscribe(with([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.selectedCell.subscribe(with([](State& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
-        .disposed(s.disposeBag);
-    s.createResultRelay
-        .subscribe(with([](State& self, const fnd::Result<MarketsPlaySmartAuctionCreated>& result) { self.created(result); }))
-        .disposed(s.disposeBag);
-    filterViewModel->actionsRelay()
-        .subscribe(with([](State& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
-            self.owner->filter->apply(batch);
-            self.hasActions = true;
-            self.rebuild();
-        }))
-        .disposed(s.disposeBag);
+    state_->bind(this, std::move(router));
 }
 
 MarketsPlaySmartAuctionPurchaseViewModel::~MarketsPlaySmartAuctionPurchaseViewModel() = default;

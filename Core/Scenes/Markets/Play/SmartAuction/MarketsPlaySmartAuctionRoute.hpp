@@ -7,11 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -22,7 +20,6 @@
 
 namespace drovo {
 
-class PopupViewModel;
 struct MarketsPlaySmartAuctionMovementsResponse;
 
 // The auction just opened: on whom, with which opening bid.
@@ -51,7 +48,11 @@ struct MarketsPlaySmartAuctionRaisePayload {
     MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay;
 };
 
-struct MarketsPlaySmartAuctionRoute {
+struct MarketsPlaySmartAuctionRoute
+    : MarketsPlayRouteCases<MarketsPlaySmartAuctionRoute>,
+      MarketsPlayMovementRouteCases<MarketsPlaySmartAuctionRoute,
+                                    std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse>,
+                                    MarketsPlaySmartAuctionMovementsListType> {
     enum class Kind {
         createAuction,
         raise,
@@ -70,25 +71,10 @@ struct MarketsPlaySmartAuctionRoute {
     Kind kind = Kind::main;
     std::optional<MarketsPlaySmartAuctionCreatePayload> create;
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
-    // teamDetail, playerDetail.
-    std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> movements;
-    std::optional<MarketsTeam> team;
-    std::optional<MarketsPlayer> player;
-    MarketsPlaySmartAuctionMovementsListType listType = MarketsPlaySmartAuctionMovementsListType::auctions;
     std::optional<MarketsPlaySmartAuctionClosedDetail> closedDetail;
     // createPopup.
     std::optional<MarketsPlaySmartAuctionCreated> created;
-    std::shared_ptr<PopupViewModel> popupViewModel;
-    // rosterRules, myRoster.
-    std::optional<MarketsPlayRosterInfo> rosterInfo;
-    std::optional<MarketsPlayRosterOptions> rosterOptions;
-    std::optional<MarketsPlayRosterUnderOptions> underOptions;
 
-    static MarketsPlaySmartAuctionRoute of(Kind kind) {
-        MarketsPlaySmartAuctionRoute route;
-        route.kind = kind;
-        return route;
-    }
     static MarketsPlaySmartAuctionRoute createAuction(MarketsPlaySmartAuctionCreatePayload payload) {
         auto route = of(Kind::createAuction);
         route.create = std::move(payload);
@@ -97,23 +83,6 @@ struct MarketsPlaySmartAuctionRoute {
     static MarketsPlaySmartAuctionRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
         auto route = of(Kind::raise);
         route.raising = std::move(payload);
-        return route;
-    }
-    static MarketsPlaySmartAuctionRoute teamDetail(std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> response,
-                                                   MarketsTeam team, MarketsPlaySmartAuctionMovementsListType type) {
-        auto route = of(Kind::teamDetail);
-        route.movements = std::move(response);
-        route.team = std::move(team);
-        route.listType = type;
-        return route;
-    }
-    static MarketsPlaySmartAuctionRoute playerDetail(
-        std::shared_ptr<const MarketsPlaySmartAuctionMovementsResponse> response, MarketsPlayer player,
-        MarketsPlaySmartAuctionMovementsListType type) {
-        auto route = of(Kind::playerDetail);
-        route.movements = std::move(response);
-        route.player = std::move(player);
-        route.listType = type;
         return route;
     }
     static MarketsPlaySmartAuctionRoute auctionDetail(MarketsPlaySmartAuctionClosedDetail detail) {
@@ -126,28 +95,7 @@ struct MarketsPlaySmartAuctionRoute {
         route.created = std::move(created);
         return route;
     }
-    static MarketsPlaySmartAuctionRoute popup(std::shared_ptr<PopupViewModel> popup) {
-        auto route = of(Kind::popup);
-        route.popupViewModel = std::move(popup);
-        return route;
-    }
-    static MarketsPlaySmartAuctionRoute rosterRules(MarketsPlayRosterInfo info, MarketsPlayRosterOptions options) {
-        auto route = of(Kind::rosterRules);
-        route.rosterInfo = std::move(info);
-        route.rosterOptions = std::move(options);
-        return route;
-    }
-    static MarketsPlaySmartAuctionRoute myRoster(MarketsPlayRosterInfo info,
-                                                 std::optional<MarketsPlayRosterUnderOptions> underOptions) {
-        auto route = of(Kind::myRoster);
-        route.rosterInfo = std::move(info);
-        route.underOptions = std::move(underOptions);
-        return route;
-    }
-    static MarketsPlaySmartAuctionRoute main() { return of(Kind::main); }
-    static MarketsPlaySmartAuctionRoute rules() { return of(Kind::rules); }
     static MarketsPlaySmartAuctionRoute dismiss() { return of(Kind::dismiss); }
-    static MarketsPlaySmartAuctionRoute pop() { return of(Kind::pop); }
 };
 
 // The bid flow's routes: the create or raise screen as the flow's only

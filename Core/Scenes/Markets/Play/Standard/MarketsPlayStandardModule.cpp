@@ -221,13 +221,13 @@ ui::Transition MarketsPlayStandardCoordinator::prepareTransition(MarketsPlayStan
         if (!route.releaseRelay) break;
         return adaptiveNavigationTransition(diContainer->makeReleaseCartController(*route.releaseRelay));
     case K::teamDetail:
-        if (!route.response || !route.team) break;
+        if (!route.movements || !route.team) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makeTeamDetailViewModel(*route.response, *route.team, route.listType)));
+            diContainer->makeTeamDetailViewModel(*route.movements, *route.team, route.listType)));
     case K::playerDetail:
-        if (!route.response || !route.player) break;
+        if (!route.movements || !route.player) break;
         return adaptiveNavigationTransition(std::make_shared<MarketsPlayMovementDetailController>(
-            diContainer->makePlayerDetailViewModel(*route.response, *route.player, route.listType)));
+            diContainer->makePlayerDetailViewModel(*route.movements, *route.player, route.listType)));
     case K::popup:
         if (!route.popupModel) break;
         return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));

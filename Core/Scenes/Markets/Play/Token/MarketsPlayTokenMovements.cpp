@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
@@ -52,12 +53,12 @@ MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
     deleteButtonRelay = std::move(relay);
 }
 
-struct MarketsPlayTokenMovementsListNetworkRepository::State {
+// The purchases on the markets' paging helper; the cursor is the list service's too, which its request carries.
+struct MarketsPlayTokenMovementsListNetworkRepository::State
+    : MarketsPlayCursorPages<MarketsPlayTokenPurchaseItemDTO, std::int64_t> {
     MarketsPlayTokenMovementsService service;
     MarketsPlayTokenMovementsService teamService;
     MarketsPlayTokenDeleteMovementService deleteMovementService;
-    Purchases items;
-    bool isLoading = false;
 };
 
 MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository(
@@ -69,9 +70,15 @@ MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNet
     const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
     const MarketsPlayTokenDeleteMovementService& deleteMovementService, Purchases items,
     std::optional<std::int64_t> lastId, std::optional<std::int64_t> teamId)
-    : state_(std::make_unique<State>(State{service, teamService, deleteMovementService, std::move(items), false})) {
+    : state_(std::make_shared<State>(State{{}, service, teamService, deleteMovementService})) {
+    state_->items = std::move(items);
+    state_->lastId = lastId;
     state_->service.lastId = lastId;
     state_->service.teamId = teamId;
+    std::weak_ptr<State> weak = state_;
+    state_->onCursor = [weak](const std::optional<std::int64_t>& cursor) {
+        if (auto state = weak.lock()) state->service.lastId = cursor;
+    };
 }
 
 MarketsPlayTokenMovementsListNetworkRepository::~MarketsPlayTokenMovementsListNetworkRepository() = default;
@@ -81,7 +88,7 @@ MarketsPlayTokenMovementsListNetworkRepository::items() const {
     return state_->items;
 }
 void MarketsPlayTokenMovementsListNetworkRepository::setItems(Purchases items) { state_->items = std::move(items); }
-bool MarketsPlayTokenMovementsListNetworkRepository::hasMore() const { return state_->service.lastId.has_value(); }
+bool MarketsPlayTokenMovementsListNetworkRepository::hasMore() const { return state_->lastId.has_value(); }
 bool MarketsPlayTokenMovementsListNetworkRepository::isLoading() const { return state_->isLoading; }
 void MarketsPlayTokenMovementsListNetworkRepository::setLoading(bool loading) { state_->isLoading = loading; }
 MarketsPlayTokenMovementsService& MarketsPlayTokenMovementsListNetworkRepository::service() { return state_->service; }
@@ -92,50 +99,33 @@ MarketsPlayTokenDeleteMovementService& MarketsPlayTokenMovementsListNetworkRepos
     return state_->deleteMovementService;
 }
 
+namespace token_movements_detail {
+
+// The subclass's page after a cursor, as the paging helper reads it; nothing once the repository is gone.
+auto pageFetch(std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak) {
+    using Page = MarketsPlayCursorPage<MarketsPlayTokenPurchaseItemDTO, std::int64_t>;
+    return [weak](const std::optional<std::int64_t>& cursor) {
+        using Answer = fnd::Result<Page>;
+        auto self = weak.lock();
+        if (!self) return rx::Observable<Answer>::never();
+        self->service().lastId = cursor;
+        return self->fetchPage().map([](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) -> Answer {
+            if (result.isFailure()) return result.error();
+            return Page{result.value().tmktp, result.value().lstid};
+        });
+    };
+}
+
+} // namespace token_movements_detail
+
 rx::Observable<fnd::Result<MarketsPlayTokenMovementsListNetworkRepository::Purchases>>
 MarketsPlayTokenMovementsListNetworkRepository::loadFirstPage() {
-    using Answer = fnd::Result<Purchases>;
-    std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Answer>::deferred([weak]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Answer>::just(Purchases{});
-        self->state_->items.clear();
-        self->state_->service.lastId.reset();
-        return self->fetchPage().map([weak](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) -> Answer {
-            auto repository = weak.lock();
-            if (repository) repository->state_->isLoading = false;
-            if (result.isFailure()) {
-                if (repository) repository->state_->items.clear();
-                return result.error();
-            }
-            if (repository) {
-                repository->state_->items = result.value().tmktp;
-                repository->state_->service.lastId = result.value().lstid;
-            }
-            return result.value().tmktp;
-        });
-    });
+    return State::loadFirstPage(state_, token_movements_detail::pageFetch(weak_from_this()));
 }
 
 rx::Observable<MarketsPlayTokenMovementsListNetworkRepository::Purchases>
 MarketsPlayTokenMovementsListNetworkRepository::loadNextPage() {
-    std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Purchases>::deferred([weak]() -> rx::Observable<Purchases> {
-        auto self = weak.lock();
-        if (!self) return rx::Observable<Purchases>::just(Purchases{});
-        return self->fetchPage().map([weak](const fnd::Result<MarketsPlayTokenMovementsResponse>& result) {
-            auto repository = weak.lock();
-            if (!repository) return Purchases{};
-            auto& state = *repository->state_;
-            if (result.isSuccess()) {
-                const auto& page = result.value().tmktp;
-                state.items.insert(state.items.end(), page.begin(), page.end());
-                state.service.lastId = result.value().lstid;
-            }
-            state.isLoading = false;
-            return state.items;
-        });
-    });
+    return State::loadNextPage(state_, token_movements_detail::pageFetch(weak_from_this()));
 }
 
 rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>

@@ -112,7 +112,8 @@ struct MarketsPlayTokenMovementsListSection {
     std::vector<MarketsPlayTokenMovementsListCellType> items;
 };
 
-// The purchases loaded so far and the paging cursor (`service().lastId`).
+// The purchases loaded so far and the paging cursor (`service().lastId`), on
+// the markets' paging helper: an answer to an older first page changes nothing.
 // `fetchPage` is the one request the kinds differ in; the rest is shared.
 // Every stream emits one value.
 class CORE_EXPORT MarketsPlayTokenMovementsListNetworkRepository
@@ -161,7 +162,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    std::shared_ptr<State> state_;
 };
 
 class CORE_EXPORT DefaultMarketsPlayTokenMovementsListNetworkRepository

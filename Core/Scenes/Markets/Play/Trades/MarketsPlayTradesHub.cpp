@@ -107,7 +107,7 @@ MarketsPlayKindHubController::Kind marketsTradesHubKind(std::shared_ptr<MarketsP
                                                         std::shared_ptr<MarketsPlayTradesHubLayoutProvider> provider) {
     MarketsPlayKindHubController::Kind kind;
     kind.collectionIdentifier = "MarketsPlayTradesHub.collectionView";
-    kind.headerTitle = "Nuove proposte in arrivo";
+    kind.headerTitles = {"Nuove proposte in arrivo"};
     kind.registerKindCell = [](ui::CollectionView& collection) {
         collection.registerClass<MarketsPlayTradesHubProposalCell>(MarketsPlayTradesHubProposalCell::typeName);
     };

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -31,15 +32,32 @@ rx::Observable<MarketsPlayTradesItem> DefaultMarketsPlayTradesRepository::item(c
         });
 }
 
-struct DefaultMarketsPlayTradesProposalsListRepository::State {
-    Records items;
-    std::uint64_t generation = 0;
+// The cursor is the service's too: its request carries it.
+struct DefaultMarketsPlayTradesProposalsListRepository::State : MarketsPlayCursorPages<MarketsPlayTradesProposalDTO> {
+    // The service's page after a cursor, as the paging helper reads it; none without a service.
+    static auto fetch(std::weak_ptr<MarketsPlayTradesProposalsListService> weak) {
+        return [weak](const std::optional<std::string>& cursor) {
+            using Answer = fnd::Result<Page>;
+            auto service = weak.lock();
+            if (!service) return rx::Observable<Answer>::never();
+            service->lastId = cursor;
+            return service->requestPage().map([](const MarketsTradesPage& page) -> Answer {
+                if (page.isFailure()) return page.error();
+                return Page{page.value().oprs, page.value().lstid};
+            });
+        };
+    }
 };
 
 DefaultMarketsPlayTradesProposalsListRepository::DefaultMarketsPlayTradesProposalsListRepository(
     std::shared_ptr<MarketsPlayTradesProposalsListService> listService, Records records)
-    : service(std::move(listService)), state_(std::make_unique<State>()) {
+    : service(std::move(listService)), state_(std::make_shared<State>()) {
     state_->items = std::move(records);
+    if (!service) return;
+    state_->lastId = service->lastId;
+    state_->onCursor = [held = std::weak_ptr(service)](const std::optional<std::string>& cursor) {
+        if (auto listService = held.lock()) listService->lastId = cursor;
+    };
 }
 
 DefaultMarketsPlayTradesProposalsListRepository::DefaultMarketsPlayTradesProposalsListRepository(
@@ -54,64 +72,22 @@ const DefaultMarketsPlayTradesProposalsListRepository::Records& DefaultMarketsPl
 
 void DefaultMarketsPlayTradesProposalsListRepository::setItems(Records records) { state_->items = std::move(records); }
 
-bool DefaultMarketsPlayTradesProposalsListRepository::hasNextPage() const { return service && service->lastId.has_value(); }
+bool DefaultMarketsPlayTradesProposalsListRepository::hasNextPage() const { return service && state_->lastId.has_value(); }
+
+bool DefaultMarketsPlayTradesProposalsListRepository::isLoading() const { return state_->isLoading; }
+
+void DefaultMarketsPlayTradesProposalsListRepository::setLoading(bool loading) { state_->isLoading = loading; }
 
 rx::Observable<fnd::Result<DefaultMarketsPlayTradesProposalsListRepository::Records>>
 DefaultMarketsPlayTradesProposalsListRepository::loadFirstPage() {
-    using Answer = fnd::Result<Records>;
     // The restart happens at the call, the request at subscription.
-    state_->items.clear();
-    if (service) service->lastId.reset();
-    isLoading_ = true;
-    const auto generation = ++state_->generation;
-    std::weak_ptr<DefaultMarketsPlayTradesProposalsListRepository> weak = weak_from_this();
-    return rx::Observable<Answer>::deferred([weak, generation]() -> rx::Observable<Answer> {
-        auto self = weak.lock();
-        if (!self || !self->service) return rx::Observable<Answer>::never();
-        return self->service->requestPage().map([weak, generation](const MarketsTradesPage& page) -> Answer {
-            auto repository = weak.lock();
-            const bool current = repository && repository->state_->generation == generation;
-            if (page.isFailure()) {
-                if (current) {
-                    repository->state_->items.clear();
-                    repository->isLoading_ = false;
-                }
-                return page.error();
-            }
-            auto records = page.value().oprs.value_or(Records{});
-            if (current) {
-                repository->state_->items = records;
-                repository->service->lastId = page.value().lstid;
-                repository->isLoading_ = false;
-            }
-            return records;
-        });
-    });
+    return State::restartAndLoadFirstPage(state_, State::fetch(service));
 }
 
 rx::Observable<DefaultMarketsPlayTradesProposalsListRepository::Records>
 DefaultMarketsPlayTradesProposalsListRepository::loadNextPage() {
-    isLoading_ = true;
-    const auto generation = state_->generation;
-    std::weak_ptr<DefaultMarketsPlayTradesProposalsListRepository> weak = weak_from_this();
-    return rx::Observable<Records>::deferred([weak, generation]() -> rx::Observable<Records> {
-        auto self = weak.lock();
-        if (!self || !self->service) return rx::Observable<Records>::just(Records{});
-        return self->service->requestPage().map([weak, generation](const MarketsTradesPage& page) {
-            auto repository = weak.lock();
-            if (!repository) return Records{};
-            // Asked before the latest first page: the restarted list is not touched.
-            if (repository->state_->generation != generation) return repository->state_->items;
-            if (page.isSuccess()) {
-                if (page.value().oprs)
-                    repository->state_->items.insert(repository->state_->items.end(), page.value().oprs->begin(),
-                                                     page.value().oprs->end());
-                repository->service->lastId = page.value().lstid;
-            }
-            repository->isLoading_ = false;
-            return repository->state_->items;
-        });
-    });
+    state_->isLoading = true;
+    return State::loadNextPage(state_, State::fetch(service));
 }
 
 rx::Observable<fnd::Result<MarketsPlayTradesProposalsListResponseDTO>>

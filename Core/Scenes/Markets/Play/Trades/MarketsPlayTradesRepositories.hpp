@@ -58,8 +58,8 @@ public:
     teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) = 0;
 };
 
-// Every first page is numbered: an answer to an older one, or a next page
-// asked before the latest first page, changes nothing.
+// Paged on the markets' paging helper: an answer to an older first page, or a
+// next page asked before the latest first page, changes nothing.
 class CORE_EXPORT DefaultMarketsPlayTradesProposalsListRepository
     : public virtual MarketsPlayTradesProposalsListRepository,
       public std::enable_shared_from_this<DefaultMarketsPlayTradesProposalsListRepository> {
@@ -73,8 +73,8 @@ public:
     const Records& items() const override;
     void setItems(Records records) override;
     bool hasNextPage() const override;
-    bool isLoading() const override { return isLoading_; }
-    void setLoading(bool loading) override { isLoading_ = loading; }
+    bool isLoading() const override;
+    void setLoading(bool loading) override;
     rx::Observable<fnd::Result<Records>> loadFirstPage() override;
     rx::Observable<Records> loadNextPage() override;
 
@@ -82,8 +82,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
-    bool isLoading_ = false;
+    std::shared_ptr<State> state_;
 };
 
 class CORE_EXPORT DefaultMarketsPlayTradesMovementsListRepository : public DefaultMarketsPlayTradesProposalsListRepository,

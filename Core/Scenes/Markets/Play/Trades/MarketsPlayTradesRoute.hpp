@@ -8,20 +8,16 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {
 
-class PopupViewModel;
 struct MarketsPlayTradesProposalsListResponseDTO;
 
-struct MarketsPlayTradesRoute {
+struct MarketsPlayTradesRoute : MarketsPlayRouteCases<MarketsPlayTradesRoute> {
     enum class Kind {
         createProposal,
         proposalDetail,
@@ -42,33 +38,26 @@ struct MarketsPlayTradesRoute {
     std::optional<rx::BehaviorRelay<std::vector<MarketsPlayer>>> selectedPlayers;
     std::vector<MarketsPlayGenericFreeAgent> tradablePlayers;
     std::shared_ptr<const MarketsPlayTradesProposalsListResponseDTO> firstPage;
-    std::shared_ptr<PopupViewModel> popupModel;
-    std::optional<MarketsPlayRosterInfo> rosterInfo;
-    std::optional<MarketsPlayRosterOptions> rosterOptions;
-    std::optional<MarketsPlayRosterUnderOptions> underOptions;
 
-    static MarketsPlayTradesRoute main() { return {}; }
-    static MarketsPlayTradesRoute pop() { return make(Kind::pop); }
-    static MarketsPlayTradesRoute closeProposal() { return make(Kind::closeProposal); }
-    static MarketsPlayTradesRoute rules() { return make(Kind::rules); }
+    static MarketsPlayTradesRoute closeProposal() { return of(Kind::closeProposal); }
     static MarketsPlayTradesRoute createProposal(MarketsTeam counterpart) {
-        auto r = make(Kind::createProposal);
+        auto r = of(Kind::createProposal);
         r.team = std::move(counterpart);
         return r;
     }
     static MarketsPlayTradesRoute proposalDetail(MarketsPlayTradesProposal value) {
-        auto r = make(Kind::proposalDetail);
+        auto r = of(Kind::proposalDetail);
         r.proposal = std::move(value);
         return r;
     }
     static MarketsPlayTradesRoute proposalPopup(MarketsPlayTradesProposal value) {
-        auto r = make(Kind::proposalPopup);
+        auto r = of(Kind::proposalPopup);
         r.proposal = std::move(value);
         return r;
     }
     static MarketsPlayTradesRoute playersSelection(MarketsTeam side, rx::BehaviorRelay<std::vector<MarketsPlayer>> chosen,
                                                    std::vector<MarketsPlayGenericFreeAgent> tradable) {
-        auto r = make(Kind::playersSelection);
+        auto r = of(Kind::playersSelection);
         r.team = std::move(side);
         r.selectedPlayers = std::move(chosen);
         r.tradablePlayers = std::move(tradable);
@@ -76,33 +65,9 @@ struct MarketsPlayTradesRoute {
     }
     static MarketsPlayTradesRoute teamDetail(std::shared_ptr<const MarketsPlayTradesProposalsListResponseDTO> page,
                                              MarketsTeam value) {
-        auto r = make(Kind::teamDetail);
+        auto r = of(Kind::teamDetail);
         r.firstPage = std::move(page);
         r.team = std::move(value);
-        return r;
-    }
-    static MarketsPlayTradesRoute popup(std::shared_ptr<PopupViewModel> model) {
-        auto r = make(Kind::popup);
-        r.popupModel = std::move(model);
-        return r;
-    }
-    static MarketsPlayTradesRoute rosterRules(MarketsPlayRosterInfo info, MarketsPlayRosterOptions options) {
-        auto r = make(Kind::rosterRules);
-        r.rosterInfo = std::move(info);
-        r.rosterOptions = std::move(options);
-        return r;
-    }
-    static MarketsPlayTradesRoute myRoster(MarketsPlayRosterInfo info, std::optional<MarketsPlayRosterUnderOptions> under) {
-        auto r = make(Kind::myRoster);
-        r.rosterInfo = std::move(info);
-        r.underOptions = std::move(under);
-        return r;
-    }
-
-private:
-    static MarketsPlayTradesRoute make(Kind kind) {
-        MarketsPlayTradesRoute r;
-        r.kind = kind;
         return r;
     }
 };

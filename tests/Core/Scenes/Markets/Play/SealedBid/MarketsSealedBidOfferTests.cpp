@@ -223,7 +223,7 @@ TEST_F(MarketsSealedBidOfferScreen, TheDeletionIsAskedFirstAndSentOnceWhileItRun
     open(MarketsPlaySealedBidOfferStep::user(30), "b9");
     screen->navigationItem().rightBarButtonItem()->tap();
     ASSERT_EQ(router->kinds(), std::vector{MarketsPlaySealedBidRoute::Kind::popup});
-    const auto popup = router->routes[0].popupViewModel;
+    const auto popup = router->routes[0].popupModel;
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->title.string, "Attenzione");
     EXPECT_EQ(popup->description.string, "Sei sicuro di voler eliminare questa busta?");

@@ -84,10 +84,10 @@ TEST_F(MarketsSealedBidScreens, TheHubShowsEveryRunningRoundAndTheNextThreeInThe
     EXPECT_EQ(hub->screenName(), "mkt_bid_hub");
 
     const auto sections = hub->hubSections();
-    std::vector<MarketsPlaySealedBidHubSectionType> types;
+    std::vector<MarketsPlayHubSectionKind> types;
     for (const auto& section : sections) types.push_back(section.model);
-    using T = MarketsPlaySealedBidHubSectionType;
-    ASSERT_EQ(types, (std::vector{T::header, T::hubState, T::runningRound, T::scheduledRounds}));
+    using T = MarketsPlayHubSectionKind;
+    ASSERT_EQ(types, (std::vector{T::header, T::hubState, T::kind, T::kind})) << "the running rounds, then the coming ones";
     auto& collection = *hub->collectionView;
     collection.layoutIfNeeded();
     auto headerText = [&](int section) {
@@ -133,7 +133,7 @@ TEST_F(MarketsSealedBidScreens, TheHubReloadsOnTheSecondAppearanceAndKeepsItsIte
                                            std::make_shared<DefaultMarketsLeagueRepository>(),
                                            std::make_shared<DefaultMarketsUserRepository>(), sponsor,
                                            MarketsPlaySealedBidRouter(router));
-    std::vector<std::vector<MarketsPlaySealedBidHubSection>> shown;
+    std::vector<std::vector<MarketsPlayHubSection>> shown;
     model.dataSource().subscribe([&](const auto& sections) { shown.push_back(sections); }).disposed(bag);
     model.refreshData.accept({});
     settle();
@@ -146,7 +146,9 @@ TEST_F(MarketsSealedBidScreens, TheHubReloadsOnTheSecondAppearanceAndKeepsItsIte
     EXPECT_EQ(relay.value().rounds.size(), 1u);
     EXPECT_EQ(relay.value().rounds[0].id, "r1");
     const auto& last = shown.back();
-    ASSERT_EQ(last.back().model, MarketsPlaySealedBidHubSectionType::scheduledRounds);
+    ASSERT_GE(last.size(), 2u);
+    ASSERT_EQ(last.back().model, MarketsPlayHubSectionKind::kind);
+    ASSERT_EQ(last[last.size() - 2].model, MarketsPlayHubSectionKind::kind);
     ASSERT_EQ(last[last.size() - 2].items.size(), 1u);
     ASSERT_TRUE(last[last.size() - 2].items[0].info);
     EXPECT_EQ(last[last.size() - 2].items[0].info->labelText, "Nessuna tornata in corso");

@@ -1,0 +1,157 @@
+#pragma once
+// The state behind a bid market's free agents tab (the smart auction's
+// "Apri", the sealed bid's "Crea"), written once for both kinds. Included by
+// their view models' .cpp files only.
+//
+// `Kind` derives from it and brings what differs:
+//   - `static KindState stateOf(const Item&)`, the tab's state for an item;
+//   - `static MarketsPlayEmptyViewModel emptyViewModelOf(KindState, bool isOtherDivision, bool isListEmpty)`;
+//   - `rosterInfoRequest()`, the team's roster (none after a failure);
+//   - `loadList(const Item&)`, which hands the rows' players to `listLoaded`;
+//   - `open(row)`, the road from a tapped row, and `created(result)`, the outcome of that road;
+//   - optionally `decorate(row)`, which marks a row the kind's own way;
+//   - `waitsForScreen`: before the tab has said whether it is on screen a
+//     refresh stops before the loading overlay (true), or hides it (false);
+//   - `reloadsOnNewItem`: a new item in the relay (the hub's reload) reloads
+//     the tab once it has been shown.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRequests.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+#include "Platform/Rx/Rx.hpp"
+
+namespace drovo {
+
+template <class Kind, class Owner, class Item, class KindState, class Router, class ResultRelay>
+struct MarketsPlayBidPurchaseState : MarketsPlayRequests<Kind> {
+    using Toast = MarketsPlayBidPurchaseViewModel::Toast;
+
+    Owner* owner = nullptr;
+    Router router;
+
+    rx::PublishRelay<bool> isOnScreen;
+    rx::PublishRelay<rx::Void> refreshData;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel> selectedCell;
+    ResultRelay createResultRelay;
+
+    rx::ReplaySubject<bool> areFiltersHidden = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource =
+        rx::ReplaySubject<std::vector<MarketsPlayGenericPurchaseCellViewModel>>::create(1);
+    rx::ReplaySubject<MarketsPlayEmptyViewModel> emptyViewModel = rx::ReplaySubject<MarketsPlayEmptyViewModel>::create(1);
+    rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>> rosterInfo =
+        rx::ReplaySubject<std::optional<MarketsPlayRosterInfo>>::create(1);
+    rx::ReplaySubject<bool> showActivityIndicator = rx::ReplaySubject<bool>::create(1);
+    rx::ReplaySubject<KindState> state = rx::ReplaySubject<KindState>::create(1);
+    rx::ReplaySubject<MarketsPlaySummaryViewModel> summary = rx::ReplaySubject<MarketsPlaySummaryViewModel>::create(1);
+    rx::ReplaySubject<Toast> toast = rx::ReplaySubject<Toast>::create(1);
+
+    std::optional<bool> onScreen;
+    bool started = false;
+    std::optional<KindState> lastState;
+    bool hasList = false, hasActions = false, isListEmpty = false;
+    std::int64_t credits = 0;
+    rx::SerialDisposable rosterRequest, listRequest, openRequest;
+    rx::DisposeBag disposeBag;
+
+    ~MarketsPlayBidPurchaseState() {
+        for (auto* d : {&rosterRequest, &listRequest, &openRequest}) d->dispose();
+    }
+
+    Kind& kind() { return static_cast<Kind&>(*this); }
+    bool isVelandra() const { return owner->leagueRepository->leagueType() == LeagueType::velandra; }
+
+    // Once, from the owner's constructor, with the state held by the owner.
+    void bind(Owner* model, Router strong) {
+        owner = model;
+        router = std::move(strong);
+        std::weak_ptr<Kind> weak = kind().weak_from_this();
+        auto with = [weak](auto action) {
+            return [weak, action](const auto& value) {
+                if (auto self = weak.lock()) action(*self, value);
+            };
+        };
+        const bool velandra = isVelandra();
+        owner->itemRelay.asObservable()
+            .subscribe(with([velandra](Kind& self, const Item& item) {
+                self.credits = item.remainingCredits;
+                self.summary.onNext(MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, velandra, {}));
+                if (Kind::reloadsOnNewItem && self.started) self.refresh();
+            }))
+            .disposed(disposeBag);
+        isOnScreen.subscribe(with([](Kind& self, bool shown) { self.onScreen = shown; })).disposed(disposeBag);
+        refreshData.subscribe(with([](Kind& self, rx::Void) { self.refresh(); })).disposed(disposeBag);
+        selectedCell.subscribe(with([](Kind& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
+            .disposed(disposeBag);
+        createResultRelay.subscribe(with([](Kind& self, const auto& result) { self.created(result); })).disposed(disposeBag);
+        owner->filterViewModel->actionsRelay()
+            .subscribe(with([](Kind& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
+                self.owner->filter->apply(batch);
+                self.hasActions = true;
+                self.rebuild();
+            }))
+            .disposed(disposeBag);
+    }
+
+    void publishEmpty() {
+        if (!lastState) return;
+        const auto item = owner->itemRelay.value();
+        emptyViewModel.onNext(Kind::emptyViewModelOf(*lastState, owner->userRepository->isOtherDivision(item), hasList && isListEmpty));
+    }
+
+    void refresh() {
+        started = true;
+        const auto item = owner->itemRelay.value();
+        const KindState current = Kind::stateOf(item);
+        lastState = current;
+        state.onNext(current);
+        areFiltersHidden.onNext(current != KindState::running);
+        publishEmpty();
+        if (Kind::waitsForScreen && !onScreen) return;
+        if (current != KindState::running || !onScreen.value_or(false)) {
+            showActivityIndicator.onNext(false);
+            return;
+        }
+        showActivityIndicator.onNext(true);
+        this->request(rosterRequest, kind().rosterInfoRequest(), [](Kind& self, const std::optional<MarketsPlayRosterInfo>& info) {
+            self.rosterInfo.onNext(info);
+            if (!info) return;
+            self.credits = info->availableCredits;
+            auto options = self.owner->itemRelay.value().rosterOptions;
+            options.playersPerRole = info->playersInRole;
+            self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
+        });
+        kind().loadList(item);
+    }
+
+    // The kind's list answer: the players of the rows, or none after a failure (the rows shown stay).
+    void listLoaded(std::optional<std::vector<MarketsPlayGenericFreeAgent>> players) {
+        if (!players) return showActivityIndicator.onNext(false);
+        owner->filter->update(std::move(*players));
+        hasList = true;
+        rebuild();
+    }
+
+    void decorate(MarketsPlayGenericPurchaseCellViewModel&) const {}
+
+    void rebuild() {
+        if (!hasList || !hasActions) return;
+        const auto& filter = *owner->filter;
+        const bool velandra = isVelandra();
+        const auto limit = owner->leagueRepository->underLimit();
+        std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+        for (const auto& player : filter.searchedPlayers())
+            kind().decorate(rows.emplace_back(player, velandra, filter.currentSorting(), filter.defaultSorting(), limit));
+        isListEmpty = rows.empty();
+        dataSource.onNext(std::move(rows));
+        showActivityIndicator.onNext(false);
+        publishEmpty();
+    }
+};
+
+} // namespace drovo
