@@ -25,13 +25,13 @@ private:
 
 } // namespace json_fields_detail
 
-bool decodeFieldAt(const FieldInfo& f, const void* coding, Node object, void* slot, Decoder& d, std::size_t& seen) {
+bool decodeFieldAt(const FieldInfo& f, const FieldDecoding& ops, const void* coding, Node object, void* slot, Decoder& d,
+                   std::size_t& seen) {
     if (f.kind == Presence::transient) return true;
     const std::optional<Node> v = object.find(f.key);
     if (v) ++seen;
     CodingPathGuard guard(d.path(), f.key);
     json_fields_detail::DateScope<Decoder> dates(d, f.dateStrategy);
-    const FieldOps& ops = *f.ops;
     switch (f.kind) {
     case Presence::required:
         if (!v) return d.keyNotFound();
@@ -60,9 +60,9 @@ bool decodeFieldAt(const FieldInfo& f, const void* coding, Node object, void* sl
     return true;
 }
 
-void encodeFieldAt(const FieldInfo& f, const void* coding, const void* slot, Encoder& e) {
+void encodeFieldAt(const FieldInfo& f, const FieldEncoding& ops, const void* coding, const void* slot, Encoder& e) {
     if (f.kind == Presence::transient) return;
-    if (f.kind == Presence::optional && f.ops->isNone(slot)) {
+    if (f.kind == Presence::optional && ops.isNone(slot)) {
         if (e.options().absent == WriterOptions::Absent::writeNull) {
             e.writeKey(f.key);
             e.writeNull();
@@ -72,7 +72,7 @@ void encodeFieldAt(const FieldInfo& f, const void* coding, const void* slot, Enc
     e.writeKey(f.key);
     CodingPathGuard guard(e.path(), f.key);
     json_fields_detail::DateScope<Encoder> dates(e, f.dateStrategy);
-    f.ops->encode(coding, slot, e);
+    ops.encode(coding, slot, e);
 }
 
 bool checkUnknownKeys(Node object, std::size_t seen, const FieldInfo* const* fields, std::size_t count, Decoder& d) {

@@ -83,8 +83,9 @@ struct CodedType<M, Presence::optional> {
 } // namespace detail
 
 // The steps of a field that depend on its member's type, made once per member type, coder
-// and fallback. `coding` is the field's FieldCoding, `slot` its member in the record.
-struct FieldOps {
+// and fallback, and only where the record is decoded (or encoded). `coding` is the field's
+// FieldCoding, `slot` its member in the record.
+struct FieldDecoding {
     // A present, non-null value into the member (an optional member gets a value first).
     bool (*decode)(const void* coding, Node v, void* slot, Decoder& d);
     // Optional members: empties the member.
@@ -94,6 +95,8 @@ struct FieldOps {
     // Defaulted members, lenient reader: decodes, keeping the member as it was (or its
     // fallback) when the value does not decode.
     bool (*decodeKeeping)(const void* coding, Node v, void* slot, Decoder& d);
+};
+struct FieldEncoding {
     // Writes the member (an optional member's value).
     void (*encode)(const void* coding, const void* slot, Encoder& e);
     // Optional members: whether the member is none.
@@ -107,7 +110,6 @@ struct FieldInfo {
     // The member is itself a std::optional: a required field then takes null as none.
     bool nullable = false;
     std::optional<DateStrategy> dateStrategy = std::nullopt;
-    const FieldOps* ops = nullptr;
 };
 
 // A field's coder and fallback.
@@ -174,26 +176,30 @@ struct FieldOpsOf {
     }
     static bool isNone(const void* slot) { return !static_cast<const M*>(slot)->has_value(); }
 
-    static constexpr FieldOps make() {
-        FieldOps ops{};
-        if constexpr (P != Presence::transient) {
-            ops.decode = &decode;
-            ops.encode = &encode;
-        }
-        if constexpr (P == Presence::optional) {
-            ops.reset = &reset;
-            ops.isNone = &isNone;
-        }
+    static constexpr FieldDecoding decoding() {
+        FieldDecoding ops{};
+        if constexpr (P != Presence::transient) ops.decode = &decode;
+        if constexpr (P == Presence::optional) ops.reset = &reset;
         if constexpr (P == Presence::defaulted) {
             if constexpr (!std::is_same_v<D, NoFallback>) ops.restore = &restore;
             ops.decodeKeeping = &decodeKeeping;
         }
         return ops;
     }
+    static constexpr FieldEncoding encoding() {
+        FieldEncoding ops{};
+        if constexpr (P != Presence::transient) ops.encode = &encode;
+        if constexpr (P == Presence::optional) ops.isNone = &isNone;
+        return ops;
+    }
 };
 
-template <class M, Presence P, class C, class D>
-inline constexpr FieldOps fieldOps = FieldOpsOf<M, P, C, D>::make();
+template <class F>
+inline constexpr FieldDecoding fieldDecoding =
+    FieldOpsOf<typename F::Member, F::presence, typename F::CoderType, typename F::FallbackType>::decoding();
+template <class F>
+inline constexpr FieldEncoding fieldEncoding =
+    FieldOpsOf<typename F::Member, F::presence, typename F::CoderType, typename F::FallbackType>::encoding();
 
 } // namespace detail
 
@@ -203,6 +209,8 @@ struct Field : FieldInfo {
     using Member = M;
     // What the coder reads and writes: X for an optional field, the member type otherwise.
     using Coded = typename detail::CodedType<M, P>::Type;
+    using CoderType = C;
+    using FallbackType = D;
     static constexpr Presence presence = P;
 
     M T::*member;
@@ -210,7 +218,7 @@ struct Field : FieldInfo {
 
     constexpr Field(std::string_view key, M T::*m, std::optional<DateStrategy> dates = std::nullopt, D fallback = {},
                     C coder = {})
-        : FieldInfo{key, P, detail::IsOptional<M>::value, dates, &detail::fieldOps<M, P, C, D>}, member(m),
+        : FieldInfo{key, P, detail::IsOptional<M>::value, dates}, member(m),
           coding{fallback, coder} {}
 
     constexpr Field dates(DateStrategy s) const {
@@ -339,9 +347,10 @@ void forEachField(F&& f) {
 namespace detail {
 
 // The shared steps (JsonFields.cpp). `slot` is the field's member in the record.
-FOUNDATION_EXPORT bool decodeFieldAt(const FieldInfo& f, const void* coding, Node object, void* slot, Decoder& d,
-                                     std::size_t& seen);
-FOUNDATION_EXPORT void encodeFieldAt(const FieldInfo& f, const void* coding, const void* slot, Encoder& e);
+FOUNDATION_EXPORT bool decodeFieldAt(const FieldInfo& f, const FieldDecoding& ops, const void* coding, Node object,
+                                     void* slot, Decoder& d, std::size_t& seen);
+FOUNDATION_EXPORT void encodeFieldAt(const FieldInfo& f, const FieldEncoding& ops, const void* coding, const void* slot,
+                                     Encoder& e);
 // With the reader rejecting unknown keys and fewer keys `seen` than members: fails with
 // the first unknown key in byte order. True otherwise.
 FOUNDATION_EXPORT bool checkUnknownKeys(Node object, std::size_t seen, const FieldInfo* const* fields,
@@ -352,15 +361,17 @@ FOUNDATION_EXPORT bool checkUnknownKeys(Node object, std::size_t seen, const Fie
 template <std::size_t... I, class... Fs>
 template <const FieldSet<std::index_sequence<I...>, Fs...>& table, class T>
 bool FieldSet<std::index_sequence<I...>, Fs...>::decodeAll(Node object, T& out, Decoder& d, std::size_t& seen) {
-    return (detail::decodeFieldAt(fieldAt<I>(table), &fieldAt<I>(table).coding, object, &(out.*fieldAt<I>(table).member),
-                                  d, seen) &&
+    return (detail::decodeFieldAt(fieldAt<I>(table), detail::fieldDecoding<Fs>, &fieldAt<I>(table).coding, object,
+                                  &(out.*fieldAt<I>(table).member), d, seen) &&
             ...);
 }
 
 template <std::size_t... I, class... Fs>
 template <const FieldSet<std::index_sequence<I...>, Fs...>& table, class T>
 void FieldSet<std::index_sequence<I...>, Fs...>::encodeAll(const T& in, Encoder& e) {
-    (detail::encodeFieldAt(fieldAt<I>(table), &fieldAt<I>(table).coding, &(in.*fieldAt<I>(table).member), e), ...);
+    (detail::encodeFieldAt(fieldAt<I>(table), detail::fieldEncoding<Fs>, &fieldAt<I>(table).coding,
+                           &(in.*fieldAt<I>(table).member), e),
+     ...);
 }
 
 template <Described T>
