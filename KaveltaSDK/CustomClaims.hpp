@@ -13,7 +13,7 @@ struct CustomClaims {
     std::string sub;
     std::optional<std::string> username;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("sub", &CustomClaims::sub), optional("username", &CustomClaims::username)};
     }

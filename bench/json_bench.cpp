@@ -35,7 +35,7 @@ struct Player {
     std::optional<std::string> note;
     std::vector<std::int32_t> lastGrades;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &Player::id),
                           required("nome", &Player::name),
@@ -58,7 +58,7 @@ struct Player {
 struct PlayersResponse {
     std::optional<std::vector<Player>> data;
     bool success = false;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("data", &PlayersResponse::data), defaulted("success", &PlayersResponse::success)};
     }

@@ -27,7 +27,7 @@ struct BenchPlayer {
     std::string squadra;
     double quotazione = 0;
     std::optional<std::int64_t> fantasquadra;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &BenchPlayer::id), required("nome", &BenchPlayer::nome),
                           required("ruolo", &BenchPlayer::ruolo), required("squadra", &BenchPlayer::squadra),

@@ -17,7 +17,7 @@ struct DashboardTvShowModel {
     std::optional<std::string> externalLink;
     std::optional<std::int64_t> videoCategoryId;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("enabled", &DashboardTvShowModel::enabled),
                           required("image", &DashboardTvShowModel::image),

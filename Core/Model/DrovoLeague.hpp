@@ -21,7 +21,7 @@ struct DrovoLeague {
     std::string token;
     std::int64_t teamIdentifier = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &DrovoLeague::identifier),
                           required("nome", &DrovoLeague::name),

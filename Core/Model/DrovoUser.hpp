@@ -23,7 +23,7 @@ struct DrovoUser {
     std::string creationDate;
     std::string modificationDate;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &DrovoUser::identifier),
                           required("username", &DrovoUser::username),

@@ -14,7 +14,7 @@ struct ImageDTO {
     std::optional<std::string> dark;
     bool operator==(const ImageDTO&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("light", &ImageDTO::light), optional("dark", &ImageDTO::dark)};
     }

@@ -16,7 +16,7 @@ struct ImageItem {
     std::optional<std::string> contentDesc;
     bool operator==(const ImageItem&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("light", &ImageItem::light), optional("dark", &ImageItem::dark),
                           optional("contentDesc", &ImageItem::contentDesc)};

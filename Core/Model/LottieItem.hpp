@@ -14,7 +14,7 @@ struct LottieItem {
     std::optional<std::string> dark;
     bool operator==(const LottieItem&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("light", &LottieItem::light), optional("dark", &LottieItem::dark)};
     }

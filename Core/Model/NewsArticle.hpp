@@ -23,7 +23,7 @@ struct NewsArticle {
     std::string categoryColor;
     std::string subCategoryColor;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = NewsArticle;
         return std::tuple{required("id", &T::id),

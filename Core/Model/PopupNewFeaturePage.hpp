@@ -20,7 +20,7 @@ struct PopupNewFeaturePage {
     std::optional<std::string> title;
     bool operator==(const PopupNewFeaturePage&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("image", &PopupNewFeaturePage::image), optional("animation", &PopupNewFeaturePage::animation),
                           optional("text", &PopupNewFeaturePage::text), optional("title", &PopupNewFeaturePage::title)};

@@ -23,7 +23,7 @@ struct SectionSponsorItemTapDTO {
     std::optional<bool> hideOnClick;
     std::optional<std::map<std::string, std::string>> routeData;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = SectionSponsorItemTapDTO;
         return std::tuple{required("key", &T::key), optional("link", &T::link), optional("routeType", &T::routeType),
@@ -35,7 +35,7 @@ struct SectionSponsorItemTextInfoDTO {
     std::string text;
     std::string color;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = SectionSponsorItemTextInfoDTO;
         return std::tuple{required("text", &T::text), required("color", &T::color)};
@@ -51,7 +51,7 @@ struct SectionSponsorItemDTO {
     std::optional<SectionSponsorItemTextInfoDTO> textInfo;
     std::optional<std::int64_t> sponsorId;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = SectionSponsorItemDTO;
         return std::tuple{optional("anTagView", &T::anTagView), optional("tap", &T::tap), optional("colors", &T::colors),
@@ -67,7 +67,7 @@ struct SectionSponsorDTO {
     std::optional<std::vector<SectionSponsorItemDTO>> secondary;
     std::optional<std::vector<SectionSponsorItemDTO>> extras;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("sectionId", &SectionSponsorDTO::sectionId), optional("desc", &SectionSponsorDTO::desc),
                           optional("main", &SectionSponsorDTO::main), optional("secondary", &SectionSponsorDTO::secondary),

@@ -21,7 +21,7 @@ struct TeamDTO {
     std::string manager;
 
     // Every key is required and equals the field's name.
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &TeamDTO::id),
                           required("optaId", &TeamDTO::optaId),

@@ -16,7 +16,7 @@ struct CORE_EXPORT ErrorItem {
     std::optional<std::string> code;
     std::optional<std::string> message;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("code", &ErrorItem::code), optional("message", &ErrorItem::message)};
     }

@@ -12,7 +12,7 @@ struct ErrorMessage {
     std::string id;
     std::string description;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &ErrorMessage::id), required("descrizione", &ErrorMessage::description)};
     }

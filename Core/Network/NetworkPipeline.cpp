@@ -93,6 +93,26 @@ void NetworkPipeline::setState(http::URLRequest& request, double serviceState) {
     if (auto value = stateText(record->state())) request.setValue(*value, "state");
 }
 
+fnd::Result<http::URLRequest> NetworkPipeline::buildRequest(NetworkRequestParts parts) {
+    auto built = makeRequest(parts.url);
+    if (built.isFailure()) return built.error();
+    http::URLRequest request = std::move(built).value();
+    if (parts.body) {
+        if (parts.body->isFailure()) return parts.body->error();
+        setJSONBody(request, std::move(*parts.body).value());
+    }
+    setHeaders(request, parts.headers);
+    if (parts.query) {
+        auto encoded = encodeQuery(request, *parts.query);
+        if (encoded.isFailure()) return encoded.error();
+    }
+    if (parts.state) setState(request, *parts.state);
+    request.setCachePolicy(parts.cachePolicy);
+    request.setHTTPMethod(parts.method);
+    request.setTimeoutInterval(parts.timeoutInterval);
+    return request;
+}
+
 void NetworkPipeline::recordBuildFailure(const fnd::Error& error) {
     fnd::Error recorded = error;
     std::string_view prefix = NetworkError::invalidURLPrefix;
@@ -106,6 +126,110 @@ void NetworkPipeline::recordBuildFailure(const fnd::Error& error) {
 void NetworkPipeline::send(const http::URLRequest& request, const dispatch::QueuePtr& queue,
                            std::function<void(const http::DataResponse&)> handler) {
     http::Client::shared().request(request)->validate()->response(queue, std::move(handler));
+}
+
+NetworkCall::~NetworkCall() = default;
+
+namespace network_pipeline_detail {
+
+void deliver(const std::shared_ptr<NetworkCall>& call, const dispatch::QueuePtr& completionQueue) {
+    completionQueue->async([call] { call->complete(); });
+}
+
+// A request that could not be built: recorded, and its failure delivered. False when there is none.
+bool refuseUnbuilt(const std::shared_ptr<NetworkCall>& call, const fnd::Result<http::URLRequest>& built,
+                   const dispatch::QueuePtr& completionQueue) {
+    if (built.isSuccess()) return false;
+    NetworkPipeline::recordBuildFailure(built.error());
+    call->fail(built.error());
+    deliver(call, completionQueue);
+    return true;
+}
+
+} // namespace network_pipeline_detail
+
+void NetworkPipeline::start(const std::shared_ptr<NetworkCall>& call, const fnd::Result<http::URLRequest>& built,
+                            const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue) {
+    if (network_pipeline_detail::refuseUnbuilt(call, built, completionQueue)) return;
+    const http::URLRequest& request = built.value();
+    send(request, queue, [call, request, completionQueue](const http::DataResponse& reply) {
+        handleReply(call, reply, request, completionQueue);
+    });
+}
+
+void NetworkPipeline::startUpload(const std::shared_ptr<NetworkCall>& call, const fnd::Result<http::URLRequest>& built,
+                                  const std::vector<NetworkFormData>& formData, const dispatch::QueuePtr& queue,
+                                  const dispatch::QueuePtr& completionQueue, const dispatch::QueuePtr& progressQueue,
+                                  UploadProgressHandler progress) {
+    if (network_pipeline_detail::refuseUnbuilt(call, built, completionQueue)) return;
+    const http::URLRequest& request = built.value();
+    // The request carries the JSON encoding of the service's body exactly when it has one.
+    auto form = multipartForm(formData, request.httpBody());
+    sendUpload(std::move(form), request, queue, progressQueue, std::move(progress),
+               [call, request, completionQueue](const http::DataResponse& reply) {
+                   handleReply(call, reply, request, completionQueue);
+               });
+}
+
+void NetworkPipeline::handleReply(const std::shared_ptr<NetworkCall>& call, const http::DataResponse& reply,
+                                  const http::URLRequest& request, const dispatch::QueuePtr& completionQueue) {
+    auto failWith = [&](const fnd::Error& error) {
+        recordError(*call, error, request, reply.data);
+        NetworkError::postUpdatedProfileErrorIfNeeded(error);
+        call->fail(error);
+        network_pipeline_detail::deliver(call, completionQueue);
+    };
+    // Fails without the profile notice: the reply itself could not be read.
+    auto failUnread = [&](const fnd::Error& error) {
+        recordError(*call, error, request, reply.data);
+        call->fail(error);
+        network_pipeline_detail::deliver(call, completionQueue);
+    };
+    // An error of the client, or a reply without body: the service's error body when it has one.
+    auto clientFailure = [&](const fnd::Error& error) {
+        if (reply.data) {
+            std::optional<fnd::Error> fromBody;
+            switch (call->errorFromBody(error, *reply.data, fromBody)) {
+            case NetworkCall::ErrorBody::undecodable: failUnread(*fromBody); return;
+            case NetworkCall::ErrorBody::decoded: failWith(*fromBody); return;
+            case NetworkCall::ErrorBody::none: break;
+            }
+        }
+        failWith(error);
+    };
+    if (reply.error) {
+        clientFailure(*reply.error);
+        return;
+    }
+    if (!reply.data) {
+        clientFailure(NetworkError::emptyBody());
+        return;
+    }
+    if (auto undecodable = call->decodeReply(*reply.data)) {
+        failUnread(*undecodable);
+        return;
+    }
+    if (auto carried = call->carriedError()) {
+        failWith(*carried);
+        return;
+    }
+    if (!call->isUpdated()) {
+        call->substitute(request);
+        network_pipeline_detail::deliver(call, completionQueue);
+        return;
+    }
+    call->store();
+    network_pipeline_detail::deliver(call, completionQueue);
+    if (call->cachesReply()) {
+        if (auto failed = storeBody(request, *reply.data, reply.response)) recordError(*call, *failed, request, reply.data);
+    }
+}
+
+void NetworkPipeline::recordError(const NetworkCall& call, const fnd::Error& error, const http::URLRequest& request,
+                                  const std::optional<fnd::Data>& data) {
+    if (isConnectionLoss(error)) return;
+    if (!call.shouldRecordError(error)) return;
+    reportFailure(error, request, data);
 }
 
 http::MultipartFormData NetworkPipeline::multipartForm(const std::vector<NetworkFormData>& parts,

@@ -17,7 +17,9 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Foundation/Value.hpp"
+#include "Platform/Http/CachePolicy.hpp"
 #include "Platform/Http/DataResponse.hpp"
+#include "Platform/Http/HTTPMethod.hpp"
 #include "Platform/Http/MultipartFormData.hpp"
 #include "Platform/Http/URLRequest.hpp"
 
@@ -31,6 +33,51 @@ namespace drovo {
 using NetworkHeaders = std::map<std::string, std::string>;
 // Called with the fraction of an upload's body sent so far, from 0 to 1.
 using UploadProgressHandler = std::function<void(double fractionCompleted)>;
+
+// What a service states of its URL request, put together by NetworkPipeline::buildRequest.
+struct NetworkRequestParts {
+    std::string url;
+    // The encoded body, when the service has one.
+    std::optional<fnd::Result<fnd::Data>> body;
+    NetworkHeaders headers;
+    std::optional<fnd::Value::Object> query;
+    // The service's state; none for a service that uses no stored replies.
+    std::optional<double> state;
+    http::CachePolicy cachePolicy = http::CachePolicy::useProtocolCachePolicy;
+    http::HTTPMethod method = http::HTTPMethod::get;
+    double timeoutInterval = 60;
+};
+
+// One request in flight, as the shared reply handling sees it: the steps that
+// depend on the service and its response type, and the one result delivered.
+// NetworkService makes one per request.
+class CORE_EXPORT NetworkCall {
+public:
+    virtual ~NetworkCall();
+
+    enum class ErrorBody { none, undecodable, decoded };
+
+    // Decodes a reply's body and keeps the response; the decoding error otherwise.
+    virtual std::optional<fnd::Error> decodeReply(const fnd::Data& body) = 0;
+    // The error the kept response carries, if any.
+    virtual std::optional<fnd::Error> carriedError() const = 0;
+    virtual bool isUpdated() const = 0;
+    // The kept response says nothing changed: keeps its substitute instead.
+    virtual void substitute(const http::URLRequest& request) = 0;
+    // The store step of a new reply.
+    virtual void store() const = 0;
+    // A failed reply's body read as the service's error body: `none` without one; else
+    // the error it gives, or its decoding error (`undecodable`), in `out`.
+    virtual ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body,
+                                    std::optional<fnd::Error>& out) const = 0;
+    virtual bool shouldRecordError(const fnd::Error& error) const = 0;
+    // Whether a new reply's body is stored under its URL.
+    virtual bool cachesReply() const = 0;
+    // Keeps a failure as the result.
+    virtual void fail(const fnd::Error& error) = 0;
+    // Runs the completion with the result kept.
+    virtual void complete() = 0;
+};
 
 class CORE_EXPORT NetworkPipeline {
 public:
@@ -55,8 +102,33 @@ public:
     // can be sent, else 0, so that the cached reply's stamp is sent instead.
     static double sendableState(double stamp);
 
+    // The request from its parts, or the first error: the URL's, the body's, the query's.
+    static fnd::Result<http::URLRequest> buildRequest(NetworkRequestParts parts);
+
     // A request that could not be built, for crash reporting (URL credentials masked).
     static void recordBuildFailure(const fnd::Error& error);
+
+    // ---- calls
+    // Sends the built request and handles its reply on `queue`; a request that
+    // could not be built is recorded and its failure delivered. The result
+    // reaches the call's completion once, asynchronously, on `completionQueue`.
+    static void start(const std::shared_ptr<NetworkCall>& call, const fnd::Result<http::URLRequest>& built,
+                      const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue);
+    // The same as an upload of the form (see sendUpload).
+    static void startUpload(const std::shared_ptr<NetworkCall>& call, const fnd::Result<http::URLRequest>& built,
+                            const std::vector<NetworkFormData>& formData, const dispatch::QueuePtr& queue,
+                            const dispatch::QueuePtr& completionQueue, const dispatch::QueuePtr& progressQueue,
+                            UploadProgressHandler progress);
+    // Turns the raw reply into the call's one result and delivers it: a failure
+    // of the client, a body that does not decode or a response carrying an
+    // error is recorded (see recordError) and delivered as the failure; a reply
+    // saying nothing changed delivers its substitute; a new one is stored, then
+    // delivered, then its body stored by URL.
+    static void handleReply(const std::shared_ptr<NetworkCall>& call, const http::DataResponse& reply,
+                            const http::URLRequest& request, const dispatch::QueuePtr& completionQueue);
+    // Records a failure unless it is a connection loss or the call's service declines it.
+    static void recordError(const NetworkCall& call, const fnd::Error& error, const http::URLRequest& request,
+                            const std::optional<fnd::Data>& data);
 
     // ---- execution
     // Sends the request through the shared client with its default

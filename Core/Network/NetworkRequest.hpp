@@ -15,7 +15,7 @@ concept NetworkRequest = fnd::json::Codable<T>;
 
 // What a service without body or query parameters answers.
 struct EmptyRequest {
-    static auto fields() { return std::tuple<>{}; }
+    static constexpr auto fields() { return std::tuple<>{}; }
     bool operator==(const EmptyRequest&) const = default;
 };
 

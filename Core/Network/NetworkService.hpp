@@ -112,38 +112,22 @@ public:
     fnd::Result<http::URLRequest> makeURLRequest() const {
         const Derived& s = self();
         if (auto refused = s.buildError()) return *refused;
-        auto built = NetworkPipeline::makeRequest(s.url());
-        if (built.isFailure()) return built.error();
-        http::URLRequest request = std::move(built).value();
-        if (auto body = s.request()) {
-            auto bytes = encodeBody(*body);
-            if (bytes.isFailure()) return bytes.error();
-            NetworkPipeline::setJSONBody(request, std::move(bytes).value());
-        }
-        NetworkPipeline::setHeaders(request, s.headers());
-        if (auto query = s.queryRequest()) {
-            auto encoded = NetworkPipeline::encodeQuery(request, asDictionary(*query));
-            if (encoded.isFailure()) return encoded.error();
-        }
-        if (s.usesStoredReplies()) NetworkPipeline::setState(request, s.state());
-        request.setCachePolicy(s.cachePolicy());
-        request.setHTTPMethod(s.method());
-        request.setTimeoutInterval(s.timeoutInterval());
-        return request;
+        NetworkRequestParts parts;
+        parts.url = s.url();
+        if (auto body = s.request()) parts.body = encodeBody(*body);
+        parts.headers = s.headers();
+        if (auto query = s.queryRequest()) parts.query = asDictionary(*query);
+        if (s.usesStoredReplies()) parts.state = s.state();
+        parts.cachePolicy = s.cachePolicy();
+        parts.method = s.method();
+        parts.timeoutInterval = s.timeoutInterval();
+        return NetworkPipeline::buildRequest(std::move(parts));
     }
 
     // The request entry.
     void request(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                  Completion completion) const {
-        auto built = makeURLRequest();
-        if (built.isFailure()) {
-            NetworkPipeline::recordBuildFailure(built.error());
-            completionQueue->async([completion = std::move(completion), error = built.error()] {
-                completeWithFailure(error, completion);
-            });
-            return;
-        }
-        execute(built.value(), queue, bindDelivery(completionQueue, std::move(completion)));
+        NetworkPipeline::start(makeCall(std::move(completion)), makeURLRequest(), queue, completionQueue);
     }
 
     // Value form: one element or one error event per subscription, never completed.
@@ -171,139 +155,97 @@ public:
             });
     }
 
-    // Starts the transfer; the reply is handled on `queue` by handleResponse.
-    void execute(const http::URLRequest& request, const dispatch::QueuePtr& queue, Completion completion) const {
-        NetworkPipeline::send(request, queue,
-                              [service = self(), request, completion = std::move(completion)](
-                                  const http::DataResponse& reply) { service.handleResponse(reply, request, completion); });
-    }
-
-    // Turns the raw reply into the one result; calls the completion once, before returning.
-    void handleResponse(const http::DataResponse& reply, const http::URLRequest& request,
-                        const Completion& completion) const {
-        const Derived& s = self();
-        if (reply.error) {
-            handleFailure(*reply.error, reply, request, completion);
-            return;
-        }
-        if (!reply.data) {
-            handleFailure(NetworkError::emptyBody(), reply, request, completion);
-            return;
-        }
-        auto decoded = decodeBody(*reply.data);
-        if (decoded.isFailure()) {
-            recordError(decoded.error(), request, reply.data);
-            completion(decoded.error());
-            return;
-        }
-        Response response = std::move(decoded).value();
-        if (auto carried = NetworkResponseTraits<Response>::error(response)) {
-            failWith(*carried, request, reply.data, completion);
-            return;
-        }
-        if (!NetworkResponseTraits<Response>::isUpdated(response)) {
-            completion(substitute(std::move(response), request));
-            return;
-        }
-        s.storeResponse(response);
-        completion(std::move(response));
-        if (s.shouldCacheDataResponse() && s.usesStoredReplies())
-            cacheDataResponse(request, *reply.data, reply.response);
-    }
-
-    // The failure path for an error of the client (or a reply without body).
-    void handleFailure(const fnd::Error& error, const http::DataResponse& reply, const http::URLRequest& request,
-                       const Completion& completion) const {
-        using ErrorBody = typename Derived::ErrorResponseType;
-        if constexpr (!std::is_void_v<ErrorBody>) {
-            static_assert(ErrorResponse<ErrorBody>, "an error body type offers error(statusCode)");
-            if (reply.data) {
-                auto body = decode<ErrorBody>(*reply.data);
-                if (body.isFailure()) {
-                    recordError(body.error(), request, reply.data);
-                    completion(body.error());
-                    return;
-                }
-                failWith(body.value().error(error.code()), request, reply.data, completion);
-                return;
-            }
-        }
-        failWith(error, request, reply.data, completion);
-    }
-
     fnd::json::ReaderOptions makeDecoder() const {
         return fnd::json::ReaderOptions::strict().withDates(self().dateDecodingStrategy());
     }
 
-    // Records a failure unless it is a connection loss or the service declines it.
-    void recordError(const fnd::Error& error, const http::URLRequest& request,
-                     const std::optional<fnd::Data>& data) const {
-        if (NetworkPipeline::isConnectionLoss(error)) return;
-        if (!self().shouldRecordError(error)) return;
-        NetworkPipeline::reportFailure(error, request, data);
+    // One request in flight with its completion (NetworkPipeline::start runs it).
+    std::shared_ptr<NetworkCall> makeCall(Completion completion) const;
+
+protected:
+    const Derived& self() const { return static_cast<const Derived&>(*this); }
+};
+
+// The steps of NetworkCall that know the service and its response type; the rest of
+// the reply handling is NetworkPipeline's, shared by every service.
+template <class Derived, class Response>
+class NetworkServiceCall final : public NetworkCall {
+public:
+    using Completion = std::function<void(fnd::Result<Response>)>;
+    NetworkServiceCall(const Derived& service, Completion completion)
+        : service_(service), completion_(std::move(completion)) {}
+
+    std::optional<fnd::Error> decodeReply(const fnd::Data& body) override {
+        auto decoded = decodeBody(body);
+        if (decoded.isFailure()) return decoded.error();
+        result_.emplace(std::move(decoded));
+        return std::nullopt;
     }
-
-    // Stores the body of a new reply by URL with its "timestamp".
-    void cacheDataResponse(const http::URLRequest& request, const fnd::Data& data,
-                           const std::optional<http::HTTPURLResponse>& response) const {
-        if (auto failed = NetworkPipeline::storeBody(request, data, response)) recordError(*failed, request, data);
+    std::optional<fnd::Error> carriedError() const override {
+        return NetworkResponseTraits<Response>::error(result_->value());
     }
-
-    static void completeWithFailure(const fnd::Error& error, const Completion& completion) { completion(error); }
-
-    // The delivery of results to the completion queue: one plain work item per result.
+    bool isUpdated() const override { return NetworkResponseTraits<Response>::isUpdated(result_->value()); }
+    // The fallback, else the stored body when it still decodes, else the reply itself.
+    void substitute(const http::URLRequest& request) override {
+        if (auto fallback = service_.fallbackResponse()) {
+            result_.emplace(std::move(*fallback));
+            return;
+        }
+        if (!service_.usesStoredReplies()) return;
+        auto stored = NetworkPipeline::storedBody(request);
+        if (!stored) return;
+        auto decoded = decodeBody(*stored);
+        if (decoded.isFailure()) return;
+        result_.emplace(std::move(decoded));
+    }
+    void store() const override { service_.storeResponse(result_->value()); }
+    ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body,
+                            std::optional<fnd::Error>& out) const override {
+        using Body = typename Derived::ErrorResponseType;
+        if constexpr (std::is_void_v<Body>) {
+            (void)error;
+            (void)body;
+            (void)out;
+            return ErrorBody::none;
+        } else {
+            static_assert(ErrorResponse<Body>, "an error body type offers error(statusCode)");
+            auto decoded = fnd::json::decode<Body>(textOf(body), service_.makeDecoder());
+            if (decoded.isFailure()) {
+                out = decoded.error();
+                return ErrorBody::undecodable;
+            }
+            out = decoded.value().error(error.code());
+            return ErrorBody::decoded;
+        }
+    }
+    bool shouldRecordError(const fnd::Error& error) const override { return service_.shouldRecordError(error); }
+    bool cachesReply() const override { return service_.shouldCacheDataResponse() && service_.usesStoredReplies(); }
+    void fail(const fnd::Error& error) override { result_.emplace(error); }
     // g++ 12 at -O3 takes the moves of some results (a variant of a large record
     // and an error) for reads of uninitialised members: a false warning.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-    static Completion bindDelivery(dispatch::QueuePtr completionQueue, Completion completion) {
-        return [completionQueue = std::move(completionQueue),
-                completion = std::make_shared<const Completion>(std::move(completion))](fnd::Result<Response> result) {
-            deliverResult(std::move(result), completionQueue, completion);
-        };
-    }
-    static void deliverResult(fnd::Result<Response> result, const dispatch::QueuePtr& completionQueue,
-                              std::shared_ptr<const Completion> completion) {
-        completionQueue->async([completion = std::move(completion), result = std::move(result)] { (*completion)(result); });
-    }
+    void complete() override { completion_(std::move(*result_)); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
 
-protected:
-    const Derived& self() const { return static_cast<const Derived&>(*this); }
-
 private:
-    template <class T>
-    fnd::Result<T> decode(const fnd::Data& bytes) const {
-        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return fnd::json::decode<T>(text, makeDecoder());
+    static std::string_view textOf(const fnd::Data& bytes) {
+        return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
+    fnd::Result<Response> decodeBody(const fnd::Data& bytes) const { return service_.decodeResponse(textOf(bytes)); }
 
-    fnd::Result<Response> decodeBody(const fnd::Data& bytes) const {
-        return self().decodeResponse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    }
-
-    void failWith(const fnd::Error& error, const http::URLRequest& request, const std::optional<fnd::Data>& data,
-                  const Completion& completion) const {
-        recordError(error, request, data);
-        NetworkError::postUpdatedProfileErrorIfNeeded(error);
-        completion(error);
-    }
-
-    // A reply that says nothing changed: the fallback, else the stored body
-    // when it still decodes, else the reply itself.
-    Response substitute(Response fresh, const http::URLRequest& request) const {
-        if (auto fallback = self().fallbackResponse()) return std::move(*fallback);
-        if (!self().usesStoredReplies()) return fresh;
-        auto stored = NetworkPipeline::storedBody(request);
-        if (!stored) return fresh;
-        auto decoded = decodeBody(*stored);
-        if (decoded.isFailure()) return fresh;
-        return std::move(decoded).value();
-    }
+    Derived service_;
+    Completion completion_;
+    std::optional<fnd::Result<Response>> result_;
 };
+
+template <class Derived, NetworkResponseProtocol Response>
+std::shared_ptr<NetworkCall> NetworkService<Derived, Response>::makeCall(Completion completion) const {
+    return std::make_shared<NetworkServiceCall<Derived, Response>>(self(), std::move(completion));
+}
 
 } // namespace drovo

@@ -24,21 +24,8 @@ struct NetworkUpload {
                        const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                        const dispatch::QueuePtr& progressQueue, UploadProgressHandler progress,
                        typename Service::Completion completion) {
-        auto built = service.makeURLRequest();
-        if (built.isFailure()) {
-            NetworkPipeline::recordBuildFailure(built.error());
-            completionQueue->async([completion = std::move(completion), error = built.error()] {
-                Service::completeWithFailure(error, completion);
-            });
-            return;
-        }
-        const http::URLRequest& request = built.value();
-        // The request carries the JSON encoding of the service's body exactly when it has one.
-        auto form = NetworkPipeline::multipartForm(formData, request.httpBody());
-        NetworkPipeline::sendUpload(
-            std::move(form), request, queue, progressQueue, std::move(progress),
-            [service, request, delivery = Service::bindDelivery(completionQueue, std::move(completion))](
-                const http::DataResponse& reply) { service.handleResponse(reply, request, delivery); });
+        NetworkPipeline::startUpload(service.makeCall(std::move(completion)), service.makeURLRequest(), formData, queue,
+                                     completionQueue, progressQueue, std::move(progress));
     }
 };
 

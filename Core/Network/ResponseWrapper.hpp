@@ -25,14 +25,14 @@ struct ResponseWrapper {
     bool update = false;
     std::vector<ErrorMessage> errorMessages;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("data", &ResponseWrapper::data),
                           defaulted("state", &ResponseWrapper::state, -1.0),
                           defaulted("success", &ResponseWrapper::success, false),
-                          defaulted("token", &ResponseWrapper::token, std::string()),
+                          defaulted("token", &ResponseWrapper::token, ""),
                           defaulted("update", &ResponseWrapper::update, false),
-                          defaulted("error_msgs", &ResponseWrapper::errorMessages, std::vector<ErrorMessage>())};
+                          defaulted("error_msgs", &ResponseWrapper::errorMessages, fnd::json::emptyValue)};
     }
 
     // None on success; else the first message as an error (its description as

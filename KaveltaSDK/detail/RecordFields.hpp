@@ -59,7 +59,7 @@ namespace fnd::json {
 
 template <>
 struct Fields<kavelta::Media> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::Media;
         return std::tuple{defaulted("id", &T::id), defaulted("url", &T::url), defaulted("tag", &T::tag)};
     }
@@ -67,7 +67,7 @@ struct Fields<kavelta::Media> {
 
 template <>
 struct Fields<kavelta::PartyUrl> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::PartyUrl;
         return std::tuple{defaulted("id", &T::id), defaulted("reward_id", &T::rewardId), defaulted("url", &T::url),
                           defaulted("podium_order", &T::podiumOrder)};
@@ -76,7 +76,7 @@ struct Fields<kavelta::PartyUrl> {
 
 template <>
 struct Fields<kavelta::Reward> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::Reward;
         return std::tuple{defaulted("id", &T::id),
                           defaulted("reward_type", &T::rewardType),
@@ -89,7 +89,7 @@ struct Fields<kavelta::Reward> {
 
 template <>
 struct Fields<kavelta::Sponsorship> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::Sponsorship;
         return std::tuple{defaulted("id", &T::id),
                           defaulted("sponsor", &T::sponsor),
@@ -104,7 +104,7 @@ struct Fields<kavelta::Sponsorship> {
 
 template <>
 struct Fields<kavelta::Contest> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::Contest;
         return std::tuple{optional("id", &T::id),
                           optional("name", &T::name),
@@ -118,7 +118,7 @@ struct Fields<kavelta::Contest> {
 
 template <>
 struct Fields<kavelta::CustomConfig> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::CustomConfig;
         return std::tuple{defaulted("id", &T::id), defaulted("key", &T::key), defaulted("value", &T::value),
                           defaulted("label", &T::label)};
@@ -127,7 +127,7 @@ struct Fields<kavelta::CustomConfig> {
 
 template <>
 struct Fields<kavelta::QuizEntity> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::QuizEntity;
         return std::tuple{defaulted("id", &T::id),
                           defaulted("contest_id", &T::contestId),
@@ -152,7 +152,7 @@ struct Fields<kavelta::QuizEntity> {
 
 template <>
 struct Fields<kavelta::User> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::User;
         return std::tuple{optional("id", &T::id),
                           optional("name", &T::name),
@@ -166,12 +166,12 @@ struct Fields<kavelta::User> {
 
 template <>
 struct Fields<kavelta::RightPart> {
-    static auto get() { return std::tuple{optional("k", &kavelta::RightPart::k)}; }
+    static constexpr auto get() { return std::tuple{optional("k", &kavelta::RightPart::k)}; }
 };
 
 template <>
 struct Fields<kavelta::ContestPolicyFields> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::ContestPolicyFields;
         return std::tuple{required("bucket", &T::bucket),
                           required("X-Amz-Algorithm", &T::xAmzAlgorithm),
@@ -184,7 +184,7 @@ struct Fields<kavelta::ContestPolicyFields> {
 
 template <>
 struct Fields<kavelta::ContestPolicyPayload> {
-    static auto get() {
+    static constexpr auto get() {
         using T = kavelta::ContestPolicyPayload;
         return std::tuple{required("url", &T::url), required("contest_id", &T::contestId),
                           required("fields", &T::fields).with(kavelta::detail::PolicyFieldsCoder{})};

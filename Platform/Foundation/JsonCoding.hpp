@@ -92,8 +92,9 @@ struct IsTextMap<std::map<std::string, X, C, A>> : std::true_type {};
 template <class T>
 bool equal(const T& a, const T& b) {
     if constexpr (Described<T>) {
-        return std::apply([&](const auto&... fs) { return (json::equal(fs.get(a), fs.get(b)) && ...); },
-                          fieldsOf<T>());
+        bool same = true;
+        forEachField<T>([&](const auto& f) { same = same && json::equal(f.get(a), f.get(b)); });
+        return same;
     } else if constexpr (detail::IsOptional<T>::value) {
         if (a.has_value() != b.has_value()) return false;
         return !a || json::equal(*a, *b);

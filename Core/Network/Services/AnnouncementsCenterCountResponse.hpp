@@ -21,7 +21,7 @@ struct AnnouncementsCenterCountResponse {
     std::int64_t count = 0;
     std::string date;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("IdLega", &AnnouncementsCenterCountResponse::leagueId),
                           required("IdUtente", &AnnouncementsCenterCountResponse::userId),

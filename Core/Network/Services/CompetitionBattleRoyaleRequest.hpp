@@ -10,7 +10,7 @@ namespace drovo {
 struct CompetitionBattleRoyaleRequest {
     std::int64_t id = 0;
 
-    static auto fields() { return std::tuple{fnd::json::required("id", &CompetitionBattleRoyaleRequest::id)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id", &CompetitionBattleRoyaleRequest::id)}; }
     bool operator==(const CompetitionBattleRoyaleRequest&) const = default;
 };
 

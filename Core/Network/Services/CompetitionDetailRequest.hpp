@@ -10,7 +10,7 @@ namespace drovo {
 struct CompetitionDetailRequest {
     std::int64_t id = 0;
 
-    static auto fields() { return std::tuple{fnd::json::required("id", &CompetitionDetailRequest::id)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id", &CompetitionDetailRequest::id)}; }
     bool operator==(const CompetitionDetailRequest&) const = default;
 };
 

@@ -17,7 +17,7 @@ namespace drovo {
 
 struct EditLogoRequest {
     std::optional<fnd::Value> meta;
-    static auto fields() { return std::tuple{fnd::json::optional("meta", &EditLogoRequest::meta)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::optional("meta", &EditLogoRequest::meta)}; }
 };
 
 class CORE_EXPORT EditLogoService : public DrovoService<EditLogoService, ResponseWrapper<fnd::Value>> {

@@ -16,7 +16,7 @@ namespace drovo {
 
 struct EnterLeagueInviteRequest {
     std::string code;
-    static auto fields() { return std::tuple{fnd::json::required("codice", &EnterLeagueInviteRequest::code)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("codice", &EnterLeagueInviteRequest::code)}; }
 };
 
 class CORE_EXPORT EnterLeagueCodeService : public DrovoService<EnterLeagueCodeService, ResponseWrapper<EnterLeagueResponse>> {

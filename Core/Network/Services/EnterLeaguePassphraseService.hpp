@@ -20,7 +20,7 @@ namespace drovo {
 struct EnterLeaguePassphraseRequest {
     std::string passphrase;
     std::string leagueName;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("parola_ordine", &EnterLeaguePassphraseRequest::passphrase),
                           required("nome_lega", &EnterLeaguePassphraseRequest::leagueName)};

@@ -23,7 +23,7 @@ struct EnterLeagueResponse {
         // False when the invitation had already been accepted.
         bool invite = false;
 
-        static auto fields() {
+        static constexpr auto fields() {
             using namespace fnd::json;
             return std::tuple{optional("nome_lega", &Meta::leagueName), required("id_lega", &Meta::leagueId),
                               optional("id_squadra", &Meta::teamId), required("invito", &Meta::invite)};

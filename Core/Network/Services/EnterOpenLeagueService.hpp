@@ -19,7 +19,7 @@ namespace drovo {
 struct EnterOpenLeagueRequest {
     std::int64_t id = 0;
     std::string name;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_lega", &EnterOpenLeagueRequest::id),
                           required("nome_lega", &EnterOpenLeagueRequest::name)};
@@ -52,7 +52,7 @@ public:
 
 struct FindLeagueRequest {
     std::string leagueName;
-    static auto fields() { return std::tuple{fnd::json::required("nome_lega", &FindLeagueRequest::leagueName)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("nome_lega", &FindLeagueRequest::leagueName)}; }
 };
 
 class CORE_EXPORT FindLeagueService : public DrovoService<FindLeagueService, ResponseWrapper<bool>> {

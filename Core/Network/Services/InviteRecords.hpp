@@ -24,7 +24,7 @@ struct SendInviteRequest {
     bool resend = false;
     std::string code;
     std::int64_t id = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("email", &SendInviteRequest::email), required("resend", &SendInviteRequest::resend),
                           required("code", &SendInviteRequest::code), required("id", &SendInviteRequest::id)};
@@ -34,7 +34,7 @@ struct SendInviteRequest {
 
 struct DeleteInviteRequest {
     std::int64_t id = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id", &DeleteInviteRequest::id)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id", &DeleteInviteRequest::id)}; }
     bool operator==(const DeleteInviteRequest&) const = default;
 };
 
@@ -42,7 +42,7 @@ struct SendInviteResponse {
     std::int64_t id = 0;
     std::string code;
     std::string email;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &SendInviteResponse::id), required("codice", &SendInviteResponse::code),
                           required("email", &SendInviteResponse::email)};
@@ -57,7 +57,7 @@ struct WaitingInvite {
     std::string email;
     bool accepted = false;
     std::string code;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &WaitingInvite::id), required("id_user", &WaitingInvite::userId),
                           required("id_lega", &WaitingInvite::leagueId), required("email", &WaitingInvite::email),
@@ -82,7 +82,7 @@ struct AcceptedInvite {
     // The first manager of the team; false for its second manager.
     bool firstManager = false;
     InviteType invite = InviteType::admin;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &AcceptedInvite::userId),
                           required("username", &AcceptedInvite::userName),

@@ -20,7 +20,7 @@ namespace drovo {
 struct LeagueOrderRequest {
     std::int64_t id = 0;
     bool visible = false;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &LeagueOrderRequest::id), required("visibile", &LeagueOrderRequest::visible)};
     }
@@ -47,7 +47,7 @@ public:
 
 struct LeagueTeamRequest {
     std::int64_t id = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id", &LeagueTeamRequest::id)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id", &LeagueTeamRequest::id)}; }
     bool operator==(const LeagueTeamRequest&) const = default;
 };
 

@@ -12,7 +12,7 @@ namespace drovo {
 struct LeagueProfileResponse {
     std::shared_ptr<RLM_Lega> league;
 
-    static auto fields() { return std::tuple{fnd::json::required("lega", &LeagueProfileResponse::league)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("lega", &LeagueProfileResponse::league)}; }
 };
 
 } // namespace drovo

@@ -25,7 +25,7 @@ struct NewsResponse {
     }
     bool isUpdated() const { return true; }
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("articoli", &NewsResponse::news)};
     }

@@ -16,7 +16,7 @@ namespace drovo {
 
 struct NotificationInfoRequest {
     std::string token;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("token", &NotificationInfoRequest::token)};
     }
@@ -26,7 +26,7 @@ struct NotificationInfoRequest {
 struct NotificationInfoTopic {
     std::string identifier;
     fnd::Date date;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("identifier", &NotificationInfoTopic::identifier),
                           required("date", &NotificationInfoTopic::date)};
@@ -35,7 +35,7 @@ struct NotificationInfoTopic {
 
 struct NotificationInfoDetails {
     std::optional<std::vector<NotificationInfoTopic>> topics;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("topics", &NotificationInfoDetails::topics)};
     }
@@ -43,7 +43,7 @@ struct NotificationInfoDetails {
 
 struct NotificationInfoResponse {
     std::optional<NotificationInfoDetails> details;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("details", &NotificationInfoResponse::details)};
     }

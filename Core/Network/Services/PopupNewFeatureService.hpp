@@ -27,7 +27,7 @@ struct PopupNewFeatureResponse {
     }
     bool isUpdated() const { return true; }
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("pages", &PopupNewFeatureResponse::pages)};
     }

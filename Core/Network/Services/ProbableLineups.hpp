@@ -17,7 +17,7 @@ namespace drovo {
 struct ProbableLineupsPlayer {
     std::int64_t id = 0;
     std::int64_t percentage = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = ProbableLineupsPlayer;
         return std::tuple{required("id", &P::id), required("p", &P::percentage)};
@@ -29,7 +29,7 @@ struct ProbableLineupsPlayer {
 struct ProbableLineupsDoubtPlayers {
     std::int64_t id = 0;
     std::int64_t percentage = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = ProbableLineupsDoubtPlayers;
         return std::tuple{required("id", &P::id), required("p", &P::percentage)};
@@ -40,7 +40,7 @@ struct ProbableLineupsDoubtPlayers {
 struct ProbableLineupsDoubt {
     std::vector<ProbableLineupsDoubtPlayers> players;
     std::string comment;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = ProbableLineupsDoubt;
         return std::tuple{required("p", &D::players), required("d", &D::comment)};
@@ -52,7 +52,7 @@ struct ProbableLineupsDoubt {
 struct ProbableLineupsPlayerDetails {
     std::int64_t id = 0;
     std::string description;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = ProbableLineupsPlayerDetails;
         return std::tuple{required("id", &P::id), required("m", &P::description)};
@@ -63,7 +63,7 @@ struct ProbableLineupsPlayerDetails {
 struct ProbableLineupsNews {
     std::int64_t date = 0;
     std::string description; // HTML
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using N = ProbableLineupsNews;
         return std::tuple{required("d", &N::date), required("t", &N::description)};
@@ -82,7 +82,7 @@ struct ProbableLineupsTeam {
     std::vector<ProbableLineupsPlayerDetails> warned;
     std::vector<ProbableLineupsPlayerDetails> inDoubt;
     std::vector<ProbableLineupsPlayerDetails> unavailable;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = ProbableLineupsTeam;
         return std::tuple{required("id", &T::id),          required("c", &T::comment),
@@ -103,7 +103,7 @@ struct ProbableLineups {
     ProbableLineupsTeam homeTeam;
     ProbableLineupsTeam awayTeam;
     std::optional<ProbableLineupsNews> news;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using M = ProbableLineups;
         return std::tuple{required("id", &M::id),          required("g", &M::matchDay),

@@ -15,7 +15,7 @@ struct Unavailable {
     std::string shortText;
     std::string text;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &Unavailable::id), required("name", &Unavailable::name),
                           required("shortText", &Unavailable::shortText), required("text", &Unavailable::text)};

@@ -22,7 +22,7 @@ struct UnavailableLineups {
     std::vector<Unavailable> unavailables;
     std::vector<Unavailable> cautioneds;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using U = UnavailableLineups;
         return std::tuple{required("teamId", &U::teamId),          required("teamName", &U::teamName),

@@ -20,7 +20,7 @@ struct UserProfileResponse {
     std::vector<std::shared_ptr<RLM_Drovo>> leagues;
 
     // All three keys required, read in this order.
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("utente", &UserProfileResponse::user),
                           required("sendbird_token", &UserProfileResponse::sendbirdToken),

@@ -12,7 +12,7 @@ namespace fnd::json {
 
 template <>
 struct Fields<drovo::BetArchiveElement> {
-    static auto get() {
+    static constexpr auto get() {
         using T = drovo::BetArchiveElement;
         return std::tuple{required("id", &T::identifier),
                           required("id_squadra", &T::teamIdentifier),
@@ -38,7 +38,7 @@ struct BetPlayRequest {
     // The complete column.
     std::string column;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_competizione", &BetPlayRequest::competitionIdentifier),
                           required("giornata", &BetPlayRequest::day),
@@ -51,7 +51,7 @@ struct BetPlayRequest {
 struct BetArchiveRequest {
     std::int64_t competitionIdentifier = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_competizione", &BetArchiveRequest::competitionIdentifier)};
     }

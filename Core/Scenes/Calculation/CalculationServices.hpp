@@ -23,7 +23,7 @@
 namespace fnd::json {
 template <>
 struct Fields<drovo::CalculusDayResentMatch> {
-    static auto get() {
+    static constexpr auto get() {
         using M = drovo::CalculusDayResentMatch;
         return std::tuple{required("id_a", &M::firstTeamIdentifier), required("id_b", &M::secondTeamIdentifier),
                           required("squadra_a", &M::firstTeamName), required("squadra_b", &M::secondTeamName),
@@ -41,7 +41,7 @@ struct CalculusDayRecord {
     std::int64_t seriesDayIndex = 0;
     bool isCalculated = false;
     std::optional<std::vector<CalculusDayResentMatch>> resentMatchs;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("g", &CalculusDayRecord::leagueDayIndex), required("ga", &CalculusDayRecord::seriesDayIndex),
                           required("c", &CalculusDayRecord::isCalculated), optional("r", &CalculusDayRecord::resentMatchs)};
@@ -53,13 +53,13 @@ struct CalculusDayRecord {
 
 struct CalculusDaysRequest {
     std::int64_t competitionIdentifier = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id_competizione", &CalculusDaysRequest::competitionIdentifier)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id_competizione", &CalculusDaysRequest::competitionIdentifier)}; }
 };
 
 struct CalculusModulesRequest {
     std::int64_t competitionIdentifier = 0;
     std::int64_t leagueDay = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_competizione", &CalculusModulesRequest::competitionIdentifier),
                           required("giornata", &CalculusModulesRequest::leagueDay)};
@@ -70,7 +70,7 @@ struct CalculusModulesRequest {
 struct CalculusModuleBonusMalus {
     std::int64_t teamIdentifier = 0;
     std::string module;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &CalculusModuleBonusMalus::teamIdentifier), required("m", &CalculusModuleBonusMalus::module)};
     }
@@ -79,7 +79,7 @@ struct CalculusModuleBonusMalus {
 struct RequestCalculusOtherBonus {
     std::int64_t id = 0;
     double bonus = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &RequestCalculusOtherBonus::id), required("bonus", &RequestCalculusOtherBonus::bonus)};
     }
@@ -90,7 +90,7 @@ struct RequestCalculusRequest {
     std::int64_t leagueDay = 0;
     std::vector<std::int64_t> sixOfficeTeams;
     std::vector<RequestCalculusOtherBonus> otherBonus;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_competizione", &RequestCalculusRequest::competitionIdentifier),
                           required("giornata_lega", &RequestCalculusRequest::leagueDay),
@@ -116,7 +116,7 @@ struct RequestCalculusRequest {
 struct CalculusCancelRequest {
     std::int64_t competitionIdentifier = 0;
     std::int64_t leagueDay = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_competizione", &CalculusCancelRequest::competitionIdentifier),
                           required("giornata_lega", &CalculusCancelRequest::leagueDay)};

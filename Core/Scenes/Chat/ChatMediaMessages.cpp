@@ -16,7 +16,7 @@ struct ChatMediaDurationPayload {
     // Milliseconds.
     std::optional<std::int64_t> mediaDuration;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("mediaDuration", &ChatMediaDurationPayload::mediaDuration)};
     }

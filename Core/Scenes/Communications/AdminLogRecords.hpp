@@ -32,7 +32,7 @@ struct AdminLogEvent {
     std::optional<std::int64_t> value;
     std::optional<std::string> motivation;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("idl", &AdminLogEvent::leagueIdentifier), required("idu", &AdminLogEvent::userIdentifier),
                           required("ida", &AdminLogEvent::adminIdentifier),  required("m", &AdminLogEvent::message),

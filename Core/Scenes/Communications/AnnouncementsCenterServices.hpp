@@ -25,7 +25,7 @@ public:
 
 struct AnnouncementsCenterMarkAsReadRequest {
     std::string key;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("key", &AnnouncementsCenterMarkAsReadRequest::key)};
     }

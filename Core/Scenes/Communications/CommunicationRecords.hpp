@@ -36,7 +36,7 @@ struct Communication {
     CommunicationAuthor authorType = CommunicationAuthor::admin;
     std::optional<std::string> author;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_lega", &Communication::leagueId), optional("titolo", &Communication::title),
                           optional("testo", &Communication::text),       required("data", &Communication::date),
@@ -50,7 +50,7 @@ struct CommunicationListResponse {
     std::vector<Communication> coms;
     std::string lastDate;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("coms", &CommunicationListResponse::coms),
                           required("last_data", &CommunicationListResponse::lastDate)};
@@ -63,7 +63,7 @@ struct CommunicationsRequest {
     std::string date;
     bool visible = true;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("data", &CommunicationsRequest::date),
                           required("visibile", &CommunicationsRequest::visible)};
@@ -83,7 +83,7 @@ struct CommunicationCreateRequest {
     bool visible = true;
     std::int64_t sent = toRaw(CommunicationAuthor::admin);
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_lega", &CommunicationCreateRequest::leagueId),
                           required("titolo", &CommunicationCreateRequest::title),

@@ -32,7 +32,7 @@ struct Document {
     bool visible = false;
     std::string link;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_lega", &Document::leagueId),    optional("titolo", &Document::title),
                           optional("testo", &Document::text),          required("nome_allegato", &Document::attachmentName),
@@ -47,7 +47,7 @@ struct Docs {
     std::vector<Document> docs;
     std::string lastDate;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("docs", &Docs::docs), required("last_data", &Docs::lastDate)};
     }
@@ -56,7 +56,7 @@ struct Docs {
 
 struct DocumentsRequest {
     std::string date;
-    static auto fields() { return std::tuple{fnd::json::required("data", &DocumentsRequest::date)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("data", &DocumentsRequest::date)}; }
     bool operator==(const DocumentsRequest&) const = default;
 };
 
@@ -66,7 +66,7 @@ struct DocumentDeleteRequest {
     std::string attachmentName;
     std::string format;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("data", &DocumentDeleteRequest::date),
                           required("nome_allegato", &DocumentDeleteRequest::attachmentName),
@@ -86,7 +86,7 @@ struct DocumentCreateRequest {
     // The local file's path.
     std::string fileURL;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_lega", &DocumentCreateRequest::leagueId),
                           required("titolo", &DocumentCreateRequest::title),

@@ -37,7 +37,7 @@ struct CreateLeagueFormModel {
     std::optional<OpenLeagueAttributes> openLeague;
     bool operator==(const CreateLeagueFormModel&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using M = CreateLeagueFormModel;
         return std::tuple{required("nome_lega", &M::leagueName),
@@ -56,7 +56,7 @@ struct CreateLeagueFormModel {
 
 struct CreateLeagueQueryRequest {
     bool acceptedPrivacy = true;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{fnd::json::required("accepted_privacy", &CreateLeagueQueryRequest::acceptedPrivacy)};
     }
 };
@@ -64,7 +64,7 @@ struct CreateLeagueQueryRequest {
 struct CreateLeagueResponse {
     struct Meta {
         std::int64_t leagueId = 0;
-        static auto fields() { return std::tuple{fnd::json::required("id_lega", &Meta::leagueId)}; }
+        static constexpr auto fields() { return std::tuple{fnd::json::required("id_lega", &Meta::leagueId)}; }
     };
     Meta meta;
     // The creator's profile, the returned leagues appended to its list.

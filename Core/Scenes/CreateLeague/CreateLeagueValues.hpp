@@ -70,7 +70,7 @@ struct OpenLeagueAttributes {
     std::string nation;
     bool operator==(const OpenLeagueAttributes&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using A = OpenLeagueAttributes;
         return std::tuple{required("descrizione", &A::description), required("giornata_inizio", &A::startingDay),

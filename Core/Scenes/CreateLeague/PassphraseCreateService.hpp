@@ -21,7 +21,7 @@ struct PassphraseCreateRequest {
     std::string passphrase;
     std::string leagueName;
     bool enable = true;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("parola_ordine", &PassphraseCreateRequest::passphrase),
                           required("nome_lega", &PassphraseCreateRequest::leagueName),
@@ -31,7 +31,7 @@ struct PassphraseCreateRequest {
 
 struct PassphraseCreateResponse {
     std::shared_ptr<RLM_Lega> league;
-    static auto fields() { return std::tuple{fnd::json::required("lega", &PassphraseCreateResponse::league)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("lega", &PassphraseCreateResponse::league)}; }
 };
 
 class CORE_EXPORT PassphraseCreateService

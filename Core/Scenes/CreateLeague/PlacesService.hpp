@@ -22,7 +22,7 @@
 // Coordinates travel as {"lat": number, "lon": number}, both required.
 template <>
 struct fnd::json::Fields<ui::LocationCoordinate2D> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         return std::tuple{required("lat", &ui::LocationCoordinate2D::latitude),
                           required("lon", &ui::LocationCoordinate2D::longitude)};
@@ -31,7 +31,7 @@ struct fnd::json::Fields<ui::LocationCoordinate2D> {
 
 template <>
 struct fnd::json::Fields<drovo::Place> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using drovo::Place;
         return std::tuple{optional("a", &Place::completeAddress), optional("c", &Place::city),
@@ -44,7 +44,7 @@ namespace drovo {
 
 struct PlacesByTermRequest {
     std::string term;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("search", &PlacesByTermRequest::term)};
     }

@@ -20,7 +20,7 @@ namespace drovo {
 struct ChangePasswordRequest {
     std::string oldPassword;
     std::string newPassword;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("password", &ChangePasswordRequest::oldPassword),
                           required("nuova_password", &ChangePasswordRequest::newPassword)};

@@ -16,7 +16,7 @@ namespace drovo {
 struct ConfirmEmailChangeRequest {
     std::string email;
     std::string code;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("email", &ConfirmEmailChangeRequest::email),
                           required("code", &ConfirmEmailChangeRequest::code)};

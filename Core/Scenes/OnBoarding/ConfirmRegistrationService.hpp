@@ -18,7 +18,7 @@ namespace drovo {
 struct ConfirmRegistrationRequest {
     std::string username;
     std::string code;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &ConfirmRegistrationRequest::username),
                           required("codice", &ConfirmRegistrationRequest::code)};

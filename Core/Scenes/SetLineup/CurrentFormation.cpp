@@ -14,7 +14,7 @@ struct CurrentFormationWire {
     std::vector<FormationPlayer> players;
     std::optional<FormationInfo> info;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("calciatori", &CurrentFormationWire::players),
                           optional("formazione", &CurrentFormationWire::info)};

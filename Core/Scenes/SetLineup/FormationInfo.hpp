@@ -35,7 +35,7 @@ struct FormationInfo {
     // May be empty.
     std::string switchFormation;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using F = FormationInfo;
         return std::tuple{required("id", &F::id),

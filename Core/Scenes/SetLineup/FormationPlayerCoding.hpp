@@ -45,7 +45,7 @@ struct FormationPlayerTeamACoder {
 
 template <>
 struct fnd::json::Fields<drovo::FormationPlayer> {
-    static auto get() {
+    static constexpr auto get() {
         using P = drovo::FormationPlayer;
         return std::tuple{required("id", &P::id),
                           required("n", &P::name),

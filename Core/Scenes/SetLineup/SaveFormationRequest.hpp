@@ -68,7 +68,7 @@ struct CORE_EXPORT SaveFormationRequest {
 
     static constexpr const char* unknownLeagueDayMessage = "Impossibile determinare la giornata di lega.";
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = SaveFormationRequest;
         return std::tuple{required("id", &R::id),

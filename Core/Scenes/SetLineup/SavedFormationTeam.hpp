@@ -12,7 +12,7 @@ struct SavedFormationTeam {
     double competitionIdentifier = 0;
     bool success = false;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = SavedFormationTeam;
         return std::tuple{required("success", &T::success), required("id_comp", &T::competitionIdentifier)};

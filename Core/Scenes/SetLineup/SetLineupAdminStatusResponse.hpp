@@ -23,7 +23,7 @@ struct SetLineupAdminStatusResponse {
     std::int64_t teamId = 0;
     bool isSet = false;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = SetLineupAdminStatusResponse;
         return std::tuple{required("id", &R::teamId), required("a", &R::isSet).with(SetLineupAdminStatusCoder{})};

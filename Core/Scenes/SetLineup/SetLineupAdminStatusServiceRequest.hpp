@@ -12,7 +12,7 @@ struct SetLineupAdminStatusServiceRequest {
     std::int64_t competitionId = 0;
     std::int64_t day = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = SetLineupAdminStatusServiceRequest;
         return std::tuple{required("id_comp", &R::competitionId), required("giornata", &R::day)};

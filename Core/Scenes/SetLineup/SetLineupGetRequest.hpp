@@ -16,7 +16,7 @@ struct SetLineupGetRequest {
     std::int64_t teamId = 0;
     std::optional<std::int64_t> day;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = SetLineupGetRequest;
         return std::tuple{required("id_comp", &R::competitionIdentifier), required("id_squadra", &R::teamId),

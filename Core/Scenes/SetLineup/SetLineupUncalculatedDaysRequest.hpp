@@ -10,7 +10,7 @@ namespace drovo {
 struct SetLineupUncalculatedDaysRequest {
     std::int64_t competitionId = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{fnd::json::required("id_comp", &SetLineupUncalculatedDaysRequest::competitionId)};
     }
     bool operator==(const SetLineupUncalculatedDaysRequest&) const = default;

@@ -22,7 +22,7 @@ struct ChangeUserInfoRequest {
     std::string teamName;
     std::string province;
     std::string birthYear;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &ChangeUserInfoRequest::id),
                           required("squadra", &ChangeUserInfoRequest::teamName),

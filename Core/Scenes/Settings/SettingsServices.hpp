@@ -32,7 +32,7 @@ public:
 
 struct MailNotificationsRequest {
     bool active = false;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("attiva", &MailNotificationsRequest::active)};
     }

@@ -102,7 +102,7 @@ TEST(AppValues, RouteCodesMatchExactly) {
     // In a record the route is its code.
     struct Tap {
         std::optional<AppRoute> route;
-        static auto fields() { return std::tuple{fnd::json::optional("routeType", &Tap::route)}; }
+        static constexpr auto fields() { return std::tuple{fnd::json::optional("routeType", &Tap::route)}; }
     };
     EXPECT_EQ(fnd::json::decode<Tap>(R"({"routeType":"CHAT"})").value().route, AppRoute::chat);
     EXPECT_TRUE(fnd::json::decode<Tap>(R"({"routeType":"open_browser"})").isFailure());

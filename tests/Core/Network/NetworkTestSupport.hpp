@@ -42,7 +42,7 @@ struct Player {
     std::int64_t id = 0;
     std::string name;
     std::optional<std::string> role;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &Player::id), required("name", &Player::name), optional("ruolo", &Player::role)};
     }
@@ -52,7 +52,7 @@ struct Player {
 struct SampleTeam {
     std::string name;
     std::vector<Player> players;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("name", &SampleTeam::name), defaulted("players", &SampleTeam::players)};
     }
@@ -62,7 +62,7 @@ struct SampleTeam {
 struct MarketRecord : MarketsNetworkResponse {
     std::string id;
     std::optional<std::int64_t> credits;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &MarketRecord::id), optional("credits", &MarketRecord::credits)};
     }
@@ -71,7 +71,7 @@ struct MarketRecord : MarketsNetworkResponse {
 struct LoginBody {
     std::string username;
     std::string password;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &LoginBody::username), required("password", &LoginBody::password)};
     }
@@ -83,7 +83,7 @@ struct SearchQuery {
     bool live = false;
     std::vector<std::string> roles;
     std::optional<std::string> code;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("q", &SearchQuery::q), required("page", &SearchQuery::page),
                           required("live", &SearchQuery::live), required("roles", &SearchQuery::roles),

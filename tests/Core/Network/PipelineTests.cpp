@@ -171,7 +171,11 @@ TEST_F(PipelineTest, ReplyWithoutBodyIsCode199) {
     reply.request = request;
     reply.response = http::HTTPURLResponse(request.urlString(), 200, {});
     std::vector<fnd::Result<ResponseWrapper<SampleTeam>>> results;
-    service.handleResponse(reply, request, [&](fnd::Result<ResponseWrapper<SampleTeam>> r) { results.push_back(r); });
+    NetworkPipeline::handleReply(
+        service.makeCall([&](fnd::Result<ResponseWrapper<SampleTeam>> r) { results.push_back(r); }), reply, request,
+        dispatch::Queue::main());
+    ASSERT_TRUE(pumpUntil([&] { return !results.empty(); }));
+    dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].isFailure());
     EXPECT_EQ(results[0].error(), fnd::Error("Server Error", 199));
@@ -370,14 +374,16 @@ TEST_F(PipelineTest, ConnectionLossAndDeclinedFailuresAreNotRecorded) {
     ASSERT_TRUE(result && result->isFailure());
     EXPECT_TRUE(reports().empty());
 
+    const auto call = service.makeCall({});
     for (long code : {-1009L, -1005L, -1001L}) {
         crash->clear();
-        service.recordError(fnd::Error(fnd::Error::urlErrorDomain, code), service.makeURLRequest().value(),
-                            std::nullopt);
+        NetworkPipeline::recordError(*call, fnd::Error(fnd::Error::urlErrorDomain, code),
+                                     service.makeURLRequest().value(), std::nullopt);
         EXPECT_EQ(reports().size(), code == -1001 ? 1u : 0u) << code;
     }
     crash->clear();
-    service.recordError(fnd::Error("Server error", -1009), service.makeURLRequest().value(), std::nullopt);
+    NetworkPipeline::recordError(*call, fnd::Error("Server error", -1009), service.makeURLRequest().value(),
+                                 std::nullopt);
     EXPECT_EQ(reports().size(), 1u) << "the code counts only in the URL-loading domain";
 
     // A refused connection: a transport failure, delivered and recorded.

@@ -16,7 +16,7 @@ namespace {
 struct LogoDescription {
     std::string forma;
     std::vector<std::string> colori;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("forma", &LogoDescription::forma), required("colori", &LogoDescription::colori)};
     }

@@ -47,7 +47,7 @@ bool fromRaw(int raw, LeagueKind& out) {
 struct Item {
     std::int32_t id = 0;
     std::optional<std::string> note;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("id", &Item::id), json::optional("note", &Item::note)};
     }
 };
@@ -55,7 +55,7 @@ struct Item {
 struct Page {
     std::string title;
     std::vector<Item> items;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("title", &Page::title), json::required("items", &Page::items)};
     }
 };
@@ -63,7 +63,7 @@ struct Page {
 struct ErrorMessage {
     std::string id;
     std::string description;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("id", &ErrorMessage::id),
                           json::required("descrizione", &ErrorMessage::description)};
     }
@@ -78,7 +78,7 @@ struct Envelope {
     std::string token;
     bool update = false;
     std::vector<ErrorMessage> errorMessages;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::optional("data", &Envelope::data), json::defaulted("state", &Envelope::state),
                           json::defaulted("success", &Envelope::success), json::defaulted("token", &Envelope::token),
                           json::defaulted("update", &Envelope::update),
@@ -95,7 +95,7 @@ struct Numbers {
     std::uint64_t u64 = 0;
     float f = 0;
     double d = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::defaulted("i8", &Numbers::i8),   json::defaulted("u8", &Numbers::u8),
                           json::defaulted("i32", &Numbers::i32), json::defaulted("u32", &Numbers::u32),
                           json::defaulted("i64", &Numbers::i64), json::defaulted("u64", &Numbers::u64),
@@ -115,7 +115,7 @@ struct Profile {
     Value extra;
     std::vector<std::optional<int>> marks;
     int localOnly = 7;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("id", &Profile::id),
                           json::required("name", &Profile::name),
                           json::defaulted("active", &Profile::active),
@@ -133,16 +133,19 @@ struct Profile {
 struct Defaults {
     double state = 0;
     std::string token = "initial";
-    static auto fields() {
+    std::string mark = "initial";
+    std::vector<std::int64_t> marks = {7};
+    static constexpr auto fields() {
         return std::tuple{json::defaulted("state", &Defaults::state, -1),
-                          json::defaulted("token", &Defaults::token)};
+                          json::defaulted("token", &Defaults::token), json::defaulted("mark", &Defaults::mark, "-"),
+                          json::defaulted("marks", &Defaults::marks, json::emptyValue)};
     }
 };
 
 struct Check {
     std::int64_t id = 5;
     std::vector<std::string> platforms;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::transient("id", &Check::id), json::required("platforms", &Check::platforms)};
     }
     // Keeps only this platform's entries, as the record's readers expect.
@@ -159,7 +162,7 @@ struct Outside {
 } // namespace
 template <>
 struct fnd::json::Fields<Outside> {
-    static auto get() { return std::tuple{json::required("a", &Outside::a)}; }
+    static constexpr auto get() { return std::tuple{json::required("a", &Outside::a)}; }
 };
 namespace {
 
@@ -178,7 +181,7 @@ struct FlagAsText {
 struct Settings {
     bool push = false;
     std::optional<bool> mail;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("push", &Settings::push).with(FlagAsText{}),
                           json::optional("mail", &Settings::mail).with(FlagAsText{})};
     }
@@ -276,6 +279,27 @@ TEST(JsonDecoding, AbsentOrNullOptionalsAndDefaultsReadAsNone) {
     ASSERT_TRUE(d.isSuccess());
     EXPECT_EQ(d.value().state, -1);
     EXPECT_EQ(d.value().token, "initial");
+    EXPECT_EQ(d.value().mark, "-");
+    EXPECT_TRUE(d.value().marks.empty());
+
+    // Given values replace the defaults; under the lenient reader a mistyped value reads as
+    // the default, or as the initial value where there is none.
+    auto given = json::decode<Defaults>(R"({"state": 2, "token": "t", "mark": "m", "marks": [1, 2]})");
+    ASSERT_TRUE(given.isSuccess());
+    EXPECT_EQ(given.value().state, 2);
+    EXPECT_EQ(given.value().token, "t");
+    EXPECT_EQ(given.value().mark, "m");
+    EXPECT_EQ(given.value().marks, (std::vector<std::int64_t>{1, 2}));
+    auto mistyped = json::decode<Defaults>(R"({"state": "x", "token": 1, "mark": 3, "marks": [1, "x"]})",
+                                           json::ReaderOptions::lenient());
+    ASSERT_TRUE(mistyped.isSuccess());
+    EXPECT_EQ(mistyped.value().state, -1);
+    EXPECT_EQ(mistyped.value().token, "initial");
+    EXPECT_EQ(mistyped.value().mark, "-");
+    EXPECT_TRUE(mistyped.value().marks.empty());
+    auto strict = json::decode<Defaults>(R"({"mark": 3})");
+    ASSERT_TRUE(strict.isFailure());
+    EXPECT_EQ(pathOf(strict.error()), "mark");
 }
 
 TEST(JsonDecoding, RejectUnknownKeysReaderNamesTheKey) {
@@ -391,7 +415,7 @@ TEST(JsonDecoding, EnumsDatesMapsAnyValueAndCustomCoders) {
 TEST(JsonDecoding, DateStrategiesOfReaderAndWriter) {
     struct Stamp {
         TestDate at;
-        static auto fields() { return std::tuple{json::required("at", &Stamp::at)}; }
+        static constexpr auto fields() { return std::tuple{json::required("at", &Stamp::at)}; }
     };
     // 2020-09-13T12:26:40Z: 1600000000 s after 1970, 621692800 s after 2001.
     const double since2001 = 1600000000.0 - 978307200.0;
@@ -542,7 +566,7 @@ TEST(JsonCoding, EqualityAndDescriptionCoverEveryField) {
               R"(scores: {}, extra: null, marks: [1, none], localOnly: 7})");
 
     std::vector<std::string> names;
-    json::forEachField<Profile>([&](const auto& f) { names.push_back(f.key); });
+    json::forEachField<Profile>([&](const auto& f) { names.emplace_back(f.key); });
     EXPECT_EQ(names.size(), 11u);
     EXPECT_EQ(names.front(), "id");
     EXPECT_EQ(names.back(), "localOnly");

@@ -39,7 +39,7 @@ struct DocumentTestEvenCoder {
 struct DocumentTestClub {
     std::string name;
     std::optional<std::int32_t> founded;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("name", &DocumentTestClub::name),
                           json::optional("founded", &DocumentTestClub::founded)};
     }
@@ -57,7 +57,7 @@ struct DocumentTestPlayer {
     std::vector<DocumentTestClub> past;
     Value extra;
     std::int64_t even = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         return std::tuple{json::required("id", &DocumentTestPlayer::id),
                           json::required("name", &DocumentTestPlayer::name),
                           json::required("role", &DocumentTestPlayer::role),

@@ -27,32 +27,32 @@ namespace drovo {
 
 struct CompetitionDeleteRequest {
     std::int64_t competitionId = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id", &CompetitionDeleteRequest::competitionId)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id", &CompetitionDeleteRequest::competitionId)}; }
     bool operator==(const CompetitionDeleteRequest&) const = default;
 };
 
 struct CompetitionResetRequest {
     std::int64_t competitionId = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id_competizione", &CompetitionResetRequest::competitionId)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id_competizione", &CompetitionResetRequest::competitionId)}; }
     bool operator==(const CompetitionResetRequest&) const = default;
 };
 
 struct CompetitionSortRequest {
     // Identifiers joined by ";".
     std::string order;
-    static auto fields() { return std::tuple{fnd::json::required("ordine", &CompetitionSortRequest::order)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("ordine", &CompetitionSortRequest::order)}; }
     bool operator==(const CompetitionSortRequest&) const = default;
 };
 
 struct CompetitionDeleteResponse {
     std::shared_ptr<RLM_Lega> league;
-    static auto fields() { return std::tuple{fnd::json::required("lega", &CompetitionDeleteResponse::league)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("lega", &CompetitionDeleteResponse::league)}; }
 };
 
 struct CompetitionSortResponse {
     std::shared_ptr<RLM_Utenti> user;
     std::vector<std::shared_ptr<RLM_Drovo>> leagues;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("utente", &CompetitionSortResponse::user), required("drovo", &CompetitionSortResponse::leagues)};
     }

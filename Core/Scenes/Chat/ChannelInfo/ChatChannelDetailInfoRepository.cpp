@@ -15,7 +15,7 @@ struct ChatDetailLeagueDataRecord {
     std::string leagueId;
     std::string superAdminId;
     std::vector<std::string> adminIds;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("leagueId", &ChatDetailLeagueDataRecord::leagueId),
                           required("superAdminId", &ChatDetailLeagueDataRecord::superAdminId),

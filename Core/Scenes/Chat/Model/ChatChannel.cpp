@@ -29,7 +29,7 @@ struct ChatChannelMemberRecord {
     std::string name;
     std::optional<std::string> imageURL;
     std::string userId;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("name", &ChatChannelMemberRecord::name),
                           optional("imageURL", &ChatChannelMemberRecord::imageURL),

@@ -31,7 +31,7 @@ struct ChatPayloadCommon {
 };
 
 struct ChatUserMessagePayload : ChatPayloadCommon {
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("type", &ChatUserMessagePayload::type),
                           optional("localId", &ChatUserMessagePayload::localId),
@@ -42,7 +42,7 @@ struct ChatUserMessagePayload : ChatPayloadCommon {
 struct ChatFileMessagePayload : ChatPayloadCommon {
     std::optional<std::string> mediaCaption;
     std::optional<std::int64_t> mediaDuration;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("type", &ChatFileMessagePayload::type),
                           optional("localId", &ChatFileMessagePayload::localId),
@@ -56,7 +56,7 @@ struct ChatBroadcastMessagePayload : ChatPayloadCommon {
     std::optional<std::int64_t> mediaDuration;
     std::optional<std::string> mediaUrl;
     std::optional<std::string> previewUrl;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("type", &ChatBroadcastMessagePayload::type),
                           optional("localId", &ChatBroadcastMessagePayload::localId),

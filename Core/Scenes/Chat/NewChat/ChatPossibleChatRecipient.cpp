@@ -13,7 +13,7 @@ struct ChatRecipientRecord {
     std::optional<std::string> imageURL;
     std::string userId;
     std::vector<std::string> sharedChannel;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("name", &ChatRecipientRecord::name), optional("imageURL", &ChatRecipientRecord::imageURL),
                           required("userId", &ChatRecipientRecord::userId),
@@ -23,7 +23,7 @@ struct ChatRecipientRecord {
 
 struct ChatUserIdsRecord {
     std::vector<std::string> userIds;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("userIds", &ChatUserIdsRecord::userIds)};
     }

@@ -39,7 +39,7 @@ struct LeaguesShowcaseRawCoder {
 
 template <>
 struct fnd::json::Fields<drovo::LeaguesShowcaseModel> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using M = drovo::LeaguesShowcaseModel;
         using MarketCoder = drovo::LeaguesShowcaseRawCoder<drovo::OpenLeagueMarketType, drovo::openLeagueMarketTypeFromRaw>;
@@ -91,7 +91,7 @@ struct LeaguesShowcaseListBodyRequest {
     CORE_EXPORT explicit LeaguesShowcaseListBodyRequest(const LeaguesShowcaseFilterDataModel& filter);
     bool operator==(const LeaguesShowcaseListBodyRequest&) const = default;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using B = LeaguesShowcaseListBodyRequest;
         return std::tuple{optional("nome", &B::title),
@@ -116,7 +116,7 @@ struct LeaguesShowcaseListBodyRequest {
 struct LeaguesShowcaseListQueryRequest {
     std::int64_t page = 1;
     std::int64_t limit = 10;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("page", &LeaguesShowcaseListQueryRequest::page),
                           required("limit", &LeaguesShowcaseListQueryRequest::limit)};
@@ -127,7 +127,7 @@ struct LeaguesShowcaseListResponse {
     std::int64_t totalPages = 0;
     std::int64_t currentPage = 0;
     std::vector<LeaguesShowcaseModel> leagues;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = LeaguesShowcaseListResponse;
         return std::tuple{required("totale", &R::totalPages), required("pagina", &R::currentPage),

@@ -31,7 +31,7 @@ inline bool fromRaw(std::int64_t raw, DashboardTwitchModel::RouteType& out) {
 
 template <>
 struct fnd::json::Fields<drovo::DashboardTwitchModel> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using M = drovo::DashboardTwitchModel;
         return std::tuple{required("id", &M::id),

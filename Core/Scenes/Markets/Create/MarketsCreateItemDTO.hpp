@@ -22,7 +22,7 @@ namespace drovo {
 struct MarketsSmartAuctionRoundsDTO {
     std::optional<std::vector<std::int64_t>> roles;
     std::optional<std::string> eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSmartAuctionRoundsDTO;
         return std::tuple{optional("roles", &D::roles), optional("eDate", &D::eDate)};
@@ -36,7 +36,7 @@ struct MarketsSealedBidRoundsDTO {
     std::optional<std::string> lid;
     std::optional<std::vector<std::int64_t>> roles;
     std::optional<std::string> eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSealedBidRoundsDTO;
         return std::tuple{optional("sDate", &D::sDate), optional("id", &D::id), optional("lid", &D::lid),
@@ -49,7 +49,7 @@ struct MarketsSealedBidRoundsDTO {
 struct MarketsPurchaseTypeDTO {
     std::int64_t pType = 0;
     std::optional<std::int64_t> value;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("pType", &MarketsPurchaseTypeDTO::pType),
                           optional("value", &MarketsPurchaseTypeDTO::value)};
@@ -63,7 +63,7 @@ using MarketsTokenPurchaseDTO = MarketsPurchaseTypeDTO;
 struct MarketsQuotationPlayersDTO {
     std::int64_t lply = 0;
     std::optional<std::int64_t> value;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("lply", &MarketsQuotationPlayersDTO::lply),
                           optional("value", &MarketsQuotationPlayersDTO::value)};
@@ -75,7 +75,7 @@ struct MarketsQuotationPlayersDTO {
 struct MarketsQuotationCustomTeamDTO {
     std::string tid;
     std::int64_t mprch = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("tid", &MarketsQuotationCustomTeamDTO::tid),
                           required("mprch", &MarketsQuotationCustomTeamDTO::mprch)};
@@ -87,7 +87,7 @@ struct MarketsTokenPlayerListDTO {
     std::int64_t lply = 0;
     std::optional<std::int64_t> value;
     std::optional<std::vector<std::int64_t>> plyrs;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsTokenPlayerListDTO;
         return std::tuple{required("lply", &D::lply), optional("value", &D::value), optional("plyrs", &D::plyrs)};
@@ -116,7 +116,7 @@ struct MarketsStandardDTO : MarketsNetworkResponse {
     DROVO_MARKETS_RECORD_SHARED_MEMBERS
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsItemRecoveryDTO> frews;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsStandardDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("frees", &D::frees),
@@ -133,7 +133,7 @@ struct MarketsQuotationDTO : MarketsNetworkResponse {
     std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<bool> paftw;
     std::optional<bool> imkt;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsQuotationDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("prchs", &D::prchs),
@@ -148,7 +148,7 @@ struct MarketsTradesDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> pfree;
     std::optional<MarketsItemRecoveryDTO> frees;
     std::optional<MarketsTradesPurchaseDTO> prchs;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsTradesDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("pfree", &D::pfree),
@@ -170,7 +170,7 @@ struct MarketsSmartAuctionDTO : MarketsNetworkResponse {
     std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<std::vector<MarketsSmartAuctionRoundsDTO>> rnds;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSmartAuctionDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("paftw", &D::paftw),
@@ -192,7 +192,7 @@ struct MarketsSealedBidDTO : MarketsNetworkResponse {
     std::optional<bool> paftw;
     std::optional<bool> shbid;
     std::optional<std::int64_t> pfree;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsSealedBidDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("rnds", &D::rnds),
@@ -209,7 +209,7 @@ struct MarketsTokenDTO : MarketsNetworkResponse {
     std::optional<bool> otime;
     std::optional<bool> elply;
     std::optional<MarketsTokenPlayerListDTO> plys;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsTokenDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("prchs", &D::prchs),
@@ -224,7 +224,7 @@ struct MarketsHiddenReleasesDTO : MarketsNetworkResponse {
     std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<std::int64_t> lmapr;
     std::optional<bool> mktcl;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsHiddenReleasesDTO;
         return std::tuple{DROVO_MARKETS_RECORD_SHARED_FIELDS(D), optional("frees", &D::frees),

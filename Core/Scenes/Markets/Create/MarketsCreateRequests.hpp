@@ -28,7 +28,7 @@ namespace drovo {
 struct MarketsCreateRecoveryRequest {
     std::int64_t fType = 0;
     std::optional<std::int64_t> value;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("fType", &MarketsCreateRecoveryRequest::fType),
                           optional("value", &MarketsCreateRecoveryRequest::value)};
@@ -39,7 +39,7 @@ struct MarketsCreateRecoveryRequest {
 struct MarketsCreateStartingBidRequest {
     std::int64_t iaTyp = 0;
     std::optional<std::int64_t> value;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("iaTyp", &MarketsCreateStartingBidRequest::iaTyp),
                           optional("value", &MarketsCreateStartingBidRequest::value)};
@@ -50,7 +50,7 @@ struct MarketsCreateStartingBidRequest {
 struct MarketsCreatePurchaseRequest {
     std::int64_t ptype = 0;
     std::optional<std::int64_t> value;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("ptype", &MarketsCreatePurchaseRequest::ptype),
                           optional("value", &MarketsCreatePurchaseRequest::value)};
@@ -60,7 +60,7 @@ struct MarketsCreatePurchaseRequest {
 struct MarketsCreateCustomPlayerPurchasesRequest {
     std::string tid;
     std::int64_t mprch = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("tid", &MarketsCreateCustomPlayerPurchasesRequest::tid),
                           required("mprch", &MarketsCreateCustomPlayerPurchasesRequest::mprch)};
@@ -71,7 +71,7 @@ struct MarketsCreateCustomPlayerPurchasesRequest {
 struct MarketsCreatePlayersAvailabilityRequest {
     std::int64_t lply = 0;
     std::optional<std::int64_t> value;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("lply", &MarketsCreatePlayersAvailabilityRequest::lply),
                           optional("value", &MarketsCreatePlayersAvailabilityRequest::value)};
@@ -83,7 +83,7 @@ struct MarketsCreatePauseRequest {
     bool abrkDp = false;
     bool brkDp = false;
     bool lbrk = false;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = MarketsCreatePauseRequest;
         return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),
@@ -96,7 +96,7 @@ struct MarketsTokenPlayerListRequest {
     std::int64_t lply = 0;
     std::int64_t value = 0;
     std::optional<std::vector<std::int64_t>> plyrs;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MarketsTokenPlayerListRequest;
         return std::tuple{required("lply", &R::lply), required("value", &R::value), optional("plyrs", &R::plyrs)};
@@ -107,7 +107,7 @@ struct MarketsTokenPlayerListRequest {
 struct MarketsTokenPurchase {
     std::int64_t pType = 0;
     std::int64_t value = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("pType", &MarketsTokenPurchase::pType), required("value", &MarketsTokenPurchase::value)};
     }
@@ -118,7 +118,7 @@ struct MarketsCreateSealedBidRoundsRequest {
     std::string sDate;
     std::string eDate;
     std::vector<std::int64_t> roles;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MarketsCreateSealedBidRoundsRequest;
         return std::tuple{required("sDate", &R::sDate), required("eDate", &R::eDate), required("roles", &R::roles)};
@@ -128,7 +128,7 @@ struct MarketsCreateSealedBidRoundsRequest {
 struct MarketsCreateSmartAuctionRoundsRequest {
     std::vector<std::int64_t> roles;
     std::string eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MarketsCreateSmartAuctionRoundsRequest;
         return std::tuple{required("roles", &R::roles), required("eDate", &R::eDate)};
@@ -157,7 +157,7 @@ concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && requires(cons
 
 #define DROVO_MARKETS_BODY_FIELD(key) required(#key, &Self::key)
 #define DROVO_MARKETS_BODY(Name, ...)                                                                              \
-    static auto fields() {                                                                                         \
+    static constexpr auto fields() {                                                                                         \
         using namespace fnd::json;                                                                                 \
         using Self = Name;                                                                                         \
         return std::tuple{__VA_ARGS__};                                                                            \

@@ -18,7 +18,7 @@ struct MarketsItemLabel {
     std::string title;
     std::string color;
     bool operator==(const MarketsItemLabel&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("title", &MarketsItemLabel::title), required("color", &MarketsItemLabel::color)};
     }

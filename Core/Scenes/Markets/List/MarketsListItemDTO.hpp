@@ -16,7 +16,7 @@ struct MarketsListItemPauseDTO {
     bool brkDp = false;
     bool brk = false;
     bool lbrk = false;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = MarketsListItemPauseDTO;
         return std::tuple{required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp), required("brk", &P::brk),
@@ -27,7 +27,7 @@ struct MarketsListItemPauseDTO {
 struct MarketsItemLabelDTO {
     std::optional<std::string> title;
     std::optional<std::string> color;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("title", &MarketsItemLabelDTO::title), optional("color", &MarketsItemLabelDTO::color)};
     }
@@ -42,7 +42,7 @@ struct MarketsListItemDTO : MarketsNetworkResponse {
     std::optional<MarketsListItemPauseDTO> brks;
     std::optional<std::int64_t> mType;
     std::optional<MarketsItemLabelDTO> mLabl;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsListItemDTO;
         return std::tuple{optional("msDat", &D::msDat), optional("meDat", &D::meDat), optional("id", &D::id),

@@ -12,7 +12,7 @@ namespace drovo {
 struct MarketsListResponse : MarketsNetworkResponse {
     std::vector<MarketsListItemDTO> markets;
     std::optional<std::string> lastMarketId;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("mkts", &MarketsListResponse::markets),
                           optional("lstid", &MarketsListResponse::lastMarketId)};

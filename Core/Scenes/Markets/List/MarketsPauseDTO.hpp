@@ -17,7 +17,7 @@ struct MarketsPauseDTO {
     // Paused because of a live auction.
     bool lbrk = false;
     bool operator==(const MarketsPauseDTO&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = MarketsPauseDTO;
         return std::tuple{required("brk", &P::brk), required("abrkDp", &P::abrkDp), required("brkDp", &P::brkDp),

@@ -24,7 +24,7 @@ struct MarketsItemRecoveryDTO {
     std::int64_t fType = 0;
     std::optional<std::int64_t> value;
     bool operator==(const MarketsItemRecoveryDTO&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("fType", &MarketsItemRecoveryDTO::fType),
                           optional("value", &MarketsItemRecoveryDTO::value)};
@@ -37,7 +37,7 @@ struct MarketsItemStartingBidDTO {
     std::int64_t iaTyp = 0;
     std::optional<std::int64_t> value;
     bool operator==(const MarketsItemStartingBidDTO&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("iaTyp", &MarketsItemStartingBidDTO::iaTyp),
                           optional("value", &MarketsItemStartingBidDTO::value)};
@@ -87,7 +87,7 @@ struct MarketsLiveAuctionDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> mType;
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsLiveAuctionDTO;
         return std::tuple{optional("tmsis", &D::tmsis), optional("aid", &D::aid),     optional("tmky", &D::tmky),

@@ -26,7 +26,7 @@ struct MarketsPlayMarketRecord {
     std::optional<std::int64_t> mType;
     std::optional<MarketsItemLabelDTO> mLabl;
     std::optional<MarketsPauseDTO> brks;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using M = MarketsPlayMarketRecord;
         return std::tuple{optional("id", &M::id),       optional("divis", &M::divis), optional("msDat", &M::msDat),
@@ -39,7 +39,7 @@ template <MarketsType Kind>
 struct MarketsPlayKindItemRecord : MarketsNetworkResponse {
     std::optional<MarketsPlayMarketRecord> mkt;
     std::optional<std::int64_t> budg;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MarketsPlayKindItemRecord;
         return std::tuple{optional("mkt", &R::mkt), optional("budg", &R::budg)};

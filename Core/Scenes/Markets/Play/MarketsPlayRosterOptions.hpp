@@ -43,7 +43,7 @@ struct MarketsPlayRosterUnderOptions {
 struct MarketsPlayRosterUnderOptionsDTO {
     std::optional<std::int64_t> value;
     std::optional<std::int64_t> age;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("value", &MarketsPlayRosterUnderOptionsDTO::value),
                           optional("age", &MarketsPlayRosterUnderOptionsDTO::age)};
@@ -60,7 +60,7 @@ struct MarketsPlayRosterOptionsItemDTO {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayRosterOptionsItemDTO;
         return std::tuple{optional("rstln", &D::rstln), optional("cply", &D::cply),   optional("msltc", &D::msltc),

@@ -18,7 +18,7 @@ namespace drovo {
 struct LoginRequest {
     std::string username;
     std::string password;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &LoginRequest::username),
                           required("password", &LoginRequest::password)};

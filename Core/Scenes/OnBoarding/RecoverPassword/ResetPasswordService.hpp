@@ -18,7 +18,7 @@ struct ResetPasswordRequest {
     std::string username;
     std::string password;
     std::string code;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &ResetPasswordRequest::username),
                           required("password", &ResetPasswordRequest::password),

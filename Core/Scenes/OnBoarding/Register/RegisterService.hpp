@@ -32,7 +32,7 @@ struct RegisterRequest {
         : username(model.username), email(model.email), password(model.password), team(model.selectedTeam),
           city(model.selectedCity), birthYear(model.selectedYear), marketing(model.sponsorComunications ? 1 : 0) {}
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &RegisterRequest::username),
                           required("email", &RegisterRequest::email),

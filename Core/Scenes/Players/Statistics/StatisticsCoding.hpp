@@ -18,13 +18,13 @@ namespace drovo {
 
 struct StatisticsPlayersRequest {
     std::int64_t teamId = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id_squadra", &StatisticsPlayersRequest::teamId)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id_squadra", &StatisticsPlayersRequest::teamId)}; }
     bool operator==(const StatisticsPlayersRequest&) const = default;
 };
 
 struct StatisticsTopTeamRequest {
     std::int64_t teamId = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id_squadra", &StatisticsTopTeamRequest::teamId)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id_squadra", &StatisticsTopTeamRequest::teamId)}; }
     bool operator==(const StatisticsTopTeamRequest&) const = default;
 };
 
@@ -33,7 +33,7 @@ struct StatisticsComparisonRequest {
     std::int64_t firstTeam = 0;
     std::int64_t secondTeam = 0;
     std::int64_t competition = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = StatisticsComparisonRequest;
         return std::tuple{required("id_squadra_a", &R::firstTeam), required("id_squadra_b", &R::secondTeam),
@@ -59,7 +59,7 @@ struct StatisticsPlayersWireRecord {
     double bonusHome = 0, bonusAway = 0, malusHome = 0, malusAway = 0;
     std::int64_t winningGoalsHome = 0, winningGoalsAway = 0, equalizingGoalsHome = 0, equalizingGoalAway = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = StatisticsPlayersWireRecord;
         return std::tuple{
@@ -100,7 +100,7 @@ struct StatisticsTopTeamPlayerWireRecord {
     std::int64_t playerId = 0;
     std::vector<std::int64_t> counts;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = StatisticsTopTeamPlayerWireRecord;
         return std::tuple{required("r", &R::role),      required("nome", &R::name),   required("voto", &R::grade),
@@ -183,7 +183,7 @@ struct Coder<drovo::StatisticsTopTeamPlayer> {
 
 template <>
 struct Fields<drovo::StatisticsTopTeamResponse> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::StatisticsTopTeamResponse;
         return std::tuple{required("m", &R::formation), required("tot", &R::topPoints), required("team", &R::team)};
     }
@@ -191,7 +191,7 @@ struct Fields<drovo::StatisticsTopTeamResponse> {
 
 template <>
 struct Fields<drovo::StatisticsComparisonDayTeam> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::StatisticsComparisonDayTeam;
         return std::tuple{required("id", &R::id), required("punti", &R::matchPoints),
                           required("somma_punti", &R::fantaPointsSum), required("segno", &R::sign)};
@@ -200,7 +200,7 @@ struct Fields<drovo::StatisticsComparisonDayTeam> {
 
 template <>
 struct Fields<drovo::StatisticsComparisonDay> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::StatisticsComparisonDay;
         return std::tuple{required("giornata", &R::day), required("calcolata", &R::calculated),
                           required("sq_a", &R::firstTeam), required("sq_b", &R::secondTeam)};

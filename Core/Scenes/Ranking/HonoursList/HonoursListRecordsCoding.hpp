@@ -12,7 +12,7 @@
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListSeasonCompetition> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using C = drovo::HonoursListSeasonCompetition;
         return std::tuple{required("id", &C::id),       required("n", &C::name),    required("t", &C::competitionType),
@@ -22,7 +22,7 @@ struct fnd::json::Fields<drovo::HonoursListSeasonCompetition> {
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListSeason> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using S = drovo::HonoursListSeason;
         return std::tuple{required("v", &S::visible), required("id", &S::id), required("comp", &S::competitions),
@@ -32,7 +32,7 @@ struct fnd::json::Fields<drovo::HonoursListSeason> {
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListCompetitionTeam> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using T = drovo::HonoursListCompetitionTeam;
         return std::tuple{required("id_s_a", &T::id), required("n", &T::name),     required("pl", &T::playersIdentifiers),
@@ -43,7 +43,7 @@ struct fnd::json::Fields<drovo::HonoursListCompetitionTeam> {
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListCompetitionMatch> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using M = drovo::HonoursListCompetitionMatch;
         return std::tuple{required("id", &M::matchId),          required("id_a_c", &M::competitionId),
@@ -56,7 +56,7 @@ struct fnd::json::Fields<drovo::HonoursListCompetitionMatch> {
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListCompetition> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using C = drovo::HonoursListCompetition;
         return std::tuple{required("id", &C::id),           required("n", &C::name),      required("t", &C::competitionType),
@@ -67,7 +67,7 @@ struct fnd::json::Fields<drovo::HonoursListCompetition> {
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListPalmares> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using P = drovo::HonoursListPalmares;
         return std::tuple{required("id", &P::managerId),         required("id_l", &P::leagueId),
@@ -79,7 +79,7 @@ struct fnd::json::Fields<drovo::HonoursListPalmares> {
 
 template <>
 struct fnd::json::Fields<drovo::HonoursListCompetitionRequest> {
-    static auto get() {
+    static constexpr auto get() {
         using namespace fnd::json;
         using R = drovo::HonoursListCompetitionRequest;
         return std::tuple{required("id_a_s", &R::seasonId), required("id_a_c", &R::competitionId)};

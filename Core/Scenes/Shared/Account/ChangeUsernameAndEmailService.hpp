@@ -20,7 +20,7 @@ namespace drovo {
 struct ChangeUsernameAndEmailRequest {
     std::string username;
     std::string email;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &ChangeUsernameAndEmailRequest::username),
                           required("email", &ChangeUsernameAndEmailRequest::email)};

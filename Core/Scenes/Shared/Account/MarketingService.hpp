@@ -19,7 +19,7 @@ namespace drovo {
 
 struct MarketingRequest {
     std::int64_t marketing = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("marketing", &MarketingRequest::marketing)};
     }

@@ -14,7 +14,7 @@ namespace drovo {
 
 struct VerifyEmailRequest {
     std::string email;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("email", &VerifyEmailRequest::email)};
     }

@@ -14,7 +14,7 @@ namespace drovo {
 
 struct VerifyUsernameRequest {
     std::string username;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &VerifyUsernameRequest::username)};
     }

@@ -63,7 +63,7 @@ struct AnnouncementMetaData {
     std::int64_t marketType = 0;
     std::string division;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using M = AnnouncementMetaData;
         return std::tuple{required("IdLega", &M::leagueId),       required("IdSquadra", &M::teamId),
@@ -92,7 +92,7 @@ struct CORE_EXPORT Announcement {
 
     std::string iconName() const { return announcementIconName(type); }
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using A = Announcement;
         return std::tuple{required("IdLega", &A::leagueId),

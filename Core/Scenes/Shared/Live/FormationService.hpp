@@ -25,7 +25,7 @@ struct FormationRequest {
     // Left out of the query when none.
     std::optional<std::int64_t> leagueDay;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = FormationRequest;
         return std::tuple{required("id_comp", &R::competitionIdentifier), optional("giornata", &R::leagueDay)};

@@ -71,7 +71,7 @@ struct LiveSerieAPlayerFileRecord {
     std::vector<std::string> videoProviders;
     std::int64_t substitutionId = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = LiveSerieAPlayerFileRecord;
         return std::tuple{required("id", &R::id),
@@ -101,7 +101,7 @@ namespace fnd::json {
 
 template <>
 struct Fields<drovo::LiveSerieAModel> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::LiveSerieAModel;
         return std::tuple{required("id_a", &R::homeTeamId),
                           required("id_b", &R::awayTeamId),
@@ -121,7 +121,7 @@ struct Fields<drovo::LiveSerieAModel> {
 
 template <>
 struct Fields<drovo::LiveResponse> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::LiveResponse;
         return std::tuple{required("pl", &R::players), required("inc", &R::serieAMatches)};
     }

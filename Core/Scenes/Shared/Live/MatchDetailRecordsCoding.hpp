@@ -35,7 +35,7 @@ struct MatchDetailPlayerWireRecord {
     std::optional<double> malus;
     std::vector<std::int64_t> counts;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MatchDetailPlayerWireRecord;
         return std::tuple{required("id", &R::id),      required("n", &R::name),   required("id_s", &R::championshipTeamId),
@@ -63,7 +63,7 @@ struct Coder<drovo::MatchDetailPlayer> {
 
 template <>
 struct Fields<drovo::MatchDetailPenaltyTaker> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::MatchDetailPenaltyTaker;
         return std::tuple{required("id", &R::id), required("seg", &R::hasScored)};
     }
@@ -71,7 +71,7 @@ struct Fields<drovo::MatchDetailPenaltyTaker> {
 
 template <>
 struct Coder<drovo::MatchDetailTeam> {
-    static auto fields() {
+    static constexpr auto fields() {
         using R = drovo::MatchDetailTeam;
         return std::tuple{required("id", &R::id),
                           optional("m", &R::modules),
@@ -85,16 +85,14 @@ struct Coder<drovo::MatchDetailTeam> {
                           required("sw", &R::switchState),
                           required("sa", &R::switchFieldPlayerId),
                           required("sb", &R::switchBenchPlayerId),
-                          defaulted("sm", &R::switchFormation, std::string("-")),
+                          defaulted("sm", &R::switchFormation, "-"),
                           defaulted("rg", &R::penaltyTakers)};
     }
     static bool decode(Node v, drovo::MatchDetailTeam& out, Decoder& d) {
         if (!v.isObject()) return d.typeMismatch("an object", v);
-        static const auto table = fields();
+        static constexpr auto table = detail::makeFieldSet(fields());
         std::size_t seen = 0;
-        const bool ok = std::apply([&](const auto&... fs) { return (detail::decodeField(fs, v, out, d, seen) && ...); },
-                                   table);
-        if (!ok) return false;
+        if (!std::decay_t<decltype(table)>::template decodeAll<table>(v, out, d, seen)) return false;
         out.applyCaptainInfo();
         return true;
     }
@@ -103,7 +101,7 @@ struct Coder<drovo::MatchDetailTeam> {
 
 template <>
 struct Fields<drovo::MatchDetail> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::MatchDetail;
         return std::tuple{required("id", &R::id),         required("op", &R::option),   required("r", &R::result),
                           required("rsr", &R::postResult), required("sq", &R::teams),   required("c", &R::calculated)};
@@ -112,7 +110,7 @@ struct Fields<drovo::MatchDetail> {
 
 template <>
 struct Fields<drovo::FormationResponse> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::FormationResponse;
         return std::tuple{required("giornataLega", &R::leagueDay), required("id_competizione", &R::competitionIdentifier),
                           required("timestamp", &R::timestamp), required("formazioni", &R::formations)};

@@ -31,7 +31,7 @@ struct CORE_EXPORT PenaltiesListModel {
     std::string reasonDescription;
     double date = 0; // milliseconds since 1970, UTC
     bool operator==(const PenaltiesListModel&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using M = PenaltiesListModel;
         return std::tuple{required("id", &M::id),       required("id_competizione", &M::competitionId),

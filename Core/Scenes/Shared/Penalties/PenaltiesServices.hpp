@@ -18,7 +18,7 @@ namespace drovo {
 
 struct PenaltiesListRequest {
     std::int64_t competitionId = 0;
-    static auto fields() { return std::tuple{fnd::json::required("id_competizione", &PenaltiesListRequest::competitionId)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("id_competizione", &PenaltiesListRequest::competitionId)}; }
 };
 
 // A penalty travels as the negative value itself in "malus", extra points in "bonus".
@@ -28,7 +28,7 @@ struct PenaltiesAddRequest {
     std::int64_t malus = 0;
     std::int64_t bonus = 0;
     std::string reason;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using M = PenaltiesAddRequest;
         return std::tuple{required("id_squadra", &M::teamId), required("id_competizione", &M::competitionId),

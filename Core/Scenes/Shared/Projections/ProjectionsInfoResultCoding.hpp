@@ -11,7 +11,7 @@
 
 template <>
 struct fnd::json::Fields<drovo::ProjectionsInfoResultPlayer> {
-    static auto get() {
+    static constexpr auto get() {
         using P = drovo::ProjectionsInfoResultPlayer;
         return std::tuple{required("id", &P::id),         required("rank", &P::rank),   required("totBM", &P::totBM),
                           required("played", &P::played), required("malus", &P::malus), required("bm", &P::bm)};
@@ -20,7 +20,7 @@ struct fnd::json::Fields<drovo::ProjectionsInfoResultPlayer> {
 
 template <>
 struct fnd::json::Fields<drovo::ProjectionsInfoResultTeam> {
-    static auto get() {
+    static constexpr auto get() {
         using T = drovo::ProjectionsInfoResultTeam;
         return std::tuple{required("id", &T::id),
                           required("modulo", &T::formation),
@@ -46,7 +46,7 @@ struct fnd::json::Fields<drovo::ProjectionsInfoResultTeam> {
 
 template <>
 struct fnd::json::Fields<drovo::ProjectionsInfoResult> {
-    static auto get() {
+    static constexpr auto get() {
         using R = drovo::ProjectionsInfoResult;
         return std::tuple{required("teams", &R::teams), required("ris", &R::result), required("s", &R::sign),
                           optional("adv", &R::advertisment), required("msg", &R::message)};

@@ -11,7 +11,7 @@ struct VelandraSimulatorAdv {
     std::string img;
     std::string url;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("img", &VelandraSimulatorAdv::img), required("url", &VelandraSimulatorAdv::url)};
     }

@@ -15,7 +15,7 @@ struct VelandraSimulatorPlayer {
     bool played = false;
     double malus = 0;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = VelandraSimulatorPlayer;
         return std::tuple{required("id", &P::id), required("rank", &P::rank), required("played", &P::played),

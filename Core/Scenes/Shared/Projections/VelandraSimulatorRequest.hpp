@@ -12,7 +12,7 @@ namespace drovo {
 struct VelandraSimulatorRequest {
     std::vector<VelandraSimulatorTeam> teams;
 
-    static auto fields() { return std::tuple{fnd::json::required("teams", &VelandraSimulatorRequest::teams)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("teams", &VelandraSimulatorRequest::teams)}; }
     bool operator==(const VelandraSimulatorRequest&) const = default;
 };
 

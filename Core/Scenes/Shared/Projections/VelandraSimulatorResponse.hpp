@@ -15,7 +15,7 @@ struct VelandraSimulatorResponse {
     std::vector<VelandraSimulatorTeam> teams;
     std::optional<VelandraSimulatorAdv> adv;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("teams", &VelandraSimulatorResponse::teams),
                           optional("adv", &VelandraSimulatorResponse::adv)};

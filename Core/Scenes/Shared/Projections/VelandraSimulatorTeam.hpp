@@ -18,7 +18,7 @@ struct VelandraSimulatorTeam {
     std::string finalModule;
     std::vector<VelandraSimulatorPlayer> players;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using T = VelandraSimulatorTeam;
         return std::tuple{required("id", &T::id), required("modulo", &T::initialModule),

@@ -9,7 +9,7 @@ namespace drovo {
 
 struct ShopServiceResponse {
     std::string uri;
-    static auto fields() { return std::tuple{fnd::json::required("uri", &ShopServiceResponse::uri)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("uri", &ShopServiceResponse::uri)}; }
     bool operator==(const ShopServiceResponse&) const = default;
 };
 

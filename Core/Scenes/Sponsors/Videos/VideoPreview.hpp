@@ -22,7 +22,7 @@ struct VideoPreview {
     std::string imageUrlString;
     std::string playerUrl;
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &VideoPreview::id),         required("t", &VideoPreview::title),
                           optional("de", &VideoPreview::description), required("du", &VideoPreview::duration),

@@ -30,7 +30,7 @@ struct CreateTeamRequest {
     static constexpr const char* fixedFiscalCode = "XXXYYY00X00X000X";
     static CreateTeamRequest make(bool isFirstManager, const std::string& teamName, const std::string& coachName);
 
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("tipo", &CreateTeamRequest::type), required("squadra", &CreateTeamRequest::teamName),
                           required("nome", &CreateTeamRequest::firstName),

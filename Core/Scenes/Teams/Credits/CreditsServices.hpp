@@ -27,7 +27,7 @@ struct TeamCreditModel {
     std::int64_t credits = 0;
     std::int64_t publicCredits = 0;
     bool operator==(const TeamCreditModel&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &TeamCreditModel::id),
                           required("nome", &TeamCreditModel::name),
@@ -45,7 +45,7 @@ struct TeamCreditsUpdateRequestModel {
     // Signed: added when positive, removed when negative.
     std::int64_t bonusMalus = 0;
     bool operator==(const TeamCreditsUpdateRequestModel&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("tid", &TeamCreditsUpdateRequestModel::id),
                           required("xbdg", &TeamCreditsUpdateRequestModel::bonusMalus),
@@ -59,7 +59,7 @@ struct TeamCreditsUpdateResponse : MarketsNetworkResponse {
     std::int64_t xbdg = 0;
     std::string divis;
     bool succ = false;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("tid", &TeamCreditsUpdateResponse::tid),
                           required("budg", &TeamCreditsUpdateResponse::budg),

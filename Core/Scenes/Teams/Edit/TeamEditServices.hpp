@@ -30,7 +30,7 @@ struct TeamAddSecondCoachRequest {
     std::string email;
     // The user's team, by its name.
     std::string name;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("email", &TeamAddSecondCoachRequest::email),
                           required("squadra", &TeamAddSecondCoachRequest::name)};
@@ -65,7 +65,7 @@ private:
 
 struct EditTeamNameRequest {
     std::string teamName;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("nome_squadra", &EditTeamNameRequest::teamName)};
     }
@@ -87,7 +87,7 @@ private:
 
 struct EditCoachNameRequest {
     std::string coachName;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("displayname", &EditCoachNameRequest::coachName)};
     }

@@ -30,7 +30,7 @@ struct CORE_EXPORT EditShirtRequest {
                                                            const std::string& sponsor,
                                                            const std::set<std::string>& patches,
                                                            const std::string& other);
-    static auto fields() { return std::tuple{fnd::json::required("meta", &EditShirtRequest::meta)}; }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("meta", &EditShirtRequest::meta)}; }
 };
 
 class CORE_EXPORT EditShirtService : public DrovoService<EditShirtService, ResponseWrapper<fnd::Value>> {

@@ -55,7 +55,7 @@ TEST(SetLineupTransforms, SwitchKindsByNumber) {
     EXPECT_EQ(toRaw(SwitchType::formationChange), 3);
     struct Lineup {
         SwitchType type = SwitchType::standard;
-        static auto fields() { return std::tuple{fnd::json::required("switch", &Lineup::type)}; }
+        static constexpr auto fields() { return std::tuple{fnd::json::required("switch", &Lineup::type)}; }
     };
     EXPECT_EQ(fnd::json::encode(Lineup{SwitchType::formationChange}).value(), R"({"switch":3})");
     EXPECT_TRUE(fnd::json::decode<Lineup>(R"({"switch":0})").isFailure());

@@ -58,7 +58,7 @@ public:
 
 struct MarketsCreateStartDateValidationQueryRequest {
     std::string startDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("startDate", &MarketsCreateStartDateValidationQueryRequest::startDate)};
     }

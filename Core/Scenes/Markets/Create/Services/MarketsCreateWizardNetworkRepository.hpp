@@ -52,7 +52,7 @@ struct MockNewRequest {
     std::string divis;
     std::string msDat;
     MarketsItemLabelDTO mLabl;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("divis", &MockNewRequest::divis), required("msDat", &MockNewRequest::msDat),
                           required("mLabl", &MockNewRequest::mLabl)};
@@ -68,7 +68,7 @@ struct MockModifyRequest {
     std::int64_t mType = 0;
     std::string tmstp;
     std::string vers;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MockModifyRequest;
         return std::tuple{required("divis", &R::divis), required("msDat", &R::msDat), required("mLabl", &R::mLabl),

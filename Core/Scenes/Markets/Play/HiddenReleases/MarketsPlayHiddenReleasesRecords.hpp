@@ -37,7 +37,7 @@ struct MarketsPlayHiddenReleasesItemDTO : MarketsNetworkResponse {
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
     std::optional<std::int64_t> tpops;
     std::optional<std::int64_t> rmops;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayHiddenReleasesItemDTO;
         return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("prchs", &D::prchs),
@@ -68,7 +68,7 @@ struct MarketsPlayHiddenReleasesClosedDTO {
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
     std::optional<bool> del;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayHiddenReleasesClosedDTO;
         return std::tuple{optional("id", &D::id),     optional("pid", &D::pid),     optional("tid", &D::tid),
@@ -85,7 +85,7 @@ using MarketsPlayHiddenReleasesMovementsResponse = MarketsPlayMovementsPageDTO;
 struct MarketsPlayHiddenReleasesReleasePlayerResponseItem : MarketsNetworkResponse {
     std::int64_t id = 0;
     std::int64_t cost = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayHiddenReleasesReleasePlayerResponseItem;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};

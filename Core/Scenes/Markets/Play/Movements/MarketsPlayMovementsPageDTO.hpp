@@ -16,7 +16,7 @@ namespace drovo {
 struct MarketsPlayMovementsPageDTO : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
     std::optional<std::string> lstid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayMovementsPageDTO;
         return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};

@@ -24,7 +24,7 @@ namespace drovo {
 struct MarketsPlayQuotationItemPlayerDTO {
     std::optional<std::int64_t> cost;
     std::optional<std::int64_t> id;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayQuotationItemPlayerDTO;
         return std::tuple{optional("cost", &D::cost), optional("id", &D::id)};
@@ -35,7 +35,7 @@ struct MarketsPlayQuotationReleasePlayerRequestItem {
     std::int64_t id = 0;
     std::int64_t cost = 0;
     bool operator==(const MarketsPlayQuotationReleasePlayerRequestItem&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayQuotationReleasePlayerRequestItem;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};
@@ -60,7 +60,7 @@ struct MarketsPlayQuotationItemDTO : MarketsNetworkResponse {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayQuotationItemDTO;
         return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("prchs", &D::prchs),
@@ -92,7 +92,7 @@ struct MarketsPlayQuotationClosedDTO {
     std::optional<std::int64_t> tid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> date;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayQuotationClosedDTO;
         return std::tuple{optional("id", &D::id),     optional("del", &D::del),   optional("pid", &D::pid),

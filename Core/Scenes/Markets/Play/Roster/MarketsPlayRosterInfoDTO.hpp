@@ -18,7 +18,7 @@ struct MarketsPlayRosterInfoPlayerDTO {
     std::int64_t cpidf = 0;
     // The price paid for the player.
     std::int64_t cost = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using P = MarketsPlayRosterInfoPlayerDTO;
         return std::tuple{required("id", &P::id), required("cpidf", &P::cpidf), required("cost", &P::cost)};
@@ -34,7 +34,7 @@ struct MarketsPlayRosterInfoDTO : MarketsNetworkResponse {
     // Under players in the roster; available credits.
     std::optional<std::int64_t> under;
     std::optional<std::int64_t> budg;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayRosterInfoDTO;
         return std::tuple{optional("rstln", &D::rstln), optional("trstl", &D::trstl), optional("plyrs", &D::plyrs),

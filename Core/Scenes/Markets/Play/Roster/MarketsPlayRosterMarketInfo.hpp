@@ -26,7 +26,7 @@ struct MarketsPlayRosterMarketInfoDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> xsltc;
     std::optional<std::vector<std::int64_t>> minrl;
     std::optional<std::vector<std::int64_t>> maxrl;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayRosterMarketInfoDTO;
         return std::tuple{optional("rstln", &D::rstln), optional("trstl", &D::trstl), optional("plyrs", &D::plyrs),
@@ -64,7 +64,7 @@ struct MarketsPlayRosterPurchasePlayerRequest {
     std::int64_t id = 0;
     std::int64_t cost = 0;
     bool operator==(const MarketsPlayRosterPurchasePlayerRequest&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &MarketsPlayRosterPurchasePlayerRequest::id),
                           required("cost", &MarketsPlayRosterPurchasePlayerRequest::cost)};
@@ -74,7 +74,7 @@ struct MarketsPlayRosterPurchasePlayerRequest {
 struct MarketsPlayRosterPurchasePlayerRespnse : MarketsNetworkResponse {
     std::int64_t id = 0;
     std::int64_t cost = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id", &MarketsPlayRosterPurchasePlayerRespnse::id),
                           required("cost", &MarketsPlayRosterPurchasePlayerRespnse::cost)};

@@ -29,7 +29,7 @@ struct MarketsPlayRosterMovementsResponse : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayMovementDTO>> oprs;
     // The next page's cursor.
     std::optional<std::string> lstid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("oprs", &MarketsPlayRosterMovementsResponse::oprs),
                           optional("lstid", &MarketsPlayRosterMovementsResponse::lstid)};

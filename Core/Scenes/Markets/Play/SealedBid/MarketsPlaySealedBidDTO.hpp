@@ -28,7 +28,7 @@ struct MarketsPlaySealedBidRoundsDTO {
     std::string lid;
     std::vector<std::int64_t> roles;
     std::string eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidRoundsDTO;
         return std::tuple{required("sDate", &D::sDate), required("id", &D::id), required("lid", &D::lid),
@@ -55,7 +55,7 @@ struct MarketsPlaySealedBidMarketDTO {
     std::optional<std::int64_t> mType;
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMarketDTO;
         return std::tuple{required("rnds", &D::rnds),   optional("paftw", &D::paftw), optional("shbid", &D::shbid),
@@ -78,7 +78,7 @@ struct MarketsPlaySealedBidItemDTO : MarketsNetworkResponse {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidItemDTO;
         return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("rstln", &D::rstln),
@@ -97,7 +97,7 @@ struct MarketsPlaySealedBidDTO : MarketsNetworkResponse {
     std::optional<std::string> eDate;
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidDTO;
         return std::tuple{optional("id", &D::id),       optional("pid", &D::pid),   optional("tid", &D::tid),
@@ -110,7 +110,7 @@ struct MarketsPlaySealedBidDTO : MarketsNetworkResponse {
 struct MarketsPlaySealedBidFreeAgentsDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> id;
     std::optional<bool> ibid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidFreeAgentsDTO;
         return std::tuple{optional("id", &D::id), optional("ibid", &D::ibid)};
@@ -125,7 +125,7 @@ struct MarketsPlaySealedBidExistingOfferBidDTO {
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
     std::optional<std::string> edate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidExistingOfferBidDTO;
         return std::tuple{optional("id", &D::id),     optional("pid", &D::pid),   optional("cost", &D::cost),
@@ -138,7 +138,7 @@ struct MarketsPlaySealedBidExistingOfferBidDTO {
 struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySealedBidExistingOfferBidDTO> bids;
     std::optional<bool> ibid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidExistingOfferDTO;
         return std::tuple{optional("bids", &D::bids), optional("ibid", &D::ibid)};
@@ -150,7 +150,7 @@ struct MarketsPlaySealedBidOfferRequest {
     MarketsPlaySmartAuctionCreatePlayerRequest plyr;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySealedBidOfferRequest&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidOfferRequest;
         return std::tuple{required("plyr", &D::plyr), optional("plyrf", &D::plyrf)};

@@ -25,7 +25,7 @@ struct MarketsPlaySealedBidMovementDTO {
     std::optional<std::string> eDate;
     std::optional<std::int64_t> pid;
     std::optional<std::int64_t> tid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMovementDTO;
         return std::tuple{optional("del", &D::del),     optional("status", &D::status), optional("rndid", &D::rndid),
@@ -38,7 +38,7 @@ struct MarketsPlaySealedBidMovementDTO {
 struct MarketsPlaySealedBidMovementsResponse : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlaySealedBidMovementDTO>> auct;
     std::optional<std::string> lstid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMovementsResponse;
         return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
@@ -51,7 +51,7 @@ struct MarketsPlaySealedBidMovementBidDTO {
     std::optional<std::string> eDate;
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMovementBidDTO;
         return std::tuple{optional("tid", &D::tid), optional("cost", &D::cost), optional("eDate", &D::eDate),
@@ -62,7 +62,7 @@ struct MarketsPlaySealedBidMovementBidDTO {
 struct MarketsPlaySealedBidMovementDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySealedBidMovementDTO> sealedBidEnvelope;
     std::optional<std::vector<MarketsPlaySealedBidMovementBidDTO>> sealedBids;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySealedBidMovementDetailDTO;
         return std::tuple{optional("sealedBidEnvelope", &D::sealedBidEnvelope), optional("sealedBids", &D::sealedBids)};

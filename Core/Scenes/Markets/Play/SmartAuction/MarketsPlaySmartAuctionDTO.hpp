@@ -25,7 +25,7 @@ namespace drovo {
 struct MarketsPlaySmartAuctionRoundsDTO {
     std::vector<std::int64_t> roles;
     std::string eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionRoundsDTO;
         return std::tuple{required("roles", &D::roles), required("eDate", &D::eDate)};
@@ -56,7 +56,7 @@ struct MarketsPlaySmartAuctionMarketDTO : MarketsNetworkResponse {
     std::optional<MarketsItemRecoveryDTO> frews;
     std::optional<MarketsItemStartingBidDTO> iauvs;
     std::optional<MarketsPauseDTO> brks;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionMarketDTO;
         return std::tuple{optional("id", &D::id),         optional("lid", &D::lid),       optional("mLabl", &D::mLabl),
@@ -78,7 +78,7 @@ struct MarketsPlaySmartAuctionOutcomeDTO {
     std::optional<std::int64_t> tid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionOutcomeDTO;
         return std::tuple{optional("del", &D::del), optional("tdel", &D::tdel), optional("id", &D::id),
@@ -99,7 +99,7 @@ struct MarketsPlaySmartAuctionItemDTO : MarketsNetworkResponse {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionItemDTO;
         return std::tuple{optional("mkt", &D::mkt),     optional("auct", &D::auct),   optional("budg", &D::budg),
@@ -129,7 +129,7 @@ struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> tid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionDTO;
         return std::tuple{optional("id", &D::id), optional("pid", &D::pid), optional("tid", &D::tid),
@@ -147,7 +147,7 @@ struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> abid;
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionDetailDTO;
         return std::tuple{optional("id", &D::id),       optional("pid", &D::pid),   optional("tid", &D::tid),
@@ -166,7 +166,7 @@ struct MarketsPlaySmartAuctionClosedDTO : MarketsNetworkResponse {
     std::optional<std::string> eDate;
     std::optional<std::int64_t> tdel;
     bool operator==(const MarketsPlaySmartAuctionClosedDTO&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionClosedDTO;
         return std::tuple{optional("id", &D::id),     optional("del", &D::del),     optional("pid", &D::pid),
@@ -179,7 +179,7 @@ struct MarketsPlaySmartAuctionMovementsResponse : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlaySmartAuctionClosedDTO>> auct;
     // The next page's cursor; absent on the last page.
     std::optional<std::string> lstid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionMovementsResponse;
         return std::tuple{optional("auct", &D::auct), optional("lstid", &D::lstid)};
@@ -190,7 +190,7 @@ struct MarketsPlaySmartAuctionClosedDetailBidDTO {
     std::optional<std::int64_t> tid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> date;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionClosedDetailBidDTO;
         return std::tuple{optional("tid", &D::tid), optional("cost", &D::cost), optional("date", &D::date)};
@@ -200,7 +200,7 @@ struct MarketsPlaySmartAuctionClosedDetailBidDTO {
 struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySmartAuctionDetailDTO> auct;
     std::optional<std::vector<MarketsPlaySmartAuctionClosedDetailBidDTO>> bids;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionClosedDetailDTO;
         return std::tuple{optional("auct", &D::auct), optional("bids", &D::bids)};
@@ -210,7 +210,7 @@ struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
 struct MarketsPlaySmartAuctionCreateRoundDTO : MarketsNetworkResponse {
     std::optional<std::string> eDate;
     std::optional<std::string> id;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionCreateRoundDTO;
         return std::tuple{optional("eDate", &D::eDate), optional("id", &D::id)};
@@ -223,7 +223,7 @@ struct MarketsPlaySmartAuctionReleasePlayerDTO {
     std::optional<std::int64_t> pid;
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionReleasePlayerDTO;
         return std::tuple{optional("id", &D::id), optional("tid", &D::tid), optional("pid", &D::pid),
@@ -233,7 +233,7 @@ struct MarketsPlaySmartAuctionReleasePlayerDTO {
 
 struct MarketsPlaySmartAuctionReleasePlayersDTO : MarketsNetworkResponse {
     std::vector<MarketsPlaySmartAuctionReleasePlayerDTO> safal;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("safal", &MarketsPlaySmartAuctionReleasePlayersDTO::safal)};
     }
@@ -246,7 +246,7 @@ struct MarketsPlaySmartAuctionCreatePlayerRequest {
     std::int64_t id = 0;
     std::int64_t cost = 0;
     bool operator==(const MarketsPlaySmartAuctionCreatePlayerRequest&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionCreatePlayerRequest;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};
@@ -264,7 +264,7 @@ struct MarketsPlaySmartAuctionCreateRequest {
     std::string rndid;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySmartAuctionCreateRequest&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionCreateRequest;
         return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required("rndid", &D::rndid),
@@ -279,7 +279,7 @@ struct MarketsPlaySmartAuctionRaiseRequest {
     std::string auid;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySmartAuctionRaiseRequest&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionRaiseRequest;
         return std::tuple{required("abid", &D::abid), required("plyr", &D::plyr), required("auid", &D::auid),
@@ -292,7 +292,7 @@ struct MarketsPlaySmartAuctionReleasePlayerRequestItem {
     std::int64_t id = 0;
     std::int64_t cost = 0;
     bool operator==(const MarketsPlaySmartAuctionReleasePlayerRequestItem&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionReleasePlayerRequestItem;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};

@@ -35,7 +35,7 @@ struct MarketsPlayStandardItemDTO : MarketsNetworkResponse {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayStandardItemDTO;
         return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("plyrs", &D::plyrs),
@@ -71,7 +71,7 @@ struct MarketsPlayStandardPurchasePlayerRequest {
     std::int64_t id = 0;
     std::int64_t cost = 0;
     bool operator==(const MarketsPlayStandardPurchasePlayerRequest&) const = default;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayStandardPurchasePlayerRequest;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};
@@ -83,7 +83,7 @@ struct MarketsPlayStandardPurchasePlayerRequest {
 struct MarketsPlayStandardPurchasePlayerRespnse : MarketsNetworkResponse {
     std::int64_t id = 0;
     std::int64_t cost = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayStandardPurchasePlayerRespnse;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};
@@ -94,7 +94,7 @@ struct MarketsPlayStandardPurchasePlayerRespnse : MarketsNetworkResponse {
 struct MarketsPlayStandardReleasePlayerResponseItem : MarketsNetworkResponse {
     std::int64_t id = 0;
     std::int64_t cost = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayStandardReleasePlayerResponseItem;
         return std::tuple{required("id", &D::id), required("cost", &D::cost)};

@@ -25,7 +25,7 @@ struct MarketsPlayTokenPurchaseItemDTO {
     std::optional<std::string> mid;
     std::optional<std::int64_t> pid;
     std::optional<std::int64_t> spnt;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTokenPurchaseItemDTO;
         return std::tuple{optional("tid", &D::tid), optional("mday", &D::mday), optional("mid", &D::mid),
@@ -41,7 +41,7 @@ struct MarketsPlayTokenItemDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> budg;
     std::optional<std::string> mstr;
     std::optional<MarketsPlayTokenPurchaseItemDTO> mpuch;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTokenItemDTO;
         return std::tuple{optional("mkt", &D::mkt),   optional("mday", &D::mday), optional("prchs", &D::prchs),
@@ -54,7 +54,7 @@ struct MarketsPlayTokenPurchaseRequest {
     std::int64_t pid = 0;
     std::int64_t tid = 0;
     std::int64_t mday = 0;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MarketsPlayTokenPurchaseRequest;
         return std::tuple{required("pid", &R::pid), required("tid", &R::tid), required("mday", &R::mday)};
@@ -64,7 +64,7 @@ struct MarketsPlayTokenPurchaseRequest {
 
 struct MarketsPlayTokenPurchaseResponse : MarketsNetworkResponse {
     std::optional<MarketsPlayTokenPurchaseItemDTO> mpuch;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{optional("mpuch", &MarketsPlayTokenPurchaseResponse::mpuch)};
     }
@@ -74,7 +74,7 @@ struct MarketsPlayTokenPurchaseResponse : MarketsNetworkResponse {
 struct MarketsPlayTokenMovementsResponse : MarketsNetworkResponse {
     std::vector<MarketsPlayTokenPurchaseItemDTO> tmktp;
     std::optional<std::int64_t> lstid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTokenMovementsResponse;
         return std::tuple{required("tmktp", &D::tmktp), optional("lstid", &D::lstid)};
@@ -92,7 +92,7 @@ struct MarketsPlayTokenFreeAgentDTO : MarketsNetworkResponse {
     std::optional<std::string> tmchm;
     std::optional<std::string> tmcaw;
     std::optional<bool> home;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTokenFreeAgentDTO;
         return std::tuple{optional("pid", &D::pid),     optional("stop", &D::stop),   optional("stuts", &D::stuts),

@@ -30,7 +30,7 @@ struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse {
     std::optional<std::string> aDate;
     std::optional<std::int64_t> status;
     std::optional<std::string> id;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesProposalDTO;
         return std::tuple{optional("recId", &D::recId), optional("senId", &D::senId), optional("offed", &D::offed),
@@ -46,7 +46,7 @@ struct MarketsPlayTradesProposalDTO : MarketsNetworkResponse {
 struct MarketsPlayTradesProposalsListResponseDTO : MarketsNetworkResponse {
     std::optional<std::vector<MarketsPlayTradesProposalDTO>> oprs;
     std::optional<std::string> lstid;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesProposalsListResponseDTO;
         return std::tuple{optional("oprs", &D::oprs), optional("lstid", &D::lstid)};
@@ -68,7 +68,7 @@ struct MarketsPlayTradesItemDTO : MarketsNetworkResponse {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesItemDTO;
         return std::tuple{optional("mkt", &D::mkt),     optional("budg", &D::budg),   optional("prchs", &D::prchs),
@@ -98,7 +98,7 @@ struct MarketsPlayTradesCreateProposalRequest {
     std::optional<std::int64_t> reqed;
     std::optional<std::vector<std::int64_t>> pofed;
     std::optional<std::vector<std::int64_t>> preqe;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using R = MarketsPlayTradesCreateProposalRequest;
         return std::tuple{optional("recId", &R::recId), optional("senId", &R::senId), optional("offed", &R::offed),
@@ -111,7 +111,7 @@ struct MarketsPlayTradesCreateProposalRequest {
 struct MarketsPlayTradesTeamRosterItemDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> id;
     std::optional<std::int64_t> cost;
-    static auto fields() {
+    static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlayTradesTeamRosterItemDTO;
         return std::tuple{optional("id", &D::id), optional("cost", &D::cost)};
