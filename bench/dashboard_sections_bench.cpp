@@ -22,9 +22,9 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {

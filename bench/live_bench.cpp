@@ -10,7 +10,7 @@
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/LiveSerieA/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "support/LiveFileJson.hpp"

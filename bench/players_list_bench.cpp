@@ -23,7 +23,7 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 

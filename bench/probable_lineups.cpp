@@ -14,7 +14,7 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSections.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/ViewModel/Ranking/RankingStandings.hpp"
+#include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -15,8 +15,8 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovements.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 
 namespace {

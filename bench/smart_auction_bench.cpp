@@ -15,8 +15,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListSections.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/SectionDiff.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 

@@ -12,8 +12,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {

@@ -36,16 +36,13 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
-#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
-#include "Core/Scenes/Chat/ChatCoordinator.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/Scenes/LoadingScreen/UserProfileRefresh.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailCoordinator.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
+#include "Core/Scenes/Communications/Communications.hpp"
+#include "Core/Scenes/Chat/Chat.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetail.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -414,7 +411,7 @@ void AppDelegate::askToSwitchLeague(const std::shared_ptr<RLM_Drovo>& league) {
     });
 }
 
-void AppDelegate::openAnnouncementsCenter() { showFromRoot(AnnouncementsCenterController::make()); }
+void AppDelegate::openAnnouncementsCenter() { showFromRoot(makeAnnouncementsCenterScreen()); }
 
 void AppDelegate::openCurrentMatchDetail() {
     auto timer = RLM_Timer::latest();
@@ -459,10 +456,8 @@ void AppDelegate::openMatchDetail(std::int64_t competitionId, std::int64_t match
     auto navigation = appDelegateRootNavigation();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers())
-        if (std::dynamic_pointer_cast<MatchDetailTabBarController>(screen)) return;
-    auto container = std::make_shared<MatchDetailDIContainer>();
-    auto coordinator = std::make_shared<MatchDetailCoordinator>(navigation, container);
-    showFromRoot(container->makeMatchDetailTabBarController(match->pk(), battleRoyaleTeam, true, coordinator->strongRouter()));
+        if (isMatchDetailScreen(screen)) return;
+    showFromRoot(makeMatchDetailScreen(navigation, match->pk(), battleRoyaleTeam, true));
 }
 
 void AppDelegate::handleChatPush(const fnd::Value::Object& userInfo) {
@@ -481,13 +476,8 @@ void AppDelegate::handleChatPush(const fnd::Value::Object& userInfo) {
     auto navigation = appDelegateRootNavigation();
     if (!navigation) return;
     for (const auto& screen : navigation->viewControllers())
-        if (std::dynamic_pointer_cast<ChatChannelsListController>(screen)) return;
-    auto coordinator = ChatCoordinator::make(navigation);
-    auto connect = [coordinator] {
-        coordinator->connectToChatService([coordinator](const ChatCoordinator::ConnectResult& result) {
-            coordinator->handleConnectResult(result);
-        });
-    };
+        if (isChatChannelsScreen(screen)) return;
+    auto connect = chatPushConnection(navigation);
     // Still loading: the loading screen connects once it has finished.
     if (auto loading = std::dynamic_pointer_cast<LoadingScreenController>(navigation->topViewController())) {
         loading->coordinatorToLoad = connect;

@@ -3,7 +3,7 @@
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/Helper/PushPreferences.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
@@ -30,8 +30,7 @@ void ForegroundComebackManager::showOnboarding() {
     auto navigation = std::dynamic_pointer_cast<MainNavigationController>(root);
     if (!navigation) navigation = std::dynamic_pointer_cast<MainNavigationController>(root->navigationController());
     if (!navigation) return;
-    auto onboarding = std::make_shared<OnBoardingCoordinator>(navigation);
-    onboarding->trigger(OnBoardingRoute::main(nullptr, true));
+    startOnBoarding(navigation);
 }
 
 } // namespace drovo

@@ -8,9 +8,9 @@
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
 

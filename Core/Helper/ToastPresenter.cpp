@@ -8,11 +8,20 @@ namespace drovo {
 
 namespace {
 
+const char* toastStyleName(ToastStyle style) {
+    switch (style) {
+    case ToastStyle::error: return "Error toast";
+    case ToastStyle::legacyError: return "Legacy error toast";
+    case ToastStyle::success: return "Success toast";
+    case ToastStyle::legacySuccess: return "Legacy success toast";
+    }
+    return "Toast";
+}
+
 class LoggingToastPresenter final : public ToastPresenter {
 public:
     void show(const std::string& text, ToastStyle style) override {
-        Logger::log(std::string(style == ToastStyle::error ? "Error toast" : "Legacy error toast") +
-                    " (no presenter): " + text);
+        Logger::log(std::string(toastStyleName(style)) + " (no presenter): " + text);
     }
 };
 
@@ -23,6 +32,10 @@ fnd::SharedInstance<ToastPresenter>& toastPresenterInstance() {
 }
 
 } // namespace
+
+void ToastPresenter::showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>&) {
+    show(text, style);
+}
 
 std::shared_ptr<ToastPresenter> ToastPresenter::shared() { return toastPresenterInstance().get(); }
 

@@ -9,6 +9,10 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 
+namespace ui {
+class View;
+}
+
 namespace drovo {
 
 enum class ToastStyle {
@@ -16,12 +20,19 @@ enum class ToastStyle {
     error,
     // The older top toast in its error style, animated, replacing any toast on screen.
     legacyError,
+    // The toast in its success style.
+    success,
+    // The older top toast in its confirmation style, animated.
+    legacySuccess,
 };
 
 class CORE_EXPORT ToastPresenter {
 public:
     virtual ~ToastPresenter() = default;
     virtual void show(const std::string& text, ToastStyle style) = 0;
+    // On the given view; null puts it where show does. A presenter that
+    // places nothing shows it as show does.
+    virtual void showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host);
 
     static std::shared_ptr<ToastPresenter> shared();
     // Null puts back the presenter that logs the text.

@@ -2,11 +2,10 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/DynamicLinkActions.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
-#include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
@@ -50,10 +49,14 @@ std::shared_ptr<ui::ViewController> linkPresentedScreen() {
     return root ? root->presentedViewController() : nullptr;
 }
 
-std::shared_ptr<ui::View> linkRootView() {
-    auto window = ui::Application::shared().keyWindow();
-    auto root = window ? window->rootViewController() : nullptr;
-    return root ? root->view() : nullptr;
+// The view of the screen the key window's root presents, if any.
+std::shared_ptr<ui::View> linkPresentedView() {
+    auto presented = linkPresentedScreen();
+    return presented ? presented->view() : nullptr;
+}
+
+void linkToast(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host = nullptr) {
+    ToastPresenter::shared()->showOn(text, style, host);
 }
 
 } // namespace
@@ -146,7 +149,7 @@ std::shared_ptr<ui::ViewController> DynamicLinkManager::viewController(const std
     };
     if (action == "accetta-invito") {
         if (UserSessionManager::shared().identifier() == 0) {
-            LegacyToastView::show(localizedString("not_logged_error"), true, true, linkRootView());
+            linkToast(localizedString("not_logged_error"), ToastStyle::legacyError);
             return nullptr;
         }
         auto code = parameter("code");
@@ -168,10 +171,10 @@ void DynamicLinkManager::confirmRegistration(const Parameters& parameters) {
     actions->confirmRegistration(username->second, code->second, [weakActions](std::optional<fnd::Error> error) {
         auto presented = linkPresentedScreen();
         if (error) {
-            LegacyToastView::show(errorToastText(*error), true, true, presented ? presented->view() : linkRootView());
+            linkToast(errorToastText(*error), ToastStyle::legacyError, linkPresentedView());
             return;
         }
-        auto confirmed = [] { LegacyToastView::show("Utente confermato con successo", true, false, linkRootView()); };
+        auto confirmed = [] { linkToast("Utente confermato con successo", ToastStyle::legacySuccess); };
         auto actions = weakActions.lock();
         if (presented && actions && actions->isAwaitingConfirmation(*presented)) presented->dismiss(true, confirmed);
         else confirmed();
@@ -184,12 +187,11 @@ void DynamicLinkManager::confirmEmailChange(const Parameters& parameters) {
     auto actions = DynamicLinkActions::shared();
     if (email == parameters.end() || code == parameters.end() || !actions) return;
     actions->confirmEmailChange(email->second, code->second, [](std::optional<bool> confirmed, std::optional<fnd::Error> error) {
-        auto presented = linkPresentedScreen();
-        auto host = presented ? presented->view() : nullptr;
-        if (error) ToastView::show(errorToastText(*error), ToastView::ToastType::error, host);
+        auto host = linkPresentedView();
+        if (error) linkToast(errorToastText(*error), ToastStyle::error, host);
         // The server may refuse without an error: that is no confirmed change.
-        else if (confirmed == false) ToastView::show(localizedString("general.error"), ToastView::ToastType::error, host);
-        else ToastView::show("Email cambiata con successo", ToastView::ToastType::success, host);
+        else if (confirmed == false) linkToast(localizedString("general.error"), ToastStyle::error, host);
+        else linkToast("Email cambiata con successo", ToastStyle::success, host);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Core/Network/Services/TimerService.hpp"
+
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
@@ -13,6 +15,21 @@
 #include "Platform/Foundation/TimeZone.hpp"
 
 namespace drovo {
+
+namespace timer_manager_detail {
+
+// A fresh timer from the back-end sets the clock, installed when the library
+// loads: before any request can bring one.
+[[maybe_unused]] const bool timerReceiverInstalled = [] {
+    TimerService::setTimerReceiver([](const RLM_Timer& timer) {
+        auto& clock = TimerManager::shared();
+        clock.setRetrievedFreshDate(true);
+        clock.apply(timer);
+    });
+    return true;
+}();
+
+} // namespace timer_manager_detail
 
 double deviceUptime() { return std::floor(dispatch::Clock::uptime()); }
 

@@ -3,6 +3,7 @@
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Network/DrovoService.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
@@ -13,6 +14,17 @@
 #include "Platform/Services/Messaging.hpp"
 
 namespace drovo {
+
+namespace user_session_manager_detail {
+
+// The main back-end's requests carry the session's token, installed when the
+// library loads: before any request can go out.
+[[maybe_unused]] const bool userTokenSourceInstalled = [] {
+    DrovoServiceDefaults::setUserTokenSource([] { return UserSessionManager::shared().token(); });
+    return true;
+}();
+
+} // namespace user_session_manager_detail
 
 UserSessionManager& UserSessionManager::shared() {
     // Never destroyed: queued work and late callbacks may still reach it at exit.

@@ -2,16 +2,29 @@
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 
 namespace drovo {
+
+namespace drovo_service_detail {
+
+std::function<std::string()>& userTokenSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+} // namespace drovo_service_detail
+
+void DrovoServiceDefaults::setUserTokenSource(std::function<std::string()> source) {
+    drovo_service_detail::userTokenSource() = std::move(source);
+}
 
 std::string DrovoServiceDefaults::baseURL() { return ConfigurationValues::shared().hostBaseURL(); }
 
 NetworkHeaders DrovoServiceDefaults::headers(const std::string& currentLeagueToken) {
     NetworkHeaders headers{{"app_key", ApplicationKeys::apiKey()}};
-    auto userToken = UserSessionManager::shared().token();
+    const auto& source = drovo_service_detail::userTokenSource();
+    auto userToken = source ? source() : std::string();
     if (!userToken.empty()) headers["user_token"] = std::move(userToken);
     if (!currentLeagueToken.empty()) {
         headers["lega_token"] = currentLeagueToken;

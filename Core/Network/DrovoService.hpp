@@ -1,6 +1,7 @@
 #pragma once
 // Endpoints of the main back-end: the main host as base address and the main
 // header set ("app_key", "user_token", "lega_token").
+#include <functional>
 #include <string>
 
 #include "Core/Network/NetworkService.hpp"
@@ -17,6 +18,9 @@ public:
     // "lega_token" = the service's token when not empty, else the stored
     // login's (also when empty); left out without a stored login.
     static NetworkHeaders headers(const std::string& currentLeagueToken);
+    // Where the session's user token comes from: the session manager installs
+    // itself when the library loads, so that this layer does not reach up to it.
+    static void setUserTokenSource(std::function<std::string()> source);
 };
 
 template <class Derived, NetworkResponseProtocol Response>

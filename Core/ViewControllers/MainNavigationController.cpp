@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 
 namespace drovo {

@@ -6,11 +6,10 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmWrite.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
-#include "Core/View/Components/DropDownController.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -65,11 +64,12 @@ void showMainTabBar(ui::ViewController& receiver, bool replacingStack) {
     auto navigation = receiver.navigationController();
     if (!navigation) return;
     const auto& stack = navigation->viewControllers();
-    if (!replacingStack && !stack.empty() && std::dynamic_pointer_cast<MainTabBarController>(stack.front())) {
+    auto& shell = ShellScreens::installed();
+    if (!replacingStack && !stack.empty() && stack.front() && shell.isMainTabBar && shell.isMainTabBar(*stack.front())) {
         navigation->popToRootViewController(true);
         return;
     }
-    auto tabBar = MainTabBarController::instantiate();
+    auto tabBar = shell.makeMainTabBar ? shell.makeMainTabBar() : nullptr;
     if (!tabBar) {
         Logger::log("The scene \"TBC_Main\" of \"Main\" gave no main tab bar");
         return;
@@ -95,8 +95,9 @@ void forceLogout(ui::ViewController& receiver) {
     if (!cleared) return;
     manager.clearPlayersRoles();
     FirebaseMessagingManager::shared().unsubscribeAll();
-    if (auto navigation = receiver.navigationController())
-        std::make_shared<OnBoardingCoordinator>(navigation)->trigger(OnBoardingRoute::main(nullptr, true));
+    auto& shell = ShellScreens::installed();
+    if (auto navigation = receiver.navigationController(); navigation && shell.startOnBoarding)
+        shell.startOnBoarding(navigation, true);
 }
 
 } // namespace drovo

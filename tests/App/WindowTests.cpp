@@ -11,7 +11,7 @@
 
 #include "App/WindowPointer.hpp"
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewDump.hpp"

@@ -10,7 +10,7 @@
 
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

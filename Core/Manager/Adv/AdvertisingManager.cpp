@@ -16,9 +16,7 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -49,11 +47,8 @@ std::size_t advertisingSystemRandomIndex(std::size_t bound) {
 
 // The controllers an interstitial never covers.
 bool advertisingIsExcludedController(const ui::ViewController& controller) {
-    if (dynamic_cast<const BottomSheetController*>(&controller)) return true;
-    if (dynamic_cast<const LoadingScreenController*>(&controller)) return true;
-    if (dynamic_cast<const SideMenuController*>(&controller)) return true;
-    auto parent = controller.parent();
-    return parent && dynamic_cast<const BottomSheetController*>(parent.get());
+    const auto& keepsAway = ShellScreens::installed().keepsInterstitialsAway;
+    return keepsAway && keepsAway(controller);
 }
 
 // A whole decimal number of digits only, within int's range.

@@ -1,6 +1,8 @@
 #pragma once
 // The server's timer ("v1_lega/timer"). A new timer sets the server clock
-// (TimerManager) and is stored, before the reply is delivered.
+// (through the receiver the clock installs) and is stored, before the reply
+// is delivered.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,10 @@ public:
     // With a timer in the reply: the clock takes it as fresh, then a detached
     // copy is stored (insert or overwrite by season).
     void storeResponse(const ResponseModel& response) const;
+
+    // Who takes a fresh timer: the server clock installs itself when the
+    // library loads, so that this layer does not reach up to it.
+    static void setTimerReceiver(std::function<void(const RLM_Timer&)> receiver);
 };
 
 } // namespace drovo

@@ -4,7 +4,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Bet/BetArchivePage.hpp"
 #include "Core/Scenes/Bet/BetDay.hpp"
-#include "Core/Scenes/Dashboard/CarouselView.hpp"
+#include "Core/Scenes/Shared/Views/CarouselView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/UI/CollectionView.hpp"

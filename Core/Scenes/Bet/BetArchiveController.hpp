@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Dashboard/CarouselViewDataSource.hpp"
+#include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 

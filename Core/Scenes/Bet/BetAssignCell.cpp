@@ -4,7 +4,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Bet/BetColors.hpp"
 #include "Core/Scenes/Bet/BetRoundedRadiusButton.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Bet/BetErrorText.hpp"
 #include "Core/Scenes/Bet/BetPlayPage.hpp"
 #include "Core/Scenes/Bet/BetTimerRing.hpp"
-#include "Core/Scenes/Dashboard/CarouselView.hpp"
+#include "Core/Scenes/Shared/Views/CarouselView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Dashboard/CarouselViewDataSource.hpp"
+#include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 
 namespace ui {

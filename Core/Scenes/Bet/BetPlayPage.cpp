@@ -12,7 +12,7 @@
 #include "Core/Scenes/Bet/BetErrorText.hpp"
 #include "Core/Scenes/Bet/BetMatches.hpp"
 #include "Core/Scenes/Bet/BetPlayService.hpp"
-#include "Core/Scenes/Dashboard/DashboardAlertCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"

@@ -9,8 +9,8 @@
 #include "Core/Scenes/Bet/BetAssignCell.hpp"
 #include "Core/Scenes/Bet/BetMainController.hpp"
 #include "Core/Scenes/Bet/BetPlayPage.hpp"
-#include "Core/Scenes/Dashboard/CarouselView.hpp"
-#include "Core/Scenes/Dashboard/DashboardAlertCell.hpp"
+#include "Core/Scenes/Shared/Views/CarouselView.hpp"
+#include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
 

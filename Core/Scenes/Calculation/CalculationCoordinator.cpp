@@ -12,7 +12,7 @@
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeViewModel.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailController.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailViewModel.hpp"
-#include "Core/View/Components/GenericConfirmPopupCoordinator.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 

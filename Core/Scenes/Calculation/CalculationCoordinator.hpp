@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
+#include "Core/Scenes/Calculation/Calculation.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
@@ -21,9 +22,5 @@ public:
 private:
     void presentCompetitions(const CalculationRoute& route);
 };
-
-// A new flow on the controller's navigation stack (nothing without one),
-// showing the league days.
-CORE_EXPORT void showCalculation(ui::ViewController& controller);
 
 } // namespace drovo

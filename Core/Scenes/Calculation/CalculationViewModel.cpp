@@ -8,7 +8,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -3,7 +3,7 @@
 #include "Core/Scenes/Calendar/CalendarBattleRoyaleViewModel.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

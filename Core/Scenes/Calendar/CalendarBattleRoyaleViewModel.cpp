@@ -6,7 +6,7 @@
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSections.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetail.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -3,7 +3,7 @@
 #include "Core/Scenes/Calendar/CalendarViewModel.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"

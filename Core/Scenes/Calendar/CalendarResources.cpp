@@ -8,6 +8,7 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
+#include "Core/Scenes/Calendar/Team/TeamCalendarController.hpp"
 #include "Core/ViewControllers/MainBaseController.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -20,6 +21,7 @@ void registerCalendarResources() {
     CompetitionsListController::registerLayout();
     CompetitionsController::registerLayout();
     LastDayRankingLoadingView::registerLayout();
+    TeamCalendarHeaderView::registerLayout();
     for (const char* name : {"edit.icon", "calendar.icon", "shirt.icon", "chain.icon", "close.yellow.icon",
                              "trash.bin.red.icon", "reset.icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/Communications/AnnouncementRecords.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -2,11 +2,11 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/AnnouncementRecords.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterTapOnMessageUseCase.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterViewModel.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -58,7 +58,7 @@ AnnouncementsCenterController::AnnouncementsCenterController(std::shared_ptr<Ann
 AnnouncementsCenterController::~AnnouncementsCenterController() = default;
 
 std::shared_ptr<AnnouncementsCenterController> AnnouncementsCenterController::make() {
-    auto viewModel = std::make_shared<AnnouncementsCenterViewModel>(AnnouncementsCenterTapOnMessageUseCase::make());
+    auto viewModel = std::make_shared<AnnouncementsCenterViewModel>(makeMarketsMessageOpening());
     auto screen = std::make_shared<AnnouncementsCenterController>(viewModel);
     viewModel->referenceController = screen;
     return screen;

@@ -11,7 +11,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Communications/AnnouncementRecords.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

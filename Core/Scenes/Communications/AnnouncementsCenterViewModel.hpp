@@ -22,7 +22,7 @@ class ViewController;
 namespace drovo {
 
 struct Announcement;
-struct AnnouncementsCenterTapOnMessageUseCase;
+class MarketsMessageOpening;
 
 using AnnouncementsCenterToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
 
@@ -44,7 +44,7 @@ public:
 class CORE_EXPORT AnnouncementsCenterViewModel : public AnnouncementsCenterViewModelInput,
                                                  public AnnouncementsCenterViewModelOutput {
 public:
-    explicit AnnouncementsCenterViewModel(std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> useCase);
+    explicit AnnouncementsCenterViewModel(std::shared_ptr<MarketsMessageOpening> opening);
     ~AnnouncementsCenterViewModel() override;
 
     rx::PublishRelay<bool> showActivityIndicator() const override;
@@ -53,14 +53,14 @@ public:
     rx::Driver<bool> activityIndicator() const override;
     rx::Driver<AnnouncementsCenterToast> toastMessage() const override;
 
-    const std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase>& useCase() const { return useCase_; }
+    const std::shared_ptr<MarketsMessageOpening>& opening() const { return opening_; }
     // The inbox screen; set by whoever builds it.
     std::weak_ptr<ui::ViewController> referenceController;
 
     struct State;
 
 private:
-    std::shared_ptr<AnnouncementsCenterTapOnMessageUseCase> useCase_;
+    std::shared_ptr<MarketsMessageOpening> opening_;
     std::shared_ptr<State> state_;
 };
 

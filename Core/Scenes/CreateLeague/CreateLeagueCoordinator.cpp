@@ -1,6 +1,7 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueService.hpp"
@@ -49,5 +50,12 @@ ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute rout
     }
     return ui::Transition::none();
 }
+
+void startCreateLeague(const std::shared_ptr<ui::ViewController>& root, bool isPublic) {
+    std::make_shared<CreateLeagueCoordinator>(root)->trigger(isPublic ? CreateLeagueRoute::openLeagueData()
+                                                                      : CreateLeagueRoute::leagueData());
+}
+
+std::shared_ptr<ui::ViewController> makePassphraseScreen() { return std::make_shared<PassphraseController>(); }
 
 } // namespace drovo

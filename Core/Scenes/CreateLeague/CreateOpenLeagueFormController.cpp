@@ -8,7 +8,7 @@
 #include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

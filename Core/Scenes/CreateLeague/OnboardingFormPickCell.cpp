@@ -1,6 +1,6 @@
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"

@@ -6,7 +6,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseCreateService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"

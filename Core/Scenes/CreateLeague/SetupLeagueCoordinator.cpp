@@ -3,14 +3,15 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
-#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
+#include "Core/Scenes/Calendar/Calendar.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueController.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
-#include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Manager/ShellScreens.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
+#include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 
@@ -26,24 +27,24 @@ ui::Transition SetupLeagueCoordinator::prepareTransition(SetupLeagueRoute route)
         auto model = std::make_shared<SetupLeagueViewModel>(strongRouter());
         return ui::Transition::set({std::make_shared<SetupLeagueController>(model)}, true);
     }
-    case SetupLeagueRoute::participants: return ui::Transition::push(std::make_shared<ParticipantsController>());
+    case SetupLeagueRoute::participants: return ui::Transition::push(makeParticipantsScreen());
     case SetupLeagueRoute::rules: {
         auto model = std::make_shared<WebViewViewModel>(WebViewContent::rules, "");
         return ui::Transition::push(std::make_shared<WebViewController>(model));
     }
     case SetupLeagueRoute::market: {
-        auto markets = std::make_shared<MarketsCoordinator>(rootViewController());
-        markets->trigger(MarketsRoute::list());
+        openMarkets(rootViewController());
         return ui::Transition::none();
     }
-    case SetupLeagueRoute::competitions: return ui::Transition::push(std::make_shared<CompetitionsController>());
+    case SetupLeagueRoute::competitions: return ui::Transition::push(makeCompetitionsScreen());
     case SetupLeagueRoute::skip: return enterMainTabBar();
     }
     return ui::Transition::none();
 }
 
 ui::Transition SetupLeagueCoordinator::enterMainTabBar() {
-    auto tabBar = MainTabBarController::instantiate();
+    auto& shell = ShellScreens::installed();
+    auto tabBar = shell.makeMainTabBar ? shell.makeMainTabBar() : nullptr;
     if (!tabBar) {
         Logger::log("The scene \"TBC_Main\" of \"Main\" gave no main tab bar");
         return ui::Transition::none();
@@ -53,9 +54,8 @@ ui::Transition SetupLeagueCoordinator::enterMainTabBar() {
     if (auto login = RLM_Login::current()) team = RLM_Fantasquadre::find(login->id_squadra());
     auto showTabBar = ui::Transition::set({tabBar}, false);
     if (team && !team->maglia_sponsor().empty()) return showTabBar;
-    auto warning = std::make_shared<SponsorWarningController>();
-    warning->team = team ? team->detachedCopy() : nullptr;
-    warning->delegate = std::static_pointer_cast<WarningControllerDelegate>(tabBar);
+    auto warning = makeSponsorWarningScreen(team ? team->detachedCopy() : nullptr,
+                                            std::dynamic_pointer_cast<WarningControllerDelegate>(tabBar));
     return ui::Transition::multiple({showTabBar, ui::Transition::present(warning, true)});
 }
 

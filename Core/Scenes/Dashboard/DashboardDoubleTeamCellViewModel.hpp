@@ -8,7 +8,7 @@
 #include "Core/Model/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

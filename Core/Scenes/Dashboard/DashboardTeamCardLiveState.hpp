@@ -3,7 +3,7 @@
 // colour of the card's action and whether its timer is hidden.
 #include <cstdint>
 
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"

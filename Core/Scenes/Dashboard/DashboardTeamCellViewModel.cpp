@@ -14,10 +14,10 @@
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Calendar/Model/CalendarTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/Foundation/StringFormat.hpp"
 
 namespace drovo {
@@ -34,56 +34,7 @@ ui::Color teamCardFlagsColor(const LiveInfo& live) {
     return teamCardBlue;
 }
 
-std::shared_ptr<const RLM_Competizioni_BattleRoyale_Giornata_Squadra> teamCardBattleRoyaleRow(std::int64_t leagueDay,
-                                                                                                std::int64_t teamId) {
-    auto realm = RealmManager::shared().realm();
-    if (!realm) return nullptr;
-    auto record = realm->object<RLM_Competizioni_BattleRoyale>(
-        odb::PropertyValue(LeagueInfo::shared().competitionIdentifier()));
-    if (!record) return nullptr;
-    for (const auto& day : record->days()) {
-        if (!day || day->leagueDay() != leagueDay) continue;
-        for (const auto& team : day->teams())
-            if (team && team->id() == teamId) return team;
-        return nullptr;
-    }
-    return nullptr;
-}
-
-std::optional<std::int64_t> teamCardLeagueDay(const RLM_Calendario_Incontri_Incontri& match) {
-    auto days = match.calendarLinkingObject();
-    if (days.empty() || !days.front()) return std::nullopt;
-    return days.front()->giornata_lega();
-}
-
 } // namespace
-
-std::pair<std::string, std::optional<std::string>>
-DashboardTeamCellViewModel::matchResultTexts(const RLM_Calendario_Incontri_Incontri& match, bool skipBattleRoyale,
-                                             std::optional<std::int64_t> teamId, bool useCurrentTeam) {
-    switch (LeagueInfo::shared().competitionType()) {
-    case CompetitionType::oneVersusAll: return {fnd::StringFormat::format("%g", {match.punti_a()}), std::nullopt};
-    case CompetitionType::formulaOne: return {std::to_string(match.punti_cla_a()), std::nullopt};
-    case CompetitionType::highlander: return {calendarPointsText(match.punti_a()), std::nullopt};
-    case CompetitionType::battleRoyale:
-        if (!skipBattleRoyale) {
-            const auto team = useCurrentTeam || !teamId ? LeagueInfo::shared().teamIdentifier() : *teamId;
-            auto leagueDay = teamCardLeagueDay(match);
-            auto row = leagueDay ? teamCardBattleRoyaleRow(*leagueDay, team) : nullptr;
-            return {row ? std::to_string(row->points()) : std::string(), std::nullopt};
-        }
-        break;
-    default: break;
-    }
-    auto texts = match.resultTexts();
-    return {texts.main, texts.supplementary};
-}
-
-std::pair<std::string, std::optional<std::string>>
-DashboardTeamCellViewModel::resultTexts(const RLM_Calendario_Incontri_Incontri& match, bool asMatch,
-                                        std::optional<std::int64_t> teamId) {
-    return matchResultTexts(match, asMatch, teamId, !teamId);
-}
 
 DashboardTeamCellViewModel::~DashboardTeamCellViewModel() = default;
 
@@ -164,7 +115,7 @@ DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& 
                                                                    : "calendar.highlander.eliminated");
             break;
         case CompetitionType::battleRoyale: {
-            auto row = teamCardBattleRoyaleRow(calendar.giornata_lega(), league.teamIdentifier());
+            auto row = battleRoyaleTeamRow(calendar.giornata_lega(), league.teamIdentifier());
             points = localizedString("competition.battle_royale.record",
                                      {fnd::StringFormat::Argument(row ? row->wins() : std::int64_t{0}),
                                       fnd::StringFormat::Argument(row ? row->draws() : std::int64_t{0}),

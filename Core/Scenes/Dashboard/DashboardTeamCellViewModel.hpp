@@ -13,8 +13,8 @@
 #include "Core/Model/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardActions.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -69,18 +69,6 @@ struct CORE_EXPORT DashboardTeamCellViewModel {
     rx::Observable<bool> timerHidden;
     rx::Observable<std::string> timerText;
     std::shared_ptr<rx::DisposeBag> disposeBag = std::make_shared<rx::DisposeBag>();
-
-    // Main text and optional note of a match by the competition's format. In
-    // a battle royale, unless skipped, the points of the current team (or of
-    // `teamId`) on the match's day; empty when missing.
-    static std::pair<std::string, std::optional<std::string>> matchResultTexts(
-        const RLM_Calendario_Incontri_Incontri& match, bool skipBattleRoyale, std::optional<std::int64_t> teamId,
-        bool useCurrentTeam);
-    // The calendar's form: `asMatch` skips the battle royale; the current
-    // team when no identifier is given.
-    static std::pair<std::string, std::optional<std::string>> resultTexts(const RLM_Calendario_Incontri_Incontri& match,
-                                                                          bool asMatch,
-                                                                          std::optional<std::int64_t> teamId);
 
 protected:
     // For a card that fills only its own fields.

@@ -1,7 +1,7 @@
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Scenes/League/EnterLeagueInviteController.hpp"
 #include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
 #include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
 
 #include "Core/Scenes/League/EnterLeagueController.hpp"
-#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 
 namespace drovo {
 
@@ -14,9 +14,7 @@ ui::Transition EnterLeagueCoordinator::prepareTransition(EnterLeagueRoute route)
     case EnterLeagueRoute::Kind::main:
         return ui::Transition::push(std::make_shared<EnterLeagueController>(strongRouter(), route.inviteCode));
     case EnterLeagueRoute::Kind::createTeam: {
-        auto teams = std::make_shared<CreateTeamCoordinator>(rootViewController());
-        teams->isModal = false;
-        teams->trigger(CreateTeamRoute::main(false));
+        startCreateTeam(rootViewController(), false);
         return ui::Transition::none();
     }
     }

@@ -7,7 +7,7 @@
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AlertController.hpp"

@@ -1,30 +1,20 @@
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
-#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/League/JoinChoiceController.hpp"
 #include "Core/Scenes/League/JoinChoiceViewModel.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
-#include "Core/View/Components/GenericConfirmPopupCoordinator.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
 namespace drovo {
 
 JoinLeagueCoordinator::JoinLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                              std::optional<JoinLeagueRoute> initialRoute)
     : ui::Coordinator<JoinLeagueRoute>(std::move(root), std::move(initialRoute)) {}
-
-std::string JoinLeagueCoordinator::confirmMailText(ConfirmMailType type, const std::string& mail) {
-    std::string text = localizedString(type == ConfirmMailType::passwordRecovery ? "resend_password_mail"
-                                                                                 : "resend_confirmation_mail");
-    const std::string placeholder = "emailAddress";
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + mail.size()))
-        text.replace(at, placeholder.size(), mail);
-    return text;
-}
 
 ui::Transition JoinLeagueCoordinator::prepareTransition(JoinLeagueRoute route) {
     using Kind = JoinLeagueRoute::Kind;
@@ -46,14 +36,12 @@ ui::Transition JoinLeagueCoordinator::prepareTransition(JoinLeagueRoute route) {
         return ui::Transition::push(
             std::make_shared<JoinChoiceController>(std::make_shared<JoinChoiceViewModel>(strongRouter(), route.method)));
     case Kind::create: {
-        auto creation = std::make_shared<CreateLeagueCoordinator>(rootViewController());
-        creation->trigger(route.isPublic ? CreateLeagueRoute::openLeagueData() : CreateLeagueRoute::leagueData());
+        startCreateLeague(rootViewController(), route.isPublic);
         return ui::Transition::none();
     }
     case Kind::enter: {
         if (route.isPublic) {
-            auto showcase = std::make_shared<LeaguesShowcaseCoordinator>(rootViewController());
-            showcase->trigger(LeaguesShowcaseRoute::list());
+            openLeaguesShowcase(rootViewController());
         } else {
             auto entering = std::make_shared<EnterLeagueCoordinator>(rootViewController());
             entering->trigger(EnterLeagueRoute::main(""));
@@ -70,6 +58,10 @@ ui::Transition JoinLeagueCoordinator::prepareTransition(JoinLeagueRoute route) {
     }
     }
     return ui::Transition::none();
+}
+
+void startJoinLeague(const std::shared_ptr<ui::ViewController>& root, JoinLeagueOrigin origin) {
+    std::make_shared<JoinLeagueCoordinator>(root)->trigger(JoinLeagueRoute::main(origin));
 }
 
 } // namespace drovo

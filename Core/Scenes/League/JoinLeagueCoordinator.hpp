@@ -17,9 +17,6 @@ public:
     explicit JoinLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                    std::optional<JoinLeagueRoute> initialRoute = std::nullopt);
     ui::Transition prepareTransition(JoinLeagueRoute route) override;
-
-    // The text of the confirmation-mail screen for an address (every "emailAddress" replaced).
-    static std::string confirmMailText(ConfirmMailType type, const std::string& mail);
 };
 
 } // namespace drovo

@@ -2,7 +2,8 @@
 // The routes of the join-league flow.
 #include <string>
 
-#include "Core/Scenes/OnBoarding/ConfirmMailType.hpp"
+#include "Core/Scenes/League/League.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmMailType.hpp"
 
 namespace drovo {
 
@@ -10,8 +11,7 @@ namespace drovo {
 enum class JoinChoiceMethod { create, enter };
 
 struct JoinLeagueRoute {
-    // Where the user comes from when the flow starts.
-    enum class Origin { login, sideMenu, register_ };
+    using Origin = JoinLeagueOrigin;
     enum class Kind { main, choice, create, enter, confirmMail, logout };
 
     Kind kind = Kind::main;

@@ -7,8 +7,8 @@
 #include "Core/Network/Services/UserProfileService.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -84,8 +84,7 @@ struct JoinLeagueViewModel::State : std::enable_shared_from_this<State> {
             auto current = weakScreen.lock();
             auto navigation = current ? current->navigationController() : nullptr;
             if (!navigation) return;
-            auto onboarding = std::make_shared<OnBoardingCoordinator>(navigation);
-            onboarding->trigger(OnBoardingRoute::main(nullptr, true));
+            startOnBoarding(navigation);
         };
         screen->present(popup, true);
     }

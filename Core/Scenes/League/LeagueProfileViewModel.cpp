@@ -3,11 +3,11 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/League/LogoPhotoPicking.hpp"
+#include "Core/Scenes/Shared/Photo/LogoPhotoPicking.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
-#include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
-#include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -49,8 +49,7 @@ struct LeagueProfileViewModel::State : std::enable_shared_from_this<State> {
         std::shared_ptr<RLM_Fantasquadre_Meta> composition;
         if (league && league->logo_meta()) composition = league->logo_meta()->detachedCopy();
         if (!composition) composition = std::make_shared<RLM_Fantasquadre_Meta>();
-        auto model = std::make_shared<LogoEditorViewModel>(LogoModel(*composition), EditLogoService::ServiceType::league);
-        navigation->pushViewController(std::make_shared<LogoEditorController>(model), true);
+        navigation->pushViewController(makeLeagueLogoEditorScreen(*composition), true);
     }
 
     void pickPhoto() {

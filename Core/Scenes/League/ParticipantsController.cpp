@@ -6,8 +6,8 @@
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -190,7 +190,7 @@ std::shared_ptr<ui::ViewController> ParticipantsController::page(std::size_t ind
     switch (index) {
     case 0: return std::make_shared<ParticipantsListController>();
     case 1: return std::make_shared<InvitesController>();
-    case 2: return std::make_shared<PassphraseController>();
+    case 2: return makePassphraseScreen();
     default: return nullptr;
     }
 }

@@ -4,7 +4,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 
 namespace drovo {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

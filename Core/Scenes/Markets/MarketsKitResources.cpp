@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/List/MarketsListResources.hpp"
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 

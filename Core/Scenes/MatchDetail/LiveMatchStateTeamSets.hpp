@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Core/Helper/Atomic.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailDoubleTeamHeaderViewModel.hpp"
 
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 
 namespace drovo {

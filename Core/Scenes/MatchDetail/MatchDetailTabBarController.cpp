@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/UI/Image.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/Settings/ChangeUsernameAndEmailService.hpp"
+#include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TextField.hpp"

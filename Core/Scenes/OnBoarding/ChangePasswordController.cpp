@@ -3,7 +3,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
-#include "Core/View/Components/GenericConfirmPopupCoordinator.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
 namespace drovo {
 

@@ -6,7 +6,7 @@
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/ResetPasswordService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 
-#include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginViewModel.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
@@ -81,10 +81,9 @@ ui::Transition OnBoardingCoordinator::prepareTransition(OnBoardingRoute route) {
             std::make_shared<RecoverPasswordController>(std::make_shared<RecoverPasswordViewModel>(strongRouter())));
     case OnBoardingRoute::Kind::confirmMail:
         return ui::Transition::present(std::make_shared<ConfirmationMailController>(
-            ConfirmMailViewModel{JoinLeagueCoordinator::confirmMailText(route.mailType, route.mail)}));
+            ConfirmMailViewModel{confirmMailText(route.mailType, route.mail)}));
     case OnBoardingRoute::Kind::joinLeague: {
-        auto joining = std::make_shared<JoinLeagueCoordinator>(rootViewController());
-        joining->trigger(JoinLeagueRoute::main(route.origin));
+        startJoinLeague(rootViewController(), route.origin);
         return ui::Transition::none();
     }
     case OnBoardingRoute::Kind::dashboard: {

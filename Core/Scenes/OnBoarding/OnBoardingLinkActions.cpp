@@ -1,11 +1,11 @@
 #include "Core/Scenes/OnBoarding/OnBoardingLinkActions.hpp"
 
-#include "Core/Scenes/League/EnterLeagueController.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmEmailChangeService.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmRegistrationService.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 
 namespace drovo {
 
@@ -21,7 +21,7 @@ const bool onBoardingLinkActionsInstalled = [] {
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeEnterLeague(const std::string& invitationCode) {
     (void)onBoardingLinkActionsInstalled;
-    return std::make_shared<EnterLeagueController>(std::nullopt, invitationCode);
+    return makeEnterLeagueScreen(invitationCode);
 }
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeChangePassword(const std::optional<std::string>& username,

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/League/JoinLeagueRoute.hpp"
+#include "Core/Scenes/League/League.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmMailType.hpp"
 
 namespace ui {
 class ViewController;
@@ -20,9 +21,9 @@ struct OnBoardingRoute {
     Kind kind = Kind::main;
     std::shared_ptr<ui::ViewController> loadedController; // main
     bool shouldFade = false;                              // main
-    JoinLeagueRoute::Origin origin = JoinLeagueRoute::Origin::login; // joinLeague
-    std::string mail;                                                // confirmMail
-    ConfirmMailType mailType = ConfirmMailType::confirmMail;         // confirmMail
+    JoinLeagueOrigin origin = JoinLeagueOrigin::login;      // joinLeague
+    std::string mail;                                       // confirmMail
+    ConfirmMailType mailType = ConfirmMailType::confirmMail; // confirmMail
 
     static OnBoardingRoute main(std::shared_ptr<ui::ViewController> loadedController, bool shouldFade) {
         OnBoardingRoute route;
@@ -39,7 +40,7 @@ struct OnBoardingRoute {
         route.mailType = type;
         return route;
     }
-    static OnBoardingRoute joinLeague(JoinLeagueRoute::Origin origin) {
+    static OnBoardingRoute joinLeague(JoinLeagueOrigin origin) {
         auto route = of(Kind::joinLeague);
         route.origin = origin;
         return route;

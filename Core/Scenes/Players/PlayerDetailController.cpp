@@ -11,7 +11,7 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsViewModel.hpp"
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Image.hpp"

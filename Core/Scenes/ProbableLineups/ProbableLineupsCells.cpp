@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

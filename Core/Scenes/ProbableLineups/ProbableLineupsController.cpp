@@ -5,7 +5,7 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSearchController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
 #include "Core/View/Components/NoDataView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"

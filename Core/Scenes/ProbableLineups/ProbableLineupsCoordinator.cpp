@@ -2,8 +2,7 @@
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsNews.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
@@ -24,7 +23,7 @@ ui::Transition ProbableLineupsCoordinator::prepareTransition(ProbableLineupsRout
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
         return ui::Transition::push(
-            std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
+            makePlayerDetailScreen(*frozen));
     }
     case K::team: return ui::Transition::none();
     case K::news:

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Core/Scenes/ProbableLineups/ProbableLineupsRoute.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
@@ -18,8 +19,5 @@ public:
                                         std::optional<ProbableLineupsRoute> initialRoute = std::nullopt);
     ui::Transition prepareTransition(ProbableLineupsRoute route) override;
 };
-
-// What every entry does: a new coordinator on `navigation`, route `main`.
-CORE_EXPORT void openProbableLineups(const std::shared_ptr<ui::ViewController>& navigation);
 
 } // namespace drovo

@@ -8,18 +8,11 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/Detail/PlayerDetailChartStyle.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Players/PlayerDetailChartStyle.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
-
-const std::vector<ProbaleLineupsDetailSection>& allProbaleLineupsDetailSections() {
-    static const std::vector<ProbaleLineupsDetailSection> all{
-        ProbaleLineupsDetailSection::banned, ProbaleLineupsDetailSection::unavailable,
-        ProbaleLineupsDetailSection::inDoubt, ProbaleLineupsDetailSection::warned};
-    return all;
-}
 
 std::string title(ProbaleLineupsDetailSection section) {
     switch (section) {

@@ -10,6 +10,7 @@
 
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Scenes/Shared/Players/ProbaleLineupsDetailSection.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -23,10 +24,6 @@ namespace drovo {
 class RLM_Calciatori;
 class RLM_Squadre;
 
-// The four status lists of a match, in this order.
-enum class ProbaleLineupsDetailSection { banned, unavailable, inDoubt, warned };
-
-CORE_EXPORT const std::vector<ProbaleLineupsDetailSection>& allProbaleLineupsDetailSections();
 // The localised title, the player text of the search, and the two colours.
 CORE_EXPORT std::string title(ProbaleLineupsDetailSection section);
 CORE_EXPORT std::string playerStateText(ProbaleLineupsDetailSection section);

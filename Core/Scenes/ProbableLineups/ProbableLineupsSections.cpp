@@ -9,7 +9,7 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsHTMLText.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 
@@ -116,7 +116,7 @@ std::vector<ProbableLineupsSection> probableLineupsSections(const std::vector<Pr
                          ProbableLineupsCellType::teamDescription(teamDescription(match.awayTeam))}});
     sections.push_back(doubtsSection(match.homeTeam, true));
     sections.push_back(doubtsSection(match.awayTeam, false));
-    for (auto kind : allProbaleLineupsDetailSections()) sections.push_back(probableLineupsDetailSection(match, kind));
+    for (auto kind : allProbaleLineupsDetailSections) sections.push_back(probableLineupsDetailSection(match, kind));
     return sections;
 }
 

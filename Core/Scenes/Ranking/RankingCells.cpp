@@ -3,7 +3,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
-#include "Core/ViewModel/Ranking/RankingCellViewModel.hpp"
+#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 

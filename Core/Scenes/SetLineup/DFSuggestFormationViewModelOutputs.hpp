@@ -1,7 +1,7 @@
 #pragma once
 // The output streams of the suggested-formation model, for the code that builds them.
 #include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

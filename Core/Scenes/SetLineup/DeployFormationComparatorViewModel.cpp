@@ -13,7 +13,7 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
-#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Platform/ObjectStore/NotificationToken.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Rx/Combine.hpp"

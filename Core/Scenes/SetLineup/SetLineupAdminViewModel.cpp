@@ -10,7 +10,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"

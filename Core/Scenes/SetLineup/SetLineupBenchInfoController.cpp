@@ -1,6 +1,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/Observable.hpp"

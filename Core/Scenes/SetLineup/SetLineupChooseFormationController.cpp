@@ -1,7 +1,7 @@
 #include <array>
 
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

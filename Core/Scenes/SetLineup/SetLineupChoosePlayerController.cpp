@@ -1,7 +1,7 @@
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"

@@ -5,6 +5,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

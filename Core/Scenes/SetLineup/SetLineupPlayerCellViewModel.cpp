@@ -1,6 +1,6 @@
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 
-#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"

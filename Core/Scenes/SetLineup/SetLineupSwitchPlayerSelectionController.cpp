@@ -3,7 +3,7 @@
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

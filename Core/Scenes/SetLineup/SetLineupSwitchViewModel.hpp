@@ -13,7 +13,7 @@
 
 #include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"

@@ -19,7 +19,7 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/MatchDetail/FormationService.hpp"
+#include "Core/Scenes/Shared/Live/FormationService.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Helper/SuggestFormationHelper.hpp"
 #include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
@@ -34,18 +34,26 @@
 #include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
-#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
+#include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
@@ -53,6 +61,7 @@
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Core/ViewControllers/Tracking/TrackingPrompts.hpp"
 #include "Core/ViewControllers/Tracking/TrackingRoute.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -611,7 +620,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto presenter = screen();
         auto navigation = presenter ? presenter->navigationController() : nullptr;
         if (!navigation) return;
-        std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
+        openMedicalList(navigation);
     }
 
     // ---- wiring
@@ -787,7 +796,7 @@ void SetLineupViewModel::Impl::bind() {
             auto navigation = presenter ? presenter->navigationController() : nullptr;
             if (!navigation) return;
             navigation->pushViewController(
-                VelandraSimSelectionController::make(requestVelandraSimulation(*self->dataModel)), true);
+                makeVelandraSimulatorScreen(requestVelandraSimulation(*self->dataModel)), true);
         })
         .disposed(bag);
     probableFormationsButtonSelected.asObservable()

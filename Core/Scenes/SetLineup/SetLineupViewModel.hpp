@@ -21,7 +21,7 @@
 
 #include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSections.hpp"
-#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"

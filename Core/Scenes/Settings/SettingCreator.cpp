@@ -12,13 +12,10 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
-#include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
-#include "Core/Scenes/OnBoarding/ConditionsController.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/Scenes/Settings/ImageCacheFolder.hpp"
 #include "Core/Scenes/Settings/NotificationSettingsController.hpp"
-#include "Core/Scenes/OnBoarding/Register/MarketingService.hpp"
+#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/Scenes/Settings/SettingsServices.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
@@ -57,7 +54,7 @@ void settingLogoutToOnboarding(const std::weak_ptr<ui::ViewController>& weak) {
     auto list = weak.lock();
     auto navigation = list ? list->navigationController() : nullptr;
     if (!navigation) return;
-    std::make_shared<OnBoardingCoordinator>(navigation)->trigger(OnBoardingRoute::main(nullptr, true));
+    startOnBoarding(navigation);
 }
 
 void settingSetTouches(ui::ViewController& list, bool enabled) {
@@ -159,7 +156,7 @@ void settingPrivacyPage(ui::ViewController& list) {
 
 void settingTermsPage(ui::ViewController& list) {
     if (auto navigation = list.navigationController())
-        navigation->pushViewController(std::make_shared<ConditionsController>(false), true);
+        navigation->pushViewController(makeConditionsScreen(false), true);
 }
 
 void settingConsentForm(ui::ViewController& list) {
@@ -222,8 +219,7 @@ std::vector<SettingModel> SettingCreator::settings(bool isApplicationList) {
                               SettingAction::makeNavigate([] { return std::make_shared<SettingsUserAccountController>(); })));
     rows.push_back(settingRow("setting_password_title", "setting_password_subtitle", SettingType::standard(),
                               SettingAction::makeNavigate([] {
-                                  return std::make_shared<ChangePasswordController>(
-                                      std::make_shared<ChangePasswordViewModel>(ChangePasswordType::change()));
+                                  return makeChangePasswordScreen();
                               })));
     rows.push_back(settingRow("setting_profile_title", "setting_profile_subtitle", SettingType::standard(),
                               SettingAction::makeNavigate([] { return std::make_shared<SettingsUserInfoController>(); })));

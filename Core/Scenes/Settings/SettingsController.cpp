@@ -1,7 +1,7 @@
 #include "Core/Scenes/Settings/SettingsController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Scenes/Settings/SettingsListController.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

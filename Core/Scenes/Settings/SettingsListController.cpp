@@ -4,7 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Settings/SettingsListCell.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -8,7 +8,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Settings/ChangeUserInfoService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/DropDownController.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/DropDownElement.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 
 namespace drovo {
 

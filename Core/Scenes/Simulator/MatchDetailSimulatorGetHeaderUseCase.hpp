@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "Core/Model/Team.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

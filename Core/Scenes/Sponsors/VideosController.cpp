@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -3,11 +3,10 @@
 #include <map>
 #include <string>
 
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
-#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
-#include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
+#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
@@ -17,7 +16,6 @@ namespace drovo {
 void registerTeamsResources() {
     TeamListCell::registerLayout();
     TeamRosterCell::registerLayout();
-    TeamCalendarHeaderView::registerLayout();
     ShirtLogoView::registerLayout();
     ShirtLogoImageView::registerLayout();
     ShirtLogoEditorCell::registerLayout();

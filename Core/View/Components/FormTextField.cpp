@@ -1,6 +1,6 @@
 #include "Core/View/Components/FormTextField.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Binder.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/Label.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"

@@ -1,6 +1,7 @@
 #pragma once
-// The toast seam's presenter that draws: the error style as ToastView, the
-// older error style as LegacyToastView (animated), on the key window.
+// The toast seam's presenter that draws: the error and success styles as
+// ToastView, the older styles as LegacyToastView (animated), on the key window unless a
+// host view is given.
 #include "Core/Helper/ToastPresenter.hpp"
 #include "CoreExport.hpp"
 
@@ -9,6 +10,7 @@ namespace drovo {
 class CORE_EXPORT KitToastPresenter final : public ToastPresenter {
 public:
     void show(const std::string& text, ToastStyle style) override;
+    void showOn(const std::string& text, ToastStyle style, const std::shared_ptr<ui::View>& host) override;
 };
 
 } // namespace drovo

@@ -1,6 +1,6 @@
 #include "Core/View/Components/ModalNavigationController.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationItem.hpp"

@@ -1,9 +1,6 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
@@ -87,15 +84,6 @@ ui::BarAppearance makeStandardNavigationBarAppearance() {
     }
     appearance.backButtonTitleTextAttributes.foregroundColor = ui::Color::clear();
     return appearance;
-}
-
-void showPlayerDetail(ui::ViewController& controller, std::int64_t playerId) {
-    auto navigation = controller.navigationController();
-    if (!navigation) return;
-    auto players = RLM_Calciatori::players({playerId});
-    if (players.empty()) return;
-    auto screen = std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*players.front()));
-    navigation->pushViewController(screen, true);
 }
 
 } // namespace drovo

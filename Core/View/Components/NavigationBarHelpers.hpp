@@ -32,8 +32,5 @@ CORE_EXPORT void setNavigationTitle(ui::ViewController& controller, const std::s
 // indicator (none without the image) and a clear back-button title.
 CORE_EXPORT ui::BarAppearance makeStandardNavigationBarAppearance();
 
-// Pushes the detail of the stored player with the identifier on the screen's
-// stack, animated; nothing without a stack, a database or such a player.
-CORE_EXPORT void showPlayerDetail(ui::ViewController& controller, std::int64_t playerId);
 
 } // namespace drovo

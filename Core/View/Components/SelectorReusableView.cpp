@@ -1,6 +1,6 @@
 #include "Core/View/Components/SelectorReusableView.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {

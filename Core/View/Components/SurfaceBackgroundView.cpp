@@ -1,6 +1,6 @@
 #include "Core/View/Components/SurfaceBackgroundView.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/PartialScreenSheet.hpp"
 #include "Core/View/Components/ShadowStyle.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -92,7 +92,7 @@ std::shared_ptr<ui::View> defaultToastHost() {
     if (!root) return nullptr;
     // A sheet only covers part of the screen: the toast goes behind it, on the root.
     auto presented = root->presentedViewController();
-    if (presented && !std::dynamic_pointer_cast<BottomSheetController>(presented)) return presented->view();
+    if (presented && !std::dynamic_pointer_cast<PartialScreenSheet>(presented)) return presented->view();
     return root->view();
 }
 

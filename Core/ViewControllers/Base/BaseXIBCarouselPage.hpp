@@ -3,7 +3,7 @@
 // their class, registered and dequeued under the class name. As for the other
 // layout-file cells: made from that layout a page loads nothing; made in code,
 // a subclass loads it in its own constructor (loadXIBContent(*this)).
-#include "Core/Scenes/Dashboard/CarouselPage.hpp"
+#include "Core/ViewControllers/Base/CarouselPage.hpp"
 
 namespace drovo {
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/View/Components/PartialScreenSheet.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 
@@ -23,7 +24,9 @@ namespace drovo {
 class BottomSheetControllerDelegate;
 class BottomSheetControllerTransitionManager;
 
-class CORE_EXPORT BottomSheetController : public BaseXIBController, public ui::GestureRecognizerDelegate {
+class CORE_EXPORT BottomSheetController : public BaseXIBController,
+                                          public ui::GestureRecognizerDelegate,
+                                          public PartialScreenSheet {
 public:
     static constexpr const char* logFile = "Core/ViewControllers/BottomSheet/BottomSheetController";
 

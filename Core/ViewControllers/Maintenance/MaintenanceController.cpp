@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Manager/ShellScreens.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
@@ -17,7 +17,8 @@ MaintenanceController::MaintenanceController() : BaseXIBController(ClassName(typ
 }
 
 void MaintenanceController::refreshButtonPressed() {
-    auto loading = LoadingScreenController::instantiate();
+    auto& shell = ShellScreens::installed();
+    auto loading = shell.makeLoadingScreen ? shell.makeLoadingScreen() : nullptr;
     if (!loading) return;
     std::shared_ptr<ui::NavigationController> stack;
     if (auto presenter = presentingViewController()) {

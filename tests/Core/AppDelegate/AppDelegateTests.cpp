@@ -8,7 +8,7 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
 #include "support/ServerConfiguration.hpp"

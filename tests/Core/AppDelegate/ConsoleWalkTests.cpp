@@ -12,7 +12,7 @@
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileChatClient.hpp"

@@ -10,9 +10,9 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 
 namespace drovo::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ViewDump.hpp"

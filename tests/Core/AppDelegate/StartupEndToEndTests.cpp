@@ -5,8 +5,8 @@
 
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
-#include "Core/View/Components/WarningController.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/AppDelegate/StartupTestSupport.hpp"

@@ -11,7 +11,9 @@
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/Base64.hpp"
@@ -45,6 +47,8 @@ protected:
     void SetUp() override {
         AppServicesTest::SetUp();
         services::DynamicLinks::setShared(links);
+        // The manager shows its toasts through the seam the start-up installs.
+        ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         previousBundle = *fnd::Bundle::main();
         fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"API_KEY", fnd::Value("k")}}));
         RLM_Check check;
@@ -66,6 +70,7 @@ protected:
         ConfigurationValues::shared().update(RLM_Check());
         fnd::Bundle::setMain(previousBundle);
         services::DynamicLinks::setShared(nullptr);
+        ToastPresenter::setShared(nullptr);
         AppServicesTest::TearDown();
     }
 

@@ -25,7 +25,7 @@
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
-#include "Core/Scenes/LiveSerieA/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/DatabaseFaults.hpp"
 #include "support/LiveFileJson.hpp"

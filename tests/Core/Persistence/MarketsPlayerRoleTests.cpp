@@ -1,7 +1,7 @@
 // The markets' localised role names come from the main table at each call.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 using namespace drovo;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "Core/Model/PopupNewFeaturePage.hpp"
-#include "Core/View/Components/PopupNewFeatureCell.hpp"
-#include "Core/View/Components/PopupNewFeatureCellViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

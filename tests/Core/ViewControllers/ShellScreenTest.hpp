@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/Screen.hpp"

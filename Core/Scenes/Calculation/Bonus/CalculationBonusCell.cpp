@@ -4,7 +4,7 @@
 
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Calculation/Penalties/PenaltiesModels.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"

@@ -4,7 +4,7 @@
 #include "Core/Scenes/Calendar/Cells/CalendarHeaderView.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamHeaderCellViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -4,7 +4,7 @@
 #include "Core/Model/CompetitionStatus.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"

@@ -19,9 +19,9 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
-#include "Core/Scenes/Calendar/Model/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Platform/Foundation/StringFormat.hpp"
 
 namespace drovo {
@@ -86,15 +86,6 @@ std::string calendarRowsBattleRoyaleRecord(const std::shared_ptr<RLM_Calendario_
 }
 
 } // namespace
-
-std::string calendarPointsText(double points) {
-    if (std::isfinite(points) && points != std::floor(points)) {
-        char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, points);
-        if (ec == std::errc()) return std::string(buffer, end);
-    }
-    return fnd::StringFormat::format("%.0f", {points});
-}
 
 bool isCalendarDayInRange(const RLM_Calendario_Incontri& day, std::int64_t firstLeagueDay, std::int64_t lastLeagueDay) {
     return day.giornata_lega() >= firstLeagueDay && day.giornata_lega() <= lastLeagueDay;
@@ -184,8 +175,8 @@ CalendarTeamCellViewModel::CalendarTeamCellViewModel(const RLM_Calendario_Incont
     id = match.pk();
     matchDay = day ? day->giornata_lega() : 0;
     bottomRightResultText = calendarPointsText(match.punti_b());
-    resultText = DashboardTeamCellViewModel::resultTexts(match, asMatch, teamId).first;
-    postResultText = DashboardTeamCellViewModel::resultTexts(match, false, teamId).second.value_or("");
+    resultText = calendarResultTexts(match, asMatch, teamId).first;
+    postResultText = calendarResultTexts(match, false, teamId).second.value_or("");
 
     bottomResultColor = calendarRowsRGB(163, 172, 195);
     resultContainerColor = calendarRowsRGB(198, 239, 255);

@@ -59,7 +59,4 @@ struct CORE_EXPORT CalendarTeamCellViewModel {
     bool operator==(const CalendarTeamCellViewModel&) const = default;
 };
 
-// Points as the calendar writes them: shortest decimal form with a fraction, "%.0f" when whole.
-CORE_EXPORT std::string calendarPointsText(double points);
-
 } // namespace drovo

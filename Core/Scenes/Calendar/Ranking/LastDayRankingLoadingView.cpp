@@ -6,7 +6,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCell.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

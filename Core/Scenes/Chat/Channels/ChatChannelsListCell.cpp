@@ -1,6 +1,6 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ToastView.hpp"

@@ -9,7 +9,7 @@
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

@@ -7,7 +7,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessagePlayer.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UUID.hpp"

@@ -6,7 +6,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodySmall.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

@@ -1,6 +1,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 
 #include "Core/Network/Services/EnterOpenLeagueService.hpp"
+#include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeagueShowcaseTutorialController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
@@ -11,7 +12,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
-#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -70,15 +71,17 @@ ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRout
         return ui::Transition::present(std::make_shared<LeaguesShowcaseDetailController>(model));
     }
     case Kind::createTeam: {
-        auto teams = std::make_shared<CreateTeamCoordinator>(rootViewController());
-        teams->isModal = false;
         ui::Transition::dismiss().perform(rootViewController(), {});
-        teams->trigger(CreateTeamRoute::main(false));
+        startCreateTeam(rootViewController(), false);
         return ui::Transition::none();
     }
     case Kind::closeModal: return ui::Transition::dismiss();
     }
     return ui::Transition::none();
+}
+
+void openLeaguesShowcase(const std::shared_ptr<ui::ViewController>& root) {
+    std::make_shared<LeaguesShowcaseCoordinator>(root)->trigger(LeaguesShowcaseRoute::list());
 }
 
 } // namespace drovo

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Core/Helper/LocalizedString.hpp"

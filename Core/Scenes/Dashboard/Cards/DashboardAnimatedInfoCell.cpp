@@ -1,7 +1,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCell.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/MainScheduler.hpp"

@@ -2,8 +2,8 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/UI/AnimationView.hpp"
 
 namespace drovo {

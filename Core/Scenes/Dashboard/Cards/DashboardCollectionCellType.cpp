@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 
 namespace drovo {
 

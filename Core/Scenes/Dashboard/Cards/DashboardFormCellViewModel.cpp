@@ -4,7 +4,7 @@
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
-#include "Core/Scenes/Dashboard/DashboardShirtAction.hpp"
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

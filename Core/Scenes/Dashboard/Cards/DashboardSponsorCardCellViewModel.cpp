@@ -1,7 +1,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 
 namespace drovo {
 

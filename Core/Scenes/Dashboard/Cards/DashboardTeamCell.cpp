@@ -1,8 +1,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTeamCell.hpp"
 
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

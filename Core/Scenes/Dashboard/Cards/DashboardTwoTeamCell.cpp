@@ -1,9 +1,9 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveIndicatorView.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -2,8 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
-#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -84,9 +83,7 @@ void DashboardFooterViewModel::handleSelection(DashboardFooterModel model) {
     switch (model) {
     case DashboardFooterModel::medical:
         // The injured players are this application's own list: never the flagship.
-        if (navigation)
-            std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)
-                ->trigger(MedicalRoute::list);
+        if (navigation) openMedicalList(navigation);
         return;
     case DashboardFooterModel::probable:
         if (navigation) {

@@ -3,7 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -28,12 +28,12 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTvShowCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo {

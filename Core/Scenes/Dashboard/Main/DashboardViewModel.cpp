@@ -11,8 +11,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveStream.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModelState.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Manager/ShellScreens.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -113,7 +113,7 @@ DashboardViewModel::DashboardViewModel(Dependencies dependencies) : state_(std::
     // 6. A pull or the reload notification refreshes the league; a later one replaces a running one.
     auto refresh = dependencies.refreshLeague;
     auto ready = s.refreshedDataReady;
-    rx::merge(s.refreshData.asObservable(), ui::reactive::notification(LoadingScreenController::reloadServiceNotification)
+    rx::merge(s.refreshData.asObservable(), ui::reactive::notification(reloadServiceNotification)
                                                   .observeOn(rx::MainScheduler::instance()))
         .flatMapLatest([refresh](const rx::Void&) {
             return rx::Observable<rx::Void>::create([refresh](rx::Observer<rx::Void> observer) {

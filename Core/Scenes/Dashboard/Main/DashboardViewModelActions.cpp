@@ -16,12 +16,9 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
-#include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
-#include "Core/Scenes/Calendar/CalendarBattleRoyaleController.hpp"
-#include "Core/Scenes/Calendar/CalendarBattleRoyaleViewModel.hpp"
-#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchController.hpp"
-#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
-#include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Calculation/Calculation.hpp"
+#include "Core/Scenes/Calendar/Calendar.hpp"
+#include "Core/Scenes/Chat/Chat.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCollectionCellType.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
@@ -32,25 +29,16 @@
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
-#include "Core/Scenes/Dashboard/ShopService.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreens.hpp"
-#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
-#include "Core/Scenes/Sponsors/News/NewsListController.hpp"
-#include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
-#include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
-#include "Core/Scenes/Sponsors/VideosController.hpp"
-#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
-#include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
-#include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
-#include "Core/Scenes/Teams/ShirtShopLink.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieA.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetail.hpp"
+#include "Core/Scenes/SetLineup/SetLineup.hpp"
+#include "Core/Scenes/Sponsors/Sponsors.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -58,10 +46,13 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/SplitViewController.hpp"
 #include "Platform/UI/TabBarController.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace drovo {
 
@@ -88,27 +79,13 @@ void dashboardPush(const DashboardScreen& from, const std::shared_ptr<ui::ViewCo
 void dashboardOpenShirtEditor(const DashboardScreen& from) {
     auto team = dashboardLoginTeam();
     auto frozen = team ? team->frozenCopy() : nullptr;
-    dashboardPush(from, std::make_shared<EditTeamShirtController>(std::make_shared<EditTeamShirtViewModel>(frozen)));
+    dashboardPush(from, makeEditTeamShirtScreen(frozen));
 }
 
 // The news list beside its page in a split view on a tablet; pushed on a phone.
 void dashboardOpenNewsList(const DashboardScreen& from, ui::UserInterfaceIdiom idiom,
                            const std::vector<DashboardNewsCellViewModel>& articles, std::optional<std::string> link) {
-    if (!from) return;
-    auto viewModel = std::make_shared<NewsListViewModel>(articles, std::move(link), idiom);
-    auto list = std::make_shared<NewsListController>(viewModel);
-    if (idiom == ui::UserInterfaceIdiom::pad) {
-        auto split = std::make_shared<ui::SplitViewController>();
-        split->setViewControllers({list});
-        split->preferredDisplayMode = ui::SplitViewController::DisplayMode::oneBesideSecondary;
-        split->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
-        split->view()->setBackgroundColor(ui::Color::white());
-        viewModel->referenceController = split;
-        from->present(split, true);
-        return;
-    }
-    viewModel->referenceController = list;
-    dashboardPush(from, list);
+    if (from) openNewsList(*from, idiom, articles, std::move(link));
 }
 
 void dashboardOpenURL(const std::optional<fnd::URL>& url) {
@@ -164,9 +141,7 @@ void DashboardViewModel::bindActions() {
             case DashboardAnimatedAction::goToCompleteTeam: {
                 auto navigation = from->navigationController();
                 if (!navigation) return;
-                auto coordinator = std::make_shared<CreateTeamCoordinator>(navigation);
-                coordinator->isModal = false;
-                coordinator->trigger(CreateTeamRoute::main(true));
+                startCreateTeam(navigation, true);
                 break;
             }
             case DashboardAnimatedAction::goToLive: openLiveMatchDay(); break;
@@ -185,11 +160,10 @@ void DashboardViewModel::bindActions() {
             if (!from) return;
             switch (tap.first) {
             case DashboardHeaderAction::competitionSwitch:
-                from->present(std::make_shared<CompetitionSwitchController>(std::make_shared<CompetitionSwitchViewModel>()), true);
+                from->present(makeCompetitionSwitchScreen(), true);
                 break;
             case DashboardHeaderAction::settings: {
-                auto viewModel = EditMyTeamViewModel::make(dashboardLoginTeam());
-                auto editor = viewModel ? EditMyTeamController::make(viewModel) : nullptr;
+                auto editor = makeEditMyTeamScreen(dashboardLoginTeam());
                 if (!editor) {
                     LegacyToastView::show(localizedString("dashboard.team_edit_error"));
                     return;
@@ -243,7 +217,7 @@ void DashboardViewModel::bindActions() {
             const auto& cell = tap.first;
             using Kind = DashboardCollectionCellType::Kind;
             switch (cell.kind) {
-            case Kind::serieA: dashboardPush(from, std::make_shared<LiveSerieAController>()); break;
+            case Kind::serieA: dashboardPush(from, makeLiveSerieAScreen()); break;
             case Kind::singleTeam:
             case Kind::doubleTeam: {
                 auto match = dashboardStoredMatch(cell.teamCardId);
@@ -256,11 +230,7 @@ void DashboardViewModel::bindActions() {
                 const auto rounds = match->calendarLinkingObject();
                 if (rounds.empty() || !rounds.front()) return;
                 auto detail = RLM_CompetizioniDettaglio::find(info.competitionIdentifier());
-                auto viewModel = std::make_shared<CalendarBattleRoyaleViewModel>(
-                    rounds.front(), info.teamIdentifier(), rx::Observable<std::shared_ptr<RLM_CompetizioniDettaglio>>::just(detail));
-                auto day = std::make_shared<CalendarBattleRoyaleController>(viewModel);
-                viewModel->referenceController = day;
-                dashboardPush(from, day);
+                dashboardPush(from, makeCalendarBattleRoyaleScreen(rounds.front(), info.teamIdentifier(), detail));
                 break;
             }
             case Kind::news: {
@@ -271,7 +241,7 @@ void DashboardViewModel::bindActions() {
                     return;
                 }
                 auto league = RLM_Drovo::current();
-                openWebPage(*from, news->link, league ? league->nome() : std::string(), NewsListViewModel::sourceText);
+                openWebPage(*from, news->link, league ? league->nome() : std::string(), newsListSourceText());
                 break;
             }
             case Kind::twitch: {
@@ -303,9 +273,7 @@ void DashboardViewModel::bindActions() {
                     auto category = realm ? realm->object<VideoCategoryObject>(odb::PropertyValue(*model->videoCategoryId)) : nullptr;
                     auto tabs = from->tabBarController();
                     if (category && tabs && tabs->viewControllers().size() > 4) {
-                        if (auto videos = std::dynamic_pointer_cast<VideosController>(tabs->viewControllers()[4]);
-                            videos && videos->viewModel)
-                            videos->viewModel->selectedCategoryId().accept(*model->videoCategoryId);
+                        selectVideoCategory(tabs->viewControllers()[4], *model->videoCategoryId);
                         tabs->setSelectedIndex(4);
                         return;
                     }
@@ -348,13 +316,12 @@ void DashboardViewModel::bindActions() {
             case DashboardPrimaryAction::Kind::calculateDay: showCalculation(*from); break;
             case DashboardPrimaryAction::Kind::setLineup: {
                 // The user's own line-up, with a coach's checks even for an administrator.
-                auto viewModel =
-                    SetLineupViewModel::make(info.competitionIdentifier(), info.teamIdentifier(), std::nullopt, false);
-                if (viewModel.isFailure()) {
-                    showLegacyErrorToast(viewModel.error());
+                auto screen = makeSetLineupScreen(info.competitionIdentifier(), info.teamIdentifier());
+                if (screen.isFailure()) {
+                    showLegacyErrorToast(screen.error());
                     return;
                 }
-                dashboardPush(from, SetLineupController::make(viewModel.value()));
+                dashboardPush(from, screen.value());
                 break;
             }
             }
@@ -419,7 +386,7 @@ void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, 
     if (!from || !sponsor.appRouteType) return;
     switch (*sponsor.appRouteType) {
     case AppRoute::chat:
-        if (auto navigation = from->navigationController()) ChatCoordinator::openChat(navigation);
+        if (auto navigation = from->navigationController()) openChatChannels(navigation);
         break;
     case AppRoute::url: dashboardOpenURL(sponsor.link); break;
     case AppRoute::webView:
@@ -436,8 +403,9 @@ void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, 
         break;
     }
     case AppRoute::vostrelin: {
-        auto tabs = std::dynamic_pointer_cast<MainTabBarController>(from->tabBarController());
-        if (!tabs) return;
+        auto tabs = from->tabBarController();
+        const auto& isMainTabBar = ShellScreens::installed().isMainTabBar;
+        if (!tabs || !isMainTabBar || !isMainTabBar(*tabs)) return;
         auto quiz = kavelta::KaveltaSDK::shared()->getController();
         if (!quiz) return;
         quiz->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;

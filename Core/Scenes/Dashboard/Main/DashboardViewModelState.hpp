@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

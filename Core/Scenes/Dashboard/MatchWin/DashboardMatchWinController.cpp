@@ -2,7 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

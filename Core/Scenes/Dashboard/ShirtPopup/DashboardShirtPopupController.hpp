@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Dashboard/DashboardShirtAction.hpp"
+#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

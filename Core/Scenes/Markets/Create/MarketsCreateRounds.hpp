@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Platform/Foundation/Date.hpp"
 
 namespace drovo {

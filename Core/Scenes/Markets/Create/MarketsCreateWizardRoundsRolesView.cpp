@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
 

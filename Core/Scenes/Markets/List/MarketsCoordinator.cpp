@@ -3,18 +3,19 @@
 #include <limits>
 
 #include "Core/Manager/Logger.hpp"
-#include "Core/Network/DefaultNetworkMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/DefaultNetworkMarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellActionRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListPlayUseCase.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -166,6 +167,10 @@ ui::Transition MarketsCoordinator::prepareTransition(MarketsRoute route) {
     case MarketsRoute::Kind::goBack: return ui::Transition::pop();
     }
     return ui::Transition::none();
+}
+
+void openMarkets(const std::shared_ptr<ui::ViewController>& root) {
+    std::make_shared<MarketsCoordinator>(root)->trigger(MarketsRoute::list());
 }
 
 } // namespace drovo

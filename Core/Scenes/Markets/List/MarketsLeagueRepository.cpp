@@ -13,7 +13,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 
 namespace drovo {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/Color.hpp"

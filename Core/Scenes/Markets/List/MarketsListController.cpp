@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsListDivisionSelectorViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 

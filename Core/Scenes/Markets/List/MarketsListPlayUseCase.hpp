@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/List/MarketsRoute.hpp"
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -5,7 +5,7 @@
 // "." or ".." segment is refused before sending (`MarketsService`).
 #include <string>
 
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"

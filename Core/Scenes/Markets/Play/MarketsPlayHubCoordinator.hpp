@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/List/MarketsListItemDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

@@ -3,7 +3,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_CalciatoriPrice.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayerStored.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerStored.hpp"
 
 #include <unordered_map>
 

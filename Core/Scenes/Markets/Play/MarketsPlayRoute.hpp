@@ -3,7 +3,7 @@
 // kind's play item.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 
 namespace drovo {
 

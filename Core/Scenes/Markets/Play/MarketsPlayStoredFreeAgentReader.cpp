@@ -9,7 +9,7 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_Fonte.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 
 namespace drovo {
 

@@ -3,7 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
@@ -14,11 +14,9 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorCoordinator.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
+#include "Core/Scenes/Players/Players.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -58,8 +56,8 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
         return ui::Transition::present(diContainer->makeMatchSelectionController(route.staticModel, *route.actionsRelay, weakRouter()));
     case Kind::simulator: {
         if (!route.staticModel || !route.response) return ui::Transition::none();
-        auto simulator = std::make_shared<MatchDetailSimulatorCoordinator>(rootViewController(), diContainer->makeSimulatorDIContainer());
-        simulator->trigger(MatchDetailSimulatorRoute::main(*route.staticModel, *route.response));
+        startMatchDetailSimulator(rootViewController(), diContainer->makeSimulatorDIContainer(), *route.staticModel,
+                                  *route.response);
         return ui::Transition::none();
     }
     case Kind::showSelectionMenu: {
@@ -76,7 +74,7 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
         auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(route.playerId));
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
-        return ui::Transition::push(std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
+        return ui::Transition::push(makePlayerDetailScreen(*frozen));
     }
     case Kind::penaltiesDetail: {
         if (!route.staticModel) return ui::Transition::none();

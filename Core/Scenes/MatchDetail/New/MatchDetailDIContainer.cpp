@@ -10,11 +10,10 @@
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieA.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
-#include "Core/Scenes/MatchDetail/New/DataSources/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
@@ -50,12 +49,12 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditRepository.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorRepository.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorRealmRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRealmRepository.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -246,8 +245,8 @@ MatchDetailDIContainer::makeMatchSelectionController(std::shared_ptr<MatchDetail
 }
 
 std::shared_ptr<MatchDetailSimulatorDIContainer> MatchDetailDIContainer::makeSimulatorDIContainer() {
-    return std::make_shared<MatchDetailSimulatorDIContainer>(userRepository, teamRepository, playerRepository, leagueRepository,
-                                                             preferencesRepository, sponsorRepository, simulatorEditRepository);
+    return makeMatchDetailSimulatorDIContainer(userRepository, teamRepository, playerRepository, leagueRepository,
+                                               preferencesRepository, sponsorRepository, simulatorEditRepository);
 }
 
 std::shared_ptr<MatchDetailSelfieGetHeaderViewModelUseCase> MatchDetailDIContainer::makeSelfieHeaderUseCase() {
@@ -283,9 +282,9 @@ MatchDetailDIContainer::makeMatchDetailTabBarController(const std::string& match
                                                    makeListUseCases()));
     std::shared_ptr<MatchDetailTabBarController> tabBar;
     if (isLive) {
-        std::optional<rx::Observable<LiveSerieAFantasyMatch>> fantasyMatch;
+        std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> fantasyMatch;
         if (auto current = sharedViewModel_.lock()) fantasyMatch = current->matchStaticData();
-        auto live = std::make_shared<LiveSerieAController>(std::make_shared<LiveSerieAViewModel>(makeLiveDataSource(), fantasyMatch));
+        auto live = makeMatchLiveSerieAScreen(makeLiveDataSource(), fantasyMatch);
         tabBar = MatchDetailTabBarController::makeLive(field, list, live);
     } else if (auto match = storedMatch(matchPK); match && match->championshipDay < TimerManager::shared().currentDay()) {
         auto headerUseCase = makeSelfieHeaderUseCase();

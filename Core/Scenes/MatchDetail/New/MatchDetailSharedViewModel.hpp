@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -179,7 +179,7 @@ struct LoginViewModel::State : std::enable_shared_from_this<State> {
         }
         attempting = false;
         ActivityIndicatorView::shared()->hide();
-        if (router) router->trigger(OnBoardingRoute::joinLeague(JoinLeagueRoute::Origin::login));
+        if (router) router->trigger(OnBoardingRoute::joinLeague(JoinLeagueOrigin::login));
     }
 
     static void enterLeague(const std::weak_ptr<State>& weak, const RLM_Drovo& league) {

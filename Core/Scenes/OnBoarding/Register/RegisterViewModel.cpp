@@ -12,8 +12,8 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterService.hpp"
-#include "Core/Scenes/OnBoarding/Register/VerifyEmailService.hpp"
-#include "Core/Scenes/OnBoarding/Register/VerifyUsernameService.hpp"
+#include "Core/Scenes/Shared/Account/VerifyEmailService.hpp"
+#include "Core/Scenes/Shared/Account/VerifyUsernameService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -352,7 +352,7 @@ struct RegisterViewModel::State : std::enable_shared_from_this<State> {
         }
         TimerService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                                [](const fnd::Result<TimerService::ResponseModel>&) {});
-        if (router) router->trigger(OnBoardingRoute::joinLeague(JoinLeagueRoute::Origin::register_));
+        if (router) router->trigger(OnBoardingRoute::joinLeague(JoinLeagueOrigin::register_));
     }
 };
 

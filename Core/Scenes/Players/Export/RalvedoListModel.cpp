@@ -7,7 +7,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/View/Components/AppStorePage.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

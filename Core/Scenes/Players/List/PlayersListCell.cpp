@@ -1,6 +1,6 @@
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 
 #include "Core/Helper/InstagramStoriesActivity.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"

@@ -10,7 +10,7 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
 
 namespace drovo {

@@ -13,7 +13,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

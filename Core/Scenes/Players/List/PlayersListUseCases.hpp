@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "Core/Model/Championship.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
-#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

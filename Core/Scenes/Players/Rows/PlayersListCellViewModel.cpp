@@ -7,7 +7,7 @@
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/OptionsRepository.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 
 namespace drovo {
 

@@ -2,9 +2,10 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Scenes/Players/PlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/PlayerCellViewModel.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
-#include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
+#include "Core/Scenes/Players/Players.hpp"
+#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Platform/UI/Button.hpp"

@@ -6,7 +6,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

@@ -5,13 +5,13 @@
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 
 namespace drovo {
 
@@ -44,7 +44,7 @@ ui::Transition MedicalCoordinator::prepareTransition(MedicalRoute route) {
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
         return ui::Transition::push(
-            std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
+            makePlayerDetailScreen(*frozen));
     }
     case MedicalRoute::Kind::back: return ui::Transition::pop();
     case MedicalRoute::Kind::list: break;
@@ -52,6 +52,10 @@ ui::Transition MedicalCoordinator::prepareTransition(MedicalRoute route) {
     auto container = diContainer ? diContainer : std::make_shared<MedicalDIContainer>();
     auto viewModel = MedicalListViewModel::make(container->makeMedicalListUseCases(strongRouter()));
     return ui::Transition::push(std::make_shared<MedicalListController>(std::move(viewModel)));
+}
+
+void openMedicalList(const std::shared_ptr<ui::NavigationController>& navigation) {
+    std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), navigation)->trigger(MedicalRoute::list);
 }
 
 } // namespace drovo

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"

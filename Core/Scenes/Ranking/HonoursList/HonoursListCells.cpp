@@ -4,7 +4,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewModel/Ranking/RankingCellViewModel.hpp"
+#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/HTMLText.hpp"

@@ -4,7 +4,7 @@
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Core/Model/PlayerRole.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Rx/Forward.hpp"

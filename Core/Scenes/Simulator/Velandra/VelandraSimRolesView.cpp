@@ -1,6 +1,6 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
 
-#include "Core/Scenes/Players/Rows/RolesViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesViewModel.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/UI/Label.hpp"
 

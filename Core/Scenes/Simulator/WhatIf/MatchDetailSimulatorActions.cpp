@@ -1,6 +1,6 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 
-#include "Core/Scenes/Projections/ProjectionsInfoResultCoding.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultCoding.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 namespace drovo {

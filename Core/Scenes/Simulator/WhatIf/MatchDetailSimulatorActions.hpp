@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Projections/ProjectionsInfoPlayer.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorCoordinator.hpp"
 
+#include "Core/Scenes/Simulator/Simulator.hpp"
+
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditViewModel.hpp"
@@ -38,6 +40,13 @@ ui::Transition MatchDetailSimulatorCoordinator::prepareTransition(MatchDetailSim
     case Kind::back: return ui::Transition::pop();
     }
     return ui::Transition::none();
+}
+
+void startMatchDetailSimulator(const std::shared_ptr<ui::ViewController>& root,
+                               std::shared_ptr<MatchDetailSimulatorDIContainer> container,
+                               const MatchDetailStaticModel& model, const ProjectionsInfoResult& response) {
+    std::make_shared<MatchDetailSimulatorCoordinator>(root, std::move(container))
+        ->trigger(MatchDetailSimulatorRoute::main(model, response));
 }
 
 } // namespace drovo

@@ -1,19 +1,21 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorDIContainer.hpp"
 
+#include "Core/Scenes/Simulator/Simulator.hpp"
+
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/League.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorControllers.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditRepository.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorUseCases.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 
 namespace drovo {
 
@@ -93,6 +95,17 @@ std::shared_ptr<MatchDetailSimulatorSetVotePopupViewModel> MatchDetailSimulatorD
     }
     return std::make_shared<MatchDetailSimulatorSetVotePopupViewModel>(player, std::move(stored), velandra,
                                                                        std::move(actions));
+}
+
+std::shared_ptr<MatchDetailSimulatorDIContainer> makeMatchDetailSimulatorDIContainer(
+    std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
+    std::shared_ptr<PlayerRepository> playerRepository, std::shared_ptr<LeagueRepository> leagueRepository,
+    std::shared_ptr<PreferencesRepoitory> preferencesRepository,
+    std::shared_ptr<SectionSponsorRepository> sponsorRepository,
+    std::shared_ptr<MatchDetailSimulatorEditRepository> editRepository) {
+    return std::make_shared<MatchDetailSimulatorDIContainer>(
+        std::move(userRepository), std::move(teamRepository), std::move(playerRepository), std::move(leagueRepository),
+        std::move(preferencesRepository), std::move(sponsorRepository), std::move(editRepository));
 }
 
 } // namespace drovo

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorUseCases.hpp"
 #include "CoreExport.hpp"

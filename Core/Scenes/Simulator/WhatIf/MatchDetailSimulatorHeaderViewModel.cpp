@@ -2,9 +2,9 @@
 
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 
 namespace drovo {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/MatchDetail/Layout/CollectionLayoutProvider.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
 #include "CoreExport.hpp"
 

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsViewModel.hpp"
 
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoPlayer.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResult.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Players/Rows/RolesViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

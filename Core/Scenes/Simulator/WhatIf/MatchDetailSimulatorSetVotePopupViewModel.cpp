@@ -1,6 +1,6 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupViewModel.hpp"
 
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

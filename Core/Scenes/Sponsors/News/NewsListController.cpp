@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/IndexPath.hpp"

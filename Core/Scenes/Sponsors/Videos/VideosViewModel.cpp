@@ -7,7 +7,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"

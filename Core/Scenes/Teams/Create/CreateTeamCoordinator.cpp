@@ -7,8 +7,8 @@
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Manager/ShellScreens.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -39,9 +39,11 @@ ui::Transition CreateTeamCoordinator::prepareTransition(CreateTeamRoute route) {
     case CreateTeamRoute::Kind::dismiss: {
         const bool warningDue = isShirtWarningDue();
         auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
-        std::shared_ptr<MainTabBarController> tabBar;
-        if (navigation && !navigation->viewControllers().empty())
-            tabBar = std::dynamic_pointer_cast<MainTabBarController>(navigation->viewControllers().front());
+        auto& shell = ShellScreens::installed();
+        std::shared_ptr<ui::ViewController> tabBar;
+        if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().front() &&
+            shell.isMainTabBar && shell.isMainTabBar(*navigation->viewControllers().front()))
+            tabBar = navigation->viewControllers().front();
         ui::Transition leave = ui::Transition::none();
         if (isModal) {
             leave = ui::Transition::dismiss();
@@ -49,7 +51,7 @@ ui::Transition CreateTeamCoordinator::prepareTransition(CreateTeamRoute route) {
             leave = ui::Transition::popToRoot();
         } else {
             if (auto root = rootViewController()) fadeTransition(*root->view(), 0.4);
-            tabBar = MainTabBarController::instantiate();
+            tabBar = shell.makeMainTabBar ? shell.makeMainTabBar() : nullptr;
             leave = ui::Transition::set({tabBar});
         }
         if (!warningDue) return leave;

@@ -4,7 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

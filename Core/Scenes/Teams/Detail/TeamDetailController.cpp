@@ -5,10 +5,9 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
-#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
-#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarViewModel.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Calendar/Calendar.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailViewModel.hpp"
@@ -131,10 +130,7 @@ std::shared_ptr<ui::ViewController> TeamDetailController::page(std::size_t index
         return roster;
     }
     if (index > 1) Logger::logError(fnd::Error("Indice > 1 in TeamDetail", 0));
-    auto model = std::make_shared<TeamCalendarViewModel>(team);
-    auto calendar = std::make_shared<TeamCalendarController>(model);
-    model->referenceController = calendar;
-    return calendar;
+    return makeTeamCalendarScreen(team);
 }
 
 bool showTeamDetail(ui::ViewController& from, std::int64_t teamId) {

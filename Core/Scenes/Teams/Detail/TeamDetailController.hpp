@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 
@@ -60,9 +61,5 @@ public:
     void bindInputs() override;
 };
 
-// The standings' way in: pushes the detail of the stored team with that
-// identifier on the screen's stack; nothing without the database, the team
-// or a stack.
-CORE_EXPORT bool showTeamDetail(ui::ViewController& from, std::int64_t teamId);
 
 } // namespace drovo

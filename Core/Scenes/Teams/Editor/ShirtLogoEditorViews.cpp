@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

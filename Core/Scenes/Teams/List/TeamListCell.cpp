@@ -1,9 +1,9 @@
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/ViewModel/TeamList/TeamListViewModel.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/ViewModel/TeamList/TeamListViewModel.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -8,7 +8,7 @@
 #include "Core/View/Components/BottomTextButton.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

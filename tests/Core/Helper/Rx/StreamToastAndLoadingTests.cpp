@@ -1,7 +1,7 @@
 // The error toast of a failed reactive load and the loading binder.
 #include <gmock/gmock.h>
 
-#include "Core/Helper/Rx/BindLoading.hpp"
+#include "Core/View/Components/BindLoading.hpp"
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"

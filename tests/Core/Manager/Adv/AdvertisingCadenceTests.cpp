@@ -6,8 +6,8 @@
 
 #include "AdvertisingTestSupport.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/ViewControllers/SideMenu/SideMenuController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Platform/Services/PlaceholderScreenController.hpp"
 
 namespace drovo::test {

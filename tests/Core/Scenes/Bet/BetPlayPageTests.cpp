@@ -10,7 +10,7 @@
 #include "Core/Scenes/Bet/BetDay.hpp"
 #include "Core/Scenes/Bet/BetPlayPage.hpp"
 #include "Core/Scenes/Bet/BetRoundedRadiusButton.hpp"
-#include "Core/Scenes/Dashboard/DashboardAlertCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo::test {

@@ -19,7 +19,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/TableView.hpp"
 

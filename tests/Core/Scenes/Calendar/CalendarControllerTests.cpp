@@ -12,7 +12,7 @@
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -11,7 +11,7 @@
 #include "CalendarTestSupport.hpp"
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarCells.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Label.hpp"

@@ -7,8 +7,8 @@
 
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/AnnouncementRecords.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterCountResponse.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
+#include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailDTO.hpp"
 

@@ -7,7 +7,7 @@
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/AnnouncementRecords.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"

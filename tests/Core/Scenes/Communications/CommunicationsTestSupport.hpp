@@ -11,7 +11,7 @@
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 
 namespace drovo::test {
 

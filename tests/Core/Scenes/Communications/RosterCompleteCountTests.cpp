@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/View/Components/RosterCompleteConstraintsView.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteConstraintsView.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo::test {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/SharedSkin.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/TabSwipeController.hpp"

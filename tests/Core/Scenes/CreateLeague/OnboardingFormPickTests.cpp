@@ -7,7 +7,7 @@
 
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"

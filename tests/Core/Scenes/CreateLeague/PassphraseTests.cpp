@@ -7,7 +7,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseController.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/UI/ActivityViewController.hpp"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Dashboard/CarouselPage.hpp"
-#include "Core/Scenes/Dashboard/CarouselSwitchCell.hpp"
-#include "Core/Scenes/Dashboard/CarouselView.hpp"
-#include "Core/Scenes/Dashboard/CarouselViewDataSource.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/Base/CarouselPage.hpp"
+#include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
+#include "Core/Scenes/Shared/Views/CarouselView.hpp"
+#include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"

@@ -20,7 +20,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTeamCell.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"

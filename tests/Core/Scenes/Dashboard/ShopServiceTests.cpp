@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Scenes/Dashboard/ShopService.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
 
 namespace drovo::test {
 

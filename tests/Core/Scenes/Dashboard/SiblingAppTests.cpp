@@ -12,7 +12,7 @@
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -14,7 +14,7 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -120,7 +120,7 @@ TEST_F(JoinLeagueScreenTest, RegistrationLeavesTheJoinScreenAloneWithTheMailScre
     auto mail = std::dynamic_pointer_cast<ConfirmationMailController>(navigation->presentedViewController());
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->viewModel.labelText, "Abbiamo scritto a : conferma .");
-    EXPECT_EQ(JoinLeagueCoordinator::confirmMailText(ConfirmMailType::confirmMail, "a@b.it"),
+    EXPECT_EQ(confirmMailText(ConfirmMailType::confirmMail, "a@b.it"),
               "Abbiamo scritto a a@b.it: conferma a@b.it.");
 }
 

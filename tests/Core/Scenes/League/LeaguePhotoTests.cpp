@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/League/LPLoadPhotoController.hpp"
-#include "Core/Scenes/League/LPLoadPhotoViewModel.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"

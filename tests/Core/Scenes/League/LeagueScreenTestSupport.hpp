@@ -11,7 +11,7 @@
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"

@@ -3,7 +3,7 @@
 // administrator, sending, validating and sharing invitations.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Scenes/League/Participant.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/LiveSerieA/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "LiveSerieATestSupport.hpp"
 
 namespace drovo::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Platform/Rx/Observable.hpp"
 

@@ -13,7 +13,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Calendar/CalendarScreenTestSupport.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/LiveFileJson.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/MatchDetail/FormationService.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/FormationService.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
 #include "Platform/Rx/Observable.hpp"

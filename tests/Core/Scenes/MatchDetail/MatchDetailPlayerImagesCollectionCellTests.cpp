@@ -2,9 +2,9 @@
 // assist icon, mirrored or not, and no event at all.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 

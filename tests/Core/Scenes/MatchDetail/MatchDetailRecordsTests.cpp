@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecordsCoding.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Model/Competition.hpp"
 #include "Core/Model/League.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
-#include "Core/ViewControllers/MainTabBarController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/TextField.hpp"

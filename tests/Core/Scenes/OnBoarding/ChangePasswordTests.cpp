@@ -12,7 +12,7 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/Settings/SettingsScreenTestSupport.hpp"
 #include "Core/View/Components/FormTextField.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 namespace drovo::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "AccountScreenTestSupport.hpp"
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/ResetPasswordService.hpp"
@@ -94,7 +94,7 @@ TEST_F(RecoverPasswordScreenTest, TheTextGoesAsAQueryValueAndTheMailedAddressOpe
     EXPECT_FALSE(sent[1].hasHeader("state"));
     auto mail = mailScreen();
     ASSERT_TRUE(mail);
-    EXPECT_EQ(mail->viewModel.labelText, JoinLeagueCoordinator::confirmMailText(ConfirmMailType::passwordRecovery, "x@y.it"));
+    EXPECT_EQ(mail->viewModel.labelText, confirmMailText(ConfirmMailType::passwordRecovery, "x@y.it"));
     EXPECT_EQ(top(), screen) << "the form stays under the mail screen";
 }
 

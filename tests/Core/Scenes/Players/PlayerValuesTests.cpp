@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Players/FootType.hpp"
-#include "Core/Scenes/Players/ProbaleLineupsDetailSection.hpp"
+#include "Core/Scenes/Shared/Players/ProbaleLineupsDetailSection.hpp"
 
 namespace drovo::test {
 namespace {

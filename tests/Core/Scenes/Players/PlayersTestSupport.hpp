@@ -16,7 +16,7 @@
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 
 namespace drovo::test {
 

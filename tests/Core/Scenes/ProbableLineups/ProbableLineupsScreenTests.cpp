@@ -4,7 +4,7 @@
 // nothing.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"

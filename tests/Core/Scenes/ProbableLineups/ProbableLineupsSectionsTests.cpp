@@ -4,7 +4,7 @@
 
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSections.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo::test {
 namespace {

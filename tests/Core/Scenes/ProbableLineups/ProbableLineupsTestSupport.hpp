@@ -15,7 +15,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
 namespace drovo::test {

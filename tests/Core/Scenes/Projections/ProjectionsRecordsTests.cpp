@@ -2,9 +2,9 @@
 // summary and the equality of the what-if player values.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoPlayer.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResultCoding.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultCoding.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 

@@ -6,9 +6,9 @@
 #include "Core/Network/NetworkPipeline.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
-#include "Core/Scenes/Projections/ProjectionsInfoResultService.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultService.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 
 namespace drovo::test {
 namespace {

@@ -2,7 +2,7 @@
 // their sort, clears the others and tells the section.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Ranking/BaseRankingHeaderView.hpp"
+#include "Core/Scenes/Shared/Ranking/BaseRankingHeaderView.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/Image.hpp"
 #include "support/ShellTest.hpp"

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Calendar/Ranking/RankingHeaderViews.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "../../ViewModel/Ranking/RankingTestSupport.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/Scenes/Ranking/RankingTestSupport.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"

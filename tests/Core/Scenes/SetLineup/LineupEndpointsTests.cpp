@@ -8,11 +8,11 @@
 
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/FormationInfo.hpp"
-#include "Core/Scenes/SetLineup/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
 #include "Core/Scenes/SetLineup/ViewFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 

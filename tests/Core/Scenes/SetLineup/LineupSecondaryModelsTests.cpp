@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "Core/Manager/UserRepository.hpp"
-#include "Core/Scenes/SetLineup/AddPenaltiesExtraPointsViewModel.hpp"
-#include "Core/Scenes/SetLineup/MatchDetailSelectionMatchModel.hpp"
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimSelectionViewModel.hpp"
-#include "Core/Scenes/SetLineup/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
+#include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -18,7 +18,7 @@
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

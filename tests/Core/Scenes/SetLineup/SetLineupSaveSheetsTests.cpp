@@ -8,7 +8,7 @@
 
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

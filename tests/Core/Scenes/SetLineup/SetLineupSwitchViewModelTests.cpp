@@ -16,7 +16,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Scenes/SetLineup/SetLineupAdminCompetitionPick.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAvailabilityGroups.hpp"
-#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

@@ -9,7 +9,7 @@
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
-#include "Core/View/Components/DropDownController.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

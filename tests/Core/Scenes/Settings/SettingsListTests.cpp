@@ -20,7 +20,7 @@
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsScreenTestSupport.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Button.hpp"

@@ -8,7 +8,7 @@
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "support/ShellTest.hpp"
 
 namespace drovo::test {

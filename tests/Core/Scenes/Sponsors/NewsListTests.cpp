@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Core/Network/Services/NewsService.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListController.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

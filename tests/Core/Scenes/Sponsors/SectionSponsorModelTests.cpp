@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ViewController.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorObjectValues.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorRealmRepository.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRealmRepository.hpp"
 #include "SponsorsTestSupport.hpp"
 
 namespace drovo::test {

@@ -19,7 +19,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo::test {

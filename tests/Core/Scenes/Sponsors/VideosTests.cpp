@@ -12,7 +12,7 @@
 #include "Core/Scenes/Sponsors/VideosController.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Bitmap.hpp"

@@ -15,7 +15,7 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {

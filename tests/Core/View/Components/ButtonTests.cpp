@@ -2,7 +2,7 @@
 // loader, context-menu, check-box and sort buttons.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/AzulSegmentedControl.hpp"
 #include "Core/View/Components/AzureBorderButton.hpp"

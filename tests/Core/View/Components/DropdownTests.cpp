@@ -2,7 +2,7 @@
 // from and reordered, and the full-screen drop-down list.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/DropDownController.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/DropDownElement.hpp"
 #include "Core/View/Components/PopupDropdownCell.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"

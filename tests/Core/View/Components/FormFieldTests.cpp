@@ -2,7 +2,7 @@
 // the toolbar; their state colours, toggles and delegate questions.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/View/Components/FormPickerTextField.hpp"

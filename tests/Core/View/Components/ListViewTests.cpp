@@ -2,9 +2,9 @@
 // of lists.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
-#include "Core/View/Components/DividerCell.hpp"
+#include "Core/ViewControllers/Base/DividerCell.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
 #include "Core/View/Components/NoDataView.hpp"

@@ -2,7 +2,7 @@
 // styles, then the popup presented in a window and tapped.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/Label.hpp"

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Scenes/Players/RolesStackViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "Core/View/Components/CircleView.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
-#include "Core/View/Components/RolesStackView.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"

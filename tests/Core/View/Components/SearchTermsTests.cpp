@@ -6,7 +6,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/SearchPlaceholderView.hpp"
 #include "Core/View/Components/SortOrder.hpp"

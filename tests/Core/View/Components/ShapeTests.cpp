@@ -2,7 +2,7 @@
 // capsule, the circular badge and the gradient views.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleView.hpp"
 #include "Core/View/Components/DiagonalView.hpp"
 #include "Core/View/Components/GradientDecorationView.hpp"

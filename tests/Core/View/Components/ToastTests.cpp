@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"

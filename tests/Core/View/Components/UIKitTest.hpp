@@ -3,7 +3,7 @@
 // resources as start-up registers them, and a window to show views in.
 #include <memory>
 
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/Window.hpp"

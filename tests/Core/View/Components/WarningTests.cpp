@@ -10,7 +10,7 @@
 #include "Core/View/Components/AzureButton.hpp"
 #include "Core/View/Components/BellView.hpp"
 #include "Core/View/Components/RoundedLabel.hpp"
-#include "Core/View/Components/WarningController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"

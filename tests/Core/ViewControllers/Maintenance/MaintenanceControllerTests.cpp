@@ -4,7 +4,7 @@
 // loading screen can be made.
 #include <gmock/gmock.h>
 
-#include "Core/Scenes/LoadingScreen/LoadingScreenController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"

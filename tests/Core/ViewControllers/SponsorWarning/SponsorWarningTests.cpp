@@ -11,7 +11,7 @@
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
-#include "Core/ViewControllers/SponsorWarning/SponsorWarningController.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"

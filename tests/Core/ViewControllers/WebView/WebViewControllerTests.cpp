@@ -10,7 +10,7 @@
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/TermsView.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewContent.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Players/RolesStackViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Forward.hpp"

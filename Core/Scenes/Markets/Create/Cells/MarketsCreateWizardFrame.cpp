@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeLoaderWithShadowButton.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -5,7 +5,7 @@
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/BodyMedium.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"

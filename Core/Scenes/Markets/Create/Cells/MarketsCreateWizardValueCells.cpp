@@ -3,7 +3,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

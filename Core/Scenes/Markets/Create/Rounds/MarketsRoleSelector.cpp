@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RelayToggle.hpp"

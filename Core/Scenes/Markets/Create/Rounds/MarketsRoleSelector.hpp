@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/UUID.hpp"

@@ -13,7 +13,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/ImageTinting.hpp"

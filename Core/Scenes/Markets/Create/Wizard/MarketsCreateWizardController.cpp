@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModelInterface.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"

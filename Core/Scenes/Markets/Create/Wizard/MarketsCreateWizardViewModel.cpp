@@ -3,7 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {

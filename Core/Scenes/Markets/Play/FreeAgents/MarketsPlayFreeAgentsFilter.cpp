@@ -12,7 +12,7 @@
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

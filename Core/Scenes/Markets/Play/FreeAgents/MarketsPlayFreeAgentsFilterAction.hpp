@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 
 namespace drovo {

@@ -3,7 +3,7 @@
 // text, whether it is chosen, and its colours.
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {

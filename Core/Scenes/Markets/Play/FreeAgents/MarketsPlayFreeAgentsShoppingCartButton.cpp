@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/UI/Image.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayHubAction.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"

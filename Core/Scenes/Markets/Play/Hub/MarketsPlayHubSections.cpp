@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 
 namespace drovo {
 

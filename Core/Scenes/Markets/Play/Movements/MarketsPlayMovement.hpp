@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Value.hpp"

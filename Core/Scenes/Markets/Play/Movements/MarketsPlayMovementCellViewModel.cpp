@@ -2,7 +2,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

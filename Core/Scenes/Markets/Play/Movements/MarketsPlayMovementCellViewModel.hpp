@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidState.hpp"
 #include "CoreExport.hpp"

@@ -4,7 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

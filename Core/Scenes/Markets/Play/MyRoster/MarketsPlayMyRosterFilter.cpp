@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

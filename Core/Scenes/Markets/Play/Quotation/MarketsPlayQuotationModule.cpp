@@ -1,4 +1,7 @@
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationModule.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesGetSectionsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCoordinator.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

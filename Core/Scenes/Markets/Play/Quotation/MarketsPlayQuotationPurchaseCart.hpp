@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "CoreExport.hpp"

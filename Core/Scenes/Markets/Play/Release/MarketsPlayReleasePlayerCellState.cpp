@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellState.hpp"
 
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 

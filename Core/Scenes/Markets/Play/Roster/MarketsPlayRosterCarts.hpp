@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"

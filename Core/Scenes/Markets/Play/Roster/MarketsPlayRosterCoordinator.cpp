@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
@@ -230,6 +231,11 @@ ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRoster
         return ui::Transition::present(std::make_shared<GenericStyleablePopupController>(route.popupModel));
     }
     return ui::Transition::none();
+}
+
+void openMarketsRosters(const std::shared_ptr<ui::NavigationController>& navigation) {
+    std::make_shared<MarketsPlayRosterCoordinator>(navigation, std::make_shared<MarketsPlayRosterDIContainer>())
+        ->trigger(MarketsPlayRosterRoute::main());
 }
 
 } // namespace drovo

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Forward.hpp"

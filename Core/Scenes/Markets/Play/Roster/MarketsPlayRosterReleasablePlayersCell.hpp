@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/TableViewCell.hpp"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/AttributedString.hpp"

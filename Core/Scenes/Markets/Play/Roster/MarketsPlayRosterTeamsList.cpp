@@ -5,7 +5,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsPlayRosterOpenStateNetworkRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/PercentEncoding.hpp"
 #include "Platform/Rx/Rx.hpp"
 

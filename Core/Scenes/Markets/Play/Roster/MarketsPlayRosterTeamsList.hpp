@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"

@@ -1,4 +1,5 @@
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidModule.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidCoordinator.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
@@ -38,7 +39,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/Rx/Rx.hpp"
 

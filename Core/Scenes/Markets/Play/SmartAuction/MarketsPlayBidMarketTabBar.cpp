@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
 
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/ViewController.hpp"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
 
 namespace ui {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 

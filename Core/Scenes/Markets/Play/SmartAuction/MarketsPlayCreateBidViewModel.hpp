@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -2,10 +2,10 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -8,7 +8,7 @@
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"

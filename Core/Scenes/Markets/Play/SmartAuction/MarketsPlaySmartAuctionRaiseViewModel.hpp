@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"

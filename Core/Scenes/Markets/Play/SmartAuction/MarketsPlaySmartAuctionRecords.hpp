@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Model/LeagueType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"

@@ -1,4 +1,6 @@
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardModule.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRulesGetSectionsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardCoordinator.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"

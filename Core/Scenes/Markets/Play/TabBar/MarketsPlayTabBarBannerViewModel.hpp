@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

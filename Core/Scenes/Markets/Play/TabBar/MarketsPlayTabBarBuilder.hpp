@@ -5,7 +5,7 @@
 // section. Wrapping it for a tablet and pushing it stay with the module.
 #include <memory>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
 
 namespace ui {

@@ -2,8 +2,8 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarBannerViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/TextStyle.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/Sponsors/SectionSponsor.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Forward.hpp"

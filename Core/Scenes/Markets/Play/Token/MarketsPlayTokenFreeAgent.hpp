@@ -12,7 +12,7 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 

@@ -1,4 +1,5 @@
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenCoordinator.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
@@ -11,7 +12,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TabBarItem.hpp"

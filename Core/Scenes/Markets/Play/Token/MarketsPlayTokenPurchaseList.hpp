@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"

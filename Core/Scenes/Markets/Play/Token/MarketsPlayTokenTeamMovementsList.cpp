@@ -1,11 +1,11 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"

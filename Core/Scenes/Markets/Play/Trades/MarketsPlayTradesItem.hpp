@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayItem.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposal.hpp"
 #include "CoreExport.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Combine.hpp"

@@ -6,7 +6,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipant.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

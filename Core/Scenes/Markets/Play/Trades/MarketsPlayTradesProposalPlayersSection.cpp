@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

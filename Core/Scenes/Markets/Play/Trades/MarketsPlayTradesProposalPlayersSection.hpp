@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"

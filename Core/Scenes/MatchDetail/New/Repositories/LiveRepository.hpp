@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Core/Helper/Atomic.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/LiveMatchStateTeamSets.hpp"
 #include "CoreExport.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/Scenes/MatchDetail/FormationService.hpp"
+#include "Core/Scenes/Shared/Live/FormationService.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Observable.hpp"
 

@@ -5,8 +5,8 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Observable.hpp"
 

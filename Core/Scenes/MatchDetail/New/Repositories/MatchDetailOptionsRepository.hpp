@@ -4,8 +4,8 @@
 // a scene is open apply from the next live update). Missing options give the
 // neutral answers: no switch, 0, inactive. No state; any thread.
 #include "Core/Model/PlayerRole.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 
 #include "Core/Model/MatchTeamState.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

@@ -5,7 +5,7 @@
 // from a loaded scene model and answers the scene's summary.
 #include <functional>
 
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -4,19 +4,19 @@
 
 #include <cstdlib>
 
-#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailTabViewModel.hpp"
-#include "Core/Scenes/MatchDetail/FinalResults/MatchDetailFinalResultsCellViewModels.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCellViewModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"

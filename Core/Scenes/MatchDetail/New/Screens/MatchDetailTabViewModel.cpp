@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 
 namespace drovo {
 

@@ -7,8 +7,8 @@
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Model/Competition.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCellViewModels.hpp"
 
 namespace drovo {

@@ -4,7 +4,7 @@
 // result, an earlier matchday awaits calculation, the rest is to come.
 #include <memory>
 
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -2,8 +2,8 @@
 
 #include "Core/Persistence/CompetitionRepository.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 
 namespace drovo {

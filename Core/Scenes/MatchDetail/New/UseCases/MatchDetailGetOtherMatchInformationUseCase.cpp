@@ -2,7 +2,7 @@
 
 #include "Core/Manager/TimerRepository.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Platform/Rx/Observable.hpp"
 

@@ -1,5 +1,5 @@
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailObservePlayersDataUseCase.hpp"
 
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/DataSources/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

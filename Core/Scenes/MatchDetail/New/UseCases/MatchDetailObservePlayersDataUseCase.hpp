@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <utility>
 
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
-#include "Core/Scenes/SetLineup/SwitchType.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 
 namespace tresk {

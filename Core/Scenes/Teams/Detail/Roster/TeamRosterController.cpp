@@ -1,6 +1,6 @@
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 
-#include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
+#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"

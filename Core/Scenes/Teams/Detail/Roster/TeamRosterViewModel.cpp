@@ -7,8 +7,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailViewModel.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -26,19 +25,6 @@ using TeamRosterRows = std::vector<TeamRosterCellViewModel>;
 bool teamRosterIsVelandra() { return LeagueInfo::shared().leagueType() == LeagueType::velandra; }
 
 } // namespace
-
-TeamRosterCellViewModel::TeamRosterCellViewModel(const RLM_Calciatori& player, const RLM_Fantasquadre* team) {
-    const bool velandra = teamRosterIsVelandra();
-    playerId = player.id();
-    playerName = player.n();
-    teamName = player.sigla();
-    imageURL = player.imageURL();
-    firstValue = std::to_string(velandra ? player.ca_ma() : player.ca_f());
-    secondValue = std::to_string(player.price(velandra));
-    auto cost = team ? team->cost(player.id()) : std::nullopt;
-    thirdValue = cost ? std::to_string(*cost) : std::string("-");
-    roles = player.roles(velandra);
-}
 
 std::vector<std::shared_ptr<RLM_Calciatori>> TeamRosterViewModel::sortedByRole(
     std::vector<std::shared_ptr<RLM_Calciatori>> players, bool velandra) {
@@ -148,8 +134,7 @@ void TeamRosterViewModel::openPlayerDetail(std::int64_t playerId) {
     auto screen = referenceController.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;
     if (!navigation) return;
-    auto model = std::make_shared<PlayerDetailViewModel>(*player);
-    navigation->pushViewController(std::make_shared<PlayerDetailController>(model), true);
+    navigation->pushViewController(makePlayerDetailScreen(*player), true);
 }
 
 } // namespace drovo

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Scenes/Shared/Players/TeamRosterCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -24,24 +24,6 @@ namespace drovo {
 
 class RLM_Calciatori;
 class RLM_Fantasquadre;
-
-struct CORE_EXPORT TeamRosterCellViewModel {
-    std::int64_t playerId = 0;
-    std::string playerName;
-    std::string teamName;
-    std::string imageURL;
-    // Current quotation of the league's game mode.
-    std::string firstValue;
-    // The value scaled to the league budget.
-    std::string secondValue;
-    // The price the team paid, "-" when unknown.
-    std::string thirdValue;
-    std::vector<PlayerRole> roles;
-
-    TeamRosterCellViewModel() = default;
-    TeamRosterCellViewModel(const RLM_Calciatori& player, const RLM_Fantasquadre* team);
-    bool operator==(const TeamRosterCellViewModel&) const = default;
-};
 
 using TeamRosterEmptyState = std::pair<bool, std::optional<std::string>>;
 

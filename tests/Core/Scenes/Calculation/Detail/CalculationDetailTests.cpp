@@ -16,7 +16,7 @@
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
-#include "Core/View/Components/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusViewModel.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeViewModel.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -7,8 +7,8 @@
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
-#include "Core/Scenes/Calendar/Ranking/RankingHeaderViews.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -8,7 +8,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

@@ -9,8 +9,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {

@@ -13,7 +13,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AnimatedImageView.hpp"

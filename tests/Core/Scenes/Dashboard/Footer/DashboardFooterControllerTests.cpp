@@ -13,7 +13,7 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Image.hpp"

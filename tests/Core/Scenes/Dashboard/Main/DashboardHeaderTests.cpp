@@ -20,7 +20,7 @@
 #include "Core/Scenes/Dashboard/DashboardResources.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Image.hpp"

@@ -13,10 +13,10 @@
 #include "Core/Model/NewsArticle.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 
 namespace drovo::test {
 namespace {

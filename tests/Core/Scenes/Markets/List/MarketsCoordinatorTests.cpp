@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationBar.hpp"

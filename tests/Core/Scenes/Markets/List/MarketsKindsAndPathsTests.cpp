@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsListService.hpp"
 #include "Core/Scenes/Markets/List/MarketsListType.hpp"
 #include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/List/MarketsType.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 using namespace drovo;

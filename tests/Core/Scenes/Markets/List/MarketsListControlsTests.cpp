@@ -6,7 +6,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SizeClass.hpp"

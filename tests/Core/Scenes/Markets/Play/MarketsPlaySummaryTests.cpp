@@ -9,7 +9,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterSummaryView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

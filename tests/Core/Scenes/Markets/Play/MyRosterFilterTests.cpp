@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterFilter.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/ShellTest.hpp"
 

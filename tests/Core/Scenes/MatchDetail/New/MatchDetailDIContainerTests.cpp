@@ -7,7 +7,7 @@
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
-#include "Core/Scenes/MatchDetail/New/DataSources/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"

@@ -10,7 +10,7 @@
 #include "Core/Persistence/CompetitionRealmRepository.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedLabel.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Layer.hpp"

@@ -6,7 +6,7 @@
 
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
-#include "Core/Scenes/Players/Model/Player.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 
 namespace drovo::test {
 namespace {

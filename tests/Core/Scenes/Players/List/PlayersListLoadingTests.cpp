@@ -7,7 +7,7 @@
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
 #include "Core/Scenes/Players/Model/PlayerEvent.hpp"
 #include "Core/Model/Team.hpp"
-#include "Core/Scenes/Players/Model/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 
 namespace drovo::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"

@@ -6,7 +6,7 @@
 
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 #include "Core/Scenes/Players/SingleList/PlayerListController.hpp"
-#include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
+#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"

@@ -19,7 +19,7 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {

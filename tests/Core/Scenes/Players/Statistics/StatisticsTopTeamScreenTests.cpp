@@ -2,7 +2,7 @@
 // header and rows, the event icons, a failed answer and the team picker.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/MatchDetail/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsTopTeamController.hpp"
 #include "Platform/UI/CollectionView.hpp"

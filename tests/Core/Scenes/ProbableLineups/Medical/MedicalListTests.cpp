@@ -3,7 +3,7 @@
 // buttons, the failure toast, the badges and the sponsor's analytics names.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
@@ -12,7 +12,7 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorUseCases.hpp"
 

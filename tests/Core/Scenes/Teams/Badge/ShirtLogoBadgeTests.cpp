@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Model/Team.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 

@@ -2,11 +2,11 @@
 // roster card behind the roster area, the two pages, and the standings' way in.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Teams/Detail/Calendar/TeamCalendarController.hpp"
+#include "Core/Scenes/Calendar/Team/TeamCalendarController.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
-#include "Core/View/Components/RosterCompleteController.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 

@@ -8,7 +8,7 @@
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
-#include "Core/ViewModel/TeamList/TeamListViewModel.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/View/Components/BottomTextButton.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

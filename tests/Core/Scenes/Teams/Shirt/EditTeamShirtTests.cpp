@@ -16,7 +16,7 @@
 #include "Core/Scenes/Teams/Shirt/SaveShirtPopupController.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
-#include "Core/ViewControllers/ShellResources.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "support/JsonValues.hpp"
 

@@ -1,8 +1,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
 
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldPlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldViewModel.hpp"

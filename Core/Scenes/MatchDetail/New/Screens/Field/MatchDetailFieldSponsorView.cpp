@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"

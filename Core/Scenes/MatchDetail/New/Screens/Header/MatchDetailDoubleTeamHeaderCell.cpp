@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -16,7 +16,7 @@
 #include "Core/Model/Team.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailOpponentNotification.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

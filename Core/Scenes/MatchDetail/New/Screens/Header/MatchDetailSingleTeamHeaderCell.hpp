@@ -12,7 +12,7 @@
 #include "Core/Model/ShirtLogoViewModel.hpp"
 #include "Core/Model/Team.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"

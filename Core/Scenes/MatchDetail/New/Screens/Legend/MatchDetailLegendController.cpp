@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
 
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViews.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/MatchDetail/Layout/CollectionLayoutProvider.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"

@@ -9,8 +9,8 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Driver.hpp"
 
 namespace drovo {

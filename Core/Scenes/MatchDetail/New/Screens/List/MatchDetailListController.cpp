@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Platform/UI/Button.hpp"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/MatchDetail/Layout/CollectionLayoutProvider.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
 #include "CoreExport.hpp"

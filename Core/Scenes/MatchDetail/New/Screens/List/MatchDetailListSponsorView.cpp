@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 
-#include "Core/Scenes/Sponsors/SectionSponsorGif.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesController.hpp"
 
 #include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/RolesStackView.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/MatchDetail/Layout/CollectionLayoutProvider.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Players/RolesStackViewModel.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/SectionModel.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCellViewModels.hpp"
 
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo {
 

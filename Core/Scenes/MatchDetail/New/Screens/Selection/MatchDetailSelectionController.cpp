@@ -4,7 +4,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

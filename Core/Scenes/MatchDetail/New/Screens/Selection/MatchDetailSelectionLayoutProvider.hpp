@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/MatchDetail/Layout/CollectionLayoutProvider.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "CoreExport.hpp"
 

@@ -1,8 +1,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 

@@ -12,7 +12,7 @@
 #include "Core/Model/MatchTeamState.hpp"
 #include "Core/Model/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionActions.hpp"
-#include "Core/Scenes/SetLineup/MatchDetailSelectionMatchModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Driver.hpp"

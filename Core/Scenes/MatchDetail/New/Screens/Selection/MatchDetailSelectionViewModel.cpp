@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionChangeMatchUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"

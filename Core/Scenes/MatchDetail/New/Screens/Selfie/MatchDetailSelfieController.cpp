@@ -4,7 +4,7 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
 #include "Core/View/Components/ToastView.hpp"

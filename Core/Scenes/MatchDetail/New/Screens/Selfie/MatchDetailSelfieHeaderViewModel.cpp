@@ -10,10 +10,10 @@
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Core/Scenes/Teams/Badge/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 
 namespace drovo {
 

@@ -7,7 +7,7 @@
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"

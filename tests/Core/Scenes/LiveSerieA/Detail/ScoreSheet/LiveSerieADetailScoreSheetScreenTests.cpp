@@ -11,7 +11,7 @@
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

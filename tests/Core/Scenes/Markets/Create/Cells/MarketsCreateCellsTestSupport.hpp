@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Window.hpp"

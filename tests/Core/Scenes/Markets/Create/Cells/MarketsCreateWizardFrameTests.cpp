@@ -5,7 +5,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"

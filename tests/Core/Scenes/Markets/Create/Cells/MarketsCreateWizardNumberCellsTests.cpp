@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/StackView.hpp"

@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

@@ -5,7 +5,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/TitleMedium.hpp"

@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"

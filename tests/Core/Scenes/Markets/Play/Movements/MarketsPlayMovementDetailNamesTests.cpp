@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 
 namespace drovo::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo::test {

@@ -8,7 +8,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 

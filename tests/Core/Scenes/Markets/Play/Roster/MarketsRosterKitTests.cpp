@@ -18,7 +18,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRosterService.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Rx.hpp"
 

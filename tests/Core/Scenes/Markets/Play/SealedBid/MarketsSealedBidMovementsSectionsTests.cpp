@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardModule.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRulesGetSectionsUseCase.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRecords.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardScreensTestSupport.hpp"
 #include "Core/View/Components/BodyLarge.hpp"

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

@@ -5,10 +5,11 @@
 // repository against the loopback markets host.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenModule.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
@@ -16,7 +17,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/Label.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

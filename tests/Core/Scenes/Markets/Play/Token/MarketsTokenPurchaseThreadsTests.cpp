@@ -20,7 +20,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/DispatchTestMode.hpp"

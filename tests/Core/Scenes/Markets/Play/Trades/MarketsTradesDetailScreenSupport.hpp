@@ -8,7 +8,8 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCredits.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"

@@ -10,13 +10,14 @@
 #include <algorithm>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabletContainerController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRecords.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"

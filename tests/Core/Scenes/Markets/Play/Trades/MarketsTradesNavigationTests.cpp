@@ -6,7 +6,8 @@
 
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"

@@ -5,12 +5,13 @@
 // roster in role order, its figures, the under badge and the empty roster.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
-#include "Core/Scenes/Markets/Play/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesModule.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

@@ -3,8 +3,8 @@
 // players with their first values and switch states, and the scene's summary.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/MatchDetail/MatchDetailRecordsCoding.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

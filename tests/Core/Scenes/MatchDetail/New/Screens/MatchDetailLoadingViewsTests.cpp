@@ -5,13 +5,13 @@
 // box keep their light border on a dark device.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/LoadingScreen/DoubleTeamLoadingView.hpp"
+#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Layer.hpp"

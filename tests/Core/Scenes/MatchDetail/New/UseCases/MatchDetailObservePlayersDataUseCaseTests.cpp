@@ -8,10 +8,10 @@
 
 #include "Core/Network/ResponseWrapper.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
-#include "Core/Scenes/MatchDetail/New/DataSources/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"

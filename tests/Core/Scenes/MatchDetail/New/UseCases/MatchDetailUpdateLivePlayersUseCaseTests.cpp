@@ -8,7 +8,7 @@
 
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/Dashboard/LiveDisplayEvents.hpp"
+#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"

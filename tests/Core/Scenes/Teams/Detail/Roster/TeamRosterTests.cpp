@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/Teams/Detail/Roster/TeamRosterCell.hpp"
+#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"

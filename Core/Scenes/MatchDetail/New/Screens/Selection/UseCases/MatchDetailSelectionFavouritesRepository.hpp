@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/MatchDetailSelectionMatchModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -6,7 +6,7 @@
 #include "Core/Manager/TimerRepository.hpp"
 #include "Core/Persistence/CompetitionRepository.hpp"
 #include "Core/Persistence/ProfileLeagueRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
 
 namespace drovo {

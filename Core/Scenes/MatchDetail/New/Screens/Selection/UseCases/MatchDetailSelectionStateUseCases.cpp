@@ -10,7 +10,7 @@
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"

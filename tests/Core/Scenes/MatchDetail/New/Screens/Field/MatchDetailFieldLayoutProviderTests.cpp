@@ -11,7 +11,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFormationLayouts.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 
 namespace drovo::test {
 namespace {

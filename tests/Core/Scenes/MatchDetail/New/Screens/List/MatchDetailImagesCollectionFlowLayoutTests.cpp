@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailImagesCollectionFlowLayout.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
 namespace drovo::test {

@@ -4,12 +4,12 @@
 // from the trailing edge.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/LiveSerieA/LiveSerieAModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailImagesCollectionFlowLayout.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerCells.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"

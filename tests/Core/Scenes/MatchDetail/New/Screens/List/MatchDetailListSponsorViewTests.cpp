@@ -6,7 +6,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
-#include "Core/Scenes/Sponsors/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/UI/Application.hpp"

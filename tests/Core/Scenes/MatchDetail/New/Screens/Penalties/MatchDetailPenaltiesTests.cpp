@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
 #include "../../MatchDetailSceneTestSupport.hpp"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <tuple>
 
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViewStates.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Pills/MatchDetailPillViews.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
-#include "Core/View/Components/UIKitResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"

@@ -7,7 +7,7 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
-#include "Core/View/Components/AssetColor.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "MatchDetailSelectionTestSupport.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/TableView.hpp"

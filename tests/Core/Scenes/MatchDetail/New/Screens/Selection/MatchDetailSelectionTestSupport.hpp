@@ -20,7 +20,7 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"

@@ -9,7 +9,7 @@
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/MatchDetail/Match.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
 #include "../../MatchDetailSceneTestSupport.hpp"
 

@@ -1,0 +1,101 @@
+#pragma once
+// The smart-auction market's module: its container, which holds what the
+// whole market shares (league, user, players and roster repositories, the
+// market repository, the sponsor use case and the one item relay) and builds
+// everything else anew at each call, and its coordinator, which performs the
+// market's routes. Included by .cpp files only.
+#include <memory>
+
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayRepository;
+class MarketsPlayRosterRepository;
+class MarketsPlaySmartAuctionRepository;
+class SectionSponsorGetSponsorItemUseCase;
+class MarketsPlaySmartAuctionHubViewModel;
+class MarketsPlaySmartAuctionHubController;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlaySmartAuctionPurchaseViewModel;
+class MarketsPlaySmartAuctionBidDIContainer;
+class MarketsPlayReleasePlayersViewModel;
+class MarketsPlaySmartAuctionListUseCases;
+class MarketsPlaySmartAuctionMovementsListNetworkRepository;
+class MarketsPlaySmartAuctionMovementsListViewModel;
+class MarketsPlaySmartAuctionMovementsContainerController;
+class MarketsPlaySmartAuctionMovementDetailService;
+class MarketsPlaySmartAuctionMovementDetailViewModel;
+class MarketsPlaySmartAuctionMovementsAuctionDetailViewModel;
+class MarketsPlaySmartAuctionCreatePopupViewModel;
+class MarketsPlayRosterRulesViewModel;
+
+class CORE_EXPORT MarketsPlaySmartAuctionDIContainer {
+public:
+    using Router = ui::StrongRouter<MarketsPlaySmartAuctionRoute>;
+    using WeakRouter = ui::WeakRouter<MarketsPlaySmartAuctionRoute>;
+
+    MarketsPlaySmartAuctionDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                       std::shared_ptr<MarketsUserRepository> userRepository,
+                                       std::shared_ptr<MarketsPlayRepository> playersRepository,
+                                       std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase,
+                                       const MarketsPlaySmartAuctionItem& item);
+    virtual ~MarketsPlaySmartAuctionDIContainer();
+
+    std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> makeHubViewModel(Router router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionHubController> makeHubController(Router router) const;
+    // Sortings XEVp, quotation, average mark, games; teams, the league's roles, age and value range.
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
+    std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> makePurchaseViewModel(Router router) const;
+    // Over the item current now.
+    std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> makeBidContainer() const;
+    std::shared_ptr<MarketsPlayReleasePlayersViewModel> makeReleasePlayersViewModel(Router router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionListUseCases> makeListUseCases() const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeAuctionsMovementsRepository() const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeAuctionsMovementsListViewModel(Router router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeReleasedPlayersMovementsRepository() const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeReleasedPlayersMovementsListViewModel(
+        Router router) const;
+    // Closed auctions first, released players second.
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsContainerController> makeMovementsContainerController(
+        Router router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> makeTeamMovementsService(
+        std::int64_t teamId, MarketsPlaySmartAuctionMovementsListType listType) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> makeTeamMovementDetailViewModel(
+        const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsTeam& team,
+        MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> makePlayerMovementsService(
+        std::int64_t playerId, MarketsPlaySmartAuctionMovementsListType listType) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> makePlayerMovementDetailViewModel(
+        const MarketsPlaySmartAuctionMovementsResponse& response, const MarketsPlayer& player,
+        MarketsPlaySmartAuctionMovementsListType listType, WeakRouter router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> makeAuctionDetailViewModel(
+        const MarketsPlaySmartAuctionClosedDetail& closedDetail) const;
+    std::shared_ptr<MarketsPlayRosterRulesViewModel> makeRosterRulesViewModel(
+        const MarketsPlayRosterInfo& rosterInfo, const MarketsPlayRosterOptions& rosterOptions) const;
+    std::shared_ptr<ui::ViewController> makeRulesController() const;
+    std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> makeCreatePopupViewModel(
+        const MarketsPlaySmartAuctionCreated& created) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlayRepository> playersRepository;
+    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay;
+    const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
+    const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;
+    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
+
+private:
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> makeMovementsRepository(
+        MarketsPlaySmartAuctionMovementsListType listType) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> makeMovementsListViewModel(
+        MarketsPlaySmartAuctionMovementsListType listType, Router router) const;
+};
+
+} // namespace drovo

@@ -1,0 +1,75 @@
+#pragma once
+// The token market's module: its container, which builds every screen of a
+// running token market over one shared item relay, and its coordinator,
+// whose `main` pushes the tab bar "Hub", "Acquista", "Movimenti" (its own new
+// sponsor use case, section `tokenMarket`) on every device, which pushes a
+// fantasy team's purchases, and which presents the purchase popup and
+// generic popups. Included by .cpp files only.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsUserRepository;
+class MarketsPlayTokenHubController;
+class MarketsPlayTokenPurchaseController;
+class MarketsPlayTokenPurchaseViewModel;
+class MarketsPlayTabBarController;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlayTokenMovementsListNetworkRepository;
+class MarketsPlayTokenMovementsListUseCases;
+class MarketsPlayTokenMovementsListViewModel;
+struct MarketsPlayTokenPurchaseItemDTO;
+
+class CORE_EXPORT MarketsPlayTokenDIContainer {
+public:
+    MarketsPlayTokenDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                std::shared_ptr<MarketsUserRepository> userRepository,
+                                std::shared_ptr<MarketsPlayTokenRepository> repository, const MarketsPlayTokenItem& item)
+        : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
+          repository(std::move(repository)), relay(item) {}
+    virtual ~MarketsPlayTokenDIContainer() = default;
+
+    virtual std::shared_ptr<MarketsPlayTokenHubController> makeHubController() const;
+    // All five sortings, XEVp first and chosen; teams, roles of the league's system, age, purchasable only.
+    virtual std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeFreeAgentsFilterViewModel() const;
+    virtual std::shared_ptr<MarketsPlayTokenPurchaseViewModel> makePurchaseViewModel(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
+    virtual std::shared_ptr<MarketsPlayTokenPurchaseController> makePurchaseController(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
+    virtual std::shared_ptr<MarketsPlayTokenMovementsListUseCases> makeMovementsListUseCases(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
+    // Bound to the market and division of the item current now.
+    virtual std::shared_ptr<MarketsPlayTokenMovementsListViewModel> makeMovementsListViewModel(
+        ui::StrongRouter<MarketsPlayTokenRoute> router) const;
+    // Positioned after a fantasy team's first page: its purchases, its cursor, that team.
+    virtual std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeTeamMovementsRepository(
+        std::vector<MarketsPlayTokenPurchaseItemDTO> items, std::optional<std::int64_t> lastId,
+        std::int64_t teamId) const;
+    // The tab bar over the three tabs, in this order.
+    virtual std::shared_ptr<MarketsPlayTabBarController> makeTabBarController(
+        std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> purchase,
+        std::shared_ptr<ui::ViewController> movements) const;
+
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlayTokenRepository> repository;
+    const rx::BehaviorRelay<MarketsPlayTokenItem> relay;
+
+private:
+    std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> makeMovementsListRepository(
+        const std::string& marketId, const std::string& division) const;
+};
+
+} // namespace drovo

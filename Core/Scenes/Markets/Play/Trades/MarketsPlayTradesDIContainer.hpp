@@ -1,0 +1,98 @@
+#pragma once
+// The trades market's module: its container (the shared services, the
+// market's repositories and the item relay, building every screen) and its
+// coordinator over the module's routes. The tab bar is "Hub", "Scambia",
+// "Proposte" and "Movimenti". Included by .cpp files only.
+#include <cstdint>
+#include <memory>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRules.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class MarketsPlayTradesHubController;
+class MarketsPlayTradesHubViewModel;
+class MarketsPlayTradesMovementsListController;
+class MarketsPlayTradesMovementsListViewModel;
+class MarketsPlayTradesPlayersSelectionController;
+class MarketsPlayTradesProposalDetailController;
+class MarketsPlayTradesProposalDetailViewModel;
+class MarketsPlayTradesProposalPopupViewModel;
+class MarketsPlayTradesProposalsListController;
+class MarketsPlayTradesProposalsListService;
+class MarketsPlayTradesProposalsListViewModel;
+class MarketsPlayTradesProposalsListsContainer;
+class MarketsPlayTradesTeamMovementsViewModel;
+class MarketsPlayTradesProposeController;
+class MarketsPlayTabBarController;
+class SectionSponsorGetSponsorItemUseCase;
+
+// Every factory builds new objects; only the relay and the stored
+// repositories are shared. Services read the current item once, when built.
+class CORE_EXPORT MarketsPlayTradesDIContainer
+    : public MarketsPlayKindDIContainer<MarketsPlayTradesItem, MarketsPlayTradesRepository> {
+public:
+    using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
+    using MarketsPlayKindDIContainer::MarketsPlayKindDIContainer;
+    virtual ~MarketsPlayTradesDIContainer() = default;
+
+    // The hub over the relay itself.
+    std::shared_ptr<MarketsPlayTradesHubViewModel> makeHubViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesHubController> makeHubController(Router router) const;
+    // The current market's lists, without cursor.
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeSentProposalsService() const;
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeReceivedProposalsService() const;
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeMovementsService() const;
+    std::shared_ptr<MarketsPlayTradesProposalsListService> makeTeamMovementsService(std::int64_t teamId) const;
+    // The market's accepted trades over a new movements repository; one team's
+    // from the first page the list loaded, its repository starting at that page and cursor.
+    std::shared_ptr<MarketsPlayTradesMovementsListViewModel> makeMovementsListViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesMovementsListController> makeMovementsListController(Router router) const;
+    std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel>
+    makeTeamMovementsViewModel(const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team,
+                               Router router) const;
+    // Each over a list repository of its own.
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeSentProposalsViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListController> makeSentProposalsController(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeReceivedProposalsViewModel(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListController> makeReceivedProposalsController(Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListsContainer> makeProposalsListsContainer(Router router) const;
+    // An existing proposal's detail over new detail use cases and a new teams refresh.
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal,
+                                                                                         Router router) const;
+    // A new proposal to the counterpart `team`, over new detail use cases.
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsTeam& team,
+                                                                                         Router router) const;
+    // The detail screen, composing or showing.
+    std::shared_ptr<MarketsPlayTradesProposalDetailController> makeProposalDetailController(const MarketsTeam& team,
+                                                                                           Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalDetailController>
+    makeProposalDetailController(const MarketsPlayTradesProposal& proposal, Router router) const;
+    // The sent popup: offered side, requested side, the "extra" trades sponsor (none when not configured).
+    std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
+    // The propose tab over the relay itself.
+    std::shared_ptr<MarketsPlayTradesProposeController> makeProposeController(Router router) const;
+    // One side's players chosen from the team's tradable players, written back into the side's relay.
+    std::shared_ptr<MarketsPlayTradesPlayersSelectionController> makePlayersSelectionController(
+        const MarketsTeam& team, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+        std::vector<MarketsPlayGenericFreeAgent> rosterPlayers) const;
+    // The rules screen of the current item.
+    std::shared_ptr<ui::ViewController> makeRulesController() const;
+    // The four tabs over their own routers, wrapped for a tablet.
+    std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
+};
+
+// The hub (tag 0), the propose tab, the proposals and the movements (tag 1),
+// the images inset 6 from the top and -6 from the bottom, set animated.
+CORE_EXPORT std::shared_ptr<MarketsPlayTabBarController> makeTradesTabBarController(
+    std::shared_ptr<ui::ViewController> hub, std::shared_ptr<ui::ViewController> propose,
+    std::shared_ptr<ui::ViewController> proposals, std::shared_ptr<ui::ViewController> movements,
+    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
+
+} // namespace drovo

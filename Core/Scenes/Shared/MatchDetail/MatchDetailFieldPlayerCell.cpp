@@ -1,0 +1,291 @@
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
+
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
+#include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewCompositionalLayout.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double fieldGridIcon = 16;
+constexpr double fieldGridSpacing = 2;
+
+template <class V, class... Args>
+std::shared_ptr<V> fieldCellAdd(ui::View& parent, const std::string& id, Args&&... args) {
+    auto view = std::make_shared<V>(std::forward<Args>(args)...);
+    view->accessibilityIdentifier = id;
+    parent.addSubview(view);
+    return view;
+}
+
+void fieldCellHide(const std::weak_ptr<ui::View>& weak, bool hidden) {
+    if (auto view = weak.lock()) view->setHidden(hidden);
+}
+
+} // namespace
+
+// ---- "+N" badge
+
+MatchDetailFieldExtraEventsView::MatchDetailFieldExtraEventsView(ui::Rect frame) : ui::View(frame) {
+    setBackgroundColor(ui::Color::clear());
+    circleView();
+    numberOfEventsLabel();
+}
+
+const std::shared_ptr<ui::View>& MatchDetailFieldExtraEventsView::circleView() {
+    if (!circle_) {
+        const double x = (bounds().size.width - CIRCLE_WIDTH) / 2, y = (bounds().size.height - CIRCLE_WIDTH) / 2;
+        circle_ = fieldCellAdd<ui::View>(*this, "MatchDetailFieldExtraEventsView.circleView", ui::Rect{x, y, CIRCLE_WIDTH, CIRCLE_WIDTH});
+        circle_->setClipsToBounds(true);
+        circle_->setAlpha(0.5);
+        circle_->setBackgroundColor(MatchDetailPillColors::named("onSurface"));
+        circle_->layer().cornerRadius = CIRCLE_WIDTH / 2;
+    }
+    return circle_;
+}
+
+const std::shared_ptr<ui::Label>& MatchDetailFieldExtraEventsView::numberOfEventsLabel() {
+    if (!label_) {
+        label_ = fieldCellAdd<ui::Label>(*this, "MatchDetailFieldExtraEventsView.numberOfEventsLabel", circleView()->frame());
+        label_->font = ui::Font::system(9);
+        label_->textColor = ui::Color::white();
+        label_->numberOfLines = 1;
+        label_->textAlignment = ui::TextAlignment::center;
+    }
+    return label_;
+}
+
+// ---- compact role badge
+
+MatchDetailRolesCompactView::MatchDetailRolesCompactView(ui::Rect frame) : ui::View(ui::fromNib, frame) {
+    auto container = fieldCellAdd<RoundedView>(*this, std::string(typeName) + ".labelContainer", ui::fromNib,
+                                               ui::Rect{0, 0, frame.size.width, frame.size.height});
+    auto text = fieldCellAdd<ui::Label>(*container, std::string(typeName) + ".label", ui::fromNib,
+                                        ui::Rect{0, 0, frame.size.width, frame.size.height});
+    text->textAlignment = ui::TextAlignment::center;
+    label = text;
+    labelContainer = container;
+}
+
+// ---- grid layout
+
+std::shared_ptr<ui::CollectionViewCompositionalLayout>
+MatchDetailFieldPlayerCellEventsLayoutProvider::layout(const std::shared_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider>& self) const {
+    std::weak_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider> weak = self;
+    ui::CompositionalLayoutConfiguration configuration;
+    configuration.interSectionSpacing = fieldGridSpacing;
+    return std::make_shared<ui::CollectionViewCompositionalLayout>(
+        [weak](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
+            auto provider = weak.lock();
+            if (!provider) return std::nullopt;
+            auto delegate = provider->delegate.lock();
+            const int n = delegate ? delegate->numberOfItems(section) : 4;
+            ui::LayoutItem item{{ui::LayoutDimension::absolute(fieldGridIcon), ui::LayoutDimension::absolute(fieldGridIcon)}};
+            auto group = ui::LayoutGroup::horizontal(
+                {ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::absolute(fieldGridIcon)},
+                std::vector<ui::LayoutItem>(static_cast<std::size_t>(std::max(n, 1)), item));
+            ui::LayoutSection out;
+            out.group = group;
+            out.interGroupSpacing = fieldGridSpacing;
+            const double side = (4 - n) * 8.0;
+            out.contentInsets = {0, side, 0, side};
+            return out;
+        },
+        configuration);
+}
+
+// ---- cell
+
+struct MatchDetailFieldPlayerCell::Grid : ui::CollectionViewDataSource {
+    std::vector<MatchDetailFieldPlayerEventsSection> sections;
+    int numberOfSections(ui::CollectionView&) override { return static_cast<int>(sections.size()); }
+    int numberOfItems(ui::CollectionView&, int section) override {
+        return section >= 0 && section < static_cast<int>(sections.size())
+                   ? static_cast<int>(sections[static_cast<std::size_t>(section)].events.size())
+                   : 0;
+    }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
+        auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+        if (cell && path.section >= 0 && path.section < static_cast<int>(sections.size())) {
+            const auto& events = sections[static_cast<std::size_t>(path.section)].events;
+            if (path.item >= 0 && path.item < static_cast<int>(events.size()))
+                cell->configure(events[static_cast<std::size_t>(path.item)], false, false);
+        }
+        return cell;
+    }
+};
+
+MatchDetailFieldPlayerCell::MatchDetailFieldPlayerCell(ui::FromNib nib, ui::Rect frame)
+    : ui::CollectionViewCell(nib, frame),
+      grid_(std::make_shared<Grid>()),
+      layoutProvider_(std::make_shared<MatchDetailFieldPlayerCellEventsLayoutProvider>()) {}
+
+MatchDetailFieldPlayerCell::~MatchDetailFieldPlayerCell() = default;
+
+int MatchDetailFieldPlayerCell::numberOfItems(int section) const {
+    const auto& sections = grid_->sections;
+    return section >= 0 && section < static_cast<int>(sections.size())
+               ? static_cast<int>(sections[static_cast<std::size_t>(section)].events.size())
+               : 0;
+}
+
+const std::vector<MatchDetailFieldPlayerEventsSection>& MatchDetailFieldPlayerCell::gridSections() const { return grid_->sections; }
+
+void MatchDetailFieldPlayerCell::awakeFromNib() {
+    ui::CollectionViewCell::awakeFromNib();
+    if (auto capsule = capsuleView.lock()) {
+        capsule->setBackgroundColor(ui::Color::white());
+        capsule->layer().cornerRadius = 9;
+        capsule->setClipsToBounds(true);
+    }
+    if (auto grid = eventCollectionView.lock()) {
+        grid->setBackgroundColor(ui::Color::clear());
+        registerCellNib<MatchDetailPlayerImagesCollectionCell>(*grid);
+        grid->allowsSelection = false;
+        layoutProvider_->delegate = std::static_pointer_cast<const MatchDetailFieldPlayerCell>(shared_from_this());
+        grid->setCollectionViewLayout(layoutProvider_->layout(layoutProvider_));
+        grid->setDataSource(grid_);
+    }
+}
+
+void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewModel& model) {
+    if (auto name = playerNameLabel.lock()) name->setText(model.name);
+    if (auto picture = playerImageView.lock()) {
+        if (model.isGhost)
+            picture->image = ui::Image::named(model.imageURL.value_or(""));
+        else if (model.imageURL)
+            picture->fetchImage(fnd::URL::fromString(*model.imageURL), pictoran::ImageDownloader::shared());
+    }
+    if (auto height = playerImageHeightConstraint.lock()) height->constant = model.playerImageHeight;
+    if (auto captain = captainImageView.lock()) {
+        captain->image = model.captainImageName.empty() ? nullptr : ui::Image::named(model.captainImageName);
+        captain->setHidden(model.isCaptainImageHidden);
+    }
+    if (auto badge = switchImageView.lock()) {
+        badge->image = model.switchImageName.empty() ? nullptr : ui::Image::named(model.switchImageName);
+        badge->setHidden(model.isSwitchImageHidden);
+    }
+    if (auto capsule = capsuleView.lock()) capsule->configure(model.pillState);
+    if (auto compact = compactPillView.lock()) compact->configure(model.compactPillViewModel);
+    // The grid's rows, and its height from what they need.
+    grid_->sections = model.events;
+    if (auto grid = eventCollectionView.lock()) {
+        grid->reloadData();
+        grid->layoutIfNeeded();
+        const double height = grid->collectionViewLayout() ? grid->collectionViewLayout()->collectionViewContentSize().height : 0;
+        if (auto constraint = eventCollectionViewHeightConstraint.lock(); constraint && height > 0) constraint->constant = height;
+    }
+    const std::weak_ptr<ui::ImageView> icons[] = {firstEventImageView, secondEventImageView, thirdEventImageView};
+    if (model.areVerticalEventsHidden) {
+        for (const auto& weak : icons) fieldCellHide(weak, true);
+        fieldCellHide(extraEventsView, true);
+    } else {
+        const auto& names = model.verticalEventsImageNames;
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto icon = icons[i].lock();
+            if (!icon) continue;
+            icon->setHidden(names.empty() || i >= names.size());
+            icon->image = i < names.size() && !names[i].empty() ? ui::Image::named(names[i]) : nullptr;
+        }
+        auto extra = extraEventsView.lock();
+        if (extra) {
+            extra->setHidden(names.empty() || model.extraEvents < 1);
+            if (model.extraEvents >= 1) extra->numberOfEventsLabel()->setText("+" + std::to_string(model.extraEvents));
+        }
+    }
+    contentView()->setAlpha(model.isTransparent ? 0.5 : 1);
+}
+
+void MatchDetailFieldPlayerCell::showEventsCollection() {
+    for (const auto& weak : std::initializer_list<std::weak_ptr<ui::View>>{
+             playerImageView, extraEventsView, firstEventImageView, secondEventImageView, thirdEventImageView, captainImageView,
+             switchImageView, compactPillView})
+        fieldCellHide(weak, true);
+    fieldCellHide(eventCollectionViewContainer, false);
+}
+
+void MatchDetailFieldPlayerCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    for (const auto& child : contentView()->subviews()) child->setAlpha(1);
+    if (auto picture = playerImageView.lock()) {
+        picture->prepareForReuse();
+        picture->setHidden(false);
+    }
+    for (const auto& weak : {firstEventImageView, secondEventImageView, thirdEventImageView})
+        if (auto icon = weak.lock()) {
+            icon->setHidden(true);
+            icon->image = nullptr;
+        }
+    fieldCellHide(extraEventsView, true);
+    fieldCellHide(eventCollectionViewContainer, true);
+    grid_->sections.clear();
+}
+
+void MatchDetailFieldPlayerCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string p = std::string(typeName) + ".";
+        auto cell = std::make_shared<MatchDetailFieldPlayerCell>(ui::fromNib, ui::Rect{0, 0, 88, 88});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{22, 0, 44, 44});
+        picture->accessibilityIdentifier = p + "playerImageView";
+        content.addSubview(picture);
+        auto pictureHeight = picture->heightAnchor().constraintEqualToConstant(MatchDetailFieldPlayerCellViewModel::imageHeight);
+        pictureHeight->setActive(true);
+        auto captain = fieldCellAdd<ui::ImageView>(content, p + "captainImageView", ui::Rect{62, 0, 14, 14});
+        auto badge = fieldCellAdd<ui::ImageView>(content, p + "switchImageView", ui::Rect{12, 0, 14, 14});
+        captain->setHidden(true);
+        badge->setHidden(true);
+        std::shared_ptr<ui::ImageView> icons[3];
+        for (int i = 0; i < 3; ++i) {
+            icons[i] = fieldCellAdd<ui::ImageView>(content, p + std::string(i == 0 ? "first" : i == 1 ? "second" : "third") + "EventImageView",
+                                                   ui::Rect{70, 16.0 + i * 16, 16, 16});
+            icons[i]->setHidden(true);
+        }
+        auto extra = fieldCellAdd<MatchDetailFieldExtraEventsView>(content, p + "extraEventsView", ui::Rect{70, 64, 16, 16});
+        extra->setHidden(true);
+        auto name = fieldCellAdd<LabelLarge>(content, p + "playerNameLabel", ui::fromNib, ui::Rect{0, 46, 88, 16});
+        name->textAlignment = ui::TextAlignment::center;
+        auto capsule = fieldCellAdd<MatchDetailHorizontalPillView>(content, p + "capsuleView", ui::Rect{14, 64, 60, 18});
+        auto compact = fieldCellAdd<MatchDetailFieldCompactPillView>(content, p + "compactPillView", ui::Rect{24, 64, 40, 18});
+        auto container = fieldCellAdd<ui::View>(content, p + "eventCollectionViewContainer", ui::fromNib, ui::Rect{0, 0, 88, 46});
+        container->setHidden(true);
+        auto grid = std::make_shared<ui::CollectionView>(ui::Rect{8, 4, 72, 38}, std::make_shared<ui::CollectionViewFlowLayout>());
+        grid->accessibilityIdentifier = p + "eventCollectionView";
+        container->addSubview(grid);
+        auto gridHeight = grid->heightAnchor().constraintEqualToConstant(38);
+        gridHeight->setActive(true);
+        cell->eventCollectionView = grid;
+        cell->eventCollectionViewContainer = container;
+        cell->eventCollectionViewHeightConstraint = gridHeight;
+        cell->capsuleView = capsule;
+        cell->playerImageView = picture;
+        cell->firstEventImageView = icons[0];
+        cell->secondEventImageView = icons[1];
+        cell->thirdEventImageView = icons[2];
+        cell->extraEventsView = extra;
+        cell->playerNameLabel = name;
+        cell->captainImageView = captain;
+        cell->switchImageView = badge;
+        cell->playerImageHeightConstraint = pictureHeight;
+        cell->compactPillView = compact;
+        return cell;
+    });
+}
+
+} // namespace drovo

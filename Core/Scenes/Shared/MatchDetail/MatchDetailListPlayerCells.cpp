@@ -1,0 +1,501 @@
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+
+#include <random>
+
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/AnimationRepeat.hpp"
+#include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
+
+namespace drovo {
+
+namespace {
+
+constexpr double listRowCompactPillHeight = 24;
+constexpr double listRowPillHeight = 36;
+
+MatchDetailListEmptyPlayerView::RandomSource& listRowRandomSource() {
+    static MatchDetailListEmptyPlayerView::RandomSource source;
+    return source;
+}
+
+std::uint32_t listRowDraw(std::uint32_t bound) {
+    if (auto& source = listRowRandomSource()) return source(bound) % bound;
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(engine);
+}
+
+void listRowHide(const std::weak_ptr<ui::View>& weak, bool hidden) {
+    if (auto view = weak.lock()) view->setHidden(hidden);
+}
+
+bool listRowVisible(const std::weak_ptr<ui::View>& weak) {
+    auto view = weak.lock();
+    return view && !view->isHidden();
+}
+
+void listRowConstant(const std::weak_ptr<ui::LayoutConstraint>& weak, double value) {
+    if (auto constraint = weak.lock()) constraint->constant = value;
+}
+
+template <class V, class... Args>
+std::shared_ptr<V> listRowAdd(ui::View& parent, const std::string& id, Args&&... args) {
+    auto view = std::make_shared<V>(std::forward<Args>(args)...);
+    view->accessibilityIdentifier = id;
+    parent.addSubview(view);
+    return view;
+}
+
+// The mask path 2 points wider than the cell, so the separators run to the edge.
+MatchDetailListCornerMask listRowMask(ui::Rect bounds, unsigned corners, double radius) {
+    return {{0, 0, bounds.size.width + 2, bounds.size.height}, corners, radius};
+}
+
+void listRowApplyMask(ui::View& cell, const MatchDetailListCornerMask& mask) {
+    cell.layer().cornerRadius = mask.radius;
+    cell.layer().maskedCorners = mask.corners;
+    cell.layer().masksToBounds = mask.radius > 0;
+}
+
+// What one player's part of a row shows, shared by both rows.
+struct ListRowPlayerOutlets {
+    std::weak_ptr<LabelLarge> nameLabel;
+    std::weak_ptr<RolesStackView> rolesView;
+    std::weak_ptr<MatchDetailVerticalPillView> pillView;
+    std::weak_ptr<ui::ImageView> captainImageView;
+};
+
+void listRowShowPlayer(const ListRowPlayerOutlets& outlets, const MatchDetailListPlayerViewModel& model) {
+    if (auto name = outlets.nameLabel.lock()) name->setText(model.name);
+    if (auto roles = outlets.rolesView.lock()) roles->configure(model.rolesViewModel);
+    if (auto pill = outlets.pillView.lock()) pill->configure(model.pillState);
+    if (auto captain = outlets.captainImageView.lock()) {
+        captain->setHidden(model.isCaptainImageHidden);
+        captain->image = model.captainImageName.empty() ? nullptr : ui::Image::named(model.captainImageName);
+    }
+}
+
+void listRowFetch(pictoran::DownloadableImageView& view, const std::optional<std::string>& address) {
+    view.fetchImage(address ? fnd::URL::fromString(*address) : std::nullopt, pictoran::ImageDownloader::shared());
+}
+
+bool listRowShowsNotPlayed(const MatchDetailListPlayerViewModel& model, bool isCompact) {
+    return model.pillState.kind == MatchDetailVerticalPillViewState::Kind::didNotPlay && !isCompact;
+}
+
+// One player's part of a row, as the layout files lay it out.
+struct ListRowPart {
+    std::shared_ptr<ui::View> container, imageContainer, bottomSpacer, blink;
+    std::shared_ptr<LabelLarge> name;
+    std::shared_ptr<RolesStackView> roles;
+    std::shared_ptr<pictoran::DownloadableImageView> image;
+    std::shared_ptr<ui::CollectionView> events;
+    std::shared_ptr<ui::LayoutConstraint> eventsHeight;
+    std::shared_ptr<MatchDetailVerticalPillView> pill;
+    std::shared_ptr<ui::ImageView> captain;
+};
+
+ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, double width) {
+    ListRowPart part;
+    part.container = listRowAdd<ui::View>(content, p + "ContainerView", ui::fromNib, ui::Rect{x, 0, width, 60});
+    auto& box = *part.container;
+    part.blink = listRowAdd<ui::View>(box, p + "BlinkView", ui::fromNib, ui::Rect{0, 0, width, 60});
+    part.blink->setAlpha(0);
+    part.blink->setBackgroundColor(assetColor("primaryContainer"));
+    part.imageContainer = listRowAdd<ui::View>(box, p + "ImageContainer", ui::fromNib, ui::Rect{8, 12, 36, 36});
+    part.image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 36, 36});
+    part.image->accessibilityIdentifier = p + "ImageView";
+    part.imageContainer->addSubview(part.image);
+    part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 8, 44, 16});
+    part.name = listRowAdd<LabelLarge>(box, p + "NameLabel", ui::fromNib, ui::Rect{48, 24, width - 100, 18});
+    part.captain = std::make_shared<ui::ImageView>(ui::Rect{width - 96, 8, 14, 14});
+    part.captain->accessibilityIdentifier = p + "CaptainImageView";
+    part.captain->setHidden(true);
+    box.addSubview(part.captain);
+    part.events = std::make_shared<ui::CollectionView>(ui::Rect{48, 42, width - 100, 18},
+                                                       std::make_shared<ui::CollectionViewFlowLayout>());
+    part.events->accessibilityIdentifier = p + "EventsCollectionView";
+    part.eventsHeight = part.events->heightAnchor().constraintEqualToConstant(18);
+    part.eventsHeight->setActive(true);
+    box.addSubview(part.events);
+    part.pill = listRowAdd<MatchDetailVerticalPillView>(box, p + "PillView", ui::Rect{width - 44, 12, 36, 36});
+    part.bottomSpacer = listRowAdd<ui::View>(box, p + "BottomSpacerView", ui::fromNib, ui::Rect{8, 59, width - 16, 1});
+    part.bottomSpacer->setBackgroundColor(assetColor("surface3"));
+    return part;
+}
+
+} // namespace
+
+// ---- roles view
+
+MatchDetailRolesView::MatchDetailRolesView(ui::Rect frame) : ui::View(ui::fromNib, frame) {
+    for (int i = 0; i < 3; ++i) {
+        auto label = listRowAdd<ui::Label>(*this, std::string(typeName) + ".label" + std::to_string(i), ui::fromNib,
+                                           ui::Rect{i * 18.0, 0, 16, 16});
+        label->textAlignment = ui::TextAlignment::center;
+        labels.push_back(label);
+    }
+}
+
+void MatchDetailRolesView::awakeFromNib() {
+    ui::View::awakeFromNib();
+    const auto font = ui::Font::named(latoFontName(LatoFace::black), 11).value_or(ui::Font::system(11, ui::FontWeight::black));
+    for (const auto& weak : labels)
+        if (auto label = weak.lock()) label->font = font;
+}
+
+void MatchDetailRolesView::showFirstRole(const std::vector<bool>& availability, const std::vector<ui::Color>& colors) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto label = labels[i].lock();
+        if (!label) continue;
+        const bool first = i == 0;
+        label->setHidden(!(first && !availability.empty() && availability[0]));
+        label->setText("");
+        label->setBackgroundColor(first && !colors.empty() ? colors[0] : ui::Color::clear());
+    }
+}
+
+// ---- empty side
+
+void MatchDetailListEmptyPlayerView::setRandomSource(RandomSource source) { listRowRandomSource() = std::move(source); }
+
+MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) : ui::View(ui::fromNib, frame) {
+    const std::string p = std::string(typeName) + ".";
+    auto image = listRowAdd<ui::View>(*this, p + "playerImageContainer", ui::fromNib, ui::Rect{8, 12, 36, 36});
+    image->setBackgroundColor(assetColor("surface3"));
+    auto gap = listRowAdd<ui::View>(*this, p + "spacer", ui::fromNib, ui::Rect{8, 12, 0, 36});
+    auto bar = listRowAdd<ui::View>(*this, p + "box", ui::fromNib, ui::Rect{48, 12, 100, 36});
+    bar->setBackgroundColor(assetColor("surface3"));
+    playerImageContainer = image;
+    spacer = gap;
+    boxTrailing = trailingAnchor().constraintEqualTo(bar->trailingAnchor(), 20);
+    placeholderCenterAnchor = centerYAnchor().constraintEqualTo(bar->centerYAnchor(), 0);
+    placeholderHeightConstraint = bar->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+}
+
+void MatchDetailListEmptyPlayerView::configure(bool isCompact, bool isAway, bool arePicturesHidden) {
+    if (placeholderCenterAnchor) placeholderCenterAnchor->constant = isCompact ? 0 : -50;
+    if (boxTrailing) boxTrailing->constant = 20 + static_cast<double>(listRowDraw(40));
+    listRowHide(playerImageContainer, isCompact || arePicturesHidden);
+    listRowHide(spacer, !arePicturesHidden);
+    if (placeholderHeightConstraint)
+        placeholderHeightConstraint->constant = isCompact ? listRowCompactPillHeight : listRowPillHeight;
+    setTransform(isAway ? ui::AffineTransform::scale(-1, 1) : ui::AffineTransform::identity());
+}
+
+// ---- event grids
+
+// A row grid's icons, one cell each.
+struct MatchDetailListEventsSource : ui::CollectionViewDataSource {
+    std::vector<LiveSerieAPlayerEventType> events;
+    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(events.size()); }
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
+        auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+        if (cell && path.item >= 0 && path.item < static_cast<int>(events.size()))
+            cell->configure(events[static_cast<std::size_t>(path.item)], false, false);
+        return cell;
+    }
+};
+
+namespace {
+
+void listRowSetUpEvents(const std::weak_ptr<ui::CollectionView>& weak, const std::shared_ptr<ui::CollectionViewDataSource>& source,
+                        const std::shared_ptr<ui::CollectionViewLayout>& layout) {
+    auto grid = weak.lock();
+    if (!grid) return;
+    grid->setBackgroundColor(ui::Color::clear());
+    grid->setCollectionViewLayout(layout);
+    registerCellNib<MatchDetailPlayerImagesCollectionCell>(*grid);
+    grid->setDataSource(source);
+}
+
+// Sets the grid's height for the model's events (1 point in compact mode, by
+// the home layout otherwise), lays the cell out and fills the grid.
+void listRowBindEvents(ui::View& cell, const MatchDetailListPlayerViewModel& model, bool isCompact,
+                       const MatchDetailImagesCollectionFlowLayout& measure, const std::weak_ptr<ui::LayoutConstraint>& height,
+                       const std::weak_ptr<ui::CollectionView>& grid, MatchDetailListEventsSource& source) {
+    listRowConstant(height, isCompact ? 1 : measure.contentHeight(static_cast<std::int64_t>(model.events.size())));
+    cell.setNeedsLayout();
+    cell.layoutIfNeeded();
+    source.events = model.events;
+    if (auto view = grid.lock()) view->reloadData();
+}
+
+} // namespace
+
+// ---- double row
+
+MatchDetailListDoublePlayerCell::MatchDetailListDoublePlayerCell(ui::FromNib nib, ui::Rect frame)
+    : ui::CollectionViewCell(nib, frame),
+      flowLayout(std::make_shared<MatchDetailImagesCollectionFlowLayout>()),
+      awayFlowLayout(std::make_shared<MatchDetailFlippedImagesCollectionFlowLayout>()),
+      currentRoundedCorners_(ui::minXMinYCorner | ui::maxXMinYCorner),
+      homeEvents_(std::make_shared<MatchDetailListEventsSource>()),
+      awayEvents_(std::make_shared<MatchDetailListEventsSource>()) {}
+
+MatchDetailListDoublePlayerCell::~MatchDetailListDoublePlayerCell() = default;
+
+const std::vector<LiveSerieAPlayerEventType>& MatchDetailListDoublePlayerCell::shownEvents(bool isAway) const {
+    return isAway ? awayEvents_->events : homeEvents_->events;
+}
+
+void MatchDetailListDoublePlayerCell::awakeFromNib() {
+    ui::CollectionViewCell::awakeFromNib();
+    listRowSetUpEvents(homePlayer.eventsCollectionView, homeEvents_, flowLayout);
+    listRowSetUpEvents(awayPlayer.eventsCollectionView, awayEvents_, awayFlowLayout);
+    // Which half a touch ends on; the touch goes on to select the row.
+    std::weak_ptr<MatchDetailListDoublePlayerCell> weak =
+        std::static_pointer_cast<MatchDetailListDoublePlayerCell>(shared_from_this());
+    auto touch = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->lastPlayerTapped =
+            recognizer.location().x < self->bounds().size.width / 2 ? LastPlayerTapped::home : LastPlayerTapped::away;
+    });
+    touch->cancelsTouchesInView = false;
+    addGestureRecognizer(touch);
+}
+
+void MatchDetailListDoublePlayerCell::configure(const MatchDetailListDoublePlayerCellViewModel& model) {
+    listRowHide(centralSpacerView, !model.isCentralLineVisible);
+    listRowHide(homePlayer.bottomSpacerView, !model.isBottomLineVisible);
+    listRowHide(awayPlayer.bottomSpacerView, !model.isBottomLineVisible);
+    listRowHide(homePlayer.containerView, model.isHomePlayerHidden);
+    listRowHide(awayPlayer.containerView, model.isAwayPlayerHidden);
+    listRowHide(homePlayer.emptyView, model.isHomePlayerEmptyViewHidden);
+    listRowHide(awayPlayer.emptyView, model.isAwayPlayerEmptyViewHidden);
+    listRowHide(homePlayer.imageContainer, model.arePlayerImagesHidden);
+    listRowHide(awayPlayer.imageContainer, model.arePlayerImagesHidden);
+    for (bool away : {false, true}) {
+        const Side& side = away ? awayPlayer : homePlayer;
+        const auto& player = away ? model.awayPlayerModel : model.homePlayerModel;
+        auto empty = side.emptyView.lock();
+        if (!player) {
+            listRowHide(side.notPlayedLabelContainer, true);
+            if (empty) empty->configure(model.isCompact, away, model.arePlayerImagesHidden);
+            continue;
+        }
+        listRowShowPlayer({side.nameLabel, side.rolesView, side.pillView, side.captainImageView}, *player);
+        bindEvents(*player, away, model.isCompact);
+        if (auto container = side.containerView.lock()) container->setAlpha(player->isTransparent ? 0.5 : 1);
+        if (!model.arePlayerImagesHidden)
+            if (auto image = side.imageView.lock()) listRowFetch(*image, player->playerImageURL);
+        listRowHide(side.notPlayedLabelContainer, !listRowShowsNotPlayed(*player, model.isCompact));
+        if (empty) empty->configure(true, away, true);
+    }
+    for (const Side* side : {&homePlayer, &awayPlayer})
+        listRowHide(side->eventsCollectionView, model.isCompact || listRowVisible(side->notPlayedLabelContainer));
+    listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
+}
+
+void MatchDetailListDoublePlayerCell::bindEvents(const MatchDetailListPlayerViewModel& model, bool isAway, bool isCompact) {
+    const Side& side = isAway ? awayPlayer : homePlayer;
+    listRowBindEvents(*this, model, isCompact, *flowLayout, side.eventsCollectionHeight, side.eventsCollectionView,
+                      isAway ? *awayEvents_ : *homeEvents_);
+}
+
+void MatchDetailListDoublePlayerCell::roundCorners(unsigned corners, double radius) {
+    currentRoundedCorners_ = corners;
+    currentCornerRadius_ = radius;
+    cornerMask_ = listRowMask(bounds(), corners, radius);
+    listRowApplyMask(*this, cornerMask_);
+}
+
+void MatchDetailListDoublePlayerCell::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
+    listRowApplyMask(*this, cornerMask_);
+}
+
+void MatchDetailListDoublePlayerCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    homeEvents_->events.clear();
+    awayEvents_->events.clear();
+    for (const Side* side : {&homePlayer, &awayPlayer}) {
+        if (auto container = side->containerView.lock()) container->setAlpha(1);
+        if (auto image = side->imageView.lock()) image->prepareForReuse();
+        if (auto blink = side->blinkView.lock()) blink->setAlpha(0);
+        if (auto roles = side->rolesView.lock()) roles->reset();
+        listRowHide(side->notPlayedLabelContainer, true);
+    }
+    roundCorners(ui::allCorners, 0);
+    lastPlayerTapped = LastPlayerTapped::none;
+}
+
+void MatchDetailListDoublePlayerCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = typeName;
+        auto cell = std::make_shared<MatchDetailListDoublePlayerCell>(ui::fromNib, ui::Rect{0, 0, 358, 60});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        content.setBackgroundColor(assetColor("surface2"));
+        for (bool away : {false, true}) {
+            const std::string p = name + (away ? ".awayPlayer" : ".homePlayer");
+            const double x = away ? 179 : 0;
+            auto part = listRowMakePart(content, p, x, 179);
+            // The away grid runs from the trailing edge.
+            if (away) ui::setSemanticContentAttribute(*part.events, ui::SemanticContentAttribute::forceRightToLeft);
+            auto empty = listRowAdd<MatchDetailListEmptyPlayerView>(content, p + "EmptyView", ui::Rect{x, 0, 179, 60});
+            auto notPlayed = listRowAdd<ui::View>(content, p + "NotPlayedLabelContainer", ui::fromNib, ui::Rect{x + 48, 42, 80, 16});
+            auto notPlayedText = listRowAdd<LabelMedium>(*notPlayed, p + "NotPlayedLabel", ui::fromNib, ui::Rect{0, 0, 80, 16});
+            notPlayedText->setText("Non entrato");
+            notPlayed->setHidden(true);
+            Side& side = away ? cell->awayPlayer : cell->homePlayer;
+            side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty, part.name, part.roles,
+                    part.image,     part.events,         part.eventsHeight, part.pill,  part.captain, notPlayed};
+        }
+        auto central = listRowAdd<ui::View>(content, name + ".centralSpacerView", ui::fromNib, ui::Rect{178.5, 8, 1, 44});
+        central->setBackgroundColor(assetColor("surface3"));
+        cell->centralSpacerView = central;
+        auto pillHeight = cell->homePlayer.pillView.lock()->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        pillHeight->setActive(true);
+        cell->pillHeightConstraint = pillHeight;
+        return cell;
+    });
+}
+
+// ---- single row
+
+MatchDetailListSinglePlayerCell::MatchDetailListSinglePlayerCell(ui::FromNib nib, ui::Rect frame)
+    : ui::CollectionViewCell(nib, frame),
+      flowLayout(std::make_shared<MatchDetailImagesCollectionFlowLayout>()),
+      currentRoundedCorners_(ui::minXMinYCorner | ui::maxXMinYCorner),
+      events_(std::make_shared<MatchDetailListEventsSource>()) {}
+
+MatchDetailListSinglePlayerCell::~MatchDetailListSinglePlayerCell() = default;
+
+const std::vector<LiveSerieAPlayerEventType>& MatchDetailListSinglePlayerCell::shownEvents() const { return events_->events; }
+
+void MatchDetailListSinglePlayerCell::awakeFromNib() {
+    ui::CollectionViewCell::awakeFromNib();
+    listRowSetUpEvents(eventsCollectionView, events_, flowLayout);
+}
+
+void MatchDetailListSinglePlayerCell::configure(const MatchDetailListSinglePlayerCellViewModel& model) {
+    const auto& player = model.playerModel;
+    listRowHide(bottomSpacerView, !model.isBottomLineVisible);
+    if (auto name = nameLabel.lock()) name->setText(player.name);
+    listRowHide(playerImageContainer, model.isPlayerImageHidden);
+    if (!model.isPlayerImageHidden)
+        if (auto image = playerImageView.lock()) listRowFetch(*image, player.playerImageURL);
+    listRowShowPlayer({nameLabel, rolesView, pillView, captainImageView}, player);
+    bindEvents(player, model.isCompact);
+    const bool notPlayed = listRowShowsNotPlayed(player, model.isCompact);
+    listRowHide(notPlayedLabel, !notPlayed);
+    listRowHide(eventsCollectionView, model.isCompact || notPlayed);
+    if (auto container = containerView.lock()) container->setAlpha(player.isTransparent ? 0.5 : 1);
+    listRowConstant(pillHeightConstraint, model.isCompact ? listRowCompactPillHeight : listRowPillHeight);
+}
+
+void MatchDetailListSinglePlayerCell::bindEvents(const MatchDetailListPlayerViewModel& model, bool isCompact) {
+    listRowBindEvents(*this, model, isCompact, *flowLayout, eventsCollectionHeight, eventsCollectionView, *events_);
+}
+
+void MatchDetailListSinglePlayerCell::roundCorners(unsigned corners, double radius) {
+    currentRoundedCorners_ = corners;
+    currentCornerRadius_ = radius;
+    cornerMask_ = listRowMask(bounds(), corners, radius);
+    listRowApplyMask(*this, cornerMask_);
+}
+
+void MatchDetailListSinglePlayerCell::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    cornerMask_ = listRowMask(bounds(), currentRoundedCorners_, currentCornerRadius_);
+    listRowApplyMask(*this, cornerMask_);
+}
+
+void MatchDetailListSinglePlayerCell::prepareForReuse() {
+    ui::CollectionViewCell::prepareForReuse();
+    events_->events.clear();
+    if (auto container = containerView.lock()) container->setAlpha(1);
+    if (auto image = playerImageView.lock()) image->prepareForReuse();
+    if (auto blink = blinkView.lock()) blink->setAlpha(0);
+    if (auto roles = rolesView.lock()) roles->reset();
+    listRowHide(notPlayedLabel, true);
+    roundCorners(ui::allCorners, 0);
+}
+
+void MatchDetailListSinglePlayerCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
+        const std::string name = typeName;
+        auto cell = std::make_shared<MatchDetailListSinglePlayerCell>(ui::fromNib, ui::Rect{0, 0, 358, 60});
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        content.setBackgroundColor(assetColor("surface2"));
+        auto part = listRowMakePart(content, name + ".", 0, 358);
+        auto notPlayed = listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
+        notPlayed->setText("Non entrato");
+        notPlayed->setHidden(true);
+        auto pillHeight = part.pill->heightAnchor().constraintEqualToConstant(listRowPillHeight);
+        pillHeight->setActive(true);
+        cell->containerView = part.container;
+        cell->playerImageContainer = part.imageContainer;
+        cell->bottomSpacerView = part.bottomSpacer;
+        cell->blinkView = part.blink;
+        cell->nameLabel = part.name;
+        cell->playerImageView = part.image;
+        cell->rolesView = part.roles;
+        cell->eventsCollectionView = part.events;
+        cell->eventsCollectionHeight = part.eventsHeight;
+        cell->pillHeightConstraint = pillHeight;
+        cell->pillView = part.pill;
+        cell->captainImageView = part.captain;
+        cell->notPlayedLabel = notPlayed;
+        return cell;
+    });
+}
+
+// ---- blink
+
+void matchDetailListBlinkFirstStep(ui::View& blinkView) {
+    ui::setAnimationRepeatCount(2);
+    ui::setAnimationRepeatAutoreverses(false);
+    blinkView.setAlpha(0.6);
+}
+
+void matchDetailListBlinkSecondStep(const std::shared_ptr<ui::View>& blinkView) {
+    std::weak_ptr<ui::View> weak = blinkView;
+    ui::View::animate(0.2, [weak] {
+        if (auto view = weak.lock()) view->setAlpha(0);
+    });
+}
+
+void matchDetailListBlink(const std::shared_ptr<ui::View>& blinkView) {
+    if (!blinkView) return;
+    blinkView->setAlpha(0);
+    std::weak_ptr<ui::View> weak = blinkView;
+    ui::View::animate(
+        0.4, 0, ui::animationRepeat | ui::animationAutoreverse | ui::animationCurveLinear,
+        [weak] {
+            if (auto view = weak.lock()) matchDetailListBlinkFirstStep(*view);
+        },
+        [weak](bool) {
+            if (auto view = weak.lock()) matchDetailListBlinkSecondStep(view);
+        });
+}
+
+void registerMatchDetailListPlayerCells() {
+    MatchDetailListDoublePlayerCell::registerLayout();
+    MatchDetailListSinglePlayerCell::registerLayout();
+}
+
+} // namespace drovo

@@ -1,0 +1,86 @@
+#pragma once
+// One player as a row of the list tab (and the bench of both tabs) draws
+// him: name, role badges, captain badge, grade pill, event icons and,
+// on request, the picture; the row models pair one or two such players.
+// Plain values built by pure functions of their arguments.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+struct CORE_EXPORT MatchDetailListPlayerViewModel {
+    static constexpr const char* captainImage = "match_detail_captain_icon";
+    static constexpr const char* viceCaptainImage = "match_detail_vice_captain_icon";
+
+    std::int64_t id = 0;
+    bool isGhost = false;
+    std::string name{};
+    RolesStackViewModel rolesViewModel{{}, false};
+    // None when the player's address does not parse.
+    std::optional<std::string> playerImageURL{};
+    std::string captainImageName{};
+    bool isCaptainImageHidden = true;
+    // Drawn at alpha 0.5.
+    bool isTransparent = false;
+    // The player's events, then one for a decided or pending switch.
+    std::vector<LiveSerieAPlayerEventType> events{};
+    std::int64_t numberOfEvents = 0;
+    MatchDetailVerticalPillViewState pillState{};
+    std::optional<double> lastUpdated{};
+
+    static MatchDetailListPlayerViewModel player(const MatchDetailPlayerData& player, bool isCompact,
+                                                 MatchDetailMatchState matchState);
+    static MatchDetailListPlayerViewModel ghost(const MatchDetailGhostPlayer& player, bool isCompact);
+    // The pill of a player's state and grades.
+    static MatchDetailVerticalPillViewState pill(const MatchDetailPlayerData& player, bool isCompact,
+                                                 MatchDetailMatchState matchState);
+};
+
+// One side of a double row: a line-up slot (empty without a player) or a ghost.
+struct MatchDetailListPlayerViewModelType {
+    std::variant<std::optional<MatchDetailPlayerData>, MatchDetailGhostPlayer> value{};
+
+    static MatchDetailListPlayerViewModelType normal(std::optional<MatchDetailPlayerData> player) {
+        return {std::move(player)};
+    }
+    static MatchDetailListPlayerViewModelType ghost(MatchDetailGhostPlayer player) { return {std::move(player)}; }
+};
+
+struct CORE_EXPORT MatchDetailListDoublePlayerCellViewModel {
+    bool isCentralLineVisible = false;
+    bool isBottomLineVisible = true;
+    bool isCompact = false;
+    bool topCornerRounded = false;
+    bool isHomePlayerHidden = true;
+    bool isAwayPlayerHidden = true;
+    bool isHomePlayerEmptyViewHidden = false;
+    bool isAwayPlayerEmptyViewHidden = false;
+    bool arePlayerImagesHidden = true;
+    std::optional<MatchDetailListPlayerViewModel> homePlayerModel{};
+    std::optional<MatchDetailListPlayerViewModel> awayPlayerModel{};
+
+    // A row of two sides; the last row has no bottom line.
+    static MatchDetailListDoublePlayerCellViewModel make(const MatchDetailListPlayerViewModelType& home,
+                                                         const MatchDetailListPlayerViewModelType& away, bool isCompact,
+                                                         MatchDetailMatchState matchState, bool isLastRow,
+                                                         bool showsPictures);
+};
+
+struct MatchDetailListSinglePlayerCellViewModel {
+    MatchDetailListPlayerViewModel playerModel{};
+    bool isBottomLineVisible = true;
+    bool isCompact = false;
+    bool topCornerRounded = false;
+    bool isPlayerImageHidden = true;
+};
+
+} // namespace drovo

@@ -1,0 +1,288 @@
+#include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
+
+#include <charconv>
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
+#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+
+#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+namespace {
+
+// The sheet as laid out: its content ends above the space the keyboard grows.
+constexpr double addPenaltiesSheetHeight = 400;
+constexpr double addPenaltiesContentBottom = 248;
+
+// A whole decimal number with an optional sign; 0 when empty or unreadable.
+std::int64_t penaltiesNumber(const std::string& text) {
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) return 0;
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    return negative ? -value : value;
+}
+
+std::optional<std::string> penaltiesReplaced(const std::string& text, ui::TextRange range, const std::string& replacement) {
+    if (range.location > text.size() || range.length > text.size() - range.location) return std::nullopt;
+    std::string out = text;
+    out.replace(range.location, range.length, replacement);
+    return out;
+}
+
+} // namespace
+
+bool applyNumericChange(ui::TextField& field, ui::TextRange range, const std::string& replacement, std::int64_t maximum) {
+    auto changed = penaltiesReplaced(field.text(), range, replacement);
+    if (!changed) return true;
+    const auto number = penaltiesNumber(*changed);
+    if (maximum != 0 && (maximum < 1 || number > maximum)) return false;
+    field.setText(std::to_string(number));
+    field.sendActions(ui::editingChanged);
+    return false;
+}
+
+bool penaltiesReasonChangeAllowed(const std::string& text, ui::TextRange range, const std::string& replacement) {
+    auto changed = penaltiesReplaced(text, range, replacement);
+    return changed && fnd::utf16Length(*changed) <= penaltiesReasonMaximum;
+}
+
+std::string penaltiesCharactersCount(const std::optional<std::string>& reason) {
+    return std::to_string(reason ? fnd::utf16Length(*reason) : 0) + "/" + std::to_string(penaltiesReasonMaximum);
+}
+
+struct AddPenaltiesExtraPointsViewModel::Impl {
+    std::int64_t teamId = 0;
+    std::string teamName;
+    std::int64_t competitionId = 0;
+    std::optional<rx::BehaviorRelay<std::optional<PenaltiesListModel>>> added;
+    rx::PublishRelay<rx::Void> apply, minus, plus, dismiss;
+    rx::PublishRelay<std::optional<std::string>> points;
+    // None until the points field has sent a text.
+    std::optional<std::optional<std::string>> latestPoints;
+    rx::BehaviorRelay<std::optional<std::string>> reason{std::string()};
+    rx::BehaviorRelay<std::string> count{"0/50"};
+    rx::BehaviorRelay<bool> positive{true};
+    std::weak_ptr<ui::ViewController> referenceController;
+    rx::DisposeBag disposeBag;
+    // The request running; a newer apply replaces it.
+    rx::DisposeBag requestBag;
+};
+
+namespace {
+
+void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
+    if (!impl->added || !impl->latestPoints) return;
+    std::int64_t value = penaltiesNumber(impl->latestPoints->value_or(""));
+    if (!impl->positive.value()) value = -value;
+    auto request = PenaltiesAddRequest::make(impl->teamId, impl->competitionId, value, impl->reason.value().value_or(""));
+    impl->requestBag = rx::DisposeBag();
+    std::weak_ptr<AddPenaltiesExtraPointsViewModel::Impl> weak = impl;
+    PenaltiesAddService(std::move(request))
+        .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .subscribe(
+            [weak](const PenaltiesAddService::ResponseModel& response) {
+                auto alive = weak.lock();
+                if (!alive || !response.data) return;
+                LegacyToastView::show(localizedString("penalties_adding_succes"), true, false);
+                auto added = *alive->added;
+                const auto entry = *response.data;
+                if (auto controller = alive->referenceController.lock()) controller->dismiss(true);
+                added.accept(entry);
+            },
+            [weak](const fnd::Error& error) {
+                auto alive = weak.lock();
+                if (!alive) return;
+                auto controller = alive->referenceController.lock();
+                auto parent = controller ? controller->parent() : nullptr;
+                LegacyToastView::show(competitionRequestErrorText(error), true, true, parent ? parent->view() : nullptr);
+            })
+        .disposed(impl->requestBag);
+}
+
+} // namespace
+
+AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::string teamName)
+    : AddPenaltiesExtraPointsViewModel(0, std::move(teamName), 0, rx::BehaviorRelay<std::optional<PenaltiesListModel>>(std::nullopt)) {
+    impl_->added.reset();
+}
+
+AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::int64_t teamId, std::string teamName, std::int64_t competitionId,
+                                                                   rx::BehaviorRelay<std::optional<PenaltiesListModel>> addedModelRelay)
+    : impl_(std::make_shared<Impl>()) {
+    impl_->teamId = teamId;
+    impl_->teamName = std::move(teamName);
+    impl_->competitionId = competitionId;
+    impl_->added = std::move(addedModelRelay);
+    auto positive = impl_->positive;
+    impl_->plus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(true); }).disposed(impl_->disposeBag);
+    impl_->minus.asObservable().subscribe([positive](const rx::Void&) { positive.accept(false); }).disposed(impl_->disposeBag);
+    std::weak_ptr<Impl> weak = impl_;
+    impl_->points.asObservable()
+        .subscribe([weak](const std::optional<std::string>& text) {
+            if (auto alive = weak.lock()) alive->latestPoints = text;
+        })
+        .disposed(impl_->disposeBag);
+    impl_->apply.asObservable()
+        .subscribe([weak](const rx::Void&) {
+            if (auto alive = weak.lock()) addPenaltiesSend(alive);
+        })
+        .disposed(impl_->disposeBag);
+}
+
+void AddPenaltiesExtraPointsViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+    impl_->referenceController = controller;
+}
+
+AddPenaltiesExtraPointsViewModel::~AddPenaltiesExtraPointsViewModel() = default;
+
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::applyButtonTapped() const { return impl_->apply; }
+rx::PublishRelay<std::optional<std::string>> AddPenaltiesExtraPointsViewModel::pointsText() const { return impl_->points; }
+rx::BehaviorRelay<std::optional<std::string>> AddPenaltiesExtraPointsViewModel::reasonText() const { return impl_->reason; }
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::minusButtonTapped() const { return impl_->minus; }
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::plusButtonTapped() const { return impl_->plus; }
+rx::BehaviorRelay<std::string> AddPenaltiesExtraPointsViewModel::charactersCount() const { return impl_->count; }
+rx::PublishRelay<rx::Void> AddPenaltiesExtraPointsViewModel::shoudDismiss() const { return impl_->dismiss; }
+rx::Observable<bool> AddPenaltiesExtraPointsViewModel::isPositive() const { return impl_->positive.asObservable(); }
+rx::Observable<std::string> AddPenaltiesExtraPointsViewModel::teamName() const {
+    return rx::Observable<std::string>::just(impl_->teamName);
+}
+
+AddPenaltiesExtraPointsController::AddPenaltiesExtraPointsController(std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel)
+    : BaseViewController(ClassName("AddPenaltiesExtraPointsController")), viewModel_(std::move(viewModel)) {}
+
+std::shared_ptr<AddPenaltiesExtraPointsController> AddPenaltiesExtraPointsController::make(
+    std::shared_ptr<AddPenaltiesExtraPointsViewModel> viewModel) {
+    std::shared_ptr<AddPenaltiesExtraPointsController> controller(new AddPenaltiesExtraPointsController(std::move(viewModel)));
+    if (controller->viewModel_) controller->viewModel_->setReferenceController(controller);
+    return controller;
+}
+
+AddPenaltiesExtraPointsController::~AddPenaltiesExtraPointsController() = default;
+
+void AddPenaltiesExtraPointsController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 400});
+    teamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 16, 358, 24});
+    pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 200, 40});
+    plusButton = std::make_shared<ui::Button>(ui::Rect{232, 56, 60, 40});
+    minusButton = std::make_shared<ui::Button>(ui::Rect{300, 56, 60, 40});
+    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 358, 40});
+    charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 358, 20});
+    applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 358, 48});
+    editReasonButton = std::make_shared<ui::Button>(ui::Rect{334, 112, 40, 40});
+    editReasonButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.editReason";
+    pointsTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.points";
+    reasonTextField->accessibilityIdentifier = "AddPenaltiesExtraPoints.reason";
+    charactersCountLabel->accessibilityIdentifier = "AddPenaltiesExtraPoints.count";
+    teamNameLabel->accessibilityIdentifier = "AddPenaltiesExtraPoints.teamName";
+    plusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.plus";
+    minusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.minus";
+    applyButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.apply";
+    for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
+             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton,
+             editReasonButton})
+        root->addSubview(v);
+    bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;
+    bottomHeight = bottomHeightConstant;
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    editReasonButton->addAction(ui::ControlEvent::touchUpInside, [weakSelf](ui::Control&) {
+        if (auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock())) self->editReason();
+    });
+    setView(root);
+}
+
+void AddPenaltiesExtraPointsController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    observeKeyboardNotifications();
+}
+
+void AddPenaltiesExtraPointsController::layoutBottom(double duration) {
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    ui::View::animate(duration, [weakSelf] {
+        auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock());
+        if (!self || !self->isViewLoaded()) return;
+        auto root = self->view();
+        const auto frame = root->frame();
+        root->setFrame({frame.minX(), frame.minY(), frame.width(), addPenaltiesContentBottom + self->bottomHeight});
+    });
+}
+
+void AddPenaltiesExtraPointsController::keyboardWillShow(ui::Rect frame, double duration) {
+    bottomHeight = bottomHeightConstant + frame.height() - view()->safeAreaInsets().bottom;
+    layoutBottom(duration);
+}
+
+void AddPenaltiesExtraPointsController::keyboardWillHide(double duration) {
+    bottomHeight = bottomHeightConstant;
+    layoutBottom(duration);
+}
+
+void AddPenaltiesExtraPointsController::editReason() {
+    if (reasonTextField) reasonTextField->becomeFirstResponder();
+}
+
+void AddPenaltiesExtraPointsController::bindOutputs() {
+    auto& bag = disposeBag;
+    std::weak_ptr<ui::Label> team = teamNameLabel, count = charactersCountLabel;
+    viewModel_->teamName().subscribe([team](const std::string& name) {
+        if (auto label = team.lock()) label->setText(name);
+    }).disposed(bag);
+    viewModel_->charactersCount().asObservable().subscribe([count](const std::string& text) {
+        if (auto label = count.lock()) label->setText(text);
+    }).disposed(bag);
+    std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    viewModel_->isPositive().subscribe([weakSelf](bool positive) {
+        if (auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock())) self->applySign(positive);
+    }).disposed(bag);
+    viewModel_->shoudDismiss().asObservable().subscribe([weakSelf](const rx::Void&) {
+        if (auto self = weakSelf.lock()) self->dismiss(true);
+    }).disposed(bag);
+}
+
+void AddPenaltiesExtraPointsController::bindInputs() {
+    auto& bag = disposeBag;
+    pointsTextField->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
+    reasonTextField->delegate = pointsTextField->delegate;
+    ui::reactive::tap(plusButton).bind(viewModel_->plusButtonTapped()).disposed(bag);
+    ui::reactive::tap(minusButton).bind(viewModel_->minusButtonTapped()).disposed(bag);
+    ui::reactive::text(pointsTextField).bind(viewModel_->pointsText()).disposed(bag);
+    auto reason = ui::reactive::text(reasonTextField);
+    reason.bind(viewModel_->reasonText()).disposed(bag);
+    reason.map([](const std::optional<std::string>& text) { return penaltiesCharactersCount(text); })
+        .bind(viewModel_->charactersCount())
+        .disposed(bag);
+    ui::reactive::tap(applyButton).bind(viewModel_->applyButtonTapped()).disposed(bag);
+}
+
+void AddPenaltiesExtraPointsController::applySign(bool isPositive) {
+    if (pointsTextField)
+        pointsTextField->textColor = isPositive ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
+    if (plusButton) plusButton->setAlpha(isPositive ? 1 : 0.5);
+    if (minusButton) minusButton->setAlpha(isPositive ? 0.5 : 1);
+}
+
+bool AddPenaltiesExtraPointsController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                               const std::string& replacement) {
+    if (&field == pointsTextField.get()) return applyNumericChange(field, range, replacement, 9999);
+    if (&field == reasonTextField.get()) return penaltiesReasonChangeAllowed(field.text(), range, replacement);
+    return true;
+}
+
+} // namespace drovo

@@ -1,0 +1,73 @@
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
+
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+LPLoadPhotoController::LPLoadPhotoController(std::shared_ptr<LPLoadPhotoViewModel> model) : viewModel(std::move(model)) {}
+LPLoadPhotoController::~LPLoadPhotoController() = default;
+
+void LPLoadPhotoController::loadView() {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    auto circle = std::make_shared<RoundedView>(ui::Rect{95, 120, 200, 200});
+    auto image = std::make_shared<ui::ImageView>(ui::Rect{0, 0, 200, 200});
+    image->accessibilityIdentifier = "LPLoadPhoto.image";
+    circle->addSubview(image);
+    auto team = std::make_shared<ui::Label>(ui::Rect{16, 340, 358, 30});
+    team->accessibilityIdentifier = "LPLoadPhoto.team";
+    auto coaches = std::make_shared<ui::Label>(ui::Rect{16, 374, 358, 24});
+    coaches->accessibilityIdentifier = "LPLoadPhoto.coaches";
+    auto confirm = std::make_shared<ui::Button>(ui::Rect{16, 420, 358, 48});
+    confirm->accessibilityIdentifier = "LPLoadPhoto.confirm";
+    confirm->setTitle(localizedString("general.confirm"));
+    for (const auto& v : {std::shared_ptr<ui::View>(circle), std::shared_ptr<ui::View>(team),
+                          std::shared_ptr<ui::View>(coaches), std::shared_ptr<ui::View>(confirm)})
+        root->addSubview(v);
+    teamNameLabel = team;
+    coachNameLabel = coaches;
+    circleView = circle;
+    confirmButton = confirm;
+    leagueImage = image;
+    setView(root);
+}
+
+void LPLoadPhotoController::viewDidLoad() {
+    viewModel->setReferenceController(shared_from_this());
+    BaseXIBController::viewDidLoad();
+    setTitle("Conferma");
+    if (auto circle = circleView.lock()) applyShadow(*circle, ui::Color::black(), 20, 0.16, {0, 5});
+}
+
+void LPLoadPhotoController::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(false, true);
+}
+
+void LPLoadPhotoController::viewWillDisappear(bool animated) {
+    BaseXIBController::viewWillDisappear(animated);
+    if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, true);
+}
+
+void LPLoadPhotoController::bindOutputs() {
+    if (auto label = teamNameLabel.lock()) label->setText(viewModel->teamName());
+    if (auto label = coachNameLabel.lock()) label->setText(viewModel->coachName());
+    if (auto image = leagueImage.lock()) image->image = viewModel->leagueImage();
+}
+
+void LPLoadPhotoController::bindInputs() {
+    if (auto button = confirmButton.lock())
+        ui::reactive::tap(button).bind(viewModel->confirmButtonPressed()).disposed(disposeBag);
+}
+
+} // namespace drovo

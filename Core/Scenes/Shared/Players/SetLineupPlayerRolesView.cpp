@@ -1,0 +1,32 @@
+#include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
+
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+SetLineupPlayerRolesView::SetLineupPlayerRolesView(ui::Rect frame) : ui::View(frame) {}
+
+void SetLineupPlayerRolesView::configure(const std::vector<PlayerRole>& roles) {
+    for (std::size_t index = 0; index < roleLabels.size(); ++index) {
+        auto label = roleLabels[index].lock();
+        if (!label) {
+            // Built on first use: a view adopts subviews only once it is owned.
+            label = std::make_shared<ui::Label>(ui::Rect{index * 22.0, 0, 20, 20});
+            label->accessibilityIdentifier = "SetLineupPlayerRolesView.role" + std::to_string(index);
+            label->textAlignment = ui::TextAlignment::center;
+            addSubview(label);
+            roleLabels[index] = label;
+        }
+        if (index < roles.size()) {
+            label->setText(toRaw(roles[index]));
+            label->setBackgroundColor(color(roles[index]));
+            label->accessibilityLabel = displayName(roles[index]).value_or(toRaw(roles[index]));
+        } else {
+            label->setText(std::string());
+            label->setBackgroundColor(ui::Color::clear());
+            label->accessibilityLabel = std::nullopt;
+        }
+    }
+}
+
+} // namespace drovo

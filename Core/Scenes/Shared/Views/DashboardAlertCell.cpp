@@ -1,0 +1,43 @@
+#include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
+
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+DashboardAlertCell::DashboardAlertCell(ui::TableViewCellStyle style, std::string reuseIdentifier)
+    : DashboardBaseCell(style, std::move(reuseIdentifier)) {
+    loadXIBContent(*this);
+    applyCardLook();
+}
+
+void DashboardAlertCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner owner) -> std::shared_ptr<ui::View> {
+        // Loaded into a cell made in code, the layout's outlets are that cell's.
+        auto* loadingInto = dynamic_cast<DashboardAlertCell*>(owner.view);
+        std::shared_ptr<ui::View> root;
+        std::shared_ptr<DashboardAlertCell> cell;
+        if (loadingInto) root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 64});
+        else root = cell = std::make_shared<DashboardAlertCell>(ui::fromNib, ui::Rect{0, 0, 390, 64});
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 358, 48});
+        container->accessibilityIdentifier = "DashboardAlertCell.container";
+        container->setBackgroundColor(ui::Color::white());
+        container->layer().cornerRadius = 8;
+        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{12, 4, 334, 40});
+        label->accessibilityIdentifier = "DashboardAlertCell.description";
+        label->numberOfLines = 0;
+        label->font = latoFont(LatoFace::medium, 14);
+        label->textAlignment = ui::TextAlignment::center;
+        container->addSubview(label);
+        if (cell) cell->contentView()->addSubview(container);
+        else root->addSubview(container);
+        auto* target = loadingInto ? loadingInto : cell.get();
+        target->containerView = container;
+        target->descriptionLabel = label;
+        return root;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,564 @@
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Core/Helper/ApplicationKeys.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Network/Services/LeagueOrderService.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Shell/SideMenu/SideMenuCell.hpp"
+#include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
+#include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
+#include "Core/Shell/SideMenu/SideMenuLeagueCell.hpp"
+#include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/Screen.hpp"
+
+namespace drovo {
+
+namespace {
+constexpr const char* sideMenuLayoutName = "SideMenuController";
+
+ui::Color sideMenuBackdrop() { return {0, 0, 0, 0.7}; }
+
+// The legal note of the login's team in the current league: the first entry
+// of its `all` list with `tipo` 0; none without login, team or entry.
+std::optional<bool> sideMenuAcceptedTerms() {
+    auto login = RLM_Login::current();
+    if (!login) return std::nullopt;
+    auto team = RLM_Fantasquadre::find(login->id_squadra());
+    if (!team) return std::nullopt;
+    for (const auto& entry : team->all())
+        if (entry && entry->tipo() == 0) return entry->nota_legale();
+    return std::nullopt;
+}
+
+std::vector<std::shared_ptr<RLM_Drovo>> sideMenuStoredLeagues() {
+    std::vector<std::shared_ptr<RLM_Drovo>> copies;
+    for (const auto& league : RLM_Utenti::currentUserLeagues(true))
+        if (league) copies.push_back(league->detachedCopy());
+    return copies;
+}
+
+template <class Controller>
+std::shared_ptr<Controller> sideMenuSelf(const std::weak_ptr<ui::ViewController>& weak) {
+    return std::static_pointer_cast<Controller>(weak.lock());
+}
+} // namespace
+
+std::shared_ptr<SideMenuController> SideMenuController::make(NotificationCount notificationCount,
+                                                             std::weak_ptr<SideMenuControllerDelegate> delegate) {
+    auto menu = std::make_shared<SideMenuController>(Passkey{}, std::move(notificationCount), std::move(delegate));
+    menu->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    menu->transitioningDelegate = std::static_pointer_cast<ui::ViewControllerTransitioningDelegate>(menu);
+    return menu;
+}
+
+SideMenuController::SideMenuController(Passkey, NotificationCount counts, std::weak_ptr<SideMenuControllerDelegate> menuDelegate)
+    : BaseXIBController(ClassName("SideMenuController")),
+      delegate(std::move(menuDelegate)),
+      notificationCount(std::move(counts)),
+      dataModel(SideMenuSection::makeSections()),
+      transitionObject(std::make_shared<SideMenuControllerTransition>(TransitionMode::present,
+                                                                      SideMenuControllerTransition::sideMenuDuration)),
+      hasAcceptedTerms(sideMenuAcceptedTerms()) {}
+
+SideMenuController::~SideMenuController() = default;
+
+void SideMenuController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    reloadLeagues();
+    auto user = RLM_Utenti::current();
+    if (auto label = usernameLabel.lock()) label->setText(user ? user->username() : std::string());
+    if (auto label = emailLabel.lock()) label->setText(user ? user->email() : std::string());
+    auto current = RLM_Drovo::current();
+    if (auto label = leagueNameLabel.lock()) label->setText(current ? current->nome() : std::string());
+    std::int64_t unread = 0;
+    for (const auto& [league, count] : notificationCount) unread += count;
+    if (auto dot = notificationView.lock()) dot->setHidden(unread == 0);
+    if (auto label = appVersionLabel.lock()) label->setText("Versione " + ApplicationKeys::appVersion().value_or(""));
+
+    if (auto gradient = gradientView.lock()) {
+        std::weak_ptr<GradientView> weakGradient = gradient;
+        gradient->observeBounds([weakGradient](ui::Rect) {
+            if (auto view = weakGradient.lock()) roundCorners(*view, ui::minXMaxYCorner | ui::maxXMaxYCorner, 15);
+        });
+        roundCorners(*gradient, ui::minXMaxYCorner | ui::maxXMaxYCorner, 15);
+    }
+    if (auto panel = containerView.lock()) applyShadow(*panel, ui::Color::black(), 5, 0.3, {0, 0});
+    if (auto chevron = chevronView.lock()) chevron->setHidden(leagues.size() < 2);
+
+    if (auto table = tableView.lock()) {
+        table->setTableFooterView(footerView);
+        registerNib<SideMenuCell>(*table);
+        registerNib<SideMenuLeagueCell>(*table);
+        registerHeaderFooterNib<SideMenuTableHeaderView>(*table);
+        table->sectionHeaderTopPadding = 8;
+        auto self = std::static_pointer_cast<SideMenuController>(shared_from_this());
+        table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+        table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+        table->reloadData();
+    }
+    setEditingLeagues(false);
+    placePanel();
+}
+
+void SideMenuController::viewDidLayoutSubviews() {
+    BaseXIBController::viewDidLayoutSubviews();
+    placePanel();
+}
+
+void SideMenuController::placePanel() {
+    auto panel = containerView.lock();
+    if (!panel || !isViewLoaded()) return;
+    const auto bounds = view()->bounds();
+    const double offset = containerViewLeadingConstraint.lock() ? containerViewLeadingConstraint.lock()->constant : 0;
+    const double width = bounds.width() * panelWidthShare;
+    panel->setFrame({offset, 0, width, bounds.height()});
+    if (auto header = gradientView.lock()) header->setFrame({0, 0, width, header->frame().height()});
+    if (auto table = tableView.lock()) {
+        const double top = gradientView.lock() ? gradientView.lock()->frame().maxY() : 0;
+        table->setFrame({0, top, width, std::max(0.0, bounds.height() - top)});
+    }
+}
+
+// ---- data
+
+void SideMenuController::reloadLeagues() {
+    leagues = sideMenuStoredLeagues();
+    recomputeVisibleLeagues();
+}
+
+void SideMenuController::recomputeVisibleLeagues() {
+    visibleLeagues.clear();
+    for (const auto& league : leagues)
+        if (league->visibile()) visibleLeagues.push_back(league);
+}
+
+void SideMenuController::setEditingLeagues(bool editing) {
+    isEditingLeagues_ = editing;
+    if (auto button = editLeaguesButton.lock()) button->setHidden(editing);
+    if (auto button = saveLeaguesButton.lock()) button->setHidden(!editing);
+    if (auto button = canceLeaguesButton.lock()) button->setHidden(!editing);
+    if (auto table = tableView.lock()) {
+        table->setEditing(editing);
+        table->reloadData();
+    }
+}
+
+// ---- actions
+
+void SideMenuController::handlePanGesture(ui::PanGestureRecognizer& recognizer) {
+    auto constraint = containerViewLeadingConstraint.lock();
+    if (!constraint) return;
+    const double translation = recognizer.translation().x;
+    switch (recognizer.state()) {
+    case ui::GestureRecognizer::State::began:
+    case ui::GestureRecognizer::State::changed:
+        constraint->constant = std::min(translation, 0.0);
+        placePanel();
+        view()->layoutIfNeeded();
+        break;
+    case ui::GestureRecognizer::State::ended: {
+        const double velocity = recognizer.velocity().x;
+        const double duration = panAnimationDuration(translation, velocity);
+        std::weak_ptr<ui::ViewController> weak = weak_from_this();
+        if (velocity < 0) {
+            constraint->constant = -ui::Screen::main().bounds().width() * panelWidthShare;
+            ui::View::animate(
+                duration,
+                [weak] {
+                    if (auto self = sideMenuSelf<SideMenuController>(weak)) {
+                        self->placePanel();
+                        self->view()->layoutIfNeeded();
+                        self->view()->setBackgroundColor(ui::Color::clear());
+                    }
+                },
+                [weak](bool) {
+                    if (auto self = weak.lock()) self->dismiss(false);
+                });
+        } else {
+            constraint->constant = 0;
+            ui::View::animate(duration, [weak] {
+                if (auto self = sideMenuSelf<SideMenuController>(weak)) {
+                    self->placePanel();
+                    self->view()->layoutIfNeeded();
+                    self->view()->setBackgroundColor(sideMenuBackdrop());
+                }
+            });
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+double SideMenuController::panAnimationDuration(double translation, double velocity) {
+    const double duration = translation / velocity * 10;
+    // A release without speed (0 / 0) takes the shortest time.
+    if (std::isnan(duration)) return 0.2;
+    return std::clamp(duration, 0.2, 1.0);
+}
+
+void SideMenuController::chevronViewTapped() {
+    if (leagues.size() < 2) return;
+    switchedToLeaguesView = !switchedToLeaguesView;
+    if (!switchedToLeaguesView) setEditingLeagues(false);
+    if (auto table = tableView.lock()) {
+        table->setTableFooterView(switchedToLeaguesView ? nullptr : footerView);
+        table->reloadData();
+    }
+    if (auto chevron = chevronView.lock()) {
+        ui::View::animate(chevronDuration, [chevron] {
+            chevron->setTransform(chevron->transform().concatenating(ui::AffineTransform::rotation(std::numbers::pi)));
+        });
+    }
+}
+
+void SideMenuController::addViewTapped() { closeAndSelect(SideMenuItemType::joinLeague); }
+
+void SideMenuController::logoutButtonPressed() {
+    auto popup = GenericConfirmPopupController::instantiate();
+    if (!popup) return;
+    ConfirmPopupConfiguration configuration;
+    configuration.description = ui::AttributedString(localizedString("side_menu_logout_confirm"));
+    configuration.defaultButton = ConfirmPopupConfiguration::DefaultButton::right;
+    popup->configuration = configuration;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    popup->completionBlock = [weak] {
+        UserSessionManager::logout();
+        if (auto self = sideMenuSelf<SideMenuController>(weak)) self->closeAndSelect(SideMenuItemType::logout);
+    };
+    present(popup, true);
+}
+
+void SideMenuController::leagueSettingsButtonPressed() { setEditingLeagues(true); }
+
+void SideMenuController::externalAreaPressed() { dismiss(true); }
+
+void SideMenuController::cancelLeaguesButtonPressed() {
+    reloadLeagues();
+    setEditingLeagues(false);
+}
+
+void SideMenuController::saveLeaguesButtonPressed() {
+    ActivityIndicatorView::shared()->show(false);
+    std::vector<LeagueOrderRequest> order;
+    order.reserve(leagues.size());
+    for (const auto& league : leagues) order.push_back({league->id(), league->visibile()});
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    LeagueOrderService(std::move(order))
+        .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                 [weak](fnd::Result<LeagueOrderService::ResponseModel> result) {
+                     ActivityIndicatorView::shared()->hide();
+                     auto self = sideMenuSelf<SideMenuController>(weak);
+                     if (!self) return;
+                     if (result.isFailure()) {
+                         LegacyToastView::show(errorToastText(result.error()), true, true, self->view());
+                         return;
+                     }
+                     self->recomputeVisibleLeagues();
+                     self->setEditingLeagues(false);
+                 });
+}
+
+void SideMenuController::closeAndSelect(SideMenuItemType type) {
+    std::weak_ptr<SideMenuControllerDelegate> listener = delegate;
+    if (!listener.lock()) return;
+    dismiss(true, [listener, type] {
+        if (auto target = listener.lock()) target->sideMenuDidSelectItem(type);
+    });
+}
+
+// ---- transitioning and pan delegates
+
+std::shared_ptr<ui::AnimatedTransitioning> SideMenuController::animationControllerForPresented(ui::ViewController&,
+                                                                                              ui::ViewController&) {
+    transitionObject->transitionMode = TransitionMode::present;
+    return transitionObject;
+}
+
+std::shared_ptr<ui::AnimatedTransitioning> SideMenuController::animationControllerForDismissed(ui::ViewController&) {
+    transitionObject->transitionMode = TransitionMode::dismiss;
+    return transitionObject;
+}
+
+bool SideMenuController::gestureRecognizerShouldBegin(ui::GestureRecognizer&) {
+    auto table = tableView.lock();
+    return !(table && table->isEditing());
+}
+
+// ---- table
+
+int SideMenuController::numberOfSections(ui::TableView&) {
+    return switchedToLeaguesView ? 1 : static_cast<int>(dataModel.size());
+}
+
+int SideMenuController::numberOfRows(ui::TableView&, int section) {
+    if (switchedToLeaguesView) return static_cast<int>(isEditingLeagues_ ? leagues.size() : visibleLeagues.size());
+    if (section < 0 || static_cast<std::size_t>(section) >= dataModel.size()) return 0;
+    return static_cast<int>(dataModel[static_cast<std::size_t>(section)].items.size());
+}
+
+std::shared_ptr<ui::TableViewCell> SideMenuController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (switchedToLeaguesView) {
+        auto cell = dequeueReusableCell<SideMenuLeagueCell>(table);
+        const auto& list = isEditingLeagues_ ? leagues : visibleLeagues;
+        if (cell && indexPath.item >= 0 && row < list.size()) {
+            const auto& league = *list[row];
+            auto count = notificationCount.find(league.id());
+            const bool unread = count != notificationCount.end() && count->second > 0;
+            cell->configure(league, unread, isEditingLeagues_);
+            cell->delegate = std::static_pointer_cast<SideMenuLeagueCellDelegate>(
+                std::static_pointer_cast<SideMenuController>(shared_from_this()));
+        }
+        return cell;
+    }
+    auto cell = dequeueReusableCell<SideMenuCell>(table);
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    if (cell && section < dataModel.size() && indexPath.item >= 0 && row < dataModel[section].items.size())
+        cell->configure(dataModel[section].items[row]);
+    return cell;
+}
+
+bool SideMenuController::canMoveRow(ui::TableView&, ui::IndexPath) { return switchedToLeaguesView && isEditingLeagues_; }
+
+void SideMenuController::moveRow(ui::TableView&, ui::IndexPath from, ui::IndexPath to) {
+    const auto size = static_cast<std::int64_t>(leagues.size());
+    if (from.item < 0 || from.item >= size || to.item < 0 || to.item >= size) return;
+    auto league = leagues[static_cast<std::size_t>(from.item)];
+    leagues.erase(leagues.begin() + from.item);
+    leagues.insert(leagues.begin() + to.item, std::move(league));
+    recomputeVisibleLeagues();
+}
+
+std::optional<double> SideMenuController::heightForRow(ui::TableView&, ui::IndexPath) { return rowHeight; }
+
+std::optional<double> SideMenuController::heightForHeader(ui::TableView&, int section) {
+    if (switchedToLeaguesView) return leagueHeaderHeight;
+    if (section < 0 || static_cast<std::size_t>(section) >= dataModel.size()) return 0.0;
+    return sideMenuSectionHasHeader(dataModel[static_cast<std::size_t>(section)].type) ? sectionHeaderHeight : 0.0;
+}
+
+std::shared_ptr<ui::View> SideMenuController::viewForHeader(ui::TableView& table, int section) {
+    if (switchedToLeaguesView) return leagueHeaderView;
+    if (section < 0 || static_cast<std::size_t>(section) >= dataModel.size()) return nullptr;
+    const auto type = dataModel[static_cast<std::size_t>(section)].type;
+    if (!sideMenuSectionHasHeader(type)) return nullptr;
+    auto header = dequeueXIBHeaderFooter<SideMenuTableHeaderView>(table);
+    if (!header) return nullptr;
+    if (auto title = header->titleLabel.lock()) title->setText(sideMenuSectionTitle(type));
+    return header;
+}
+
+void SideMenuController::didSelectRow(ui::TableView& table, ui::IndexPath indexPath) {
+    if (switchedToLeaguesView) {
+        if (!isEditingLeagues_) didSelectLeague(indexPath);
+        return;
+    }
+    didSelectEntry(table, indexPath);
+}
+
+void SideMenuController::didSelectEntry(ui::TableView& table, ui::IndexPath indexPath) {
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    const auto row = static_cast<std::size_t>(indexPath.item);
+    if (indexPath.section < 0 || section >= dataModel.size() || indexPath.item < 0 || row >= dataModel[section].items.size())
+        return;
+    const auto& item = dataModel[section].items[row];
+    auto type = sideMenuItemTypeFromRaw(item.sideMenuIdentifier);
+    if (!type) return;
+    if (!hasAcceptedTerms.value_or(false) && item.sideMenuIdentifier != "support") {
+        table.deselectRow(indexPath, true);
+        LegacyToastView::show(localizedString("team_creation_error"), true, true, view());
+        return;
+    }
+    closeAndSelect(*type);
+}
+
+void SideMenuController::didSelectLeague(ui::IndexPath indexPath) {
+    if (indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= visibleLeagues.size()) return;
+    auto league = visibleLeagues[static_cast<std::size_t>(indexPath.item)];
+    ActivityIndicatorView::shared()->show(false);
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    LeagueInfo::shared().switchLeague(*league, [weak, league](std::optional<fnd::Error> error) {
+        ActivityIndicatorView::shared()->hide();
+        if (error) {
+            LegacyToastView::show(errorToastText(*error), true, true);
+            return;
+        }
+        auto self = sideMenuSelf<SideMenuController>(weak);
+        if (!self) return;
+        if (auto listener = self->delegate.lock()) listener->sideMenuController(*self, *league);
+    });
+}
+
+ui::TableViewCellEditingStyle SideMenuController::editingStyleForRow(ui::TableView&, ui::IndexPath) {
+    return ui::TableViewCellEditingStyle::none;
+}
+
+bool SideMenuController::shouldIndentWhileEditingRow(ui::TableView&, ui::IndexPath) { return false; }
+
+void SideMenuController::sideMenuLeagueCell(SideMenuLeagueCell& cell, bool didChangeVisibility) {
+    auto table = tableView.lock();
+    if (!table) return;
+    auto indexPath = table->indexPathForCell(cell);
+    if (!indexPath || indexPath->item < 0 || static_cast<std::size_t>(indexPath->item) >= leagues.size()) return;
+    leagues[static_cast<std::size_t>(indexPath->item)]->visibile = didChangeVisibility;
+}
+
+// ---- layout
+
+void SideMenuController::registerLayout() {
+    SideMenuCell::registerLayout();
+    SideMenuLeagueCell::registerLayout();
+    SideMenuTableHeaderView::registerLayout();
+    ui::LayoutBuilderRegistry::shared().registerNibFor<SideMenuController>(sideMenuLayoutName, [](SideMenuController& owner) {
+        std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+        auto action = [weak](void (SideMenuController::*method)()) {
+            return [weak, method](ui::Control&) {
+                if (auto self = sideMenuSelf<SideMenuController>(weak)) ((*self).*method)();
+            };
+        };
+        const auto screen = ui::Screen::main().bounds();
+        const double width = screen.width() * panelWidthShare;
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, screen.width(), screen.height()});
+        root->accessibilityIdentifier = "SideMenu.root";
+
+        auto outside = std::make_shared<ui::View>(ui::fromNib, ui::Rect{width, 0, screen.width() - width, screen.height()});
+        outside->accessibilityIdentifier = "SideMenu.outside";
+        outside->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+            if (auto self = sideMenuSelf<SideMenuController>(weak)) self->externalAreaPressed();
+        }));
+
+        auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, screen.height()});
+        panel->accessibilityIdentifier = "SideMenu.container";
+        panel->setBackgroundColor(ui::Color::white());
+        auto leading = panel->leadingAnchor().constraintEqualTo(root->leadingAnchor());
+        leading->setActive(true);
+
+        auto header = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, width, 150});
+        header->accessibilityIdentifier = "SideMenu.header";
+        header->firstColor = ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0);
+        header->secondColor = ui::Color(18 / 255.0, 43 / 255.0, 84 / 255.0);
+        auto makeLabel = [](const char* identifier, ui::Rect frame, LatoFace face, double size) {
+            auto label = std::make_shared<ui::Label>(ui::fromNib, frame);
+            label->accessibilityIdentifier = identifier;
+            label->font = latoFont(face, size);
+            label->textColor = ui::Color::white();
+            return label;
+        };
+        auto username = makeLabel("SideMenu.username", {20, 50, width - 40, 22}, LatoFace::bold, 18);
+        auto email = makeLabel("SideMenu.email", {20, 74, width - 40, 18}, LatoFace::medium, 13);
+        auto leagueName = makeLabel("SideMenu.leagueName", {20, 112, width - 76, 22}, LatoFace::semiBold, 15);
+        auto chevron = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{width - 52, 110, 24, 24});
+        chevron->accessibilityIdentifier = "SideMenu.chevron";
+        chevron->image = ui::Image::named("side_menu_chevron");
+        chevron->setUserInteractionEnabled(true);
+        chevron->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+            if (auto self = sideMenuSelf<SideMenuController>(weak)) self->chevronViewTapped();
+        }));
+        auto dot = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{width - 30, 110, 8, 8});
+        dot->accessibilityIdentifier = "SideMenu.notification";
+        dot->setBackgroundColor(ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+        header->addSubview(username);
+        header->addSubview(email);
+        header->addSubview(leagueName);
+        header->addSubview(chevron);
+        header->addSubview(dot);
+
+        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 150, width, screen.height() - 150}, ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "SideMenu.table";
+        table->setBackgroundColor(ui::Color::white());
+        table->separatorStyle = ui::TableView::SeparatorStyle::none;
+
+        auto leagueHeader = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, leagueHeaderHeight});
+        leagueHeader->accessibilityIdentifier = "SideMenu.leagueHeader";
+        leagueHeader->setBackgroundColor(ui::Color::white());
+        auto makeButton = [](const char* identifier, ui::Rect frame, const std::string& title) {
+            auto button = std::make_shared<ui::Button>(ui::fromNib, frame);
+            button->accessibilityIdentifier = identifier;
+            button->setTitle(title, ui::controlStateNormal);
+            return button;
+        };
+        auto edit = makeButton("SideMenu.editLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_edit_leagues"));
+        edit->addAction(ui::touchUpInside, action(&SideMenuController::leagueSettingsButtonPressed));
+        auto cancel = makeButton("SideMenu.cancelLeagues", {20, 4, 80, 32}, localizedString("side_menu_cancel_leagues"));
+        cancel->addAction(ui::touchUpInside, action(&SideMenuController::cancelLeaguesButtonPressed));
+        auto save = makeButton("SideMenu.saveLeagues", {width - 100, 4, 80, 32}, localizedString("side_menu_save_leagues"));
+        save->addAction(ui::touchUpInside, action(&SideMenuController::saveLeaguesButtonPressed));
+        leagueHeader->addSubview(cancel);
+        leagueHeader->addSubview(edit);
+        leagueHeader->addSubview(save);
+
+        auto footer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width, 140});
+        footer->accessibilityIdentifier = "SideMenu.footer";
+        auto add = makeButton("SideMenu.addLeague", {20, 12, width - 40, 40}, localizedString("side_menu_add_league"));
+        add->addAction(ui::touchUpInside, action(&SideMenuController::addViewTapped));
+        auto logout = makeButton("SideMenu.logout", {20, 60, width - 40, 40}, localizedString("side_menu_logout"));
+        logout->addAction(ui::touchUpInside, action(&SideMenuController::logoutButtonPressed));
+        auto version = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{20, 108, width - 40, 20});
+        version->accessibilityIdentifier = "SideMenu.appVersion";
+        version->font = latoFont(LatoFace::medium, 11);
+        version->textColor = ui::Color(153 / 255.0, 164 / 255.0, 182 / 255.0);
+        footer->addSubview(add);
+        footer->addSubview(logout);
+        footer->addSubview(version);
+
+        panel->addSubview(header);
+        panel->addSubview(table);
+        root->addSubview(outside);
+        root->addSubview(panel);
+
+        auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
+            if (auto self = sideMenuSelf<SideMenuController>(weak))
+                self->handlePanGesture(static_cast<ui::PanGestureRecognizer&>(recognizer));
+        });
+        pan->delegate = std::static_pointer_cast<ui::GestureRecognizerDelegate>(sideMenuSelf<SideMenuController>(weak));
+        root->addGestureRecognizer(pan);
+
+        owner.panGestureRecognizer_ = pan;
+        owner.tableView = table;
+        owner.containerViewLeadingConstraint = leading;
+        owner.containerView = panel;
+        owner.usernameLabel = username;
+        owner.leagueNameLabel = leagueName;
+        owner.chevronView = chevron;
+        owner.emailLabel = email;
+        owner.appVersionLabel = version;
+        owner.notificationView = dot;
+        owner.gradientView = header;
+        owner.canceLeaguesButton = cancel;
+        owner.editLeaguesButton = edit;
+        owner.saveLeaguesButton = save;
+        owner.leagueHeaderView = leagueHeader;
+        owner.footerView = footer;
+        return root;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,23 @@
+#include "Core/ViewControllers/Base/DividerCell.hpp"
+
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+DividerCell::DividerCell() { loadXIBContent(*this); }
+
+void DividerCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib("DividerCell", [](ui::NibOwner) {
+        auto cell = std::make_shared<DividerCell>(ui::fromNib, ui::Rect{0, 0, 390, 17});
+        cell->selectionStyle = ui::TableViewCellSelectionStyle::none;
+        auto line = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 8, 358, 1});
+        line->setBackgroundColor(assetColor("iceBlueTwo"));
+        line->accessibilityIdentifier = "divider";
+        cell->contentView()->addSubview(line);
+        return cell;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,69 @@
+#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
+
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+
+namespace drovo {
+
+PopupNewFeatureCell::PopupNewFeatureCell(ui::Rect frame) : BaseXIBCollectionCell(frame) { loadXIBContent(*this); }
+PopupNewFeatureCell::PopupNewFeatureCell(ui::FromNib nib, ui::Rect frame) : BaseXIBCollectionCell(nib, frame) {}
+
+void PopupNewFeatureCell::configure(const PopupNewFeatureCellViewModel& model) {
+    if (auto title = titleLabel.lock()) title->setText(model.title);
+    if (auto text = label.lock()) text->setText(model.description);
+    if (auto picture = image.lock()) {
+        picture->setHidden(model.isImageHidden);
+        if (model.imageViewModel) picture->fetch(*model.imageViewModel, pictoran::ImageDownloader::shared());
+    }
+    if (auto animation = animationView.lock()) {
+        animation->setHidden(model.isAnimationHidden);
+        if (model.animationViewModel) {
+            animation->shouldLoop = true;
+            animation->configure(*model.animationViewModel);
+        }
+    }
+}
+
+void PopupNewFeatureCell::prepareForReuse() {
+    BaseXIBCollectionCell::prepareForReuse();
+    if (auto picture = image.lock()) picture->prepareForReuse();
+}
+
+void PopupNewFeatureCell::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNib("PopupNewFeatureCell", [](ui::NibOwner) {
+        auto cell = std::make_shared<PopupNewFeatureCell>(ui::fromNib, ui::Rect{0, 0, 390, 600});
+        auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{40, 60, 310, 310});
+        picture->accessibilityIdentifier = "PopupNewFeatureCell.image";
+        picture->contentMode = ui::ContentMode::scaleAspectFit;
+        auto animation = std::make_shared<RemoteAnimationView>(ui::fromNib, ui::Rect{40, 60, 310, 310});
+        animation->accessibilityIdentifier = "PopupNewFeatureCell.animation";
+        auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 400, 342, 30});
+        title->accessibilityIdentifier = "PopupNewFeatureCell.title";
+        title->font = latoFont(LatoFace::bold, 20);
+        title->textAlignment = ui::TextAlignment::center;
+        title->textColor = ui::Color::white();
+        auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{24, 440, 342, 120});
+        text->accessibilityIdentifier = "PopupNewFeatureCell.text";
+        text->font = latoFont(LatoFace::medium, 15);
+        text->numberOfLines = 0;
+        text->textAlignment = ui::TextAlignment::center;
+        text->textColor = ui::Color::white();
+        auto& content = *cell->contentView();
+        content.setFrame(cell->bounds());
+        for (ui::ViewPtr v : {ui::ViewPtr(picture), ui::ViewPtr(animation), ui::ViewPtr(title), ui::ViewPtr(text)})
+            content.addSubview(v);
+        cell->image = picture;
+        cell->animationView = animation;
+        cell->titleLabel = title;
+        cell->label = text;
+        return cell;
+    });
+}
+
+} // namespace drovo

@@ -1,0 +1,124 @@
+#include "Core/ViewControllers/Popups/PopupNewFeatureController.hpp"
+
+#include <cmath>
+
+#include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/PageControl.hpp"
+#include "Platform/UI/Reactive.hpp"
+
+namespace drovo {
+
+PopupNewFeatureController::PopupNewFeatureController(std::shared_ptr<PopupNewFeatureViewModel> model)
+    : viewModel(std::move(model)) {
+    modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
+    modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+}
+
+PopupNewFeatureController::~PopupNewFeatureController() = default;
+
+void PopupNewFeatureController::viewDidLoad() {
+    BaseXIBController::viewDidLoad();
+    setupCollectionView();
+    if (auto button = understoodButton.lock()) button->layer().cornerRadius = 10;
+}
+
+void PopupNewFeatureController::setupCollectionView() {
+    auto collection = collectionView.lock();
+    if (!collection) return;
+    registerCellNib<PopupNewFeatureCell>(*collection);
+    collection->isPagingEnabled = true;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    ui::reactive::didScroll(collection)
+        .subscribe([weak](const rx::Void&) {
+            auto self = std::static_pointer_cast<PopupNewFeatureController>(weak.lock());
+            if (!self) return;
+            if (auto list = self->collectionView.lock()) self->scrollViewDidScroll(*list);
+        })
+        .disposed(disposeBag);
+}
+
+void PopupNewFeatureController::bindOutputs() {
+    auto collection = collectionView.lock();
+    if (collection)
+        ui::reactive::items<PopupNewFeatureCell, PopupNewFeatureCellViewModel>(
+            viewModel->data().asObservable(), collection, reuseIdentifier<PopupNewFeatureCell>(),
+            [](int, const PopupNewFeatureCellViewModel& model, PopupNewFeatureCell& cell) { cell.configure(model); })
+            .disposed(disposeBag);
+    std::weak_ptr<ui::PageControl> dots = pageController;
+    viewModel->numberOfPages()
+        .subscribe([dots](const int& pages) {
+            if (auto control = dots.lock()) control->setNumberOfPages(pages);
+        })
+        .disposed(disposeBag);
+    std::weak_ptr<ui::Button> button = understoodButton;
+    viewModel->isUnderstoodButtonHidden()
+        .drive([button](const bool& hidden) {
+            auto b = button.lock();
+            if (!b) return;
+            ui::View::animate(buttonFadeDuration, [&] { b->setAlpha(hidden ? 0 : 1); });
+        })
+        .disposed(disposeBag);
+}
+
+void PopupNewFeatureController::bindInputs() {
+    auto button = understoodButton.lock();
+    if (!button) return;
+    std::weak_ptr<ui::ViewController> weak = weak_from_this();
+    ui::reactive::tap(button)
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->dismiss(true);
+        })
+        .disposed(disposeBag);
+}
+
+void PopupNewFeatureController::scrollViewDidScroll(ui::ScrollView& scrollView) {
+    const double width = scrollView.bounds().width();
+    if (!(width > 0)) return;
+    auto dots = pageController.lock();
+    if (!dots) return;
+    // The current rounding mode rounds halves to the even neighbour.
+    dots->setCurrentPage(static_cast<int>(std::nearbyint(scrollView.contentOffset().x / width)));
+    viewModel->currentPage().accept(dots->currentPage());
+}
+
+void PopupNewFeatureController::registerLayout() {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<PopupNewFeatureController>(
+        "PopupNewFeatureController", [](PopupNewFeatureController& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            auto gradient = std::make_shared<GradientView>(ui::fromNib, ui::Rect{0, 0, 390, 844});
+            gradient->setColors({ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0), ui::Color(17 / 255.0, 105 / 255.0, 247 / 255.0)});
+            auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+            layout->scrollDirection = ui::ScrollDirection::horizontal;
+            layout->itemSize = {390, 600};
+            layout->minimumLineSpacing = 0;
+            layout->minimumInteritemSpacing = 0;
+            auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 80, 390, 600}, layout);
+            collection->accessibilityIdentifier = "PopupNewFeature.collection";
+            collection->setBackgroundColor(ui::Color::clear());
+            auto dots = std::make_shared<ui::PageControl>(ui::fromNib, ui::Rect{0, 690, 390, 26});
+            dots->accessibilityIdentifier = "PopupNewFeature.pages";
+            auto button = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{60, 740, 270, 48});
+            button->accessibilityIdentifier = "PopupNewFeature.understood";
+            button->setTitle("Ho capito");
+            button->setBackgroundColor(ui::Color::white());
+            for (ui::ViewPtr v : {ui::ViewPtr(gradient), ui::ViewPtr(collection), ui::ViewPtr(dots), ui::ViewPtr(button)})
+                root->addSubview(v);
+            owner.gradientView = gradient;
+            owner.collectionView = collection;
+            owner.pageController = dots;
+            owner.understoodButton = button;
+            return root;
+        });
+}
+
+} // namespace drovo
