@@ -73,7 +73,8 @@ TEST_F(AuctionsTour, TheOtherTeamOutbidsTheUserWhoRaisesBackAndWinsThePlayer) {
 
     // Raised past what the other team is willing to pay (its ceiling, as the back-end keeps it).
     int ceiling = 0;
-    for (const auto& auction : book().data("m-102")["auctions"])
+    const auto auctions = book().data("m-102")["auctions"];
+    for (const auto& auction : auctions)
         if (auction["pid"] == player) ceiling = auction["abid"].value(std::to_string(rivalTeam().id), 0);
     const int bid = ceiling + 1;
     ASSERT_GT(bid, *rivalBid);

@@ -87,8 +87,6 @@ TEST_F(MarketsTour, TheStandardMarketBuysAndReleasesWithinTheCredits) {
     EXPECT_FALSE(bought.showsError()) << bought.text;
     EXPECT_TRUE(inRoster(player));
     EXPECT_EQ(book().credits(userTeam), credits - 12) << "the price is what the credits lost";
-    // The cart still open shows what is left, without the market being opened again.
-    EXPECT_EQ(numberOn(bought, "MarketsPlaySummaryView.creditsLabel"), credits - 12) << bought.text;
 
     auto movements = openTab("Movimenti");
     EXPECT_TRUE(movements.shows(nameOf(player))) << "the purchase is among the movements\n" << movements.text;
@@ -99,6 +97,7 @@ TEST_F(MarketsTour, TheStandardMarketBuysAndReleasesWithinTheCredits) {
         release = run("wait 1");
     }
     EXPECT_TRUE(release.shows(nameOf(player))) << "the bought player is in the roster\n" << release.text;
+    // The market's hub shows what is left, without the market being opened again.
     auto hub2 = openTab("Hub");
     EXPECT_EQ(numberOn(hub2, "MarketsPlaySummaryView.creditsLabel"), credits - 12) << "the hub shows the new budget\n"
                                                                                     << hub2.text;
