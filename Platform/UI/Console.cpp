@@ -42,6 +42,7 @@ const ConsoleCommand consoleCommands[] = {
     {"dump", "print the top screen's tree"},
     {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry"},
     {"type TARGET TEXT", "type TEXT into a text field or text view"},
+    {"clear TARGET", "empty a text field with its clear button"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
     {"back", "dismiss what is presented, else go back one screen"},
     {"wait SECONDS", "let the clock run"},
@@ -143,6 +144,9 @@ Console::Reply Console::execute(const std::string& rawLine) {
         const auto [identifier, text] = consoleSplit(rest);
         if (identifier.empty()) return consoleError("type needs an identifier and a text");
         result = actions.type(identifier, text);
+    } else if (command == "clear") {
+        if (rest.empty()) return consoleError("clear needs an identifier");
+        result = actions.clear(rest);
     } else if (command == "scroll") {
         const auto [identifier, amount] = consoleSplit(rest);
         char* end = nullptr;

@@ -271,6 +271,13 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
     return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }
 
+ActionResult ScreenActions::clear(const std::string& identifier) const {
+    auto field = std::dynamic_pointer_cast<TextField>(find(identifier));
+    if (!field) return ActionResult::failure("no text field \"" + identifier + "\" on screen");
+    if (!field->clear()) return ActionResult::failure("text field \"" + identifier + "\" cannot be cleared now");
+    return ActionResult::success();
+}
+
 ActionResult ScreenActions::pressReturn(const std::string& identifier) const {
     auto field = std::dynamic_pointer_cast<TextField>(find(identifier));
     if (!field || !field->isFirstResponder())

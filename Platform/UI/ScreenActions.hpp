@@ -55,6 +55,8 @@ public:
     ActionResult tapAt(Point point) const;
     ActionResult type(const std::string& identifier, const std::string& text) const;
     ActionResult pressReturn(const std::string& identifier) const;
+    // Empties a text field as its clear button does (its delegate may refuse).
+    ActionResult clear(const std::string& identifier) const;
     // Moves a scroll view's (table's, collection's) content by that many
     // points down (negative: up), kept inside the content.
     ActionResult scroll(const std::string& identifier, double points) const;

@@ -72,6 +72,12 @@ TEST_F(ConsoleTest, CommandsActAndAnswerTheTopScreensTree) {
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_EQ(reply.text.rfind("screen: ConsoleScreen\n", 0), 0u) << reply.text;
     EXPECT_NE(reply.text.find("\"Mario Rossi\""), std::string::npos) << reply.text;
+    // A field typed into again after its clear button holds only the new text.
+    ASSERT_TRUE(c.execute("clear Form.name").ok);
+    reply = c.execute("type Form.name Anna");
+    EXPECT_NE(reply.text.find("\"Anna\""), std::string::npos) << reply.text;
+    EXPECT_EQ(reply.text.find("Mario"), std::string::npos) << reply.text;
+    EXPECT_FALSE(c.execute("clear Form.next").ok) << "only a text field has a clear button";
 
     EXPECT_TRUE(c.execute("tap Avanti").ok) << "by the text it shows";
     EXPECT_TRUE(c.execute("tap Form.next").ok) << "by identifier";
@@ -168,7 +174,7 @@ TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
     auto reply = c.execute("help");
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
-    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  scroll TARGET POINTS ", "  back ",
+    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ", "  back ",
                              "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
         EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;
     EXPECT_FALSE(c.execute("help me").ok);

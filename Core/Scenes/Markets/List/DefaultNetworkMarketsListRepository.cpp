@@ -27,8 +27,9 @@ void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListRe
                                                  const LoadKey& key, std::function<void()> completion) {
     isLoading = false;
     if (!(key == currentKey())) {
-        // The list moved on meanwhile: this page belongs to no list shown.
-        loadingRelay.accept(false);
+        // The list moved on meanwhile: this page belongs to no list shown. The
+        // loading goes on for the list now shown (a pause here would show it
+        // empty, as if it had no market, until its page arrives).
         clearCursor();
         service_->type = listType_;
         load(false, std::move(completion));

@@ -116,10 +116,22 @@ void MarketsListCell::registerLayout() {
         auto pauseContainer = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{pause});
         pauseContainer->setFrame({16, 106, 326, 18});
         pauseContainer->accessibilityIdentifier = "MarketsListCell.pauseLabelContainer";
+        // The name above the kind, left of the more button.
         auto info = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, typeLabel});
+        info->axis = ui::StackView::Axis::vertical;
+        info->spacing = 2;
         info->setFrame({56, 10, 250, 42});
         info->accessibilityIdentifier = "MarketsListCell.infoStackView";
-        auto dates = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{startTitle, startDate, endTitle, endDate});
+        // Two columns, each a date under its caption.
+        auto column = [](ui::ViewPtr caption, ui::ViewPtr date) {
+            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{std::move(caption), std::move(date)});
+            stack->axis = ui::StackView::Axis::vertical;
+            stack->setFrame({0, 0, 163, 40});
+            return stack;
+        };
+        auto dates = std::make_shared<ui::StackView>(
+            std::vector<ui::ViewPtr>{column(startTitle, startDate), column(endTitle, endDate)});
+        dates->distribution = ui::StackView::Distribution::fillEqually;
         dates->setFrame({16, 60, 326, 40});
         dates->accessibilityIdentifier = "MarketsListCell.dateStackView";
         for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more),

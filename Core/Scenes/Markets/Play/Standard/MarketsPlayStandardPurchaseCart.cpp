@@ -161,10 +161,18 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
                        })
                        .share();
     rosters
-        .subscribe([outputs](const std::optional<MarketsPlayRosterInfo>& roster) {
+        .subscribe([outputs, items, redraw](const std::optional<MarketsPlayRosterInfo>& roster) {
             outputs->rosterInfo.accept(roster);
             if (!roster) return;
+            // The purchase's reply carries no credits: the roster's are what is left, for this cart and
+            // for every screen of the market that shows the item (the hub, the next carts).
+            auto item = items.value();
+            if (item.remainingCredits != roster->availableCredits) {
+                item.remainingCredits = roster->availableCredits;
+                items.accept(item);
+            }
             outputs->base = {static_cast<std::int64_t>(roster->playersInRoster.size()), roster->playersInRole};
+            redraw();
         })
         .disposed(disposeBag_);
 

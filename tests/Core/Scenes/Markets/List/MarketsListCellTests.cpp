@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListItem.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -97,6 +98,37 @@ TEST_F(MarketsListCells, APausedRowShowsItsBorderAndARunningOneAClearOne) {
     EXPECT_FALSE(paused->pauseLabelContainer.lock()->isHidden());
     EXPECT_TRUE(driver().findByText("In pausa"));
     EXPECT_EQ(running->marketIconImage.lock()->accessibilityLabel, "markets_standard_icon");
+}
+
+// Where a view of the row stands in the window.
+ui::Rect rowRectOnWindow(const std::shared_ptr<const ui::View>& view) {
+    const auto origin = view->convertToWindow({0, 0});
+    return {origin.x, origin.y, view->frame().size.width, view->frame().size.height};
+}
+
+TEST_F(MarketsListCells, TheKindStandsUnderTheNameAndTheDatesUnderTheirCaptionsSideBySide) {
+    enterLeague(std::nullopt);
+    answer("/ms/market/v1/currents/A", page({market("1")}));
+    openMarkets();
+    ASSERT_TRUE(waitForIdleList());
+    // The layout pass a display refresh makes.
+    window->layoutIfNeeded();
+    auto cell = marketCell(0);
+    ASSERT_TRUE(cell);
+    const auto title = rowRectOnWindow(cell->titleLabel.lock()), type = rowRectOnWindow(cell->typeLabel.lock());
+    const auto more = rowRectOnWindow(cell->moreButton.lock()), box = rowRectOnWindow(cell->containerView.lock());
+    EXPECT_EQ(type.origin.x, title.origin.x) << "the kind is aligned under the name";
+    EXPECT_GE(type.origin.y, title.origin.y + title.size.height) << "the kind is under the name";
+    EXPECT_LE(type.origin.x + type.size.width, more.origin.x) << "the kind stays clear of the more button";
+    EXPECT_LE(title.origin.x + title.size.width, more.origin.x) << "the name stays clear of the more button";
+
+    const auto startCaption = rowRectOnWindow(cell->startTitleLabel.lock()), start = rowRectOnWindow(cell->startDateLabel.lock());
+    const auto endCaption = rowRectOnWindow(cell->endTitleLabel.lock()), end = rowRectOnWindow(cell->endDateLabel.lock());
+    EXPECT_GE(start.origin.y, startCaption.origin.y + startCaption.size.height) << "the date is under its caption";
+    EXPECT_GE(end.origin.y, endCaption.origin.y + endCaption.size.height);
+    EXPECT_EQ(end.origin.y, start.origin.y) << "the two dates share a line";
+    EXPECT_GE(endCaption.origin.x, startCaption.origin.x + startCaption.size.width) << "closing right of opening";
+    EXPECT_LE(end.origin.x + end.size.width, box.origin.x + box.size.width) << "the closing date stays in the card";
 }
 
 } // namespace

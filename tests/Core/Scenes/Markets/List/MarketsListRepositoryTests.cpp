@@ -122,6 +122,8 @@ TEST_F(MarketsListLoadTest, ASwitchDuringALoadShowsTheNewTypeOnly) {
     slow.delaySeconds = 0.2;
     server.route("/ms/market/v1/currents/A", slow);
     server.route("/ms/market/v1/scheduled/A", Route(200, {}, marketsListPage("s", 1, std::nullopt), "application/json"));
+    std::vector<bool> loading;
+    auto watch = repository->loadingObservable().subscribe([&](const bool& l) { loading.push_back(l); });
     repository->changeListType(MarketsListType::current);
     repository->changeListType(MarketsListType::scheduled);
     EXPECT_EQ(repository->listType(), MarketsListType::scheduled);
@@ -130,6 +132,9 @@ TEST_F(MarketsListLoadTest, ASwitchDuringALoadShowsTheNewTypeOnly) {
     for (const auto& items : published)
         for (const auto& item : items) EXPECT_NE(item.id[0], 'c') << "a current market was shown";
     EXPECT_EQ(repository->service()->type, MarketsListType::scheduled);
+    // Loading all along until the new type's page: never idle with no market in between.
+    EXPECT_EQ(loading, (std::vector<bool>{true, true, false}));
+    watch.dispose();
 }
 
 TEST_F(MarketsListLoadTest, DivisionAndRefresh) {
