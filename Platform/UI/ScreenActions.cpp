@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/DateFormatter.hpp"
+
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Button.hpp"
@@ -104,6 +107,31 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
     }
     if (hasRecognizer) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
     return ActionResult::failure("no control \"" + target + "\"");
+}
+
+// A date typed into a picker, as a person picks it: the editor opened, the
+// date chosen, the editor closed. A date outside the picker's range is refused
+// (its wheels do not reach it), changing nothing.
+ActionResult screenActionsPickDate(DatePicker& picker, const std::string& identifier, const std::string& text) {
+    std::optional<fnd::Date> date;
+    for (const char* pattern : {DatePicker::consolePattern, "yyyy-MM-dd"})
+        if (!date) date = fnd::DateFormatter(pattern, fnd::TimeZone::current(), fnd::Locale::posix()).date(text);
+    if (!date)
+        return ActionResult::failure("date picker \"" + identifier + "\" takes a date as yyyy-MM-dd HH:mm, not \"" + text +
+                                     "\"");
+    const auto shown = [](const fnd::Date& d) {
+        return fnd::DateFormatter(DatePicker::consolePattern, fnd::TimeZone::current(), fnd::Locale::posix()).string(d);
+    };
+    if (picker.minimumDate && *date < *picker.minimumDate)
+        return ActionResult::failure("date picker \"" + identifier + "\" goes back to " + shown(*picker.minimumDate) +
+                                     " only");
+    if (picker.maximumDate && *picker.maximumDate < *date)
+        return ActionResult::failure("date picker \"" + identifier + "\" goes up to " + shown(*picker.maximumDate) +
+                                     " only");
+    if (!picker.beginEditing()) return ActionResult::failure("date picker \"" + identifier + "\" cannot be touched now");
+    picker.pick(*date);
+    picker.endEditing();
+    return ActionResult::success();
 }
 
 ActionResult screenActionsTapItem(BarButtonItem& item, const std::string& target) {
@@ -268,6 +296,7 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
         if (textView->type(text)) return ActionResult::success();
         return ActionResult::failure("text view \"" + identifier + "\" refused typing");
     }
+    if (auto picker = std::dynamic_pointer_cast<DatePicker>(v)) return screenActionsPickDate(*picker, identifier, text);
     return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }
 

@@ -6,13 +6,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Console.hpp"
+#include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ScreenActions.hpp"
@@ -135,6 +138,46 @@ TEST_F(ConsoleTest, TypingTheDelegateWritesItselfCountsAndTheKeyboardBarEndsTheE
     EXPECT_FALSE(amount->isFirstResponder());
     EXPECT_EQ(delegate->ended, "12");
     EXPECT_FALSE(c.execute("tap Fatto").ok) << "the bar left with the keyboard";
+}
+
+TEST_F(ConsoleTest, ADatePickerTakesTheTypedDateInTheDevicesZoneAsAPersonPicksIt) {
+    fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{16, 650, 200, 40});
+    picker->accessibilityIdentifier = "Form.day";
+    // 2027-01-05 09:00 UTC and 2027-03-01 00:00 UTC: the picker's range.
+    picker->minimumDate = fnd::Date::fromTimeIntervalSince1970(1799139600);
+    picker->maximumDate = fnd::Date::fromTimeIntervalSince1970(1803859200);
+    picker->setDate(*picker->minimumDate);
+    std::vector<std::string> events;
+    picker->addAction(ui::editingDidBegin, [&](ui::Control&) { events.push_back("begin"); });
+    picker->addAction(ui::valueChanged, [&](ui::Control&) { events.push_back("changed"); });
+    picker->addAction(ui::editingDidEnd, [&](ui::Control& c) {
+        const auto seconds = static_cast<long long>(static_cast<ui::DatePicker&>(c).date().timeIntervalSince1970());
+        events.push_back("end " + std::to_string(seconds));
+    });
+    screen->view()->addSubview(picker);
+
+    auto c = console();
+    EXPECT_NE(c.execute("dump").text.find("\"2027-01-05 10:00\""), std::string::npos) << "shown in Rome's time";
+    auto reply = c.execute("type Form.day 2027-01-20 18:30");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    // 18:30 in Rome is 17:30 UTC; the date is read when the editor closes.
+    EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1800466200));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "changed", "end 1800466200"}));
+    EXPECT_NE(reply.text.find("\"2027-01-20 18:30\""), std::string::npos) << reply.text;
+    ASSERT_TRUE(c.execute("type Form.day 2027-02-01").ok) << "a day alone is its midnight";
+    EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1801436400));
+
+    events.clear();
+    for (const char* line : {"type Form.day 20/01/2027", "type Form.day 2027-01-05 09:59", "type Form.day 2027-03-01 01:01",
+                             "type Form.day tomorrow"}) {
+        auto refused = c.execute(line);
+        EXPECT_FALSE(refused.ok) << line;
+        EXPECT_EQ(refused.text.find('\n'), refused.text.size() - 1) << "one line: " << refused.text;
+    }
+    EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1801436400)) << "a refused date changes nothing";
+    EXPECT_TRUE(events.empty()) << "nor touches the picker";
+    fnd::TimeZone::setCurrent(std::nullopt);
 }
 
 TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {
