@@ -69,9 +69,26 @@ bool screenActionsItemMatches(const BarButtonItem& item, const std::string& targ
            (item.title && *item.title == target);
 }
 
+// The tap recognisers of one view; true when one recognised the tap.
+bool screenActionsRecognise(View& v, bool& hasRecognizer) {
+    bool recognised = false;
+    for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v.gestureRecognizers()))
+        if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
+            hasRecognizer = true;
+            const auto bounds = v.bounds();
+            if (tapRecognizer->tap({bounds.midX(), bounds.midY()})) recognised = true;
+        }
+    return recognised;
+}
+
 ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::string& target) {
+    bool hasRecognizer = false;
     for (auto p = v; p; p = p->superview()) {
         if (auto control = std::dynamic_pointer_cast<Control>(p)) {
+            // As under a finger, a tap recogniser of a view inside the control
+            // (a bar's item) takes the tap before the control, innermost first.
+            for (auto q = v; q && q != p; q = q->superview())
+                if (screenActionsRecognise(*q, hasRecognizer)) return ActionResult::success();
             if (control->tap()) return ActionResult::success();
             return ActionResult::failure("\"" + target + "\" cannot be tapped now");
         }
@@ -94,17 +111,8 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
     }
     // No control or row: the tap recognisers of the view and its ancestors,
     // innermost first (a bar's bell).
-    bool hasRecognizer = false;
-    for (auto p = v; p; p = p->superview()) {
-        bool recognised = false;
-        for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(p->gestureRecognizers()))
-            if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
-                hasRecognizer = true;
-                const auto bounds = p->bounds();
-                if (tapRecognizer->tap({bounds.midX(), bounds.midY()})) recognised = true;
-            }
-        if (recognised) return ActionResult::success();
-    }
+    for (auto p = v; p; p = p->superview())
+        if (screenActionsRecognise(*p, hasRecognizer)) return ActionResult::success();
     if (hasRecognizer) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
     return ActionResult::failure("no control \"" + target + "\"");
 }

@@ -16,6 +16,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Console.hpp"
 #include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ScreenActions.hpp"
@@ -178,6 +180,33 @@ TEST_F(ConsoleTest, ADatePickerTakesTheTypedDateInTheDevicesZoneAsAPersonPicksIt
     EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1801436400)) << "a refused date changes nothing";
     EXPECT_TRUE(events.empty()) << "nor touches the picker";
     fnd::TimeZone::setCurrent(std::nullopt);
+}
+
+TEST_F(ConsoleTest, ATapGoesToTheInnermostTakerAsUnderAFinger) {
+    // A control whose items take taps with recognisers of their own (a segmented bar).
+    auto bar = std::make_shared<ui::Button>(ui::Rect{16, 700, 300, 48});
+    int barTaps = 0;
+    bar->addAction(ui::touchUpInside, [&](ui::Control&) { ++barTaps; });
+    std::vector<int> itemTaps;
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_shared<ui::View>(ui::Rect{150.0 * i, 0, 150, 48});
+        item->accessibilityIdentifier = "Bar.item" + std::to_string(i);
+        auto label = std::make_shared<ui::Label>(ui::Rect{8, 12, 100, 24});
+        label->setText(i == 0 ? "Primo" : "Secondo");
+        item->addSubview(label);
+        item->addGestureRecognizer(
+            std::make_shared<ui::TapGestureRecognizer>([&itemTaps, i](ui::GestureRecognizer&) { itemTaps.push_back(i); }));
+        bar->addSubview(item);
+    }
+    screen->view()->addSubview(bar);
+
+    auto c = console();
+    ASSERT_TRUE(c.execute("tap Bar.item1").ok);
+    ASSERT_TRUE(c.execute("tap Primo").ok) << "by its text";
+    EXPECT_EQ(itemTaps, (std::vector<int>{1, 0}));
+    EXPECT_EQ(barTaps, 0) << "the items took the taps, not the control around them";
+    ASSERT_TRUE(c.execute("tap Avanti").ok);
+    EXPECT_EQ(screen->taps, 1) << "a plain button still takes its own";
 }
 
 TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {
