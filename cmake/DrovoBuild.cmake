@@ -213,11 +213,11 @@ endfunction()
 
 # A sanitized test process pays about 2 s and 660 MB before its first test, so a
 # program runs in a few shards (one CTest entry each, labelled with the area), not
-# one CTest entry per test. GoogleTest deals the tests out (GTEST_TOTAL_SHARDS,
-# GTEST_SHARD_INDEX); tests/support/TestMain.cpp starts the program once per shard
-# and forks each test from that start (DROVO_TEST_EACH_IN_CHILD), so every test
-# still runs alone, a failing, crashing or hanging test (DROVO_TEST_TIMEOUT) is
-# listed by name, and the rest of its shard still runs. The shards of all areas
+# one CTest entry per test. tests/support/TestMain.cpp starts the program once per
+# shard, deals itself whole suites (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX) and
+# forks each suite from that start (DROVO_TEST_EACH_IN_CHILD); a suite that fails
+# runs again test by test, so a failing, crashing or hanging test
+# (DROVO_TEST_TIMEOUT) is listed by name, and the rest of its shard still runs. The shards of all areas
 # run side by side. By hand, the program runs its tests, or those --gtest_filter
 # names, in one process.
 set(DROVO_TEST_SHARD_SOURCES 8 CACHE STRING "Test sources per CTest shard of a test program")
