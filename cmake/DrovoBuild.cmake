@@ -42,13 +42,16 @@ endif()
 # share are parsed once per batch instead of once per source. Every source still
 # compiles alone (-DDROVO_UNITY=OFF builds them one by one). Batches of 16 took
 # about 20% less CPU than batches of 8 in the application library and 30% less
-# in the test programs (what neighbours share is generated once); 32 saved only
-# 5% more, for a third more memory and twice the code recompiled after an edit.
-# The platform libraries keep 8: they are small, and some of their file-local
-# helpers share names across files of one folder.
+# in the test programs (what neighbours share is generated once). Under clang,
+# whose front end instantiates half of a batch's time, 32 take about 30% less
+# than 16 in the application library (docs/perf.md), for more memory (up to
+# 3.2 GB) and twice the code recompiled after an edit; the markets' folder keeps
+# 16, since its batches of 32 peak near 6 GB. The platform libraries keep 8: they
+# are small, and some of their file-local helpers share names across files of one
+# folder.
 option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
-set(DROVO_UNITY_CORE_BATCH 16 CACHE STRING "Sources per unity batch of the application library")
+set(DROVO_UNITY_CORE_BATCH 32 CACHE STRING "Sources per unity batch of the application library")
 set(DROVO_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
 
 if(DROVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -138,7 +141,12 @@ function(drovo_unity_sources target root depth batch_size srcs)
     if(NOT DEFINED count_${key})
       set(count_${key} 0)
     endif()
-    math(EXPR batch "${count_${key}} / ${batch_size}")
+    # A folder may set a size of its own (DROVO_UNITY_BATCH_<key>).
+    set(size ${batch_size})
+    if(DEFINED DROVO_UNITY_BATCH_${key})
+      set(size ${DROVO_UNITY_BATCH_${key}})
+    endif()
+    math(EXPR batch "${count_${key}} / ${size}")
     math(EXPR count_${key} "${count_${key}} + 1")
     set(id ${key}_${batch})
     if(NOT id IN_LIST ids)

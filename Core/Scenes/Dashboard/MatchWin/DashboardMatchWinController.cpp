@@ -71,7 +71,7 @@ void DashboardMatchWinController::share() {
         auto card = self->gradientView.lock();
         if (!card) return;
         card->layer().cornerRadius = 0;
-        self->viewModel->share().accept(snapshotImage(*card));
+        self->viewModel->share().accept(drovo::snapshotImage(*card));
     });
 }
 
