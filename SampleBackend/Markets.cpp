@@ -187,7 +187,10 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"msDat", marketDate(s.start)},
                     {"meDat", marketDate(s.end)},
                     {"mLabl", {{"title", s.title}, {"color", s.colour}}},
-                    {"brks", {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}}}};
+                    {"brks", {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}}},
+                    // What a modification sends back, to tell a stale one.
+                    {"tmstp", marketDate(base - 90 * day)},
+                    {"vers", "1"}};
         kindFields(market, s.kind);
         // The scheduled sealed bids run in three rounds of five days, as a wizard would have made them.
         if (s.number == 109) {
