@@ -138,8 +138,8 @@ json checkedRounds(MarketBook& book, const json& body, MarketKind kind, std::int
             std::string id;
             if (stored)
                 for (const auto& old : stored->value("rnds", json::array()))
-                    if (old.value("sDate", std::string()) == round.record["sDate"] &&
-                        old.value("eDate", std::string()) == round.record["eDate"])
+                    if (old.value("sDate", std::string()) == marketDate(round.start) &&
+                        old.value("eDate", std::string()) == marketDate(round.end))
                         id = old.value("id", std::string());
             round.record["id"] = id.empty() ? "b" + std::to_string(book.nextNumber()) : id;
         }
