@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::sample {
 
@@ -104,14 +105,14 @@ void kindFields(json& market, MarketKind kind) {
         market.update({{"frees", back}, {"frews", back}, {"lmapr", 3}, {"mktcl", false}});
         break;
     case MarketKind::smartAuction:
-        market.update({{"paftw", false}, {"abid", true}, {"shighb", true}, {"pfree", 0}, {"frees", back},
+        market.update({{"paftw", false}, {"abid", true}, {"shighb", true}, {"pfree", 1}, {"frees", back},
                        {"frews", back}, {"iauvs", {{"iaTyp", 2}, {"value", 100}}}});
         break;
     case MarketKind::sealedBids:
-        market.update({{"paftw", false}, {"shbid", false}, {"pfree", 0}, {"frees", back}, {"frews", back},
+        market.update({{"paftw", false}, {"shbid", false}, {"pfree", 1}, {"frees", back}, {"frews", back},
                        {"iauvs", {{"iaTyp", 2}, {"value", 100}}}});
         break;
-    case MarketKind::trades: market.update({{"pfree", 0}, {"frees", back}, {"prchs", {{"pType", 2}}}}); break;
+    case MarketKind::trades: market.update({{"pfree", 1}, {"frees", back}, {"prchs", {{"pType", 2}}}}); break;
     case MarketKind::liveAuction: break;
     }
 }
@@ -186,8 +187,20 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
                     {"msDat", marketDate(s.start)},
                     {"meDat", marketDate(s.end)},
                     {"mLabl", {{"title", s.title}, {"color", s.colour}}},
-                    {"brks", {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}}}};
+                    {"brks", {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}}},
+                    // What a modification sends back, to tell a stale one.
+                    {"tmstp", marketDate(base - 90 * day)},
+                    {"vers", "1"}};
         kindFields(market, s.kind);
+        // The scheduled sealed bids run in three rounds of five days, as a wizard would have made them.
+        if (s.number == 109) {
+            market["rnds"] = json::array();
+            for (int k = 0; k < 3; ++k)
+                market["rnds"].push_back({{"id", "b109-" + std::to_string(k)},
+                                          {"sDate", marketDate(s.start + k * 5 * day)},
+                                          {"eDate", marketDate(s.start + (k + 1) * 5 * day)},
+                                          {"roles", leagueRoles(league)}});
+        }
         out.push_back(std::move(market));
     }
     return out;

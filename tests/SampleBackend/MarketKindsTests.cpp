@@ -275,20 +275,166 @@ TEST_F(MarketKinds, TheWizardCreatesAndModifiesMarketsWithTheServersChecks) {
         {"a name longer than the wizard's field", "POST", "v1/standard/create",
          changed(standard, "/mLabl/title", "Mercato di primaverae"), 400, "MK60"},
         {"no end", "POST", "v1/standard/create", changed(standard, "/meDat", ""), 400, "MK63"},
-        {"an end already past", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor - day)), 400, "MK63"},
+        {"an end already past", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor - day)), 400, "MK75"},
         {"a start that is no date", "POST", "v1/standard/create", changed(standard, "/msDat", "domani"), 400, "MK62"},
-        {"an end before the start", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor + 50 * day)), 400, "MK63"},
+        {"an end before the start", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor + 50 * day)), 400, "MK76"},
         {"another division", "POST", "v1/standard/create", changed(standard, "/divis", "Z"), 400, "MK61"},
         {"a recovery over 100%", "POST", "v1/standard/create", changed(standard, "/frees/value", 150), 400, "MK65"},
         {"overlapping September's market", "POST", "v1/standard/create",
          changed(standard, "/msDat", sample::marketDate(anchor)), 409, "MK70"},
-        {"a token price of nothing", "POST", "v1/token/create", changed(token, "/cost", 0), 400, "MK66"},
+        {"a token price of nothing", "POST", "v1/token/create", changed(token, "/cost", 0), 400, "MK80"},
         {"a stale version", "PUT", "v1/standard/modify", changed(modify, "/mLabl/title", "Altro"), 409, "MK72"},
         {"modifying a market of another kind", "PUT", "v1/token/modify", changed(modify, "/mLabl/title", "Altro"), 404, "MK02"},
     });
     // A token market may not overlap September's token market either.
     EXPECT_EQ(send("POST", "v1/token/create", changed(token, "/msDat", sample::marketDate(anchor))).code(), "MK70");
     EXPECT_EQ(send("POST", "v1/token/create", token).status, 200);
+}
+
+// Every kind the wizard makes, in the bodies the wizard sends: created,
+// then modified as a scheduled market (the change read back), and each
+// kind's own values refused when out of the wizard's ranges.
+TEST_F(MarketKinds, EveryKindIsCreatedAndModifiedAndItsOwnValuesAreChecked) {
+    const auto anchor = backend.marketAnchor();
+    const auto at = [&](int days, int hours = 0) { return sample::marketDate(anchor + days * day + hours * 3600000LL); };
+    const auto& teams = backend.season().league(7)->teams;
+    const std::string team = std::to_string(teams.front().id), other = std::to_string(teams.back().id);
+    const int freeAgent = book().freeAgents().front();
+    const json recovery = {{"fType", 1}, {"value", 50}}, pause = {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}};
+    const auto label = [](const char* title) { return json{{"title", title}, {"color", "#5765E2"}}; };
+    const json smart = {{"divis", "A"}, {"msDat", at(60)}, {"mLabl", label("Asta di primavera")},
+                        {"rnds", {{{"roles", {3, 4}}, {"eDate", at(64)}}, {{"roles", {1, 2}}, {"eDate", at(62)}}}},
+                        {"paftw", true}, {"tmout", 20}, {"crnds", 30}, {"nrnds", 30}, {"timef", 60}, {"abid", false},
+                        {"shighb", true}, {"pfree", 1}, {"frees", recovery}, {"frews", recovery}, {"iauvs", {{"iaTyp", 1}}}};
+    const json sealed = {{"msDat", at(60)},
+                         {"rnds", {{{"sDate", at(62)}, {"eDate", at(63)}, {"roles", {3, 4}}},
+                                   {{"sDate", at(60, 1)}, {"eDate", at(61)}, {"roles", {1, 2}}}}},
+                         {"paftw", false}, {"mLabl", label("Buste di primavera")}, {"shbid", true}, {"pfree", 2},
+                         {"frees", recovery}, {"frews", recovery}, {"iauvs", {{"iaTyp", 2}, {"value", 50}}}, {"divis", "A"}};
+    const json trades = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Scambi di primavera")},
+                         {"brks", pause}, {"pfree", 1}, {"frees", recovery}, {"prchs", {{"pType", 1}, {"value", 5}}}};
+    const json quotation = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Quotazioni")},
+                            {"brks", pause}, {"plys", {{"lply", 3}, {"value", 40}}}, {"prchs", {{"ptype", 1}, {"value", 3}}},
+                            {"cprtm", {{{"tid", team}, {"mprch", 5}}}}, {"paftw", false}, {"frees", recovery},
+                            {"frews", recovery}, {"imkt", false}};
+    const json token = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Gettoni di primavera")},
+                        {"otime", true}, {"elply", true}, {"cost", 2},
+                        {"plys", {{"lply", 2}, {"value", 30}, {"plyrs", {freeAgent}}}}, {"prchs", {{"pType", 1}, {"value", 3}}}};
+    const json hidden = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Svincoli di marzo")},
+                         {"frees", recovery}, {"frews", recovery}, {"lmapr", 2}};
+    const json live = {{"divis", "A"}, {"msDat", at(60)}, {"mLabl", label("Asta dal vivo")}, {"tmky", 1}, {"aid", team},
+                       {"tmsis", {team, other}}};
+    struct Kind {
+        const char* word;
+        json body;
+        const char* changedAt;
+        json changedTo;
+    };
+    const std::vector<Kind> kinds = {
+        {"smartauction", smart, "/tmout", 15},          {"sealedbid", sealed, "/shbid", false},
+        {"trades", trades, "/prchs/value", 9},          {"playerquotation", quotation, "/plys/value", 25},
+        {"token", token, "/cost", 4},                   {"hiddenrelease", hidden, "/lmapr", 0},
+        {"liveauction", live, "/tmsis", json{team}},
+    };
+    for (const auto& kind : kinds) {
+        const auto created = send("POST", std::string("v1/") + kind.word + "/create", kind.body);
+        ASSERT_EQ(created.status, 200) << kind.word << ": " << created.body;
+        const auto id = created.parsed["id"].get<std::string>();
+        const auto scheduled = ok(send("GET", "v1/scheduled/A?lastId="))["mkts"];
+        EXPECT_TRUE(std::any_of(scheduled.begin(), scheduled.end(), [&](const json& m) { return m["id"] == id; }))
+            << kind.word << " is not among the scheduled markets";
+        auto modify = ok(send("GET", std::string("v1/") + kind.word + "/A/" + id));
+        modify[json::json_pointer(kind.changedAt)] = kind.changedTo;
+        modify["mLabl"]["title"] = "Cambiato";
+        const auto modified = send("PUT", std::string("v1/") + kind.word + "/modify", modify);
+        ASSERT_EQ(modified.status, 200) << kind.word << ": " << modified.body;
+        const auto read = ok(send("GET", std::string("v1/") + kind.word + "/A/" + id));
+        EXPECT_EQ(read[json::json_pointer(kind.changedAt)], kind.changedTo) << kind.word;
+        EXPECT_EQ(read["mLabl"]["title"], "Cambiato") << kind.word;
+        EXPECT_EQ(read["vers"], "2") << kind.word;
+    }
+
+    // The auction kinds' rounds are kept in time order and the market ends with the last one;
+    // a sealed-bid round keeps its identifier through a modification that leaves its dates.
+    const auto auctions = book().markets();
+    for (const auto& m : auctions) {
+        if (m["mType"] != static_cast<int>(sample::MarketKind::sealedBids) || m["msDat"] != at(60)) continue;
+        ASSERT_EQ(m["rnds"].size(), 2u);
+        EXPECT_EQ(m["rnds"][0]["sDate"], at(60, 1));
+        EXPECT_EQ(m["meDat"], at(63)) << "a sealed-bid market ends with its last round";
+        EXPECT_FALSE(m["rnds"][0].value("id", std::string()).empty());
+    }
+    const auto sealedAgain = send("POST", "v1/sealedbid/create", [&] {
+        auto body = sealed;
+        body["msDat"] = at(80);
+        body["rnds"] = json::array({{{"sDate", at(80, 1)}, {"eDate", at(81)}, {"roles", {1}}}});
+        return body;
+    }());
+    ASSERT_EQ(sealedAgain.status, 200) << sealedAgain.body;
+    const auto roundId = sealedAgain.parsed["rnds"][0]["id"];
+    auto withNewRound = sealedAgain.parsed;
+    // The device's zone in the end date the sealed-bid modification carries is not read.
+    withNewRound["meDat"] = "garbage";
+    withNewRound["rnds"].push_back({{"sDate", at(82)}, {"eDate", at(83)}, {"roles", {2}}});
+    const auto twoRounds = ok(send("PUT", "v1/sealedbid/modify", withNewRound));
+    ASSERT_EQ(twoRounds["rnds"].size(), 2u);
+    EXPECT_EQ(twoRounds["rnds"][0]["id"], roundId);
+    EXPECT_NE(twoRounds["rnds"][1]["id"], roundId);
+    EXPECT_EQ(twoRounds["meDat"], at(83));
+
+    auto changed = [](json body, const std::string& where, const json& value) {
+        body[json::json_pointer(where)] = value;
+        return body;
+    };
+    auto later = [&](json body) {
+        // Clear of the markets just made: the checks below are the values', not the overlap's.
+        body["msDat"] = at(100);
+        if (body.contains("meDat")) body["meDat"] = at(110);
+        if (body.contains("rnds"))
+            for (auto& round : body["rnds"]) {
+                if (round.contains("sDate")) round["sDate"] = at(100, 1);
+                round["eDate"] = at(101);
+            }
+        if (body.contains("rnds") && body["rnds"].size() > 1) body["rnds"].erase(1);
+        return body;
+    };
+    const auto smart2 = later(smart), sealed2 = later(sealed), trades2 = later(trades), quotation2 = later(quotation),
+               token2 = later(token), hidden2 = later(hidden), live2 = later(live);
+    expectRefused({
+        {"an auction without rounds", "POST", "v1/smartauction/create", changed(smart2, "/rnds", json::array()), 400, "MK77"},
+        {"a round ending before the market starts", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/eDate", at(99)), 400, "MK67"},
+        {"a round without roles", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/roles", json::array()), 400, "MK78"},
+        {"a round with a role of the other mode", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/roles", {1, 12}), 400, "MK78"},
+        {"an auction time-out of five minutes", "POST", "v1/smartauction/create", changed(smart2, "/tmout", 5), 400, "MK86"},
+        {"more auctions than players a round", "POST", "v1/smartauction/create", changed(smart2, "/nrnds", 31), 400, "MK86"},
+        {"a timeshift of ten seconds", "POST", "v1/smartauction/create", changed(smart2, "/timef", 10), 400, "MK86"},
+        {"a starting bid of no kind", "POST", "v1/smartauction/create", changed(smart2, "/iauvs/iaTyp", 4), 400, "MK83"},
+        {"a promise without its level", "POST", "v1/smartauction/create", changed(smart2, "/pfree", 0), 400, "MK84"},
+        {"a sealed round starting before the market", "POST", "v1/sealedbid/create", changed(sealed2, "/rnds/0/sDate", at(99)), 400, "MK67"},
+        {"two sealed rounds at once", "POST", "v1/sealedbid/create",
+         changed(sealed2, "/rnds/1", {{"sDate", at(100, 2)}, {"eDate", at(102)}, {"roles", {1}}}), 400, "MK67"},
+        {"a starting percentage over 100", "POST", "v1/sealedbid/create", changed(sealed2, "/iauvs/value", 150), 400, "MK83"},
+        {"trades of no rule", "POST", "v1/trades/create", changed(trades2, "/prchs/pType", 3), 400, "MK68"},
+        {"a fixed number of no trades", "POST", "v1/trades/create", changed(trades2, "/prchs/value", 0), 400, "MK85"},
+        {"per-team purchases of a stranger", "POST", "v1/playerquotation/create", changed(quotation2, "/cprtm/0/tid", "999999"), 400, "MK69"},
+        {"an availability of no kind", "POST", "v1/playerquotation/create", changed(quotation2, "/plys/lply", 4), 400, "MK81"},
+        {"a limited availability without its number", "POST", "v1/playerquotation/create", changed(quotation2, "/plys", {{"lply", 3}}), 400, "MK81"},
+        {"a fixed number of no purchases", "POST", "v1/playerquotation/create", changed(quotation2, "/prchs/value", 0), 400, "MK79"},
+        {"a token price over 100", "POST", "v1/token/create", changed(token2, "/cost", 101), 400, "MK80"},
+        {"an exclusion of no kind", "POST", "v1/token/create", changed(token2, "/plys/lply", 5), 400, "MK81"},
+        {"an excluded player who does not exist", "POST", "v1/token/create", changed(token2, "/plys/plyrs", {999999}), 400, "MK82"},
+        {"more hidden releases than 50", "POST", "v1/hiddenrelease/create", changed(hidden2, "/lmapr", 51), 400, "MK66"},
+        {"a live auction with a stranger", "POST", "v1/liveauction/create", changed(live2, "/tmsis/1", "999999"), 400, "MK87"},
+        {"a live auction run by a stranger", "POST", "v1/liveauction/create", changed(live2, "/aid", "999999"), 400, "MK87"},
+        {"a smart auction over the one just made", "POST", "v1/smartauction/create", smart, 409, "MK70"},
+        {"a live auction while the open-ended one is on", "POST", "v1/liveauction/create", live2, 409, "MK70"},
+    });
+    for (const auto& body : {smart2, sealed2, trades2, quotation2, token2, hidden2})
+        EXPECT_EQ(send("POST", std::string("v1/") + [&] {
+            for (const auto& k : kinds)
+                if (k.body["mLabl"] == body["mLabl"]) return k.word;
+            return "";
+        }() + "/create", body).status, 200) << "the unchanged bodies of the table are accepted: " << body.dump();
 }
 
 } // namespace

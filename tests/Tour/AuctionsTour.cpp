@@ -145,6 +145,40 @@ TEST_F(AuctionsTour, AnEnvelopeOfTheRunningRoundBuysThePlayerWhenTheRoundCloses)
     EXPECT_EQ(book().credits(userTeam()), credits - bid) << "the envelope's offer is what the credits lost";
 }
 
+TEST_F(AuctionsTour, AnEnvelopeConfirmedAfterItsRoundClosedIsRefusedWithTheRoundsMessage) {
+    // The round closes one to two minutes from now; the next opens an hour later.
+    const auto now = sample::SampleBackend::now();
+    const std::int64_t roundEnd = (now / 60000 + 2) * 60000;
+    changeMarkets([&](sample::MarketBook& book) {
+        book.market("m-106")["rnds"] = nlohmann::json::array(
+            {{{"id", "b-closing"}, {"sDate", sample::marketDate(now - 3600000)}, {"eDate", sample::marketDate(roundEnd)}},
+             {{"id", "b-next"}, {"sDate", sample::marketDate(roundEnd + 3600000)}, {"eDate", sample::marketDate(roundEnd + 7200000)}}});
+    });
+    login();
+    const int credits = book().credits(userTeam());
+    openMarket("Buste chiuse");
+    auto agents = openTab("Crea");
+    const int player = firstShown(agents, book().freeAgents());
+    ASSERT_NE(player, 0) << agents.text;
+    run("tap " + nameOf(player));
+    auto offer = run("wait 2");
+    ASSERT_TRUE(offer.shows("Scadenza tornata")) << offer.text;
+    run("clear MarketsPlayBidView.bidTextField");
+    run("type MarketsPlayBidView.bidTextField " + std::to_string(book().quotationOf(player) + 10));
+    run("tap Fatto");
+
+    // The user waits past the round's close before confirming.
+    run("wait 150");
+    run("tap MarketsPlaySealedBidOfferController.button");
+    auto refused = run("wait 2");
+    EXPECT_EQ(refused.name(), "MarketsPlaySealedBidOfferController") << "the screen stays open\n" << refused.text;
+    EXPECT_TRUE(refused.shows("La tornata è terminata: nessuna tornata è in corso")) << refused.text;
+    EXPECT_FALSE(refused.shows("Busta creata con successo!")) << refused.text;
+    EXPECT_EQ(book().credits(userTeam()), credits);
+    const auto data = book().data("m-106");
+    EXPECT_TRUE(!data.contains("envelopes") || data["envelopes"].empty()) << data.dump();
+}
+
 TEST_F(AuctionsTour, TheUserAcceptsTheOtherTeamsProposalAndThePlayersChangeTeams) {
     login();
     auto hub = openMarket("Scambi d'autunno");
