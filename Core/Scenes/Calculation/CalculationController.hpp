@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Calculation/CalculationCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationViewModel.hpp"
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"

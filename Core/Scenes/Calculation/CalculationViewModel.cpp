@@ -6,6 +6,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Calculation/CalculationCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
 #include "Core/Helper/AssetColor.hpp"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Calculation/CalculationCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace ui {
@@ -24,15 +24,6 @@ namespace drovo {
 
 struct CalculationRoute;
 class CalculusDay;
-
-struct CORE_EXPORT CalculationCellViewModel {
-    std::string day;
-    std::string calendarDay;
-    std::string iconName;
-    std::int64_t competitionDay = 0;
-    ui::Color dayTextColor;
-    bool operator==(const CalculationCellViewModel&) const = default;
-};
 
 // The section's title and its rows.
 using CalculationSection = ui::SectionModel<std::string, CalculationCellViewModel>;

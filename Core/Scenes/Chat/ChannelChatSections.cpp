@@ -4,6 +4,10 @@
 #include <map>
 #include <optional>
 
+#include "Core/Scenes/Chat/ChatAudioMessageCellViewModel.hpp"
+#include "Core/Scenes/Chat/ChatBaseMessageCellViewModel.hpp"
+#include "Core/Scenes/Chat/ChatImageMessageCellViewModel.hpp"
+#include "Core/Scenes/Chat/ChatTextMessageCellViewModel.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/Locale.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

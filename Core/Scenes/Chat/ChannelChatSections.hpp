@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Chat/ChatAudioMessageCellViewModel.hpp"
+#include "Core/Scenes/Chat/ChatBaseMessageCellViewModel.hpp"
+#include "Core/Scenes/Chat/ChatImageMessageCellViewModel.hpp"
 #include "Core/Scenes/Chat/ChatMediaMessages.hpp"
+#include "Core/Scenes/Chat/ChatTextMessageCellViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatMessage.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -19,35 +23,6 @@
 namespace drovo {
 
 class ChatAudioMessageCellPlayerViewModel;
-
-struct ChatBaseMessageCellViewModel {
-    std::int64_t id = 0;
-    std::string messageDate;
-    bool isFromUser = false;
-    std::string authorName;
-    bool authorNameIsVisible = false;
-    ChatMessageStatus messageStatus = ChatMessageStatus::unknown;
-    bool operator==(const ChatBaseMessageCellViewModel&) const = default;
-};
-
-struct ChatTextMessageCellViewModel {
-    ChatBaseMessageCellViewModel baseViewModel;
-    std::string messageText;
-};
-
-struct ChatImageMessageCellViewModel {
-    ChatBaseMessageCellViewModel baseViewModel;
-    std::string messageText;
-    std::string imageURL;
-    std::string previewURL;
-    std::optional<services::ChatSize> thumbSize;
-};
-
-class ChatAudioMessageCellViewModel {
-public:
-    ChatBaseMessageCellViewModel baseViewModel;
-    std::shared_ptr<ChatAudioMessageCellPlayerViewModel> audioPlayerViewModel;
-};
 
 struct CORE_EXPORT ChatItem {
     enum class Kind { emptyCell, textMessage, imageMessage, audioMessage, numberOfMessagesUnread };

@@ -14,6 +14,7 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCellViewModel.hpp"
 #include "Core/View/Components/FormIconTextField.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"

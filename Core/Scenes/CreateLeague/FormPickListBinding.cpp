@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/OnboardingFormPickCellViewModel.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -1,6 +1,7 @@
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 
 namespace ui {
@@ -12,15 +13,6 @@ class Label;
 }
 
 namespace drovo {
-
-struct LocationAutocompleteCellViewModel {
-    bool isEnabled = true;
-    std::string locationText;
-    std::string poiImageName;
-    // The single row of a search that found nothing.
-    static LocationAutocompleteCellViewModel noResults();
-    bool operator==(const LocationAutocompleteCellViewModel&) const = default;
-};
 
 class CORE_EXPORT LocationAutocompleteCell : public BaseXIBTableCell {
 public:

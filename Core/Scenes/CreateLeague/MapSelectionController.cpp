@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
 #include "Core/View/Components/ReuseIdentifier.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -17,6 +17,7 @@
 
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Place.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

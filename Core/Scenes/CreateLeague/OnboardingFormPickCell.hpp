@@ -14,12 +14,6 @@ class Label;
 
 namespace drovo {
 
-struct OnboardingFormPickCellViewModel {
-    std::string text;
-    bool isSelected = false;
-    bool operator==(const OnboardingFormPickCellViewModel&) const = default;
-};
-
 class CORE_EXPORT OnboardingFormPickCell : public ui::CollectionViewCell {
 public:
     static constexpr const char* typeName = "OnboardingFormPickCell";

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
 
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 
 namespace drovo {
 

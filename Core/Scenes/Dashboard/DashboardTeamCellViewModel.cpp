@@ -17,6 +17,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Platform/Foundation/StringFormat.hpp"
 

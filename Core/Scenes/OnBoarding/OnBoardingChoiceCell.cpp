@@ -1,5 +1,6 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCell.hpp"
 
+#include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ImageView.hpp"

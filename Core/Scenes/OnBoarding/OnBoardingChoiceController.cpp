@@ -4,6 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCell.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/Rx/Driver.hpp"

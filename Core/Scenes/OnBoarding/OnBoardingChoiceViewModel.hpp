@@ -4,9 +4,9 @@
 // buttons, which open the login or the registration.
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -16,16 +16,9 @@ namespace rx {
 struct Void;
 }
 namespace ui {
-class Image;
 }
 
 namespace drovo {
-
-struct CORE_EXPORT OnBoardingChoiceCellViewModel {
-    explicit OnBoardingChoiceCellViewModel(int index);
-    std::string title;
-    std::shared_ptr<ui::Image> image; // none when the application has no such image
-};
 
 class CORE_EXPORT OnBoardingChoiceViewModel {
 public:

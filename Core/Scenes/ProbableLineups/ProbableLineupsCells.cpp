@@ -4,6 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

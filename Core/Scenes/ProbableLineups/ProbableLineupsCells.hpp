@@ -4,7 +4,17 @@
 // class name, which is also the element kind of the supplementary views.
 #include <memory>
 
+#include "Core/Scenes/ProbableLineups/ProbableDoubtsPlayersDetailsCellViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsDoubtsCellViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsDoubtsPlayerCellViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsDoubtsTeamHeaderViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsMatchCellViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersCellViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersDetailsSubHeaderViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersFooterViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersHeaderViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 

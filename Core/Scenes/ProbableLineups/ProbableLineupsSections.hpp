@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchCellViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Ranking/RankingLegendCellViewModel.hpp"
 #include "Core/Scenes/Ranking/RankingLegendViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Ranking/RankingLegendCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
-
-struct RankingLegendCellViewModel {
-    std::string completeOrder;
-    std::string completeCriterionName;
-    std::string partialOrder;
-    std::string partialCriterionName;
-    bool operator==(const RankingLegendCellViewModel&) const = default;
-};
 
 class CORE_EXPORT RankingLegendViewModelInput {
 public:

@@ -3,6 +3,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorPlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorStatsCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

@@ -15,6 +15,8 @@
 #include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorPlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorStatsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Platform/ObjectStore/NotificationToken.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"

@@ -3,13 +3,14 @@
 // a chooser, the better one named (equal values favour the right), a bar of
 // 1 to 12 leaning to him, the goalkeeper warning when a goalkeeper meets an
 // outfield player, else the season statistics of both side by side.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Model/FormationPlayer.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorPlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorStatsCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
@@ -22,27 +23,6 @@ class ViewController;
 }
 
 namespace drovo {
-
-struct CORE_EXPORT DeployFormationComparatorStatsCellViewModel {
-    std::string valueName;
-    std::string firstValue;
-    std::string secondValue;
-    bool operator==(const DeployFormationComparatorStatsCellViewModel&) const = default;
-    // The rows of two players from the stored players and their classic
-    // statistics; none unless both are given and stored.
-    static std::vector<DeployFormationComparatorStatsCellViewModel> rows(const std::optional<FormationPlayer>& left,
-                                                                         const std::optional<FormationPlayer>& right);
-};
-
-// One side's card: the empty one reads "Seleziona Calciatore".
-struct CORE_EXPORT DeployFormationComparatorPlayerViewModel {
-    bool isEmpty = true;
-    std::string name = "Seleziona Calciatore";
-    std::string match;
-    std::string imageURL;
-    bool operator==(const DeployFormationComparatorPlayerViewModel&) const = default;
-    static std::optional<DeployFormationComparatorPlayerViewModel> make(const std::optional<FormationPlayer>& player);
-};
 
 class DeployFormationComparatorChoosePlayerViewModelDelegate {
 public:

@@ -1,5 +1,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Core/Helper/AssetColor.hpp"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace rx {
 struct Void;
@@ -22,17 +22,6 @@ class ViewController;
 }
 
 namespace drovo {
-
-struct SetLineupAdminCellViewModel {
-    std::int64_t teamId = 0;
-    std::string teamName;
-    std::string managerName;
-    ui::Color statusColor;
-    std::string statusIconName;
-    std::string logoURL;
-    std::string shirtURL;
-    bool operator==(const SetLineupAdminCellViewModel&) const = default;
-};
 
 class SetLineupAdminViewModelInput {
 public:

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Helper/LocalizedString.hpp"

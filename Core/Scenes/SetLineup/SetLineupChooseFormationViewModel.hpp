@@ -6,6 +6,7 @@
 
 #include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAvailabilityGroups.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -14,13 +15,6 @@ class ViewController;
 }
 
 namespace drovo {
-
-struct SetLineupChooseFormationCellViewModel {
-    std::string formation;
-    std::string formattedFormation;
-    bool isCurrentFormation = false;
-    bool operator==(const SetLineupChooseFormationCellViewModel&) const = default;
-};
 
 // The formation sheet's model: the league's formations (the current one
 // marked) and, in classic leagues, the candidates' availability by role. A

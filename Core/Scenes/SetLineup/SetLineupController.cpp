@@ -2,10 +2,13 @@
 #include <numbers>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuItem.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupController.hpp"
@@ -32,6 +35,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewSectionedAnimatedDataSource.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/DropInteraction.hpp"
 #include "Platform/UI/FeedbackGenerator.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

@@ -4,10 +4,11 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -5,6 +5,10 @@
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 
+namespace ui {
+class TableView;
+} // namespace ui
+
 namespace drovo {
 
 // The roster screen: the team's name over "set_lineup_roster_subtitle", one

@@ -9,6 +9,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
+#include "Core/Scenes/SetLineup/SetLineupRosterCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"

@@ -5,6 +5,7 @@
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"

@@ -11,18 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace rx {
 struct Void;
 }
 namespace ui {
-class ViewController;
 }
 
 namespace drovo {
@@ -30,23 +29,6 @@ namespace drovo {
 class SetLineupFieldBenchDataModel;
 class SetLineupSwitchAvailablePlayersState;
 class SetLineupSwitchEngine;
-
-// A chosen player as the switch slot shows him.
-struct CORE_EXPORT SetLineupSwitchPlayerViewModel {
-    explicit SetLineupSwitchPlayerViewModel(const FormationPlayer& player);
-    std::string playerImageURL;
-    std::string playerName;
-    std::string teamAbbreviation;
-    ui::Color firstRoleContainerColor;
-    std::string firstRoleDescription;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor;
-    std::string secondRoleDescription;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor;
-    std::string thirdRoleDescription;
-    bool operator==(const SetLineupSwitchPlayerViewModel&) const = default;
-};
 
 struct SetLineupSwitchSelectionViewState {
     enum class Kind { player, enabled, disabled };
@@ -63,20 +45,6 @@ struct SetLineupSwitchFormationSelectionState {
     std::vector<std::string> formations;
     std::string selected;
     bool operator==(const SetLineupSwitchFormationSelectionState&) const = default;
-};
-
-// One formation of the switch strip: the chosen one filled ("primary", text
-// "onPrimary", check shown), the others outlined ("outline"); the text dashed.
-struct CORE_EXPORT SetLineupSwitchFormationCellViewModel {
-    SetLineupSwitchFormationCellViewModel(std::string formation, bool isSelected);
-    ui::Color containerColor;
-    ui::Color borderColor;
-    bool isCheckHidden = true;
-    ui::Color textColor;
-    std::string text;
-    std::string formation;
-    bool isSelected = false;
-    bool operator==(const SetLineupSwitchFormationCellViewModel&) const = default;
 };
 
 enum class SetLineupSwitchSelectionType { field, bench };

@@ -20,6 +20,8 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuItem.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"

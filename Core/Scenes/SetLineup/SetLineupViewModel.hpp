@@ -12,7 +12,6 @@
 // choosers, comparator, suggestions, roster, reset) do nothing before it
 // arrives, or ever after a failed load.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +19,8 @@
 #include <vector>
 
 #include "Core/Model/FormationPlayer.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupMenuItem.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSections.hpp"
 #include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"
@@ -44,14 +45,6 @@ class SetLineupFieldBenchDataModel;
 struct ChoosePlayerSectionModel;
 class SetLineupChoosePlayerCellViewModel;
 struct SectionSponsorItem;
-
-enum class SetLineupMenuItem { suggestedLineup, probables, medical, comparator };
-
-struct SetLineupMenuCellViewModel {
-    SetLineupMenuItem item = SetLineupMenuItem::suggestedLineup;
-    std::string title;
-    bool operator==(const SetLineupMenuCellViewModel&) const = default;
-};
 
 // Raw values of the platform's collection drop intent (unspecified 0, insert
 // at the index path 1, into it 2) and drop operation (cancel 0, forbidden 1,

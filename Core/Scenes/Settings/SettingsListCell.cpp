@@ -1,5 +1,6 @@
 #include "Core/Scenes/Settings/SettingsListCell.hpp"
 
+#include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Switch.hpp"

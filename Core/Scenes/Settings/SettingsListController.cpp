@@ -3,6 +3,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Settings/SettingsListCell.hpp"
+#include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"

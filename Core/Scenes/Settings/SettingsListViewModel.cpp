@@ -1,6 +1,7 @@
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 
 #include "Core/Scenes/Settings/SettingCreator.hpp"
+#include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

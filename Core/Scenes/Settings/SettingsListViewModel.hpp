@@ -4,13 +4,13 @@
 // and the dispatch of a tapped row by its action: act at once, ask the list
 // to confirm a warning first, push a screen, or act with the list. Switch
 // rows act only through their switch.
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Core/Scenes/Settings/SettingModel.hpp"
+#include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -19,13 +19,6 @@ class ViewController;
 }
 
 namespace drovo {
-
-struct SettingsListCellViewModel {
-    std::string title;
-    std::string subtitle;
-    bool isSwitchOn = false;
-    SettingModel setting;
-};
 
 class CORE_EXPORT SettingsListViewModelInput {
 public:

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Core/Model/PlayerRole.hpp"
-#include "Platform/UI/Color.hpp"
+#include "Core/ViewControllers/Popups/RosterCompleteCellViewModel.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
@@ -15,11 +15,6 @@ struct RosterCompleteSectionModel {
     int playersNumber = 0;
     std::optional<int> maxPlayers;
     bool operator==(const RosterCompleteSectionModel&) const = default;
-};
-
-struct RosterCompleteCellViewModel {
-    ui::Color cellColor;
-    bool operator==(const RosterCompleteCellViewModel&) const = default;
 };
 
 using RosterCompleteSection = ui::SectionModel<RosterCompleteSectionModel, RosterCompleteCellViewModel>;

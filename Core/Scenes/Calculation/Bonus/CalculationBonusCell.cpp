@@ -5,6 +5,7 @@
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

@@ -2,16 +2,14 @@
 // The row of one team's extra: name, module with dashes and a badge with the
 // net value. The bonus screen's rows are tapped whole to edit; the detail's
 // rows have a button that removes the extra.
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class Button;
@@ -20,20 +18,6 @@ class TapGestureRecognizer;
 } // namespace ui
 
 namespace drovo {
-
-struct CORE_EXPORT CalculationBonusCellViewModel {
-    CalculationBonusCellViewModel(const BonusMalus& bonusMalus, rx::PublishRelay<std::int64_t> buttonRelay, bool isRemovable);
-
-    std::int64_t teamId = 0;
-    std::string teamName;
-    std::string formation;
-    ui::Color bonusColor;
-    ui::Color bonusTextColor;
-    std::string bonus;
-    std::string buttonIconName;
-    rx::PublishRelay<std::int64_t> buttonRelay;
-    bool recognizeTapOnEntireCell = true;
-};
 
 // "+1.5", "-3", "0" ("%g" of bonus − malus).
 CORE_EXPORT std::string calculationBonusText(double net);

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
 
+#include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCellViewModel.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

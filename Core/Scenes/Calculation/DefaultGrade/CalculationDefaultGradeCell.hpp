@@ -2,10 +2,10 @@
 // The row of one postponed match: both clubs' logos and the short label. On
 // the default-grade screen it is ticked by a tap on the whole row; on the
 // detail screen its button removes the match from the day's choice.
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
@@ -23,24 +23,7 @@ class DownloadableImageView;
 
 namespace drovo {
 
-struct CalculusDayResentMatch;
 class FormRoundCheckBox;
-
-struct CORE_EXPORT CalculationDefaultGradeCellViewModel {
-    // The choice form (`removable` false) or the removal form.
-    CalculationDefaultGradeCellViewModel(const CalculusDayResentMatch& match, bool isSelected, rx::PublishRelay<std::int64_t> relay,
-                                         bool removable);
-
-    std::int64_t firstTeamId = 0;
-    pictoran::DownloadableImageViewModel homeLogoViewModel;
-    pictoran::DownloadableImageViewModel awayLogoViewModel;
-    std::string matchText;
-    bool isRemoveButtonHidden = true;
-    bool isCheckBoxHidden = false;
-    bool isSelected = false;
-    rx::PublishRelay<std::int64_t> matchRelay;
-    bool recognizeTapOnEntireCell = true;
-};
 
 class CORE_EXPORT CalculationDefaultGradeCell : public BaseXIBTableCell {
 public:

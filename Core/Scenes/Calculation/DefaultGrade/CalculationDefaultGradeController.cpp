@@ -4,6 +4,7 @@
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
+#include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCellViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

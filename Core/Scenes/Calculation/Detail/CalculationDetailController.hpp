@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Calculation/Detail/CalculationDetailSectionHeaderViewModel.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailViewModel.hpp"
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"

@@ -10,6 +10,7 @@
 #include "Core/Network/Services/LeagueProfileService.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
+#include "Core/Scenes/Calculation/Detail/CalculationDetailSectionType.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"

@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
+#include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCellViewModel.hpp"
+#include "Core/Scenes/Calculation/Detail/CalculationDetailSectionHeaderViewModel.hpp"
+#include "Core/Scenes/Calculation/Detail/CalculationDetailSectionType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -38,18 +42,8 @@ enum class CalculationDetailWarningState { hiddden, calculated, waiting };
 // "calculation_warning.<case>"; none for `hiddden`.
 CORE_EXPORT std::optional<std::string> calculationDetailWarningText(CalculationDetailWarningState state);
 
-enum class CalculationDetailSectionType { bonus, defaultGrade };
 CORE_EXPORT std::string calculationDetailSectionTitle(CalculationDetailSectionType type);
 CORE_EXPORT std::string calculationDetailSectionSubtitle(CalculationDetailSectionType type);
-
-struct CORE_EXPORT CalculationDetailSectionHeaderViewModel {
-    CalculationDetailSectionType type = CalculationDetailSectionType::bonus;
-    std::string title;
-    std::string subtitle;
-    bool isButtonEnabled = true;
-    double alpha = 1;
-    rx::PublishRelay<CalculationDetailSectionType> buttonRelay;
-};
 
 // A row: one team's extra, or one postponed match. Known by "bonus_<team>"
 // or "default_grade_<first club>"; rows with the same identity are equal.

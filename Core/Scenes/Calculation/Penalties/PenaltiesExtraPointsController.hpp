@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsViewModel.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesExtraPointsInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Shared/Penalties/PenaltiesListModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

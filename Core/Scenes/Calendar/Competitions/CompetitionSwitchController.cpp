@@ -1,5 +1,6 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchController.hpp"
 
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"

@@ -6,6 +6,7 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

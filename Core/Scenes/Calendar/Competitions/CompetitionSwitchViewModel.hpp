@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Calendar/Competitions/CompetitionSwitchCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
-
-struct CompetitionSwitchCellViewModel {
-    bool isSelected = false;
-    std::string competitionName;
-    std::int64_t competitionId = 0;
-    bool operator==(const CompetitionSwitchCellViewModel&) const = default;
-};
 
 using CompetitionSwitchSection = ui::SectionModel<std::string, CompetitionSwitchCellViewModel>;
 

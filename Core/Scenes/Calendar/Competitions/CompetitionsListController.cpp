@@ -4,6 +4,7 @@
 
 #include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"

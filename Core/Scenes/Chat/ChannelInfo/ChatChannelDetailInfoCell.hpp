@@ -4,6 +4,7 @@
 // right ("Superadmin", "Admin").
 #include <memory>
 
+#include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCellViewModel.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoViewModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 

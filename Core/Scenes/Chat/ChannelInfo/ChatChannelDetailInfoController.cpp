@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCardView.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCell.hpp"
+#include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCellViewModel.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"

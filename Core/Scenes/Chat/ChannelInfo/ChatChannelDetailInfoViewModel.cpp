@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCellViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatUseCases.hpp"

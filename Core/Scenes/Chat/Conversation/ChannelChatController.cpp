@@ -5,6 +5,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposer.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerViewModel.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageInformation.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"

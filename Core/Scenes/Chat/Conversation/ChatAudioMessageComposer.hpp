@@ -6,18 +6,13 @@
 // recording brings the sender face in front: play it back, delete it, or
 // send it (the bytes and the length in milliseconds go to the
 // conversation, the file is removed) and the recording face returns.
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerViewModel.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageRecorderViewModel.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageSenderViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Data.hpp"
-#include "Platform/Foundation/URL.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Services/Chat/ChatAudioDevices.hpp"
@@ -35,51 +30,6 @@ class Timer;
 }
 
 namespace drovo {
-
-struct ChatAudioMessageInformation {
-    fnd::Data data;
-    // Whole milliseconds.
-    std::int64_t mediaDuration = 0;
-};
-
-struct ChatAudioMessageComposerAction {
-    enum class Kind { doneRecording, deleteFile, send };
-    Kind kind = Kind::send;
-    std::optional<fnd::URL> fileUrl; // doneRecording
-};
-
-class CORE_EXPORT ChatAudioMessageRecorder {
-public:
-    static constexpr std::int64_t formatID = 1633772320; // 'aac '
-    static constexpr std::int64_t sampleRate = 12000;
-    static constexpr std::int64_t numberOfChannels = 1;
-    static constexpr std::int64_t encoderAudioQuality = 64;
-
-    ChatAudioMessageRecorder();
-    // Seconds recorded; 0 once the audio recorder is gone.
-    double currentTime() const;
-
-    services::ChatAudioSession& recordingSession;
-    std::shared_ptr<services::ChatAudioRecorder> recorder;
-    const fnd::URL fileUrl;
-};
-
-class CORE_EXPORT ChatAudioMessageRecorderViewModel : public std::enable_shared_from_this<ChatAudioMessageRecorderViewModel> {
-public:
-    enum class State { idle, recording, finishedRecording };
-    static constexpr const char* logFile = "ChatAudioMessageRecorderViewModel";
-
-    explicit ChatAudioMessageRecorderViewModel(rx::PublishRelay<ChatAudioMessageComposerAction> actionRelay);
-    void updateRecording(bool isFinished);
-    // "mm:ss" of the elapsed seconds.
-    static std::string recordingTimeText(double seconds);
-    // The elapsed time's text, polled every half second on the main queue.
-    rx::Observable<std::string> recordingTime() const;
-
-    rx::BehaviorRelay<State> state{State::idle};
-    rx::PublishRelay<ChatAudioMessageComposerAction> actionRelay;
-    std::shared_ptr<ChatAudioMessageRecorder> recorder;
-};
 
 class CORE_EXPORT ChatAudioMessageRecorderAnimationBar : public ui::View {
 public:
@@ -121,17 +71,6 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT ChatAudioMessageSenderViewModel : public ChatAudioMessageCellPlayerViewModel {
-public:
-    static std::shared_ptr<ChatAudioMessageSenderViewModel> make(fnd::URL url, std::shared_ptr<ChatAudioMessagePlayer> player,
-                                                                 rx::PublishRelay<ChatAudioMessageComposerAction> actionRelay);
-    ChatAudioMessageSenderViewModel(fnd::URL url, std::shared_ptr<ChatAudioMessagePlayer> player, double duration,
-                                    rx::PublishRelay<ChatAudioMessageComposerAction> actionRelay);
-    void send();
-    void deleteFile();
-    rx::PublishRelay<ChatAudioMessageComposerAction> actionRelay;
-};
-
 class CORE_EXPORT ChatAudioMessageSenderView : public ui::View {
 public:
     ChatAudioMessageSenderView();
@@ -142,29 +81,6 @@ public:
     std::shared_ptr<ui::Slider> slider;
     std::shared_ptr<ui::Label> timeLabel;
     std::shared_ptr<ChatAudioMessageSenderViewModel> viewModel;
-
-private:
-    rx::DisposeBag disposeBag_;
-};
-
-class CORE_EXPORT ChatAudioMessageComposerViewModel : public std::enable_shared_from_this<ChatAudioMessageComposerViewModel> {
-public:
-    enum class State { recording, sending };
-    using Action = ChatAudioMessageComposerAction;
-    using OnSend = std::function<void(const ChatAudioMessageInformation& information)>;
-
-    static std::shared_ptr<ChatAudioMessageComposerViewModel> make(OnSend onSend);
-    explicit ChatAudioMessageComposerViewModel(OnSend onSend);
-    void handle(const Action& action);
-    void sendFile();
-    void removeRecordedFile();
-
-    rx::BehaviorRelay<State> state{State::recording};
-    rx::PublishRelay<Action> actionRelay;
-    std::optional<fnd::URL> fileUrl;
-    OnSend onSend;
-    // The preview's own player (not the conversation's).
-    const std::shared_ptr<ChatAudioMessagePlayer> player;
 
 private:
     rx::DisposeBag disposeBag_;

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "Core/Scenes/Chat/ChannelChatSections.hpp"
+#include "Core/Scenes/Chat/ChatBaseMessageCellViewModel.hpp"
+#include "Core/Scenes/Chat/ChatImageMessageCellViewModel.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {

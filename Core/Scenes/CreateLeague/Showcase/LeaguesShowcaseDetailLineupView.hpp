@@ -4,12 +4,11 @@
 // numbers reads the missing ones as 0; it is unlimited (the box hides and
 // the detail shows its unlimited view) when there is at least one number
 // and every number is 0.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -18,23 +17,6 @@ class Label;
 }
 
 namespace drovo {
-
-struct CORE_EXPORT LeaguesShowcaseDetailLineupViewModel {
-    std::string goalKeeperText;
-    std::string defenderText;
-    std::string midFielderText;
-    std::string strikerText;
-    bool classicRolesHidden = false;
-    std::string velandraGoalKeeperText;
-    std::string velandraMovementText;
-    bool isHidden = false;
-
-    LeaguesShowcaseDetailLineupViewModel() = default;
-    LeaguesShowcaseDetailLineupViewModel(const std::vector<std::int64_t>& lineupStructure, LeagueType gameType);
-    bool operator==(const LeaguesShowcaseDetailLineupViewModel&) const = default;
-
-    static bool isUnlimited(const std::vector<std::int64_t>& lineupStructure);
-};
 
 class CORE_EXPORT LeaguesShowcaseDetailLineupView : public ui::View {
 public:

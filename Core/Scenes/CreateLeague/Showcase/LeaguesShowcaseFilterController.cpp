@@ -6,6 +6,7 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"

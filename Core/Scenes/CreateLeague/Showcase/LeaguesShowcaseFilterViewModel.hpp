@@ -14,6 +14,7 @@
 
 #include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -10,8 +10,9 @@
 
 #include "Core/Scenes/Dashboard/Cards/DashboardActions.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfo.hpp"
-#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

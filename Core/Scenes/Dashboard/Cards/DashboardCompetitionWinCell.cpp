@@ -3,6 +3,7 @@
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardCompetitionWinCellViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

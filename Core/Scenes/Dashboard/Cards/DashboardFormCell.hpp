@@ -7,6 +7,7 @@
 
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFormViewModel.hpp"
 
 namespace ui {
 class ImageView;

@@ -5,6 +5,7 @@
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFormViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

@@ -9,7 +9,6 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {
@@ -25,11 +24,6 @@ struct CORE_EXPORT DashboardLiveSerieACellViewModel {
     std::string animationName;
     ui::Color backgroundColor;
     std::string serieADay;
-};
-
-struct DashboardRestingLiveCellViewModel {
-    std::string rightHeaderTitle;
-    rx::PublishRelay<rx::Void> goToLiveButton;
 };
 
 } // namespace drovo

@@ -4,6 +4,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardRestingLiveCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTvShowCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardEndGameCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveStream.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Rx/Observable.hpp"

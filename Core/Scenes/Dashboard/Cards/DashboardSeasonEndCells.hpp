@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
-#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardEndGameCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 
 namespace ui {
 class Button;
@@ -36,10 +35,6 @@ public:
     std::weak_ptr<ui::Label> daysLabel, hoursLabel, minutesLabel;
 
     static void registerLayout();
-};
-
-struct CORE_EXPORT DashboardEndGameCellViewModel {
-    rx::PublishRelay<DashboardShirtAction> buttonTapped;
 };
 
 class CORE_EXPORT DashboardEndGameCell : public DashboardCell {

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
 
+#include "Core/Scenes/Dashboard/Footer/DashboardFooterCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"

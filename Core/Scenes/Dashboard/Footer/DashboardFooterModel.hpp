@@ -22,11 +22,4 @@ CORE_EXPORT std::optional<BrindavelloRoute> dashboardFooterBrindavelloRoute(Dash
 // The entries of one sheet, in order.
 CORE_EXPORT std::vector<DashboardFooterModel> dashboardFooterEntries(bool isProbables);
 
-struct DashboardFooterCellViewModel {
-    std::string imageName;
-    std::string title;
-    DashboardFooterModel model = DashboardFooterModel::grades;
-    bool operator==(const DashboardFooterCellViewModel&) const = default;
-};
-
 } // namespace drovo

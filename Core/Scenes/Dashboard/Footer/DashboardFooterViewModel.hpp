@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/Dashboard/Footer/DashboardFooterCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

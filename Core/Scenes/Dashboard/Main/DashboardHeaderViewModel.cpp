@@ -11,6 +11,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Rx/Observable.hpp"
 

@@ -4,7 +4,6 @@
 // the standing in it, and the settings, share and buy-shirt buttons) and the
 // news header (its show-all button). Buttons report on the dashboard's
 // header-action relay; each model owns its bindings.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,16 +46,6 @@ struct CORE_EXPORT DashboardHeaderViewModel {
     rx::PublishRelay<rx::Void> settingsButtonTapped;
     rx::PublishRelay<rx::Void> buyShirtTapped;
     std::vector<ui::Color> shirtColors;
-    std::shared_ptr<rx::DisposeBag> disposeBag = std::make_shared<rx::DisposeBag>();
-};
-
-struct CORE_EXPORT DashboardNewsHeaderViewModel {
-    // The current league and competition are read once, here.
-    explicit DashboardNewsHeaderViewModel(rx::PublishRelay<DashboardHeaderAction> headerAction);
-
-    // "<league>_<competition>" of the context at creation.
-    std::string id;
-    rx::PublishRelay<rx::Void> showAllButtonTapped;
     std::shared_ptr<rx::DisposeBag> disposeBag = std::make_shared<rx::DisposeBag>();
 };
 

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"

@@ -21,6 +21,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCompetitionWinCell.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardCompetitionWinCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardEndGameCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSeasonEndCells.hpp"
@@ -28,6 +30,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTvShowCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
@@ -35,6 +38,7 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
 

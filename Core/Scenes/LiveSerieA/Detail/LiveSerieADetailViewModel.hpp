@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/LiveSerieA/Detail/LiveSerieAPlayersAssociationViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -31,33 +32,6 @@ struct CORE_EXPORT LiveSerieAFantaTeamsPlayers {
     std::set<std::int64_t> home;
     std::set<std::int64_t> away;
     bool operator==(const LiveSerieAFantaTeamsPlayers&) const = default;
-};
-
-// The header's counters: under each Serie A club ("homeTeam"/"awayTeam"),
-// how many of its players each fantasy team ("HomePlayers"/"AwayPlayers")
-// fields, a zero hidden.
-struct CORE_EXPORT LiveSerieAPlayersAssociationViewModel {
-    std::optional<fnd::URL> homeTeamLogoURL;
-    std::optional<fnd::URL> awayTeamLogoURL;
-    bool isHomeContainerHidden = true;
-    bool isHomeTeamHomePlayersContainerHidden = true;
-    std::string homeTeamHomePlayersText;
-    bool isHomeTeamAwayPlayersContainerHidden = true;
-    std::string homeTeamAwayPlayersText;
-    bool isAwayContainerHidden = true;
-    bool isAwayTeamHomePlayersContainerHidden = true;
-    std::string awayTeamHomePlayersText;
-    bool isAwayTeamAwayPlayersContainerHidden = true;
-    std::string awayTeamAwayPlayersText;
-    bool operator==(const LiveSerieAPlayersAssociationViewModel&) const = default;
-
-    // Everything hidden, no logos.
-    static LiveSerieAPlayersAssociationViewModel empty() { return {}; }
-    static LiveSerieAPlayersAssociationViewModel make(const std::string& homeTeamLogo, const std::string& awayTeamLogo,
-                                                      const std::set<std::int64_t>& homeClubPlayerIds,
-                                                      const std::set<std::int64_t>& awayClubPlayerIds,
-                                                      const std::set<std::int64_t>& fantaHomePlayerIds,
-                                                      const std::set<std::int64_t>& fantaAwayPlayerIds);
 };
 
 class CORE_EXPORT LiveSerieADetailViewModelOutput {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"

@@ -8,6 +8,8 @@
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
+#include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerDetailChartStyle.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -2,6 +2,7 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Scenes/Players/SingleList/PlayerListFilterController.hpp"
 #include "Core/Scenes/Shared/Players/PlayerCellViewModel.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Players.hpp"

@@ -3,7 +3,6 @@
 // bar, five sort buttons and a filter button with the count of active
 // filters; its filter screen edits a copy of the list's model and hands it
 // back only on confirmation. Both built in code; no route opens them yet.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,38 +20,6 @@ class Label;
 namespace drovo {
 
 class RLM_Calciatori;
-
-class CORE_EXPORT PlayerListFilterController : public BaseViewController,
-                                               public ui::TableViewDataSource,
-                                               public ui::TableViewDelegate,
-                                               public PlayerListFilterCollectionCellDelegate,
-                                               public PlayerListFilterRangeCellDelegate,
-                                               public PlayerListFilterRangeSingleValueCellDelegate {
-public:
-    static constexpr const char* typeName = "PlayerListFilterController";
-    using Confirm = std::function<void(std::shared_ptr<PlayerListFilterModel>)>;
-    PlayerListFilterController(std::shared_ptr<PlayerListFilterModel> model, Confirm onConfirm);
-
-    std::shared_ptr<PlayerListFilterModel> model;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::Button> confirmButton, closeButton;
-
-    void loadView() override;
-    void viewDidLoad() override;
-
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-
-    void headerPressed(const std::shared_ptr<PlayerListFilterCellModel>& row) override;
-    void selectAll(const std::shared_ptr<PlayerListFilterCellModel>& row) override;
-    void toggle(const std::shared_ptr<PlayerListFilterCellModel>& row, std::size_t index) override;
-
-private:
-    void confirm();
-    std::optional<int> rowOf(const std::shared_ptr<PlayerListFilterCellModel>& row) const;
-    Confirm onConfirm_;
-};
 
 class CORE_EXPORT PlayerListController : public BaseViewController,
                                          public ui::TableViewDataSource,

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/ProbableLineups/Medical/MedicalButtonsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/UI/TableViewCell.hpp"

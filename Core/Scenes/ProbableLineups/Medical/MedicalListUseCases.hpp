@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalFilterType.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/Player.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -23,8 +25,6 @@ class PlayerRepository;
 class SectionSponsorGetSponsorItemUseCase;
 struct UnavailableLineups;
 
-enum class MedicalFilterType { unavailable, indoubt, banned };
-
 struct MedicalPlayer {
     std::string description; // the entry's text, or its short text when empty; may hold HTML
     Player playerModel;
@@ -36,44 +36,6 @@ struct MedicalListPlayers {
     std::vector<MedicalPlayer> inDoubtPlayers;
     std::vector<MedicalPlayer> bannedPlayers;
     bool operator==(const MedicalListPlayers&) const = default;
-};
-
-// The picture's disc and up to three role badges (the second and third only in Velandra leagues).
-struct CORE_EXPORT MedicalPlayerViewModel {
-    std::int64_t id = 0;
-    std::string imageURL;
-    ui::Color playerImageContainerColor;
-    ui::Color firstRoleContainerColor;
-    bool isFirstRoleContainerHidden = false;
-    std::string firstRoleText;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor;
-    std::string secondRoleText;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor;
-    std::string thirdRoleText;
-
-    MedicalPlayerViewModel(const Player& player, bool isVelandra);
-    bool operator==(const MedicalPlayerViewModel&) const = default;
-};
-
-struct MedicalListCellViewModel {
-    std::string title;
-    std::string message;
-    MedicalPlayerViewModel medicalPlayerViewModel;
-    bool operator==(const MedicalListCellViewModel&) const = default;
-};
-
-struct MedicalButtonViewModel {
-    ui::Color buttonBackgroundColor, buttonTitleColor, buttonBorderColor;
-    bool operator==(const MedicalButtonViewModel&) const = default;
-};
-
-// The three filter buttons' colours, the selected one in its own.
-struct CORE_EXPORT MedicalButtonsViewModel {
-    MedicalButtonViewModel unavailableButtonViewModel, indoubtButtonViewModel, bannedButtonViewModel;
-    explicit MedicalButtonsViewModel(MedicalFilterType selectedFilter);
-    bool operator==(const MedicalButtonsViewModel&) const = default;
 };
 
 class MedicalTeamPlayersRepository {

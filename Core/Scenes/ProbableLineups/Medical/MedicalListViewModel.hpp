@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Scenes/ProbableLineups/Medical/MedicalButtonsViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalFilterType.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListCellViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"

@@ -1,5 +1,6 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchFormationCell.hpp"
 
+#include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
 #include "Platform/UI/Font.hpp"

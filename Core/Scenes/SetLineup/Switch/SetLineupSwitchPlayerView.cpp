@@ -1,5 +1,6 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"
 
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchButton.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"

@@ -1,14 +1,9 @@
 #pragma once
 // What the confirmation-mail screen tells: the account confirmation e-mail or
 // the password-recovery e-mail; and the screen's model, the text it shows.
-#include <string>
 
 namespace drovo {
 
 enum class ConfirmMailType { confirmMail, passwordRecovery };
-
-struct ConfirmMailViewModel {
-    std::string labelText;
-};
 
 } // namespace drovo

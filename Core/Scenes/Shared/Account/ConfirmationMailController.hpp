@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Core/Scenes/Shared/Account/ConfirmMailType.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmMailViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace ui {

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 
+#include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

@@ -1,6 +1,9 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
 
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/View/Components/HeadLineMedium.hpp"
 #include "Core/View/Components/HeadLineSmall.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

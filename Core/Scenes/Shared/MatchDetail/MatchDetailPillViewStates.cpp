@@ -3,6 +3,7 @@
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 
 namespace drovo {

@@ -110,21 +110,6 @@ struct CORE_EXPORT MatchDetailHorizontalPillViewState {
     ui::Color backgroundColor() const;
 };
 
-// The pitch's pill while the pitch is compressed.
-struct CORE_EXPORT MatchDetailFieldCompactPillViewModel {
-    bool isHidden = false;
-    bool isDataContainerHidden = false;
-    ui::Color dataContainerBorderColor = ui::Color::clear();
-    ui::Color dataContainerBackgroundColor = ui::Color::clear();
-    std::string text{};
-    ui::Color textColor = ui::Color::clear();
-    bool isImageHidden = true;
-    std::string imageName{};
-
-    MatchDetailFieldCompactPillViewModel() = default;
-    MatchDetailFieldCompactPillViewModel(const MatchDetailHorizontalPillViewState& state, bool isLive);
-};
-
 // The fixed colours of the pills.
 struct CORE_EXPORT MatchDetailPillColors {
     static ui::Color liveGreen();

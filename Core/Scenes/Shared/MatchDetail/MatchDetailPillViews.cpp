@@ -1,5 +1,6 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -9,10 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Shared/Penalties/PenaltiesListModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace rx {

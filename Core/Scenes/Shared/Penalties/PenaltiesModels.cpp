@@ -4,6 +4,9 @@
 
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesExtraPointsInfoCellViewModel.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesExtraPointsSectionViewModel.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesListModel.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -12,7 +12,9 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesListModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {
 

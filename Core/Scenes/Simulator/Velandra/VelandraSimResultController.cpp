@@ -2,6 +2,9 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerCellViewModel.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerViewModel.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultStartersHeaderViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
 #include "Core/Helper/AssetColor.hpp"

@@ -4,22 +4,19 @@
 // first eleven of each list under the starters header (always eleven rows),
 // the rest under the bench header. Built once; taps open a player's detail or
 // the sponsor's link.
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerCellViewModel.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimResultStartersHeaderViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace rx {
-struct Void;
 }
 
 namespace ui {
@@ -30,48 +27,6 @@ namespace drovo {
 
 class SectionSponsorGetSponsorItemUseCase;
 struct VelandraSimulatorResponse;
-struct VelandraSimulatorTeam;
-struct VelandraSimulatorPlayer;
-
-struct CORE_EXPORT VelandraSimResultStartersHeaderViewModel {
-    bool isAwayFormationHidden = true;
-    bool isHomeModifiedFormationHidden = true;
-    bool isAwayModifiedFormationHidden = true;
-    std::string homeStartingFormation;
-    std::string homeModifiedFormation;
-    std::string awayStartingFormation;
-    std::string awayModifiedFormation;
-    double homeStartingFormationAlpha = 1.0;
-    double awayStartingFormationAlpha = 1.0;
-    bool isSponsorHidden = true;
-    std::optional<SectionSponsorItem> sponsorItem;
-    std::optional<pictoran::DownloadableImageViewModel> sponsorImageViewModel;
-    rx::PublishRelay<rx::Void> sponsorTapped;
-
-    // Modules dashed; a changed module shows beside the dimmed starting one.
-    static VelandraSimResultStartersHeaderViewModel make(const VelandraSimulatorTeam& homeTeam,
-                                                         const std::optional<VelandraSimulatorTeam>& awayTeam,
-                                                         bool hasTwoTeams, const std::optional<SectionSponsorItem>& sponsorItem,
-                                                         rx::PublishRelay<rx::Void> sponsorTapped);
-};
-
-struct CORE_EXPORT VelandraSimResultPlayerViewModel {
-    bool isMalusHidden = true;
-    std::int64_t playerId = 0;
-    // From the stored player; empty when he is not stored.
-    std::string playerName;
-    std::vector<PlayerRole> roles;
-    double viewAlpha = 1.0;
-
-    static VelandraSimResultPlayerViewModel make(const VelandraSimulatorPlayer& player);
-};
-
-struct VelandraSimResultPlayerCellViewModel {
-    std::optional<VelandraSimResultPlayerViewModel> homePlayerModel;
-    std::optional<VelandraSimResultPlayerViewModel> awayPlayerModel;
-    bool hasTwoTeams = false;
-    rx::PublishRelay<std::int64_t> selectedPlayerId;
-};
 
 struct VelandraSimResultSectionType {
     enum class Kind { starters, bench };

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorRequest.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionCellViewModel.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionFieldHeaderViewModel.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -29,41 +30,6 @@ struct VelandraSimulatorTeamInfo {
     std::int64_t id = 0;
     std::string module;
     bool operator==(const VelandraSimulatorTeamInfo&) const = default;
-};
-
-class CORE_EXPORT VelandraSimSelectionPlayerViewModel {
-public:
-    VelandraSimSelectionPlayerViewModel(std::int64_t id, bool isRedacted, std::string nameText, std::vector<PlayerRole> roles,
-                                        std::string buttonImage);
-    std::int64_t id = 0;
-    bool isRedacted = false;
-    std::string nameText;
-    std::vector<PlayerRole> roles;
-    // The image name of the select button.
-    std::string buttonImage;
-    // Taps on the select button report `id` on the relay.
-    void bindSelect(const rx::PublishRelay<std::int64_t>& relay);
-    void selectTapped() const;
-    // The same player with another button image, still bound.
-    VelandraSimSelectionPlayerViewModel withButtonImage(std::string image) const;
-
-private:
-    std::optional<rx::PublishRelay<std::int64_t>> select_;
-};
-
-struct CORE_EXPORT VelandraSimSelectionCellViewModel {
-    VelandraSimSelectionPlayerViewModel leftPlayerViewModel;
-    bool rightPlayerViewHidden = true;
-    VelandraSimSelectionPlayerViewModel rightPlayerViewModel;
-    // The row with both buttons showing whether their player is marked.
-    VelandraSimSelectionCellViewModel applySelection(const std::set<std::int64_t>& marked) const;
-};
-
-struct VelandraSimSelectionFieldHeaderViewModel {
-    std::string homeTeamModuleText;
-    std::string awayTeamModuleText;
-    bool awayTeamModuleHidden = true;
-    bool operator==(const VelandraSimSelectionFieldHeaderViewModel&) const = default;
 };
 
 struct VelandraSimSelectionSection {

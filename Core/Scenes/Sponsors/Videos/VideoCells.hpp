@@ -3,7 +3,9 @@
 // animated image plays there) and a category chip.
 #include <memory>
 
+#include "Core/Scenes/Sponsors/Videos/VideoCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoListCellType.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideosCategoryCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"

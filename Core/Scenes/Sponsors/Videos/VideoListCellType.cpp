@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideoListAdvCellViewModel.hpp"
 
 namespace drovo {
 

@@ -2,48 +2,16 @@
 // The rows and chips of the videos tab: a video row, the selected category's
 // banner heading the list, and a category chip. Values rebuilt from the feed
 // and the stored categories on every change.
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "Core/Scenes/Sponsors/Videos/VideoCellViewModel.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideoListAdvCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace drovo {
-
-class VideoCategoryObject;
-
-struct VideoCellViewModel {
-    std::int64_t id = 0;
-    std::string titleText;
-    std::string durationText;
-    std::optional<fnd::URL> imageURL;
-    std::string dateText;
-    std::string accesibilityLabel;
-    double imageTopMargin = 0;
-    bool operator==(const VideoCellViewModel&) const = default;
-};
-
-struct CORE_EXPORT VideoListAdvCellViewModel {
-    pictoran::DownloadableImageViewModel advImageViewModel;
-
-    // The category's banner image (both appearances); none without a usable address.
-    static std::optional<VideoListAdvCellViewModel> make(const VideoCategoryObject& category);
-};
-
-struct VideosCategoryCellViewModel {
-    std::int64_t categoryId = 0;
-    std::string description;
-    std::optional<fnd::URL> iconURL;
-    ui::Color backgroundColor;
-    ui::Color descriptionColor;
-    std::optional<ui::Color> iconColor;
-    bool operator==(const VideosCategoryCellViewModel&) const = default;
-};
 
 // A list item: the banner or a video. Video rows are equal by identifier,
 // banners by their image address; the identity tells rows apart in animations.

@@ -14,6 +14,7 @@
 
 #include "Core/Scenes/Sponsors/Videos/VideoListCellType.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoPreview.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideosCategoryCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

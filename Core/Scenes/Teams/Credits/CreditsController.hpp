@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
+#include "Core/Scenes/Teams/Credits/TeamCreditCellViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/TableViewSectionedAnimatedDataSource.hpp"

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllViewModel.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+#include "Core/Scenes/Teams/Credits/TeamCreditCellViewModel.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/ToastView.hpp"

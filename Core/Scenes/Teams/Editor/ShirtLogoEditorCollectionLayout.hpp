@@ -3,6 +3,7 @@
 // even gaps, seven colour swatches a row, or two wide sponsor tiles a row,
 // after the kind of element the first section shows.
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoElementType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 

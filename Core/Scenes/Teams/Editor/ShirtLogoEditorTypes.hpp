@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoElementType.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace drovo {
-
-enum class ShirtLogoElementType { logoPattern, logoShape, logoSymbol, shirtTemplate, shirtSponsor, shirtBadge, color };
 
 // The badge places, with the code the shirt's badge list stores ("02" is none).
 enum class ShirtLogoBadgeType { rightShoulder, chest, leftShoulder };
@@ -24,17 +23,6 @@ CORE_EXPORT std::string code(ShirtLogoBadgeType type);
 // A decimal whole number with an optional sign and nothing else; none for
 // any other text (empty, blanks, letters, out of range).
 CORE_EXPORT std::optional<long long> editorWholeNumber(std::string_view text);
-
-struct ShirtLogoEditorCellViewModel {
-    std::string id;
-    // An asset's name, shown when there is no URL.
-    std::string thumbnailName;
-    std::optional<std::string> thumbnailUrl;
-    std::optional<ui::Color> color;
-    ShirtLogoElementType type = ShirtLogoElementType::logoShape;
-
-    bool operator==(const ShirtLogoEditorCellViewModel&) const = default;
-};
 
 struct ShirtLogoEditorSection {
     using ItemType = ShirtLogoEditorCellViewModel;

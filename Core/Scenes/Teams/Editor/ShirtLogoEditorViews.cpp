@@ -1,7 +1,8 @@
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 
-#include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

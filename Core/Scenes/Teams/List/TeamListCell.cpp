@@ -2,8 +2,9 @@
 
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"

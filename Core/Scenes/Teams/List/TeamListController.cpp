@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"

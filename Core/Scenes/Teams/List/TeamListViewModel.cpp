@@ -10,6 +10,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
+#include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
@@ -20,24 +21,6 @@ class ViewController;
 }
 
 namespace drovo {
-
-class RLM_Fantasquadre;
-
-struct CORE_EXPORT TeamListCellViewModel {
-    std::int64_t teamId = 0;
-    // The user's own team.
-    bool isHighlited = false;
-    std::string logoURL;
-    std::string teamName;
-    std::string managerName;
-    std::string credits;
-    std::string division;
-
-    TeamListCellViewModel() = default;
-    TeamListCellViewModel(const RLM_Fantasquadre& team, std::int64_t ownTeamId);
-
-    bool operator==(const TeamListCellViewModel&) const = default;
-};
 
 // Own team first, then the division text by code point, then the name
 // without regard to case; rows these keys do not tell apart keep their order.

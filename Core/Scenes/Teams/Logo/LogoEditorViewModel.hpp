@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Core/Network/Services/EditLogoService.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoElementType.hpp"
 #include "Core/Scenes/Teams/Logo/LogoModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

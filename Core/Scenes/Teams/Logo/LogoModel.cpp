@@ -6,6 +6,7 @@
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Foundation/JsonValueEncoder.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/UI/Color.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/Screen.hpp"

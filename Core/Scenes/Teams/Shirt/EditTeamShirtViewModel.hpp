@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
+#include "Core/Scenes/Teams/Editor/ShirtLogoElementType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"

@@ -13,6 +13,7 @@
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorStatsCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/UI/Label.hpp"

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "Core/Manager/UserRepository.hpp"
+#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
-#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

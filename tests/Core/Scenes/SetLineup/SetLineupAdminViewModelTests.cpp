@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsCellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAEventsFlowLayout.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"

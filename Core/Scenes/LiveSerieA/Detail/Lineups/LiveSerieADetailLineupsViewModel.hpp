@@ -6,14 +6,11 @@
 // on a half opens that stored player.
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/IndexPath.hpp"
 
@@ -24,41 +21,6 @@ struct LiveSerieAModel;
 struct LiveSerieAPlayer;
 struct LiveSerieAFantaTeamsPlayers;
 class RLM_Calciatori;
-
-struct CORE_EXPORT LiveSerieADetailLineupsCellViewModel {
-    std::string homePlayerName;
-    std::string homePlayerVote;
-    std::int64_t homePlayerdId = 0;
-    RolesStackViewModel homePlayerRolesStackViewModel{{}, true};
-    bool isHomePlayerInFantaHomeTeam = false;
-    bool isHomePlayerInFantaAwayTeam = false;
-    std::vector<LiveSerieAPlayerEventType> homePlayerEvents;
-    bool homeSubstitutionBackground = false;
-    std::optional<std::int64_t> homeSubsitution;
-    std::string awayPlayerName;
-    std::string awayPlayerVote;
-    std::int64_t awayPlayerId = 0;
-    RolesStackViewModel awayPlayerRolesStackViewModel{{}, true};
-    bool isAwayPlayerInFantaHomeTeam = false;
-    bool isAwayPlayerInFantaAwayTeam = false;
-    std::vector<LiveSerieAPlayerEventType> awayPlayerEvents;
-    bool awaySubstitutionBackground = false;
-    std::optional<std::int64_t> awaySubstitution;
-    std::optional<fnd::URL> fantaHomeTeamLogoURL;
-    std::optional<fnd::URL> fantaAwayTeamLogoURL;
-    std::pair<bool, bool> substitutionHomeBackground{false, false};
-    std::pair<bool, bool> substitutionAwayBackground{false, false};
-
-    // A substitution row: no player on either half.
-    LiveSerieADetailLineupsCellViewModel() = default;
-    LiveSerieADetailLineupsCellViewModel(const LiveSerieAPlayer* homePlayer, const LiveSerieAPlayer* awayPlayer,
-                                         std::optional<std::pair<bool, bool>> homeFantaFlags,
-                                         std::optional<std::pair<bool, bool>> awayFantaFlags, bool homeSubstitutionBackground,
-                                         bool awaySubstitutionBackground, std::int64_t fantaHomeTeamId,
-                                         std::int64_t fantaAwayTeamId);
-
-    bool isSubstitutionRow() const { return homeSubsitution.has_value() || awaySubstitution.has_value(); }
-};
 
 class CORE_EXPORT LiveSerieADetailLineupsViewModel {
 public:

@@ -7,14 +7,11 @@
 // players.
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <set>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
@@ -22,29 +19,7 @@ namespace drovo {
 enum class LiveSerieAStatus;
 struct LiveSerieAModel;
 struct LiveSerieAPlayer;
-struct LiveSerieAScoreSheetEvent;
 struct LiveSerieAFantaTeamsPlayers;
-
-struct CORE_EXPORT LiveSerieADetailScoreSheetCellViewModel {
-    std::string playerName;
-    std::string eventImage;
-    std::string subtitle;
-    bool isPlayerInFantaHomeTeam = false;
-    bool isPlayerInFantaAwayTeam = false;
-    bool isSubPlayerInFantaHomeTeam = false;
-    bool isSubPlayerInFantaAwayTeam = false;
-    std::string time;
-    bool isHome = false;
-    std::optional<fnd::URL> fantaHomeTeamLogoURL;
-    std::optional<fnd::URL> fantaAwayTeamLogoURL;
-    bool operator==(const LiveSerieADetailScoreSheetCellViewModel&) const = default;
-
-    LiveSerieADetailScoreSheetCellViewModel() = default;
-    LiveSerieADetailScoreSheetCellViewModel(const LiveSerieAScoreSheetEvent& event,
-                                            const std::optional<LiveSerieAScoreSheetEvent>& subEvent,
-                                            std::optional<std::int64_t> fantaHomeTeamId,
-                                            std::optional<std::int64_t> fantaAwayTeamId);
-};
 
 // One half: `secondHalf` true for minutes of 0 and more.
 struct CORE_EXPORT LiveSerieADetailScoreSheetSection {

@@ -7,9 +7,10 @@
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Model/Competition.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCellViewModels.hpp"
 
 namespace drovo {
 

@@ -9,6 +9,7 @@
 
 #include "Core/Scenes/Calculation/Bonus/CalculationAddBonusViewModel.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
+#include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusViewModel.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeViewModel.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"

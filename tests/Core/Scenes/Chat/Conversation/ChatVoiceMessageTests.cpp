@@ -11,6 +11,7 @@
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposer.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessagePlayer.hpp"
+#include "Core/Scenes/Chat/Conversation/ChatAudioMessageRecorderViewModel.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Conversation/ConversationTestSupport.hpp"

@@ -11,6 +11,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardRestingLiveCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"

@@ -300,7 +300,6 @@ TEST_F(DashboardScreenTest, ANewsCardOnAPhonePushesItsPage) {
     EXPECT_EQ(navigation->viewControllers().back()->className(), "WebViewController");
 }
 
-
 TEST_F(DashboardScreenTest, ANewsCardOnATabletPresentsTheListBesideItsPage) {
     storeLeague(true, true);
     show(ui::UserInterfaceIdiom::pad);

@@ -6,6 +6,7 @@
 
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 #include "Core/Scenes/Players/SingleList/PlayerListController.hpp"
+#include "Core/Scenes/Players/SingleList/PlayerListFilterController.hpp"
 #include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -5,6 +5,7 @@
 
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
+#include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"

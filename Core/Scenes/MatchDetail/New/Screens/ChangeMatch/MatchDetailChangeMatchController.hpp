@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"

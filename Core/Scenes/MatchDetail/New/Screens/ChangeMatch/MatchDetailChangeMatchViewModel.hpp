@@ -8,22 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
-
-struct MatchDetailChangeMatchCellViewModel {
-    // The match's primary identifier.
-    std::string id{};
-    std::string homeTeamName{};
-    // None for a one-team match.
-    std::optional<std::string> awayTeamName{};
-    bool isOneTeam = false;
-    // The match on screen.
-    bool isSelected = false;
-    std::optional<std::int64_t> battleRoyaleTeamId{};
-};
 
 class MatchDetailChangeMatchViewModelInput {
 public:

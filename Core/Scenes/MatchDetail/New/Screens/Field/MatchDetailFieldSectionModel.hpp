@@ -6,13 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "CoreExport.hpp"
-#include "Pictoran/DownloadableImageViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"
 
 namespace drovo {
-
-struct SectionSponsorItem;
 
 struct MatchDetailFieldLayoutFormationState {
     enum class Kind { velandraAvailable, classicAvailable, unavailable };
@@ -24,24 +21,6 @@ struct MatchDetailFieldLayoutFormationState {
     static MatchDetailFieldLayoutFormationState velandraAvailable(std::string code) { return {Kind::velandraAvailable, std::move(code)}; }
     static MatchDetailFieldLayoutFormationState classicAvailable(std::string code) { return {Kind::classicAvailable, std::move(code)}; }
     static MatchDetailFieldLayoutFormationState unavailable() { return {}; }
-};
-
-struct CORE_EXPORT MatchDetailFieldSponsorViewModel {
-    static constexpr const char* singleTeamImage = "match_detail_single_team_field";
-    static constexpr const char* doubleTeamImage = "match_detail_double_team_field";
-    static constexpr double singleTeamButtonProportion = 3.0 / 29.0;
-    static constexpr double doubleTeamButtonProportion = 3.0 / 52.0;
-
-    std::string defaultImageName{};
-    // Present with an item (its URLs empty when it has no light picture for this device).
-    std::optional<pictoran::DownloadableImageViewModel> fieldImageViewModel{};
-    std::optional<std::string> viewTag{};
-    double buttonProportion = 0;
-    std::optional<fnd::URL> linkURL{};
-    std::optional<std::string> tapTag{};
-
-    MatchDetailFieldSponsorViewModel(const std::optional<SectionSponsorItem>& sponsorItem, std::string defaultImageName,
-                                     double buttonProportion);
 };
 
 struct MatchDetailFieldSectionModel {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
@@ -20,17 +20,6 @@ class TapGestureRecognizer;
 } // namespace ui
 
 namespace drovo {
-
-struct MatchDetailBenchHeaderViewModel {
-    bool isShareButtonHidden = false;
-    bool isButtonsContainerHidden = false;
-    // No bench player.
-    bool isBenchLabelHidden = false;
-    // 50 on the field tab, 22 on the list tab.
-    double topSpace = 0;
-    rx::PublishRelay<MatchDetailSharedActions> actionRelay{};
-    bool isField = false;
-};
 
 class CORE_EXPORT MatchDetailBenchHeaderView : public ui::CollectionReusableView {
 public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Core/Helper/PointsText.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderPenaltiesViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"

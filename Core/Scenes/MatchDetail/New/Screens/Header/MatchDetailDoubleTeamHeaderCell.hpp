@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/MatchTeamState.hpp"
 #include "Core/Model/ShirtLogoViewModel.hpp"
-#include "Core/Model/Team.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/MatchDetail/New/Models/MatchDetailOpponentNotification.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderPenaltiesViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace pictoran {
@@ -40,74 +35,6 @@ namespace drovo {
 class RoundedView;
 class MatchDetailHeaderNotificationButton;
 class MatchDetailHeaderSimulatorButton;
-struct MatchDetailPenaltyTaker;
-
-// One colour per kick: home from the last kick back, away in kick order;
-// green a goal (76, 237, 104), red a miss (242, 26, 60).
-struct CORE_EXPORT MatchDetailDoubleTeamHeaderPenaltiesViewModel {
-    std::vector<ui::Color> homeColors;
-    std::vector<ui::Color> awayColors;
-
-    static MatchDetailDoubleTeamHeaderPenaltiesViewModel make(const std::vector<MatchDetailPenaltyTaker>& homePenaltyTakers,
-                                                              const std::vector<MatchDetailPenaltyTaker>& awayPenaltyTakers);
-    static ui::Color scoredColor();
-    static ui::Color missedColor();
-};
-
-struct CORE_EXPORT MatchDetailDoubleTeamHeaderCellViewModel {
-    using Bell = rx::Observable<MatchDetailOpponentNotificationState>;
-
-    // What every form of the header is made from.
-    struct Inputs {
-        std::optional<Team> homeTeam{};
-        MatchTeamState homeTeamState = MatchTeamState::normal;
-        std::string homeFormation{};
-        std::optional<Team> awayTeam{};
-        MatchTeamState awayTeamState = MatchTeamState::normal;
-        std::string awayFormation{};
-        bool homeFormationChangedBySwitch = false;
-        bool awayFormationChangedBySwitch = false;
-        MatchDetailMatchState matchState = MatchDetailMatchState::futureMatch;
-        rx::PublishRelay<MatchDetailSharedActions> actionsRelay{};
-        bool isField = false;
-    };
-
-    bool isCalculatorHidden = true;
-    bool isWaitingForLiveHidden = true;
-    bool isPartialResultHidden = true;
-    bool isFinalResultHidden = true;
-    bool isPenaltiesDetailHidden = true;
-    bool isVSHidden = true;
-    std::string awayFormation{};
-    bool isAwayFormationSwitchIconHidden = true;
-    ShirtLogoViewModel awayShirtLogoViewModel{};
-    bool awayTeamHidden = false;
-    std::string awayTeamName{};
-    std::string homeFormation{};
-    bool isHomeFormationSwitchIconHidden = true;
-    ShirtLogoViewModel homeShirtLogoViewModel{};
-    bool homeTeamHidden = false;
-    std::string homeTeamName{};
-    std::string partialResult{};
-    std::string postResult{};
-    std::string result{};
-    std::optional<MatchDetailDoubleTeamHeaderPenaltiesViewModel> penaltiesViewModel{};
-    rx::PublishRelay<MatchDetailSharedActions> actionsRelay{};
-    Bell homeTeamNotificationButtonState = Bell::never();
-    Bell awayTeamNotificationButtonState = Bell::never();
-    bool isField = false;
-
-    // Before the match, waiting for live, awaiting calculation: both bells hidden.
-    static MatchDetailDoubleTeamHeaderCellViewModel matchState(const Inputs& inputs);
-    // Live: the partial score (home first) and the given bells.
-    static MatchDetailDoubleTeamHeaderCellViewModel liveTotals(const Inputs& inputs, double homeTotal, double awayTotal,
-                                                               Bell homeBell, Bell awayBell);
-    // Final: the two lines and, with penalty takers, the dots; bells hidden.
-    static MatchDetailDoubleTeamHeaderCellViewModel finalResult(const Inputs& inputs, std::string result,
-                                                                std::string postResult,
-                                                                const std::vector<MatchDetailPenaltyTaker>& homePenaltyTakers,
-                                                                const std::vector<MatchDetailPenaltyTaker>& awayPenaltyTakers);
-};
 
 // Two rows of dots per team (six each); the second rows start at the seventh kick.
 class CORE_EXPORT MatchDetailDoubleTeamHeaderPenaltiesView : public ui::View {

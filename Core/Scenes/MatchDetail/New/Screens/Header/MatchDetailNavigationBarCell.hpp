@@ -4,10 +4,10 @@
 // selection), back, the compact-mode switch and share. It only posts scene
 // actions; reuse clears the logo and ends the previous model's binding.
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarTitleViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -26,20 +26,6 @@ class TapGestureRecognizer;
 } // namespace ui
 
 namespace drovo {
-
-struct MatchDetailNavigationBarTitleViewModel {
-    std::optional<fnd::URL> leagueLogoURL{};
-    std::string leagueName{};
-    std::string competitionName{};
-};
-
-struct MatchDetailNavigationBarCellViewModel {
-    MatchDetailNavigationBarTitleViewModel titleViewModel{};
-    bool isCompact = false;
-    bool isField = false;
-    bool isShareButtonEnabled = true;
-    rx::PublishRelay<MatchDetailSharedActions> actionsRelay{};
-};
 
 class CORE_EXPORT MatchDetailNavigationBarTitleView : public ui::View {
 public:

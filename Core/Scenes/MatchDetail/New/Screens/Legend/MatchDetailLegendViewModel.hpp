@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendEventCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
@@ -22,22 +22,6 @@ struct MatchDetailLegendSectionType {
     std::string title() const;
     static std::string name(Kind kind);
     bool operator==(const MatchDetailLegendSectionType&) const = default;
-};
-
-struct CORE_EXPORT MatchDetailLegendEventCellViewModel {
-    MatchDetailLegendEventCellViewModel(LiveSerieAPlayerEventType eventType, double bonus, bool isBonusHidden);
-    std::string description;
-    std::string imageName;
-    bool isBonusHidden = true;
-    std::string bonusText;
-    ui::Color bonusTextColor;
-    bool operator==(const MatchDetailLegendEventCellViewModel& o) const {
-        return description == o.description && imageName == o.imageName && isBonusHidden == o.isBonusHidden &&
-               bonusText == o.bonusText && bonusTextColor.resolved(ui::UserInterfaceStyle::light) ==
-                                               o.bonusTextColor.resolved(ui::UserInterfaceStyle::light);
-    }
-    // The legend's text of an event ("" for one it does not explain).
-    static std::string eventDescription(LiveSerieAPlayerEventType eventType);
 };
 
 struct MatchDetailLegendCellType {

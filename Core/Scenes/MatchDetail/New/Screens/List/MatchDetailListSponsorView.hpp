@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
@@ -22,19 +22,6 @@ class LayoutConstraint;
 } // namespace ui
 
 namespace drovo {
-
-struct SectionSponsorItem;
-
-struct CORE_EXPORT MatchDetailListSponsorViewModel {
-    // The one picture the band shows: none without an item or a light
-    // picture for this device.
-    std::optional<pictoran::DownloadableImageViewModel> imageViewModel{};
-    std::optional<std::string> viewTag{};
-    std::optional<fnd::URL> linkURL{};
-    std::optional<std::string> tapTag{};
-
-    static MatchDetailListSponsorViewModel make(const std::optional<SectionSponsorItem>& item);
-};
 
 class CORE_EXPORT MatchDetailListSponsorView : public ui::CollectionReusableView {
 public:

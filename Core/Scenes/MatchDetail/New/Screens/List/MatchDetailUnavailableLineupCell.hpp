@@ -7,20 +7,12 @@
 
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class Label;
 }
 
 namespace drovo {
-
-struct MatchDetailUnavailableLineupCellViewModel {
-    std::string message{};
-    ui::Color backgroundColor{};
-    // All four corners at radius 20, or square.
-    bool roundedCorners = false;
-};
 
 class CORE_EXPORT MatchDetailUnavailableLineupCell : public ui::CollectionViewCell {
 public:

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/View.hpp"
@@ -25,12 +26,6 @@ class StackView;
 namespace drovo {
 
 class LabelLarge;
-
-struct MatchDetailOtherMatchesFloatingViewModel {
-    std::string leagueLogoURL{};
-    bool isHidden = true;
-    rx::BehaviorRelay<bool> isScrolling{false};
-};
 
 class CORE_EXPORT MatchDetailOtherMatchesFloatingView : public ui::View {
 public:

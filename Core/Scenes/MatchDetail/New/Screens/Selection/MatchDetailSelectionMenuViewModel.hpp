@@ -6,18 +6,16 @@
 // the menu's view model lives.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "Core/Model/Competition.hpp"
 #include "Core/Model/League.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionActions.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Geometry.hpp"
 
 namespace rx {
@@ -25,37 +23,6 @@ class DisposeBag;
 }
 
 namespace drovo {
-
-struct MatchDetailSelectionLeaugeMenuCellViewModel {
-    std::string itemName{};
-    bool isCheckHidden = true;
-    ui::Color backgroundColor = ui::Color::clear();
-    std::optional<fnd::URL> logoURL{};
-    bool isLogoHidden = false;
-    bool isLeague = true;
-    std::int64_t id = 0;
-    double logoWidth = 28;
-};
-
-struct MatchDetailSelectionCompetitionMenuCellViewModel {
-    std::string itemName{};
-    bool isCheckHidden = true;
-    ui::Color backgroundColor = ui::Color::clear();
-    CompetitionType competitionType = CompetitionType::none;
-    bool isLogoHidden = false;
-    bool isLeague = false;
-    std::int64_t id = 0;
-    double logoWidth = 20;
-};
-
-struct MatchDetailSelectionMenuCellViewModel {
-    enum class Kind { leauge, competition };
-    Kind kind = Kind::leauge;
-    MatchDetailSelectionLeaugeMenuCellViewModel leauge{};
-    MatchDetailSelectionCompetitionMenuCellViewModel competition{};
-    std::int64_t id() const { return kind == Kind::leauge ? leauge.id : competition.id; }
-    bool isLeague() const { return kind == Kind::leauge; }
-};
 
 struct CORE_EXPORT MatchDetailSelectionMenuViewModel {
     MatchDetailSelectionMenuViewModel(const std::vector<League>& leagues, std::int64_t selectedLeagueId,

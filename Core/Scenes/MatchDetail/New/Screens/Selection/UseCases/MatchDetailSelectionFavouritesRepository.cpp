@@ -3,6 +3,7 @@
 #include "Core/Manager/UserRepository.hpp"
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionFavourite.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -6,10 +6,10 @@
 
 #include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "support/ui/UIDriver.hpp"

@@ -2,6 +2,7 @@
 // event icons with the switch last, the captain badge and transparency.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 
 namespace drovo::test {

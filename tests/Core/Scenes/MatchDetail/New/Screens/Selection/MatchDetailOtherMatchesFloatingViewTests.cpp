@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "support/DispatchTestMode.hpp"

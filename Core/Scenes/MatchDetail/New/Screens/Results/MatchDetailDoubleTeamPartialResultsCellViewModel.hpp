@@ -1,36 +1,13 @@
 #pragma once
-// What the partial-results footer shows until a matchday is calculated: a
-// title, each team's sum of grades (or stored votes) and fantasy total, for
-// two teams the home-field factor row, the live badge and the two line-up
-// lines under each team. Plain values, made once by the factories below.
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
 
 struct MatchDetailStaticModel;
-
-struct CORE_EXPORT MatchDetailSingleTeamPartialResultsCellViewModel {
-    static constexpr const char* partialTitle = "Totale parziali";
-    static constexpr const char* toBeCalculatedTitle = "Altri punteggi";
-
-    std::string footerTitle = partialTitle;
-    bool isPointsContainerHidden = false;
-    bool isLiveLabelContainerHidden = true;
-    std::string points{};
-    std::string bonusPoints{};
-    std::string lineupDescription{};
-    std::string lineupDate{};
-
-    // The stored sums of the first team ("-" without a detail or a sum).
-    static MatchDetailSingleTeamPartialResultsCellViewModel stored(const MatchDetailStaticModel& staticModel);
-    // The given texts, titled by `isToBeCalculated`.
-    static MatchDetailSingleTeamPartialResultsCellViewModel live(const MatchDetailStaticModel& staticModel,
-                                                               std::string points, std::string bonusPoints,
-                                                               bool isToBeCalculated);
-};
 
 struct CORE_EXPORT MatchDetailDoubleTeamPartialResultsCellViewModel {
     std::string footerTitle = MatchDetailSingleTeamPartialResultsCellViewModel::partialTitle;

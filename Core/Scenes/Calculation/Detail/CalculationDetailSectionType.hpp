@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class CalculationDetailSectionType { bonus, defaultGrade };
+
+} // namespace drovo

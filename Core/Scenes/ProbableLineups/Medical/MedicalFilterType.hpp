@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MedicalFilterType { unavailable, indoubt, banned };
+
+} // namespace drovo

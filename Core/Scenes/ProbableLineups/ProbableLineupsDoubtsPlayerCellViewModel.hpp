@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "Core/Model/PlayerRole.hpp"
+#include "Pictoran/DownloadableImageViewModel.hpp"
+
+namespace drovo {
+
+struct ProbableLineupsDoubtsPlayerCellViewModel {
+    ui::Color indicatorColor;
+    std::string playerName;
+    std::string percentage;
+    bool operator==(const ProbableLineupsDoubtsPlayerCellViewModel&) const = default;
+};
+
+} // namespace drovo

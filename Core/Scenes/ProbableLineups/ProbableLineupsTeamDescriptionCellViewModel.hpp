@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Pictoran/DownloadableImageViewModel.hpp"
+#include "Platform/UI/AttributedString.hpp"
+
+namespace drovo {
+
+struct ProbableLineupsTeamDescriptionCellViewModel {
+    std::string teamName;
+    std::optional<ui::AttributedString> attributedDescription;
+};
+
+} // namespace drovo

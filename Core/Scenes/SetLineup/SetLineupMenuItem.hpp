@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class SetLineupMenuItem { suggestedLineup, probables, medical, comparator };
+
+} // namespace drovo

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace drovo {
+
+struct ConfirmMailViewModel {
+    std::string labelText;
+};
+
+} // namespace drovo
