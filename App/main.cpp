@@ -104,17 +104,22 @@ std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWi
 // the HTTP client's thread for a while (requests in flight settle first).
 void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds); }
 
+// Settling waits for replies still under way (the HTTP client holds them as
+// outside work), so the quiet times only cover work that arrives unannounced.
+constexpr double commandQuiet = 0.1;
+constexpr double stepQuiet = 0.02;
+
 void waitVirtual(double seconds) {
     constexpr double step = 0.25;
-    settleVirtual(0.3);
+    settleVirtual(commandQuiet);
     double left = seconds;
     while (left > 1e-9) {
         const double move = left < step ? left : step;
         dispatch::TestMode::advance(move);
-        settleVirtual(0.1);
+        settleVirtual(stepQuiet);
         left -= move;
     }
-    settleVirtual(0.3);
+    settleVirtual(commandQuiet);
 }
 
 void print(const std::string& text) {
@@ -298,7 +303,7 @@ int main(int argc, char** argv) {
     };
     ui::Console console({keyWindow,
                          [virtualClock = options.virtualClock, layOut] {
-                             if (virtualClock) settleVirtual(0.3);
+                             if (virtualClock) settleVirtual(commandQuiet);
                              layOut();
                          },
                          [virtualClock = options.virtualClock, layOut](double seconds) {

@@ -2,8 +2,9 @@
 // another. The user answers the proposals he receives (one comes from the
 // league's other side when the market is first seen running); the other
 // teams answer the user's a minute after he sent them, accepting when what
-// they get is worth (credits plus quotations) at least what they give. An
-// accepted trade moves the players, with what they cost, and the credits.
+// they get is worth (credits plus quotations) at least what they give (the
+// market's state may set another delay, "answerSeconds"). An accepted trade
+// moves the players, with what they cost, and the credits.
 #include <algorithm>
 
 #include "SampleBackend/Markets.hpp"
@@ -122,9 +123,13 @@ bool advanceAll(MarketBook& book, std::int64_t now) {
         if (MarketBook::phaseOf(m, now) != "current") continue;
         auto& data = book.data(id);
         if (seed(book, data, now)) changed = true;
+        const auto seconds = data.value("answerSeconds", json());
+        const auto delay = seconds.is_number_integer() && seconds.get<std::int64_t>() >= 0
+                               ? seconds.get<std::int64_t>() * 1000
+                               : answerDelay;
         for (auto& p : proposals(data)) {
             if (p["status"] != open || p["recId"].get<int>() == user) continue;
-            const auto at = p["pDate"].get<std::int64_t>() + answerDelay;
+            const auto at = p["pDate"].get<std::int64_t>() + delay;
             if (at > now) continue;
             changed = true;
             const bool fair = worth(book, p["pofed"], p.value("offed", 0)) >= worth(book, p["preqe"], p.value("reqed", 0));

@@ -57,6 +57,15 @@ if(DROVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
+# clang stamps a precompiled header with its build time and refuses it once
+# that differs from the file's own: one restored from the compiler cache (a
+# clone elsewhere, a rebuilt tree) would then fail every compile that uses it.
+function(drovo_cacheable_pch target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
 if(DROVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "DROVO_FUZZ needs clang (libFuzzer); scripts/fuzz configures it")
@@ -192,6 +201,7 @@ function(drovo_add_test_area area)
     add_executable(drovo_test_pch ${anchor})
     target_link_libraries(drovo_test_pch PRIVATE GTest::gmock GTest::gtest)
     target_precompile_headers(drovo_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    drovo_cacheable_pch(drovo_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
   drovo_unity_sources(${target} ${CMAKE_SOURCE_DIR}/tests 0 ${DROVO_UNITY_TEST_BATCH} "${srcs}")

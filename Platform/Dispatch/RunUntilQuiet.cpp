@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/OutsideWork.hpp"
 
 namespace dispatch {
 
@@ -14,11 +15,12 @@ void runUntilQuiet(double quietSeconds, double giveUpSeconds) {
     auto quietSince = clock::now();
     auto last = TestMode::pendingCount();
     for (;;) {
-        // Work that arrived since the last turn, or work that ran now, is activity.
+        // Work that arrived since the last turn, work that ran now, and work
+        // still under way on another thread are activity.
         const auto before = TestMode::pendingCount();
         TestMode::runUntilIdle();
         const auto after = TestMode::pendingCount();
-        if (before != last || after != before) quietSince = clock::now();
+        if (before != last || after != before || OutsideWork::count() > 0) quietSince = clock::now();
         last = after;
         if (clock::now() - quietSince >= quiet || clock::now() > giveUp) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

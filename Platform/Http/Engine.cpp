@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Dispatch/OutsideWork.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
 #include "Platform/Http/URLError.hpp"
 
@@ -55,6 +56,9 @@ void initCurlOnce() {
 struct Transfer {
     std::uint64_t id = 0;
     TransferOrder order;
+    // Held from the start until the completion has run (it hands the reply to
+    // a queue): under the virtual clock the run loop waits for it.
+    std::unique_ptr<dispatch::OutsideWork> work = std::make_unique<dispatch::OutsideWork>();
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
 
@@ -586,6 +590,7 @@ void Engine::Impl::fail(std::unique_ptr<Transfer> t, URLError::Code code) {
     TransferOutcome outcome;
     outcome.error = URLError::make(code);
     auto completion = std::move(t->order.completion);
+    auto work = std::move(t->work);
     dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }
@@ -669,6 +674,7 @@ void Engine::Impl::finish(Transfer* raw, CURLcode code) {
         t->order.uploadProgress(t->bodySize, t->bodySize);
 
     auto completion = std::move(t->order.completion);
+    auto work = std::move(t->work);
     dispose(std::move(t));
     if (completion) completion(std::move(outcome));
 }

@@ -41,7 +41,8 @@ struct ConsoleCommand {
 const ConsoleCommand consoleCommands[] = {
     {"dump", "print the top screen's tree"},
     {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry"},
-    {"type TARGET TEXT", "type TEXT into a text field or text view"},
+    {"type TARGET TEXT", "type TEXT into a text field or text view; into a date picker, pick the date TEXT "
+                         "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it)"},
     {"clear TARGET", "empty a text field with its clear button"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
     {"back", "dismiss what is presented, else go back one screen"},

@@ -3,6 +3,8 @@
 // changed. Opening its editor (a touch on a compact picker) sends editing did
 // begin, closing it editing did end, whether or not the date changed.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/UI/Control.hpp"
@@ -40,6 +42,11 @@ public:
         sendActions(editingDidEnd);
         return true;
     }
+
+    // The date as the console reads and takes it: "yyyy-MM-dd HH:mm" in the
+    // device's zone (none for a count-down timer).
+    static constexpr const char* consolePattern = "yyyy-MM-dd HH:mm";
+    std::vector<std::string> visibleTexts() const override;
 
 private:
     fnd::Date clamp(fnd::Date d) const {

@@ -361,15 +361,22 @@ void GraphicsContext::drawText(const std::string& text, Point origin, const Font
 }
 
 Size GraphicsContext::measureText(const std::string& text, const Font& font) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(s);
+    // Labels measure themselves at every layout: one small context per thread.
+    struct Measurer {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* cr = cairo_create(surface);
+        ~Measurer() {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+    };
+    thread_local Measurer measurer;
+    cairo_t* cr = measurer.cr;
     selectFont(cr, font);
     cairo_text_extents_t te;
     cairo_text_extents(cr, text.c_str(), &te);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
     return {te.x_advance, fe.height};
 }
 

@@ -1,5 +1,10 @@
 #include "Platform/UI/Label.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/UI/GraphicsContext.hpp"
+
 namespace ui {
 
 void Label::setText(std::optional<std::string> text) {
@@ -33,9 +38,16 @@ void Label::traitCollectionDidChange(const TraitCollection& previous) {
 }
 
 Size Label::intrinsicContentSize() const {
-    // An estimate (no text engine): average glyph width of half the point size.
+    // The width the picture draws the text in (the same faces), so a label laid
+    // out at its own size shows its whole text.
     if (!text_ || text_->empty()) return {0, 0};
-    double width = static_cast<double>(text_->size()) * font.pointSize() * 0.5;
+    double width = 0;
+    for (std::size_t start = 0; start <= text_->size();) {
+        const auto end = std::min(text_->find('\n', start), text_->size());
+        width = std::max(width, GraphicsContext::measureText(text_->substr(start, end - start), font).width);
+        start = end + 1;
+    }
+    width = std::ceil(width);
     return {width, font.pointSize() * 1.2};
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/DateFormatter.hpp"
+
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Control.hpp"
+#include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Button.hpp"
@@ -66,9 +69,26 @@ bool screenActionsItemMatches(const BarButtonItem& item, const std::string& targ
            (item.title && *item.title == target);
 }
 
+// The tap recognisers of one view; true when one recognised the tap.
+bool screenActionsRecognise(View& v, bool& hasRecognizer) {
+    bool recognised = false;
+    for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v.gestureRecognizers()))
+        if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
+            hasRecognizer = true;
+            const auto bounds = v.bounds();
+            if (tapRecognizer->tap({bounds.midX(), bounds.midY()})) recognised = true;
+        }
+    return recognised;
+}
+
 ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::string& target) {
+    bool hasRecognizer = false;
     for (auto p = v; p; p = p->superview()) {
         if (auto control = std::dynamic_pointer_cast<Control>(p)) {
+            // As under a finger, a tap recogniser of a view inside the control
+            // (a bar's item) takes the tap before the control, innermost first.
+            for (auto q = v; q && q != p; q = q->superview())
+                if (screenActionsRecognise(*q, hasRecognizer)) return ActionResult::success();
             if (control->tap()) return ActionResult::success();
             return ActionResult::failure("\"" + target + "\" cannot be tapped now");
         }
@@ -91,19 +111,35 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
     }
     // No control or row: the tap recognisers of the view and its ancestors,
     // innermost first (a bar's bell).
-    bool hasRecognizer = false;
-    for (auto p = v; p; p = p->superview()) {
-        bool recognised = false;
-        for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(p->gestureRecognizers()))
-            if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
-                hasRecognizer = true;
-                const auto bounds = p->bounds();
-                if (tapRecognizer->tap({bounds.midX(), bounds.midY()})) recognised = true;
-            }
-        if (recognised) return ActionResult::success();
-    }
+    for (auto p = v; p; p = p->superview())
+        if (screenActionsRecognise(*p, hasRecognizer)) return ActionResult::success();
     if (hasRecognizer) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
     return ActionResult::failure("no control \"" + target + "\"");
+}
+
+// A date typed into a picker, as a person picks it: the editor opened, the
+// date chosen, the editor closed. A date outside the picker's range is refused
+// (its wheels do not reach it), changing nothing.
+ActionResult screenActionsPickDate(DatePicker& picker, const std::string& identifier, const std::string& text) {
+    std::optional<fnd::Date> date;
+    for (const char* pattern : {DatePicker::consolePattern, "yyyy-MM-dd"})
+        if (!date) date = fnd::DateFormatter(pattern, fnd::TimeZone::current(), fnd::Locale::posix()).date(text);
+    if (!date)
+        return ActionResult::failure("date picker \"" + identifier + "\" takes a date as yyyy-MM-dd HH:mm, not \"" + text +
+                                     "\"");
+    const auto shown = [](const fnd::Date& d) {
+        return fnd::DateFormatter(DatePicker::consolePattern, fnd::TimeZone::current(), fnd::Locale::posix()).string(d);
+    };
+    if (picker.minimumDate && *date < *picker.minimumDate)
+        return ActionResult::failure("date picker \"" + identifier + "\" goes back to " + shown(*picker.minimumDate) +
+                                     " only");
+    if (picker.maximumDate && *picker.maximumDate < *date)
+        return ActionResult::failure("date picker \"" + identifier + "\" goes up to " + shown(*picker.maximumDate) +
+                                     " only");
+    if (!picker.beginEditing()) return ActionResult::failure("date picker \"" + identifier + "\" cannot be touched now");
+    picker.pick(*date);
+    picker.endEditing();
+    return ActionResult::success();
 }
 
 ActionResult screenActionsTapItem(BarButtonItem& item, const std::string& target) {
@@ -268,6 +304,7 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
         if (textView->type(text)) return ActionResult::success();
         return ActionResult::failure("text view \"" + identifier + "\" refused typing");
     }
+    if (auto picker = std::dynamic_pointer_cast<DatePicker>(v)) return screenActionsPickDate(*picker, identifier, text);
     return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }
 

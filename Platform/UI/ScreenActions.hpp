@@ -53,6 +53,9 @@ public:
     // innermost first, then the nearest control, list row or collection item
     // unless a recogniser that cancels touches recognised it.
     ActionResult tapAt(Point point) const;
+    // Types into a text field or text view; a date picker takes the text as a
+    // date ("yyyy-MM-dd HH:mm" or "yyyy-MM-dd" in the device's zone) and
+    // picks it as a person does (editor opened, date picked, editor closed).
     ActionResult type(const std::string& identifier, const std::string& text) const;
     ActionResult pressReturn(const std::string& identifier) const;
     // Empties a text field as its clear button does (its delegate may refuse).

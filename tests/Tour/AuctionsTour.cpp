@@ -2,11 +2,14 @@
 // smart auction (an auction opened on a free agent, outbid by the other team
 // as the virtual clock runs, raised back and won at its end), the sealed
 // bids (an envelope in the running round, opened when the round ends) and
-// the trades (the other team's proposal accepted), each from the side menu's
+// the trades (the other team's proposal accepted, the user's answered by the
+// other team a little later), each from the side menu's
 // markets, its result read in the movements, the roster and the credits.
 // The demo's markets are set to short timings first, so the clock moves
 // minutes, not hours.
 #include "MarketsTourSupport.hpp"
+
+#include <algorithm>
 
 #include "SampleBackend/SampleBackend.hpp"
 
@@ -19,11 +22,14 @@ protected:
         const auto lines = raise.linesWith("MarketsPlaySmartAuctionRaiseController.winningBidTeamNameLabel");
         return lines.size() == 1 && lines.front().find("\"" + team + "\"") != std::string::npos;
     }
-    // Taps the tab again after waiting in steps until the text shows there.
+    // Waits in steps until the text shows on the tab; a tab loads when it
+    // appears, so each step goes back to it from the hub.
     Screen waitOnTab(const std::string& tab, const std::string& text, int steps, int seconds) {
         auto screen = openTab(tab);
         for (int step = 0; step < steps && !screen.shows(text); ++step) {
             run("wait " + std::to_string(seconds));
+            run("tap Hub");
+            run("wait 1");
             screen = openTab(tab);
         }
         return screen;
@@ -81,6 +87,8 @@ TEST_F(AuctionsTour, TheOtherTeamOutbidsTheUserWhoRaisesBackAndWinsThePlayer) {
     ASSERT_LE(bid, credits);
     run("clear MarketsPlayBidView.bidTextField");
     run("type MarketsPlayBidView.bidTextField " + std::to_string(bid));
+    // The amount counts once the keyboard's bar ends the editing.
+    run("tap Fatto");
     run("tap Fai un'offerta");
     auto raised = run("wait 2");
     EXPECT_FALSE(raised.showsError()) << raised.text;
@@ -98,12 +106,10 @@ TEST_F(AuctionsTour, TheOtherTeamOutbidsTheUserWhoRaisesBackAndWinsThePlayer) {
     EXPECT_TRUE(hub.shows(name)) << "the hub's latest won auctions\n" << hub.text;
 }
 
-// Off until the round set up here is seen closing: the envelope is placed, but
-// the movements do not show it opened after the round's end yet.
-TEST_F(AuctionsTour, DISABLED_AnEnvelopeOfTheRunningRoundBuysThePlayerWhenTheRoundCloses) {
-    // One round, ending two to three minutes from now.
+TEST_F(AuctionsTour, AnEnvelopeOfTheRunningRoundBuysThePlayerWhenTheRoundCloses) {
+    // One round, ending one to two minutes from now (rounds end on the minute).
     const auto now = sample::SampleBackend::now();
-    const std::int64_t roundEnd = (now / 60000 + 3) * 60000;
+    const std::int64_t roundEnd = (now / 60000 + 2) * 60000;
     changeMarkets([&](sample::MarketBook& book) {
         book.market("m-106")["rnds"] = nlohmann::json::array(
             {{{"id", "b-tour"}, {"sDate", sample::marketDate(now - 3600000)}, {"eDate", sample::marketDate(roundEnd)}}});
@@ -123,6 +129,7 @@ TEST_F(AuctionsTour, DISABLED_AnEnvelopeOfTheRunningRoundBuysThePlayerWhenTheRou
     const int bid = book().quotationOf(player) + 10;
     run("clear MarketsPlayBidView.bidTextField");
     run("type MarketsPlayBidView.bidTextField " + std::to_string(bid));
+    run("tap Fatto");
     run("tap MarketsPlaySealedBidOfferController.button");
     auto placed = run("wait 2");
     EXPECT_TRUE(placed.shows("Busta creata con successo!")) << placed.text;
@@ -163,6 +170,73 @@ TEST_F(AuctionsTour, TheUserAcceptsTheOtherTeamsProposalAndThePlayersChangeTeams
     auto movements = openTab("Movimenti");
     EXPECT_TRUE(movements.shows(rivalTeam().name)) << movements.text;
     EXPECT_TRUE(movements.shows(userTeamName())) << movements.text;
+}
+
+TEST_F(AuctionsTour, TheOtherTeamAcceptsTheUsersFairProposalAfterAWhile) {
+    // The other team answers ten seconds after a proposal.
+    changeMarkets([](sample::MarketBook& book) { book.data("m-103")["answerSeconds"] = 10; });
+    login();
+    const int credits = book().credits(userTeam());
+    openMarket("Scambi d'autunno");
+    auto teams = openTab("Scambia");
+    ASSERT_TRUE(teams.shows(rivalTeam().name)) << teams.text;
+    run("tap " + rivalTeam().name);
+    auto detail = run("wait 2");
+    ASSERT_EQ(detail.name(), "MarketsPlayTradesProposalDetailController") << detail.text;
+
+    // Each side's players picker, by its own identifier: the user's most
+    // valued player offered for the other team's least valued one.
+    auto byValue = [&](int team) {
+        auto roster = book().roster(team);
+        std::stable_sort(roster.begin(), roster.end(),
+                         [&](int a, int b) { return book().quotationOf(a) > book().quotationOf(b); });
+        return roster;
+    };
+    auto pick = [&](const std::string& side, std::vector<int> players) {
+        run("tap MarketsPlayTradesProposalDetailController." + side + ".playersView.selectButton");
+        auto list = run("wait 2");
+        EXPECT_EQ(list.name(), "MarketsPlayTradesPlayersSelectionController") << list.text;
+        const int player = firstShown(list, players);
+        EXPECT_NE(player, 0) << list.text;
+        if (!player) return 0;
+        run("tap " + nameOf(player));
+        run("tap MarketsPlayTradesPlayersSelectionController.selectButton");
+        run("wait 2");
+        return player;
+    };
+    const int offered = pick("senderView", byValue(userTeam()));
+    auto theirs = byValue(rivalTeam().id);
+    std::reverse(theirs.begin(), theirs.end());
+    const int asked = pick("receiverView", theirs);
+    ASSERT_TRUE(offered && asked);
+    ASSERT_GE(book().quotationOf(offered), book().quotationOf(asked)) << "a fair proposal for the other team";
+    run("tap Proponi");
+    auto sent = run("wait 2");
+    EXPECT_TRUE(sent.shows("Proposta di scambio inviata!")) << sent.text;
+    run("tap Chiudi");
+    run("wait 1");
+    EXPECT_EQ(book().ownerOf(offered), userTeam()) << "nothing moves before the answer";
+
+    // Answered on the program's clock: the accepted trade among the movements.
+    auto movements = openTab("Movimenti");
+    for (int step = 0; step < 6 && !movements.shows("Accettata"); ++step) {
+        run("wait 5");
+        run("tap Hub");
+        run("wait 1");
+        movements = openTab("Movimenti");
+    }
+    EXPECT_TRUE(movements.shows("Accettata")) << movements.text;
+    EXPECT_TRUE(movements.shows(rivalTeam().name)) << movements.text;
+    EXPECT_EQ(book().ownerOf(offered), rivalTeam().id);
+    EXPECT_EQ(book().ownerOf(asked), userTeam());
+    EXPECT_EQ(book().credits(userTeam()), credits) << "a trade without credits moves none";
+    // The user's roster, as the next proposal's picker lists it, holds the player he got.
+    openTab("Scambia");
+    run("tap " + rivalTeam().name);
+    run("wait 2");
+    run("tap MarketsPlayTradesProposalDetailController.senderView.playersView.selectButton");
+    auto roster = scrollUntil("MarketsPlayTradesPlayersSelectionController.tableView", nameOf(asked), run("wait 2"));
+    EXPECT_TRUE(roster.shows(nameOf(asked))) << roster.text;
 }
 
 } // namespace drovo::tour

@@ -667,7 +667,7 @@ void SetLineupController::bindOutputs() {
 void SetLineupController::bindInputs() {
     if (!viewModel_) return;
     auto& vm = *viewModel_;
-    auto tapInto = [this](const std::weak_ptr<ui::Button>& weakButton, rx::PublishRelay<rx::Void> relay) {
+    auto tapInto = [](const std::weak_ptr<ui::Button>& weakButton, rx::PublishRelay<rx::Void> relay) {
         if (auto button = weakButton.lock())
             button->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(rx::Void{}); });
     };

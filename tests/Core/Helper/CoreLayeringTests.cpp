@@ -43,19 +43,6 @@ const std::set<std::string> coreSharedManagers = {
     "Core/Manager/ConfigurationKey.hpp",
 };
 
-// Includes still to fold, grouped by what they need: work left, not
-// exceptions. An entry that no longer occurs must go too.
-const std::set<std::pair<std::string, std::string>> coreIncludesToFold = {
-    // The two filter views, still to fold into one.
-    {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterAction.hpp", "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"},
-    {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.cpp", "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"},
-    {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp", "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"},
-    {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp", "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"},
-    {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp", "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"},
-    {"Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp", "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"},
-    {"Core/Scenes/Players/Filter/PlayersListFilterView.cpp", "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"},
-};
-
 struct CoreInclude {
     std::string file;   // relative to the source root, "Core/Helper/Formatting.cpp"
     int line = 0;
@@ -142,7 +129,6 @@ TEST(CoreLayering, EveryFolderLiesInALayer) {
 TEST(CoreLayering, NoLayerIncludesALaterOneAndFeaturesMeetThroughTheirEntryHeaders) {
     const auto includes = coreIncludes();
     ASSERT_GT(includes.size(), 100u) << "the sources are read from " << coreSourceRoot();
-    std::set<std::pair<std::string, std::string>> pending;
     for (const auto& include : includes) {
         const int from = coreLayerOf(include.file);
         const int to = coreLayerOf(include.target);
@@ -155,16 +141,8 @@ TEST(CoreLayering, NoLayerIncludesALaterOneAndFeaturesMeetThroughTheirEntryHeade
                    include.target != "Core/Scenes/" + *feature + "/" + *feature + ".hpp") {
             fault = "includes " + include.target + ", not the entry header of " + *feature;
         }
-        if (fault.empty()) continue;
-        if (coreIncludesToFold.contains({include.file, include.target})) {
-            pending.insert({include.file, include.target});
-            continue;
-        }
-        ADD_FAILURE() << include.file << ":" << include.line << " " << fault;
+        if (!fault.empty()) ADD_FAILURE() << include.file << ":" << include.line << " " << fault;
     }
-    for (const auto& entry : coreIncludesToFold)
-        if (!pending.contains(entry))
-            ADD_FAILURE() << entry.first << " no longer includes " << entry.second << ": drop it from the list";
 }
 
 TEST(CoreLayering, EachFeatureHasItsEntryHeader) {

@@ -1,10 +1,15 @@
 // Queues in the deterministic mode: lanes drained by the test thread, virtual clock.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/OutsideWork.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "support/DispatchTestMode.hpp"
 
 using dispatch::Clock;
@@ -179,6 +184,23 @@ TEST_F(Lanes, SerialLaneIsNotReenteredByANestedDrain) {
     });
     TestMode::runUntilIdle();
     EXPECT_EQ(log, (std::vector<std::string>{"sync done", "queued"}));
+}
+
+// A reply slower than the quiet time still arrives before runUntilQuiet
+// returns while its thread holds the work; once ended, nothing waits on it.
+TEST_F(Lanes, RunUntilQuietWaitsForWorkHeldOnAnotherThread) {
+    std::atomic<bool> delivered{false};
+    auto work = std::make_shared<dispatch::OutsideWork>();
+    std::thread replier([&delivered, work] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Queue::main()->async([&delivered] { delivered = true; });
+        work->end();
+        work->end(); // a second end must not release someone else's hold
+    });
+    dispatch::runUntilQuiet(0.02, 5);
+    replier.join();
+    EXPECT_TRUE(delivered.load()) << "returned while the reply was still under way";
+    EXPECT_EQ(dispatch::OutsideWork::count(), 0u);
 }
 
 } // namespace

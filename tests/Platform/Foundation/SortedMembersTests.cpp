@@ -66,8 +66,8 @@ TEST(SortedMembers, ParsedObjectsMatchAnotherReader) {
     // with a key twice, with as many keys but other names, and nested at several depths.
     const char* texts[] = {
         R"([{"b":1,"a":2},{"b":3,"a":4},{"a":5,"b":6},{"b":7,"a":8,"b":9},{"b":10,"c":11}])",
-        R"([{"id":1,"n":"x","note":"y"},{"id":2,"n":"z"},{"id":3,"n":"w"},{"id":4,"n":"v","note":"u"},)"
-        R"({"n":"t","id":5}])",
+        (R"([{"id":1,"n":"x","note":"y"},{"id":2,"n":"z"},{"id":3,"n":"w"},{"id":4,"n":"v","note":"u"},)"
+         R"({"n":"t","id":5}])"),
         R"({"data":[{"k":{"z":1,"y":2}},{"k":{"z":3,"y":4,"z":5}},{"k":{"y":6,"x":7}}],"k":{"y":0,"z":0}})",
         R"([{"a":1,"a":2,"a":3},{"a":4,"a":5,"a":6},{"a":7,"b":8,"a":9},{},{"":1,"\u0000k":2}])",
         R"([[{"q":1,"p":2}],[{"q":3,"p":4}],{"q":5,"p":[{"q":6,"p":7}]}])",

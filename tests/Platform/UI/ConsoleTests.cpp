@@ -6,13 +6,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Console.hpp"
+#include "Platform/UI/DatePicker.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ScreenActions.hpp"
@@ -135,6 +140,73 @@ TEST_F(ConsoleTest, TypingTheDelegateWritesItselfCountsAndTheKeyboardBarEndsTheE
     EXPECT_FALSE(amount->isFirstResponder());
     EXPECT_EQ(delegate->ended, "12");
     EXPECT_FALSE(c.execute("tap Fatto").ok) << "the bar left with the keyboard";
+}
+
+TEST_F(ConsoleTest, ADatePickerTakesTheTypedDateInTheDevicesZoneAsAPersonPicksIt) {
+    fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
+    auto picker = std::make_shared<ui::DatePicker>(ui::Rect{16, 650, 200, 40});
+    picker->accessibilityIdentifier = "Form.day";
+    // 2027-01-05 09:00 UTC and 2027-03-01 00:00 UTC: the picker's range.
+    picker->minimumDate = fnd::Date::fromTimeIntervalSince1970(1799139600);
+    picker->maximumDate = fnd::Date::fromTimeIntervalSince1970(1803859200);
+    picker->setDate(*picker->minimumDate);
+    std::vector<std::string> events;
+    picker->addAction(ui::editingDidBegin, [&](ui::Control&) { events.push_back("begin"); });
+    picker->addAction(ui::valueChanged, [&](ui::Control&) { events.push_back("changed"); });
+    picker->addAction(ui::editingDidEnd, [&](ui::Control& c) {
+        const auto seconds = static_cast<long long>(static_cast<ui::DatePicker&>(c).date().timeIntervalSince1970());
+        events.push_back("end " + std::to_string(seconds));
+    });
+    screen->view()->addSubview(picker);
+
+    auto c = console();
+    EXPECT_NE(c.execute("dump").text.find("\"2027-01-05 10:00\""), std::string::npos) << "shown in Rome's time";
+    auto reply = c.execute("type Form.day 2027-01-20 18:30");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    // 18:30 in Rome is 17:30 UTC; the date is read when the editor closes.
+    EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1800466200));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "changed", "end 1800466200"}));
+    EXPECT_NE(reply.text.find("\"2027-01-20 18:30\""), std::string::npos) << reply.text;
+    ASSERT_TRUE(c.execute("type Form.day 2027-02-01").ok) << "a day alone is its midnight";
+    EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1801436400));
+
+    events.clear();
+    for (const char* line : {"type Form.day 20/01/2027", "type Form.day 2027-01-05 09:59", "type Form.day 2027-03-01 01:01",
+                             "type Form.day tomorrow"}) {
+        auto refused = c.execute(line);
+        EXPECT_FALSE(refused.ok) << line;
+        EXPECT_EQ(refused.text.find('\n'), refused.text.size() - 1) << "one line: " << refused.text;
+    }
+    EXPECT_EQ(picker->date(), fnd::Date::fromTimeIntervalSince1970(1801436400)) << "a refused date changes nothing";
+    EXPECT_TRUE(events.empty()) << "nor touches the picker";
+    fnd::TimeZone::setCurrent(std::nullopt);
+}
+
+TEST_F(ConsoleTest, ATapGoesToTheInnermostTakerAsUnderAFinger) {
+    // A control whose items take taps with recognisers of their own (a segmented bar).
+    auto bar = std::make_shared<ui::Button>(ui::Rect{16, 700, 300, 48});
+    int barTaps = 0;
+    bar->addAction(ui::touchUpInside, [&](ui::Control&) { ++barTaps; });
+    std::vector<int> itemTaps;
+    for (int i = 0; i < 2; ++i) {
+        auto item = std::make_shared<ui::View>(ui::Rect{150.0 * i, 0, 150, 48});
+        item->accessibilityIdentifier = "Bar.item" + std::to_string(i);
+        auto label = std::make_shared<ui::Label>(ui::Rect{8, 12, 100, 24});
+        label->setText(i == 0 ? "Primo" : "Secondo");
+        item->addSubview(label);
+        item->addGestureRecognizer(
+            std::make_shared<ui::TapGestureRecognizer>([&itemTaps, i](ui::GestureRecognizer&) { itemTaps.push_back(i); }));
+        bar->addSubview(item);
+    }
+    screen->view()->addSubview(bar);
+
+    auto c = console();
+    ASSERT_TRUE(c.execute("tap Bar.item1").ok);
+    ASSERT_TRUE(c.execute("tap Primo").ok) << "by its text";
+    EXPECT_EQ(itemTaps, (std::vector<int>{1, 0}));
+    EXPECT_EQ(barTaps, 0) << "the items took the taps, not the control around them";
+    ASSERT_TRUE(c.execute("tap Avanti").ok);
+    EXPECT_EQ(screen->taps, 1) << "a plain button still takes its own";
 }
 
 TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {

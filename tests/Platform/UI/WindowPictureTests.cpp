@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -343,6 +344,46 @@ TEST(ViewRendererTest, FontsResolveToTheirInstalledFacesOrTheFallback) {
         {ui::Font("Nowhere-Bold", 14, ui::FontWeight::bold), "DejaVu Sans Bold"},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::GraphicsContext::resolvedFace(c.font), c.face) << c.font.description();
+}
+
+// A label laid out at its own size (a bar's title, a stack's row) shows its
+// whole text: the picture of it equals one of the same label with room to spare.
+TEST(ViewRendererTest, ALabelAtItsOwnSizeDrawsItsWholeText) {
+    struct Case {
+        const char* text;
+        ui::Font font;
+    };
+    const Case cases[] = {
+        {"Lega Demo", ui::Font("Lato-Bold", 15, ui::FontWeight::bold)},
+        {"HOME", ui::Font("Lato-Regular", 11)},
+        {"Giornata precedente", ui::Font::system(17)},
+        {"1\u00aa giornata", ui::Font("Lato-Black", 14, ui::FontWeight::black)},
+        {"Milano\nRoma e dintorni", ui::Font::system(13)},
+    };
+    for (const auto& c : cases) {
+        auto picture = [&c](bool spare) {
+            auto label = std::make_shared<ui::Label>();
+            label->font = c.font;
+            label->textColor = ui::Color(ui::RGBA{0, 0, 0, 1});
+            label->numberOfLines = 0;
+            label->setText(std::string(c.text));
+            const ui::Size own = label->intrinsicContentSize();
+            label->setFrame({0, 0, own.width + (spare ? 200 : 0), 40});
+            auto host = std::make_shared<ui::View>(ui::Rect{0, 0, 400, 40});
+            host->setBackgroundColor(ui::Color(ui::RGBA{1, 1, 1, 1}));
+            host->addSubview(label);
+            ui::GraphicsContext context({400, 40}, 2, true);
+            ui::drawViewTree(context, *host);
+            return context.makeBitmap();
+        };
+        const ui::Bitmap fitted = picture(false), roomy = picture(true);
+        ASSERT_EQ(fitted.width, roomy.width);
+        int differing = 0;
+        for (int y = 0; y < fitted.height; ++y)
+            for (int x = 0; x < fitted.width; ++x)
+                if (std::memcmp(fitted.at(x, y), roomy.at(x, y), 4) != 0) ++differing;
+        EXPECT_EQ(differing, 0) << c.text << " is cut at its own width";
+    }
 }
 
 } // namespace

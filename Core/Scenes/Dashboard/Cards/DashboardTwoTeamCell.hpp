@@ -40,6 +40,7 @@ public:
     std::weak_ptr<ui::Label> rightTeamLabel;
     std::shared_ptr<ui::TapGestureRecognizer> tapRecognizer;
 
+    using DashboardTeamCell::configure;
     virtual void configure(const DashboardDoubleTeamCellViewModel& viewModel);
     void prepareForReuse() override;
 

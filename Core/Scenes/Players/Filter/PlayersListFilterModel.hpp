@@ -12,6 +12,7 @@
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Model/PlayerRole.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterValues.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -32,13 +33,6 @@ inline constexpr std::array<PlayersListSortingCriteria, 7> allPlayersListSorting
 
 // The case name as declared ("averageFantasyMark").
 CORE_EXPORT const char* caseName(PlayersListSortingCriteria criterion);
-
-// Inclusive integer bounds.
-struct PlayersListFilterRange {
-    std::int64_t min = 0;
-    std::int64_t max = 0;
-    bool operator==(const PlayersListFilterRange&) const = default;
-};
 
 // One choice of the bar; the payload says which field it sets.
 struct PlayersListFilterAction {
@@ -66,9 +60,6 @@ struct PlayersListFilterAction {
     static PlayersListFilterAction reset() { return {Reset{}}; }
 };
 
-// The age that stands for any age.
-inline constexpr std::int64_t playersListAnyAge = 24;
-
 struct CORE_EXPORT PlayersListFilterModel {
     PlayersListSortingCriteria sorting = PlayersListSortingCriteria::role;
     std::set<std::int64_t> teamsId;
@@ -92,11 +83,3 @@ struct CORE_EXPORT PlayersListFilterModel {
 };
 
 } // namespace drovo
-
-template <>
-struct std::hash<drovo::PlayersListFilterRange> {
-    std::size_t operator()(const drovo::PlayersListFilterRange& r) const noexcept {
-        std::size_t seed = std::hash<std::int64_t>{}(r.min);
-        return seed ^ (std::hash<std::int64_t>{}(r.max) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-    }
-};

@@ -19,9 +19,6 @@ namespace drovo {
 
 class PlayersListFilterUseCases;
 
-// The sort and filter buttons' look: an active button shows its dot.
-enum class DefaultMarketsPlayFreeAgentsFilterButtonState { active, inactive };
-
 class CORE_EXPORT PlayersListFilterViewModel {
 public:
     using ButtonState = DefaultMarketsPlayFreeAgentsFilterButtonState;

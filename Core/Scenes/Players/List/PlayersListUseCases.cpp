@@ -20,13 +20,6 @@
 
 namespace drovo {
 
-ui::Color playersListLightColor(const std::string& name, double alpha) {
-    auto named = ui::Color::lookup(name);
-    if (!named) return ui::Color::clear();
-    const auto light = named->resolved(ui::UserInterfaceStyle::light);
-    return ui::Color(light, light, name).withAlpha(alpha);
-}
-
 PlayersListFilterDivisionCellViewModel::PlayersListFilterDivisionCellViewModel(std::string name, bool isSelected)
     : division(name), containerBackgroundColor(playersListLightColor(isSelected ? "primaryContainer" : "surface")),
       containerBorderColor(playersListLightColor(isSelected ? "primary" : "onSurface")),

@@ -2,6 +2,7 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
@@ -278,6 +279,15 @@ void MarketsCreateWizardDateCell::configure(const MarketsCreateWizardDateCellVie
     container->delegate = delegate;
     container->configure(model.containerViewModel);
     dateView->configure(model.dateViewModel);
+    // A page shows a start and an end date: their pickers are told apart by name.
+    if (auto picker = dateView->datePicker.lock(); picker && model.pageItem) {
+        const auto type = model.pageItem->itemType();
+        picker->accessibilityIdentifier = type == MarketsCreateWizardPageItemType::startingDate
+                                              ? "MarketsCreateWizardDateView.startDatePicker"
+                                          : type == MarketsCreateWizardPageItemType::endingDate
+                                              ? "MarketsCreateWizardDateView.endDatePicker"
+                                              : "MarketsCreateWizardDateView.datePicker";
+    }
     viewModel = model;
 }
 

@@ -11,7 +11,7 @@
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsSortingCriteria.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterValues.hpp"
 
 namespace drovo {
 

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterAction.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

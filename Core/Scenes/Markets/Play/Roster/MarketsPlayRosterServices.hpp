@@ -21,7 +21,6 @@ namespace drovo {
 // A player identifier of a bare markets array: an empty array is no failure.
 struct MarketsPlayerIdentifier : MarketsNetworkResponse {
     std::int64_t value = 0;
-    bool operator==(const MarketsPlayerIdentifier&) const = default;
 };
 
 } // namespace drovo

@@ -165,7 +165,6 @@ struct MarketsPlaySmartAuctionClosedDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
     std::optional<std::int64_t> tdel;
-    bool operator==(const MarketsPlaySmartAuctionClosedDTO&) const = default;
     static constexpr auto fields() {
         using namespace fnd::json;
         using D = MarketsPlaySmartAuctionClosedDTO;

@@ -60,29 +60,32 @@ rx::Observable<MarketPlayTradesProposalDetailCreditsViewState> MarketPlayTradesP
     return *state_;
 }
 
-MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCreditsView() {
-    auto buttons = marketsTradesCreditsOutlet<ui::View>(*this, "buttonContainer");
-    auto box = marketsTradesCreditsOutlet<ui::View>(*buttons, "buttonView");
+MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCreditsView(const std::string& name) {
+    accessibilityIdentifier = name;
+    const std::string p = name + ".";
+    auto buttons = marketsTradesCreditsOutlet<ui::View>(*this, p + "buttonContainer");
+    auto box = marketsTradesCreditsOutlet<ui::View>(*buttons, p + "buttonView");
     box->layer().borderWidth = 2;
     box->layer().borderColor = assetColor("secondary");
     buttonContainer = buttons;
     buttonView = box;
-    buttonDescriptionLabel = marketsTradesCreditsOutlet<LabelLarge>(*box, "buttonDescriptionLabel");
-    button = marketsTradesCreditsOutlet<ui::Button>(*box, "button");
-    auto typing = marketsTradesCreditsOutlet<ui::View>(*this, "textFieldContainer");
+    buttonDescriptionLabel = marketsTradesCreditsOutlet<LabelLarge>(*box, p + "buttonDescriptionLabel");
+    button = marketsTradesCreditsOutlet<ui::Button>(*box, p + "button");
+    auto typing = marketsTradesCreditsOutlet<ui::View>(*this, p + "textFieldContainer");
     textFieldContainer = typing;
-    auto field = marketsTradesCreditsOutlet<ui::TextField>(*typing, "textField");
+    auto field = marketsTradesCreditsOutlet<ui::TextField>(*typing, p + "textField");
     textField = field;
-    removeCreditsButton = marketsTradesCreditsOutlet<ui::Button>(*typing, "removeCreditsButton");
-    auto amount = marketsTradesCreditsOutlet<ui::View>(*this, "creditsContainer");
+    removeCreditsButton = marketsTradesCreditsOutlet<ui::Button>(*typing, p + "removeCreditsButton");
+    auto amount = marketsTradesCreditsOutlet<ui::View>(*this, p + "creditsContainer");
     creditsContainer = amount;
-    creditsLabel = marketsTradesCreditsOutlet<TitleLarge>(*amount, "creditsLabel");
+    creditsLabel = marketsTradesCreditsOutlet<TitleLarge>(*amount, p + "creditsLabel");
     typing->setHidden(true);
     amount->setHidden(true);
 }
 
-std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make() {
-    auto view = std::make_shared<MarketPlayTradesProposalDetailCreditsView>();
+std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make(
+    const std::string& name) {
+    auto view = std::make_shared<MarketPlayTradesProposalDetailCreditsView>(name);
     // The keyboard's toolbar: "done" ends the editing.
     auto done = std::make_shared<ui::Button>();
     done->setTitle(localizedString("done"));

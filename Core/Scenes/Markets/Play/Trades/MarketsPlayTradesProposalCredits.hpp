@@ -62,8 +62,11 @@ private:
 
 class CORE_EXPORT MarketPlayTradesProposalDetailCreditsView : public ui::View, public ui::TextFieldDelegate {
 public:
-    MarketPlayTradesProposalDetailCreditsView();
-    static std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> make();
+    // `name` is its identifier and the prefix of its parts' ("<name>.textField"),
+    // so the credits of a proposal's two sides can be told apart.
+    explicit MarketPlayTradesProposalDetailCreditsView(const std::string& name = "MarketPlayTradesProposalDetailCreditsView");
+    static std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> make(
+        const std::string& name = "MarketPlayTradesProposalDetailCreditsView");
     void configure(const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model);
 
     // The field's text after an edit of `range` by `replacement`, or none when

@@ -81,14 +81,13 @@ MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailP
     auto counter = participantOutlet<ui::View>(*players, name, "playersCounterContainer", {330, 0, 44, 22});
     playersCounterContainer = counter;
     playersCounterLabel = participantOutlet<LabelSmall>(*counter, name, "playersCounterLabel", {0, 3, 44, 16});
-    auto section = std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{0, 30, 390, 140});
-    section->accessibilityIdentifier = name + ".playersView";
+    auto section =
+        std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{0, 30, 390, 140}, name + ".playersView");
     players->addSubview(section);
     playersView = section;
     auto credits = participantOutlet<ui::View>(*this, name, "creditsViewContainer", {16, 236, 358, 56});
     creditsViewContainer = credits;
-    auto control = MarketPlayTradesProposalDetailCreditsView::make();
-    control->accessibilityIdentifier = name + ".creditsView";
+    auto control = MarketPlayTradesProposalDetailCreditsView::make(name + ".creditsView");
     control->setFrame({0, 0, 358, 56});
     credits->addSubview(control);
     creditsView = control;

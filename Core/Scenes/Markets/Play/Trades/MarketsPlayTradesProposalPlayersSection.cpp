@@ -177,9 +177,11 @@ struct MarketPlayTradesProposalDetailPlayersSelectionView::State {
     double lastInset = -1;
 };
 
-MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame)
+MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame,
+                                                                                                   const std::string& name)
     : ui::View(frame), state_(std::make_shared<State>()) {
-    const std::string p = "MarketPlayTradesProposalDetailPlayersSelectionView";
+    const std::string& p = name;
+    accessibilityIdentifier = name;
     auto select = playersSectionOutlet<ui::View>(*this, p, "selectButtonContainer", {16, 0, 160, 44});
     selectButtonContainer = select;
     selectButtonLabel = playersSectionOutlet<LabelLarge>(*select, p, "selectButtonLabel", {0, 12, 160, 20});

@@ -123,9 +123,12 @@ public:
 };
 
 // "Seleziona" while the side has no players, else the horizontal collection.
+// `name` is its identifier and the prefix of its parts' ("<name>.selectButton"),
+// so the two sides of a proposal can be told apart.
 class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionView : public ui::View {
 public:
-    explicit MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame = {});
+    explicit MarketPlayTradesProposalDetailPlayersSelectionView(
+        ui::Rect frame = {}, const std::string& name = "MarketPlayTradesProposalDetailPlayersSelectionView");
     ~MarketPlayTradesProposalDetailPlayersSelectionView() override;
     void configure(const std::shared_ptr<MarketPlayTradesProposalDetailPlayersSelectionViewModel>& model);
     // The collection's side inset: narrow content is centred, wide content keeps 16 points.

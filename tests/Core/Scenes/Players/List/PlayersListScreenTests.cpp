@@ -7,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeView.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
@@ -21,6 +23,7 @@
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/ActivityViewController.hpp"

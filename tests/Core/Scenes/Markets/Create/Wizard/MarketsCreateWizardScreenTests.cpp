@@ -96,8 +96,12 @@ protected:
         window->layoutIfNeeded();
         ASSERT_TRUE(driver().type("MarketsCreateWizardTextCell.textField", name));
     }
+    // The end date's picker, found on the whole screen by its own identifier.
     void pickEnd(const std::string& date) {
-        auto picker = std::dynamic_pointer_cast<MarketsCreateWizardDateCell>(cell(3))->dateView->datePicker.lock();
+        window->layoutIfNeeded();
+        auto picker = std::dynamic_pointer_cast<ui::DatePicker>(driver().find("MarketsCreateWizardDateView.endDatePicker"));
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker, std::dynamic_pointer_cast<MarketsCreateWizardDateCell>(cell(3))->dateView->datePicker.lock());
         ASSERT_TRUE(picker->beginEditing());
         ASSERT_TRUE(picker->pick(marketsCreateDate(date)));
         ASSERT_TRUE(picker->endEditing());

@@ -120,7 +120,8 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsOpenTheSelectionWithTheirRelay) {
     composeRecorded();
     auto receiver = side(false);
     EXPECT_TRUE(isShown(UIDriver(receiver).findByText("Seleziona")));
-    ASSERT_TRUE(UIDriver(receiver).tap("MarketPlayTradesProposalDetailPlayersSelectionView.selectButton"));
+    // Found on the whole screen by the side's own identifier.
+    ASSERT_TRUE(screen().tap(sideIdentifier(false) + ".playersView.selectButton"));
     ASSERT_TRUE(pumpUntil([&] { return !recorder->routes.empty(); }));
     settle();
     auto route = recorder->routes.back();
@@ -148,6 +149,11 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsOpenTheSelectionWithTheirRelay) {
     EXPECT_EQ(recorder->routes.back().team->id, 7);
     recorder->routes.back().selectedPlayers->accept({});
     EXPECT_TRUE(detail->viewModel->senderSelectedPlayers.value().empty());
+    // Emptied, the user's side shows its own button again, told apart from the other side's.
+    settle();
+    ASSERT_TRUE(screen().tap(sideIdentifier(true) + ".playersView.selectButton"));
+    ASSERT_TRUE(pumpUntil([&] { return recorder->routes.size() == 3; }));
+    EXPECT_EQ(recorder->routes.back().team->id, 7);
 }
 
 TEST_F(MarketsTradesCompose, ADoubleTapSendsOnceThenClosesAndPresentsTheSentPopup) {

@@ -89,9 +89,14 @@ protected:
     std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> credits(bool sender) const {
         return side(sender)->creditsView.lock();
     }
-    // A person's taps and typing on one side's credits control.
+    // The identifier of one side's view ("...senderView"), which its parts' identifiers extend.
+    static std::string sideIdentifier(bool sender) {
+        return std::string("MarketsPlayTradesProposalDetailController.") + (sender ? "senderView" : "receiverView");
+    }
+    // A person's taps and typing on one side's credits control, found on the
+    // whole screen by that side's identifiers.
     void tapAddCredits(bool sender) {
-        ASSERT_TRUE(UIDriver(credits(sender)).tap("button"));
+        ASSERT_TRUE(screen().tap(sideIdentifier(sender) + ".creditsView.button"));
         settle();
     }
     // The field refuses every edit and writes its own text.
@@ -108,7 +113,7 @@ protected:
         settle();
     }
     void removeCredits(bool sender) {
-        ASSERT_TRUE(UIDriver(credits(sender)).tap("removeCreditsButton"));
+        ASSERT_TRUE(screen().tap(sideIdentifier(sender) + ".creditsView.removeCreditsButton"));
         settle();
     }
     std::string creditsText(bool sender) const { return credits(sender)->textField.lock()->text(); }

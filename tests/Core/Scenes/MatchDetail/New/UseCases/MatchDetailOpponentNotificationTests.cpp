@@ -114,7 +114,6 @@ protected:
     }
     // The two bells' latest states, as the headers would draw them.
     std::pair<BellState, BellState> watch(bool isAvailable = true) {
-        std::pair<BellState, BellState> out{BellState::hidden, BellState::hidden};
         auto seen = std::make_shared<std::pair<std::vector<BellState>, std::vector<BellState>>>();
         auto streams = bells().execute(model, isAvailable);
         bag.insert(streams.first.subscribe([seen](BellState s) { seen->first.push_back(s); }));

@@ -1,0 +1,37 @@
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
+
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
+#include "Platform/UI/Label.hpp"
+
+namespace drovo {
+
+MarketsPlayFreeAgentsFilterRoleCell::MarketsPlayFreeAgentsFilterRoleCell() {
+    container = std::make_shared<ui::View>(ui::Rect{0, 0, 44, 32});
+    container->accessibilityIdentifier = "MarketsPlayFreeAgentsFilterRoleCell.container";
+    contentView()->addSubview(container);
+    label = std::make_shared<ui::Label>(ui::Rect{4, 4, 36, 24});
+    label->accessibilityIdentifier = "MarketsPlayFreeAgentsFilterRoleCell.label";
+    container->addSubview(label);
+}
+
+void MarketsPlayFreeAgentsFilterRoleCell::configure(const PlayersListFilterRoleCellViewModel& model) {
+    show(model.roleText, model.roleTextColor, model.containerBackgroundColor, model.containerBorderColor,
+         model.containerAlpha);
+}
+
+void MarketsPlayFreeAgentsFilterRoleCell::configure(const MarketsPlayFreeAgentsFilterRoleCellViewModel& model) {
+    show(model.text, model.textColor, model.backgroundColor, model.borderColor, model.containerAlpha);
+}
+
+void MarketsPlayFreeAgentsFilterRoleCell::show(const std::string& text, const ui::Color& textColor,
+                                               const ui::Color& background, const ui::Color& border, double alpha) {
+    container->setBackgroundColor(background);
+    container->layer().borderColor = border;
+    container->layer().borderWidth = 1;
+    container->setAlpha(alpha);
+    label->setText(text);
+    label->textColor = textColor;
+}
+
+} // namespace drovo
