@@ -28,8 +28,13 @@ std::map<std::string, std::string> adsQuery(const std::string& query) {
 
 // An ad unit of one of the ad server's networks: "/<network>/<unit>".
 bool adsKnownUnit(const std::string& iu) {
-    for (const char* network : {AdsService::networkCode, AdsService::secondNetworkCode})
-        if (iu.rfind("/" + std::string(network) + "/", 0) == 0) return true;
+    for (const char* network : {AdsService::networkCode, AdsService::secondNetworkCode}) {
+        // Appended, not prepended: g++ 12 at -O3 takes "/" + a string for an overlapping copy.
+        std::string prefix = "/";
+        prefix += network;
+        prefix += '/';
+        if (iu.rfind(prefix, 0) == 0) return true;
+    }
     return false;
 }
 

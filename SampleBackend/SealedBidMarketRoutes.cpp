@@ -59,7 +59,7 @@ std::vector<Round> roundsOf(const json& market, const League& league) {
     const auto end = marketDateValue(market.value("meDat", std::string()));
     if (!start || !end) return out;
     for (std::int64_t k = 0; *start + k * roundLength < *end; ++k)
-        out.push_back({"b" + std::to_string(k), *start + k * roundLength, std::min(*start + (k + 1) * roundLength, *end),
+        out.push_back({std::string("b").append(std::to_string(k)), *start + k * roundLength, std::min(*start + (k + 1) * roundLength, *end),
                        leagueRoles(league)});
     return out;
 }

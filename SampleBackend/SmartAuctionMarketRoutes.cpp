@@ -62,7 +62,7 @@ std::vector<Round> roundsOf(const json& market, const League& league) {
     const auto end = marketDateValue(market.value("meDat", std::string()));
     if (!start || !end) return out;
     for (std::int64_t k = 0; *start + k * day < *end && k < 120; ++k)
-        out.push_back({"r" + std::to_string(k), std::min(*start + (k + 1) * day, *end), leagueRoles(league)});
+        out.push_back({std::string("r").append(std::to_string(k)), std::min(*start + (k + 1) * day, *end), leagueRoles(league)});
     return out;
 }
 

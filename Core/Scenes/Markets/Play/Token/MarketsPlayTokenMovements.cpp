@@ -54,8 +54,12 @@ MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
 }
 
 // The purchases on the markets' paging helper; the cursor is the list service's too, which its request carries.
+// Built in place: a moved-from temporary's empty cursor callback read as uninitialised to g++ 12 at -O3.
 struct MarketsPlayTokenMovementsListNetworkRepository::State
     : MarketsPlayCursorPages<MarketsPlayTokenPurchaseItemDTO, std::int64_t> {
+    State(const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
+          const MarketsPlayTokenDeleteMovementService& deleteMovementService)
+        : service(service), teamService(teamService), deleteMovementService(deleteMovementService) {}
     MarketsPlayTokenMovementsService service;
     MarketsPlayTokenMovementsService teamService;
     MarketsPlayTokenDeleteMovementService deleteMovementService;
@@ -70,7 +74,7 @@ MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNet
     const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
     const MarketsPlayTokenDeleteMovementService& deleteMovementService, Purchases items,
     std::optional<std::int64_t> lastId, std::optional<std::int64_t> teamId)
-    : state_(std::make_shared<State>(State{{}, service, teamService, deleteMovementService})) {
+    : state_(std::make_shared<State>(service, teamService, deleteMovementService)) {
     state_->items = std::move(items);
     state_->lastId = lastId;
     state_->service.lastId = lastId;
