@@ -8,7 +8,9 @@
 // Every first page is numbered: an answer to an older one, or to a page asked
 // before the latest first page, changes nothing. The requests in flight hold
 // the pages weakly: a list gone meanwhile is left alone. A list whose request
-// also carries the cursor hears of every new one through `onCursor`.
+// also carries the cursor hears of every new one through `onCursor`. A load
+// whose subscriber leaves before its page arrives is over: the list is no
+// longer loading (unless a later load runs), so the next trigger asks again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +41,8 @@ struct CursorPages {
     std::optional<Cursor> lastId;
     bool isLoading = false;
     std::uint64_t generation = 0;
+    // The number of the latest load (a first or a next page).
+    std::uint64_t latestLoad = 0;
     std::function<void(const std::optional<Cursor>&)> onCursor;
 
     void setCursor(std::optional<Cursor> cursor) {
@@ -63,7 +67,8 @@ struct CursorPages {
         return rx::Observable<Answer>::deferred([weak, fetch]() -> rx::Observable<Answer> {
             auto self = weak.lock();
             if (!self) return rx::Observable<Answer>::just(Records{});
-            return firstPageAnswer(weak, self->restart(), fetch(std::optional<Cursor>()));
+            const auto generation = self->restart();
+            return endsLoad(weak, firstPageAnswer(weak, generation, fetch(std::optional<Cursor>())));
         });
     }
 
@@ -76,7 +81,7 @@ struct CursorPages {
         const auto generation = pages->restart();
         return rx::Observable<Answer>::deferred([weak, generation, fetch]() -> rx::Observable<Answer> {
             if (!weak.lock()) return rx::Observable<Answer>::just(Records{});
-            return firstPageAnswer(weak, generation, fetch(std::optional<Cursor>()));
+            return endsLoad(weak, firstPageAnswer(weak, generation, fetch(std::optional<Cursor>())));
         });
     }
 
@@ -90,10 +95,10 @@ struct CursorPages {
             if (!self) return rx::Observable<Records>::just(Records{});
             self->isLoading = true;
             const auto generation = self->generation;
-            return fetch(self->lastId).map([weak, generation](const auto& page) -> Records {
+            return endsLoad(weak, fetch(self->lastId).map([weak, generation](const auto& page) -> Records {
                 auto pages = weak.lock();
                 return pages ? pages->appendPage(generation, page) : Records{};
-            });
+            }));
         });
     }
 
@@ -112,6 +117,18 @@ struct CursorPages {
     }
 
 private:
+    // The load is over once its subscription ends, answered or not.
+    template <class T>
+    static rx::Observable<T> endsLoad(const std::weak_ptr<CursorPages>& weak, const rx::Observable<T>& load) {
+        auto self = weak.lock();
+        const auto number = ++self->latestLoad;
+        const auto generation = self->generation;
+        return load.doOnDispose([weak, number, generation] {
+            auto pages = weak.lock();
+            if (pages && pages->latestLoad == number && pages->generation == generation) pages->isLoading = false;
+        });
+    }
+
     template <class PageAnswer>
     static rx::Observable<fnd::Result<Records>> firstPageAnswer(std::weak_ptr<CursorPages> weak,
                                                                 std::uint64_t generation, const rx::Observable<PageAnswer>& request) {
