@@ -1,5 +1,6 @@
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationDetailsController.hpp"
 #include "Core/Scenes/Communications/CommunicationNewController.hpp"
@@ -27,23 +28,23 @@ class CommunicationsListRows : public ui::TableViewDataSource, public ui::TableV
 public:
     explicit CommunicationsListRows(CommunicationsListController& owner) : owner_(owner) {}
     int numberOfRows(ui::TableView&, int) override {
-        return owner_.communications.empty() ? communicationsListPlaceholders
-                                             : static_cast<int>(owner_.communications.size());
+        return owner_.communications().empty() ? communicationsListPlaceholders
+                                             : static_cast<int>(owner_.communications().size());
     }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
         const auto row = static_cast<std::size_t>(path.row());
-        if (owner_.communications.empty() || row >= owner_.communications.size())
+        if (owner_.communications().empty() || row >= owner_.communications().size())
             return dequeueReusableCell<LoadingCell>(table);
         auto cell = table.dequeue<CommunicationCell>(CommunicationCell::typeName, path);
         if (!cell) return cell;
-        cell->configure(owner_.communications[row]);
+        cell->configure(owner_.communications()[row]);
         cell->delegate = &owner_;
         return cell;
     }
     void didSelectRow(ui::TableView&, ui::IndexPath path) override {
         const auto row = static_cast<std::size_t>(path.row());
-        if (row >= owner_.communications.size()) return;
-        owner_.openCommunication(owner_.communications[row]);
+        if (row >= owner_.communications().size()) return;
+        owner_.openCommunication(owner_.communications()[row]);
     }
 
 private:
@@ -55,7 +56,10 @@ dispatch::QueuePtr communicationsListQueue() { return dispatch::Queue::global(di
 
 } // namespace
 
-CommunicationsListController::CommunicationsListController() : BaseXIBController(ClassName("CommunicationsListController")) {}
+struct CommunicationsListController::Pages : CursorPages<Communication> {};
+
+CommunicationsListController::CommunicationsListController()
+    : BaseXIBController(ClassName("CommunicationsListController")), pages_(std::make_shared<Pages>()) {}
 CommunicationsListController::~CommunicationsListController() = default;
 
 void CommunicationsListController::loadView() {
@@ -99,19 +103,29 @@ void CommunicationsListController::setupNavigationBar() {
 void CommunicationsListController::loadCommunications(const std::string& date) {
     std::weak_ptr<CommunicationsListController> weak =
         std::static_pointer_cast<CommunicationsListController>(shared_from_this());
-    const std::uint64_t generation = generation_;
+    const std::uint64_t generation = pages_->generation;
+    pages_->isLoading = true;
     CommunicationListService(date).request(
         communicationsListQueue(), dispatch::Queue::main(),
         [weak, generation](fnd::Result<CommunicationListService::ResponseModel> result) {
+            using Page = CursorPage<Communication>;
             auto screen = weak.lock();
             // A page of a load that a reload replaced is dropped, its failure too.
-            if (screen && screen->generation_ != generation) return;
-            if (result.isFailure()) return communicationsErrorToast(result.error());
-            if (!screen || !result.value().data) return;
-            const auto& page = *result.value().data;
-            screen->communications.insert(screen->communications.end(), page.coms.begin(), page.coms.end());
+            if (screen && screen->pages_->generation != generation) return;
+            if (result.isFailure()) {
+                if (screen) screen->pages_->appendPage(generation, fnd::Result<Page>(result.error()));
+                return communicationsErrorToast(result.error());
+            }
+            if (!screen) return;
+            const auto& data = result.value().data;
+            // The server answers its first-page cursor after the last page.
+            std::optional<std::string> next;
+            if (data && data->lastDate != communicationsFirstCursor) next = data->lastDate;
+            screen->pages_->appendPage(
+                generation, fnd::Result<Page>(Page{data ? std::optional(data->coms) : std::nullopt, std::move(next)}));
+            if (!data) return;
             screen->updateViews();
-            if (page.lastDate != communicationsFirstCursor) screen->loadCommunications(page.lastDate);
+            if (screen->pages_->lastId) screen->loadCommunications(*screen->pages_->lastId);
         });
 }
 
@@ -137,16 +151,17 @@ void CommunicationsListController::deleteCommunication(const std::string& date) 
 void CommunicationsListController::updateViews() {
     auto label = noCommunicationsLabel.lock();
     auto table = tableView.lock();
-    if (label) label->setHidden(!communications.empty());
+    if (label) label->setHidden(!communications().empty());
     if (table) {
-        table->setHidden(communications.empty());
+        table->setHidden(communications().empty());
         table->reloadData();
     }
 }
 
+const std::vector<Communication>& CommunicationsListController::communications() const { return pages_->items; }
+
 void CommunicationsListController::reload() {
-    ++generation_;
-    communications.clear();
+    pages_->restart();
     updateViews();
     loadCommunications(communicationsFirstCursor);
 }
@@ -168,8 +183,8 @@ void CommunicationsListController::communicationCellDidTapMenu(CommunicationCell
     auto table = tableView.lock();
     if (!table) return;
     auto path = table->indexPathForCell(cell);
-    if (!path || path->row() < 0 || path->row() >= static_cast<int>(communications.size())) return;
-    const Communication communication = communications[static_cast<std::size_t>(path->row())];
+    if (!path || path->row() < 0 || path->row() >= static_cast<int>(communications().size())) return;
+    const Communication communication = communications()[static_cast<std::size_t>(path->row())];
     BottomMenuItems items = communicationsRowMenuItems();
     std::weak_ptr<CommunicationsListController> weak =
         std::static_pointer_cast<CommunicationsListController>(shared_from_this());

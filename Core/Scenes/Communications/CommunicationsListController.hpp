@@ -1,9 +1,9 @@
 #pragma once
 // The current league's notice board: every page of communications in the
 // server's order, each with a menu (view; delete for administrators), and the
-// administrator's create button. A reload (after a deletion or a creation)
-// starts a new generation of loads: pages of older loads still arriving are
-// dropped, so no row shows twice.
+// administrator's create button. The pages come one after the other on the
+// paging helper; a reload (after a deletion or a creation) starts a new first
+// page: pages of older loads still arriving are dropped, so no row shows twice.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,11 +53,13 @@ public:
 
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::Label> noCommunicationsLabel;
-    std::vector<Communication> communications;
+    // The communications of the pages so far.
+    const std::vector<Communication>& communications() const;
 
 private:
+    struct Pages;
     std::shared_ptr<ui::TableViewDataSource> rows_;
-    std::uint64_t generation_ = 0;
+    std::shared_ptr<Pages> pages_;
     bool deleting_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
@@ -30,20 +31,20 @@ class DocumentsListRows : public ui::TableViewDataSource, public ui::TableViewDe
 public:
     explicit DocumentsListRows(DocumentsListController& owner) : owner_(owner) {}
     int numberOfRows(ui::TableView&, int) override {
-        return owner_.documents.empty() ? documentsListPlaceholders : static_cast<int>(owner_.documents.size());
+        return owner_.documents().empty() ? documentsListPlaceholders : static_cast<int>(owner_.documents().size());
     }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
         const auto row = static_cast<std::size_t>(path.row());
-        if (row >= owner_.documents.size()) return dequeueReusableCell<LoadingCell>(table);
+        if (row >= owner_.documents().size()) return dequeueReusableCell<LoadingCell>(table);
         auto cell = table.dequeue<DocumentCell>(DocumentCell::typeName, path);
         if (!cell) return cell;
-        cell->configure(owner_.documents[row]);
+        cell->configure(owner_.documents()[row]);
         cell->delegate = &owner_;
         return cell;
     }
     void didSelectRow(ui::TableView&, ui::IndexPath path) override {
         const auto row = static_cast<std::size_t>(path.row());
-        if (row < owner_.documents.size()) owner_.openDocument(owner_.documents[row]);
+        if (row < owner_.documents().size()) owner_.openDocument(owner_.documents()[row]);
     }
 
 private:
@@ -89,7 +90,10 @@ void DocumentCell::menuButtonPressed() {
 
 // ---- screen
 
-DocumentsListController::DocumentsListController() : BaseXIBController(ClassName("DocumentsListController")) {}
+struct DocumentsListController::Pages : CursorPages<Document> {};
+
+DocumentsListController::DocumentsListController()
+    : BaseXIBController(ClassName("DocumentsListController")), pages_(std::make_shared<Pages>()) {}
 DocumentsListController::~DocumentsListController() = default;
 
 void DocumentsListController::loadView() {
@@ -145,19 +149,29 @@ void DocumentsListController::documentCreated() {
 
 void DocumentsListController::loadDocuments(const std::string& date) {
     std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
-    const std::uint64_t generation = generation_;
+    const std::uint64_t generation = pages_->generation;
+    pages_->isLoading = true;
     DocumentsService(date).request(documentsListQueue(), dispatch::Queue::main(),
                                    [weak, generation](fnd::Result<DocumentsService::ResponseModel> result) {
+                                       using Page = CursorPage<Document>;
                                        auto screen = weak.lock();
                                        // Pages of a load a reload replaced are dropped.
-                                       if (screen && screen->generation_ != generation) return;
-                                       if (result.isFailure()) return communicationsErrorToast(result.error());
-                                       if (!screen || !result.value().data) return;
-                                       const auto& page = *result.value().data;
-                                       screen->documents.insert(screen->documents.end(), page.docs.begin(),
-                                                                page.docs.end());
+                                       if (screen && screen->pages_->generation != generation) return;
+                                       if (result.isFailure()) {
+                                           if (screen) screen->pages_->appendPage(generation, fnd::Result<Page>(result.error()));
+                                           return communicationsErrorToast(result.error());
+                                       }
+                                       if (!screen) return;
+                                       const auto& data = result.value().data;
+                                       // The server answers its first-page cursor after the last page.
+                                       std::optional<std::string> next;
+                                       if (data && data->lastDate != communicationsFirstCursor) next = data->lastDate;
+                                       screen->pages_->appendPage(
+                                           generation,
+                                           fnd::Result<Page>(Page{data ? std::optional(data->docs) : std::nullopt, std::move(next)}));
+                                       if (!data) return;
                                        screen->updateViews();
-                                       if (page.lastDate != communicationsFirstCursor) screen->loadDocuments(page.lastDate);
+                                       if (screen->pages_->lastId) screen->loadDocuments(*screen->pages_->lastId);
                                    });
 }
 
@@ -177,16 +191,17 @@ void DocumentsListController::deleteDocument(const Document& document) {
 }
 
 void DocumentsListController::updateViews() {
-    if (auto label = noDocumentsLabel.lock()) label->setHidden(!documents.empty());
+    if (auto label = noDocumentsLabel.lock()) label->setHidden(!documents().empty());
     if (auto table = tableView.lock()) {
-        table->setHidden(documents.empty());
+        table->setHidden(documents().empty());
         table->reloadData();
     }
 }
 
+const std::vector<Document>& DocumentsListController::documents() const { return pages_->items; }
+
 void DocumentsListController::reload() {
-    ++generation_;
-    documents.clear();
+    pages_->restart();
     updateViews();
     loadDocuments(communicationsFirstCursor);
 }
@@ -200,8 +215,8 @@ void DocumentsListController::documentCellDidTapMenu(DocumentCell& cell) {
     auto table = tableView.lock();
     if (!table) return;
     auto path = table->indexPathForCell(cell);
-    if (!path || path->row() < 0 || path->row() >= static_cast<int>(documents.size())) return;
-    const Document document = documents[static_cast<std::size_t>(path->row())];
+    if (!path || path->row() < 0 || path->row() >= static_cast<int>(documents().size())) return;
+    const Document document = documents()[static_cast<std::size_t>(path->row())];
     BottomMenuItems items = communicationsRowMenuItems();
     std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
     showLegacyBottomMenu(*this, document.title.value_or(""), items, [weak, document](const BottomMenuItemPtr& item) {

@@ -1,8 +1,8 @@
 #pragma once
 // The current league's documents: every page in the server's order, each row
-// with its format icon and a menu (view; delete for administrators). Loads go
-// by generation, as on the notice board: a reload drops the pages of older
-// loads, so no document shows twice.
+// with its format icon and a menu (view; delete for administrators). The pages
+// come one after the other on the paging helper, as on the notice board: a
+// reload drops the pages of older loads, so no document shows twice.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -76,11 +76,13 @@ public:
 
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::Label> noDocumentsLabel;
-    std::vector<Document> documents;
+    // The documents of the pages so far.
+    const std::vector<Document>& documents() const;
 
 private:
+    struct Pages;
     std::shared_ptr<ui::TableViewDataSource> rows_;
-    std::uint64_t generation_ = 0;
+    std::shared_ptr<Pages> pages_;
     bool deleting_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
@@ -22,23 +23,17 @@ namespace drovo {
 
 namespace {
 
-class WaitingInvitesRows : public ui::TableViewDataSource {
+// Each invite's code and address, its menu reporting to the screen (which owns this source).
+class WaitingInvitesRows : public RowsDataSource<WaitingInvitesCell, WaitingInvite> {
 public:
-    explicit WaitingInvitesRows(InvitesController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.waitingInvites.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<WaitingInvitesCell>(WaitingInvitesCell::reuseIdentifier, path);
-        if (!cell || path.row() >= static_cast<int>(owner_.waitingInvites.size())) return cell;
-        const auto& invite = owner_.waitingInvites[static_cast<std::size_t>(path.row())];
-        if (auto label = cell->codeLabel.lock()) label->setText(invite.code);
-        if (auto label = cell->mailLabel.lock()) label->setText(invite.email);
-        cell->delegate = &owner_;
-        return cell;
+    explicit WaitingInvitesRows(InvitesController& owner)
+        : RowsDataSource([&owner](WaitingInvitesCell& cell, const WaitingInvite& invite) {
+              if (auto label = cell.codeLabel.lock()) label->setText(invite.code);
+              if (auto label = cell.mailLabel.lock()) label->setText(invite.email);
+              cell.delegate = &owner;
+          }) {
+        setSections({Section{0, owner.waitingInvites}});
     }
-
-private:
-    // The screen owns this source.
-    InvitesController& owner_;
 };
 
 void invitesToast(const std::string& text, bool isError) { LegacyToastView::show(text, true, isError); }
@@ -150,8 +145,15 @@ void InvitesController::loadWaitingInvites() {
                                         if (!screen || !result.value().data) return;
                                         screen->waitingInvites = *result.value().data;
                                         screen->updateEmptyState();
-                                        if (auto table = screen->tableView.lock()) table->reloadData();
+                                        screen->showWaitingInvites();
                                     });
+}
+
+void InvitesController::showWaitingInvites() {
+    auto table = tableView.lock();
+    if (!table) return;
+    if (auto rows = std::static_pointer_cast<WaitingInvitesRows>(rows_)) rows->show(*table, waitingInvites);
+    else table->reloadData();
 }
 
 void InvitesController::updateEmptyState() {
@@ -260,7 +262,7 @@ void InvitesController::deleteInvite(const WaitingInvite& invite) {
                                         if (found == rows.end()) return screen->loadWaitingInvites();
                                         rows.erase(found);
                                         screen->updateEmptyState();
-                                        if (auto table = screen->tableView.lock()) table->reloadData();
+                                        screen->showWaitingInvites();
                                     });
 }
 

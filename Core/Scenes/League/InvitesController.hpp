@@ -79,6 +79,8 @@ public:
     std::vector<WaitingInvite> waitingInvites;
 
 private:
+    // The invites into the table's rows.
+    void showWaitingInvites();
     std::shared_ptr<ui::TableViewDataSource> rows_;
     std::shared_ptr<ui::TextFieldDelegate> fieldLink_;
 };

@@ -5,6 +5,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -24,20 +25,10 @@ std::shared_ptr<ui::Label> participantsLabel(const std::string& identifier, ui::
     return label;
 }
 
-class ParticipantsRows : public ui::TableViewDataSource {
+// The rows shown: the screen's participants when the table was set up, then at every answer.
+class ParticipantsRows : public RowsDataSource<ParticipantsCell, Participant> {
 public:
-    explicit ParticipantsRows(ParticipantsListController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.participants.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<ParticipantsCell>(ParticipantsCell::reuseIdentifier, path);
-        if (cell && path.row() < static_cast<int>(owner_.participants.size()))
-            cell->configure(owner_.participants[static_cast<std::size_t>(path.row())]);
-        return cell;
-    }
-
-private:
-    // The list screen owns this source.
-    ParticipantsListController& owner_;
+    explicit ParticipantsRows(const ParticipantsListController& owner) { setSections({Section{0, owner.participants}}); }
 };
 
 } // namespace participants_list_detail
@@ -145,7 +136,12 @@ void ParticipantsListController::loadAcceptedInvites() {
             if (result.isSuccess() && result.value().data) {
                 screen->acceptedInvites = *result.value().data;
                 screen->participants = buildParticipants(screen->acceptedInvites);
-                if (auto table = screen->tableView.lock()) table->reloadData();
+                if (auto table = screen->tableView.lock()) {
+                    if (auto rows = std::static_pointer_cast<participants_list_detail::ParticipantsRows>(screen->rows_))
+                        rows->show(*table, screen->participants);
+                    else
+                        table->reloadData();
+                }
             }
             if (screen->refreshControl->isRefreshing()) screen->refreshControl->endRefreshing();
         });

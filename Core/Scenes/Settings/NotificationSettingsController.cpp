@@ -2,6 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -11,22 +12,17 @@ namespace drovo {
 
 namespace {
 
-class NotificationSettingsRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+class NotificationSettingsRows : public RowsDataSource<NotificationSettingsCell, FirebaseMessagingManager::Topic>,
+                                 public ui::TableViewDelegate {
 public:
-    explicit NotificationSettingsRows(NotificationSettingsController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.items.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<NotificationSettingsCell>(NotificationSettingsCell::typeName, path);
-        const auto row = static_cast<std::size_t>(path.row());
-        if (!cell || row >= owner_.items.size()) return cell;
-        cell->delegate = &owner_;
-        cell->configure(owner_.items[row]);
-        return cell;
+    // Every topic, each cell reporting its switch to the screen (which owns this source).
+    explicit NotificationSettingsRows(NotificationSettingsController& owner)
+        : RowsDataSource([&owner](NotificationSettingsCell& cell, const FirebaseMessagingManager::Topic& topic) {
+              cell.delegate = &owner;
+              cell.configure(topic);
+          }) {
+        setSections({Section{0, owner.items}});
     }
-
-private:
-    // The screen owns this source.
-    NotificationSettingsController& owner_;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -15,24 +16,15 @@
 
 namespace drovo {
 
-class SettingsListController::Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+class SettingsListController::Rows : public RowsDataSource<SettingsListCell, SettingsListCellViewModel>,
+                                     public ui::TableViewDelegate {
 public:
     explicit Rows(SettingsListController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(models.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<SettingsListCell>(SettingsListCell::typeName, path);
-        if (cell && path.row() < static_cast<int>(models.size()))
-            cell->configure(models[static_cast<std::size_t>(path.row())]);
-        return cell;
-    }
     std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 60; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
-        if (path.row() >= static_cast<int>(models.size())) return;
-        owner_.viewModel->settingSelected().accept(models[static_cast<std::size_t>(path.row())].setting);
+        if (const auto* picked = row(path)) owner_.viewModel->settingSelected().accept(picked->setting);
     }
-
-    std::vector<SettingsListCellViewModel> models;
 
 private:
     // The list screen owns this source.
@@ -77,8 +69,7 @@ void SettingsListController::bindOutputs() {
             auto rows = weakRows.lock();
             auto table = weakTable.lock();
             if (!rows || !table) return;
-            rows->models = models;
-            table->reloadData();
+            rows->show(*table, models);
         })
         .disposed(disposeBag);
 }

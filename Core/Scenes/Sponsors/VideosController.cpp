@@ -15,37 +15,32 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
 namespace {
 
 // The list: one row per item of the latest sections; a tap goes to the model.
-class VideosRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+class VideosRows : public ui::TableViewSectionedReloadDataSource<VideoListSection>, public ui::TableViewDelegate {
 public:
-    explicit VideosRows(std::shared_ptr<VideosViewModel> model) : model_(std::move(model)) {}
-    std::vector<VideoListSection> sections;
+    explicit VideosRows(std::shared_ptr<VideosViewModel> model)
+        : TableViewSectionedReloadDataSource(
+              [](auto&, ui::TableView& table, ui::IndexPath path, const VideoListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
+                  if (auto video = item.video()) {
+                      auto cell = table.dequeue<VideoListCell>(VideoListCell::reuseIdentifier, path);
+                      if (cell) cell->bind(*video);
+                      return cell;
+                  }
+                  auto cell = table.dequeue<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier, path);
+                  if (cell)
+                      if (auto image = cell->advImageView.lock()) setGifImage(image, item.adv()->advImageViewModel);
+                  return cell;
+              }),
+          model_(std::move(model)) {}
 
-    int numberOfSections(ui::TableView&) override { return static_cast<int>(sections.size()); }
-    int numberOfRows(ui::TableView&, int section) override {
-        return section < static_cast<int>(sections.size()) ? static_cast<int>(sections[section].items.size()) : 0;
-    }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        const auto& item = sections[path.section].items[path.row()];
-        if (auto video = item.video()) {
-            auto cell = table.dequeue<VideoListCell>(VideoListCell::reuseIdentifier, path);
-            if (cell) cell->bind(*video);
-            return cell;
-        }
-        auto cell = table.dequeue<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier, path);
-        if (cell)
-            if (auto image = cell->advImageView.lock()) setGifImage(image, item.adv()->advImageViewModel);
-        return cell;
-    }
-    bool canEditRow(ui::TableView&, ui::IndexPath) override { return false; }
     void didSelectRow(ui::TableView&, ui::IndexPath path) override {
-        if (path.section < static_cast<int>(sections.size()) && path.row() < static_cast<int>(sections[path.section].items.size()))
-            model_->selectedElement().accept(sections[path.section].items[path.row()]);
+        if (auto item = this->model(path)) model_->selectedElement().accept(*item);
     }
 
 private:
@@ -166,8 +161,7 @@ void VideosController::bindOutputs() {
             auto list = weakTable.lock();
             auto source = weakRows.lock();
             if (!list || !source) return;
-            source->sections = sections;
-            list->reloadData();
+            source->apply(*list, sections);
         })
         .disposed(disposeBag);
 

@@ -1,5 +1,6 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
 
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
@@ -15,6 +16,8 @@
 namespace drovo {
 
 using LeaguesShowcaseListSections = std::vector<LeaguesShowcaseListSection>;
+// The leagues so far, behind the number of the next page to ask.
+using LeaguesShowcasePages = CursorPages<LeaguesShowcaseModel, std::int64_t>;
 
 struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State> {
     RouterType router;
@@ -29,55 +32,57 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
     rx::BehaviorRelay<LeaguesShowcaseListSections> sections{LeaguesShowcaseListSections{}};
     rx::PublishSubject<rx::Void> refreshEnded;
 
-    std::int64_t currentPage = 0;
-    std::int64_t totalPages = 1;
-    bool loading = false;
-    // Only the answer to the latest request counts.
-    std::uint64_t generation = 0;
-    std::vector<LeaguesShowcaseModel> leagues;
+    // The next page is the first until an answer says otherwise.
+    LeaguesShowcasePages pages = [] {
+        LeaguesShowcasePages first;
+        first.lastId = 1;
+        return first;
+    }();
     rx::DisposeBag bag;
 
     // A pull or a new filter starts again from page 1 at once: a page still
     // loading for the old filter is abandoned (its answer is ignored), so the
-    // rows always match the filter applied.
+    // rows always match the filter applied. The rows stay until page 1 arrives.
     void restart() {
-        currentPage = 0;
-        totalPages = 1;
-        if (loading) {
-            ++generation;
-            loading = false;
-        }
+        ++pages.generation;
+        pages.isLoading = false;
+        pages.setCursor(1);
         loadPage();
     }
 
     void loadPage() {
-        if (loading || currentPage >= totalPages) return;
-        loading = true;
-        const auto requestGeneration = ++generation;
-        service->update(currentPage + 1, pageSize, LeaguesShowcaseListBodyRequest(filter.value()));
+        if (pages.isLoading || !pages.lastId) return;
+        pages.isLoading = true;
+        const auto asked = pages.generation;
+        service->update(*pages.lastId, pageSize, LeaguesShowcaseListBodyRequest(filter.value()));
         std::weak_ptr<State> weak = shared_from_this();
         service->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                         [weak, requestGeneration](fnd::Result<LeaguesShowcaseListService::ResponseModel> result) {
+                         [weak, asked](fnd::Result<LeaguesShowcaseListService::ResponseModel> result) {
                              auto self = weak.lock();
-                             if (!self || self->generation != requestGeneration) return;
-                             self->received(std::move(result));
+                             if (!self || self->pages.generation != asked) return;
+                             self->received(asked, std::move(result));
                          });
     }
 
-    void received(fnd::Result<LeaguesShowcaseListService::ResponseModel> result) {
-        loading = false;
+    void received(std::uint64_t asked, fnd::Result<LeaguesShowcaseListService::ResponseModel> result) {
+        using Page = CursorPage<LeaguesShowcaseModel, std::int64_t>;
         if (result.isFailure()) {
-            // The rows and the paging stay as they were; the next pull, page or search asks again.
+            // The rows and the next page stay as they were; the next pull, page or search asks again.
+            pages.appendPage(asked, fnd::Result<Page>(result.error()));
             LegacyToastView::show(errorToastText(result.error()));
             refreshEnded.onNext(rx::Void{});
             return;
         }
         const auto& page = result.value().data;
-        if (!page) return;
-        currentPage = page->currentPage;
-        totalPages = page->totalPages;
-        if (page->currentPage < 2) leagues.clear();
-        leagues.insert(leagues.end(), page->leagues.begin(), page->leagues.end());
+        if (!page) {
+            pages.isLoading = false;
+            return;
+        }
+        // The server's page number decides: page 1 replaces the rows, a later one adds to them.
+        if (page->currentPage < 2) pages.items.clear();
+        std::optional<std::int64_t> next;
+        if (page->currentPage < page->totalPages) next = page->currentPage + 1;
+        const auto& leagues = pages.appendPage(asked, fnd::Result<Page>(Page{page->leagues, next}));
         LeaguesShowcaseListSection section{"", {}};
         section.items.reserve(leagues.size());
         for (const auto& league : leagues) section.items.emplace_back(league);
@@ -93,6 +98,7 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
     }
 
     void select(const ui::IndexPath& path) {
+        const auto& leagues = pages.items;
         if (path.item < 0 || static_cast<std::size_t>(path.item) >= leagues.size() || !router) return;
         router->trigger(LeaguesShowcaseRoute::detail(leagues[static_cast<std::size_t>(path.item)]));
     }
@@ -157,6 +163,6 @@ rx::BehaviorRelay<LeaguesShowcaseFilterDataModel> LeaguesShowcaseListViewModel::
     return state_->filter;
 }
 
-bool LeaguesShowcaseListViewModel::isLoading() const { return state_->loading; }
+bool LeaguesShowcaseListViewModel::isLoading() const { return state_->pages.isLoading; }
 
 } // namespace drovo

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
@@ -80,7 +81,7 @@ CORE_EXPORT void marketsPlayBindCart(const MarketsPlayCartDrawing& drawing, rx::
                                      const std::shared_ptr<PrimaryLargeWithShadowButton>& button,
                                      const std::shared_ptr<MarketsPlayEmptyView>& emptyView);
 
-// Every list of rows into the source (a `rows` member), then the table reloads.
+// Every list of rows into the source (its `show`), which reloads the table.
 template <class Rows, class Source>
 void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& disposeBag, const std::shared_ptr<Source>& source,
                              const std::shared_ptr<ui::TableView>& tableView) {
@@ -90,24 +91,22 @@ void marketsPlayBindCartRows(const rx::Observable<Rows>& rows, rx::DisposeBag& d
             auto state = weakSource.lock();
             auto table = weakTable.lock();
             if (!state || !table) return;
-            state->rows = list;
-            table->reloadData();
+            state->show(*table, list);
         })
         .disposed(disposeBag);
 }
 
-// What a driven or subscribed list of rows does: into the source (a `rows`
-// member), then the table reloads and lays its rows out at once. Both held weakly.
+// What a driven or subscribed list of rows does: into the source (its `show`,
+// which reloads the table), then the table lays its rows out at once. Both held weakly.
 template <class Source>
 auto marketsPlayLaidOutRows(const std::shared_ptr<Source>& source, const std::shared_ptr<ui::TableView>& tableView) {
     std::weak_ptr<Source> weakSource = source;
     std::weak_ptr<ui::TableView> weakTable = tableView;
-    return [weakSource, weakTable](const decltype(Source::rows)& rows) {
+    return [weakSource, weakTable](const std::vector<typename Source::RowType>& rows) {
         auto state = weakSource.lock();
         auto table = weakTable.lock();
         if (!state || !table) return;
-        state->rows = rows;
-        table->reloadData();
+        state->show(*table, rows);
         table->layoutIfNeeded();
     };
 }

@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 
@@ -52,19 +53,9 @@ MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(const rx::Observable<M
     return listing;
 }
 
-int MarketsPlayFreeAgentsPurchaseTable::numberOfRows(ui::TableView&, int) { return static_cast<int>(rows.size()); }
-
-std::shared_ptr<ui::TableViewCell> MarketsPlayFreeAgentsPurchaseTable::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    auto cell = table.dequeueReusableCell(MarketsPlayQuotationPurchaseCell::typeName, path);
-    if (auto row = std::dynamic_pointer_cast<MarketsPlayQuotationPurchaseCell>(cell);
-        row && path.item < static_cast<int>(rows.size()))
-        row->configure(rows[static_cast<std::size_t>(path.item)]);
-    return cell;
-}
-
 void MarketsPlayFreeAgentsPurchaseTable::didSelectRow(ui::TableView& table, ui::IndexPath path) {
     table.deselectRow(path, true);
-    if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)].player());
+    if (const auto* picked = row(path)) selected.accept(picked->player());
 }
 
 std::shared_ptr<ui::View> marketsPlayFreeAgentsPurchaseRoot(const std::string& typeName,
@@ -107,8 +98,7 @@ void marketsPlayBindFreeAgentsPurchase(const MarketsPlayFreeAgentsPurchaseDrawin
             auto state = weakState.lock();
             auto shown = weakTable.lock();
             if (!state || !shown) return;
-            state->rows = rows;
-            shown->reloadData();
+            state->show(*shown, rows);
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlayFreeAgentsShoppingCartButton> weakCart = cartButton;

@@ -19,6 +19,7 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -162,11 +163,9 @@ void marketsPlayBindMarketPurchase(ViewModel& model, const std::shared_ptr<Marke
 }
 
 // The tab's table: the rows in the quotation purchase cell; a tap hands the row's player to `selected`.
-struct CORE_EXPORT MarketsPlayFreeAgentsPurchaseTable : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayFreeAgentsPurchaseRows rows;
+struct CORE_EXPORT MarketsPlayFreeAgentsPurchaseTable
+    : RowsDataSource<MarketsPlayQuotationPurchaseCell, MarketsPlayFreeAgentsPurchaseRows::value_type>, ui::TableViewDelegate {
     rx::PublishRelay<MarketsPlayGenericFreeAgent> selected;
-    int numberOfRows(ui::TableView&, int) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override;
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
 };
 

@@ -26,6 +26,7 @@ struct CORE_EXPORT VideoListCellType {
 
 // One section of the list: "adv" holds the banner, "Videos" the video rows.
 struct VideoListSection {
+    using ItemType = VideoListCellType;
     std::string model;
     std::vector<VideoListCellType> items;
     bool operator==(const VideoListSection&) const = default;

@@ -46,7 +46,7 @@ protected:
         settle();
     }
     void waitForRows(std::size_t count) {
-        ASSERT_TRUE(pumpUntil([&] { return list->communications.size() == count; })) << list->communications.size();
+        ASSERT_TRUE(pumpUntil([&] { return list->communications().size() == count; })) << list->communications().size();
         settle();
     }
     std::shared_ptr<ui::TableView> table() const { return driver().find<ui::TableView>("Communications.table"); }
@@ -175,7 +175,7 @@ TEST_F(CommunicationsListTest, AnAdministratorDeletesAtOnceAndTheListReloadsFrom
     EXPECT_EQ(list->navigationItem().rightBarButtonItems.size(), 1u) << "the create button";
     EXPECT_EQ(openMenu(1), (std::vector<std::string>{"view", "delete"}));
     chooseMenuRow(1);
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 4 && list->communications.size() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 4 && list->communications().size() == 2; }));
     settle();
     auto deletions = requestsTo("/v1_legaComunicazioni/elimina");
     ASSERT_EQ(deletions.size(), 1u);
@@ -225,12 +225,12 @@ TEST_F(CommunicationsListTest, DeletingWhileAPageLoadsLeavesEachCommunicationOnc
     waitForRows(1);
     openMenu(0);
     chooseMenuRow(1);  // while the second page of the first load is still on its way
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 4 && list->communications.size() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 4 && list->communications().size() == 2; }));
     // The first load's second page arrives too; it belongs to an older load.
     pumpUntil([] { return false; }, 0.7);
     settle();
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Uno", "Due"}));
-    EXPECT_EQ(list->communications.size(), 2u);
+    EXPECT_EQ(list->communications().size(), 2u);
 }
 
 TEST_F(CommunicationsListTest, TheBannerHeightBecomesTheTablesBottomInset) {

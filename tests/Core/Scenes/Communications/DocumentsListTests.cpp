@@ -57,7 +57,7 @@ protected:
     }
     std::vector<std::string> shownTitles() const {
         std::vector<std::string> titles;
-        for (const auto& document : list->documents) titles.push_back(document.title.value_or(""));
+        for (const auto& document : list->documents()) titles.push_back(document.title.value_or(""));
         return titles;
     }
     std::vector<std::string> openMenu(int row) {
@@ -81,7 +81,7 @@ TEST_F(DocumentsListTest, FifteenPlaceholdersThenEveryPageWithTheIconOfItsFormat
     show();
     EXPECT_EQ(table()->numberOfRows(0), 15);
     EXPECT_TRUE(std::dynamic_pointer_cast<LoadingCell>(table()->cellForRow({0, 0})));
-    ASSERT_TRUE(pumpUntil([&] { return list->documents.size() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 2; }));
     settle();
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Regolamento", "Calendario"}));
     auto sent = requestsTo(kDocumentsPath);
@@ -109,13 +109,13 @@ TEST_F(DocumentsListTest, DeletingDuringAPageLoadLeavesEachDocumentOnce) {
     routeTwoPages(0, 0.5);
     server.route(kDocumentsDelete, Route(200, {}, communicationsFlagJson(true), "application/json"));
     show();
-    ASSERT_TRUE(pumpUntil([&] { return list->documents.size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 1; }));
     settle();
     EXPECT_EQ(openMenu(0), (std::vector<std::string>{"view", "delete"}));
     chooseMenuRow(1);  // the first load's second page is still on its way
     // The list reloads at once and again after the confirmation.
     ASSERT_TRUE(pumpUntil([&] {
-        return toastText() == "document_deleted" && list->documents.size() == 2 && !list->isDeleting();
+        return toastText() == "document_deleted" && list->documents().size() == 2 && !list->isDeleting();
     }));
     EXPECT_GE(requestsTo(kDocumentsPath).size(), 5u);
     pumpUntil([] { return false; }, 0.7);
@@ -135,11 +135,11 @@ TEST_F(DocumentsListTest, AnUnconfirmedDeletionToastsAndDoesNotReloadAgain) {
                                        "application/json"));
     server.route(kDocumentsDelete, Route(200, {}, communicationsFlagJson(false), "application/json"));
     show();
-    ASSERT_TRUE(pumpUntil([&] { return list->documents.size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 1; }));
     settle();
     openMenu(0);
     chooseMenuRow(1);
-    ASSERT_TRUE(pumpUntil([&] { return !list->isDeleting() && !toastText().empty() && list->documents.size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !list->isDeleting() && !toastText().empty() && list->documents().size() == 1; }));
     pumpUntil([] { return false; }, 0.3);
     settle();
     EXPECT_EQ(toastText(), "general.error");

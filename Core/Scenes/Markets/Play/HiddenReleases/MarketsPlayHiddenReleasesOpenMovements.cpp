@@ -13,6 +13,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ReachedBottom.hpp"
@@ -255,17 +256,9 @@ std::shared_ptr<V> openMovementsOutlet(ui::View& holder, const std::string& owne
 
 // ---- screen
 
-struct MarketsPlayHiddenReleasesOpenMovementsController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayMovementCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
-};
+struct MarketsPlayHiddenReleasesOpenMovementsController::State
+    : RowsDataSource<MarketsPlayMovementCell, MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows::value_type>,
+      ui::TableViewDelegate {};
 
 MarketsPlayHiddenReleasesOpenMovementsController::MarketsPlayHiddenReleasesOpenMovementsController(
     std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> model)

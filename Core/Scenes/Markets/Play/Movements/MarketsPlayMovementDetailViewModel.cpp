@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -98,41 +99,48 @@ MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCel
 
 // ---- repository
 
+struct DefaultMarketsPlayMovementDetailNetworkRepository::Pages : CursorPages<MarketsPlayMovementDTO> {};
+
 DefaultMarketsPlayMovementDetailNetworkRepository::DefaultMarketsPlayMovementDetailNetworkRepository(
     std::shared_ptr<MarketsPlayMovementDetailService> service, std::string dateKey)
-    : service(std::move(service)), dateKey_(std::move(dateKey)) {}
+    : service(std::move(service)), dateKey_(std::move(dateKey)), pages_(std::make_shared<Pages>()) {
+    pages_->lastId = this->service->lastId();
+    std::weak_ptr<MarketsPlayMovementDetailService> weakService = this->service;
+    pages_->onCursor = [weakService](const std::optional<std::string>& cursor) {
+        if (auto s = weakService.lock()) s->setLastId(cursor);
+    };
+}
+
+DefaultMarketsPlayMovementDetailNetworkRepository::~DefaultMarketsPlayMovementDetailNetworkRepository() = default;
+
+const DefaultMarketsPlayMovementDetailNetworkRepository::Movements& DefaultMarketsPlayMovementDetailNetworkRepository::items() const {
+    return pages_->items;
+}
 
 bool DefaultMarketsPlayMovementDetailNetworkRepository::hasMore() const { return service->lastId().has_value(); }
 
-void DefaultMarketsPlayMovementDetailNetworkRepository::setFirstPage(const MarketsPlayMovementsResponse& response) {
-    items_ = response.items.value_or(Movements{});
-    if (response.lastId) service->setLastId(response.lastId);
-}
+bool DefaultMarketsPlayMovementDetailNetworkRepository::isLoading() const { return pages_->isLoading; }
 
-void DefaultMarketsPlayMovementDetailNetworkRepository::appendPage(const fnd::Result<MarketsPlayMovementsResponse>& page) {
-    if (page.isSuccess()) {
-        const auto& records = page.value().items;
-        if (records) items_.insert(items_.end(), records->begin(), records->end());
-        service->setLastId(page.value().lastId);
-    }
-    isLoading_ = false;
+void DefaultMarketsPlayMovementDetailNetworkRepository::setFirstPage(const MarketsPlayMovementsResponse& response) {
+    pages_->items = response.items.value_or(Movements{});
+    if (response.lastId) pages_->setCursor(response.lastId);
 }
 
 rx::Observable<DefaultMarketsPlayMovementDetailNetworkRepository::Movements>
 DefaultMarketsPlayMovementDetailNetworkRepository::loadNextPage() {
-    isLoading_ = true;
-    std::weak_ptr<DefaultMarketsPlayMovementDetailNetworkRepository> weak = weak_from_this();
-    return rx::Observable<Movements>::create([weak](const rx::Observer<Movements>& observer) {
-        auto self = weak.lock();
-        if (!self) return rx::Disposable::empty();
+    pages_->isLoading = true;
+    const auto generation = pages_->generation;
+    std::weak_ptr<Pages> weak = pages_;
+    std::weak_ptr<MarketsPlayMovementDetailService> weakService = service;
+    return rx::Observable<Movements>::create([weak, weakService, generation](const rx::Observer<Movements>& observer) {
+        auto service = weakService.lock();
+        if (!weak.lock() || !service) return rx::Disposable::empty();
         // The request runs to its end however the subscriber goes.
-        self->service->requestPage(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                                   [weak, observer](fnd::Result<MarketsPlayMovementsResponse> page) {
-                                       auto repository = weak.lock();
-                                       if (!repository) return observer.onNext(Movements{});
-                                       repository->appendPage(page);
-                                       observer.onNext(repository->items_);
-                                   });
+        service->requestPage(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                             [weak, observer, generation](fnd::Result<MarketsPlayMovementsResponse> page) {
+                                 auto pages = weak.lock();
+                                 observer.onNext(pages ? pages->appendPage(generation, page) : Movements{});
+                             });
         return rx::Disposable::empty();
     });
 }

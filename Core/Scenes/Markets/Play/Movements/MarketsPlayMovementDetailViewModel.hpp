@@ -72,9 +72,10 @@ public:
     explicit DefaultMarketsPlayMovementDetailNetworkRepository(std::shared_ptr<MarketsPlayMovementDetailService> service,
                                                                std::string dateKey = "date");
 
-    const Movements& items() const override { return items_; }
+    ~DefaultMarketsPlayMovementDetailNetworkRepository() override;
+    const Movements& items() const override;
     bool hasMore() const override;
-    bool isLoading() const override { return isLoading_; }
+    bool isLoading() const override;
     rx::Observable<Movements> loadNextPage() override;
     void setFirstPage(const MarketsPlayMovementsResponse& response) override;
     std::string dateKey() const override { return dateKey_; }
@@ -82,10 +83,10 @@ public:
     const std::shared_ptr<MarketsPlayMovementDetailService> service;
 
 private:
-    void appendPage(const fnd::Result<MarketsPlayMovementsResponse>& page);
+    struct Pages;
     std::string dateKey_;
-    Movements items_;
-    bool isLoading_ = false;
+    // The records and the cursor, which the service keeps too.
+    std::shared_ptr<Pages> pages_;
 };
 
 class CORE_EXPORT MarketsPlayMovementDetailViewModel {

@@ -1,13 +1,13 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
-struct MarketsPlayPagedMovementsRepository::Pages : MarketsPlayCursorPages<MarketsPlayMovementDTO> {
+struct MarketsPlayPagedMovementsRepository::Pages : CursorPages<MarketsPlayMovementDTO> {
     Fetch fetch;
 };
 

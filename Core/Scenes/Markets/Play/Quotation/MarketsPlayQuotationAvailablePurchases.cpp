@@ -8,10 +8,10 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -152,9 +152,9 @@ void MarketsPlayQuotationRulesAvailablePurchasesCell::configure(
 }
 
 struct MarketsPlayQuotationRulesAvailablePurchasesController::State
-    : MarketsPlayPickedRowsSource<MarketsPlayQuotationRulesAvailablePurchasesCell,
-                                  MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows,
-                                  &MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows::value_type::teamId> {};
+    : PickedRowsDataSource<MarketsPlayQuotationRulesAvailablePurchasesCell,
+                           MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows::value_type,
+                           &MarketsPlayQuotationRulesAvailablePurchasesViewModel::Rows::value_type::teamId> {};
 
 MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRulesAvailablePurchasesController(
     std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> model)
@@ -200,8 +200,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::bindOutputs() {
             auto state = weakState.lock();
             auto table = weakTable.lock();
             if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
+            state->show(*table, rows);
         })
         .disposed(disposeBag);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);

@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayFreeAgentsPurchaseKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
@@ -24,6 +23,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
@@ -332,7 +332,7 @@ rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayQuotationPurchaseCartVi
 }
 
 struct MarketsPlayQuotationPurchaseCartController::State
-    : MarketsPlayRowsSource<MarketsPlayQuotationPurchaseCartCell, MarketsPlayQuotationPurchaseCartViewModel::Rows> {};
+    : RowsDataSource<MarketsPlayQuotationPurchaseCartCell, MarketsPlayQuotationPurchaseCartViewModel::Rows::value_type> {};
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)

@@ -3,13 +3,13 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -75,8 +75,8 @@ void MarketsPlayReleasePlayersCell::configure(const MarketsPlayReleasePlayerCell
 // ---- screen
 
 struct MarketsPlayReleasePlayersController::State
-    : MarketsPlayPickedRowsSource<MarketsPlayReleasePlayersCell, std::vector<MarketsPlayReleasePlayerCellViewModel>,
-                                  &MarketsPlayReleasePlayerCellViewModel::playerId>,
+    : PickedRowsDataSource<MarketsPlayReleasePlayersCell, MarketsPlayReleasePlayerCellViewModel,
+                           &MarketsPlayReleasePlayerCellViewModel::playerId>,
       ui::SearchBarDelegate {
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };

@@ -4,13 +4,13 @@
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -145,14 +145,13 @@ void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromis
 // ---- screen
 
 struct MarketsPlayReleasePromiseListController::State
-    : MarketsPlayRowsSource<MarketsPlayReleasePromiseListCell, MarketsPlayReleasePromiseListViewModel::Rows>,
+    : RowsDataSource<MarketsPlayReleasePromiseListCell, MarketsPlayReleasePromiseListViewModel::Rows::value_type>,
       ui::TableViewDelegate {
     std::weak_ptr<MarketsPlayReleasePromiseListViewModel> model;
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
         auto viewModel = model.lock();
-        if (viewModel && path.item < static_cast<int>(rows.size()))
-            viewModel->toggle(rows[static_cast<std::size_t>(path.item)].releaseablePlayerViewModel.player);
+        if (const auto* picked = row(path); viewModel && picked) viewModel->toggle(picked->releaseablePlayerViewModel.player);
     }
 };
 

@@ -9,12 +9,12 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -504,7 +504,7 @@ rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleaseCartViewModel
 // ---- screens
 
 struct MarketsPlayRosterCartController::Rows
-    : MarketsPlayRowsSource<MarketsPlayRosterPurchaseCartCell, std::vector<MarketsPlayRosterPurchaseCartCellViewModel>> {};
+    : RowsDataSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayRosterPurchaseCartCellViewModel> {};
 
 MarketsPlayRosterCartController::MarketsPlayRosterCartController(const char* typeName, std::string title,
                                                                  std::string buttonTitle)
@@ -572,8 +572,7 @@ void MarketsPlayRosterCartController::bindCart(
             auto state = weakRows.lock();
             auto table = weakTable.lock();
             if (!state || !table) return;
-            state->rows = models;
-            table->reloadData();
+            state->show(*table, models);
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlaySummaryView> weakSummary = summaryView;

@@ -4,12 +4,12 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -153,8 +153,8 @@ rx::Observable<MarketsPlayRosterCartToast> MarketsPlayRosterReleasablePlayersVie
 // ---- screen
 
 struct MarketsPlayRosterReleasablePlayersController::State
-    : MarketsPlayPickedRowsSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayRosterReleasablePlayersViewModel::Rows,
-                                  &MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type::playerId>,
+    : PickedRowsDataSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type,
+                           &MarketsPlayRosterReleasablePlayersViewModel::Rows::value_type::playerId>,
       ui::SearchBarDelegate {
     void searchBarSearchButtonClicked(ui::SearchBar& bar) override { bar.resignFirstResponder(); }
 };
@@ -234,8 +234,7 @@ void MarketsPlayRosterReleasablePlayersController::bindOutputs() {
             auto state = weakState.lock();
             auto table = weakTable.lock();
             if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
+            state->show(*table, rows);
         })
         .disposed(disposeBag);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);

@@ -3,10 +3,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -67,8 +67,8 @@ void MarketsPlayRosterTeamsListCell::configure(const MarketsPlayRosterTeamsListC
 // ---- screen
 
 struct MarketsPlayRosterTeamsListController::State
-    : MarketsPlayPickedRowsSource<MarketsPlayRosterTeamsListCell, std::vector<MarketsPlayRosterTeamsListCellViewModel>,
-                                  &MarketsPlayRosterTeamsListCellViewModel::teamId> {};
+    : PickedRowsDataSource<MarketsPlayRosterTeamsListCell, MarketsPlayRosterTeamsListCellViewModel,
+                           &MarketsPlayRosterTeamsListCellViewModel::teamId> {};
 
 MarketsPlayRosterTeamsListController::MarketsPlayRosterTeamsListController(
     std::shared_ptr<MarketsPlayRosterTeamsListViewModel> model)

@@ -6,7 +6,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementRecords.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
@@ -140,14 +140,14 @@ std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjec
 
 // ---- closed envelopes
 
-struct MarketsPlaySealedBidMovementsNetworkRepository::State : MarketsPlayCursorPages<MarketsPlaySealedBidMovementDTO> {
+struct MarketsPlaySealedBidMovementsNetworkRepository::State : CursorPages<MarketsPlaySealedBidMovementDTO> {
     std::string marketId;
     std::string division;
 
     // The request of the closed envelopes' page after a cursor, read as the list reads it.
     auto fetch() const {
         return [marketId = marketId, division = division](const std::optional<std::string>& lastId) {
-            using Page = MarketsPlayCursorPage<MarketsPlaySealedBidMovementDTO>;
+            using Page = CursorPage<MarketsPlaySealedBidMovementDTO>;
             return MarketsPlaySealedBidMovementsService(marketId, division, lastId)
                 .requestResultObservable(sealedMovementsQueue(), dispatch::Queue::main())
                 .map([](const fnd::Result<MarketsPlaySealedBidMovementsResponse>& result) -> fnd::Result<Page> {

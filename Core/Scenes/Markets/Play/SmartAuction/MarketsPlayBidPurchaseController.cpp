@@ -9,6 +9,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -31,21 +32,14 @@ std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgen
 
 MarketsPlayBidPurchaseViewModel::~MarketsPlayBidPurchaseViewModel() = default;
 
-struct MarketsPlayBidPurchaseController::Rows : ui::TableViewDataSource, ui::TableViewDelegate {
-    std::vector<MarketsPlayGenericPurchaseCellViewModel> rows;
+struct MarketsPlayBidPurchaseController::Rows
+    : RowsDataSource<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>, ui::TableViewDelegate {
     std::weak_ptr<MarketsPlayBidPurchaseViewModel> model;
-    int numberOfSections(ui::TableView&) override { return 1; }
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<MarketsPlayGenericPurchaseCell>(MarketsPlayGenericPurchaseCell::typeName, path);
-        if (cell && path.item >= 0 && path.item < static_cast<int>(rows.size()))
-            cell->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
-        if (path.item < 0 || path.item >= static_cast<int>(rows.size())) return;
-        if (auto m = model.lock()) m->selectedCell().accept(rows[static_cast<std::size_t>(path.item)]);
+        const auto* picked = row(path);
+        if (!picked) return;
+        if (auto m = model.lock()) m->selectedCell().accept(*picked);
     }
 };
 
@@ -117,8 +111,7 @@ void MarketsPlayBidPurchaseController::bindOutputs() {
             auto r = rows.lock();
             auto t = table.lock();
             if (!r || !t) return;
-            r->rows = list;
-            t->reloadData();
+            r->show(*t, list);
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsRepositories.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -30,7 +30,7 @@ rx::Observable<MarketsPlaySmartAuctionPage> marketsPlaySmartAuctionFirstPage(con
     return service.requestResultObservable(marketsPlaySmartAuctionWorkQueue(), dispatch::Queue::main());
 }
 
-using MarketsPlaySmartAuctionCursorPage = MarketsPlayCursorPage<MarketsPlaySmartAuctionClosedDTO>;
+using MarketsPlaySmartAuctionCursorPage = CursorPage<MarketsPlaySmartAuctionClosedDTO>;
 
 // A page of the service's request as the paging helper reads it.
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionCursorPage>> marketsPlaySmartAuctionCursorPage(
@@ -45,7 +45,7 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionCursorPage>> marketsPlaySmartA
 } // namespace
 
 // The cursor is the service's too: its requests carry it, and readers of the service see it.
-struct MarketsPlaySmartAuctionMovementsPages : MarketsPlayCursorPages<MarketsPlaySmartAuctionClosedDTO> {};
+struct MarketsPlaySmartAuctionMovementsPages : CursorPages<MarketsPlaySmartAuctionClosedDTO> {};
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> marketsPlaySmartAuctionClosedDetailRequest(
     const std::string& division, const std::string& marketId, const std::string& auctionId) {

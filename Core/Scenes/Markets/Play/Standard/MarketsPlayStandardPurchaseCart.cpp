@@ -8,7 +8,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRefreshFantaTeamsUseCase.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
@@ -17,6 +16,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -254,7 +254,7 @@ rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardPurchaseCartVie
 }
 
 struct MarketsPlayStandardPurchaseCartController::State
-    : MarketsPlayRowsSource<MarketsPlayStandardPurchaseCartCell, MarketsPlayStandardPurchaseCartViewModel::Rows> {};
+    : RowsDataSource<MarketsPlayStandardPurchaseCartCell, MarketsPlayStandardPurchaseCartViewModel::Rows::value_type> {};
 
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)

@@ -9,7 +9,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCart.hpp"
@@ -19,6 +18,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -259,8 +259,8 @@ rx::Observable<MarketsPlayGenericState> MarketsPlayStandardReleasablePlayersView
 }
 
 struct MarketsPlayStandardReleasablePlayersController::State
-    : MarketsPlayPickedRowsSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayStandardReleasablePlayersViewModel::Rows,
-                                  &MarketsPlayStandardReleasablePlayersViewModel::Rows::value_type::playerId> {};
+    : PickedRowsDataSource<MarketsPlayRosterReleasablePlayersCell, MarketsPlayStandardReleasablePlayersViewModel::Rows::value_type,
+                           &MarketsPlayStandardReleasablePlayersViewModel::Rows::value_type::playerId> {};
 
 MarketsPlayStandardReleasablePlayersController::MarketsPlayStandardReleasablePlayersController(
     std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> model)
@@ -325,8 +325,7 @@ void MarketsPlayStandardReleasablePlayersController::bindOutputs() {
             auto state = weakState.lock();
             auto table = weakTable.lock();
             if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
+            state->show(*table, rows);
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
@@ -515,7 +514,7 @@ rx::Observable<MarketsPlayQuotationCartToast> MarketsPlayStandardReleaseCartView
 }
 
 struct MarketsPlayStandardReleaseCartController::State
-    : MarketsPlayRowsSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayStandardReleaseCartViewModel::Rows> {};
+    : RowsDataSource<MarketsPlayRosterPurchaseCartCell, MarketsPlayStandardReleaseCartViewModel::Rows::value_type> {};
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)

@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
@@ -56,7 +56,7 @@ MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
 // The purchases on the markets' paging helper; the cursor is the list service's too, which its request carries.
 // Built in place: a moved-from temporary's empty cursor callback read as uninitialised to g++ 12 at -O3.
 struct MarketsPlayTokenMovementsListNetworkRepository::State
-    : MarketsPlayCursorPages<MarketsPlayTokenPurchaseItemDTO, std::int64_t> {
+    : CursorPages<MarketsPlayTokenPurchaseItemDTO, std::int64_t> {
     State(const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
           const MarketsPlayTokenDeleteMovementService& deleteMovementService)
         : service(service), teamService(teamService), deleteMovementService(deleteMovementService) {}
@@ -107,7 +107,7 @@ namespace token_movements_detail {
 
 // The subclass's page after a cursor, as the paging helper reads it; nothing once the repository is gone.
 auto pageFetch(std::weak_ptr<MarketsPlayTokenMovementsListNetworkRepository> weak) {
-    using Page = MarketsPlayCursorPage<MarketsPlayTokenPurchaseItemDTO, std::int64_t>;
+    using Page = CursorPage<MarketsPlayTokenPurchaseItemDTO, std::int64_t>;
     return [weak](const std::optional<std::int64_t>& cursor) {
         using Answer = fnd::Result<Page>;
         auto self = weak.lock();

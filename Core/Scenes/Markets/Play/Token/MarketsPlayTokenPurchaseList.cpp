@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -143,20 +144,12 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
 
 MarketsPlayTokenPurchaseViewModel::~MarketsPlayTokenPurchaseViewModel() = default;
 
-struct MarketsPlayTokenPurchaseController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    std::vector<MarketsPlayTokenPurchaseCellViewModel> rows;
+struct MarketsPlayTokenPurchaseController::State
+    : RowsDataSource<MarketsPlayTokenPurchaseCell, MarketsPlayTokenPurchaseCellViewModel>, ui::TableViewDelegate {
     rx::PublishRelay<MarketsPlayTokenPurchaseCellViewModel> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayTokenPurchaseCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayTokenPurchaseCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
-        if (path.item < static_cast<int>(rows.size())) selected.accept(rows[static_cast<std::size_t>(path.item)]);
+        if (const auto* picked = row(path)) selected.accept(*picked);
     }
 };
 
@@ -201,8 +194,7 @@ void MarketsPlayTokenPurchaseController::bindOutputs() {
             auto state = weakState.lock();
             auto table = weakTable.lock();
             if (!state || !table) return;
-            state->rows = rows;
-            table->reloadData();
+            state->show(*table, rows);
         })
         .disposed(disposeBag);
     std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;

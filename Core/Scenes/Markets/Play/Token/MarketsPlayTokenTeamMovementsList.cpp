@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -88,16 +89,11 @@ rx::Observable<bool> MarketsPlayTokenTeamMovementsListViewModel::showActivityInd
     return state_->showActivityIndicator.asObservable();
 }
 
-struct MarketsPlayTokenTeamMovementsListController::State : ui::TableViewDataSource, ui::TableViewDelegate {
-    TokenTeamRows rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeueReusableCell(MarketsPlayTokenMovementCell::typeName, path);
-        if (auto row = std::dynamic_pointer_cast<MarketsPlayTokenMovementCell>(cell);
-            row && path.item < static_cast<int>(rows.size()))
-            row->configure(*rows[static_cast<std::size_t>(path.item)]);
-        return cell;
-    }
+// The rows are shared cell models.
+struct MarketsPlayTokenTeamMovementsListController::State
+    : RowsDataSource<MarketsPlayTokenMovementCell, TokenTeamRows::value_type>,
+      ui::TableViewDelegate {
+    State() : RowsDataSource([](MarketsPlayTokenMovementCell& cell, const TokenTeamRows::value_type& row) { cell.configure(*row); }) {}
 };
 
 MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListController(

@@ -9,12 +9,12 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Label.hpp"
@@ -180,7 +180,7 @@ void MarketsTradesPlayersSelectionCell::configure(const MarketsTradesPlayersSele
 // ---- screen
 
 struct MarketsPlayTradesPlayersSelectionController::State
-    : MarketsPlayRowsSource<MarketsTradesPlayersSelectionCell, MarketsTradesPlayersSelectionViewModel::Rows>,
+    : RowsDataSource<MarketsTradesPlayersSelectionCell, MarketsTradesPlayersSelectionViewModel::Rows::value_type>,
       ui::TableViewDelegate {
     std::weak_ptr<MarketsTradesPlayersSelectionViewModel> model;
 
@@ -189,8 +189,7 @@ struct MarketsPlayTradesPlayersSelectionController::State
     void didDeselectRow(ui::TableView&, ui::IndexPath path) override { toggle(path); }
     void toggle(ui::IndexPath path) {
         auto viewModel = model.lock();
-        if (viewModel && path.item >= 0 && path.item < static_cast<int>(rows.size()))
-            viewModel->selectedPlayerId.accept(rows[static_cast<std::size_t>(path.item)].playerId);
+        if (const auto* picked = row(path); viewModel && picked) viewModel->selectedPlayerId.accept(picked->playerId);
     }
 };
 

@@ -8,10 +8,10 @@
 #include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRowsSource.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -251,15 +251,14 @@ void MarketsPlayTradesProposeTeamCell::configure(const MarketsPlayTradesProposeT
 
 // ---- screen
 
-struct MarketsPlayTradesProposeController::State : MarketsPlayRowsSource<MarketsPlayTradesProposeTeamCell, Rows>,
+struct MarketsPlayTradesProposeController::State : RowsDataSource<MarketsPlayTradesProposeTeamCell, Rows::value_type>,
                                                    ui::TableViewDelegate {
     std::weak_ptr<MarketsPlayTradesProposeViewModel> model;
 
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
         auto viewModel = model.lock();
-        if (viewModel && path.item >= 0 && path.item < static_cast<int>(rows.size()))
-            viewModel->selectedTeam.accept(rows[static_cast<std::size_t>(path.item)].teamId);
+        if (const auto* picked = row(path); viewModel && picked) viewModel->selectedTeam.accept(picked->teamId);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayCursorPages.hpp"
+#include "Core/Helper/CursorPages.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItemService.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -33,7 +33,7 @@ rx::Observable<MarketsPlayTradesItem> DefaultMarketsPlayTradesRepository::item(c
 }
 
 // The cursor is the service's too: its request carries it.
-struct DefaultMarketsPlayTradesProposalsListRepository::State : MarketsPlayCursorPages<MarketsPlayTradesProposalDTO> {
+struct DefaultMarketsPlayTradesProposalsListRepository::State : CursorPages<MarketsPlayTradesProposalDTO> {
     // The service's page after a cursor, as the paging helper reads it; none without a service.
     static auto fetch(std::weak_ptr<MarketsPlayTradesProposalsListService> weak) {
         return [weak](const std::optional<std::string>& cursor) {
