@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationDetailsController.hpp"
 #include "Core/Scenes/Communications/CommunicationNewController.hpp"
+#include "Core/Scenes/Communications/CommunicationsPages.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationServices.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
@@ -108,22 +109,10 @@ void CommunicationsListController::loadCommunications(const std::string& date) {
     CommunicationListService(date).request(
         communicationsListQueue(), dispatch::Queue::main(),
         [weak, generation](fnd::Result<CommunicationListService::ResponseModel> result) {
-            using Page = CursorPage<Communication>;
             auto screen = weak.lock();
-            // A page of a load that a reload replaced is dropped, its failure too.
-            if (screen && screen->pages_->generation != generation) return;
-            if (result.isFailure()) {
-                if (screen) screen->pages_->appendPage(generation, fnd::Result<Page>(result.error()));
-                return communicationsErrorToast(result.error());
-            }
-            if (!screen) return;
-            const auto& data = result.value().data;
-            // The server answers its first-page cursor after the last page.
-            std::optional<std::string> next;
-            if (data && data->lastDate != communicationsFirstCursor) next = data->lastDate;
-            screen->pages_->appendPage(
-                generation, fnd::Result<Page>(Page{data ? std::optional(data->coms) : std::nullopt, std::move(next)}));
-            if (!data) return;
+            if (!appendCommunicationsPage(screen ? screen->pages_.get() : nullptr, generation, result,
+                                          &CommunicationListResponse::coms))
+                return;
             screen->updateViews();
             if (screen->pages_->lastId) screen->loadCommunications(*screen->pages_->lastId);
         });

@@ -3,6 +3,7 @@
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/CommunicationsPages.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/Scenes/Communications/DocumentDetailsController.hpp"
 #include "Core/Scenes/Communications/DocumentNewController.hpp"
@@ -153,23 +154,10 @@ void DocumentsListController::loadDocuments(const std::string& date) {
     pages_->isLoading = true;
     DocumentsService(date).request(documentsListQueue(), dispatch::Queue::main(),
                                    [weak, generation](fnd::Result<DocumentsService::ResponseModel> result) {
-                                       using Page = CursorPage<Document>;
                                        auto screen = weak.lock();
-                                       // Pages of a load a reload replaced are dropped.
-                                       if (screen && screen->pages_->generation != generation) return;
-                                       if (result.isFailure()) {
-                                           if (screen) screen->pages_->appendPage(generation, fnd::Result<Page>(result.error()));
-                                           return communicationsErrorToast(result.error());
-                                       }
-                                       if (!screen) return;
-                                       const auto& data = result.value().data;
-                                       // The server answers its first-page cursor after the last page.
-                                       std::optional<std::string> next;
-                                       if (data && data->lastDate != communicationsFirstCursor) next = data->lastDate;
-                                       screen->pages_->appendPage(
-                                           generation,
-                                           fnd::Result<Page>(Page{data ? std::optional(data->docs) : std::nullopt, std::move(next)}));
-                                       if (!data) return;
+                                       if (!appendCommunicationsPage(screen ? screen->pages_.get() : nullptr,
+                                                                     generation, result, &Docs::docs))
+                                           return;
                                        screen->updateViews();
                                        if (screen->pages_->lastId) screen->loadDocuments(*screen->pages_->lastId);
                                    });
