@@ -92,14 +92,10 @@ std::string columnDefinition(const Property& p) {
 
 std::string indexName(const std::string& cls, const std::string& prop) { return quoted("idx:" + cls + "." + prop); }
 
-nlohmann::json propertyJson(const Property& p) {
-    nlohmann::json j = {{"name", p.name}, {"type", toString(p.type)}, {"optional", p.optional}, {"primaryKey", p.primaryKey},
-                        {"indexed", p.indexed}, {"objectClass", p.objectClass}, {"elementType", toString(p.elementType)},
-                        {"originProperty", p.originProperty}};
-    // Written only when set, so the stored texts of classes without owned objects stay as they were.
-    if (p.owned) j["owned"] = true;
-    return j;
-}
+// A text in JSON, escaped as the JSON library writes it.
+void appendJsonString(std::string& out, const std::string& text) { out += nlohmann::json(text).dump(); }
+
+void appendJsonBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
 PropertyType typeFromString(const std::string& s) {
     for (int i = 0; i <= static_cast<int>(PropertyType::inverse); ++i)
@@ -107,10 +103,35 @@ PropertyType typeFromString(const std::string& s) {
     return PropertyType::integer;
 }
 
+// The stored form of a class's field table: the JSON library's compact text of
+// one object per field with its keys in order, which every file written so far
+// holds. Built by hand because every open compares it for every class, and the
+// library's documents cost far more.
 std::string schemaText(const ObjectSchema& s) {
-    nlohmann::json props = nlohmann::json::array();
-    for (const auto& p : s.properties()) props.push_back(propertyJson(p));
-    return props.dump();
+    std::string out = "[";
+    for (const auto& p : s.properties()) {
+        if (out.size() > 1) out += ',';
+        out += "{\"elementType\":";
+        appendJsonString(out, toString(p.elementType));
+        out += ",\"indexed\":";
+        appendJsonBool(out, p.indexed);
+        out += ",\"name\":";
+        appendJsonString(out, p.name);
+        out += ",\"objectClass\":";
+        appendJsonString(out, p.objectClass);
+        out += ",\"optional\":";
+        appendJsonBool(out, p.optional);
+        out += ",\"originProperty\":";
+        appendJsonString(out, p.originProperty);
+        // Written only when set, so the stored texts of classes without owned objects stay as they were.
+        if (p.owned) out += ",\"owned\":true";
+        out += ",\"primaryKey\":";
+        appendJsonBool(out, p.primaryKey);
+        out += ",\"type\":";
+        appendJsonString(out, toString(p.type));
+        out += '}';
+    }
+    return out + "]";
 }
 
 std::unique_ptr<ObjectSchema> schemaFromText(const std::string& name, const std::string& text) {

@@ -80,6 +80,37 @@ unsigned databaseTestMode(const std::filesystem::path& path) {
 }
 } // namespace
 
+// Every file written so far holds each class's field table in this form, and an
+// open compares it byte for byte: a different text would make every existing
+// file look changed without a new schema version.
+TEST_F(DatabaseTest, EachClassesFieldTableIsStoredInItsFixedText) {
+    const odb::ObjectSchema notes("Notes", {odb::Property::text("id").asPrimaryKey(),
+                                            odb::Property::integer("rank", true).asIndexed(),
+                                            odb::Property::link("note", "Tag").asOwned(),
+                                            odb::Property::set("days", odb::PropertyType::integer)});
+    auto config = configAt(file());
+    config.classes.push_back(&notes);
+    ASSERT_TRUE(odb::Database::open(config).isSuccess());
+    const auto rows = sqliteRows(file(), "SELECT name, schema FROM _odb_classes WHERE name IN ('Admin', 'Notes') ORDER BY name");
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        R"(Admin|[{"elementType":"integer","indexed":false,"name":"id","objectClass":"","optional":false,)"
+                        R"("originProperty":"","primaryKey":true,"type":"integer"},{"elementType":"integer","indexed":false,)"
+                        R"("name":"nome","objectClass":"","optional":false,"originProperty":"","primaryKey":false,"type":"text"},)"
+                        R"({"elementType":"integer","indexed":false,"name":"tipo","objectClass":"","optional":false,)"
+                        R"("originProperty":"","primaryKey":false,"type":"integer"},{"elementType":"integer","indexed":false,)"
+                        R"("name":"leagues","objectClass":"League","optional":false,"originProperty":"admins","primaryKey":false,)"
+                        R"("type":"inverse"}])",
+                        R"(Notes|[{"elementType":"integer","indexed":false,"name":"id","objectClass":"","optional":false,)"
+                        R"("originProperty":"","primaryKey":true,"type":"text"},{"elementType":"integer","indexed":true,)"
+                        R"("name":"rank","objectClass":"","optional":true,"originProperty":"","primaryKey":false,"type":"integer"},)"
+                        R"({"elementType":"integer","indexed":false,"name":"note","objectClass":"Tag","optional":true,)"
+                        R"("originProperty":"","owned":true,"primaryKey":false,"type":"link"},{"elementType":"integer",)"
+                        R"("indexed":false,"name":"days","objectClass":"","optional":false,"originProperty":"","primaryKey":false,)"
+                        R"("type":"valueSet"}])"}));
+    // Opened again, the file's tables are current: nothing is migrated or reset.
+    EXPECT_TRUE(odb::Database::open(config).isSuccess());
+}
+
 TEST_F(DatabaseTest, AnExistingFolderAndFilesOpenToOthersAreMadePrivateOnOpen) {
     // Handles stay open per thread: each opening here runs on a thread of its own.
     std::thread([&] { ASSERT_TRUE(open().write([&] {})); }).join();
