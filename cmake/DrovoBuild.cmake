@@ -46,13 +46,14 @@ endif()
 # whose front end instantiates half of a batch's time, 32 take about 30% less
 # than 16 in the application library (docs/perf.md), for more memory (up to
 # 3.2 GB) and twice the code recompiled after an edit; the markets' folder keeps
-# 16, since its batches of 32 peak near 6 GB. The platform libraries keep 8: they
+# 16, since its batches of 32 peak near 6 GB. The test programs take 32 too: most
+# areas then compile as one batch. The platform libraries keep 8: they
 # are small, and some of their file-local helpers share names across files of one
 # folder.
 option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
 set(DROVO_UNITY_CORE_BATCH 32 CACHE STRING "Sources per unity batch of the application library")
-set(DROVO_UNITY_TEST_BATCH 16 CACHE STRING "Sources per unity batch of a test program")
+set(DROVO_UNITY_TEST_BATCH 32 CACHE STRING "Sources per unity batch of a test program")
 
 if(DROVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A batch includes its sources, so GCC takes each for a header and warns about

@@ -80,6 +80,12 @@ protected:
     TempDir dir;
 };
 
+bool hasVersionedPath(const std::string& text) {
+    for (auto at = text.find('v'); at != std::string::npos && at + 2 < text.size(); at = text.find('v', at + 1))
+        if (std::isdigit(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '_') return true;
+    return false;
+}
+
 // Every "vN_area/name" path literal of the application's sources.
 std::set<std::string> declaredPaths() {
     std::set<std::string> out;
@@ -90,6 +96,8 @@ std::set<std::string> declaredPaths() {
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
             std::ifstream in(entry.path());
             const std::string text((std::istreambuf_iterator<char>(in)), {});
+            // The expression is slow; most files hold no "vN_" at all.
+            if (!hasVersionedPath(text)) continue;
             for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
         }
     }
@@ -147,26 +155,37 @@ std::set<std::string> declaredMarketPaths() {
     const std::regex words(R"re("((?:action|purchases|releases)/[a-z\-/]*)")re");
     const std::regex anyKind(R"re("v1/" \+ kindWord\(\w+\) \+ "/([a-z\-/]+)")re");
     const std::regex kindCall(R"re(rosterPath\(MarketsType::(\w+)\))re");
+    // Each expression runs only on the files that hold the text it starts with:
+    // the expressions are slow, and most files hold none of these.
+    const auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
     std::map<std::string, std::string> helpers;
     for (const auto& text : texts)
-        for (std::sregex_iterator it(text.begin(), text.end(), kindHelper), end; it != end; ++it)
-            helpers[(*it)[1]] = "v1/" + (*it)[3].str() + "/";
+        if (has(text, "return \"v1/"))
+            for (std::sregex_iterator it(text.begin(), text.end(), kindHelper), end; it != end; ++it)
+                helpers[(*it)[1]] = "v1/" + (*it)[3].str() + "/";
     std::set<std::string> out, kindWords, calledKinds;
     for (const auto& text : texts) {
         auto local = helpers;
-        for (std::sregex_iterator it(text.begin(), text.end(), forwarding), end; it != end; ++it)
-            if (helpers.count((*it)[3])) local[(*it)[1]] = helpers[(*it)[3]];
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
+        if (has(text, ") const {"))
+            for (std::sregex_iterator it(text.begin(), text.end(), forwarding), end; it != end; ++it)
+                if (helpers.count((*it)[3])) local[(*it)[1]] = helpers[(*it)[3]];
+        if (has(text, "\"v1/"))
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) out.insert((*it)[1]);
         std::set<std::string> kinds;
-        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
-            if (local.count((*it)[1])) out.insert(local[(*it)[1]] + (*it)[2].str());
+        const bool callsHelper = std::any_of(local.begin(), local.end(),
+                                             [&](const auto& helper) { return has(text, (helper.first + "(\"").c_str()); });
+        if (callsHelper)
+            for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
+                if (local.count((*it)[1])) out.insert(local[(*it)[1]] + (*it)[2].str());
         for (const auto& [name, kind] : helpers)
             if (text.find(" " + name + "(") != std::string::npos || text.find("(" + name + "(") != std::string::npos)
                 kinds.insert(kind);
         if (kinds.size() == 1)
             for (std::sregex_iterator it(text.begin(), text.end(), words), end; it != end; ++it)
                 out.insert(*kinds.begin() + (*it)[1].str());
-        for (std::sregex_iterator it(text.begin(), text.end(), anyKind), end; it != end; ++it) kindWords.insert((*it)[1]);
+        if (has(text, "kindWord("))
+            for (std::sregex_iterator it(text.begin(), text.end(), anyKind), end; it != end; ++it) kindWords.insert((*it)[1]);
+        if (!has(text, "rosterPath(MarketsType::")) continue;
         for (std::sregex_iterator it(text.begin(), text.end(), kindCall), end; it != end; ++it) {
             auto type = (*it)[1].str();
             std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -18,7 +18,7 @@ namespace drovo::test {
 namespace {
 
 using R = PlayerRole;
-using Kind = ChoosePlayerSectionModel::Kind;
+using ChooserKind = ChoosePlayerSectionModel::Kind;
 
 FormationPlayer choosersPlayer(std::int64_t id, std::vector<PlayerRole> roles, std::string name) {
     auto p = lineupPlayer(id, std::move(roles));
@@ -46,9 +46,9 @@ TEST_F(SetLineupTest, ChooserSectionsPerSlotKind) {
     SetLineupChoosePlayerViewModel empty({}, {}, {}, {}, false, false);
     auto none = empty.makeSections();
     ASSERT_EQ(none.size(), 3u);
-    EXPECT_EQ(none[0].model, (ChoosePlayerSectionModel{Kind::notSelected, false}));
-    EXPECT_EQ(none[1].model, (ChoosePlayerSectionModel{Kind::selectable, false}));
-    EXPECT_EQ(none[2].model, (ChoosePlayerSectionModel{Kind::notSelectable, false}));
+    EXPECT_EQ(none[0].model, (ChoosePlayerSectionModel{ChooserKind::notSelected, false}));
+    EXPECT_EQ(none[1].model, (ChoosePlayerSectionModel{ChooserKind::selectable, false}));
+    EXPECT_EQ(none[2].model, (ChoosePlayerSectionModel{ChooserKind::notSelectable, false}));
     for (const auto& s : none) EXPECT_TRUE(s.items.empty());
 
     for (LeagueType type : {LeagueType::classic, LeagueType::velandra}) {
@@ -64,7 +64,7 @@ TEST_F(SetLineupTest, ChooserSectionsPerSlotKind) {
         // A bench position: never selectable once on the bench.
         SetLineupChoosePlayerViewModel benchSlot(roster, {}, {3}, {}, true, false);
         auto benchSections = benchSlot.makeSections();
-        EXPECT_EQ(benchSections[2].model, (ChoosePlayerSectionModel{Kind::notSelectable, true}));
+        EXPECT_EQ(benchSections[2].model, (ChoosePlayerSectionModel{ChooserKind::notSelectable, true}));
         EXPECT_FALSE(benchSections[2].items[0]->isSelectable);
     }
     // Captains: one section with everybody, the current captains not selectable.

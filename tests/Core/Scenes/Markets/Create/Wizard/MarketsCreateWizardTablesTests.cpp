@@ -25,27 +25,27 @@
 namespace drovo::test {
 namespace {
 
-using Type = MarketsType;
-using State = MarketsCreateWizardState;
+using MarketKind = MarketsType;
+using WizardState = MarketsCreateWizardState;
 
-constexpr Type allKinds[] = {Type::standard, Type::playerQuotation, Type::trades, Type::smartAuction, Type::liveAuction,
-                             Type::sealedBid, Type::token, Type::draft, Type::admin, Type::hiddenReleases};
+constexpr MarketKind allKinds[] = {MarketKind::standard, MarketKind::playerQuotation, MarketKind::trades, MarketKind::smartAuction, MarketKind::liveAuction,
+                             MarketKind::sealedBid, MarketKind::token, MarketKind::draft, MarketKind::admin, MarketKind::hiddenReleases};
 
 TEST(MarketsCreateWizardKindTables, EachKindLogsItsPrefixAndTheModeAndFourKindsLogNothing) {
-    const std::pair<Type, const char*> prefixes[] = {
-        {Type::standard, "mkt_sta_"},       {Type::playerQuotation, "mkt_quo_"}, {Type::trades, "mkt_tra_"},
-        {Type::smartAuction, "mkt_auc_"},   {Type::liveAuction, nullptr},        {Type::sealedBid, "mkt_bid_"},
-        {Type::token, nullptr},             {Type::draft, nullptr},              {Type::admin, nullptr},
-        {Type::hiddenReleases, "mkt_hfa_"},
+    const std::pair<MarketKind, const char*> prefixes[] = {
+        {MarketKind::standard, "mkt_sta_"},       {MarketKind::playerQuotation, "mkt_quo_"}, {MarketKind::trades, "mkt_tra_"},
+        {MarketKind::smartAuction, "mkt_auc_"},   {MarketKind::liveAuction, nullptr},        {MarketKind::sealedBid, "mkt_bid_"},
+        {MarketKind::token, nullptr},             {MarketKind::draft, nullptr},              {MarketKind::admin, nullptr},
+        {MarketKind::hiddenReleases, "mkt_hfa_"},
     };
     for (const auto& [type, prefix] : prefixes) {
-        for (const auto state : {State::new_, State::modifyBeforeStart, State::modifyAfterStart}) {
+        for (const auto state : {WizardState::new_, WizardState::modifyBeforeStart, WizardState::modifyAfterStart}) {
             const auto name = marketsCreateAnalyticsIdentifier(type, state);
             if (!prefix) {
                 EXPECT_FALSE(name) << toRaw(type);
                 continue;
             }
-            EXPECT_EQ(name, std::string(prefix) + (state == State::new_ ? "create" : "update"))
+            EXPECT_EQ(name, std::string(prefix) + (state == WizardState::new_ ? "create" : "update"))
                 << toRaw(type) << " " << marketsCreateWizardStateName(state);
         }
     }
@@ -58,12 +58,12 @@ TEST(MarketsCreateWizardKindTables, TheGuideIsTheKindsOwnLinkAndNoneWithoutAVali
                               {"auct_mrk_guide_url", "https://guide.example/auct"},
                               {"sbid_mrk_guide_url", "https://guide.example/sbid"},
                               {"hddfa_mrk_guide_url", "https://guide.example/hddfa"}});
-    const std::pair<Type, const char*> links[] = {
-        {Type::standard, "https://guide.example/std"},        {Type::playerQuotation, "https://guide.example/quot"},
-        {Type::trades, "https://guide.example/trd"},          {Type::smartAuction, "https://guide.example/auct"},
-        {Type::liveAuction, nullptr},                         {Type::sealedBid, "https://guide.example/sbid"},
-        {Type::token, nullptr},                               {Type::draft, nullptr},
-        {Type::admin, nullptr},                               {Type::hiddenReleases, "https://guide.example/hddfa"},
+    const std::pair<MarketKind, const char*> links[] = {
+        {MarketKind::standard, "https://guide.example/std"},        {MarketKind::playerQuotation, "https://guide.example/quot"},
+        {MarketKind::trades, "https://guide.example/trd"},          {MarketKind::smartAuction, "https://guide.example/auct"},
+        {MarketKind::liveAuction, nullptr},                         {MarketKind::sealedBid, "https://guide.example/sbid"},
+        {MarketKind::token, nullptr},                               {MarketKind::draft, nullptr},
+        {MarketKind::admin, nullptr},                               {MarketKind::hiddenReleases, "https://guide.example/hddfa"},
     };
     for (const auto& [type, link] : links) {
         const auto url = marketsCreateGuideURL(type);
@@ -77,7 +77,7 @@ TEST(MarketsCreateWizardKindTables, TheGuideIsTheKindsOwnLinkAndNoneWithoutAVali
 
     for (const char* text : {"", "guida", "/guide/std", "https://"}) {
         applyServerConfiguration({{"std_mrk_guide_url", text}});
-        EXPECT_FALSE(marketsCreateGuideURL(Type::standard)) << '"' << text << '"';
+        EXPECT_FALSE(marketsCreateGuideURL(MarketKind::standard)) << '"' << text << '"';
     }
     applyServerConfiguration({});
     for (const auto type : allKinds) EXPECT_FALSE(marketsCreateGuideURL(type)) << "no key: " << toRaw(type);
@@ -89,11 +89,11 @@ TEST(MarketsCreateWizardKindTables, TitlesNameTheNewKindAndStepsCountFromOne) {
                     {"markets_wizard.modify_title", "Modifica mercato"},
                     {"markets.live_type.description", "ASTA LIVE"},
                     {"markets.token_type.description", "GETTONI"}});
-    EXPECT_EQ(marketsCreateWizardTitle(Type::liveAuction, State::new_), "Nuovo ASTA LIVE");
-    EXPECT_EQ(marketsCreateWizardTitle(Type::token, State::new_), "Nuovo GETTONI");
-    EXPECT_EQ(marketsCreateWizardTitle(Type::admin, State::new_), "Nuovo -") << "a kind without a description";
-    for (const auto state : {State::modifyBeforeStart, State::modifyAfterStart})
-        EXPECT_EQ(marketsCreateWizardTitle(Type::liveAuction, state), "Modifica mercato");
+    EXPECT_EQ(marketsCreateWizardTitle(MarketKind::liveAuction, WizardState::new_), "Nuovo ASTA LIVE");
+    EXPECT_EQ(marketsCreateWizardTitle(MarketKind::token, WizardState::new_), "Nuovo GETTONI");
+    EXPECT_EQ(marketsCreateWizardTitle(MarketKind::admin, WizardState::new_), "Nuovo -") << "a kind without a description";
+    for (const auto state : {WizardState::modifyBeforeStart, WizardState::modifyAfterStart})
+        EXPECT_EQ(marketsCreateWizardTitle(MarketKind::liveAuction, state), "Modifica mercato");
 
     const auto steps = marketsCreateProgressBarItems({"Struttura", "Regole", ""});
     ASSERT_EQ(steps.size(), 3u);
@@ -264,22 +264,22 @@ TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMo
         return fnd::json::decode<MarketsCreateSmartAuctionItem::DTO>(json).value();
     };
     MarketsCreateSmartAuctionItem smart(record(R"({"id":"m4","divis":"B","mLabl":{"title":"Asta","color":"#AC6AFF"}})"));
-    auto source = container.makeModifySmartAuctionDataSource(smart, State::modifyAfterStart);
+    auto source = container.makeModifySmartAuctionDataSource(smart, WizardState::modifyAfterStart);
     ASSERT_TRUE(source);
-    EXPECT_EQ(source->dataStore->state, State::modifyAfterStart);
+    EXPECT_EQ(source->dataStore->state, WizardState::modifyAfterStart);
     EXPECT_EQ(source->dataStore->division, "B");
     EXPECT_EQ(source->dataStore->marketName, std::optional<std::string>("Asta"));
     EXPECT_EQ(source->pages.size(), 4u);
     EXPECT_EQ(source->currentPageIndex, 0u);
 
     MarketsCreateQuotationItem quotation(fnd::json::decode<MarketsCreateQuotationItem::DTO>(R"({"id":"q1","divis":"A"})").value());
-    auto quotationSource = container.makeModifyQuotationDataSource(quotation, State::modifyBeforeStart);
+    auto quotationSource = container.makeModifyQuotationDataSource(quotation, WizardState::modifyBeforeStart);
     ASSERT_TRUE(quotationSource);
-    EXPECT_EQ(quotationSource->dataStore->state, State::modifyBeforeStart);
+    EXPECT_EQ(quotationSource->dataStore->state, WizardState::modifyBeforeStart);
     EXPECT_EQ(quotationSource->pages.size(), 3u);
 
     MarketsCreateSealedBidItem sealed(fnd::json::decode<MarketsCreateSealedBidItem::DTO>(R"({"id":"s1","divis":"A"})").value());
-    auto sealedSource = container.makeModifySealedBidDataSource(sealed, State::modifyBeforeStart);
+    auto sealedSource = container.makeModifySealedBidDataSource(sealed, WizardState::modifyBeforeStart);
     ASSERT_TRUE(sealedSource);
     EXPECT_EQ(sealedSource->pages.size(), 3u);
 }
