@@ -92,8 +92,21 @@ std::string columnDefinition(const Property& p) {
 
 std::string indexName(const std::string& cls, const std::string& prop) { return quoted("idx:" + cls + "." + prop); }
 
-// A text in JSON, escaped as the JSON library writes it.
-void appendJsonString(std::string& out, const std::string& text) { out += nlohmann::json(text).dump(); }
+// A text in JSON, escaped as the JSON library writes it. Names are plain ASCII
+// and go in as they are; anything else goes through the library.
+void appendJsonString(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(text).dump();
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
 
 void appendJsonBool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
