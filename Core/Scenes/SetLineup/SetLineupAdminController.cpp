@@ -17,6 +17,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
