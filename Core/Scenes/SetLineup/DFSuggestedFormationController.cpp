@@ -20,6 +20,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 
@@ -73,55 +74,36 @@ ui::Size DFSuggestFormationModuleCell::sizeThatFits(ui::Size size) const {
 
 // ---- the screen
 
-struct DFSuggestedFormationController::Parts : ui::CollectionViewDataSource,
-                                               ui::CollectionViewDelegate,
-                                               ui::CollectionViewDelegateFlowLayout {
-    std::vector<SuggestedFormationSection> field;
-    std::vector<DFSuggestFormationModulesSection> modules;
-    std::weak_ptr<ui::CollectionView> strip;
+// The strip's and the pitch's sources, and the strip's taps and sizes.
+struct DFSuggestedFormationController::Parts : ui::CollectionViewDelegate, ui::CollectionViewDelegateFlowLayout {
+    using Modules = ui::CollectionViewSectionedReloadDataSource<DFSuggestFormationModulesSection>;
+    using Field = ui::CollectionViewSectionedReloadDataSource<SuggestedFormationSection>;
+
+    std::shared_ptr<Modules> modules = std::make_shared<Modules>(
+        [](auto&, ui::CollectionView& cv, ui::IndexPath p, const DFSuggestFormationModuleCellViewModel& item) {
+            auto cell = cv.dequeue<DFSuggestFormationModuleCell>(DFSuggestFormationModuleCell::typeName, p);
+            if (cell) cell->configure(item.module);
+            return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+        });
+    std::shared_ptr<Field> field = std::make_shared<Field>(
+        [](auto&, ui::CollectionView& cv, ui::IndexPath p, const FormationPlayer& player) {
+            auto cell = cv.dequeue<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName, p);
+            // Shown only: the position has a fresh identifier and no roles of its own.
+            const SetLineupPositionCellViewModel position{fnd::UUID().uuidString(), p.item, {}, {}, true};
+            if (cell)
+                cell->configure(std::make_shared<SetLineupPlayerCellViewModel>(player, position, false, false, false));
+            return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+        });
     std::shared_ptr<DFSuggestFormationViewModel> viewModel;
     // Measures the strip's texts.
     DFSuggestFormationModuleCell sizingCell{ui::Rect{0, 0, 1, dfSuggestModuleHeight}};
 
-    bool isStrip(const ui::CollectionView& cv) const { return &cv == strip.lock().get(); }
-
-    int numberOfSections(ui::CollectionView& cv) override {
-        return static_cast<int>(isStrip(cv) ? modules.size() : field.size());
+    void didSelectItem(ui::CollectionView&, ui::IndexPath p) override {
+        if (modules->contains(p)) viewModel->moduleDidSelected().accept(p);
     }
-    int numberOfItems(ui::CollectionView& cv, int section) override {
-        if (section < 0) return 0;
-        const auto s = static_cast<std::size_t>(section);
-        if (isStrip(cv)) return s < modules.size() ? static_cast<int>(modules[s].items.size()) : 0;
-        return s < field.size() ? static_cast<int>(field[s].items.size()) : 0;
-    }
-    const DFSuggestFormationModuleCellViewModel* module(ui::IndexPath p) const {
-        if (p.section < 0 || p.item < 0 || static_cast<std::size_t>(p.section) >= modules.size()) return nullptr;
-        const auto& items = modules[static_cast<std::size_t>(p.section)].items;
-        return static_cast<std::size_t>(p.item) < items.size() ? &items[static_cast<std::size_t>(p.item)] : nullptr;
-    }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& cv, ui::IndexPath p) override {
-        if (isStrip(cv)) {
-            auto cell = cv.dequeue<DFSuggestFormationModuleCell>(DFSuggestFormationModuleCell::typeName, p);
-            if (const auto* item = module(p); cell && item) cell->configure(item->module);
-            return cell;
-        }
-        auto cell = cv.dequeue<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName, p);
-        if (!cell || p.section < 0 || static_cast<std::size_t>(p.section) >= field.size()) return cell;
-        const auto& items = field[static_cast<std::size_t>(p.section)].items;
-        if (p.item < 0 || static_cast<std::size_t>(p.item) >= items.size()) return cell;
-        // Shown only: the position has a fresh identifier and no roles of its own.
-        const SetLineupPositionCellViewModel position{fnd::UUID().uuidString(), p.item, {}, {}, true};
-        cell->configure(std::make_shared<SetLineupPlayerCellViewModel>(items[static_cast<std::size_t>(p.item)], position,
-                                                                      false, false, false));
-        return cell;
-    }
-    void didSelectItem(ui::CollectionView& cv, ui::IndexPath p) override {
-        if (isStrip(cv) && module(p)) viewModel->moduleDidSelected().accept(p);
-    }
-    std::optional<ui::Size> sizeForItem(ui::CollectionView& cv, ui::IndexPath p) override {
-        const auto* item = isStrip(cv) ? module(p) : nullptr;
-        if (!item) return std::nullopt;
-        sizingCell.configure(item->module);
+    std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::IndexPath p) override {
+        if (!modules->contains(p)) return std::nullopt;
+        sizingCell.configure((*modules)[p].module);
         return sizingCell.sizeThatFits({1000, dfSuggestModuleHeight});
     }
 };
@@ -174,7 +156,6 @@ void DFSuggestedFormationController::loadView() {
     sponsorFieldImageView = sponsor;
     bottomView = bottom;
     deployButton = deploy;
-    parts_->strip = strip;
     setView(root);
 }
 
@@ -189,12 +170,12 @@ void DFSuggestedFormationController::viewDidLoad() {
     }
     if (auto strip = modulesCollectionView.lock()) {
         strip->registerClass<DFSuggestFormationModuleCell>(DFSuggestFormationModuleCell::typeName);
-        strip->setDataSource(parts_);
+        strip->setDataSource(parts_->modules);
         strip->setDelegate(parts_);
     }
     if (auto pitch = fieldCollectionView.lock()) {
         pitch->registerClass<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName);
-        pitch->setDataSource(parts_);
+        pitch->setDataSource(parts_->field);
     }
     modulesLayout->estimatedItemSize = {1, dfSuggestModuleHeight};
     BaseViewController::viewDidLoad();
@@ -207,8 +188,7 @@ void DFSuggestedFormationController::bindOutputs() {
     disposeBag.insert(viewModel_->fieldDataModel().subscribe([weak](const std::vector<SuggestedFormationSection>& sections) {
         auto self = weak.lock();
         if (!self) return;
-        self->parts_->field = sections;
-        if (auto pitch = self->fieldCollectionView.lock()) pitch->reloadData();
+        if (auto pitch = self->fieldCollectionView.lock()) self->parts_->field->apply(*pitch, sections);
     }));
     disposeBag.insert(viewModel_->currentModule().subscribe([weak](const std::string& code) {
         auto self = weak.lock();
@@ -221,8 +201,7 @@ void DFSuggestedFormationController::bindOutputs() {
     disposeBag.insert(viewModel_->modulesDataModel().subscribe([weak](const std::vector<DFSuggestFormationModulesSection>& sections) {
         auto self = weak.lock();
         if (!self) return;
-        self->parts_->modules = sections;
-        if (auto strip = self->modulesCollectionView.lock()) strip->reloadData();
+        if (auto strip = self->modulesCollectionView.lock()) self->parts_->modules->apply(*strip, sections);
     }));
     disposeBag.insert(viewModel_->selectedModule().subscribe([weak](const std::string& code) {
         auto self = weak.lock();
@@ -230,7 +209,7 @@ void DFSuggestedFormationController::bindOutputs() {
         if (!strip) return;
         strip->layoutIfNeeded();
         for (const auto& path : strip->indexPathsForSelectedItems()) strip->deselectItem(path, false);
-        const auto& sections = self->parts_->modules;
+        const auto& sections = self->parts_->modules->sectionModels();
         if (sections.empty()) return;
         const auto& items = sections.front().items;
         for (std::size_t i = 0; i < items.size(); ++i)

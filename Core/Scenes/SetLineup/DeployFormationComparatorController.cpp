@@ -8,6 +8,7 @@
 #include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -32,6 +33,10 @@ std::shared_ptr<ui::Label> comparatorScreenLabel(const std::string& identifier, 
     return label;
 }
 
+} // namespace
+
+namespace deploy_formation_comparator_controller {
+
 // A roster row of the chooser: name and match; dimmed without a chance of playing.
 class DeployFormationComparatorChooseCell : public ui::TableViewCell {
 public:
@@ -54,7 +59,7 @@ public:
     }
 };
 
-} // namespace
+} // namespace deploy_formation_comparator_controller
 
 // ---- player card
 
@@ -122,16 +127,8 @@ void DeployFormationComparatorStatsCell::configure(const DeployFormationComparat
 
 // ---- comparator screen
 
-struct DeployFormationComparatorController::Wiring : ui::TableViewDataSource {
-    std::vector<DeployFormationComparatorStatsCellViewModel> rows;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
-        auto cell = std::dynamic_pointer_cast<DeployFormationComparatorStatsCell>(
-            table.dequeueReusableCell(DeployFormationComparatorStatsCell::typeName));
-        if (cell && p.item < static_cast<int>(rows.size())) cell->configure(rows[static_cast<std::size_t>(p.item)]);
-        return cell;
-    }
-};
+struct DeployFormationComparatorController::Wiring
+    : RowsDataSource<DeployFormationComparatorStatsCell, DeployFormationComparatorStatsCellViewModel> {};
 
 DeployFormationComparatorController::DeployFormationComparatorController(std::shared_ptr<DeployFormationComparatorViewModel> viewModel)
     : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), wiring_(std::make_shared<Wiring>()) {}
@@ -249,8 +246,7 @@ void DeployFormationComparatorController::bindOutputs() {
     disposeBag.insert(vm.statsElements().subscribe([weak](const std::vector<DeployFormationComparatorStatsCellViewModel>& rows) {
         auto self = weak.lock();
         if (!self) return;
-        self->wiring_->rows = rows;
-        if (auto table = self->statsTableView.lock()) table->reloadData();
+        if (auto table = self->statsTableView.lock()) self->wiring_->show(*table, rows);
     }));
     disposeBag.insert(vm.rangeValue().subscribe([weak](int value) {
         auto self = weak.lock();
@@ -285,19 +281,13 @@ void DeployFormationComparatorController::bindInputs() {
 
 // ---- chooser
 
-struct DeployFormationComparatorChoosePlayerController::Wiring : ui::TableViewDataSource, ui::TableViewDelegate {
-    std::vector<FormationPlayer> players;
+struct DeployFormationComparatorChoosePlayerController::Wiring
+    : RowsDataSource<deploy_formation_comparator_controller::DeployFormationComparatorChooseCell, FormationPlayer>,
+      ui::TableViewDelegate {
     rx::PublishRelay<FormationPlayer> selected;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(players.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
-        auto cell = std::dynamic_pointer_cast<DeployFormationComparatorChooseCell>(
-            table.dequeueReusableCell(DeployFormationComparatorChooseCell::typeName));
-        if (cell && p.item < static_cast<int>(players.size())) cell->configure(players[static_cast<std::size_t>(p.item)]);
-        return cell;
-    }
     std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 64; }
     void didSelectRow(ui::TableView&, ui::IndexPath p) override {
-        if (p.item >= 0 && p.item < static_cast<int>(players.size())) selected.accept(players[static_cast<std::size_t>(p.item)]);
+        if (const auto* player = row(p)) selected.accept(*player);
     }
 };
 
@@ -340,6 +330,7 @@ void DeployFormationComparatorChoosePlayerController::loadView() {
 void DeployFormationComparatorChoosePlayerController::viewDidLoad() {
     if (auto table = tableView.lock()) {
         table->setTableHeaderView(tableHeaderView);
+        using deploy_formation_comparator_controller::DeployFormationComparatorChooseCell;
         table->registerClass<DeployFormationComparatorChooseCell>(DeployFormationComparatorChooseCell::typeName);
         table->setDataSource(wiring_);
         table->setDelegate(wiring_);
@@ -372,8 +363,7 @@ void DeployFormationComparatorChoosePlayerController::bindOutputs() {
     disposeBag.insert(viewModel_->players().subscribe([weak](const std::vector<FormationPlayer>& players) {
         auto self = weak.lock();
         if (!self) return;
-        self->wiring_->players = players;
-        if (auto table = self->tableView.lock()) table->reloadData();
+        if (auto table = self->tableView.lock()) self->wiring_->show(*table, players);
     }));
 }
 

@@ -17,11 +17,13 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
-namespace {
+namespace setlineup_admin_controller {
 
 ui::Color adminListRowColor(bool even) {
     return even ? assetColor("iceBlueTwo") : ui::Color(245 / 255.0, 248 / 255.0, 252 / 255.0);
@@ -65,20 +67,26 @@ public:
     }
 };
 
-} // namespace
+using Teams = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, SetLineupAdminCellViewModel>>;
 
-struct SetLineupAdminController::Parts : ui::TableViewDataSource, ui::TableViewDelegate {
-    std::vector<SetLineupAdminCellViewModel> teams;
+} // namespace setlineup_admin_controller
+
+// The teams, one section of rows coloured by their parity.
+struct SetLineupAdminController::Parts : setlineup_admin_controller::Teams, ui::TableViewDelegate {
+    using Teams = setlineup_admin_controller::Teams;
+    using SetLineupAdminCell = setlineup_admin_controller::SetLineupAdminCell;
     rx::PublishRelay<std::int64_t> teamTapped;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(teams.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
-        auto cell = std::dynamic_pointer_cast<SetLineupAdminCell>(table.dequeueReusableCell(SetLineupAdminCell::typeName));
-        if (cell && p.item < static_cast<int>(teams.size()))
-            cell->configure(teams[static_cast<std::size_t>(p.item)], p.item % 2 == 0);
-        return cell;
+    Parts()
+        : Teams([](Teams&, ui::TableView& table, ui::IndexPath p,
+                   const SetLineupAdminCellViewModel& team) -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = std::dynamic_pointer_cast<SetLineupAdminCell>(table.dequeueReusableCell(SetLineupAdminCell::typeName));
+              if (cell) cell->configure(team, p.item % 2 == 0);
+              return cell;
+          }) {
+        setSections({{0, {}}});
     }
     void didSelectRow(ui::TableView&, ui::IndexPath p) override {
-        if (p.item >= 0 && p.item < static_cast<int>(teams.size())) teamTapped.accept(teams[static_cast<std::size_t>(p.item)].teamId);
+        if (contains(p)) teamTapped.accept((*this)[p].teamId);
     }
 };
 
@@ -145,6 +153,7 @@ void SetLineupAdminController::loadView() {
 
 void SetLineupAdminController::viewDidLoad() {
     if (auto table = tableView.lock()) {
+        using setlineup_admin_controller::SetLineupAdminCell;
         table->registerClass<SetLineupAdminCell>(SetLineupAdminCell::typeName);
         table->setDataSource(parts_);
         table->setDelegate(parts_);
@@ -166,10 +175,10 @@ void SetLineupAdminController::bindOutputs() {
     disposeBag.insert(viewModel_->teams().drive([weak](const std::vector<SetLineupAdminCellViewModel>& teams) {
         auto self = weak.lock();
         if (!self) return;
-        self->parts_->teams = teams;
-        if (auto table = self->tableView.lock()) table->reloadData();
+        if (auto table = self->tableView.lock()) self->parts_->apply(*table, {{0, teams}});
         // The area below the rows continues the last row's colour.
-        if (auto footer = self->tableFooterContainerView.lock()) footer->setBackgroundColor(adminListRowColor(teams.size() % 2 == 1));
+        if (auto footer = self->tableFooterContainerView.lock())
+            footer->setBackgroundColor(setlineup_admin_controller::adminListRowColor(teams.size() % 2 == 1));
     }));
     disposeBag.insert(viewModel_->competitionName().subscribe([weak](const std::optional<std::string>& text) {
         if (auto self = weak.lock())

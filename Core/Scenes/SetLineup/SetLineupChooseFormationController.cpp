@@ -4,17 +4,19 @@
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
 
-namespace {
+namespace set_lineup_choose_formation_controller {
 
 // A formation of the strip: its dashed code, selected when current.
 class SetLineupChooseFormationCell : public ui::CollectionViewCell {
@@ -65,31 +67,28 @@ public:
     }
 };
 
-} // namespace
+using Formations = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, SetLineupChooseFormationCellViewModel>>;
+using Availability = RowsDataSource<SetLineupAvailabilityCell, SetLineupAvailabilityRow>;
 
-struct SetLineupChooseFormationController::Parts : ui::CollectionViewDataSource,
-                                                   ui::CollectionViewDelegate,
-                                                   ui::TableViewDataSource {
-    std::vector<SetLineupChooseFormationCellViewModel> formations;
-    std::vector<SetLineupAvailabilityRow> rows;
+} // namespace set_lineup_choose_formation_controller
+
+// The strip's and the availability table's sources, and the strip's taps.
+struct SetLineupChooseFormationController::Parts : ui::CollectionViewDelegate {
+    using FormationCell = set_lineup_choose_formation_controller::SetLineupChooseFormationCell;
+    using Formations = set_lineup_choose_formation_controller::Formations;
+    std::shared_ptr<Formations> formations = std::make_shared<Formations>(
+        [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupChooseFormationCellViewModel& model) {
+            auto cell = cv.dequeue<FormationCell>(FormationCell::typeName, p);
+            if (cell) cell->configure(model);
+            return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+        });
+    using Availability = set_lineup_choose_formation_controller::Availability;
+    std::shared_ptr<Availability> rows = std::make_shared<Availability>();
     std::shared_ptr<SetLineupChooseFormationViewModel> viewModel;
 
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(formations.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& cv, ui::IndexPath p) override {
-        auto cell = cv.dequeue<SetLineupChooseFormationCell>(SetLineupChooseFormationCell::typeName, p);
-        if (cell && p.item < static_cast<int>(formations.size())) cell->configure(formations[static_cast<std::size_t>(p.item)]);
-        return cell;
-    }
+    Parts() { formations->setSections({{0, {}}}); }
     void didSelectItem(ui::CollectionView&, ui::IndexPath p) override {
-        if (p.item < 0 || p.item >= static_cast<int>(formations.size())) return;
-        viewModel->formationSelected().accept(formations[static_cast<std::size_t>(p.item)].formation);
-    }
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
-        auto cell = std::dynamic_pointer_cast<SetLineupAvailabilityCell>(
-            table.dequeueReusableCell(SetLineupAvailabilityCell::typeName));
-        if (cell && p.item < static_cast<int>(rows.size())) cell->configure(rows[static_cast<std::size_t>(p.item)]);
-        return cell;
+        if (formations->contains(p)) viewModel->formationSelected().accept((*formations)[p].formation);
     }
 };
 
@@ -135,8 +134,8 @@ void SetLineupChooseFormationController::loadView() {
 
 void SetLineupChooseFormationController::viewDidLoad() {
     if (auto strip = collectionView.lock()) {
-        strip->registerClass<SetLineupChooseFormationCell>(SetLineupChooseFormationCell::typeName);
-        strip->setDataSource(parts_);
+        strip->registerClass<Parts::FormationCell>(Parts::FormationCell::typeName);
+        strip->setDataSource(parts_->formations);
         strip->setDelegate(parts_);
         std::weak_ptr<SetLineupChooseFormationController> weak =
             std::static_pointer_cast<SetLineupChooseFormationController>(shared_from_this());
@@ -151,9 +150,10 @@ void SetLineupChooseFormationController::viewDidLoad() {
         });
     }
     if (auto table = tableView.lock()) {
+        using set_lineup_choose_formation_controller::SetLineupAvailabilityCell;
         table->registerClass<SetLineupAvailabilityCell>(SetLineupAvailabilityCell::typeName);
         table->setTableHeaderView(headerView);
-        table->setDataSource(parts_);
+        table->setDataSource(parts_->rows);
     }
     BaseViewController::viewDidLoad();
 }
@@ -166,8 +166,7 @@ void SetLineupChooseFormationController::bindOutputs() {
         auto self = weak.lock();
         auto strip = self ? self->collectionView.lock() : nullptr;
         if (!strip) return;
-        self->parts_->formations = list;
-        strip->reloadData();
+        self->parts_->formations->apply(*strip, {{0, list}});
         strip->layoutIfNeeded();
         for (std::size_t i = 0; i < list.size(); ++i)
             if (list[i].isCurrentFormation) {
@@ -181,8 +180,7 @@ void SetLineupChooseFormationController::bindOutputs() {
     disposeBag.insert(viewModel_->playersAvailability().subscribe([weak](const std::vector<SetLineupAvailabilityRow>& rows) {
         auto self = weak.lock();
         if (!self) return;
-        self->parts_->rows = rows;
-        if (auto table = self->tableView.lock()) table->reloadData();
+        if (auto table = self->tableView.lock()) self->parts_->rows->show(*table, rows);
     }));
     disposeBag.insert(viewModel_->isAvailabilityHidden().subscribe([weak](bool hidden) {
         auto self = weak.lock();

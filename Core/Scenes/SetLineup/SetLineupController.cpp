@@ -54,6 +54,7 @@ namespace {
 
 using SetLineupEditorSections = ui::CollectionViewSectionedAnimatedDataSource<SetLineupSection>;
 using SetLineupEditorPlayers = ui::CollectionViewSectionedReloadDataSource<ChoosePlayerSection>;
+using SetLineupEditorMenu = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, SetLineupMenuCellViewModel>>;
 
 ui::DropProposal setLineupEditorProposal(std::pair<SetLineupDropIntent, SetLineupDropOperation> p) {
     ui::DropProposal proposal;
@@ -116,10 +117,9 @@ void setLineupEditorStack(SetLineupController& screen) {
 
 } // namespace
 
-// The screen's collection, drag, drop and menu roles, so its header needs
+// The screen's collection, drag, drop and menu roles (the menu's source), so its header needs
 // none of their types.
-struct SetLineupController::Parts : ui::CollectionViewDataSource,
-                                    ui::CollectionViewDelegate,
+struct SetLineupController::Parts : ui::CollectionViewDelegate,
                                     ui::CollectionViewDelegateFlowLayout,
                                     ui::CollectionViewDragDelegate,
                                     ui::CollectionViewDropDelegate,
@@ -127,11 +127,17 @@ struct SetLineupController::Parts : ui::CollectionViewDataSource,
     std::weak_ptr<SetLineupController> owner;
     std::shared_ptr<SetLineupEditorSections> fieldDataSource, benchDataSource;
     std::shared_ptr<SetLineupEditorPlayers> playersDataSource;
-    std::vector<SetLineupMenuCellViewModel> menuItems;
+    std::shared_ptr<SetLineupEditorMenu> menuDataSource = std::make_shared<SetLineupEditorMenu>(
+        [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupMenuCellViewModel& item) {
+            auto cell = cv.dequeue<SetLineupMenuCell>(SetLineupMenuCell::typeName, p);
+            if (cell) cell->configure(item);
+            return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+        });
     ui::ImpactFeedbackGenerator feedbackGenerator{ui::ImpactFeedbackStyle::medium};
     std::shared_ptr<ui::DropInteraction> captainDrop, viceCaptainDrop;
 
     Parts() {
+        menuDataSource->setSections({{0, {}}});
         fieldDataSource = std::make_shared<SetLineupEditorSections>(
             [](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupCellType& item) {
                 return setLineupEditorCell(cv, p, item, false);
@@ -155,14 +161,6 @@ struct SetLineupController::Parts : ui::CollectionViewDataSource,
                     return std::static_pointer_cast<ui::CollectionViewCell>(cell);
                 });
         return playersDataSource;
-    }
-
-    // ---- the menu's data source
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(menuItems.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& cv, ui::IndexPath p) override {
-        auto cell = cv.dequeue<SetLineupMenuCell>(SetLineupMenuCell::typeName, p);
-        if (cell && p.item < static_cast<int>(menuItems.size())) cell->configure(menuItems[static_cast<std::size_t>(p.item)]);
-        return cell;
     }
 
     // ---- item sizes
@@ -323,7 +321,7 @@ void SetLineupController::loadView() {
     menuLayout->itemSize = {130, 40};
     auto menu = std::make_shared<ui::CollectionView>(ui::Rect{0, 40, 390, 48}, menuLayout);
     menu->accessibilityIdentifier = std::string(typeName) + ".menuCollectionView";
-    menu->setDataSource(parts_);
+    menu->setDataSource(parts_->menuDataSource);
     auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {0, 96, 390, 420});
     pitchImage->image = ui::Image::named("set_lineup_field");
     auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {145, 280, 100, 40});
@@ -567,8 +565,7 @@ void SetLineupController::bindOutputs() {
     disposeBag.insert(vm.menuDatasource().drive([weak](const std::vector<SetLineupMenuCellViewModel>& items) {
         auto self = weak.lock();
         if (!self) return;
-        self->parts_->menuItems = items;
-        if (auto menu = self->menuCollectionView.lock()) menu->reloadData();
+        if (auto menu = self->menuCollectionView.lock()) self->parts_->menuDataSource->apply(*menu, {{0, items}});
     }));
     disposeBag.insert(vm.captainViewHidden().subscribe([weak](bool hidden) {
         if (auto self = weak.lock())

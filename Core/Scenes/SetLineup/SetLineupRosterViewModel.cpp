@@ -17,6 +17,7 @@
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -236,18 +237,12 @@ void SetLineupRosterViewModel::setReferenceController(const std::shared_ptr<ui::
     impl_->referenceController = controller;
 }
 
-struct SetLineupRosterController::Wiring : ui::TableViewDataSource, ui::TableViewDelegate {
-    std::vector<SetLineupRosterCellViewModel> rows;
+struct SetLineupRosterController::Wiring : RowsDataSource<SetLineupRosterCell, SetLineupRosterCellViewModel>,
+                                           ui::TableViewDelegate {
     rx::PublishRelay<std::int64_t> playerTapped;
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
-        auto cell = std::dynamic_pointer_cast<SetLineupRosterCell>(table.dequeueReusableCell(SetLineupRosterCell::typeName));
-        if (cell && p.item < static_cast<int>(rows.size())) cell->configure(rows[static_cast<std::size_t>(p.item)]);
-        return cell;
-    }
     std::optional<double> heightForRow(ui::TableView&, ui::IndexPath) override { return 88; }
     void didSelectRow(ui::TableView&, ui::IndexPath p) override {
-        if (p.item >= 0 && p.item < static_cast<int>(rows.size())) playerTapped.accept(rows[static_cast<std::size_t>(p.item)].playerId);
+        if (const auto* picked = row(p)) playerTapped.accept(picked->playerId);
     }
 };
 
@@ -300,8 +295,7 @@ void SetLineupRosterController::bindOutputs() {
         auto wiring = weakWiring.lock();
         auto table = weakTable.lock();
         if (!wiring || !table) return;
-        wiring->rows = rows;
-        table->reloadData();
+        wiring->show(*table, rows);
     }));
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <variant>
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
@@ -36,6 +38,8 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -69,6 +73,24 @@ std::shared_ptr<Controller> sideMenuSelf(const std::weak_ptr<ui::ViewController>
 }
 } // namespace
 
+namespace side_menu_controller {
+// A row of the panel: an entry of the menu, or one of the user's leagues.
+using Row = std::variant<SideMenuItem, std::shared_ptr<RLM_Drovo>>;
+using Section = ui::SectionModel<int, Row>;
+using Source = ui::TableViewSectionedReloadDataSource<Section>;
+} // namespace side_menu_controller
+
+// The rows, telling the panel of a league the person moved.
+struct SideMenuController::Rows : side_menu_controller::Source {
+    using Source = side_menu_controller::Source;
+    using Source::Source;
+    std::function<void(ui::IndexPath, ui::IndexPath)> moved;
+    void moveRow(ui::TableView& table, ui::IndexPath from, ui::IndexPath to) override {
+        Source::moveRow(table, from, to);
+        if (moved) moved(from, to);
+    }
+};
+
 std::shared_ptr<SideMenuController> SideMenuController::make(NotificationCount notificationCount,
                                                              std::weak_ptr<SideMenuControllerDelegate> delegate) {
     auto menu = std::make_shared<SideMenuController>(Passkey{}, std::move(notificationCount), std::move(delegate));
@@ -84,7 +106,30 @@ SideMenuController::SideMenuController(Passkey, NotificationCount counts, std::w
       dataModel(SideMenuSection::makeSections()),
       transitionObject(std::make_shared<SideMenuControllerTransition>(TransitionMode::present,
                                                                       SideMenuControllerTransition::sideMenuDuration)),
-      hasAcceptedTerms(sideMenuAcceptedTerms()) {}
+      hasAcceptedTerms(sideMenuAcceptedTerms()) {
+    // The panel owns its rows, so they never outlive it.
+    rows_ = std::make_shared<Rows>([this](side_menu_controller::Source&, ui::TableView& table, ui::IndexPath,
+                                          const side_menu_controller::Row& row) -> std::shared_ptr<ui::TableViewCell> {
+        if (const auto* league = std::get_if<std::shared_ptr<RLM_Drovo>>(&row)) {
+            auto cell = dequeueReusableCell<SideMenuLeagueCell>(table);
+            if (cell && *league) {
+                auto count = notificationCount.find((*league)->id());
+                const bool unread = count != notificationCount.end() && count->second > 0;
+                cell->configure(**league, unread, isEditingLeagues_);
+                cell->delegate = std::static_pointer_cast<SideMenuLeagueCellDelegate>(
+                    std::static_pointer_cast<SideMenuController>(shared_from_this()));
+            }
+            return cell;
+        }
+        auto cell = dequeueReusableCell<SideMenuCell>(table);
+        if (cell) cell->configure(std::get<SideMenuItem>(row));
+        return cell;
+    });
+    rows_->canMoveRowAtIndexPath = [this](side_menu_controller::Source&, ui::IndexPath) {
+        return switchedToLeaguesView && isEditingLeagues_;
+    };
+    rows_->moved = [this](ui::IndexPath from, ui::IndexPath to) { leagueMoved(from, to); };
+}
 
 SideMenuController::~SideMenuController() = default;
 
@@ -118,9 +163,9 @@ void SideMenuController::viewDidLoad() {
         registerHeaderFooterNib<SideMenuTableHeaderView>(*table);
         table->sectionHeaderTopPadding = 8;
         auto self = std::static_pointer_cast<SideMenuController>(shared_from_this());
-        table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+        table->setDataSource(rows_);
         table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
-        table->reloadData();
+        showRows();
     }
     setEditingLeagues(false);
     placePanel();
@@ -165,7 +210,7 @@ void SideMenuController::setEditingLeagues(bool editing) {
     if (auto button = canceLeaguesButton.lock()) button->setHidden(!editing);
     if (auto table = tableView.lock()) {
         table->setEditing(editing);
-        table->reloadData();
+        showRows();
     }
 }
 
@@ -230,7 +275,7 @@ void SideMenuController::chevronViewTapped() {
     if (!switchedToLeaguesView) setEditingLeagues(false);
     if (auto table = tableView.lock()) {
         table->setTableFooterView(switchedToLeaguesView ? nullptr : footerView);
-        table->reloadData();
+        showRows();
     }
     if (auto chevron = chevronView.lock()) {
         ui::View::animate(chevronDuration, [chevron] {
@@ -314,41 +359,25 @@ bool SideMenuController::gestureRecognizerShouldBegin(ui::GestureRecognizer&) {
 
 // ---- table
 
-int SideMenuController::numberOfSections(ui::TableView&) {
-    return switchedToLeaguesView ? 1 : static_cast<int>(dataModel.size());
-}
-
-int SideMenuController::numberOfRows(ui::TableView&, int section) {
-    if (switchedToLeaguesView) return static_cast<int>(isEditingLeagues_ ? leagues.size() : visibleLeagues.size());
-    if (section < 0 || static_cast<std::size_t>(section) >= dataModel.size()) return 0;
-    return static_cast<int>(dataModel[static_cast<std::size_t>(section)].items.size());
-}
-
-std::shared_ptr<ui::TableViewCell> SideMenuController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.item);
+void SideMenuController::showRows() {
+    auto table = tableView.lock();
+    if (!table) return;
+    std::vector<side_menu_controller::Section> sections;
     if (switchedToLeaguesView) {
-        auto cell = dequeueReusableCell<SideMenuLeagueCell>(table);
-        const auto& list = isEditingLeagues_ ? leagues : visibleLeagues;
-        if (cell && indexPath.item >= 0 && row < list.size()) {
-            const auto& league = *list[row];
-            auto count = notificationCount.find(league.id());
-            const bool unread = count != notificationCount.end() && count->second > 0;
-            cell->configure(league, unread, isEditingLeagues_);
-            cell->delegate = std::static_pointer_cast<SideMenuLeagueCellDelegate>(
-                std::static_pointer_cast<SideMenuController>(shared_from_this()));
+        side_menu_controller::Section list{0, {}};
+        for (const auto& league : isEditingLeagues_ ? leagues : visibleLeagues) list.items.emplace_back(league);
+        sections.push_back(std::move(list));
+    } else {
+        for (std::size_t i = 0; i < dataModel.size(); ++i) {
+            side_menu_controller::Section entries{static_cast<int>(i), {}};
+            for (const auto& item : dataModel[i].items) entries.items.emplace_back(item);
+            sections.push_back(std::move(entries));
         }
-        return cell;
     }
-    auto cell = dequeueReusableCell<SideMenuCell>(table);
-    const auto section = static_cast<std::size_t>(indexPath.section);
-    if (cell && section < dataModel.size() && indexPath.item >= 0 && row < dataModel[section].items.size())
-        cell->configure(dataModel[section].items[row]);
-    return cell;
+    rows_->apply(*table, std::move(sections));
 }
 
-bool SideMenuController::canMoveRow(ui::TableView&, ui::IndexPath) { return switchedToLeaguesView && isEditingLeagues_; }
-
-void SideMenuController::moveRow(ui::TableView&, ui::IndexPath from, ui::IndexPath to) {
+void SideMenuController::leagueMoved(ui::IndexPath from, ui::IndexPath to) {
     const auto size = static_cast<std::int64_t>(leagues.size());
     if (from.item < 0 || from.item >= size || to.item < 0 || to.item >= size) return;
     auto league = leagues[static_cast<std::size_t>(from.item)];

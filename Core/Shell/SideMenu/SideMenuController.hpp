@@ -40,7 +40,6 @@ class SideMenuControllerTransition;
 class CORE_EXPORT SideMenuController : public BaseXIBController,
                                        public ui::ViewControllerTransitioningDelegate,
                                        public ui::GestureRecognizerDelegate,
-                                       public ui::TableViewDataSource,
                                        public ui::TableViewDelegate,
                                        public SideMenuLeagueCellDelegate {
     struct Passkey {
@@ -112,11 +111,6 @@ public:
     // The pan does not start while the league list is edited.
     bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
 
-    int numberOfSections(ui::TableView& table) override;
-    int numberOfRows(ui::TableView& table, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    bool canMoveRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    void moveRow(ui::TableView& table, ui::IndexPath from, ui::IndexPath to) override;
     std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     std::optional<double> heightForHeader(ui::TableView& table, int section) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
@@ -132,6 +126,11 @@ public:
     static double panAnimationDuration(double translation, double velocity);
 
 private:
+    struct Rows;
+    // The table's rows from the panel's state: the menu's sections, or the leagues.
+    void showRows();
+    // A league the person dragged while editing the list.
+    void leagueMoved(ui::IndexPath from, ui::IndexPath to);
     void reloadLeagues();
     void recomputeVisibleLeagues();
     void didSelectEntry(ui::TableView& table, ui::IndexPath indexPath);
@@ -143,6 +142,7 @@ private:
     void placePanel();
 
     bool isEditingLeagues_ = false;
+    std::shared_ptr<Rows> rows_;
     std::shared_ptr<ui::PanGestureRecognizer> panGestureRecognizer_;
 };
 

@@ -1,6 +1,7 @@
 #include "Core/View/Components/PopupDropdownController.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/PopupDropdownCell.hpp"
@@ -12,7 +13,9 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Window.hpp"
 
 namespace drovo {
@@ -28,8 +31,37 @@ constexpr double popupDropdownTitleBar = 41;
 constexpr double popupDropdownBottomBar = 50;
 } // namespace
 
+namespace popup_dropdown_controller {
+using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, DropdownItemPtr>>;
+} // namespace popup_dropdown_controller
+
+// The entries, telling the popup of a row the person moved.
+struct PopupDropdownController::Rows : popup_dropdown_controller::Source {
+    using Source = popup_dropdown_controller::Source;
+    using Source::Source;
+    std::function<void(ui::IndexPath, ui::IndexPath)> moved;
+    void moveRow(ui::TableView& table, ui::IndexPath from, ui::IndexPath to) override {
+        Source::moveRow(table, from, to);
+        if (moved) moved(from, to);
+    }
+};
+
 PopupDropdownController::PopupDropdownController()
-    : ui::ViewController(popupDropdownLayoutName), triangleLayer_(std::make_shared<ui::ShapeLayer>()) {}
+    : ui::ViewController(popupDropdownLayoutName), triangleLayer_(std::make_shared<ui::ShapeLayer>()) {
+    // The popup owns its rows, so they never outlive it.
+    rows_ = std::make_shared<Rows>([this](popup_dropdown_controller::Source&, ui::TableView& table, ui::IndexPath indexPath,
+                                          const DropdownItemPtr& item) -> std::shared_ptr<ui::TableViewCell> {
+        auto cell = table.dequeue<PopupDropdownCell>(PopupDropdownCell::reuseIdentifier, indexPath);
+        if (!cell || !item) return cell;
+        if (auto label = cell->titleLabel.lock()) label->setText(item->title());
+        if (auto check = cell->isSelectedImage.lock())
+            check->setHidden(!(selectedItemIdentifier && *selectedItemIdentifier == item->identifier()));
+        return cell;
+    });
+    rows_->setSections({{0, {}}});
+    rows_->canMoveRowAtIndexPath = [this](popup_dropdown_controller::Source&, ui::IndexPath) { return editing_; };
+    rows_->moved = [this](ui::IndexPath from, ui::IndexPath to) { rowMoved(from, to); };
+}
 
 PopupDropdownController::~PopupDropdownController() = default;
 
@@ -66,9 +98,9 @@ void PopupDropdownController::viewDidLoad() {
     tap->cancelsTouchesInView = false;
     view()->addGestureRecognizer(tap);
     if (auto table = tableView.lock()) {
-        table->setDataSource(self);
+        table->setDataSource(rows_);
         table->setDelegate(self);
-        table->reloadData();
+        showRows();
         table->setTableFooterView(std::make_shared<ui::View>());
         table->layoutIfNeeded();
         if (auto height = tableHeight.lock()) height->constant = table->contentSize().height;
@@ -119,24 +151,14 @@ void PopupDropdownController::viewDidLayoutSubviews() {
     triangleLayer_->frame = band->bounds();
 }
 
-int PopupDropdownController::numberOfRows(ui::TableView&, int section) {
-    return section == 0 ? static_cast<int>(shownItems().size()) : 0;
+void PopupDropdownController::showRows() {
+    if (auto table = tableView.lock()) rows_->apply(*table, {{0, shownItems()}});
 }
 
-std::shared_ptr<ui::TableViewCell> PopupDropdownController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeue<PopupDropdownCell>(PopupDropdownCell::reuseIdentifier, indexPath);
-    const auto& items = shownItems();
-    if (!cell || indexPath.item < 0 || indexPath.item >= static_cast<int>(items.size())) return cell;
-    const auto& item = items[static_cast<std::size_t>(indexPath.item)];
-    if (auto label = cell->titleLabel.lock()) label->setText(item->title());
-    if (auto check = cell->isSelectedImage.lock())
-        check->setHidden(!(selectedItemIdentifier && *selectedItemIdentifier == item->identifier()));
-    return cell;
-}
-
+// The entry the row shows: after moves left unsaved, the working order's.
 void PopupDropdownController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<int>(dataModel.size())) return;
-    auto item = dataModel[static_cast<std::size_t>(indexPath.item)];
+    if (!rows_->contains(indexPath)) return;
+    auto item = (*rows_)[indexPath];
     auto self = shared_from_this();
     if (completion) {
         completion(item);
@@ -146,7 +168,7 @@ void PopupDropdownController::didSelectRow(ui::TableView&, ui::IndexPath indexPa
     }
 }
 
-void PopupDropdownController::moveRow(ui::TableView&, ui::IndexPath from, ui::IndexPath to) {
+void PopupDropdownController::rowMoved(ui::IndexPath from, ui::IndexPath to) {
     if (reorderDataModel.empty()) reorderDataModel = dataModel;
     auto count = static_cast<int>(reorderDataModel.size());
     if (from.item < 0 || from.item >= count || to.item < 0 || to.item >= count) return;
@@ -169,7 +191,7 @@ void PopupDropdownController::reorderButtonPressed() { setEditingState(!editing_
 
 void PopupDropdownController::resetButtonPressed() {
     reorderDataModel.clear();
-    if (auto table = tableView.lock()) table->reloadData();
+    showRows();
 }
 
 void PopupDropdownController::saveButtonPessed() {

@@ -29,7 +29,7 @@ namespace drovo {
 
 class PopupDropdownDelegate;
 
-class CORE_EXPORT PopupDropdownController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class CORE_EXPORT PopupDropdownController : public ui::ViewController, public ui::TableViewDelegate {
 public:
     static constexpr const char* storyboard = "General";
     static constexpr const char* sceneIdentifier = "PopupDropdown";
@@ -78,11 +78,7 @@ public:
     void saveButtonPessed();
     void handleTapGesture(ui::GestureRecognizer& recognizer);
 
-    // The list.
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    bool canMoveRow(ui::TableView&, ui::IndexPath) override { return editing_; }
-    void moveRow(ui::TableView&, ui::IndexPath from, ui::IndexPath to) override;
+    // The list (its rows are the shown entries).
     void didSelectRow(ui::TableView&, ui::IndexPath indexPath) override;
     ui::TableViewCellEditingStyle editingStyleForRow(ui::TableView&, ui::IndexPath) override {
         return ui::TableViewCellEditingStyle::none;
@@ -93,10 +89,16 @@ public:
     static void registerLayout();
 
 private:
+    struct Rows;
+    // The shown entries into the table's rows.
+    void showRows();
+    // A row the person dragged in the reorder mode.
+    void rowMoved(ui::IndexPath from, ui::IndexPath to);
     void setEditingState(bool editing);
     void placeCard();
     const std::vector<DropdownItemPtr>& shownItems() const { return reorderDataModel.empty() ? dataModel : reorderDataModel; }
     std::shared_ptr<ui::ShapeLayer> triangleLayer_;
+    std::shared_ptr<Rows> rows_;
     bool editing_ = false;
 };
 

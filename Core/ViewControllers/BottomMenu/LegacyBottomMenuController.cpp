@@ -10,6 +10,8 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -45,8 +47,25 @@ void BottomMenuTableCell::configure(const BottomMenuItemProtocol& item) {
     }
 }
 
+namespace legacy_bottom_menu_controller {
+using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, BottomMenuItemPtr>>;
+} // namespace legacy_bottom_menu_controller
+
+struct LegacyBottomMenuController::Rows : legacy_bottom_menu_controller::Source {
+    using Source = legacy_bottom_menu_controller::Source;
+    Rows()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath indexPath, const BottomMenuItemPtr& item) {
+              auto cell = table.dequeueReusableCell(BottomMenuTableCell::cellIdentifier, indexPath);
+              auto row = std::dynamic_pointer_cast<BottomMenuTableCell>(cell);
+              if (row && item) row->configure(*item);
+              return cell;
+          }) {
+        setSections({{0, {}}});
+    }
+};
+
 LegacyBottomMenuController::LegacyBottomMenuController()
-    : BaseViewController(ClassName("LegacyBottomMenuController"), legacyBottomMenuLayoutName) {}
+    : BaseViewController(ClassName("LegacyBottomMenuController"), legacyBottomMenuLayoutName), rows_(std::make_shared<Rows>()) {}
 
 LegacyBottomMenuController::~LegacyBottomMenuController() = default;
 
@@ -66,9 +85,9 @@ void LegacyBottomMenuController::viewDidLoad() {
     if (auto label = tableTitleLabel.lock()) label->setText(tableTitle);
     if (auto table = tableView.lock()) {
         auto self = std::static_pointer_cast<LegacyBottomMenuController>(shared_from_this());
-        table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
+        table->setDataSource(rows_);
         table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
-        table->reloadData();
+        rows_->apply(*table, {{0, dataModel}});
         table->layoutIfNeeded();
         if (auto height = tableViewHeightConstraint.lock()) height->constant = table->contentSize().height;
     }
@@ -107,21 +126,11 @@ void LegacyBottomMenuController::handleTapGesture(ui::TapGestureRecognizer& reco
 
 void LegacyBottomMenuController::closeButtonPressed() { dismiss(true); }
 
-int LegacyBottomMenuController::numberOfRows(ui::TableView&, int) { return static_cast<int>(dataModel.size()); }
-
-std::shared_ptr<ui::TableViewCell> LegacyBottomMenuController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(BottomMenuTableCell::cellIdentifier, indexPath);
-    auto row = std::dynamic_pointer_cast<BottomMenuTableCell>(cell);
-    if (row && indexPath.item >= 0 && static_cast<std::size_t>(indexPath.item) < dataModel.size())
-        row->configure(*dataModel[static_cast<std::size_t>(indexPath.item)]);
-    return cell;
-}
-
 std::optional<double> LegacyBottomMenuController::heightForRow(ui::TableView&, ui::IndexPath) { return rowHeight; }
 
 void LegacyBottomMenuController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
-    if (indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= dataModel.size()) return;
-    const auto item = dataModel[static_cast<std::size_t>(indexPath.item)];
+    if (!rows_->contains(indexPath)) return;
+    const auto item = (*rows_)[indexPath];
     if (completion) {
         dismiss(true, [done = completion, item] { done(item); });
         return;

@@ -43,9 +43,7 @@ public:
     void configure(const BottomMenuItemProtocol& item);
 };
 
-class CORE_EXPORT LegacyBottomMenuController : public BaseViewController,
-                                               public ui::TableViewDataSource,
-                                               public ui::TableViewDelegate {
+class CORE_EXPORT LegacyBottomMenuController : public BaseViewController, public ui::TableViewDelegate {
 public:
     static constexpr const char* storyboard = "General";
     static constexpr const char* sceneIdentifier = "BottomMenu";
@@ -78,8 +76,6 @@ public:
     void handleTapGesture(ui::TapGestureRecognizer& recognizer);
     void closeButtonPressed();
 
-    int numberOfRows(ui::TableView& table, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
 
@@ -90,6 +86,9 @@ private:
     // The table at the bottom, as tall as the height constraint says; the
     // title and the close button above it (no solver).
     void placeMenu();
+    // The entries' rows.
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
 };
 
 // Shows the older menu over the presenter (over full screen, sliding up),

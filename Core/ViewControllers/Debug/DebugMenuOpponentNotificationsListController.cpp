@@ -9,12 +9,39 @@
 #include "Platform/UI/ListContentConfiguration.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
+namespace debug_menu_opponent_notifications_list_controller {
+using Source = ui::TableViewSectionedReloadDataSource<DebugMenuOpponentNotificationsListData>;
+} // namespace debug_menu_opponent_notifications_list_controller
+
+// A league per section, a record per row.
+struct DebugMenuOpponentNotificationsListController::Rows : debug_menu_opponent_notifications_list_controller::Source {
+    using Source = debug_menu_opponent_notifications_list_controller::Source;
+    Rows()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath indexPath,
+                    const DebugMenuOpponentNotificationsListItem& item) -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
+              if (!cell) return nullptr;
+              auto content = ui::ListContentConfiguration::subtitleCell();
+              content.text = item.teams;
+              content.secondaryText = "Competizione: " + item.competitionName;
+              content.apply(*cell);
+              cell->accessoryType = ui::TableViewCellAccessoryType::disclosureIndicator;
+              return cell;
+          }) {
+        titleForHeaderInSection = [](Source& source, int section) -> std::optional<std::string> {
+            if (section < 0 || section >= static_cast<int>(source.sectionModels().size())) return std::nullopt;
+            return "Lega: " + source.sectionAt(section).leagueName;
+        };
+    }
+};
+
 DebugMenuOpponentNotificationsListController::DebugMenuOpponentNotificationsListController(
     std::vector<std::shared_ptr<OpponentNotificationObject>> notifications)
-    : notifications_(std::move(notifications)) {}
+    : notifications_(std::move(notifications)), rows_(std::make_shared<Rows>()) {}
 
 DebugMenuOpponentNotificationsListController::~DebugMenuOpponentNotificationsListController() = default;
 
@@ -47,41 +74,13 @@ void DebugMenuOpponentNotificationsListController::viewDidLoad() {
     ui::TableViewController::viewDidLoad();
     tableView()->registerClass<ui::TableViewCell>(cellIdentifier);
     buildDataSource();
-    tableView()->reloadData();
-}
-
-int DebugMenuOpponentNotificationsListController::numberOfSections(ui::TableView&) {
-    return static_cast<int>(dataSource_.size());
-}
-
-int DebugMenuOpponentNotificationsListController::numberOfRows(ui::TableView&, int section) {
-    if (section < 0 || section >= static_cast<int>(dataSource_.size())) return 0;
-    return static_cast<int>(dataSource_[static_cast<std::size_t>(section)].items.size());
-}
-
-std::shared_ptr<ui::TableViewCell> DebugMenuOpponentNotificationsListController::cellForRow(ui::TableView& table,
-                                                                                           ui::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
-    if (!cell) return nullptr;
-    const auto& item = dataSource_.at(static_cast<std::size_t>(indexPath.section)).items.at(static_cast<std::size_t>(indexPath.row()));
-    auto content = ui::ListContentConfiguration::subtitleCell();
-    content.text = item.teams;
-    content.secondaryText = "Competizione: " + item.competitionName;
-    content.apply(*cell);
-    cell->accessoryType = ui::TableViewCellAccessoryType::disclosureIndicator;
-    return cell;
-}
-
-std::optional<std::string> DebugMenuOpponentNotificationsListController::titleForHeader(ui::TableView&, int section) {
-    if (section < 0 || section >= static_cast<int>(dataSource_.size())) return std::nullopt;
-    return "Lega: " + dataSource_[static_cast<std::size_t>(section)].leagueName;
+    tableView()->setDataSource(rows_);
+    rows_->apply(*tableView(), dataSource_);
 }
 
 void DebugMenuOpponentNotificationsListController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
-    if (indexPath.section < 0 || indexPath.section >= static_cast<int>(dataSource_.size())) return;
-    const auto& items = dataSource_[static_cast<std::size_t>(indexPath.section)].items;
-    if (indexPath.row() < 0 || indexPath.row() >= static_cast<int>(items.size())) return;
-    const auto& id = items[static_cast<std::size_t>(indexPath.row())].notificationObjectId;
+    if (!rows_->contains(indexPath)) return;
+    const auto& id = (*rows_)[indexPath].notificationObjectId;
     auto record = std::find_if(notifications_.begin(), notifications_.end(),
                                [&](const auto& candidate) { return candidate && candidate->_id() == id; });
     if (record == notifications_.end()) return;

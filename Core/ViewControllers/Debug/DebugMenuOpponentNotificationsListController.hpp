@@ -29,15 +29,14 @@ public:
     virtual void buildDataSource();
 
     void viewDidLoad() override;
-    int numberOfSections(ui::TableView&) override;
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    std::optional<std::string> titleForHeader(ui::TableView&, int section) override;
     void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
 
 private:
+    // The table's rows and league titles.
+    struct Rows;
     std::vector<std::shared_ptr<OpponentNotificationObject>> notifications_;
     std::vector<DebugMenuOpponentNotificationsListData> dataSource_;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

@@ -13,7 +13,9 @@ struct DebugMenuOpponentNotificationsListItem {
     bool operator==(const DebugMenuOpponentNotificationsListItem&) const = default;
 };
 
+// A section of the table's sectioned source (its rows are `items`).
 struct DebugMenuOpponentNotificationsListData {
+    using ItemType = DebugMenuOpponentNotificationsListItem;
     std::string leagueName;
     std::vector<DebugMenuOpponentNotificationsListItem> items;
     bool operator==(const DebugMenuOpponentNotificationsListData&) const = default;

@@ -6,64 +6,94 @@
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsTexts.hpp"
 #include "Platform/UI/ListContentConfiguration.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
+namespace debug_menu_opponent_notifications_match_controller {
+
+// A row: a linked topic (none for a missing link), the note that there is
+// none, or the way to the other records.
+struct Row {
+    enum class Kind { topic, noTopics, otherMatches };
+    Kind kind = Kind::topic;
+    std::optional<std::string> topic;
+};
+// Each section's model is its header.
+using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<std::string, Row>>;
+
+std::string header(const OpponentNotificationObject* object) {
+    if (!object) return "Nessuna oggetto notifica trovato";
+    auto teams = debugmenu::matchTeams(object->matchPk());
+    if (!teams) return "Nessun match associato all'oggetto notifica";
+    return *teams + " / " + (object->isActive() ? "Attive" : "Disattive") + " / " +
+           (object->isSynchronized() ? "Coerente" : "Non coerente");
+}
+
+} // namespace debug_menu_opponent_notifications_match_controller
+
+struct DebugMenuOpponentNotificationsMatchController::Rows : debug_menu_opponent_notifications_match_controller::Source {
+    using Source = debug_menu_opponent_notifications_match_controller::Source;
+    using Row = debug_menu_opponent_notifications_match_controller::Row;
+    Rows()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath indexPath, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
+              if (!cell) return nullptr;
+              auto content = ui::ListContentConfiguration::subtitleCell();
+              cell->accessoryType = ui::TableViewCellAccessoryType::none;
+              switch (row.kind) {
+              case Row::Kind::otherMatches:
+                  content.text = "Vedi altri incontri";
+                  cell->accessoryType = ui::TableViewCellAccessoryType::disclosureIndicator;
+                  break;
+              case Row::Kind::noTopics:
+                  content.text = "Nessun topic sottoscritto";
+                  break;
+              case Row::Kind::topic:
+                  if (row.topic) {
+                      content.text = debugmenu::topicPlayer(*row.topic);
+                      content.secondaryText = *row.topic;
+                  }
+                  break;
+              }
+              content.apply(*cell);
+              return cell;
+          }) {
+        titleForHeaderInSection = [](Source& source, int section) -> std::optional<std::string> {
+            if (section < 0 || section >= static_cast<int>(source.sectionModels().size())) return std::nullopt;
+            return source.sectionAt(section).model;
+        };
+    }
+};
+
 DebugMenuOpponentNotificationsMatchController::DebugMenuOpponentNotificationsMatchController(
     std::shared_ptr<const OpponentNotificationObject> object, bool showMore)
-    : object_(std::move(object)), showMore_(showMore) {}
+    : object_(std::move(object)), showMore_(showMore), rows_(std::make_shared<Rows>()) {}
 
 DebugMenuOpponentNotificationsMatchController::~DebugMenuOpponentNotificationsMatchController() = default;
 
 void DebugMenuOpponentNotificationsMatchController::viewDidLoad() {
+    namespace detail = debug_menu_opponent_notifications_match_controller;
+    using Row = detail::Row;
     ui::TableViewController::viewDidLoad();
     tableView()->registerClass<ui::TableViewCell>(cellIdentifier);
-    tableView()->reloadData();
-}
-
-int DebugMenuOpponentNotificationsMatchController::numberOfSections(ui::TableView&) { return showMore_ ? 2 : 1; }
-
-int DebugMenuOpponentNotificationsMatchController::numberOfRows(ui::TableView&, int section) {
-    if (section == 1) return 1;
-    if (!object_ || object_->topics.empty()) return 1;
-    return static_cast<int>(object_->topics.size());
-}
-
-std::shared_ptr<ui::TableViewCell> DebugMenuOpponentNotificationsMatchController::cellForRow(ui::TableView& table,
-                                                                                            ui::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
-    if (!cell) return nullptr;
-    auto content = ui::ListContentConfiguration::subtitleCell();
-    cell->accessoryType = ui::TableViewCellAccessoryType::none;
-    if (indexPath.section == 1) {
-        content.text = "Vedi altri incontri";
-        cell->accessoryType = ui::TableViewCellAccessoryType::disclosureIndicator;
-    } else if (!object_ || object_->topics.empty()) {
-        content.text = "Nessun topic sottoscritto";
-    } else {
-        auto topics = object_->topics.get();
-        const auto row = static_cast<std::size_t>(indexPath.row());
-        if (row < topics.size() && topics[row]) {
-            content.text = debugmenu::topicPlayer(topics[row]->identifier());
-            content.secondaryText = topics[row]->identifier();
-        }
-    }
-    content.apply(*cell);
-    return cell;
-}
-
-std::optional<std::string> DebugMenuOpponentNotificationsMatchController::titleForHeader(ui::TableView&, int section) {
-    if (section == 1) return "Altri incontri";
-    if (!object_) return "Nessuna oggetto notifica trovato";
-    auto teams = debugmenu::matchTeams(object_->matchPk());
-    if (!teams) return "Nessun match associato all'oggetto notifica";
-    return *teams + " / " + (object_->isActive() ? "Attive" : "Disattive") + " / " +
-           (object_->isSynchronized() ? "Coerente" : "Non coerente");
+    std::vector<ui::SectionModel<std::string, Row>> sections{{detail::header(object_.get()), {}}};
+    auto& topics = sections.front().items;
+    if (object_ && !object_->topics.empty())
+        for (const auto& topic : object_->topics.get())
+            topics.push_back({Row::Kind::topic, topic ? std::optional<std::string>(topic->identifier()) : std::nullopt});
+    else
+        topics.push_back({Row::Kind::noTopics, std::nullopt});
+    if (showMore_) sections.push_back({"Altri incontri", {{Row::Kind::otherMatches, std::nullopt}}});
+    tableView()->setDataSource(rows_);
+    rows_->apply(*tableView(), std::move(sections));
 }
 
 void DebugMenuOpponentNotificationsMatchController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
-    if (indexPath.section != 1) return;
+    const auto row = rows_->model(indexPath);
+    if (!row || row->kind != Rows::Row::Kind::otherMatches) return;
     auto navigation = navigationController();
     if (!navigation) return;
     std::vector<std::shared_ptr<OpponentNotificationObject>> others;

@@ -26,15 +26,14 @@ public:
     const std::shared_ptr<const OpponentNotificationObject>& object() const { return object_; }
 
     void viewDidLoad() override;
-    int numberOfSections(ui::TableView&) override;
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    std::optional<std::string> titleForHeader(ui::TableView&, int section) override;
     void didSelectRow(ui::TableView& table, ui::IndexPath indexPath) override;
 
 private:
+    // The record's topics under its header, and the row to the other records.
+    struct Rows;
     std::shared_ptr<const OpponentNotificationObject> object_;
     bool showMore_;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

@@ -4,9 +4,20 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewCell.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
+
+namespace drop_down_controller {
+using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, DropdownItemPtr>>;
+} // namespace drop_down_controller
+
+struct DropDownController::Rows : drop_down_controller::Source {
+    using Source = drop_down_controller::Source;
+    using Source::Source;
+};
 
 DropDownController::DropDownController(std::string subTitle, std::vector<DropdownItemPtr> items,
                                        std::optional<std::string> selectedItemIdentifier, Completion completion)
@@ -16,6 +27,18 @@ DropDownController::DropDownController(std::string subTitle, std::vector<Dropdow
       completion(std::move(completion)) {
     modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    // The list owns its rows, so they never outlive it.
+    rows_ = std::make_shared<Rows>([this](drop_down_controller::Source&, ui::TableView& table, ui::IndexPath indexPath,
+                                          const DropdownItemPtr& item) {
+        auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
+        if (!cell || !item) return cell;
+        cell->textLabel()->setText(item->title());
+        cell->accessoryType = this->selectedItemIdentifier && *this->selectedItemIdentifier == item->identifier()
+                                  ? ui::TableViewCellAccessoryType::checkmark
+                                  : ui::TableViewCellAccessoryType::none;
+        return cell;
+    });
+    rows_->setSections({{0, {}}});
 }
 
 DropDownController::~DropDownController() = default;
@@ -24,7 +47,7 @@ void DropDownController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     auto self = std::static_pointer_cast<DropDownController>(shared_from_this());
     if (auto table = tableView.lock()) {
-        table->setDataSource(self);
+        table->setDataSource(rows_);
         table->setDelegate(self);
         // A cell made when none waits for reuse: the default style, its label styled once.
         table->registerCellFactory(cellIdentifier, [] {
@@ -33,29 +56,17 @@ void DropDownController::viewDidLoad() {
             cell->textLabel()->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
             return cell;
         });
-        table->reloadData();
+        rows_->apply(*table, {{0, items}});
     }
     if (auto label = subTitleLabel.lock()) label->setText(subTitle);
 }
 
 void DropDownController::closeButton() { dismiss(true); }
 
-int DropDownController::numberOfRows(ui::TableView&, int section) { return section == 0 ? static_cast<int>(items.size()) : 0; }
-
-std::shared_ptr<ui::TableViewCell> DropDownController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
-    if (!cell || indexPath.item < 0 || indexPath.item >= static_cast<int>(items.size())) return cell;
-    const auto& item = items[static_cast<std::size_t>(indexPath.item)];
-    cell->textLabel()->setText(item->title());
-    cell->accessoryType = selectedItemIdentifier && *selectedItemIdentifier == item->identifier() ? ui::TableViewCellAccessoryType::checkmark
-                                                                                                  : ui::TableViewCellAccessoryType::none;
-    return cell;
-}
-
 void DropDownController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
-    if (indexPath.item < 0 || indexPath.item >= static_cast<int>(items.size())) return;
+    if (!rows_->contains(indexPath)) return;
     auto self = shared_from_this();
-    if (completion) completion(items[static_cast<std::size_t>(indexPath.item)]);
+    if (completion) completion((*rows_)[indexPath]);
     dismiss(true);
 }
 

@@ -20,7 +20,7 @@ class Label;
 
 namespace drovo {
 
-class CORE_EXPORT DropDownController : public BaseXIBController, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class CORE_EXPORT DropDownController : public BaseXIBController, public ui::TableViewDelegate {
 public:
     using Completion = std::function<void(const DropdownItemPtr&)>;
     static constexpr const char* cellIdentifier = "cell";
@@ -44,12 +44,15 @@ public:
     // The close button's action.
     void closeButton();
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     void didSelectRow(ui::TableView&, ui::IndexPath indexPath) override;
 
     // Its layout file, under "DropDownController".
     static void registerLayout();
+
+private:
+    // The items' rows.
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

@@ -8,11 +8,14 @@
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -32,10 +35,47 @@ PlayerCellViewModel playerListRow(const RLM_Calciatori& player, bool velandra) {
 
 } // namespace
 
+namespace player_list_controller {
+using FilterSource = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, std::shared_ptr<PlayerListFilterCellModel>>>;
+} // namespace player_list_controller
+
 // MARK: filter screen
 
+struct PlayerListFilterController::Rows : player_list_controller::FilterSource {
+    using FilterSource = player_list_controller::FilterSource;
+    using FilterSource::FilterSource;
+};
+
 PlayerListFilterController::PlayerListFilterController(std::shared_ptr<PlayerListFilterModel> model, Confirm onConfirm)
-    : BaseViewController(ClassName(typeName)), model(std::move(model)), onConfirm_(std::move(onConfirm)) {}
+    : BaseViewController(ClassName(typeName)), model(std::move(model)), onConfirm_(std::move(onConfirm)) {
+    // The screen owns its rows, so they never outlive it.
+    rows_ = std::make_shared<Rows>([this](player_list_controller::FilterSource&, ui::TableView& table, ui::IndexPath indexPath,
+                                          const std::shared_ptr<PlayerListFilterCellModel>& row) -> std::shared_ptr<ui::TableViewCell> {
+        if (!row) return nullptr;
+        auto self = std::dynamic_pointer_cast<PlayerListFilterBaseCellDelegate>(shared_from_this());
+        using ModelType = PlayerListFilterCellModel::ModelType;
+        switch (row->modelType) {
+        case ModelType::collection: {
+            auto cell = table.dequeue<PlayerListFilterCollectionCell>(PlayerListFilterCollectionCell::typeName, indexPath);
+            cell->configure(row, self);
+            return cell;
+        }
+        case ModelType::range: {
+            auto cell = table.dequeue<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName, indexPath);
+            cell->configure(row, self);
+            return cell;
+        }
+        case ModelType::singleValueRange: {
+            auto cell = table.dequeue<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName,
+                                                                            indexPath);
+            cell->configure(row, self);
+            return cell;
+        }
+        }
+        return nullptr;
+    });
+    rows_->setSections({{0, this->model ? this->model->dataModel : std::vector<std::shared_ptr<PlayerListFilterCellModel>>{}}});
+}
 
 void PlayerListFilterController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
@@ -62,7 +102,7 @@ void PlayerListFilterController::viewDidLoad() {
     tableView->registerClass<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName);
     tableView->registerClass<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName);
     auto self = shared_from_this();
-    tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setDataSource(rows_);
     tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
     std::weak_ptr<PlayerListFilterController> weak = std::dynamic_pointer_cast<PlayerListFilterController>(self);
     confirmButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
@@ -79,35 +119,6 @@ void PlayerListFilterController::confirm() {
     dismiss(true, [confirmed, handler] {
         if (handler) handler(confirmed);
     });
-}
-
-int PlayerListFilterController::numberOfRows(ui::TableView&, int) {
-    return model ? static_cast<int>(model->dataModel.size()) : 0;
-}
-
-std::shared_ptr<ui::TableViewCell> PlayerListFilterController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    const auto& row = model->dataModel.at(static_cast<std::size_t>(indexPath.row()));
-    auto self = std::dynamic_pointer_cast<PlayerListFilterBaseCellDelegate>(shared_from_this());
-    using ModelType = PlayerListFilterCellModel::ModelType;
-    switch (row->modelType) {
-    case ModelType::collection: {
-        auto cell = table.dequeue<PlayerListFilterCollectionCell>(PlayerListFilterCollectionCell::typeName, indexPath);
-        cell->configure(row, self);
-        return cell;
-    }
-    case ModelType::range: {
-        auto cell = table.dequeue<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName, indexPath);
-        cell->configure(row, self);
-        return cell;
-    }
-    case ModelType::singleValueRange: {
-        auto cell = table.dequeue<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName,
-                                                                        indexPath);
-        cell->configure(row, self);
-        return cell;
-    }
-    }
-    return nullptr;
 }
 
 std::optional<double> PlayerListFilterController::heightForRow(ui::TableView& table, ui::IndexPath indexPath) {
@@ -147,9 +158,18 @@ void PlayerListFilterController::toggle(const std::shared_ptr<PlayerListFilterCe
 PlayerListController::PlayerListController()
     : PlayerListController(RLM_Calciatori::activePlayers(LeagueInfo::shared().leagueType() == LeagueType::velandra)) {}
 
+struct PlayerListController::Rows : RowsDataSource<TeamRosterCell, std::shared_ptr<RLM_Calciatori>> {
+    using RowsDataSource::RowsDataSource;
+};
+
 PlayerListController::PlayerListController(std::vector<std::shared_ptr<RLM_Calciatori>> players)
     : BaseViewController(ClassName(typeName)), filterModel(std::make_shared<PlayerListFilterModel>()),
-      players(std::move(players)) {}
+      players(std::move(players)) {
+    // The screen owns its rows, so they never outlive it.
+    rows_ = std::make_shared<Rows>([this](TeamRosterCell& cell, const std::shared_ptr<RLM_Calciatori>& player) {
+        if (player) cell.configure(playerListRow(*player, filterModel->leagueType() == LeagueType::velandra));
+    });
+}
 
 void PlayerListController::loadView() {
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
@@ -187,7 +207,7 @@ void PlayerListController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     registerCellNib<TeamRosterCell>(*tableView);
     auto self = std::dynamic_pointer_cast<PlayerListController>(shared_from_this());
-    tableView->setDataSource(self);
+    tableView->setDataSource(rows_);
     tableView->setDelegate(self);
     searchBar->delegate = self;
     std::weak_ptr<PlayerListController> weak = self;
@@ -205,7 +225,7 @@ void PlayerListController::viewDidLoad() {
 
 void PlayerListController::refresh() {
     shownPlayers = filterModel->filter(players);
-    tableView->reloadData();
+    rows_->show(*tableView, shownPlayers);
     const int count = filterModel->activeFiltersCount();
     filterBadgeLabel->setText(std::to_string(count));
     filterBadgeLabel->setHidden(count == 0);
@@ -245,19 +265,8 @@ void PlayerListController::applyFilterModel(std::shared_ptr<PlayerListFilterMode
     if (!shownPlayers.empty()) tableView->scrollToRow({0, 0}, ui::TableViewScrollPosition::top, false);
 }
 
-int PlayerListController::numberOfRows(ui::TableView&, int) { return static_cast<int>(shownPlayers.size()); }
-
-std::shared_ptr<ui::TableViewCell> PlayerListController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeue<TeamRosterCell>(TeamRosterCell::typeName, indexPath);
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (cell && row < shownPlayers.size())
-        cell->configure(playerListRow(*shownPlayers[row], filterModel->leagueType() == LeagueType::velandra));
-    return cell;
-}
-
 void PlayerListController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (row < shownPlayers.size()) showPlayerDetail(*this, shownPlayers[row]->id());
+    if (const auto* player = rows_->row(indexPath); player && *player) showPlayerDetail(*this, (*player)->id());
 }
 
 } // namespace drovo

@@ -22,7 +22,6 @@ namespace drovo {
 class RLM_Calciatori;
 
 class CORE_EXPORT PlayerListController : public BaseViewController,
-                                         public ui::TableViewDataSource,
                                          public ui::TableViewDelegate,
                                          public ui::SearchBarDelegate {
 public:
@@ -48,14 +47,15 @@ public:
     // Takes the confirmed model, filters, reloads, scrolls to the top, refreshes the badge.
     void applyFilterModel(std::shared_ptr<PlayerListFilterModel> model);
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     void didSelectRow(ui::TableView&, ui::IndexPath indexPath) override;
     void textDidChange(ui::SearchBar&, const std::string& searchText) override;
 
 private:
     void sortTapped(PlayerListFilterModel::SortType type);
     void refresh();
+    // The shown players' rows.
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

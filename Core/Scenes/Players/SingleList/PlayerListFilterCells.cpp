@@ -5,10 +5,12 @@
 
 #include "Core/Scenes/Players/SingleList/PlayerListFilterCellModels.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
 
@@ -142,7 +144,20 @@ void PlayerListFilterCellCollectionFlowLayout::prepare() {
 
 // MARK: collection row
 
+namespace player_list_filter_cells {
+using ChipsSource = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, int>>;
+} // namespace player_list_filter_cells
+
+struct PlayerListFilterCollectionCell::Chips : player_list_filter_cells::ChipsSource {
+    using ChipsSource = player_list_filter_cells::ChipsSource;
+    using ChipsSource::ChipsSource;
+};
+
 PlayerListFilterCollectionCell::PlayerListFilterCollectionCell() : PlayerListFilterBaseCell(typeName) {
+    // The cell owns its chips' source; the collection view holds it weakly.
+    chips_ = std::make_shared<Chips>([this](player_list_filter_cells::ChipsSource&, ui::CollectionView& view, ui::IndexPath indexPath,
+                                            int) { return chipCell(view, indexPath); });
+    chips_->setSections({{0, {}}});
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, kPlayerListFilterWidth, 0},
                                                           std::make_shared<PlayerListFilterCellCollectionFlowLayout>());
     collectionView->accessibilityIdentifier = "PlayerListFilterCollectionCell.chips";
@@ -165,12 +180,16 @@ void PlayerListFilterCollectionCell::configure(const std::shared_ptr<PlayerListF
     if (!wired_) {
         // The cell is owned by its table; the collection view keeps weak references.
         auto self = std::dynamic_pointer_cast<PlayerListFilterCollectionCell>(shared_from_this());
-        collectionView->setDataSource(self);
+        collectionView->setDataSource(chips_);
         collectionView->setDelegate(self);
         wired_ = true;
     }
     collectionView->allowsMultipleSelection = !(model && model->type == PlayerListFilterCellType::availability);
-    collectionView->reloadData();
+    std::vector<int> positions;
+    if (model && model->collectionModel)
+        for (int position = 0; position <= static_cast<int>(model->collectionModel->numberOfItems()); ++position)
+            positions.push_back(position);
+    chips_->apply(*collectionView, {{0, std::move(positions)}});
     collectionView->collectionViewLayout()->invalidateLayout();
     layoutIfNeeded();
     updateDataViewHeight();
@@ -199,13 +218,8 @@ void PlayerListFilterCollectionCell::toggleExpanded() {
 
 double PlayerListFilterCollectionCell::preferredHeight() const { return headerHeight + dataViewHeight->constant; }
 
-int PlayerListFilterCollectionCell::numberOfItems(ui::CollectionView&, int) {
-    if (!model || !model->collectionModel) return 0;
-    return static_cast<int>(model->collectionModel->numberOfItems()) + 1;
-}
-
-std::shared_ptr<ui::CollectionViewCell> PlayerListFilterCollectionCell::cellForItem(ui::CollectionView& view,
-                                                                                    ui::IndexPath indexPath) {
+std::shared_ptr<ui::CollectionViewCell> PlayerListFilterCollectionCell::chipCell(ui::CollectionView& view,
+                                                                                 ui::IndexPath indexPath) {
     const auto sub = model ? model->collectionModel : nullptr;
     if (!sub) return std::make_shared<ui::CollectionViewCell>();
     const int n = indexPath.item;

@@ -99,9 +99,7 @@ public:
     void prepare() override;
 };
 
-class CORE_EXPORT PlayerListFilterCollectionCell : public PlayerListFilterBaseCell,
-                                                   public ui::CollectionViewDataSource,
-                                                   public ui::CollectionViewDelegate {
+class CORE_EXPORT PlayerListFilterCollectionCell : public PlayerListFilterBaseCell, public ui::CollectionViewDelegate {
 public:
     static constexpr const char* typeName = "PlayerListFilterCollectionCell";
     PlayerListFilterCollectionCell();
@@ -117,14 +115,17 @@ public:
     double preferredHeight() const override;
     void prepareForReuse() override;
 
-    int numberOfItems(ui::CollectionView&, int section) override;
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath indexPath) override;
     void didSelectItem(ui::CollectionView&, ui::IndexPath indexPath) override;
     void didDeselectItem(ui::CollectionView&, ui::IndexPath indexPath) override;
 
 private:
+    // The chips' positions: the "all" chip, then one per item of the model.
+    struct Chips;
+    // The chip at a position, from the model's titles and selection as they are now.
+    std::shared_ptr<ui::CollectionViewCell> chipCell(ui::CollectionView& view, ui::IndexPath indexPath);
     void chipTapped(int item);
     bool wired_ = false;
+    std::shared_ptr<Chips> chips_;
 };
 
 class CORE_EXPORT PlayerListFilterRangeCell : public PlayerListFilterBaseCell, public ui::RangeSliderDelegate {

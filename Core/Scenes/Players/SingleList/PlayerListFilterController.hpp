@@ -17,7 +17,6 @@ class Button;
 namespace drovo {
 
 class CORE_EXPORT PlayerListFilterController : public BaseViewController,
-                                               public ui::TableViewDataSource,
                                                public ui::TableViewDelegate,
                                                public PlayerListFilterCollectionCellDelegate,
                                                public PlayerListFilterRangeCellDelegate,
@@ -34,8 +33,6 @@ public:
     void loadView() override;
     void viewDidLoad() override;
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     std::optional<double> heightForRow(ui::TableView& table, ui::IndexPath indexPath) override;
 
     void headerPressed(const std::shared_ptr<PlayerListFilterCellModel>& row) override;
@@ -46,6 +43,9 @@ private:
     void confirm();
     std::optional<int> rowOf(const std::shared_ptr<PlayerListFilterCellModel>& row) const;
     Confirm onConfirm_;
+    // The filters' rows, one cell kind per kind of filter.
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

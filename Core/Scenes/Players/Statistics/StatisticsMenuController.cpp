@@ -6,6 +6,7 @@
 #include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsTopTeamController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -75,8 +76,12 @@ void StatisticsMenuCell::configure(StatisticsMenuItem item) {
     itemImageView->image = ui::Image::named(statisticsMenuIconName(item));
 }
 
+struct StatisticsMenuController::Rows : RowsDataSource<StatisticsMenuCell, StatisticsMenuItem> {};
+
 StatisticsMenuController::StatisticsMenuController()
-    : BaseViewController(ClassName(typeName)), menuItems(allStatisticsMenuItems()) {}
+    : BaseViewController(ClassName(typeName)), menuItems(allStatisticsMenuItems()), rows_(std::make_shared<Rows>()) {
+    rows_->setSections({Rows::Section{0, menuItems}});
+}
 
 StatisticsMenuController::~StatisticsMenuController() = default;
 
@@ -98,7 +103,7 @@ void StatisticsMenuController::viewDidLoad() {
     setupUI();
     tableView->registerClass<StatisticsMenuCell>(StatisticsMenuCell::typeName);
     auto self = shared_from_this();
-    tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setDataSource(rows_);
     tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
 }
 
@@ -114,19 +119,11 @@ void StatisticsMenuController::adsBannerViewWithHeightDidChangeTo(double height)
     tableView->contentInset.bottom = height + view()->safeAreaInsets().bottom;
 }
 
-int StatisticsMenuController::numberOfRows(ui::TableView&, int) { return static_cast<int>(menuItems.size()); }
-
-std::shared_ptr<ui::TableViewCell> StatisticsMenuController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeue<StatisticsMenuCell>(StatisticsMenuCell::typeName, indexPath);
-    if (cell && indexPath.row() >= 0 && static_cast<std::size_t>(indexPath.row()) < menuItems.size())
-        cell->configure(menuItems[static_cast<std::size_t>(indexPath.row())]);
-    return cell;
-}
-
 void StatisticsMenuController::didSelectRow(ui::TableView&, ui::IndexPath indexPath) {
     auto navigation = navigationController();
-    if (!navigation || indexPath.row() < 0 || static_cast<std::size_t>(indexPath.row()) >= menuItems.size()) return;
-    navigation->pushViewController(statisticsMenuViewController(menuItems[static_cast<std::size_t>(indexPath.row())]), true);
+    const auto* item = rows_->row(indexPath);
+    if (!navigation || !item) return;
+    navigation->pushViewController(statisticsMenuViewController(*item), true);
 }
 
 } // namespace drovo

@@ -41,7 +41,6 @@ public:
 };
 
 class CORE_EXPORT StatisticsMenuController : public BaseViewController,
-                                             public ui::TableViewDataSource,
                                              public ui::TableViewDelegate,
                                              public AdsBannerViewDelegate {
 public:
@@ -61,9 +60,12 @@ public:
     void setupUI();
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     void didSelectRow(ui::TableView&, ui::IndexPath indexPath) override;
+
+private:
+    // The menu's rows.
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

@@ -15,7 +15,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -28,9 +30,31 @@ LeagueType statisticsPlayersLeagueType() {
 
 } // namespace
 
+namespace statistics_players_controller {
+using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, StatisticsPlayers>>;
+} // namespace statistics_players_controller
+
+// A group of players per section, each row drawn by the screen's cell kind.
+struct StatisticsPlayersController::Rows : statistics_players_controller::Source {
+    using Source = statistics_players_controller::Source;
+    using Section = ui::SectionModel<int, StatisticsPlayers>;
+    using Source::Source;
+};
+
 StatisticsPlayersController::StatisticsPlayersController(Section chosen)
     : BaseViewController(ClassName(typeName)), section(chosen), team(statisticsUserTeam()),
-      hiddenRosters(statisticsHiddenRosters()), leagueType(statisticsPlayersLeagueType()) {}
+      hiddenRosters(statisticsHiddenRosters()), leagueType(statisticsPlayersLeagueType()) {
+    // The screen owns its rows, so they never outlive it.
+    rows_ = std::make_shared<Rows>([this](statistics_players_controller::Source&, ui::TableView& table, ui::IndexPath indexPath,
+                                          const StatisticsPlayers& player) -> std::shared_ptr<ui::TableViewCell> {
+        const char* identifier = section == Section::events   ? StatisticsPlayersEventsCell::typeName
+                                 : section == Section::points ? StatisticsPlayersPointsCell::typeName
+                                                              : StatisticsPlayersAttendanceCell::typeName;
+        auto cell = table.dequeue<StatisticsPlayersBaseCell>(identifier, indexPath);
+        if (cell) cell->configure(&player, subSection, leagueType == LeagueType::velandra);
+        return cell;
+    });
+}
 
 StatisticsPlayersController::~StatisticsPlayersController() = default;
 
@@ -110,7 +134,7 @@ void StatisticsPlayersController::viewDidLoad() {
         break;
     }
     auto self = shared_from_this();
-    tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setDataSource(rows_);
     tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
     setupTeamHeader();
     const char* sectionTitle = section == Section::events ? "EVENTI" : section == Section::points ? "PUNTI" : "PRESENZE IN SERIE A";
@@ -160,7 +184,7 @@ void StatisticsPlayersController::groupStatistics(const std::vector<StatisticsPl
     }
     playersStatistics = std::move(classic);
     velandraPlayersStatistics = std::move(velandra);
-    tableView->reloadData();
+    showRows();
     const bool any = !playersStatistics.empty() || !velandraPlayersStatistics.empty();
     std::weak_ptr<ui::TableView> table = tableView;
     std::weak_ptr<ui::Label> empty = noDataLabel;
@@ -221,29 +245,16 @@ const std::vector<StatisticsPlayers>* StatisticsPlayersController::group(int ind
     return found == playersStatistics.end() ? nullptr : &found->second;
 }
 
-int StatisticsPlayersController::numberOfSections(ui::TableView&) {
-    if (playersStatistics.empty() && velandraPlayersStatistics.empty()) return 0;
-    return static_cast<int>(leagueType == LeagueType::velandra ? velandraTableSections.size() : tableSections.size());
-}
-
-int StatisticsPlayersController::numberOfRows(ui::TableView&, int index) {
-    const auto* players = group(index);
-    return players ? static_cast<int>(players->size()) : 0;
-}
-
-std::shared_ptr<ui::TableViewCell> StatisticsPlayersController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    const char* identifier = section == Section::events   ? StatisticsPlayersEventsCell::typeName
-                             : section == Section::points ? StatisticsPlayersPointsCell::typeName
-                                                          : StatisticsPlayersAttendanceCell::typeName;
-    auto cell = table.dequeue<StatisticsPlayersBaseCell>(identifier, indexPath);
-    const auto* players = group(indexPath.section);
-    if (cell) {
-        const StatisticsPlayers* player = players && indexPath.row() >= 0 && static_cast<std::size_t>(indexPath.row()) < players->size()
-                                              ? &(*players)[static_cast<std::size_t>(indexPath.row())]
-                                              : nullptr;
-        cell->configure(player, subSection, leagueType == LeagueType::velandra);
+void StatisticsPlayersController::showRows() {
+    std::vector<Rows::Section> sections;
+    if (!playersStatistics.empty() || !velandraPlayersStatistics.empty()) {
+        const auto count = leagueType == LeagueType::velandra ? velandraTableSections.size() : tableSections.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto* players = group(static_cast<int>(i));
+            sections.push_back({static_cast<int>(i), players ? *players : std::vector<StatisticsPlayers>{}});
+        }
     }
-    return cell;
+    rows_->apply(*tableView, std::move(sections));
 }
 
 std::shared_ptr<ui::View> StatisticsPlayersController::viewForHeader(ui::TableView& table, int index) {

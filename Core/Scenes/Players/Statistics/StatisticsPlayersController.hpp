@@ -36,7 +36,6 @@ class ShirtLogoImageView;
 struct StatisticsPlayers;
 
 class CORE_EXPORT StatisticsPlayersController : public BaseViewController,
-                                                public ui::TableViewDataSource,
                                                 public ui::TableViewDelegate,
                                                 public AdsBannerViewDelegate {
 public:
@@ -80,14 +79,15 @@ public:
     void teamSelected(std::shared_ptr<RLM_Fantasquadre> picked);
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
-    int numberOfSections(ui::TableView&) override;
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView&, int) override { return 36; }
 
 private:
     const std::vector<StatisticsPlayers>* group(int section) const;
+    // The groups into the table's sections (none before the first answer).
+    void showRows();
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
     std::int64_t requestedTeam_ = 0;
 };
 

@@ -18,11 +18,13 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -54,7 +56,30 @@ std::string statisticsEventIconName(PlayerEvent event) {
 
 // ---- row
 
-StatisticsTopTeamCell::StatisticsTopTeamCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+namespace statistics_top_team_controller {
+using EventsSource = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, PlayerEvent>>;
+} // namespace statistics_top_team_controller
+
+// An icon per event.
+struct StatisticsTopTeamCell::Events : statistics_top_team_controller::EventsSource {
+    using EventsSource = statistics_top_team_controller::EventsSource;
+    Events()
+        : EventsSource([](EventsSource&, ui::CollectionView& view, ui::IndexPath indexPath,
+                          PlayerEvent event) -> std::shared_ptr<ui::CollectionViewCell> {
+              auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, indexPath);
+              if (!cell) return cell;
+              if (auto image = cell->eventImageView.lock()) {
+                  image->setHidden(false);
+                  image->image = ui::Image::named(statisticsEventIconName(event));
+              }
+              return cell;
+          }) {
+        setSections({{0, {}}});
+    }
+};
+
+StatisticsTopTeamCell::StatisticsTopTeamCell()
+    : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName), events_(std::make_shared<Events>()) {
     auto label = [this](const std::string& name, ui::Rect frame) {
         auto made = std::make_shared<ui::Label>(frame);
         made->accessibilityIdentifier = std::string(typeName) + "." + name;
@@ -89,31 +114,22 @@ void StatisticsTopTeamCell::configure(const StatisticsTopTeamPlayer& player) {
     malusLabel->setText(decimalTextWithFraction(player.malus));
     gradeLabel->setText(decimalTextWithFraction(player.grade));
     fantasyGradeLabel->setText(decimalTextWithFraction(player.fantasyGrade));
-    collectionViewDataModel = player.events;
-    // The row is its own strip's data source (held weakly).
-    if (!collectionView->dataSource())
-        collectionView->setDataSource(std::dynamic_pointer_cast<ui::CollectionViewDataSource>(shared_from_this()));
-    collectionView->reloadData();
+    // The row owns its strip's source (the strip holds it weakly).
+    if (!collectionView->dataSource()) collectionView->setDataSource(events_);
+    events_->apply(*collectionView, {{0, player.events}});
 }
 
-std::shared_ptr<ui::CollectionViewCell> StatisticsTopTeamCell::cellForItem(ui::CollectionView& view, ui::IndexPath indexPath) {
-    auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, indexPath);
-    if (!cell) return cell;
-    auto image = cell->eventImageView.lock();
-    if (!image) return cell;
-    if (indexPath.item < 0 || static_cast<std::size_t>(indexPath.item) >= collectionViewDataModel.size()) {
-        image->setHidden(true);
-        return cell;
-    }
-    image->setHidden(false);
-    image->image = ui::Image::named(statisticsEventIconName(collectionViewDataModel[static_cast<std::size_t>(indexPath.item)]));
-    return cell;
+const std::vector<PlayerEvent>& StatisticsTopTeamCell::collectionViewDataModel() const {
+    return events_->sectionModels().front().items;
 }
 
 // ---- screen
 
+struct StatisticsTopTeamController::Rows : RowsDataSource<StatisticsTopTeamCell, StatisticsTopTeamPlayer> {};
+
 StatisticsTopTeamController::StatisticsTopTeamController()
-    : BaseViewController(ClassName(typeName)), team(statisticsUserTeam()), hiddenRosters(statisticsHiddenRosters()) {}
+    : BaseViewController(ClassName(typeName)), team(statisticsUserTeam()), hiddenRosters(statisticsHiddenRosters()),
+      rows_(std::make_shared<Rows>()) {}
 
 StatisticsTopTeamController::~StatisticsTopTeamController() = default;
 
@@ -165,7 +181,7 @@ void StatisticsTopTeamController::setupUI() {
     tableView->registerClass<StatisticsTopTeamCell>(StatisticsTopTeamCell::typeName);
     tableView->setTableFooterView(tableFooterView);
     auto self = shared_from_this();
-    tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(self));
+    tableView->setDataSource(rows_);
     tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
     std::weak_ptr<StatisticsTopTeamController> weak = std::static_pointer_cast<StatisticsTopTeamController>(self);
     changeTeamButton->addAction(static_cast<unsigned>(ui::ControlEvent::touchUpInside), [weak](ui::Control&) {
@@ -208,7 +224,7 @@ void StatisticsTopTeamController::loadTopTeam() {
 void StatisticsTopTeamController::apply(const StatisticsTopTeamResponse& answer) {
     formationLabel->setText(dashedModule(answer.formation));
     players = answer.team;
-    tableView->reloadData();
+    rows_->show(*tableView, players);
     const bool any = !players.empty();
     std::weak_ptr<ui::TableView> table = tableView;
     std::weak_ptr<ui::Label> empty = noDataLabel;
@@ -246,13 +262,6 @@ void StatisticsTopTeamController::showTeamSelection() {
 }
 
 void StatisticsTopTeamController::adsBannerViewWithHeightDidChangeTo(double height) { tableView->contentInset.bottom = height; }
-
-std::shared_ptr<ui::TableViewCell> StatisticsTopTeamController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeue<StatisticsTopTeamCell>(StatisticsTopTeamCell::typeName, indexPath);
-    if (cell && indexPath.row() >= 0 && static_cast<std::size_t>(indexPath.row()) < players.size())
-        cell->configure(players[static_cast<std::size_t>(indexPath.row())]);
-    return cell;
-}
 
 std::shared_ptr<ui::View> StatisticsTopTeamController::viewForHeader(ui::TableView&, int) {
     return players.empty() ? std::make_shared<ui::View>() : tableHeaderView;

@@ -33,7 +33,7 @@ class ShirtLogoImageView;
 // The icon of an event ("Ammonito", "GolFatto", ...).
 CORE_EXPORT std::string statisticsEventIconName(PlayerEvent event);
 
-class CORE_EXPORT StatisticsTopTeamCell : public BaseXIBTableCell, public ui::CollectionViewDataSource {
+class CORE_EXPORT StatisticsTopTeamCell : public BaseXIBTableCell {
 public:
     static constexpr const char* typeName = "StatisticsTopTeamCell";
     StatisticsTopTeamCell();
@@ -42,15 +42,17 @@ public:
     std::shared_ptr<ui::Label> playerNameLabel, teamLabel, bonusLabel, malusLabel, gradeLabel, fantasyGradeLabel;
     std::shared_ptr<PlayerRolesView> playerRolesView;
     std::shared_ptr<ui::CollectionView> collectionView;
-    std::vector<PlayerEvent> collectionViewDataModel;
 
     void configure(const StatisticsTopTeamPlayer& player);
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(collectionViewDataModel.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath indexPath) override;
+    // The player's events, as the strip shows them.
+    const std::vector<PlayerEvent>& collectionViewDataModel() const;
+
+private:
+    struct Events;
+    std::shared_ptr<Events> events_;
 };
 
 class CORE_EXPORT StatisticsTopTeamController : public BaseViewController,
-                                                public ui::TableViewDataSource,
                                                 public ui::TableViewDelegate,
                                                 public AdsBannerViewDelegate {
 public:
@@ -81,12 +83,13 @@ public:
     void showTeamSelection();
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(players.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
 
 private:
     std::int64_t requestedTeam_ = 0;
+    // The team's rows.
+    struct Rows;
+    std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

@@ -10,6 +10,7 @@
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -17,6 +18,7 @@
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
 
@@ -111,22 +113,27 @@ MatchDetailFieldPlayerCellEventsLayoutProvider::layout(const std::shared_ptr<Mat
 
 // ---- cell
 
-struct MatchDetailFieldPlayerCell::Grid : ui::CollectionViewDataSource {
-    std::vector<MatchDetailFieldPlayerEventsSection> sections;
-    int numberOfSections(ui::CollectionView&) override { return static_cast<int>(sections.size()); }
-    int numberOfItems(ui::CollectionView&, int section) override {
-        return section >= 0 && section < static_cast<int>(sections.size())
-                   ? static_cast<int>(sections[static_cast<std::size_t>(section)].events.size())
-                   : 0;
-    }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
-        auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
-        if (cell && path.section >= 0 && path.section < static_cast<int>(sections.size())) {
-            const auto& events = sections[static_cast<std::size_t>(path.section)].events;
-            if (path.item >= 0 && path.item < static_cast<int>(events.size()))
-                cell->configure(events[static_cast<std::size_t>(path.item)], false, false);
-        }
-        return cell;
+// The grid's rows of icons, one section per row; `shown` keeps the rows as the model gave them.
+struct MatchDetailFieldPlayerCell::Grid
+    : ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<std::string, LiveSerieAPlayerEventType>> {
+    using Section = ui::SectionModel<std::string, LiveSerieAPlayerEventType>;
+    std::vector<MatchDetailFieldPlayerEventsSection> shown;
+
+    Grid()
+        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& view, ui::IndexPath path,
+                                                     const LiveSerieAPlayerEventType& event) {
+              auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+              if (cell) cell->configure(event, false, false);
+              return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+          }) {}
+    // The grid reloads when it is there.
+    void show(std::vector<MatchDetailFieldPlayerEventsSection> rows, ui::CollectionView* grid) {
+        shown = std::move(rows);
+        std::vector<Section> sections;
+        sections.reserve(shown.size());
+        for (const auto& row : shown) sections.push_back({row.title, row.events});
+        if (grid) apply(*grid, std::move(sections));
+        else setSections(std::move(sections));
     }
 };
 
@@ -138,13 +145,13 @@ MatchDetailFieldPlayerCell::MatchDetailFieldPlayerCell(ui::FromNib nib, ui::Rect
 MatchDetailFieldPlayerCell::~MatchDetailFieldPlayerCell() = default;
 
 int MatchDetailFieldPlayerCell::numberOfItems(int section) const {
-    const auto& sections = grid_->sections;
+    const auto& sections = grid_->sectionModels();
     return section >= 0 && section < static_cast<int>(sections.size())
-               ? static_cast<int>(sections[static_cast<std::size_t>(section)].events.size())
+               ? static_cast<int>(sections[static_cast<std::size_t>(section)].items.size())
                : 0;
 }
 
-const std::vector<MatchDetailFieldPlayerEventsSection>& MatchDetailFieldPlayerCell::gridSections() const { return grid_->sections; }
+const std::vector<MatchDetailFieldPlayerEventsSection>& MatchDetailFieldPlayerCell::gridSections() const { return grid_->shown; }
 
 void MatchDetailFieldPlayerCell::awakeFromNib() {
     ui::CollectionViewCell::awakeFromNib();
@@ -183,9 +190,9 @@ void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewM
     if (auto capsule = capsuleView.lock()) capsule->configure(model.pillState);
     if (auto compact = compactPillView.lock()) compact->configure(model.compactPillViewModel);
     // The grid's rows, and its height from what they need.
-    grid_->sections = model.events;
-    if (auto grid = eventCollectionView.lock()) {
-        grid->reloadData();
+    auto grid = eventCollectionView.lock();
+    grid_->show(model.events, grid.get());
+    if (grid) {
         grid->layoutIfNeeded();
         const double height = grid->collectionViewLayout() ? grid->collectionViewLayout()->collectionViewContentSize().height : 0;
         if (auto constraint = eventCollectionViewHeightConstraint.lock(); constraint && height > 0) constraint->constant = height;
@@ -233,7 +240,7 @@ void MatchDetailFieldPlayerCell::prepareForReuse() {
         }
     fieldCellHide(extraEventsView, true);
     fieldCellHide(eventCollectionViewContainer, true);
-    grid_->sections.clear();
+    grid_->show({}, nullptr);
 }
 
 void MatchDetailFieldPlayerCell::registerLayout() {

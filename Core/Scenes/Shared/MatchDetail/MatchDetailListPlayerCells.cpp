@@ -19,6 +19,7 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/AnimationRepeat.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -27,6 +28,7 @@
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
 
@@ -206,15 +208,25 @@ void MatchDetailListEmptyPlayerView::configure(bool isCompact, bool isAway, bool
 
 // ---- event grids
 
-// A row grid's icons, one cell each.
-struct MatchDetailListEventsSource : ui::CollectionViewDataSource {
-    std::vector<LiveSerieAPlayerEventType> events;
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(events.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
-        auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
-        if (cell && path.item >= 0 && path.item < static_cast<int>(events.size()))
-            cell->configure(events[static_cast<std::size_t>(path.item)], false, false);
-        return cell;
+// A row grid's icons, one cell each, in one section.
+struct MatchDetailListEventsSource
+    : ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, LiveSerieAPlayerEventType>> {
+    using Section = ui::SectionModel<int, LiveSerieAPlayerEventType>;
+    MatchDetailListEventsSource()
+        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& view, ui::IndexPath path,
+                                                     const LiveSerieAPlayerEventType& event) {
+              auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+              if (cell) cell->configure(event, false, false);
+              return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+          }) {
+        show({});
+    }
+    const std::vector<LiveSerieAPlayerEventType>& events() const { return sectionModels().front().items; }
+    // The grid reloads when it is there.
+    void show(std::vector<LiveSerieAPlayerEventType> events, ui::CollectionView* grid = nullptr) {
+        std::vector<Section> sections{{0, std::move(events)}};
+        if (grid) apply(*grid, std::move(sections));
+        else setSections(std::move(sections));
     }
 };
 
@@ -238,8 +250,7 @@ void listRowBindEvents(ui::View& cell, const MatchDetailListPlayerViewModel& mod
     listRowConstant(height, isCompact ? 1 : measure.contentHeight(static_cast<std::int64_t>(model.events.size())));
     cell.setNeedsLayout();
     cell.layoutIfNeeded();
-    source.events = model.events;
-    if (auto view = grid.lock()) view->reloadData();
+    source.show(model.events, grid.lock().get());
 }
 
 } // namespace
@@ -257,7 +268,7 @@ MatchDetailListDoublePlayerCell::MatchDetailListDoublePlayerCell(ui::FromNib nib
 MatchDetailListDoublePlayerCell::~MatchDetailListDoublePlayerCell() = default;
 
 const std::vector<LiveSerieAPlayerEventType>& MatchDetailListDoublePlayerCell::shownEvents(bool isAway) const {
-    return isAway ? awayEvents_->events : homeEvents_->events;
+    return isAway ? awayEvents_->events() : homeEvents_->events();
 }
 
 void MatchDetailListDoublePlayerCell::awakeFromNib() {
@@ -330,8 +341,8 @@ void MatchDetailListDoublePlayerCell::layoutSubviews() {
 
 void MatchDetailListDoublePlayerCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
-    homeEvents_->events.clear();
-    awayEvents_->events.clear();
+    homeEvents_->show({});
+    awayEvents_->show({});
     for (const Side* side : {&homePlayer, &awayPlayer}) {
         if (auto container = side->containerView.lock()) container->setAlpha(1);
         if (auto image = side->imageView.lock()) image->prepareForReuse();
@@ -385,7 +396,7 @@ MatchDetailListSinglePlayerCell::MatchDetailListSinglePlayerCell(ui::FromNib nib
 
 MatchDetailListSinglePlayerCell::~MatchDetailListSinglePlayerCell() = default;
 
-const std::vector<LiveSerieAPlayerEventType>& MatchDetailListSinglePlayerCell::shownEvents() const { return events_->events; }
+const std::vector<LiveSerieAPlayerEventType>& MatchDetailListSinglePlayerCell::shownEvents() const { return events_->events(); }
 
 void MatchDetailListSinglePlayerCell::awakeFromNib() {
     ui::CollectionViewCell::awakeFromNib();
@@ -427,7 +438,7 @@ void MatchDetailListSinglePlayerCell::layoutSubviews() {
 
 void MatchDetailListSinglePlayerCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
-    events_->events.clear();
+    events_->show({});
     if (auto container = containerView.lock()) container->setAlpha(1);
     if (auto image = playerImageView.lock()) image->prepareForReuse();
     if (auto blink = blinkView.lock()) blink->setAlpha(0);

@@ -234,6 +234,22 @@ TEST_F(DropdownPopups, ReorderingSavesTheNewOrderToTheDelegateAndResetRestoresTh
     EXPECT_THAT(screen->savedOrders[1], testing::ElementsAre("2", "3", "4", "1"));
 }
 
+TEST_F(DropdownPopups, AChoiceAfterUnsavedMovesIsTheEntryTheRowShows) {
+    auto popup = presentPopup(dropdownElements({{"1", "1"}, {"2", "2"}, {"3", "3"}}), std::nullopt, true);
+    popup->delegate = screen;
+    test::UIDriver driver(popup);
+    ASSERT_TRUE(driver.tap("PopupDropdown.reorder"));
+    ASSERT_TRUE(popup->tableView.lock()->interactiveMove({0, 0}, {0, 2}));
+    // The mode ends without saving: the rows keep the moved order, the saved one stays.
+    ASSERT_TRUE(driver.tap("PopupDropdown.reorder"));
+    EXPECT_FALSE(popup->isEditing());
+    EXPECT_THAT(shownTitles(*popup), testing::ElementsAre("2", "3", "1"));
+    EXPECT_THAT(dropdownTitles(popup->dataModel), testing::ElementsAre("1", "2", "3"));
+    popup->tableView.lock()->tapRow({0, 0});
+    popup->tableView.lock()->tapRow({0, 2});
+    EXPECT_THAT(screen->chosen, testing::ElementsAre("2", "1"));
+}
+
 TEST_F(DropdownPopups, RowsDoNotMoveOutsideTheReorderMode) {
     auto popup = presentPopup(dropdownElements({{"1", "1"}, {"2", "2"}}), std::nullopt, true);
     EXPECT_FALSE(popup->tableView.lock()->interactiveMove({0, 0}, {0, 1}));

@@ -119,9 +119,14 @@ protected:
     }
     static std::vector<std::string> headers(ui::TableViewController& screen) {
         auto table = screen.tableView();
+        auto source = table->dataSource();
         std::vector<std::string> out;
+        if (!source) {
+            ADD_FAILURE() << "the table has no data source";
+            return out;
+        }
         for (int section = 0; section < table->numberOfSections(); ++section)
-            out.push_back(screen.titleForHeader(*table, section).value_or(""));
+            out.push_back(source->titleForHeader(*table, section).value_or(""));
         return out;
     }
 
