@@ -602,7 +602,6 @@ TEST_F(MainTabBarTest, AMemoryWarningReleasesTheViewsOfTheHiddenTabs) {
     EXPECT_TRUE(roots[0]->isViewLoaded()) << "the tab rebuilds its view when shown again";
 }
 
-
 TEST_F(MainTabBarTest, TheChatButtonConnectsTheSessionsUserToOpenTheChat) {
     show();
     const auto before = chat->connectCalls().size();
@@ -645,7 +644,6 @@ TEST_F(MainTabBarTest, ARightSwipeOpensTheSideMenuButNotFromARangeSlider) {
     EXPECT_TRUE(swipe->swipe(ui::swipeRight, {100, 500}));
     EXPECT_TRUE(std::dynamic_pointer_cast<SideMenuController>(presented()));
 }
-
 
 // ---- tab roots' competition header
 

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"

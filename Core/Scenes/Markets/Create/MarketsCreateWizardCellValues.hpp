@@ -26,16 +26,6 @@ enum class MarketsCreateWizardCellAvailability { enabled, disabled, partiallyEna
 // was left forward without success, or never while still holding the page.
 enum class MarketsCreateWizardCellErrorDisplay { always, never, afterNext, disableNext };
 
-// The header of every wizard cell.
-struct MarketsCreateWizardCellContainerViewModel {
-    std::string title;
-    bool hasExternalTitle = false;
-    std::optional<std::string> description;
-    MarketsCreateWizardCellAvailability itemAvailability = MarketsCreateWizardCellAvailability::enabled;
-    MarketsCreateWizardCellState state;
-    bool operator==(const MarketsCreateWizardCellContainerViewModel&) const = default;
-};
-
 // One variant the `on` state of an on/off option may take.
 class MarketsCreateWizardBoolSelectionStructure {
 public:

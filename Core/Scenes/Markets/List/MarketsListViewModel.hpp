@@ -13,6 +13,7 @@
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellAction.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListDivisionSelectorItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListType.hpp"
 #include "Core/View/Components/ToastView.hpp"

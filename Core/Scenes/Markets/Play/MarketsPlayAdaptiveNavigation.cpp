@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 
 namespace drovo {

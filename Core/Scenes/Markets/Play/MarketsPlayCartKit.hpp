@@ -13,13 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationCartToast.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {

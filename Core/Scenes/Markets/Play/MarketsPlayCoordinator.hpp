@@ -7,49 +7,12 @@
 // (kept by its screens only) and triggers its `main`.
 #include <memory>
 
+#include "Core/Scenes/Markets/Play/MarketsPlayDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
-
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class SectionSponsorGetSponsorItemUseCase;
-struct MarketsPlaySmartAuctionItem;
-struct MarketsPlayTokenItem;
-struct MarketsPlayQuotationItem;
-struct MarketsPlayStandardItem;
-struct MarketsPlaySealedBidItem;
-struct MarketsPlayTradesItem;
-struct MarketsPlayHiddenReleasesItem;
-class MarketsPlaySmartAuctionDIContainer;
-class MarketsPlayTokenDIContainer;
-class MarketsPlayQuotationDIContainer;
-class MarketsPlayStandardDIContainer;
-class MarketsPlaySealedBidDIContainer;
-class MarketsPlayTradesDIContainer;
-class MarketsPlayHiddenReleasesDIContainer;
-
-class CORE_EXPORT MarketsPlayDIContainer {
-public:
-    MarketsPlayDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                           std::shared_ptr<MarketsUserRepository> userRepository,
-                           std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
-
-    std::shared_ptr<MarketsPlaySmartAuctionDIContainer> makeSmartAuctionDIContainer(const MarketsPlaySmartAuctionItem& item) const;
-    std::shared_ptr<MarketsPlayTokenDIContainer> makeTokenDIContainer(const MarketsPlayTokenItem& item) const;
-    std::shared_ptr<MarketsPlayQuotationDIContainer> makeQuotationDIContainer(const MarketsPlayQuotationItem& item) const;
-    std::shared_ptr<MarketsPlayStandardDIContainer> makeStandardDIContainer(const MarketsPlayStandardItem& item) const;
-    std::shared_ptr<MarketsPlaySealedBidDIContainer> makeSealedBidDIContainer(const MarketsPlaySealedBidItem& item) const;
-    std::shared_ptr<MarketsPlayTradesDIContainer> makeTradesDIContainer(const MarketsPlayTradesItem& item) const;
-    std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> makeHiddenReleasesDIContainer(
-        const MarketsPlayHiddenReleasesItem& item) const;
-
-    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<MarketsUserRepository> userRepository;
-    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
-};
 
 class CORE_EXPORT MarketsPlayCoordinator : public ui::Coordinator<MarketsPlayRoute> {
 public:

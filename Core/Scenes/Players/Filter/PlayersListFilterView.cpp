@@ -1,9 +1,10 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBarBinding.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/UI/Label.hpp"

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterSortingCellViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRoleCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -14,6 +14,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "Core/Model/Championship.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

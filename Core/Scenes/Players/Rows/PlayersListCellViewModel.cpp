@@ -4,10 +4,12 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/League.hpp"
+#include "Core/Model/PlayerRole.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/OptionsRepository.hpp"
-#include "Core/Scenes/Players/Filter/PlayersListFilterRecords.hpp"
+#include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
 
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRoleCellViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCell.hpp"
 
-#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBar.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterValues.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 

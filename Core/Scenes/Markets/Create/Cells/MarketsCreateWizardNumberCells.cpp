@@ -1,7 +1,11 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardMaxNumberCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"

@@ -3,20 +3,15 @@
 // that never shows a number outside its range, sending `setInt` when editing
 // ends), its cell, and the maximum-number cell of a limit that is free or
 // fixed (trades, hidden releases), with their view models.
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardMaxNumberCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
-#include "Platform/UI/Color.hpp"
-#include "Platform/UI/Menu.hpp"
 
 namespace ui {
 class MenuButton;
@@ -30,31 +25,6 @@ class LabelLarge;
 class MarketsCreateWizardCellContainer;
 class MarketsCreateWizardCellDelegate;
 class TitleMedium;
-
-class MarketsCreateWizardIntInputViewModel {
-public:
-    std::string title;
-    std::optional<std::string> formattedValue;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-    std::int64_t lowerBound = 0;
-    std::int64_t upperBound = 0;
-};
-using MarketsCreateWizardIntInputViewModelPtr = std::shared_ptr<MarketsCreateWizardIntInputViewModel>;
-
-struct CORE_EXPORT MarketsCreateWizardIntInputCellViewModel {
-    MarketsCreateWizardCellContainerViewModel containerViewModel;
-    MarketsCreateWizardIntInputViewModelPtr intInputViewModel;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-
-    // The field titled as the container, showing the data item's number when it has one.
-    static MarketsCreateWizardIntInputCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
-                                                         MarketsCreateWizardCellContainerViewModel containerViewModel,
-                                                         MarketsCreateWizardIntStructure range,
-                                                         MarketsCreateWizardActionRelay actionRelay,
-                                                         MarketsCreateWizardPageItemPtr pageItem);
-};
 
 class CORE_EXPORT MarketsCreateWizardIntInputView : public ui::View {
 public:
@@ -87,36 +57,6 @@ public:
                    const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate);
     void prepareForReuse() override;
 };
-
-class CORE_EXPORT MarketsCreateWizardMaxNumberCellViewModel {
-public:
-    MarketsCreateWizardIntInputViewModelPtr intInputViewModel;
-    MarketsCreateWizardActionRelay actionRelay;
-    // The limit is free: the number field hides.
-    bool isIntInputViewEnabled = false;
-    std::string buttonTitle;
-    std::string title;
-    bool isErrorLabelContainerHidden = true;
-    std::string error;
-    bool isDescriptionLabelContainerHidden = true;
-    std::optional<std::string> description;
-    ui::Color containerBorderColor = ui::Color::clear();
-    double alpha = 1;
-    // Fixed then free; none unless the item is enabled.
-    std::vector<ui::MenuAction> actions;
-
-    // The trades limit: "Numero massimo di scambi"; never an error.
-    static std::shared_ptr<MarketsCreateWizardMaxNumberCellViewModel> maxTradesNumber(
-        const MarketsCreateMaxTradesNumberType& type, MarketsCreateWizardIntStructure range,
-        MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardCellAvailability availability,
-        std::optional<std::string> description);
-    // The hidden releases' limit: "Numero svincoli possibili", with the store's error.
-    static std::shared_ptr<MarketsCreateWizardMaxNumberCellViewModel> numberOfReleases(
-        const MarketsCreateHiddenReleasesLimitType& type, MarketsCreateWizardIntStructure range,
-        MarketsCreateWizardActionRelay actionRelay, std::optional<std::string> errorMessage,
-        MarketsCreateWizardCellAvailability availability, std::optional<std::string> description);
-};
-using MarketsCreateWizardMaxNumberCellViewModelPtr = std::shared_ptr<MarketsCreateWizardMaxNumberCellViewModel>;
 
 class CORE_EXPORT MarketsCreateWizardMaxNumberCell : public ui::CollectionViewCell {
 public:

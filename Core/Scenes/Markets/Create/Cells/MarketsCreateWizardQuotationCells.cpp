@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSearchController.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"

@@ -4,21 +4,23 @@
 // view model holds and sends one action with its page item; it never changes
 // its own display. Cells are built in code; outlets are named
 // "<Cell>.<outlet>" and held weakly.
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolCellItemViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardCellValues.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardColorCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardColorSelectorCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardContextualCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDateCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDateViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPopupCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTextCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
-#include "Platform/UI/Menu.hpp"
 
 namespace ui {
 class CollectionView;
@@ -41,18 +43,6 @@ class RoundedView;
 class TitleMedium;
 
 // ---- text
-
-struct MarketsCreateWizardTextCellViewModel {
-    MarketsCreateWizardCellContainerViewModel containerViewModel;
-    std::optional<std::string> text;
-    std::optional<std::string> placeholderText;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-    MarketsCreateWizardTextValidator validator;
-    // The wizard shows the errors of the cell's page.
-    bool shouldValidate = false;
-    std::optional<std::int64_t> charactersLimit;
-};
 
 // A one-line field: edits past the limit are refused, the validator's message
 // shows while typing (when the page shows errors and the item's errors show
@@ -81,12 +71,6 @@ private:
 
 // ---- colour
 
-struct MarketsCreateWizardColorSelectorCellViewModel {
-    std::string hexColorString;
-    bool isSelected = false;
-    bool operator==(const MarketsCreateWizardColorSelectorCellViewModel&) const = default;
-};
-
 class CORE_EXPORT MarketsCreateWizardColorSelectorCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardColorSelectorCell(ui::Rect frame = {0, 0, 28, 28});
@@ -98,19 +82,6 @@ public:
     // The swatch in its colour (lenient hex, white when not six digits); a
     // selected one ringed 2 points in that colour.
     void configure(const MarketsCreateWizardColorSelectorCellViewModel& model);
-};
-
-struct CORE_EXPORT MarketsCreateWizardColorCellViewModel {
-    std::vector<MarketsCreateWizardColorSelectorCellViewModel> cellViewModels;
-    std::string title;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-
-    // One swatch per market colour; only the one whose text is exactly the
-    // current colour is selected.
-    static MarketsCreateWizardColorCellViewModel make(const std::string& currentColor, std::string title,
-                                                      MarketsCreateWizardActionRelay actionRelay,
-                                                      MarketsCreateWizardPageItemPtr pageItem);
 };
 
 // A row of swatches; selecting one sends `setString` of its hex text.
@@ -132,29 +103,6 @@ private:
 };
 
 // ---- date
-
-struct MarketsCreateWizardDateViewModel {
-    std::optional<fnd::Date> date;
-    std::optional<fnd::Date> minimumDate;
-    std::string title;
-    bool isPlaceHolderHidden = false;
-    double datePickerAlpha = 1;
-};
-
-struct CORE_EXPORT MarketsCreateWizardDateCellViewModel {
-    MarketsCreateWizardCellContainerViewModel containerViewModel;
-    MarketsCreateWizardDateViewModel dateViewModel;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-
-    // Without a date the picker stays all but invisible (0.01000001, still
-    // touchable) over the placeholder.
-    static MarketsCreateWizardDateCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
-                                                     std::optional<fnd::Date> minimumDate,
-                                                     MarketsCreateWizardCellContainerViewModel containerViewModel,
-                                                     MarketsCreateWizardActionRelay actionRelay,
-                                                     MarketsCreateWizardPageItemPtr pageItem);
-};
 
 class CORE_EXPORT MarketsCreateWizardDateView : public ui::View {
 public:
@@ -200,18 +148,6 @@ private:
 
 // ---- contextual menu
 
-struct CORE_EXPORT MarketsCreateWizardContextualCellViewModel {
-    std::string title;
-    std::vector<MarketsCreateWizardContextualItem> items;
-    std::optional<MarketsCreateWizardContextualItem> selectedItem;
-    MarketsCreateWizardActionRelay actionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-    bool isEnabled = true;
-
-    // The entry sends `setString` of the item's value; it keeps its own copies.
-    ui::MenuAction makeAction(const MarketsCreateWizardContextualItem& item) const;
-};
-
 class CORE_EXPORT MarketsCreateWizardContextualCell : public ui::CollectionViewCell {
 public:
     explicit MarketsCreateWizardContextualCell(ui::Rect frame = {0, 0, 390, 64});
@@ -225,20 +161,6 @@ public:
 };
 
 // ---- popup
-
-struct CORE_EXPORT MarketsCreateWizardPopupCellViewModel {
-    MarketsCreateWizardCellContainerViewModel containerViewModel;
-    MarketsCreateWizardPageItemPtr pageItem;
-    std::string title;
-    std::string selection;
-
-    // A selection shows its display text, a slider its formatted value (its
-    // digits without a formatter); anything else nothing.
-    static MarketsCreateWizardPopupCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
-                                                      MarketsCreateWizardCellContainerViewModel containerViewModel,
-                                                      MarketsCreateWizardPageItemPtr pageItem,
-                                                      std::function<std::string(std::int64_t)> valueFormatter = {});
-};
 
 class CORE_EXPORT MarketsCreateWizardPopupCellView : public ui::View {
 public:
@@ -262,42 +184,6 @@ public:
 };
 
 // ---- on/off option
-
-struct MarketsCreateWizardBoolCellViewState {
-    bool isOn = false;
-    std::optional<std::int64_t> selectedItemId;
-    static MarketsCreateWizardBoolCellViewState on(std::optional<std::int64_t> id) { return {true, id}; }
-    static MarketsCreateWizardBoolCellViewState off() { return {}; }
-    bool operator==(const MarketsCreateWizardBoolCellViewState&) const = default;
-};
-
-struct CORE_EXPORT MarketsCreateWizardBoolCellViewModel {
-    MarketsCreateWizardCellContainerViewModel containerViewModel;
-    MarketsCreateWizardBoolCellViewState state;
-    std::vector<MarketsCreateWizardBoolSelectionStructurePtr> structure;
-    MarketsCreateWizardActionRelay actionRelay;
-    // Taps of variant rows; a new relay for every view model.
-    rx::PublishRelay<std::int64_t> selectionRelay;
-    MarketsCreateWizardPageItemPtr pageItem;
-    std::string title;
-
-    // Not a bool selection: off.
-    static MarketsCreateWizardBoolCellViewModel make(const MarketsCreateWizardDataItemType& dataItem,
-                                                     MarketsCreateWizardCellContainerViewModel containerViewModel,
-                                                     std::vector<MarketsCreateWizardBoolSelectionStructurePtr> structure,
-                                                     MarketsCreateWizardActionRelay actionRelay,
-                                                     MarketsCreateWizardPageItemPtr pageItem);
-    // `on` with the first variant of that code; none for a code no variant has.
-    std::optional<MarketsCreateWizardActionPair> selectionAction(std::int64_t id) const;
-};
-
-struct MarketsCreateWizardBoolCellItemViewModel {
-    std::string description;
-    std::optional<std::string> info;
-    bool isSelected = false;
-    rx::PublishRelay<std::int64_t> idSelectionRelay;
-    std::int64_t id = 0;
-};
 
 class CORE_EXPORT MarketsCreateWizardBoolCellItem : public ui::View {
 public:

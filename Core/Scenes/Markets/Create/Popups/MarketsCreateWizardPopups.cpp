@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTyping.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/View/Components/DisplaySmallLabel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

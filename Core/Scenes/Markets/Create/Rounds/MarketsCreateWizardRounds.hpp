@@ -6,8 +6,6 @@
 // have). Lists are values built anew at every change of the page: a row only
 // sends its removal, and the wizard builds the list again.
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,14 +14,12 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListItemCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListItemCellViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 
 namespace ui {
-class View;
 }
 
 namespace drovo {
@@ -42,42 +38,7 @@ CORE_EXPORT std::string marketsCreateFormattedMarketStart(const fnd::Date& start
 
 // ---- smart auction: the form
 
-class CORE_EXPORT MarketsCreateWizardNewRoundCellViewModel {
-public:
-    MarketsCreateWizardNewRoundCellViewModel(std::vector<MarketsCreateSmartAuctionRound> rounds,
-                                             const MarketsCreateSmartAuctionRoundStructure& structure,
-                                             MarketsCreateWizardActionRelay actionRelay,
-                                             MarketsCreateWizardRouteRelay routeRelay, bool isVelandra);
-
-    rx::PublishRelay<rx::Void> createRelay;
-    rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesRelay;
-    rx::BehaviorRelay<std::vector<MarketsCreateSmartAuctionRound>> roundsRelay;
-    // Every available role at first; shared with the role selector.
-    rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
-    // The latest end of the rounds (the market's start without one) plus the
-    // time-out and 15 minutes: proposed and earliest end of the next round.
-    rx::Observable<fnd::Date> nextRoundDefaultDate() const;
-    // A role chosen and fewer than 24 rounds.
-    rx::Observable<bool> isCreateButtonEnabled() const;
-    std::string formattedMarketsStartDate;
-    rx::PublishRelay<fnd::Date> selectedDate;
-    std::int64_t timeout = 0;
-    rx::DisposeBag disposeBag;
-
-private:
-    fnd::Date marketStartDate_;
-    fnd::Date candidateDate_;
-};
-
 // ---- smart auction: the list
-
-struct MarketsCreateWizardRoundsListItemCellViewModel {
-    MarketsCreateSmartAuctionRound item;
-    std::string formattedDate;
-    std::set<MarketsPlayerRole> roles;
-    bool isButtonEnabled = true;
-    MarketsCreateWizardActionRelay actionRelay;
-};
 
 struct MarketsCreateWizardRoundsListItemCellType {
     enum class Kind { item, empty };
@@ -85,79 +46,14 @@ struct MarketsCreateWizardRoundsListItemCellType {
     std::optional<MarketsCreateWizardRoundsListItemCellViewModel> viewModel;
 };
 
-struct CORE_EXPORT MarketsCreateWizardRoundsListCellViewModel {
-    // `savedRounds`: the rounds the started market already had; they cannot be deleted.
-    MarketsCreateWizardRoundsListCellViewModel(const std::vector<MarketsCreateSmartAuctionRound>& rounds,
-                                               const std::vector<MarketsCreateSmartAuctionRound>& savedRounds,
-                                               MarketsCreateWizardActionRelay actionRelay);
-    // One section (model "") of the rows: a placeholder row without rounds.
-    std::vector<MarketsCreateWizardRoundsListItemCellType> rows;
-    std::string counter;
-    rx::Observable<std::vector<MarketsCreateWizardRoundsListItemCellType>> dataSource() const;
-    rx::Observable<std::string> numberOfRounds() const;
-};
-
 // ---- sealed bid: the form
 
-class CORE_EXPORT MarketsCreateWizardNewSealedBidRoundCellViewModel {
-public:
-    MarketsCreateWizardNewSealedBidRoundCellViewModel(std::vector<MarketsCreateSealedBidRound> rounds,
-                                                      const MarketsCreateSealedBidRoundStructure& structure,
-                                                      MarketsCreateWizardActionRelay actionRelay,
-                                                      MarketsCreateWizardRouteRelay routeRelay, bool isVelandra);
-
-    rx::PublishRelay<rx::Void> createRelay;
-    rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesView;
-    rx::BehaviorRelay<std::vector<MarketsCreateSealedBidRound>> roundsRelay;
-    rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
-    // The latest end of the rounds (the market's start without one) plus 15 minutes.
-    rx::Observable<fnd::Date> startRoundDefaultDate() const;
-    // A role chosen, an end chosen, start before end, fewer than 24 rounds.
-    rx::Observable<bool> isCreateButtonEnabled() const;
-    std::string formattedMarketsStartDate;
-    rx::PublishRelay<fnd::Date> selectedStartDate;
-    rx::BehaviorRelay<std::optional<fnd::Date>> selectedEndDate{std::nullopt};
-    rx::Observable<bool> isPlaceHolderHidden() const;
-    // Nearly transparent (still touchable) until an end is chosen.
-    rx::Observable<double> datePickerAlpha() const;
-    // The proposed start: the end picker's minimum.
-    rx::Observable<fnd::Date> minimumDate() const;
-    // Two hours after the proposed start.
-    rx::Observable<fnd::Date> endDefaultDate() const;
-    rx::DisposeBag disposeBag;
-
-    static constexpr double hiddenPickerAlpha = 0.01000001;
-
-private:
-    fnd::Date proposedStart_;
-    rx::BehaviorRelay<fnd::Date> candidateStart_;
-};
-
 // ---- sealed bid: the list
-
-struct MarketsCreateWizardSealedBidRoundsListItemCellViewModel {
-    MarketsCreateSealedBidRound item;
-    std::string endFormattedDate;
-    std::string startFormattedDate;
-    std::set<MarketsPlayerRole> roles;
-    bool isButtonEnabled = true;
-    MarketsCreateWizardActionRelay actionRelay;
-};
 
 struct MarketsCreateWizardSealedBidRoundsListItemCellType {
     enum class Kind { item, empty };
     Kind kind = Kind::empty;
     std::optional<MarketsCreateWizardSealedBidRoundsListItemCellViewModel> viewModel;
-};
-
-struct CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCellViewModel {
-    MarketsCreateWizardSealedBidRoundsListCellViewModel(const std::vector<MarketsCreateSealedBidRound>& rounds,
-                                                        const std::vector<MarketsCreateSealedBidRound>& savedRounds,
-                                                        MarketsCreateWizardActionRelay actionRelay);
-    std::vector<MarketsCreateWizardSealedBidRoundsListItemCellType> rows;
-    std::string counter;
-    rx::Observable<std::vector<MarketsCreateWizardSealedBidRoundsListItemCellType>> dataSource() const;
-    rx::Observable<std::string> numberOfRounds() const;
 };
 
 // The page items the rounds pages send with.

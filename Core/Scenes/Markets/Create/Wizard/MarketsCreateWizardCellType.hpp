@@ -10,13 +10,28 @@
 #include <string>
 #include <variant>
 
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardColorCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardContextualCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDateCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardMaxNumberCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardNumberCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPlayersAvailabilityCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPopupCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPurchasesCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardTextCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateWizardPageChecks.hpp"
-#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewRoundCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardNewSealedBidRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
-#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersToExcludeCellViewModel.hpp"
 #include "Platform/UI/IndexPath.hpp"
 
 namespace ui {

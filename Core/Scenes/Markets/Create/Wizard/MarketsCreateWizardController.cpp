@@ -9,6 +9,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

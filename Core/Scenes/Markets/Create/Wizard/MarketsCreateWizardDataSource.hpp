@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardCellType.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 

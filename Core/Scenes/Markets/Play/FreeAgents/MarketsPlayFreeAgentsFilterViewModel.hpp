@@ -12,22 +12,17 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterAction.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterSortingCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace drovo {
 
 class MarketsPlayFreeAgentsFilterRepository;
-
-struct MarketsPlayFreeAgentsFilterSortingCellViewModel {
-    std::string description;
-    bool isSelected = false;
-    MarketsPlayFreeAgentsSortingCriteria criterion = MarketsPlayFreeAgentsSortingCriteria::xevp;
-    // The bar's selected-criterion relay, shared by every row.
-    std::shared_ptr<rx::BehaviorRelay<MarketsPlayFreeAgentsSortingCriteria>> relay;
-};
 
 // A sorting row's text ("XEV parametrizzato", ...) and the value column's
 // header when the criterion is the default ("XEVp", "Q. Att.", "FM", "PGv", "").

@@ -7,61 +7,30 @@
 // the item held when that reload began); the actions go through the shared
 // hub's routing (the roster rules and the roster after the team's roster).
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
 
 namespace ui {
-class CollectionView;
 }
 
 namespace drovo {
 
-class MarketsPlayGenericHubViewModel;
-class MarketsPlayHiddenReleasesRepository;
 class MarketsPlayPlayerView;
 class MarketsPlayRepository;
-class MarketsPlayRosterRepository;
 class MarketsPlayUnderView;
 class LabelMedium;
 class TitleMedium;
 
 enum class MarketsPlayHiddenReleasesHubSectionType { header, hubState, info, players };
-
-struct CORE_EXPORT MarketsPlayHiddenReleasesHubCellViewModel {
-    std::string marketName;
-    MarketsPlaySummaryViewModel summaryViewModel;
-    bool isInfoContainerHidden = true;
-    // "dd/MM - HH:mm" in the device's zone.
-    std::string closeDate;
-    std::string activeOperations;
-    bool isRemainingOperationContainerHidden = true;
-    std::string remainingOperations;
-    rx::PublishRelay<MarketsPlayHubAction> actionRelay;
-
-    // Unless running and of the user's division: the empty strip and every counter hidden and empty.
-    MarketsPlayHiddenReleasesHubCellViewModel(const MarketsPlayHiddenReleasesItem& item, bool isPlayable, bool isVelandra,
-                                              rx::PublishRelay<MarketsPlayHubAction> actionRelay);
-};
-
-struct CORE_EXPORT MarketsPlayHiddenReleasesHubPlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamName;
-    // "+" and the credits the release gives back.
-    std::string value;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-};
 
 struct MarketsPlayHiddenReleasesHubCellType {
     enum class Kind { header, hubState, info, player };
@@ -87,29 +56,6 @@ struct CORE_EXPORT MarketsPlayHiddenReleasesHubUseCases {
 CORE_EXPORT std::vector<MarketsPlayHiddenReleasesHubSection> marketsPlayHiddenReleasesHubSections(
     const MarketsPlayHiddenReleasesItem& item, const MarketsPlayHubSectionsContext& context,
     const MarketsPlayHiddenReleasesHubUseCases& useCases, bool isPhone);
-
-class CORE_EXPORT MarketsPlayHiddenReleasesHubViewModel {
-public:
-    MarketsPlayHiddenReleasesHubViewModel(rx::BehaviorRelay<MarketsPlayHiddenReleasesItem> itemRelay,
-                                          std::shared_ptr<MarketsPlayHiddenReleasesRepository> repository,
-                                          std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                          MarketsPlayHubSectionsContext context, MarketsPlayHiddenReleasesHubUseCases useCases,
-                                          ui::StrongRouter<MarketsPlayHubRoute> router);
-    ~MarketsPlayHiddenReleasesHubViewModel();
-    MarketsPlayHiddenReleasesHubViewModel(const MarketsPlayHiddenReleasesHubViewModel&) = delete;
-    MarketsPlayHiddenReleasesHubViewModel& operator=(const MarketsPlayHiddenReleasesHubViewModel&) = delete;
-
-    // Inputs: an appearance (the first one is ignored), the cells' actions.
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    const rx::PublishRelay<MarketsPlayHubAction>& actionRelay() const;
-    // The sections of every item of the relay; the idiom is the key window's.
-    rx::Observable<std::vector<MarketsPlayHiddenReleasesHubSection>> dataSource() const;
-    const rx::BehaviorRelay<MarketsPlayHiddenReleasesItem>& itemRelay() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
 
 // The state card: the market's icon and kind, name, summary strip, closing
 // time, releases made and, while limited, the releases still allowed.
@@ -150,26 +96,6 @@ public:
     std::shared_ptr<LabelMedium> teamLabel;
     std::shared_ptr<TitleMedium> playerValue;
     std::shared_ptr<MarketsPlayUnderView> underView;
-};
-
-class CORE_EXPORT MarketsPlayHiddenReleasesHubController : public BaseViewController {
-public:
-    static constexpr const char* typeName = "MarketsPlayHiddenReleasesHubController";
-    explicit MarketsPlayHiddenReleasesHubController(std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> viewModel);
-    ~MarketsPlayHiddenReleasesHubController() override;
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-    void bindOutputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_hfa_hub"; }
-
-    const std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> viewModel;
-    std::shared_ptr<ui::CollectionView> collectionView;
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };
 
 } // namespace drovo

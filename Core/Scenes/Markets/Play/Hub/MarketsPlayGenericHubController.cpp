@@ -1,6 +1,9 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubLayoutProvider.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -6,44 +6,16 @@
 // dropping the action; the rules and leaving at once, animated). The view
 // model holds the kind's coordinator through its strong router.
 #include <memory>
-#include <vector>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubRoute.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Coordinator.hpp"
 
 namespace ui {
 class CollectionView;
 }
 
 namespace drovo {
-
-class MarketsPlayRosterRepository;
-
-class CORE_EXPORT MarketsPlayGenericHubViewModel {
-public:
-    MarketsPlayGenericHubViewModel(rx::Observable<std::shared_ptr<const MarketsPlayItem>> items,
-                                   MarketsPlayHubSectionsContext context,
-                                   std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
-                                   ui::StrongRouter<MarketsPlayHubRoute> router);
-    ~MarketsPlayGenericHubViewModel();
-
-    // The sections of every new item; the idiom is the key window's.
-    rx::Observable<std::vector<MarketsPlayHubSection>> sections() const;
-    const rx::PublishRelay<MarketsPlayHubAction>& actionRelay() const { return context_.actionRelay; }
-    const MarketsPlayHubSectionsContext& context() const { return context_; }
-
-    ui::StrongRouter<MarketsPlayHubRoute> router;
-
-private:
-    rx::Observable<std::shared_ptr<const MarketsPlayItem>> items_;
-    MarketsPlayHubSectionsContext context_;
-    std::shared_ptr<MarketsPlayRosterRepository> rosterRepository_;
-    rx::DisposeBag disposeBag_;
-};
 
 class CORE_EXPORT MarketsPlayGenericHubController : public BaseViewController {
 public:

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubStateCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayInfoHubCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlaySponsorTopCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/SectionModel.hpp"
 

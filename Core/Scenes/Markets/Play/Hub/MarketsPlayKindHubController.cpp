@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailRows.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailUseCases.hpp"

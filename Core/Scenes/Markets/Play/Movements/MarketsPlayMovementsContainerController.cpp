@@ -1,8 +1,8 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"

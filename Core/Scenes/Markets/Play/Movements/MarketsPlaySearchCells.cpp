@@ -1,7 +1,8 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlaySearchCells.hpp"
 
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayPlayersSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -12,12 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayerCellState.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -58,23 +56,6 @@ struct CORE_EXPORT MarketsPlayReleasePlayersUseCases {
     // One roster request per subscription: its stored players in the
     // server's order with their release values and cost 0; empty after a failure.
     rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers() const;
-};
-
-struct CORE_EXPORT MarketsPlayReleasePlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    // The club's name.
-    std::string teamAbbreviation;
-    // "+" and the credits back.
-    std::string releaseValue;
-    std::int64_t playerId = 0;
-    MarketsPlayReleasePlayerCellState state = MarketsPlayReleasePlayerCellState::normal;
-    // With an under rule in the league and the player at most its age; highlighted when selected.
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
-    MarketsPlayReleasePlayerCellViewModel(const MarketsPlayReleasablePlayer& player, bool isVelandra, bool isSelected,
-                                          std::optional<std::int64_t> underAgeLimit);
-    bool operator==(const MarketsPlayReleasePlayerCellViewModel&) const = default;
 };
 
 // The colours of a release row (shared with the release-promise rows), resolved for light.

@@ -15,34 +15,18 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryLiveModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartSetValueCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {
-class CollectionView;
 class Label;
-class TableView;
 } // namespace ui
 
 namespace drovo {
-
-class MarketsLeagueRepository;
-class MarketsPlayEmptyView;
-class MarketsPlayRefreshFantaTeamsUseCase;
-class MarketsPlayRosterCartRepository;
-class MarketsPlaySummaryView;
-class PrimaryLargeWithShadowButton;
 
 using MarketsPlayRosterCartValues = std::map<std::int64_t, std::optional<std::int64_t>>;
 using MarketsPlayRosterCartToast = std::optional<std::pair<ToastView::ToastType, std::string>>;
@@ -51,46 +35,6 @@ using MarketsPlayRosterCartToast = std::optional<std::pair<ToastView::ToastType,
 // others in a Velandra league.
 CORE_EXPORT std::vector<std::int64_t> marketsPlayRosterCountPerRole(
     const std::vector<std::vector<MarketsPlayerRole>>& playersRoles, bool isVelandra);
-
-class CORE_EXPORT MarketsPlayRosterPurchaseCartViewModel {
-public:
-    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
-    // Costs start at the current quotation when the league lets teams share
-    // players, else empty.
-    MarketsPlayRosterPurchaseCartViewModel(std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-                                           rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers,
-                                           std::shared_ptr<const MarketsPlayRosterCartRepository> repository,
-                                           std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase,
-                                           std::string division, std::int64_t teamId);
-    ~MarketsPlayRosterPurchaseCartViewModel();
-
-    // Outputs (main thread, latest value replayed).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
-    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
-
-    // Inputs.
-    const rx::PublishRelay<rx::Void> refreshRosterInfo;
-    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
-    const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
-    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
-
-    const std::string division;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
-    const std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase;
-    const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
-    const std::int64_t teamId;
-
-private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
-    rx::DisposeBag disposeBag_;
-};
 
 enum class MarketsPlayRosterReleaseCartPreset { fullPurchaseValue, halfPurchaseValue, fullXEVp, halfXEVp, zero, one };
 
@@ -103,11 +47,6 @@ CORE_EXPORT std::string description(MarketsPlayRosterReleaseCartPreset preset);
 CORE_EXPORT std::int64_t presetValue(MarketsPlayRosterReleaseCartPreset preset, const MarketsPlayReleasablePlayer& player,
                                      LeagueType leagueType);
 
-struct CORE_EXPORT MarketsPlayRosterReleaseCartSetValueCellViewModel {
-    std::string description;
-    bool operator==(const MarketsPlayRosterReleaseCartSetValueCellViewModel&) const = default;
-};
-
 class CORE_EXPORT MarketsPlayRosterReleaseCartSetValueCell : public ui::CollectionViewCell {
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleaseCartSetValueCell";
@@ -115,116 +54,6 @@ public:
     std::string className() const override { return typeName; }
     void configure(const MarketsPlayRosterReleaseCartSetValueCellViewModel& model);
     std::shared_ptr<ui::Label> label;
-};
-
-class CORE_EXPORT MarketsPlayRosterReleaseCartViewModel {
-public:
-    using Rows = std::vector<MarketsPlayRosterPurchaseCartCellViewModel>;
-    using Presets = std::vector<MarketsPlayRosterReleaseCartSetValueCellViewModel>;
-    // With presets the values start empty; when the league lets teams share
-    // players there are none and values start at the current quotation.
-    MarketsPlayRosterReleaseCartViewModel(std::shared_ptr<const MarketsPlayRosterCartRepository> repository,
-                                          std::shared_ptr<const MarketsLeagueRepository> leagueRepository,
-                                          rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selectedPlayers,
-                                          std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase,
-                                          std::string division, std::int64_t teamId);
-    ~MarketsPlayRosterReleaseCartViewModel();
-
-    // Outputs (main thread, latest value replayed).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
-    const Presets& presetsDatasource() const { return presets_; }
-    rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    bool showPresets() const { return !presets_.empty(); }
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayRosterCartToast> toastMessage() const;
-
-    const LeagueType leagueType;
-    // Inputs.
-    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
-    const rx::BehaviorRelay<MarketsPlayRosterCartValues> playersValue;
-    const rx::PublishRelay<std::int64_t> presetTapped;
-    const rx::PublishRelay<rx::Void> releaseButtonTapped;
-    const rx::PublishRelay<rx::Void> refreshRosterInfo;
-
-    const std::string division;
-    const std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    const std::shared_ptr<const MarketsPlayRosterCartRepository> repository;
-    const rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selectedPlayers;
-    const std::int64_t teamId;
-
-private:
-    Presets presets_;
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
-    rx::DisposeBag disposeBag_;
-};
-
-// The parts both cart screens share: the summary strip, the rows, the empty
-// state, the confirm button; the toast pops the screen after a success.
-class CORE_EXPORT MarketsPlayRosterCartController : public BaseXIBController {
-public:
-    MarketsPlayRosterCartController(const char* typeName, std::string title, std::string buttonTitle);
-    ~MarketsPlayRosterCartController() override;
-    void loadView() override;
-    void viewDidLoad() override;
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
-
-    std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<PrimaryLargeWithShadowButton> confirmButton;
-    std::shared_ptr<ui::View> header;
-
-protected:
-    void bindCart(const rx::Observable<std::vector<MarketsPlayRosterPurchaseCartCellViewModel>>& rows,
-                  const rx::Observable<MarketsPlaySummaryViewModel>& summary, const rx::Observable<bool>& enabled,
-                  const rx::Observable<MarketsPlayEmptyViewModel>& empty, const rx::Observable<bool>& activity,
-                  const rx::Observable<MarketsPlayRosterCartToast>& toasts);
-    double bottomInset_ = 80;
-
-private:
-    std::string typeName_;
-    std::string title_;
-    std::string buttonTitle_;
-    struct Rows;
-    std::shared_ptr<Rows> rows_;
-};
-
-class CORE_EXPORT MarketsPlayRosterPurchaseCartController : public MarketsPlayRosterCartController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterPurchaseCartController";
-    explicit MarketsPlayRosterPurchaseCartController(std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return "mkt_adm_cart"; }
-    void bindOutputs() override;
-    void bindInputs() override;
-    // The confirm button, "Acquista".
-    const std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton() const { return confirmButton; }
-    const std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> viewModel;
-};
-
-class CORE_EXPORT MarketsPlayRosterReleaseCartController : public MarketsPlayRosterCartController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterReleaseCartController";
-    explicit MarketsPlayRosterReleaseCartController(std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> viewModel);
-    ~MarketsPlayRosterReleaseCartController() override;
-    std::optional<std::string> screenName() const override { return "mkt_adm_trash"; }
-    void loadView() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    // The confirm button, "Svincola".
-    const std::shared_ptr<PrimaryLargeWithShadowButton>& releaseButton() const { return confirmButton; }
-
-    std::shared_ptr<ui::View> collectionViewContainer;
-    std::shared_ptr<ui::CollectionView> collectionView;
-    const std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> viewModel;
-
-private:
-    struct Chips;
-    std::shared_ptr<Chips> chips_;
 };
 
 } // namespace drovo

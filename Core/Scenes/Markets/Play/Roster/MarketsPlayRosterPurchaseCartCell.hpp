@@ -8,11 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
@@ -27,49 +25,6 @@ class MarketsPlayPlayerView;
 class MarketsPlayRosterAmountFieldDelegate;
 class MarketsPlayUnderView;
 class TitleMedium;
-struct MarketsPlayer;
-struct MarketsPlayGenericFreeAgent;
-
-// What a cart row reports: take a player out, or the amount its field now
-// holds (none: empty or not a number).
-struct CORE_EXPORT MarketsPlayRosterPurchaseCartActions {
-    enum class Kind { removePlayer, changeValue };
-    Kind kind = Kind::removePlayer;
-    std::int64_t playerId = 0;
-    std::optional<std::int64_t> value;
-
-    static MarketsPlayRosterPurchaseCartActions removePlayer(std::int64_t id);
-    static MarketsPlayRosterPurchaseCartActions changeValue(std::int64_t playerId, std::optional<std::int64_t> value);
-    bool operator==(const MarketsPlayRosterPurchaseCartActions&) const = default;
-};
-
-using MarketsPlayRosterPurchaseCartActionRelay = std::shared_ptr<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>;
-
-struct CORE_EXPORT MarketsPlayRosterPurchaseCartCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    // The player's club by name.
-    std::string teamName;
-    // The amount in the field; none shows "-".
-    std::optional<std::int64_t> playerValue;
-    std::int64_t playerId = 0;
-    // The cart's relay, shared by all its rows.
-    MarketsPlayRosterPurchaseCartActionRelay playerCellAction;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
-    // A free agent of the purchase cart. The badge's disc is "onSurface" at
-    // 5 %; the under-age badge (not highlighted) for a player at most
-    // `underAgeLimit` years old, none without a limit.
-    MarketsPlayRosterPurchaseCartCellViewModel(const MarketsPlayGenericFreeAgent& player,
-                                               std::optional<std::int64_t> value, bool isVelandra,
-                                               MarketsPlayRosterPurchaseCartActionRelay action,
-                                               std::optional<std::int64_t> underAgeLimit);
-    // A roster player of the release carts, by the same rule.
-    MarketsPlayRosterPurchaseCartCellViewModel(const MarketsPlayer& player, std::optional<std::int64_t> value,
-                                               bool isVelandra, MarketsPlayRosterPurchaseCartActionRelay action,
-                                               std::optional<std::int64_t> underAgeLimit);
-    bool operator==(const MarketsPlayRosterPurchaseCartCellViewModel&) const = default;
-};
 
 // Built in code (identifiers "<Class>.<outlet>"), dequeued under its class name.
 class CORE_EXPORT MarketsPlayRosterPurchaseCartCell : public ui::TableViewCell {

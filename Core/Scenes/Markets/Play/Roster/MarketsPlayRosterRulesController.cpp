@@ -1,6 +1,10 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesRoleCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesTeamCapCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesUnderCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"

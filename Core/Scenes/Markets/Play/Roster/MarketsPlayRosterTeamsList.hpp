@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
@@ -35,18 +33,6 @@ struct CORE_EXPORT MarketsPlayRosterState {
     static MarketsPlayRosterState open() { return {}; }
     static MarketsPlayRosterState closed(MarketsPlayRosterStateReason reason) { return {false, reason}; }
     bool operator==(const MarketsPlayRosterState&) const = default;
-};
-
-struct CORE_EXPORT MarketsPlayRosterTeamsListCellViewModel {
-    std::int64_t teamId = 0;
-    // None when the team's logo address does not parse.
-    std::optional<fnd::URL> logoImageURL;
-    std::string teamName;
-    std::string managerName;
-    ui::Color rosterStateContainerBackgroundColor;
-    ui::Color rosterStateTextColor;
-    std::string rosterStateText;
-    bool operator==(const MarketsPlayRosterTeamsListCellViewModel&) const = default;
 };
 
 using MarketsPlayRosterRouter = ui::StrongRouter<MarketsPlayRosterRoute>;
@@ -119,36 +105,6 @@ struct CORE_EXPORT MarketsPlayRosterTeamsListUseCases {
     std::shared_ptr<MarketsPlayRosterGetDivisionsUseCase> divisionsUseCase;
     std::shared_ptr<MarketsPlayRosterTeamsListOpenOperationsUseCase> operationsUseCase;
     std::shared_ptr<MarketsPlayRosterTeamsListImportRosterUseCase> importUseCase;
-};
-
-class CORE_EXPORT MarketsPlayRosterTeamsListViewModel {
-public:
-    using Cells = std::vector<MarketsPlayRosterTeamsListCellViewModel>;
-    // Nothing runs until `refreshData` emits.
-    MarketsPlayRosterTeamsListViewModel(rx::BehaviorRelay<std::string> selectedDivision,
-                                        MarketsPlayRosterTeamsListUseCases useCases);
-    ~MarketsPlayRosterTeamsListViewModel();
-    MarketsPlayRosterTeamsListViewModel(const MarketsPlayRosterTeamsListViewModel&) = delete;
-    MarketsPlayRosterTeamsListViewModel& operator=(const MarketsPlayRosterTeamsListViewModel&) = delete;
-
-    // Inputs.
-    rx::PublishRelay<rx::Void>& importRoster() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    rx::PublishRelay<std::int64_t>& selectedTeamId() const;
-
-    // Outputs (main thread, latest value replayed).
-    rx::Observable<Cells> dataSource() const;
-    const std::vector<std::string>& divisions() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    bool showDivisionSelector() const;
-
-    // Dependencies.
-    rx::BehaviorRelay<std::string>& selectedDivision() const;
-    const MarketsPlayRosterTeamsListUseCases& useCases() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

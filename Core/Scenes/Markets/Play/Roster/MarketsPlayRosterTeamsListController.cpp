@@ -1,6 +1,8 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
@@ -9,6 +11,7 @@
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Font.hpp"

@@ -2,6 +2,9 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardRoundsRolesView.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesBasicCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesSealedBidRoundCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesSmartAuctionRoundCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesTypes.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"

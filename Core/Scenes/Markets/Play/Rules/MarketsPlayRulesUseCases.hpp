@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesTypes.hpp"
 #include "CoreExport.hpp"

@@ -7,75 +7,18 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace ui {
 class Label;
 }
 
 namespace drovo {
-
-class MarketsLeagueRepository;
-class MarketsUserRepository;
-class MarketsPlayRepository;
-struct MarketsPlaySealedBidMovementDetail;
-
-struct MarketsPlaySealedBidMovementDetailUseCases {
-    std::shared_ptr<const MarketsLeagueRepository> leagueRepository;
-    std::shared_ptr<const MarketsUserRepository> userRepository;
-    std::shared_ptr<const MarketsPlayRepository> playerRepository;
-
-    // The player the winning offer promised, only for an assigned envelope not deleted.
-    std::optional<std::pair<MarketsPlayReleasablePlayer, LeagueType>> releasedPlayer(
-        const MarketsPlaySealedBidMovementDetail& detail) const;
-};
-
-struct CORE_EXPORT MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel {
-    std::string playerName;
-    std::string teamName;
-    std::string playerImageURL;
-    MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::Role firstRole, secondRole, thirdRole;
-    ui::Color containerColor;
-    ui::Color contentColor;
-    bool isWinningTeamContainerHidden = true;
-    std::optional<std::string> winningTeamName;
-    std::string winningBid;
-    bool isCreditsContainerHidden = true;
-    bool isInfoLabelHidden = false;
-    std::string infoText;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
-    MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel(const MarketsPlaySealedBidMovementDetail& detail,
-                                                               LeagueType leagueType, std::optional<std::int64_t> underAgeLimit);
-};
-
-class CORE_EXPORT MarketsPlaySealedBidMovementDetailViewModel {
-public:
-    MarketsPlaySealedBidMovementDetailViewModel(const MarketsPlaySealedBidMovementDetail& detail,
-                                                MarketsPlaySealedBidMovementDetailUseCases useCases);
-    ~MarketsPlaySealedBidMovementDetailViewModel();
-
-    const MarketsPlaySealedBidMovementDetail& detail() const { return *detail_; }
-    // The released player's section (when promised), then the offers' (always).
-    const std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>& dataSource() const { return sections_; }
-    const MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel& headerViewModel() const { return *header_; }
-    const MarketsPlaySealedBidMovementDetailUseCases& useCases() const { return useCases_; }
-
-private:
-    std::unique_ptr<MarketsPlaySealedBidMovementDetail> detail_;
-    MarketsPlaySealedBidMovementDetailUseCases useCases_;
-    std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> sections_;
-    std::unique_ptr<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel> header_;
-};
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailController : public BaseViewController {
 public:

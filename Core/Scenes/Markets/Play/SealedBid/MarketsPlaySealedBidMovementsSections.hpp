@@ -7,19 +7,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayPlayersSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Color.hpp"
 
@@ -29,22 +27,6 @@ class MarketsPlayMovementCellViewModel;
 struct MarketsPlayPlayerViewModel;
 class MarketsPlaySealedBidMovement;
 class PopupViewModel;
-
-struct MarketsPlayTeamsSearchCellViewModel {
-    std::int64_t teamId = 0;
-    std::string logoURL;
-    std::string teamName;
-    std::string managerName;
-    bool operator==(const MarketsPlayTeamsSearchCellViewModel&) const = default;
-};
-
-struct MarketsPlayPlayersSearchCellViewModel {
-    std::int64_t playerId = 0;
-    std::shared_ptr<const MarketsPlayPlayerViewModel> playerViewModel;
-    std::string playerName;
-    std::string teamAbbreviation;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-};
 
 // One row of the movement lists; exactly one member is set, as `kind` says.
 struct MarketsPlayMovementsListCellType {

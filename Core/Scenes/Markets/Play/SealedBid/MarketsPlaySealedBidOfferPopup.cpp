@@ -1,4 +1,5 @@
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopup.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopupController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopupViewModel.hpp"
 
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 

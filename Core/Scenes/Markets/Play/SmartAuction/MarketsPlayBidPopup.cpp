@@ -1,4 +1,5 @@
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopup.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupViewModel.hpp"
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"

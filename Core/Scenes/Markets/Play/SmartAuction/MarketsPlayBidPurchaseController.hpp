@@ -6,18 +6,11 @@
 // gives its rows and outputs through `MarketsPlayBidPurchaseViewModel`; the
 // kind's screen names itself and says when it leaves the screen.
 #include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 
 namespace ui {
 class TableView;
@@ -36,25 +29,6 @@ class MarketsPlaySummaryView;
 // league's roles, age and value range panels, only purchasable players.
 CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgentsFilterViewModel(
     const MarketsLeagueRepository& league);
-
-// What the free agents tab reads of its model (main thread, the latest value replayed).
-class CORE_EXPORT MarketsPlayBidPurchaseViewModel {
-public:
-    using Toast = std::optional<std::pair<ToastView::ToastType, std::string>>;
-    virtual ~MarketsPlayBidPurchaseViewModel();
-
-    // Inputs.
-    virtual rx::PublishRelay<bool>& isOnScreen() const = 0;
-    virtual rx::PublishRelay<rx::Void>& refreshData() const = 0;
-    virtual rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const = 0;
-    // Outputs.
-    virtual rx::Observable<bool> areFiltersHidden() const = 0;
-    virtual rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const = 0;
-    virtual rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const = 0;
-    virtual rx::Observable<bool> showActivityIndicator() const = 0;
-    virtual rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const = 0;
-    virtual rx::Observable<Toast> toastMessage() const = 0;
-};
 
 class CORE_EXPORT MarketsPlayBidPurchaseController : public BaseViewController {
 public:

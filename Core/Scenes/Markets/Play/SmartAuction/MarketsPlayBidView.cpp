@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayAutoBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidViewModel.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"

@@ -9,13 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidHeaderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
-#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
 
@@ -23,28 +21,6 @@ struct MarketsPlaySmartAuctionItem;
 class MarketsPlayBidViewModel;
 class MarketsPlayAutoBidViewModel;
 class MarketsPlayReleasePromiseViewModel;
-
-// The player on top of the create-bid screen and the sealed-bid offer.
-struct CORE_EXPORT MarketsPlayCreateBidHeaderViewModel {
-    std::string playerName;
-    std::string teamName;
-    std::string playerImageURL;
-    ui::Color firstRoleContainerColor = ui::Color::clear();
-    std::string firstRoleText;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor = ui::Color::clear();
-    std::string secondRoleText;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor = ui::Color::clear();
-    std::string thirdRoleText;
-    std::string gamesPlayed;
-    std::string averageFantasyMark;
-    std::string xevp;
-
-    // The first three roles of the league's system; a role missing is clear and empty.
-    MarketsPlayCreateBidHeaderViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra);
-    bool operator==(const MarketsPlayCreateBidHeaderViewModel&) const = default;
-};
 
 class MarketsPlayCreateBidViewModelInput {
 public:

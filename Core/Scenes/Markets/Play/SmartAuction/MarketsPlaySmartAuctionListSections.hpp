@@ -11,19 +11,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
 namespace fnd {
-class DateFormatter;
 }
 
 namespace drovo {
@@ -49,38 +45,6 @@ private:
 enum class MarketsPlaySmartAuctionListSectionType { favourites, all };
 // "Aste seguite", "Tutte le aste".
 CORE_EXPORT std::string title(MarketsPlaySmartAuctionListSectionType type);
-
-struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
-    std::string auctionId;
-    MarketsPlaySmartAuction auction;
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    // The player's club name.
-    std::string teamAbbreviation;
-    // "dd/MM - HH:mm" in the device's zone.
-    std::string endingTimeText;
-    ui::Color winningBidContainerColor;
-    bool isWinningTeamNameHidden = true;
-    std::string winningTeamName;
-    std::string winningBidValue;
-    ui::Color winningBidContentColor;
-    bool isFavourite = false;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
-    // The own team's best bid on "D" with "onPrimary", another's on
-    // "primaryContainer" with "primary". A list passes one formatter of the
-    // ending time for all its rows.
-    MarketsPlaySmartAuctionListCellViewModel(const MarketsPlaySmartAuction& auction, const MarketsPlayer& player,
-                                             std::optional<std::int64_t> underAgeLimit, bool isVelandra,
-                                             std::optional<std::string> winningTeamName, bool isFavourite,
-                                             bool isOwnTeam, const fnd::DateFormatter* endingFormatter = nullptr);
-    // Asks the league for the leading team, the user's team, the under limit and the role system.
-    static MarketsPlaySmartAuctionListCellViewModel make(const MarketsPlaySmartAuction& auction,
-                                                         const MarketsPlayer& player,
-                                                         const MarketsLeagueRepository& leagueRepository,
-                                                         bool isFavourite);
-    bool operator==(const MarketsPlaySmartAuctionListCellViewModel&) const = default;
-};
 
 // A row: an auction, or the placeholder of a followed section without one.
 // Identity: the auction's identifier, "EmptyCell" for the placeholder.
@@ -114,19 +78,5 @@ CORE_EXPORT std::vector<MarketsPlaySmartAuctionListSection> marketsPlaySmartAuct
 
 // The server time above the list: "dd/MM/yyyy - HH:mm:ss" in the device's zone.
 CORE_EXPORT std::string marketsPlaySmartAuctionClockText(fnd::Date date);
-
-// The player promised for release with a winning bid.
-struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel {
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamAbbreviation;
-    // "+ " and the value.
-    std::string releaseValue;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-
-    MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel(
-        const MarketsPlayReleasablePlayer& player, std::optional<std::int64_t> underAgeLimit, bool isVelandra);
-    bool operator==(const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel&) const = default;
-};
 
 } // namespace drovo

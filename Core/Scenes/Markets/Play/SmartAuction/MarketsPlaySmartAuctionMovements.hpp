@@ -11,16 +11,12 @@
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCell.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsListUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
@@ -102,37 +98,6 @@ private:
     Router router_;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsListViewModel : public MarketsPlayMovementsListViewModel {
-public:
-    MarketsPlaySmartAuctionMovementsListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
-                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository,
-                                                  std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases,
-                                                  LeagueType leagueType, MarketsPlaySmartAuctionMovementsListType listType);
-
-    const rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay;
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListNetworkRepository> networkRepository;
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementsListUseCases> useCases;
-};
-
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsListController : public MarketsPlayMovementsListController {
-public:
-    explicit MarketsPlaySmartAuctionMovementsListController(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementsListViewModel> viewModel)
-        : MarketsPlayMovementsListController(viewModel) {}
-};
-
-// Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsContainerController : public MarketsPlayMovementsContainerController {
-public:
-    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
-    ~MarketsPlaySmartAuctionMovementsContainerController() override;
-    void setupTabs() override;
-
-private:
-    class Pages;
-    std::shared_ptr<Pages> pages_;
-};
-
 // One team's or player's page after page of the market's endpoint, as the shared detail reads it.
 class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailServiceAdapter : public MarketsPlayMovementDetailService {
 public:
@@ -142,39 +107,6 @@ public:
     void requestPage(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                      Completion completion) const override;
     const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
-};
-
-// The shared detail, whose rows (cancelled ones too) open the ended auction's detail.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailViewModel : public MarketsPlayMovementDetailViewModel {
-public:
-    MarketsPlaySmartAuctionMovementDetailViewModel(const MarketsPlaySmartAuctionMovementsResponse& response,
-                                                   MarketsPlayMovementDetailType type,
-                                                   std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-                                                   std::shared_ptr<MarketsUserRepository> userRepository,
-                                                   MarketsPlayMovementDetailUseCases useCases,
-                                                   const MarketsPlaySmartAuctionItem& item,
-                                                   ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
-    ~MarketsPlaySmartAuctionMovementDetailViewModel() override;
-
-    // Input: the tapped row's auction.
-    rx::PublishRelay<std::string>& selectedAuctionId() const;
-    // Outputs.
-    rx::Observable<bool> showFullScreenActivityIndicator() const;
-    rx::Observable<MarketsPlayMovementsToast> toastMessage() const;
-
-private:
-    struct Opening;
-    std::shared_ptr<Opening> opening_;
-};
-
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayMovementDetailController {
-public:
-    explicit MarketsPlaySmartAuctionMovementDetailController(
-        std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> viewModel);
-    void bindOutputs() override;
-    void bindInputs() override;
-
-    const std::shared_ptr<MarketsPlaySmartAuctionMovementDetailViewModel> smartAuctionViewModel;
 };
 
 } // namespace drovo

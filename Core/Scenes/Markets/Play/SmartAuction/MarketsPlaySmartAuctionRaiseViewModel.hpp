@@ -13,55 +13,16 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseHeaderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseTimerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/UI/Color.hpp"
 
 namespace drovo {
 
 class MarketsPlayReleasePromiseViewModel;
 class MarketsPlaySmartTimer;
-
-struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel {
-    std::string playerName;
-    std::string teamName;
-    std::string playerImageURL;
-    ui::Color firstRoleContainerColor = ui::Color::clear();
-    std::string firstRoleText;
-    bool isSecondRoleContainerHidden = true;
-    ui::Color secondRoleContainerColor = ui::Color::clear();
-    std::string secondRoleText;
-    bool isThirdRoleContainerHidden = true;
-    ui::Color thirdRoleContainerColor = ui::Color::clear();
-    std::string thirdRoleText;
-    // The best-offer box: "D" on "onPrimary" when the user's, else
-    // "primaryContainer" with "onPrimaryContainer".
-    ui::Color containerColor;
-    ui::Color contentColor;
-    bool isWinningTeamNameHidden = true;
-    std::optional<std::string> winningTeamName;
-    std::string winningBid;
-
-    MarketsPlaySmartAuctionRaiseHeaderViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra,
-                                                std::optional<std::string> winningTeamName, bool isMine,
-                                                std::int64_t winningBid);
-    bool operator==(const MarketsPlaySmartAuctionRaiseHeaderViewModel&) const = default;
-};
-
-struct CORE_EXPORT MarketsPlaySmartAuctionRaiseTimerViewModel {
-    std::string timer = "-";
-    ui::Color containerColor;
-    ui::Color contentColor;
-
-    // The countdown box for the seconds left: "secondaryContainer" and
-    // "secondary" above 60 seconds, "errorContainer" and "error" at 60 or
-    // less; "-" in the normal colours when negative.
-    static MarketsPlaySmartAuctionRaiseTimerViewModel make(double secondsLeft);
-    bool operator==(const MarketsPlaySmartAuctionRaiseTimerViewModel&) const = default;
-};
 
 using MarketsPlayToastMessage = std::pair<ToastView::ToastType, std::string>;
 

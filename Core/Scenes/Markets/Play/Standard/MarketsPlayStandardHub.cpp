@@ -1,8 +1,11 @@
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubViewModel.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayKindHubBindings.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Platform/Rx/Rx.hpp"

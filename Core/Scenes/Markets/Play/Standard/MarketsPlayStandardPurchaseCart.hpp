@@ -10,35 +10,19 @@
 // where it was pushed); a failure shows the markets error and keeps rows and
 // prices.
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartActions.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartCell.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 
 namespace ui {
-class TableView;
 }
 
 namespace drovo {
-
-class MarketsPlayEmptyView;
-class MarketsPlayRefreshFantaTeamsUseCase;
-class MarketsPlayStandardPurchaseCartRepository;
-class MarketsPlaySummaryView;
-class PrimaryLargeWithShadowButton;
 
 // A row reports a removal or the price its field holds at the end of editing.
 using MarketsPlayStandardPurchaseCartActions = MarketsPlayRosterPurchaseCartActions;
@@ -57,68 +41,5 @@ public:
 // goalkeepers (a Velandra "Por") and movement players (everyone else).
 CORE_EXPORT std::vector<std::int64_t> marketsPlayStandardSelectedPerRole(const MarketsPlayStandardSelection& selection,
                                                                          bool isVelandra);
-
-class CORE_EXPORT MarketsPlayStandardPurchaseCartViewModel {
-public:
-    using Rows = std::vector<MarketsPlayStandardPurchaseCartCellViewModel>;
-    MarketsPlayStandardPurchaseCartViewModel(rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay, bool isVelandra,
-                                             rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers,
-                                             std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> repository,
-                                             std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeamsUseCase);
-    ~MarketsPlayStandardPurchaseCartViewModel();
-
-    // Inputs.
-    const rx::PublishRelay<rx::Void> refreshRosterInfo;
-    const MarketsPlayRosterPurchaseCartActionRelay playerActionsRelay;
-    const rx::BehaviorRelay<MarketsPlayStandardValues> playersValue;
-    const rx::PublishRelay<rx::Void> purchaseButtonTapped;
-
-    // Outputs (replaying their latest value).
-    rx::Observable<Rows> dataSource() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    rx::Observable<bool> isButtonEnabled() const;
-    // The team's roster as last reloaded; none until then or after a failure.
-    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
-    rx::Observable<bool> showActivityIndicator() const;
-    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const;
-    rx::Observable<MarketsPlayQuotationCartToast> toastMessage() const;
-
-    const bool isVelandra;
-    const rx::BehaviorRelay<MarketsPlayStandardItem> itemRelay;
-    const std::shared_ptr<MarketsPlayStandardPurchaseCartRepository> repository;
-    const rx::BehaviorRelay<MarketsPlayStandardSelection> selectedPlayers;
-
-private:
-    struct Outputs;
-    std::shared_ptr<Outputs> outputs_;
-    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams_;
-    rx::DisposeBag disposeBag_;
-};
-
-class CORE_EXPORT MarketsPlayStandardPurchaseCartController : public BaseViewController {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardPurchaseCartController";
-    explicit MarketsPlayStandardPurchaseCartController(std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> viewModel);
-    ~MarketsPlayStandardPurchaseCartController() override;
-    std::optional<std::string> screenName() const override { return "mkt_sta_cart"; }
-    void loadView() override;
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
-
-    std::shared_ptr<ui::View> summaryViewContainer;
-    std::shared_ptr<MarketsPlaySummaryView> summaryView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<PrimaryLargeWithShadowButton> purchaseButton;
-    const std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> viewModel;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
 
 } // namespace drovo

@@ -8,19 +8,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/Coordinator.hpp"
 
 namespace drovo {
@@ -34,18 +32,6 @@ struct MarketsPlayTokenItem;
 struct MarketsPlayTokenMovementsResponse;
 struct MarketsPlayTokenPurchaseItemDTO;
 struct MarketsPlayTokenRoute;
-
-struct MarketsPlayTokenMovementsPurchaser {
-    std::int64_t teamId = 0;
-    std::int64_t matchDay = 0;
-    std::int64_t playerId = 0;
-    // The buying team's name.
-    std::string name;
-    // The viewer administers the league; the buyer is the viewer's team.
-    bool isAdmin = false;
-    bool isUser = false;
-    bool operator==(const MarketsPlayTokenMovementsPurchaser&) const = default;
-};
 
 struct MarketsPlayTokenMovementsRow {
     MarketsPlayer player;
@@ -69,34 +55,6 @@ public:
 // whose player and team are stored; the others are left out. Server order.
 CORE_EXPORT std::vector<MarketsPlayTokenMovementsRow> marketsPlayTokenPurchaseRows(
     const std::vector<MarketsPlayTokenPurchaseItemDTO>& records, const MarketsPlayTokenMovementsListUseCases& useCases);
-
-struct CORE_EXPORT MarketsPlayTokenMovementCellViewModel {
-    MarketsPlayTokenMovementsPurchaser purchaser;
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    // His Serie A club's full name.
-    std::string playerTeam;
-    // "D" and "onPrimary" on the viewer's own purchases, else "primaryContainer" and "primary".
-    ui::Color purchaserContainerColor;
-    ui::Color purchaserTextColor;
-    // "Acquistato da " and the team's name.
-    std::string purchaserText;
-    // "Turno " and the matchday.
-    std::string matchDayText;
-    bool isDeleteButtonHidden = true;
-    // Where the delete button sends the purchaser.
-    rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay;
-
-    // The market's list: an administrator may delete the purchases of the
-    // item's current matchday, whatever the market's state.
-    MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
-                                          const MarketsPlayTokenMovementsPurchaser& purchaser,
-                                          const MarketsPlayTokenItem& item,
-                                          rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay);
-    // One team's list: never deletable.
-    MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
-                                          const MarketsPlayTokenMovementsPurchaser& purchaser);
-};
 
 enum class MarketsPlayTokenMovementsListSectionType { movements, teams };
 

@@ -2,6 +2,8 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"

@@ -1,6 +1,9 @@
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListHeaderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListViewModel.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDTO.hpp"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayHubCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"

@@ -2,6 +2,10 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalOtherViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalParticipantViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalViewModel.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalTableCellViewModel.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/TableView.hpp"

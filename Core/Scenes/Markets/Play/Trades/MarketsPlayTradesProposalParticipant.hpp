@@ -3,18 +3,12 @@
 // their caption ("Calciatori offerti" or "Calciatori Richiesti") and, from
 // three players, a counter, and its credits. Read-only for a stored proposal;
 // editable while composing, where the sending side reads "Tu".
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailParticipantViewModel.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace pictoran {
@@ -28,31 +22,6 @@ class LabelSmall;
 class MarketPlayTradesProposalDetailCreditsView;
 class MarketPlayTradesProposalDetailPlayersSelectionView;
 class TitleMedium;
-
-struct MarketsPlayTradesProposal;
-class MarketPlayTradesProposalDetailCreditsViewModel;
-class MarketPlayTradesProposalDetailPlayersSelectionViewModel;
-
-class CORE_EXPORT MarketsPlayTradesProposalDetailParticipantViewModel {
-public:
-    MarketsPlayTradesProposalDetailParticipantViewModel(const MarketsPlayTradesProposal& proposal, bool isVelandra,
-                                                        std::optional<std::int64_t> underAge, bool isSender);
-    MarketsPlayTradesProposalDetailParticipantViewModel(const std::optional<MarketsTeam>& team, bool isVelandra,
-                                                        std::optional<std::int64_t> underAge, bool isSender,
-                                                        rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
-                                                        rx::PublishRelay<bool> selectPlayersTapped,
-                                                        rx::Observable<bool> isOtherCreditsFilled);
-
-    std::string teamLogoURL;
-    std::string teamName;
-    bool isPlayersViewHidden = true;
-    std::string playersViewDescription;
-    bool isPlayersCounterHidden = true;
-    std::string playersCount;
-    std::shared_ptr<MarketPlayTradesProposalDetailPlayersSelectionViewModel> playersViewModel;
-    bool isCreditsViewHidden = true;
-    std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel> creditsViewModel;
-};
 
 // Shows one participant model: logo, name, players with caption and counter, credits.
 class CORE_EXPORT MarketsPlayTradesProposalDetailParticipantView : public ui::View {

@@ -3,19 +3,14 @@
 // item leads the players, each with a remove button that takes the player out
 // at once, and "Seleziona" shows while there are none. Read-only for a stored
 // proposal: the players only.
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/View.hpp"
@@ -35,53 +30,6 @@ class LabelLarge;
 class LabelMedium;
 class LabelSmall;
 class MarketsPlayUnderView;
-
-struct CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionCellViewModel {
-    MarketsPlayer player;
-    MarketsPlayPlayerViewModel playerViewModel;
-    std::string playerName;
-    std::string teamAbbreviation;
-    bool isRemoveButtonHidden = true;
-    // Absent when read-only.
-    std::optional<rx::PublishRelay<MarketsPlayer>> removeRelay;
-    std::optional<MarketsPlayUnderViewModel> underViewModel;
-};
-
-struct MarketPlayTradesProposalDetailPlayersSelectionCellType {
-    enum class Kind { player, add };
-    Kind kind = Kind::add;
-    std::optional<MarketPlayTradesProposalDetailPlayersSelectionCellViewModel> player;
-};
-
-struct MarketPlayTradesProposalDetailPlayersSelectionSection {
-    using ItemType = MarketPlayTradesProposalDetailPlayersSelectionCellType;
-    std::string title;
-    std::vector<MarketPlayTradesProposalDetailPlayersSelectionCellType> items;
-};
-
-class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionViewModel {
-public:
-    using Section = MarketPlayTradesProposalDetailPlayersSelectionSection;
-    MarketPlayTradesProposalDetailPlayersSelectionViewModel(rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
-                                                           rx::PublishRelay<bool> selectPlayersTapped, bool isVelandra,
-                                                           std::optional<std::int64_t> underAge, bool isEditable,
-                                                           bool isSender);
-
-    const bool isSender;
-    const rx::PublishRelay<MarketsPlayer> removePlayerTapped;
-    const rx::PublishRelay<bool> selectPlayersTapped;
-    const rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers;
-    // Delivered on the main queue.
-    rx::Observable<bool> isCollectionViewHidden() const;
-    rx::Observable<bool> isSelectButtonHidden() const;
-    rx::Observable<std::vector<Section>> dataSource() const;
-
-private:
-    const bool isVelandra_;
-    const std::optional<std::int64_t> underAge_;
-    const bool isEditable_;
-    rx::DisposeBag disposeBag_;
-};
 
 // One player of the section: photo, role badges, name, club, the remove
 // button while composing and the under-age badge.

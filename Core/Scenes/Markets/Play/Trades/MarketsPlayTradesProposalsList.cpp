@@ -1,4 +1,6 @@
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListsContainer.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -13,6 +15,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"

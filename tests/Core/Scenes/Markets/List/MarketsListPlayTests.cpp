@@ -5,10 +5,10 @@
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayGenericHubController.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHubController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo::test {

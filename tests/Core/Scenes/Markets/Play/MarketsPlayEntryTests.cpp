@@ -7,6 +7,7 @@
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayAdaptiveNavigation.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
@@ -17,7 +18,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRosterService.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHub.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardHubViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRulesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardCoordinator.hpp"

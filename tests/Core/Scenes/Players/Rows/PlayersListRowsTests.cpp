@@ -1,6 +1,7 @@
 // The rows of the players list, the role badge models and the small use
 // cases of the filter bar, over a real database file.
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 
 #include "Core/Persistence/ChampionshipRealmRepository.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"

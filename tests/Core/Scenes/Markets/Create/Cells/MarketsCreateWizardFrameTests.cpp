@@ -1,9 +1,11 @@
 // The wizard's frame as a person sees it: a cell container's title, dimmed
 // input and info or error line; the progress step's badge; the forward button.
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardFrame.hpp"
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCollectionEmptyCellViewModel.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

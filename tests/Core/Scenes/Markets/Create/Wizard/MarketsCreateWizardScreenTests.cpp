@@ -7,15 +7,23 @@
 // round with its role popover and the options it sends; a new start date
 // clearing the overlap; a tap during the save; a failing page's errors and
 // going back; the popups' presentation; the keyboard; the bar's picture.
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Helper/Formatting.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateQuotationTeamsSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotationCells.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardValueCells.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardAuctionManagerListController.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuctionViews.hpp"
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardParticipantsListController.hpp"
 #include "Core/Scenes/Markets/Create/MarketsNavigationBarBackground.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsCells.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorController.hpp"
+#include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSelectionsListController.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusionsViews.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelector.hpp"

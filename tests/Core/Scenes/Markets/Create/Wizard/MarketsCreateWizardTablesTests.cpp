@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateSmartAuctionDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTokenDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateTradesDataStore.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateDIContainer.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"

@@ -43,7 +43,6 @@
 namespace drovo::test {
 namespace {
 
-
 class MarketsPlayMovementsListScreen : public MarketsStoreTest {
 protected:
     void SetUp() override {

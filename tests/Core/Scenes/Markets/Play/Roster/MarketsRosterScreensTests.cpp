@@ -5,6 +5,14 @@
 #include <gmock/gmock.h>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseCartViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleaseCartViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
@@ -14,13 +22,11 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayResources.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilterViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsNetworkRepository.hpp"
@@ -32,6 +38,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -382,7 +389,6 @@ TEST_F(MarketsRosterCarts, TheReleasableListSearchesTicksByIdAndOpensTheCartOnIt
     EXPECT_EQ(marketsPlayRosterReleaseButtonViewModel(0).containerColor, assetColor("secondary").withAlpha(0.5));
     a.dispose();
 }
-
 
 // ---- movements
 

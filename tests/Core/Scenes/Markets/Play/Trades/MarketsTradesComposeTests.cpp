@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/CollectionView.hpp"

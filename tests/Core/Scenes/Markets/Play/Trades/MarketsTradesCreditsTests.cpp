@@ -3,11 +3,14 @@
 // of a proposal being composed, where an amount on one dims the other.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsViewState.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCredits.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ViewController.hpp"
 

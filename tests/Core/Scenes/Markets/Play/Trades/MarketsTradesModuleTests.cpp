@@ -9,10 +9,18 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopup.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalsListsContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+struct CORE_EXPORT MarketsCreateWizardAuctionManagerCellViewModel {
+    MarketsCreateWizardAuctionManagerCellViewModel(MarketsCreateWizardActionRelay actionRelay,
+                                                   MarketsCreateWizardRouteRelay routeRelay,
+                                                   MarketsCreateAuctionManagerType dataItem,
+                                                   std::optional<std::string> teamName, std::string division,
+                                                   bool isShowingErrors);
+    MarketsCreateWizardRouteRelay routeRelay;
+    MarketsCreateWizardActionRelay actionRelay;
+    MarketsCreateAuctionManagerType dataItem;
+    bool isErrorHidden = true;
+    std::string errorMessage;
+    std::string division;
+    std::optional<std::string> teamName;
+};
+
+} // namespace drovo

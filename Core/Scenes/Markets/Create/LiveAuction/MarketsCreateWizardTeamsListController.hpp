@@ -1,0 +1,43 @@
+#pragma once
+// A table of team rows, insets 8 above and below, large title never; its
+// choice goes to the wizard each time the screen is about to disappear.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCellViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace ui {
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class CORE_EXPORT MarketsCreateWizardTeamsListController : public BaseViewController {
+public:
+    ~MarketsCreateWizardTeamsListController() override;
+    std::weak_ptr<ui::TableView> tableView;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+protected:
+    // `registerCell` registers the row class under `cellName`.
+    MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
+                                           std::function<void(ui::TableView&)> registerCell);
+    void bindRows(const rx::Observable<std::vector<MarketsCreateWizardTeamsListCellViewModel>>& rows);
+    virtual void commit() = 0;
+
+private:
+    class Link;
+    std::string cellName_;
+    std::function<void(ui::TableView&)> registerCell_;
+    std::shared_ptr<Link> link_;
+};
+
+} // namespace drovo

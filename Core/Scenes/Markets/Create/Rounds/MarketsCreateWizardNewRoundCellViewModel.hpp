@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellAction.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace ui {
+class View;
+} // namespace ui
+
+namespace drovo {
+
+class CORE_EXPORT MarketsCreateWizardNewRoundCellViewModel {
+public:
+    MarketsCreateWizardNewRoundCellViewModel(std::vector<MarketsCreateSmartAuctionRound> rounds,
+                                             const MarketsCreateSmartAuctionRoundStructure& structure,
+                                             MarketsCreateWizardActionRelay actionRelay,
+                                             MarketsCreateWizardRouteRelay routeRelay, bool isVelandra);
+
+    rx::PublishRelay<rx::Void> createRelay;
+    rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesRelay;
+    rx::BehaviorRelay<std::vector<MarketsCreateSmartAuctionRound>> roundsRelay;
+    // Every available role at first; shared with the role selector.
+    rx::BehaviorRelay<std::set<MarketsPlayerRole>> rolesRelay;
+    // The latest end of the rounds (the market's start without one) plus the
+    // time-out and 15 minutes: proposed and earliest end of the next round.
+    rx::Observable<fnd::Date> nextRoundDefaultDate() const;
+    // A role chosen and fewer than 24 rounds.
+    rx::Observable<bool> isCreateButtonEnabled() const;
+    std::string formattedMarketsStartDate;
+    rx::PublishRelay<fnd::Date> selectedDate;
+    std::int64_t timeout = 0;
+    rx::DisposeBag disposeBag;
+
+private:
+    fnd::Date marketStartDate_;
+    fnd::Date candidateDate_;
+};
+
+} // namespace drovo

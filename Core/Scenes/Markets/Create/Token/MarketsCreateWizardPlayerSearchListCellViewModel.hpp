@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace drovo {
+
+struct MarketsCreateWizardPlayerSearchListCellViewModel {
+    std::string playerName;
+    std::string teamName;
+    std::int64_t quotationValue = 0;
+    std::int64_t xevValue = 1;
+    std::string playerImage;
+    std::int64_t playerId = 0;
+    bool isSelected = false;
+    rx::PublishRelay<std::int64_t> checkButtonTapped;
+};
+
+} // namespace drovo

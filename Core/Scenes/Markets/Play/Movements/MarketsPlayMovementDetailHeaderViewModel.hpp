@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+
+namespace drovo {
+
+struct MarketsPlayMovementDetailHeaderViewModel {
+    std::string imageURL;
+    std::string header;
+    std::string subHeader;
+    std::optional<MarketsPlayUnderViewModel> underViewModel;
+};
+
+} // namespace drovo

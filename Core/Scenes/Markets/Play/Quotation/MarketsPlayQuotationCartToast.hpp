@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/View/Components/ToastView.hpp"
+
+namespace drovo {
+
+struct MarketsPlayQuotationCartToast {
+    ToastView::ToastType type = ToastView::ToastType::marketsSuccess;
+    std::string text;
+};
+
+} // namespace drovo

@@ -1,0 +1,8 @@
+#pragma once
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubSections.hpp"
+
+namespace drovo {
+
+using MarketsPlayQuotationHubSectionType = MarketsPlayHubSectionKind;
+
+} // namespace drovo

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/URL.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableViewCell.hpp"
+
+namespace ui {
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+
+class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesController : public BaseViewController,
+                                                                          public ui::SearchBarDelegate {
+public:
+    static constexpr const char* typeName = "MarketsPlayQuotationRulesAvailablePurchasesController";
+    explicit MarketsPlayQuotationRulesAvailablePurchasesController(
+        std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> viewModel);
+    ~MarketsPlayQuotationRulesAvailablePurchasesController() override;
+    std::optional<std::string> screenName() const override { return "mkt_quo_admin_available_purch"; }
+    void loadView() override;
+    void viewDidLoad() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+    void viewWillAppear(bool animated) override;
+    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override;
+    void searchBarCancelButtonClicked(ui::SearchBar& bar) override;
+    void searchBarSearchButtonClicked(ui::SearchBar& bar) override;
+
+    std::shared_ptr<ui::TableView> tableView;
+    std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    std::shared_ptr<ui::View> searchBarContainer;
+    std::shared_ptr<ui::SearchBar> searchBar;
+    const std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo

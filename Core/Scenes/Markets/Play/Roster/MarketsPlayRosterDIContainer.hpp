@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRoute.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+
+namespace drovo {
+
+class DefaultMarketsLeagueRepository;
+class DefaultMarketsUserRepository;
+class MarketsPlayMovementDetailNetworkRepository;
+class MarketsPlayMovementDetailViewModel;
+class MarketsPlayRosterMovementsListViewModel;
+class MarketsPlayRosterReleasablePlayersViewModel;
+class MarketsPlayRosterTeamsListGetMarketStateUseCase;
+class RealmMarketsPlayRepository;
+struct MarketsPlayRosterTeamsListUseCases;
+
+class CORE_EXPORT MarketsPlayRosterDIContainer {
+public:
+    using Router = ui::StrongRouter<MarketsPlayRosterRoute>;
+    MarketsPlayRosterDIContainer();
+    virtual ~MarketsPlayRosterDIContainer();
+
+    virtual std::shared_ptr<MarketsPlayRosterTeamsListGetMarketStateUseCase> makeMarketStateUseCase() const;
+    virtual MarketsPlayRosterTeamsListUseCases makeTeamsListUseCases(Router router) const;
+    virtual std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeMovementsRepository() const;
+    virtual MarketsPlayMovementsListUseCases makeMovementsUseCases(Router router) const;
+    virtual std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeMovementsViewModel(Router router) const;
+    virtual std::shared_ptr<MarketsPlayMovementsListNetworkRepository> makeReleasedPlayersRepository() const;
+    virtual MarketsPlayMovementsListUseCases makeReleasedPlayersUseCases(Router router) const;
+    virtual std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeReleasedPlayersViewModel(Router router) const;
+    virtual std::shared_ptr<ui::ViewController> makeMovementsContainerController(Router router) const;
+    virtual std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> makeTeamMovementsRepository(
+        std::int64_t teamId, MarketsPlayMovementsListType listType) const;
+    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makeTeamDetailViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsTeam& team, MarketsPlayMovementsListType listType) const;
+    virtual std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> makePlayerMovementsRepository(
+        std::int64_t playerId, MarketsPlayMovementsListType listType) const;
+    virtual std::shared_ptr<MarketsPlayMovementDetailViewModel> makePlayerDetailViewModel(
+        const MarketsPlayMovementsResponse& response, const MarketsPlayer& player,
+        MarketsPlayMovementsListType listType) const;
+    virtual std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
+    virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
+        rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection, std::int64_t teamId) const;
+    virtual std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> makeReleasablePlayersViewModel(
+        std::int64_t teamId, Router router) const;
+    virtual std::shared_ptr<ui::ViewController> makeOperationsController(std::int64_t teamId, Router router) const;
+    // Not one of the numbered operations: the coordinator's release cart.
+    virtual std::shared_ptr<ui::ViewController> makeReleaseCartController(
+        rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection, std::int64_t teamId) const;
+
+    const std::shared_ptr<DefaultMarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<DefaultMarketsUserRepository> userRepository;
+    const rx::BehaviorRelay<std::string> selectedDivision;
+    const std::shared_ptr<RealmMarketsPlayRepository> playersRepository;
+
+private:
+    std::shared_ptr<MarketsPlayRosterMovementsListViewModel> makeMovementsList(Router router,
+                                                                              MarketsPlayMovementsListType listType) const;
+};
+
+} // namespace drovo

@@ -1,0 +1,24 @@
+#pragma once
+// One team's or one player's closed envelopes: the shared detail screen whose
+// rows open the envelope's detail (the player of the row, or of the screen,
+// at the row's end). The newest tap wins; a failure toasts, a detail that
+// names no round of the market opens nothing.
+#include <memory>
+
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailsViewModel.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayMovementDetailController {
+public:
+    explicit MarketsPlaySealedBidMovementDetailsController(std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> viewModel);
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<MarketsPlaySealedBidMovementDetailsViewModel> sealedBidViewModel;
+};
+
+} // namespace drovo

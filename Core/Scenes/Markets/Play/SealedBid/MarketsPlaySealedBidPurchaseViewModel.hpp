@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/MarketsPlayGenericPurchaseCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRecords.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace drovo {
+
+class MarketsLeagueRepository;
+class MarketsPlayFreeAgentsFilter;
+class MarketsPlayFreeAgentsFilterViewModel;
+class MarketsPlaySealedBidPurchaseRepository;
+class MarketsUserRepository;
+
+class CORE_EXPORT MarketsPlaySealedBidPurchaseViewModel : public MarketsPlayBidPurchaseViewModel {
+public:
+    MarketsPlaySealedBidPurchaseViewModel(rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay,
+                                          std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository,
+                                          std::shared_ptr<MarketsLeagueRepository> leagueRepository,
+                                          std::shared_ptr<MarketsUserRepository> userRepository,
+                                          std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase,
+                                          std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+                                          std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel,
+                                          MarketsPlaySealedBidRouter router);
+    ~MarketsPlaySealedBidPurchaseViewModel();
+    MarketsPlaySealedBidPurchaseViewModel(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
+    MarketsPlaySealedBidPurchaseViewModel& operator=(const MarketsPlaySealedBidPurchaseViewModel&) = delete;
+
+    // Inputs.
+    rx::PublishRelay<bool>& isOnScreen() const override;
+    rx::PublishRelay<rx::Void>& refreshData() const override;
+    rx::PublishRelay<MarketsPlayGenericPurchaseCellViewModel>& selectedCell() const override;
+
+    // Outputs (main thread, the latest value replayed).
+    rx::Observable<bool> areFiltersHidden() const override;
+    const MarketsPlaySealedBidOfferResultRelay& createResultRelay() const;
+    rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> dataSource() const override;
+    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const override;
+    rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo() const;
+    rx::Observable<bool> showActivityIndicator() const override;
+    rx::Observable<MarketsPlaySealedBidState> state() const;
+    rx::Observable<MarketsPlaySummaryViewModel> summaryViewModel() const override;
+    rx::Observable<MarketsPlaySealedBidToast> toastMessage() const override;
+
+    const rx::BehaviorRelay<MarketsPlaySealedBidItem> itemRelay;
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseRepository> repository;
+    const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
+    const std::shared_ptr<MarketsUserRepository> userRepository;
+    const std::shared_ptr<MarketsPlaySealedBidPurchaseUseCase> useCase;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilter> filter;
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo

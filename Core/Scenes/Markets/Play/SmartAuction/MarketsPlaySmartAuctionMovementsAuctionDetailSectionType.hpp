@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsPlaySmartAuctionMovementsAuctionDetailSectionType { releasedPlayer, bids };
+
+} // namespace drovo

@@ -1,0 +1,23 @@
+#pragma once
+// Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
+#include <memory>
+#include <vector>
+
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsContainerController.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsContainerController : public MarketsPlayMovementsContainerController {
+public:
+    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers);
+    ~MarketsPlaySmartAuctionMovementsContainerController() override;
+    void setupTabs() override;
+
+private:
+    class Pages;
+    std::shared_ptr<Pages> pages_;
+};
+
+} // namespace drovo

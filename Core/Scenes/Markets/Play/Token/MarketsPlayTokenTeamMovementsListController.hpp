@@ -1,0 +1,49 @@
+#pragma once
+// One fantasy team's purchases in a token market, pushed from the movements
+// tab with the first page that tab loaded: a header with the team's logo,
+// name and manager, then its purchases in the server's order, further pages
+// at the bottom of the list. Read-only; everything runs on the main thread.
+// Built in code (identifiers "MarketsPlayTokenTeamMovementsListController.<outlet>").
+#include <memory>
+
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovementsPurchaser.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenTeamMovementsListViewModel.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+
+namespace ui {
+class ActivityIndicatorView;
+class TableView;
+} // namespace ui
+
+namespace drovo {
+
+class MarketsPlayEmptyView;
+class MarketsPlayTokenTeamMovementsListHeader;
+
+class CORE_EXPORT MarketsPlayTokenTeamMovementsListController : public BaseViewController {
+public:
+    static constexpr const char* typeName = "MarketsPlayTokenTeamMovementsListController";
+    explicit MarketsPlayTokenTeamMovementsListController(
+        std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> viewModel);
+    ~MarketsPlayTokenTeamMovementsListController() override;
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
+    void bindOutputs() override;
+    void bindInputs() override;
+
+    const std::shared_ptr<ui::TableView> tableView;
+    const std::shared_ptr<MarketsPlayEmptyView> emptyView;
+    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
+    const std::shared_ptr<MarketsPlayTokenTeamMovementsListHeader> tableViewHeader;
+    const std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> viewModel;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace drovo
