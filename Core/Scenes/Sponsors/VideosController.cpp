@@ -14,6 +14,7 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
