@@ -11,8 +11,67 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
+
+namespace bet_archive_page_detail {
+
+// A row of the page: a winner, or a match of the day's coupon.
+struct Row {
+    std::optional<BetWinner> winner;
+    std::shared_ptr<RLM_Calendario_Incontri_Incontri> match;
+    std::shared_ptr<BetDay> day;
+};
+// The winners' section (when the day has winners), then the coupon's.
+using Section = ui::SectionModel<bool, Row>;
+
+// A coupon row per match: a column longer than the matches is cut, a shorter one shows "-".
+std::vector<Section> sections(const std::shared_ptr<BetDay>& day,
+                              const std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>& matches) {
+    if (!day) return {};
+    std::vector<Section> out;
+    if (!day->winners.empty()) {
+        Section winners{true, {}};
+        for (const auto& winner : day->winners) winners.items.push_back({winner, nullptr, nullptr});
+        out.push_back(std::move(winners));
+    }
+    Section coupon{false, {}};
+    for (const auto& match : matches) coupon.items.push_back({std::nullopt, match, day});
+    out.push_back(std::move(coupon));
+    return out;
+}
+
+class Rows : public ui::TableViewSectionedReloadDataSource<Section>, public ui::TableViewDelegate {
+public:
+    Rows()
+        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
+                                                const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+              if (row.winner) {
+                  auto cell = dequeueReusableCell<BetWinnerTeamCell>(table);
+                  if (!cell) return std::make_shared<ui::TableViewCell>();
+                  cell->configure(row.winner->teamIdentifier, row.winner->winningValue);
+                  return cell;
+              }
+              auto cell = table.dequeue<BetPlayedTeamCell>(BetPlayedTeamCell::typeName, path);
+              if (!cell) return std::make_shared<ui::TableViewCell>();
+              if (row.match && row.day) cell->configure(row.day->bet, *row.match, path);
+              return cell;
+          }) {}
+
+    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
+        if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
+        auto header = std::dynamic_pointer_cast<BetHeaderView>(table.dequeueReusableHeaderFooterView(BetHeaderView::typeName));
+        if (!header) return nullptr;
+        if (auto label = header->headerLabel.lock())
+            label->setText(localizedString(sectionAt(section).model ? "betWinner" : "betWinningColumn"));
+        return header;
+    }
+    std::optional<double> heightForHeader(ui::TableView&, int) override { return sections_.empty() ? 0 : 36; }
+};
+
+} // namespace bet_archive_page_detail
 
 BetArchivePage::BetArchivePage(ui::Rect frame) : BaseXIBCarouselPage(frame) {
     loadXIBContent(*this);
@@ -35,17 +94,17 @@ void BetArchivePage::prepareParts() {
     if (!table) return;
     registerNib<BetPlayedTeamCell>(*table);
     table->registerHeaderFooterNib(BetHeaderView::typeName, BetHeaderView::typeName);
+    if (!rows_) rows_ = std::make_shared<bet_archive_page_detail::Rows>();
     connectTable();
 }
 
-// The table's source and delegate are this page, reachable once it is owned
-// (a page made in code is not yet while it builds itself).
+// The table's source and delegate are the page's rows.
 void BetArchivePage::connectTable() {
     auto table = tableView.lock();
-    auto self = std::dynamic_pointer_cast<BetArchivePage>(weak_from_this().lock());
-    if (!table || !self || table->dataSource()) return;
-    table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
-    table->setDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
+    auto rows = std::static_pointer_cast<bet_archive_page_detail::Rows>(rows_);
+    if (!table || !rows || table->dataSource()) return;
+    table->setDataSource(rows);
+    table->setDelegate(rows);
 }
 
 void BetArchivePage::configure(const std::shared_ptr<BetDay>& day, bool showsPendingStatus, double bottomOffset) {
@@ -56,50 +115,11 @@ void BetArchivePage::configure(const std::shared_ptr<BetDay>& day, bool showsPen
     auto table = tableView.lock();
     if (!table) return;
     connectTable();
-    table->reloadData();
+    if (auto rows = std::static_pointer_cast<bet_archive_page_detail::Rows>(rows_))
+        rows->apply(*table, bet_archive_page_detail::sections(model, matchs));
+    else table->reloadData();
     table->setContentOffset({table->contentOffset().x, bottomOffset});
     table->contentInset.bottom = bottomOffset;
-}
-
-bool BetArchivePage::hasWinners() const { return model && !model->winners.empty(); }
-
-int BetArchivePage::numberOfSections(ui::TableView&) {
-    if (!model) return 0;
-    return hasWinners() ? 2 : 1;
-}
-
-// A coupon row per match: a column longer than the matches is cut, a shorter one shows "-".
-int BetArchivePage::numberOfRows(ui::TableView&, int section) {
-    if (!model) return 0;
-    return static_cast<int>(isWinnersSection(section) ? model->winners.size() : matchs.size());
-}
-
-std::shared_ptr<ui::TableViewCell> BetArchivePage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (!model) return std::make_shared<ui::TableViewCell>();
-    if (isWinnersSection(indexPath.section)) {
-        auto cell = dequeueReusableCell<BetWinnerTeamCell>(table);
-        if (!cell) return std::make_shared<ui::TableViewCell>();
-        if (row < model->winners.size()) cell->configure(model->winners[row].teamIdentifier, model->winners[row].winningValue);
-        return cell;
-    }
-    auto cell = table.dequeue<BetPlayedTeamCell>(BetPlayedTeamCell::typeName, indexPath);
-    if (!cell) return std::make_shared<ui::TableViewCell>();
-    if (row < matchs.size() && matchs[row]) cell->configure(model->bet, *matchs[row], indexPath);
-    return cell;
-}
-
-std::shared_ptr<ui::View> BetArchivePage::viewForHeader(ui::TableView& table, int section) {
-    if (!model) return nullptr;
-    auto header = std::dynamic_pointer_cast<BetHeaderView>(table.dequeueReusableHeaderFooterView(BetHeaderView::typeName));
-    if (!header) return nullptr;
-    if (auto label = header->headerLabel.lock())
-        label->setText(localizedString(isWinnersSection(section) ? "betWinner" : "betWinningColumn"));
-    return header;
-}
-
-std::optional<double> BetArchivePage::heightForHeader(ui::TableView&, int) {
-    return model ? std::optional<double>(36) : std::optional<double>(0);
 }
 
 void BetArchivePage::registerLayout() {

@@ -19,9 +19,7 @@ namespace drovo {
 class BetDay;
 class RLM_Calendario_Incontri_Incontri;
 
-class CORE_EXPORT BetArchivePage : public BaseXIBCarouselPage,
-                                   public ui::TableViewDataSource,
-                                   public ui::TableViewDelegate {
+class CORE_EXPORT BetArchivePage : public BaseXIBCarouselPage {
 public:
     static constexpr const char* typeName = "BetArchivePage";
     explicit BetArchivePage(ui::Rect frame = {0, 0, 390, 550});
@@ -43,19 +41,13 @@ public:
 
     void awakeFromNib() override;
 
-    int numberOfSections(ui::TableView& table) override;
-    int numberOfRows(ui::TableView& table, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
-    std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
-    std::optional<double> heightForHeader(ui::TableView& table, int section) override;
-
     static void registerLayout();
 
 private:
     void prepareParts();
     void connectTable();
-    bool hasWinners() const;
-    bool isWinnersSection(int section) const { return section == 0 && hasWinners(); }
+    // The table's rows and headers.
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 } // namespace drovo

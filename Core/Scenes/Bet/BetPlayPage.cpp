@@ -19,6 +19,8 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -34,6 +36,49 @@ bool betPlayPageDeadlinePassed() {
     auto dates = TimerManager::shared().serverDates();
     return dates && dates->deployEndDate.timeIntervalSince(dates->deviceDate) <= 0;
 }
+
+// A row of the coupon: an alert replacing the matches, or a match with its sign.
+struct BetPlayPageRow {
+    std::optional<std::string> alert;
+    std::shared_ptr<RLM_Calendario_Incontri_Incontri> match;
+    BetCase sign = BetCase::none;
+};
+
+using BetPlayPageSection = ui::SectionModel<int, BetPlayPageRow>;
+
+class BetPlayPageRows : public ui::TableViewSectionedReloadDataSource<BetPlayPageSection> {
+public:
+    // The page owns this source; its cells report their signs to it.
+    explicit BetPlayPageRows(BetPlayPage& page)
+        : TableViewSectionedReloadDataSource([&page](auto&, ui::TableView& table, ui::IndexPath,
+                                                     const BetPlayPageRow& row) -> std::shared_ptr<ui::TableViewCell> {
+              if (row.alert) {
+                  auto cell = dequeueReusableCell<DashboardAlertCell>(table);
+                  if (!cell) return std::make_shared<ui::TableViewCell>();
+                  if (auto label = cell->descriptionLabel.lock()) label->setText(*row.alert);
+                  return cell;
+              }
+              auto cell = dequeueReusableCell<BetAssignCell>(table);
+              if (!cell) return std::make_shared<ui::TableViewCell>();
+              if (row.match) cell->configure(*row.match, row.sign);
+              cell->delegate = std::dynamic_pointer_cast<BetAssignCellDelegate>(page.shared_from_this());
+              return cell;
+          }) {
+        setSections({BetPlayPageSection{0, {}}});
+    }
+
+    static std::vector<BetPlayPageRow> rows(const BetPlayPage& page) {
+        std::vector<BetPlayPageRow> out;
+        if (!page.alerts.empty()) {
+            for (const auto& alert : page.alerts) out.push_back({alert, nullptr});
+            return out;
+        }
+        for (std::size_t i = 0; i < page.dataModel.size(); ++i)
+            out.push_back({std::nullopt, page.dataModel[i],
+                           i < page.currentColumn.size() ? page.currentColumn[i] : BetCase::none});
+        return out;
+    }
+};
 
 } // namespace
 
@@ -54,7 +99,10 @@ void BetPlayPage::awakeFromNib() {
     BaseXIBCarouselPage::awakeFromNib();
     if (auto table = tableView.lock()) {
         registerNib<BetAssignCell>(*table);
-        table->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
+        auto rows = std::make_shared<BetPlayPageRows>(*this);
+        rows_ = rows;
+        table->setDataSource(rows);
+        showRows(true);
     }
     if (auto area = playView.lock()) area->setHidden(betPlayPageDeadlinePassed() || !alerts.empty());
 }
@@ -77,7 +125,18 @@ void BetPlayPage::configure(const std::shared_ptr<BetDay>& day) {
     auto saved = readBetColumn(day->bet.column);
     saved.resize(dataModel.size(), BetCase::none);
     currentColumn = std::move(saved);
-    if (auto table = tableView.lock()) table->reloadData();
+    showRows(true);
+}
+
+void BetPlayPage::showRows(bool reload) {
+    auto rows = std::static_pointer_cast<BetPlayPageRows>(rows_);
+    auto table = tableView.lock();
+    if (!rows) {
+        if (table && reload) table->reloadData();
+        return;
+    }
+    if (table && reload) rows->apply(*table, {BetPlayPageSection{0, BetPlayPageRows::rows(*this)}});
+    else rows->setSections({BetPlayPageSection{0, BetPlayPageRows::rows(*this)}});
 }
 
 void BetPlayPage::saveButtonPressed() { saveBet(); }
@@ -111,33 +170,15 @@ void BetPlayPage::saveBet() {
                     });
 }
 
-int BetPlayPage::numberOfRows(ui::TableView&, int) {
-    return static_cast<int>(alerts.empty() ? dataModel.size() : alerts.size());
-}
-
-std::shared_ptr<ui::TableViewCell> BetPlayPage::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (!alerts.empty()) {
-        auto cell = dequeueReusableCell<DashboardAlertCell>(table);
-        if (!cell) return std::make_shared<ui::TableViewCell>();
-        if (auto label = cell->descriptionLabel.lock(); label && row < alerts.size()) label->setText(alerts[row]);
-        return cell;
-    }
-    auto cell = dequeueReusableCell<BetAssignCell>(table);
-    if (!cell) return std::make_shared<ui::TableViewCell>();
-    if (row < dataModel.size() && dataModel[row])
-        cell->configure(*dataModel[row], row < currentColumn.size() ? currentColumn[row] : BetCase::none);
-    cell->delegate = std::dynamic_pointer_cast<BetAssignCellDelegate>(shared_from_this());
-    return cell;
-}
-
 void BetPlayPage::betAssignCell(BetAssignCell& cell, BetCase sign) {
     auto table = tableView.lock();
     if (!table) return;
     auto indexPath = table->indexPathForCell(cell);
     if (!indexPath) return;
     const auto row = static_cast<std::size_t>(indexPath->row());
-    if (row < currentColumn.size()) currentColumn[row] = sign;
+    if (row >= currentColumn.size()) return;
+    currentColumn[row] = sign;
+    showRows(false);
 }
 
 void BetPlayPage::registerLayout() {

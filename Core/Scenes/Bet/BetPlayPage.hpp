@@ -26,7 +26,7 @@ namespace drovo {
 class BetDay;
 class RLM_Calendario_Incontri_Incontri;
 
-class CORE_EXPORT BetPlayPage : public BaseXIBCarouselPage, public BetAssignCellDelegate, public ui::TableViewDataSource {
+class CORE_EXPORT BetPlayPage : public BaseXIBCarouselPage, public BetAssignCellDelegate {
 public:
     static constexpr const char* typeName = "BetPlayPage";
     static constexpr const char* savedText = "Schedina salvata con successo";
@@ -64,15 +64,17 @@ public:
 
     void awakeFromNib() override;
 
-    int numberOfRows(ui::TableView& table, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath) override;
     void betAssignCell(BetAssignCell& cell, BetCase sign) override;
 
     static void registerLayout();
 
 private:
     void setWaitingStatus(const std::string& key);
+    // The alerts, or the matches with their signs, into the table's rows; a
+    // reload when asked (a tapped sign is on its cell already).
+    void showRows(bool reload);
     bool saving_ = false;
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 } // namespace drovo

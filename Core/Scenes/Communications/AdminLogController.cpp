@@ -9,7 +9,9 @@
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -17,37 +19,51 @@ namespace {
 
 constexpr int adminLogPlaceholders = 10;
 
-class AdminLogRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+// A day's section (its date) of events; while the log is empty, one section of
+// placeholder rows without a date.
+using AdminLogSection = ui::SectionModel<std::optional<std::string>, std::optional<AdminLogEvent>>;
+
+std::vector<AdminLogSection> adminLogSections(const AdminLogGroups& groups) {
+    if (groups.empty())
+        return {AdminLogSection{std::nullopt, std::vector<std::optional<AdminLogEvent>>(adminLogPlaceholders)}};
+    std::vector<AdminLogSection> sections;
+    for (const auto& group : groups) {
+        AdminLogSection section{group ? group->date : std::string(), {}};
+        if (group) section.items.assign(group->events.begin(), group->events.end());
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+// The placeholders, or each day under its date header.
+class AdminLogRows : public ui::TableViewSectionedReloadDataSource<AdminLogSection>, public ui::TableViewDelegate {
 public:
-    explicit AdminLogRows(AdminLogController& owner) : owner_(owner) {}
-    int numberOfSections(ui::TableView&) override {
-        return owner_.dataModel.empty() ? 1 : static_cast<int>(owner_.dataModel.size());
+    AdminLogRows()
+        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
+                                                const std::optional<AdminLogEvent>& event) -> std::shared_ptr<ui::TableViewCell> {
+              if (!event) return dequeueReusableCell<LoadingCell>(table);
+              auto cell = table.dequeue<AdminLogEventCell>(AdminLogEventCell::typeName, path);
+              if (cell) cell->configure(*event);
+              return cell;
+          }) {
+        setSections(adminLogSections({}));
     }
-    int numberOfRows(ui::TableView&, int section) override {
-        if (owner_.dataModel.empty()) return adminLogPlaceholders;
-        return static_cast<int>(owner_.dataModel[static_cast<std::size_t>(section)]->events.size());
-    }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        if (owner_.dataModel.empty()) return dequeueReusableCell<LoadingCell>(table);
-        auto cell = table.dequeue<AdminLogEventCell>(AdminLogEventCell::typeName, path);
-        const auto& events = owner_.dataModel[static_cast<std::size_t>(path.section)]->events;
-        if (cell && static_cast<std::size_t>(path.row()) < events.size())
-            cell->configure(events[static_cast<std::size_t>(path.row())]);
-        return cell;
-    }
-    std::optional<double> heightForHeader(ui::TableView&, int) override { return owner_.dataModel.empty() ? 0 : 40; }
+    std::optional<double> heightForHeader(ui::TableView&, int section) override { return date(section) ? 40 : 0; }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
-        if (owner_.dataModel.empty()) return nullptr;
+        const auto text = date(section);
+        if (!text) return nullptr;
         auto header = std::dynamic_pointer_cast<AdminLogHeaderView>(
             table.dequeueReusableHeaderFooterView(AdminLogHeaderView::typeName));
         if (!header) return nullptr;
-        if (auto label = header->dateLabel.lock()) label->setText(owner_.dataModel[static_cast<std::size_t>(section)]->date);
+        if (auto label = header->dateLabel.lock()) label->setText(*text);
         return header;
     }
 
 private:
-    // The screen owns this source.
-    AdminLogController& owner_;
+    std::optional<std::string> date(int section) const {
+        if (section < 0 || section >= static_cast<int>(sections_.size())) return std::nullopt;
+        return sectionAt(section).model;
+    }
 };
 
 } // namespace
@@ -117,7 +133,7 @@ void AdminLogController::viewDidLoad() {
         registerNib<LoadingCell>(*table);
         table->registerClass<AdminLogEventCell>(AdminLogEventCell::typeName);
         table->registerHeaderFooterClass<AdminLogHeaderView>(AdminLogHeaderView::typeName);
-        auto rows = std::make_shared<AdminLogRows>(*this);
+        auto rows = std::make_shared<AdminLogRows>();
         rows_ = rows;
         table->setDataSource(rows);
         table->setDelegate(rows);
@@ -141,7 +157,9 @@ void AdminLogController::loadData() {
                 auto screen = weak.lock();
                 if (!screen) return;
                 screen->dataModel = groups;
-                if (auto table = screen->tableView.lock()) table->reloadData();
+                auto table = screen->tableView.lock();
+                if (auto rows = std::static_pointer_cast<AdminLogRows>(screen->rows_); rows && table)
+                    rows->apply(*table, adminLogSections(screen->dataModel));
             });
         });
 }

@@ -12,6 +12,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
@@ -27,22 +28,15 @@ namespace drovo {
 
 namespace {
 
-class AnnouncementsCenterRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+// Each announcement in its cell; a tap reports the row to the screen (which owns this source).
+class AnnouncementsCenterRows : public RowsDataSource<AnnouncementsCenterCell, Announcement>, public ui::TableViewDelegate {
 public:
     explicit AnnouncementsCenterRows(AnnouncementsCenterController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.announcements().size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<AnnouncementsCenterCell>(AnnouncementsCenterCell::typeName, path);
-        const auto row = static_cast<std::size_t>(path.row());
-        if (cell && row < owner_.announcements().size()) cell->configure(owner_.announcements()[row]);
-        return cell;
-    }
     void didSelectRow(ui::TableView&, ui::IndexPath path) override {
         if (path.row() >= 0) owner_.didSelectAnnouncement(static_cast<std::size_t>(path.row()));
     }
 
 private:
-    // The screen owns this source.
     AnnouncementsCenterController& owner_;
 };
 
@@ -103,6 +97,7 @@ void AnnouncementsCenterController::viewDidLoad() {
         rows_ = rows;
         table->setDataSource(rows);
         table->setDelegate(rows);
+        rows->show(*table, announcements_);
         table->setRefreshControl(refreshControl);
     }
     refreshControl->addAction(ui::valueChanged, [weak](ui::Control&) {
@@ -153,7 +148,8 @@ void AnnouncementsCenterController::setAnnouncements(std::vector<Announcement> a
 
 void AnnouncementsCenterController::refreshList() {
     auto table = tableView.lock();
-    if (table) table->reloadData();
+    if (auto rows = std::static_pointer_cast<AnnouncementsCenterRows>(rows_); rows && table) rows->show(*table, announcements_);
+    else if (table) table->reloadData();
     const bool hasRows = !announcements_.empty();
     std::weak_ptr<ui::TableView> weakTable = table;
     std::weak_ptr<ui::View> weakEmpty = noDataView;

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -16,30 +17,24 @@ namespace drovo {
 
 namespace {
 
-class AnnouncementsCenterSettingsRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+// The working copy's rows, so a row configured again keeps the user's choice;
+// each cell's switch reports to the screen (which owns this source).
+class AnnouncementsCenterSettingsRows : public RowsDataSource<AnnouncementsCenterSettingsCell, AnnouncementsCenterSetting>,
+                                        public ui::TableViewDelegate {
 public:
-    explicit AnnouncementsCenterSettingsRows(AnnouncementsCenterSettingsController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(owner_.settings().size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = table.dequeue<AnnouncementsCenterSettingsCell>(AnnouncementsCenterSettingsCell::typeName, path);
-        const auto row = static_cast<std::size_t>(path.row());
-        if (!cell) return cell;
-        cell->delegate = &owner_;
-        // The switch shows the working copy, so a row configured again keeps the user's choice.
-        if (row < owner_.newSettings().size()) cell->configure(owner_.newSettings()[row]);
-        return cell;
-    }
+    explicit AnnouncementsCenterSettingsRows(AnnouncementsCenterSettingsController& owner)
+        : RowsDataSource([&owner](AnnouncementsCenterSettingsCell& cell, const AnnouncementsCenterSetting& setting) {
+              cell.delegate = &owner;
+              cell.configure(setting);
+          }) {}
+    // A switch moved: the row follows the working copy without a reload.
+    void follow(std::vector<AnnouncementsCenterSetting> settings) { setSections({Section{0, std::move(settings)}}); }
     // Only the team's category is shown; the other rows are there with no height.
     std::optional<double> heightForRow(ui::TableView&, ui::IndexPath path) override {
-        const auto row = static_cast<std::size_t>(path.row());
-        if (row < owner_.settings().size() && owner_.settings()[row].type == AnnouncementsCenterSettingsType::team)
-            return ui::TableView::automaticDimension;
+        const auto* setting = row(path);
+        if (setting && setting->type == AnnouncementsCenterSettingsType::team) return ui::TableView::automaticDimension;
         return 0.0;
     }
-
-private:
-    // The screen owns this source.
-    AnnouncementsCenterSettingsController& owner_;
 };
 
 dispatch::QueuePtr announcementsSettingsQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
@@ -102,6 +97,7 @@ void AnnouncementsCenterSettingsController::viewDidLoad() {
         rows_ = rows;
         table->setDataSource(rows);
         table->setDelegate(rows);
+        rows->follow(newSettings_);
     }
     loadSettings();
 }
@@ -115,6 +111,7 @@ void AnnouncementsCenterSettingsController::setSettings(std::vector<Announcement
     settings_ = std::move(settings);
     newSettings_ = settings_;
     zvKey_ = std::move(zvKey);
+    if (auto rows = std::static_pointer_cast<AnnouncementsCenterSettingsRows>(rows_)) rows->follow(newSettings_);
     if (auto table = tableView.lock()) table->reloadSections({0}, ui::TableViewRowAnimation::fade);
 }
 
@@ -172,6 +169,7 @@ void AnnouncementsCenterSettingsController::settingsCellDidToggle(AnnouncementsC
     if (!path || path->row() < 0 || path->row() >= static_cast<int>(newSettings_.size())) return;
     auto& setting = newSettings_[static_cast<std::size_t>(path->row())];
     setting.status = !setting.status;
+    if (auto rows = std::static_pointer_cast<AnnouncementsCenterSettingsRows>(rows_)) rows->follow(newSettings_);
 }
 
 void AnnouncementsCenterSettingsController::adsBannerViewWithHeightDidChangeTo(double height) {

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Communications/CommunicationNewController.hpp"
 #include "Core/Scenes/Communications/CommunicationsPages.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/CommunicationsPagedRows.hpp"
 #include "Core/Scenes/Communications/CommunicationServices.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -25,33 +26,8 @@ namespace {
 // Rows while nothing has arrived.
 constexpr int communicationsListPlaceholders = 10;
 
-class CommunicationsListRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
-public:
-    explicit CommunicationsListRows(CommunicationsListController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override {
-        return owner_.communications().empty() ? communicationsListPlaceholders
-                                             : static_cast<int>(owner_.communications().size());
-    }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        const auto row = static_cast<std::size_t>(path.row());
-        if (owner_.communications().empty() || row >= owner_.communications().size())
-            return dequeueReusableCell<LoadingCell>(table);
-        auto cell = table.dequeue<CommunicationCell>(CommunicationCell::typeName, path);
-        if (!cell) return cell;
-        cell->configure(owner_.communications()[row]);
-        cell->delegate = &owner_;
-        return cell;
-    }
-    void didSelectRow(ui::TableView&, ui::IndexPath path) override {
-        const auto row = static_cast<std::size_t>(path.row());
-        if (row >= owner_.communications().size()) return;
-        owner_.openCommunication(owner_.communications()[row]);
-    }
-
-private:
-    // The screen owns this source.
-    CommunicationsListController& owner_;
-};
+using CommunicationsListRows = CommunicationsPagedRows<CommunicationCell, Communication, CommunicationsListController,
+                                                       &CommunicationsListController::openCommunication>;
 
 dispatch::QueuePtr communicationsListQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
@@ -76,7 +52,7 @@ void CommunicationsListController::viewDidLoad() {
         table->setTableFooterView(std::make_shared<ui::View>());
         table->registerClass<CommunicationCell>(CommunicationCell::typeName);
         registerNib<LoadingCell>(*table);
-        auto rows = std::make_shared<CommunicationsListRows>(*this);
+        auto rows = std::make_shared<CommunicationsListRows>(*this, communicationsListPlaceholders);
         rows_ = rows;
         table->setDataSource(rows);
         table->setDelegate(rows);
@@ -143,7 +119,8 @@ void CommunicationsListController::updateViews() {
     if (label) label->setHidden(!communications().empty());
     if (table) {
         table->setHidden(communications().empty());
-        table->reloadData();
+        if (auto rows = std::static_pointer_cast<CommunicationsListRows>(rows_)) rows->show(*table, communications());
+        else table->reloadData();
     }
 }
 

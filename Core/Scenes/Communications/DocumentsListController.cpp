@@ -3,6 +3,7 @@
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/CommunicationsPagedRows.hpp"
 #include "Core/Scenes/Communications/CommunicationsPages.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/Scenes/Communications/DocumentDetailsController.hpp"
@@ -28,30 +29,8 @@ namespace {
 
 constexpr int documentsListPlaceholders = 15;
 
-class DocumentsListRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
-public:
-    explicit DocumentsListRows(DocumentsListController& owner) : owner_(owner) {}
-    int numberOfRows(ui::TableView&, int) override {
-        return owner_.documents().empty() ? documentsListPlaceholders : static_cast<int>(owner_.documents().size());
-    }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        const auto row = static_cast<std::size_t>(path.row());
-        if (row >= owner_.documents().size()) return dequeueReusableCell<LoadingCell>(table);
-        auto cell = table.dequeue<DocumentCell>(DocumentCell::typeName, path);
-        if (!cell) return cell;
-        cell->configure(owner_.documents()[row]);
-        cell->delegate = &owner_;
-        return cell;
-    }
-    void didSelectRow(ui::TableView&, ui::IndexPath path) override {
-        const auto row = static_cast<std::size_t>(path.row());
-        if (row < owner_.documents().size()) owner_.openDocument(owner_.documents()[row]);
-    }
-
-private:
-    // The screen owns this source.
-    DocumentsListController& owner_;
-};
+using DocumentsListRows =
+    CommunicationsPagedRows<DocumentCell, Document, DocumentsListController, &DocumentsListController::openDocument>;
 
 dispatch::QueuePtr documentsListQueue() { return dispatch::Queue::global(dispatch::QoS::utility); }
 
@@ -110,7 +89,7 @@ void DocumentsListController::viewDidLoad() {
         table->registerClass<DocumentCell>(DocumentCell::typeName);
         registerNib<LoadingCell>(*table);
         table->setTableFooterView(std::make_shared<ui::View>());
-        auto rows = std::make_shared<DocumentsListRows>(*this);
+        auto rows = std::make_shared<DocumentsListRows>(*this, documentsListPlaceholders);
         rows_ = rows;
         table->setDataSource(rows);
         table->setDelegate(rows);
@@ -182,7 +161,8 @@ void DocumentsListController::updateViews() {
     if (auto label = noDocumentsLabel.lock()) label->setHidden(!documents().empty());
     if (auto table = tableView.lock()) {
         table->setHidden(documents().empty());
-        table->reloadData();
+        if (auto rows = std::static_pointer_cast<DocumentsListRows>(rows_)) rows->show(*table, documents());
+        else table->reloadData();
     }
 }
 

@@ -14,7 +14,9 @@
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -47,22 +49,29 @@ private:
     std::shared_ptr<VideosViewModel> model_;
 };
 
-// The chips: measured once configured; a tap selects the category.
-class VideosChips : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate, public ui::CollectionViewDelegateFlowLayout {
-public:
-    VideosChips(VideosController& owner, std::shared_ptr<VideosViewModel> model) : owner_(owner), model_(std::move(model)) {}
-    std::vector<VideosCategoryCellViewModel> chips;
+using VideosChipsSection = ui::SectionModel<int, VideosCategoryCellViewModel>;
 
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(chips.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<VideosCategoryCell>(collection.dequeueReusableCell(VideosCategoryCell::reuseIdentifier, path));
-        if (!cell) return cell;
-        cell->configure(chips[path.item]);
-        owner_.cellWidth[path.item] = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
-        return cell;
+// The chips: measured once configured; a tap selects the category.
+class VideosChips : public ui::CollectionViewSectionedReloadDataSource<VideosChipsSection>,
+                    public ui::CollectionViewDelegate,
+                    public ui::CollectionViewDelegateFlowLayout {
+public:
+    VideosChips(VideosController& owner, std::shared_ptr<VideosViewModel> model)
+        : CollectionViewSectionedReloadDataSource(
+              [&owner](auto&, ui::CollectionView& collection, ui::IndexPath path,
+                       const VideosCategoryCellViewModel& chip) -> std::shared_ptr<ui::CollectionViewCell> {
+                  auto cell = std::dynamic_pointer_cast<VideosCategoryCell>(
+                      collection.dequeueReusableCell(VideosCategoryCell::reuseIdentifier, path));
+                  if (!cell) return cell;
+                  cell->configure(chip);
+                  owner.cellWidth[path.item] = cell->contentView()->systemLayoutSizeFitting({0, 0}).width;
+                  return cell;
+              }),
+          owner_(owner), model_(std::move(model)) {
+        setSections({VideosChipsSection{0, {}}});
     }
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        if (path.item < static_cast<int>(chips.size())) model_->selectedCategoryId().accept(chips[path.item].categoryId);
+        if (auto chip = this->model(path)) model_->selectedCategoryId().accept(chip->categoryId);
     }
     std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::IndexPath path) override {
         return ui::Size{owner_.chipWidth(path.item), 36};
@@ -172,8 +181,7 @@ void VideosController::bindOutputs() {
             auto bar = weakCollection.lock();
             auto source = weakChips.lock();
             if (!bar || !source) return;
-            source->chips = list;
-            bar->reloadData();
+            source->apply(*bar, {VideosChipsSection{0, list}});
         })
         .disposed(disposeBag);
 

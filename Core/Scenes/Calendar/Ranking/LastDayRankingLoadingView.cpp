@@ -8,6 +8,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -47,6 +48,9 @@ void LastDayRankingLoadingViewTableCell::configure(const std::string& teamName, 
 
 // ---- view
 
+// Each entry of the card, the user's team marked.
+using LastDayRankingLoadingViewRows = RowsDataSource<LastDayRankingLoadingViewTableCell, LastDayRankingLoadingView::Entry>;
+
 LastDayRankingLoadingView::LastDayRankingLoadingView(ui::Rect frame) : ui::View(frame) {
     auto current = RLM_Competizioni::find(0, 0);
     isVersusAll = current && current->tipo() == 2;
@@ -58,6 +62,13 @@ LastDayRankingLoadingView::~LastDayRankingLoadingView() = default;
 
 void LastDayRankingLoadingView::setUp() {
     auto table = tableView.lock();
+    // The view owns its rows.
+    rows_ = std::make_shared<LastDayRankingLoadingViewRows>(
+        [this](LastDayRankingLoadingViewTableCell& cell, const Entry& entry) {
+            if (entry.teamCompetition)
+                cell.configure(entry.teamName, *entry.teamCompetition, entry.teamCompetition->id() == myTeamIdentifier,
+                               isVersusAll);
+        });
     if (table) registerCellNib<LastDayRankingLoadingViewTableCell>(*table);
     if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) {
         if (auto constraint = shirtBottomConstraint.lock())
@@ -74,7 +85,7 @@ void LastDayRankingLoadingView::setUp() {
 std::shared_ptr<LastDayRankingLoadingView> LastDayRankingLoadingView::make(const RLM_Sponsor* sponsor, const RLM_Fantasquadre& team,
                                                                            const RLM_Competizioni& competition) {
     auto view = std::make_shared<LastDayRankingLoadingView>(ui::Rect{});
-    if (auto table = view->tableView.lock()) table->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(view));
+    if (auto table = view->tableView.lock()) table->setDataSource(view->rows_);
     if (auto label = view->competitionLabel.lock()) label->setText(competition.nome());
     const auto rows = competition.squadre();
     std::shared_ptr<RLM_Competizioni_Squadre> mine;
@@ -95,24 +106,12 @@ std::shared_ptr<LastDayRankingLoadingView> LastDayRankingLoadingView::make(const
         auto stored = realm ? RLM_Fantasquadre::find(row->id(), realm) : nullptr;
         view->dataModel.push_back({stored ? stored->nome() : std::string(), row});
     }
-    if (auto table = view->tableView.lock()) table->reloadData();
+    if (auto table = view->tableView.lock())
+        std::static_pointer_cast<LastDayRankingLoadingViewRows>(view->rows_)->show(*table, view->dataModel);
     if (auto picture = view->sponsorImageView.lock(); picture && sponsor)
         picture->fetchImage(sponsor->img(), pictoran::ImageDownloader::shared());
     if (auto shirt = view->shirtImageView.lock()) shirt->fetchImage(team.shirtURL(), pictoran::ImageDownloader::shared());
     return view;
-}
-
-int LastDayRankingLoadingView::numberOfRows(ui::TableView&, int section) {
-    return section == 0 ? static_cast<int>(dataModel.size()) : 0;
-}
-
-std::shared_ptr<ui::TableViewCell> LastDayRankingLoadingView::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    auto cell = dequeueReusableCell<LastDayRankingLoadingViewTableCell>(table);
-    if (!cell || path.item < 0 || path.item >= static_cast<int>(dataModel.size())) return cell;
-    const auto& entry = dataModel[static_cast<std::size_t>(path.item)];
-    if (entry.teamCompetition)
-        cell->configure(entry.teamName, *entry.teamCompetition, entry.teamCompetition->id() == myTeamIdentifier, isVersusAll);
-    return cell;
 }
 
 void LastDayRankingLoadingView::registerLayout() {

@@ -44,7 +44,7 @@ public:
     void configure(const std::string& teamName, const RLM_Competizioni_Squadre& row, bool isMyTeam, bool usesSumPoints);
 };
 
-class CORE_EXPORT LastDayRankingLoadingView : public ui::View, public ui::TableViewDataSource {
+class CORE_EXPORT LastDayRankingLoadingView : public ui::View {
 public:
     static constexpr const char* typeName = "LastDayRankingLoadingView";
     struct Entry {
@@ -73,13 +73,12 @@ public:
     static std::shared_ptr<LastDayRankingLoadingView> make(const RLM_Sponsor* sponsor, const RLM_Fantasquadre& team,
                                                            const RLM_Competizioni& competition);
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override;
-
     static void registerLayout();
 
 private:
     void setUp();
+    // The rows of `dataModel`.
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 // The positions (from 0, both ends included) of the rows a card of `count`

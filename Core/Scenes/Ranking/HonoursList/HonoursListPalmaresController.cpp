@@ -6,9 +6,17 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/LegacyToastView.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
+
+// A manager's palmares with its badge.
+struct HonoursListPalmaresRow {
+    HonoursListPalmares palmares;
+    HonoursListPalmaresType type;
+};
+using HonoursListPalmaresRows = RowsDataSource<HonoursListPalmaresCell, HonoursListPalmaresRow>;
 
 HonoursListPalmaresCell::HonoursListPalmaresCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto content = contentView();
@@ -86,8 +94,11 @@ void HonoursListPalmaresController::viewDidLoad() {
         table->registerClass<HonoursListPalmaresCell>(HonoursListPalmaresCell::typeName);
         table->setTableFooterView(std::make_shared<ui::View>());
         auto self = std::dynamic_pointer_cast<HonoursListPalmaresController>(shared_from_this());
-        table->setDataSource(self);
+        rows_ = std::make_shared<HonoursListPalmaresRows>(
+            [](HonoursListPalmaresCell& cell, const HonoursListPalmaresRow& row) { cell.configure(row.palmares, row.type); });
+        table->setDataSource(rows_);
         table->setDelegate(self);
+        showPalmares();
     }
     loadPalmares();
 }
@@ -124,7 +135,7 @@ void HonoursListPalmaresController::handlePalmaresResult(const PalmaresResult& r
     assignTypes();
     if (!isViewLoaded()) return;
     auto table = tableView.lock();
-    if (table) table->reloadData();
+    showPalmares();
     const bool empty = palmares.empty();
     std::weak_ptr<ui::TableView> weakTable = table;
     std::weak_ptr<ui::Label> weakLabel = noDataLabel;
@@ -140,13 +151,13 @@ void HonoursListPalmaresController::adsBannerViewWithHeightDidChangeTo(double he
     if (auto table = tableView.lock()) table->contentInset.bottom = height;
 }
 
-int HonoursListPalmaresController::numberOfRows(ui::TableView&, int) { return static_cast<int>(palmares.size()); }
-
-std::shared_ptr<ui::TableViewCell> HonoursListPalmaresController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    auto cell = table.dequeue<HonoursListPalmaresCell>(HonoursListPalmaresCell::typeName, indexPath);
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (cell && row < palmares.size() && row < types.size()) cell->configure(palmares[row], types[row]);
-    return cell;
+void HonoursListPalmaresController::showPalmares() {
+    auto rows = std::static_pointer_cast<HonoursListPalmaresRows>(rows_);
+    auto table = tableView.lock();
+    if (!rows || !table) return;
+    std::vector<HonoursListPalmaresRow> shown;
+    for (std::size_t i = 0; i < palmares.size() && i < types.size(); ++i) shown.push_back({palmares[i], types[i]});
+    rows->show(*table, std::move(shown));
 }
 
 std::shared_ptr<ui::View> HonoursListPalmaresController::viewForHeader(ui::TableView&, int) {

@@ -34,7 +34,6 @@ public:
 };
 
 class CORE_EXPORT HonoursListPalmaresController : public BaseXIBController,
-                                                  public ui::TableViewDataSource,
                                                   public ui::TableViewDelegate,
                                                   public AdsBannerViewDelegate {
 public:
@@ -67,12 +66,13 @@ public:
     // The table's bottom inset follows the banner; the other insets stay.
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, ui::IndexPath indexPath) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView&, int section) override;
 
 private:
+    // The palmares with their badges into the table's rows.
+    void showPalmares();
     std::uint64_t palmaresToken_ = 0;
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 // The request with the palmares tab's policy, its answer handed to the tab

@@ -18,6 +18,8 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -51,6 +53,71 @@ const HonoursListCompetitionTeam* honoursListSeasonsTeam(const std::vector<Honou
 }
 
 void honoursListSeasonsToast(const fnd::Error& error) { LegacyToastView::show(honoursListErrorText(error), true, true); }
+
+// A row of the record: a team in the logo row or the plain row, or a match of the final.
+struct HonoursListSeasonsRow {
+    enum class Kind { logo, ranking, match };
+    Kind kind = Kind::logo;
+    // The row's team (none for a winner row without teams), or a match's two teams.
+    std::optional<HonoursListCompetitionTeam> team, rightTeam;
+    bool hidesPosition = false;
+    std::optional<HonoursListCompetitionMatch> match;
+    int matchIndex = 0;
+};
+using HonoursListSeasonsSection = ui::SectionModel<int, HonoursListSeasonsRow>;
+using HonoursListSeasonsRows = ui::TableViewSectionedReloadDataSource<HonoursListSeasonsSection>;
+
+std::optional<HonoursListCompetitionTeam> honoursListSeasonsTeamCopy(const std::vector<HonoursListCompetitionTeam>& teams,
+                                                                    std::int64_t id) {
+    const auto* team = honoursListSeasonsTeam(teams, id);
+    return team ? std::optional(*team) : std::nullopt;
+}
+
+// With a final: the winner's logo row, then each match; else the final table's
+// teams (`teams`), in logo rows without the podium and in plain rows above its
+// last logo row with it.
+std::vector<HonoursListSeasonsRow> honoursListSeasonsRows(const HonoursListCompetition* competition, bool calendar, bool podium,
+                                                          const std::vector<HonoursListCompetitionTeam>& teams) {
+    using Kind = HonoursListSeasonsRow::Kind;
+    std::vector<HonoursListSeasonsRow> rows;
+    if (!competition) return rows;
+    if (calendar) {
+        const auto& all = competition->teams;
+        HonoursListSeasonsRow winner;
+        if (!all.empty()) winner.team = all.front();
+        winner.hidesPosition = true;
+        rows.push_back(std::move(winner));
+        for (std::size_t i = 0; i < competition->matches.size(); ++i) {
+            const auto& match = competition->matches[i];
+            HonoursListSeasonsRow row{Kind::match, honoursListSeasonsTeamCopy(all, match.leftTeamIdentifier),
+                                      honoursListSeasonsTeamCopy(all, match.rightTeamIdentifier), false, match,
+                                      static_cast<int>(i)};
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        const bool logo = !podium || i + 1 == teams.size();
+        rows.push_back({logo ? Kind::logo : Kind::ranking, teams[i], std::nullopt, teams[i].position > 3, std::nullopt, 0});
+    }
+    return rows;
+}
+
+std::shared_ptr<ui::TableViewCell> honoursListSeasonsCell(ui::TableView& table, ui::IndexPath path, const HonoursListSeasonsRow& row) {
+    using Kind = HonoursListSeasonsRow::Kind;
+    const auto* team = row.team ? &*row.team : nullptr;
+    if (row.kind == Kind::match) {
+        auto cell = table.dequeue<HonoursListCalendarCell>(HonoursListCalendarCell::typeName, path);
+        if (cell && row.match)
+            cell->configure(&*row.match, team, row.rightTeam ? &*row.rightTeam : nullptr, row.matchIndex);
+        return cell;
+    }
+    std::shared_ptr<HonoursListRankingsBaseCell> cell;
+    if (row.kind == Kind::logo) cell = table.dequeue<HonoursListRankingsLogoCell>(HonoursListRankingsLogoCell::typeName, path);
+    else cell = table.dequeue<HonoursListRankingsCell>(HonoursListRankingsCell::typeName, path);
+    if (cell) cell->configure(team, row.hidesPosition);
+    return cell;
+}
 
 } // namespace
 
@@ -142,7 +209,13 @@ void HonoursListSeasonsController::viewDidLoad() {
     styleCompetitionBox();
     if (auto table = tableView.lock()) {
         auto self = std::dynamic_pointer_cast<HonoursListSeasonsController>(shared_from_this());
-        table->setDataSource(self);
+        auto rows = std::make_shared<HonoursListSeasonsRows>(
+            [](auto&, ui::TableView& t, ui::IndexPath path, const HonoursListSeasonsRow& row) {
+                return honoursListSeasonsCell(t, path, row);
+            });
+        rows->setSections({HonoursListSeasonsSection{0, {}}});
+        rows_ = rows;
+        table->setDataSource(rows);
         table->setDelegate(self);
         table->setTableFooterView(std::make_shared<ui::View>());
     }
@@ -344,48 +417,19 @@ void HonoursListSeasonsController::reloadTable() {
         podiumView->configure(std::vector<HonoursListCompetitionTeam>(teams.begin(), teams.begin() + 3));
     if (!table) return;
     std::weak_ptr<ui::TableView> weakTable = table;
-    ui::View::transition(table, 0.35, ui::transitionCrossDissolve, [weakTable] {
-        if (auto t = weakTable.lock()) t->reloadData();
+    std::weak_ptr<HonoursListSeasonsRows> weakRows = std::static_pointer_cast<HonoursListSeasonsRows>(rows_);
+    auto rows = honoursListSeasonsRows(selectedCompetition_ ? &*selectedCompetition_ : nullptr, shouldShowCalendar,
+                                       shouldPodiumBeVisible, rowTeams());
+    ui::View::transition(table, 0.35, ui::transitionCrossDissolve, [weakTable, weakRows, rows = std::move(rows)] {
+        auto t = weakTable.lock();
+        if (!t) return;
+        if (auto source = weakRows.lock()) source->apply(*t, {HonoursListSeasonsSection{0, rows}});
+        else t->reloadData();
     });
 }
 
 void HonoursListSeasonsController::adsBannerViewWithHeightDidChangeTo(double height) {
     if (auto table = tableView.lock()) table->contentInset.bottom = height;
-}
-
-int HonoursListSeasonsController::numberOfRows(ui::TableView&, int) {
-    if (!selectedCompetition_) return 0;
-    if (shouldShowCalendar) return 1 + static_cast<int>(selectedCompetition_->matches.size());
-    return static_cast<int>(rowTeams().size());
-}
-
-std::shared_ptr<ui::TableViewCell> HonoursListSeasonsController::cellForRow(ui::TableView& table, ui::IndexPath indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row());
-    if (!selectedCompetition_) return nullptr;
-    const auto& teams = selectedCompetition_->teams;
-    if (shouldShowCalendar) {
-        if (row == 0) {
-            auto cell = table.dequeue<HonoursListRankingsLogoCell>(HonoursListRankingsLogoCell::typeName, indexPath);
-            if (cell) cell->configure(teams.empty() ? nullptr : &teams.front(), true);
-            return cell;
-        }
-        auto cell = table.dequeue<HonoursListCalendarCell>(HonoursListCalendarCell::typeName, indexPath);
-        const auto& matches = selectedCompetition_->matches;
-        if (cell && row - 1 < matches.size()) {
-            const auto& match = matches[row - 1];
-            cell->configure(&match, honoursListSeasonsTeam(teams, match.leftTeamIdentifier),
-                            honoursListSeasonsTeam(teams, match.rightTeamIdentifier), static_cast<int>(row - 1));
-        }
-        return cell;
-    }
-    const auto rows = rowTeams();
-    if (row >= rows.size()) return nullptr;
-    const bool logo = !shouldPodiumBeVisible || row + 1 == rows.size();
-    std::shared_ptr<HonoursListRankingsBaseCell> cell;
-    if (logo) cell = table.dequeue<HonoursListRankingsLogoCell>(HonoursListRankingsLogoCell::typeName, indexPath);
-    else cell = table.dequeue<HonoursListRankingsCell>(HonoursListRankingsCell::typeName, indexPath);
-    if (cell) cell->configure(&rows[row], rows[row].position > 3);
-    return cell;
 }
 
 std::shared_ptr<ui::View> HonoursListSeasonsController::viewForHeader(ui::TableView&, int) {

@@ -25,7 +25,6 @@ namespace drovo {
 class PodiumView;
 
 class CORE_EXPORT HonoursListSeasonsController : public BaseXIBController,
-                                                 public ui::TableViewDataSource,
                                                  public ui::TableViewDelegate,
                                                  public AdsBannerViewDelegate {
 public:
@@ -82,8 +81,6 @@ public:
     // The table's bottom inset follows the banner; the other insets stay.
     void adsBannerViewWithHeightDidChangeTo(double height) override;
 
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, ui::IndexPath indexPath) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView&, int section) override;
     std::optional<double> heightForHeader(ui::TableView&, int section) override;
 
@@ -99,6 +96,8 @@ private:
     std::optional<HonoursListCompetition> selectedCompetition_;
     std::uint64_t seasonsToken_ = 0;
     std::uint64_t competitionToken_ = 0;
+    // The record's rows.
+    std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 
 } // namespace drovo

@@ -10,36 +10,45 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
 
 namespace {
 
-class NewsListRows : public ui::CollectionViewDataSource,
+using NewsListSection = ui::SectionModel<int, DashboardNewsCellViewModel>;
+
+// The articles; the selected one is marked (and opened) as its cell is made.
+class NewsListRows : public ui::CollectionViewSectionedReloadDataSource<NewsListSection>,
                      public ui::CollectionViewDelegate,
                      public ui::CollectionViewDelegateFlowLayout {
 public:
-    explicit NewsListRows(std::shared_ptr<NewsListViewModel> model) : model_(std::move(model)) {}
-    std::vector<DashboardNewsCellViewModel> rows;
-
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<DashboardNewsCell>(collection.dequeueReusableCell(DashboardNewsCell::reuseIdentifier, path));
-        if (!cell || path.item >= static_cast<int>(rows.size())) return cell;
-        const auto& row = rows[path.item];
-        cell->configure(row);
-        const auto& selected = model_->selectedarticleIndex;
-        const bool isSelected = selected && selected->item == path.item && selected->section == path.section;
-        cell->setSelected(isSelected);
-        if (isSelected) {
-            collection.selectItem(path, true);
-            model_->articleSelected().accept(row.link);
-        }
-        return cell;
+    explicit NewsListRows(std::shared_ptr<NewsListViewModel> model)
+        : CollectionViewSectionedReloadDataSource(
+              [model](auto&, ui::CollectionView& collection, ui::IndexPath path,
+                      const DashboardNewsCellViewModel& row) -> std::shared_ptr<ui::CollectionViewCell> {
+                  auto cell = std::dynamic_pointer_cast<DashboardNewsCell>(
+                      collection.dequeueReusableCell(DashboardNewsCell::reuseIdentifier, path));
+                  if (!cell) return cell;
+                  cell->configure(row);
+                  const auto& selected = model->selectedarticleIndex;
+                  const bool isSelected = selected && selected->item == path.item && selected->section == path.section;
+                  cell->setSelected(isSelected);
+                  if (isSelected) {
+                      collection.selectItem(path, true);
+                      model->articleSelected().accept(row.link);
+                  }
+                  return cell;
+              }),
+          model_(std::move(model)) {
+        setSections({NewsListSection{0, {}}});
     }
+
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        if (path.item >= static_cast<int>(rows.size())) return;
-        model_->articleSelected().accept(rows[path.item].link);
+        auto row = this->model(path);
+        if (!row) return;
+        model_->articleSelected().accept(row->link);
         model_->selectedArticleIndex().accept(path);
     }
     std::optional<ui::Size> sizeForItem(ui::CollectionView& collection, ui::IndexPath) override {
@@ -107,8 +116,7 @@ void NewsListController::bindOutputs() {
             auto collection = weakCollection.lock();
             auto rows = weakRows.lock();
             if (!collection || !rows) return;
-            rows->rows = list;
-            collection->reloadData();
+            rows->apply(*collection, {NewsListSection{0, list}});
             // The visible rows are made now, so the selected one is marked (and its article opened) at once.
             (void)collection->visibleCells();
         })

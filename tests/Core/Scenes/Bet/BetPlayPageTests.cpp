@@ -102,6 +102,8 @@ TEST_F(BetPlayPageTest, TappingSignsKeepsOneSignPerRowAndATapOnTheChosenOneClear
     ASSERT_TRUE(tapSign(*page, 1, "2"));
     EXPECT_EQ(page->currentColumn[1], BetCase::second);
     EXPECT_EQ(selection(*page, 1), (std::vector<bool>{false, false, true}));
+    page->tableView.lock()->reloadData();
+    EXPECT_EQ(selection(*page, 1), (std::vector<bool>{false, false, true})) << "a row made again keeps its sign";
     auto cell = row(*page, 1);
     EXPECT_EQ(cell->secondTeamAssignButton.lock()->backgroundColor(), rgb(0, 170, 229));
     EXPECT_EQ(cell->firstTeamAssignButton.lock()->backgroundColor(), ui::Color::white());

@@ -90,6 +90,8 @@ TEST_F(AnnouncementsCenterSettingsScreenTest, LeavingSendsAllSixFlagsWithTheTeam
     server.route(configPath, Route(200, {}, communicationsFlagJson(true), "application/json"));
     tapTeamSwitch();
     EXPECT_EQ(switches(), (std::vector<bool>{true, false, true, false, true, false}));
+    table()->reloadData();
+    EXPECT_EQ(switches(), (std::vector<bool>{true, false, true, false, true, false})) << "rows made again keep the choice";
     EXPECT_EQ(screen->settings()[3].status, true) << "the loaded state stays as the server has it";
     leave();
     ASSERT_TRUE(pumpUntil([&] { return changes().size() == 1 && overlayCount() == 0; }));

@@ -22,6 +22,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -69,46 +70,49 @@ std::string lineupsScreenMinute(const std::optional<std::int64_t>& minute) {
 
 // ---- player row
 
-// The two event strips' data source: item i of a strip is that side's event i.
-struct LiveSerieADetailLineupsCell::Strips : ui::CollectionViewDataSource {
-    LiveSerieADetailLineupsCell* cell = nullptr;
-    int numberOfItems(ui::CollectionView& view, int) override {
-        return static_cast<int>(events(view).size());
+// The two event strips' sources: item i of a strip is that side's event i.
+struct LiveSerieADetailLineupsCell::Strips {
+    using Section = ui::SectionModel<int, LiveSerieAPlayerEventType>;
+    using Source = ui::CollectionViewSectionedReloadDataSource<Section>;
+    static std::shared_ptr<Source> strip(bool away) {
+        auto source = std::make_shared<Source>([away](Source&, ui::CollectionView& view, ui::IndexPath path,
+                                                      const LiveSerieAPlayerEventType& event) -> std::shared_ptr<ui::CollectionViewCell> {
+            auto item = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+            if (item) item->configure(event, away, true);
+            return item;
+        });
+        source->setSections({Section{0, {}}});
+        return source;
     }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
-        auto item = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
-        const auto& list = events(view);
-        const bool away = &view == cell->awayPlayerEventsCollectionView.lock().get();
-        if (item && path.item >= 0 && path.item < static_cast<int>(list.size()))
-            item->configure(list[static_cast<std::size_t>(path.item)], away, true);
-        return item;
+    // A side's events into its strip: the strip reloads.
+    static void show(Source& source, const std::weak_ptr<ui::CollectionView>& weak, const std::vector<LiveSerieAPlayerEventType>& events) {
+        if (auto view = weak.lock()) source.apply(*view, {Section{0, events}});
+        else source.setSections({Section{0, events}});
     }
-    const std::vector<LiveSerieAPlayerEventType>& events(ui::CollectionView& view) const {
-        return &view == cell->awayPlayerEventsCollectionView.lock().get() ? cell->awayPlayerEvents_ : cell->homePlayerEvents_;
-    }
+    std::shared_ptr<Source> home = strip(false);
+    std::shared_ptr<Source> away = strip(true);
 };
 
 LiveSerieADetailLineupsCell::LiveSerieADetailLineupsCell(ui::FromNib nib, ui::Rect frame)
     : BaseXIBTableCell(nib, frame),
       homeLayout(std::make_shared<LiveSerieAEventsFlowLayout>(LiveSerieAEventsFlowLayout::Direction::leftToRight)),
       awayLayout(std::make_shared<LiveSerieAEventsFlowLayout>(LiveSerieAEventsFlowLayout::Direction::rightToLeft)),
-      strips_(std::make_shared<Strips>()) {
-    strips_->cell = this;
-}
+      strips_(std::make_shared<Strips>()) {}
 
 LiveSerieADetailLineupsCell::~LiveSerieADetailLineupsCell() = default;
 
 void LiveSerieADetailLineupsCell::awakeFromNib() {
     BaseXIBTableCell::awakeFromNib();
-    auto setUp = [this](const std::weak_ptr<ui::CollectionView>& weak, const std::shared_ptr<LiveSerieAEventsFlowLayout>& layout) {
+    auto setUp = [](const std::weak_ptr<ui::CollectionView>& weak, const std::shared_ptr<Strips::Source>& source,
+                    const std::shared_ptr<LiveSerieAEventsFlowLayout>& layout) {
         auto strip = weak.lock();
         if (!strip) return;
-        strip->setDataSource(strips_);
+        strip->setDataSource(source);
         registerCellNib<MatchDetailPlayerImagesCollectionCell>(*strip);
         strip->setCollectionViewLayout(layout);
     };
-    setUp(homePlayerEventsCollectionView, homeLayout);
-    setUp(awayPlayerEventsCollectionView, awayLayout);
+    setUp(homePlayerEventsCollectionView, strips_->home, homeLayout);
+    setUp(awayPlayerEventsCollectionView, strips_->away, awayLayout);
     for (const auto& weak : {homeRolesStackView, awayRolesStackView})
         if (auto roles = weak.lock()) roles->setBackgroundColor(ui::Color::clear());
     for (const auto& weak : {homeTeamHomePlayerImage, homeTeamAwayPlayerImage, awayTeamHomePlayerImage, awayTeamAwayPlayerImage})
@@ -129,13 +133,13 @@ void LiveSerieADetailLineupsCell::setMaxCollectionHeight(double height) {
 void LiveSerieADetailLineupsCell::setHomePlayerEvents(std::vector<LiveSerieAPlayerEventType> events) {
     homePlayerEvents_ = std::move(events);
     setMaxCollectionHeight(std::max(maxCollectionHeight_, homeLayout->contentHeight(static_cast<std::int64_t>(homePlayerEvents_.size()))));
-    if (auto strip = homePlayerEventsCollectionView.lock()) strip->reloadData();
+    Strips::show(*strips_->home, homePlayerEventsCollectionView, homePlayerEvents_);
 }
 
 void LiveSerieADetailLineupsCell::setAwayPlayerEvents(std::vector<LiveSerieAPlayerEventType> events) {
     awayPlayerEvents_ = std::move(events);
     setMaxCollectionHeight(std::max(maxCollectionHeight_, awayLayout->contentHeight(static_cast<std::int64_t>(awayPlayerEvents_.size()))));
-    if (auto strip = awayPlayerEventsCollectionView.lock()) strip->reloadData();
+    Strips::show(*strips_->away, awayPlayerEventsCollectionView, awayPlayerEvents_);
 }
 
 void LiveSerieADetailLineupsCell::prepareForReuse() {

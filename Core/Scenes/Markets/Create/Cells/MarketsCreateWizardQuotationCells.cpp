@@ -28,7 +28,9 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
@@ -449,16 +451,22 @@ void MarketsCreateQuotationTeamsSearchListCell::prepareForReuse() {
 
 // ---- the list of customised teams
 
-class MarketsCreateQuotationTeamsSelectionsListController::Link final : public ui::TableViewDataSource {
+using QuotationTeamsSelectionSection = ui::SectionModel<int, MarketsCreateQuotationTeamsSelectionListCellViewModel>;
+
+class MarketsCreateQuotationTeamsSelectionsListController::Link final
+    : public ui::TableViewSectionedReloadDataSource<QuotationTeamsSelectionSection> {
 public:
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionListCell>(
-            table.dequeueReusableCell("MarketsCreateQuotationTeamsSelectionListCell", path));
-        if (cell) cell->configure(rows.at(static_cast<std::size_t>(path.item)));
-        return cell;
+    Link()
+        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
+                                                const MarketsCreateQuotationTeamsSelectionListCellViewModel& row)
+                                                 -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSelectionListCell>(
+                  table.dequeueReusableCell("MarketsCreateQuotationTeamsSelectionListCell", path));
+              if (cell) cell->configure(row);
+              return cell;
+          }) {
+        setSections({QuotationTeamsSelectionSection{0, {}}});
     }
-    std::vector<MarketsCreateQuotationTeamsSelectionListCellViewModel> rows;
 };
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
@@ -503,8 +511,7 @@ void MarketsCreateQuotationTeamsSelectionsListController::bindOutputs() {
         auto alive = link.lock();
         auto shown = weakTable.lock();
         if (!alive || !shown) return;
-        alive->rows = rows;
-        shown->reloadData();
+        alive->apply(*shown, {QuotationTeamsSelectionSection{0, rows}});
         if (auto view = weakPlaceholder.lock()) view->setHidden(!rows.empty());
     }));
 }
@@ -550,24 +557,30 @@ void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
 
 // ---- the team search
 
-class MarketsCreateQuotationTeamsSearchController::Link final : public ui::TableViewDataSource,
-                                                                public ui::SearchResultsUpdating,
-                                                                public ui::SearchControllerDelegate {
+using QuotationTeamsSearchSection = ui::SectionModel<int, MarketsCreateQuotationTeamsSearchListCellViewModel>;
+
+class MarketsCreateQuotationTeamsSearchController::Link final
+    : public ui::TableViewSectionedReloadDataSource<QuotationTeamsSearchSection>,
+      public ui::SearchResultsUpdating,
+      public ui::SearchControllerDelegate {
 public:
-    explicit Link(MarketsCreateQuotationTeamsSearchViewModel& model) : model(model) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(
-            table.dequeueReusableCell("MarketsCreateQuotationTeamsSearchListCell", path));
-        if (cell) cell->configure(rows.at(static_cast<std::size_t>(path.item)));
-        return cell;
+    explicit Link(MarketsCreateQuotationTeamsSearchViewModel& model)
+        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
+                                                const MarketsCreateQuotationTeamsSearchListCellViewModel& row)
+                                                 -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(
+                  table.dequeueReusableCell("MarketsCreateQuotationTeamsSearchListCell", path));
+              if (cell) cell->configure(row);
+              return cell;
+          }),
+          model(model) {
+        setSections({QuotationTeamsSearchSection{0, {}}});
     }
     void updateSearchResults(ui::SearchController& controller) override {
         const auto& text = controller.searchBar()->text();
         model.updateSearchResults(text.empty() ? std::nullopt : std::optional<std::string>(text));
     }
     MarketsCreateQuotationTeamsSearchViewModel& model;
-    std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel> rows;
 };
 
 MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchController(
@@ -627,8 +640,7 @@ void MarketsCreateQuotationTeamsSearchController::bindOutputs() {
         auto alive = link.lock();
         auto shown = weakTable.lock();
         if (!alive || !shown) return;
-        alive->rows = rows;
-        shown->reloadData();
+        alive->apply(*shown, {QuotationTeamsSearchSection{0, rows}});
         if (auto view = weakPlaceholder.lock()) view->setHidden(!rows.empty());
     }));
 }

@@ -26,6 +26,8 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Reactive.hpp"
@@ -146,22 +148,36 @@ MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::mak
     return model;
 }
 
-class MarketsCreateWizardColorCell::Link final : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+using MarketsCreateWizardColorSwatches = ui::SectionModel<int, MarketsCreateWizardColorSelectorCellViewModel>;
+
+// The configured cell's swatches; a tap sends its colour through the cell's relay.
+class MarketsCreateWizardColorCell::Link final : public ui::CollectionViewSectionedReloadDataSource<MarketsCreateWizardColorSwatches>,
+                                                 public ui::CollectionViewDelegate {
 public:
-    int numberOfItems(ui::CollectionView&, int) override {
-        return model ? static_cast<int>(model->cellViewModels.size()) : 0;
-    }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, ui::IndexPath path) override {
-        auto cell = view.dequeue<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell", path);
-        if (cell && model) cell->configure(model->cellViewModels.at(static_cast<std::size_t>(path.item)));
-        return cell;
+    Link()
+        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& view, ui::IndexPath path,
+                                                     const MarketsCreateWizardColorSelectorCellViewModel& swatch)
+                                                      -> std::shared_ptr<ui::CollectionViewCell> {
+              auto cell = view.dequeue<MarketsCreateWizardColorSelectorCell>("MarketsCreateWizardColorSelectorCell", path);
+              if (cell) cell->configure(swatch);
+              return cell;
+          }) {
+        setSections({MarketsCreateWizardColorSwatches{0, {}}});
     }
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        if (!model || path.item < 0 || static_cast<std::size_t>(path.item) >= model->cellViewModels.size()) return;
-        const auto& swatch = model->cellViewModels[static_cast<std::size_t>(path.item)];
-        model->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch.hexColorString), model->pageItem});
+        auto swatch = this->model(path);
+        if (!configured || !swatch) return;
+        configured->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch->hexColorString), configured->pageItem});
     }
-    std::optional<MarketsCreateWizardColorCellViewModel> model;
+    // The cell's model (none once the cell is reused), and its swatches into the collection.
+    void show(std::optional<MarketsCreateWizardColorCellViewModel> model, const std::weak_ptr<ui::CollectionView>& weak) {
+        configured = std::move(model);
+        MarketsCreateWizardColorSwatches swatches{0, configured ? configured->cellViewModels
+                                                                : std::vector<MarketsCreateWizardColorSelectorCellViewModel>{}};
+        if (auto view = weak.lock()) apply(*view, {std::move(swatches)});
+        else setSections({std::move(swatches)});
+    }
+    std::optional<MarketsCreateWizardColorCellViewModel> configured;
 };
 
 MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
@@ -191,15 +207,13 @@ MarketsCreateWizardColorCell::~MarketsCreateWizardColorCell() = default;
 
 void MarketsCreateWizardColorCell::configure(const MarketsCreateWizardColorCellViewModel& model) {
     if (auto title = titleLabel.lock()) title->setText(model.title);
-    link_->model = model;
-    if (auto swatches = collectionView.lock()) swatches->reloadData();
+    link_->show(model, collectionView);
 }
 
 void MarketsCreateWizardColorCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     // The previous use's swatches send nothing more.
-    link_->model.reset();
-    if (auto swatches = collectionView.lock()) swatches->reloadData();
+    link_->show(std::nullopt, collectionView);
 }
 
 // ---- date

@@ -16,7 +16,9 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -156,17 +158,21 @@ void MarketsCreateWizardTeamsListCell::prepareForReuse() {
 
 // ---- team lists
 
-class MarketsCreateWizardTeamsListController::Link final : public ui::TableViewDataSource {
+using LiveAuctionTeamsSection = ui::SectionModel<int, MarketsCreateWizardTeamsListCellViewModel>;
+
+// The teams, each in the list's own cell.
+class MarketsCreateWizardTeamsListController::Link final : public ui::TableViewSectionedReloadDataSource<LiveAuctionTeamsSection> {
 public:
-    explicit Link(std::string cellName) : cellName(std::move(cellName)) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table.dequeueReusableCell(cellName, path));
-        if (cell) cell->configure(rows.at(static_cast<std::size_t>(path.item)));
-        return cell;
+    explicit Link(std::string cellName)
+        : TableViewSectionedReloadDataSource([cellName = std::move(cellName)](auto&, ui::TableView& table, ui::IndexPath path,
+                                                                              const MarketsCreateWizardTeamsListCellViewModel& row)
+                                                 -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table.dequeueReusableCell(cellName, path));
+              if (cell) cell->configure(row);
+              return cell;
+          }) {
+        setSections({LiveAuctionTeamsSection{0, {}}});
     }
-    std::string cellName;
-    std::vector<MarketsCreateWizardTeamsListCellViewModel> rows;
 };
 
 MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::string cellName,
@@ -207,8 +213,7 @@ void MarketsCreateWizardTeamsListController::bindRows(const rx::Observable<std::
         auto alive = link.lock();
         auto table = weakTable.lock();
         if (!alive || !table) return;
-        alive->rows = values;
-        table->reloadData();
+        alive->apply(*table, {LiveAuctionTeamsSection{0, values}});
     }));
 }
 

@@ -21,7 +21,9 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -88,17 +90,19 @@ void roundsCellFollowHeight(const std::shared_ptr<ui::TableView>& table, const s
 
 // One section of rows, each an item (its own cell, configured) or the empty row.
 template <class Row, class ItemCell, class EmptyCell>
-class RoundsTableSource : public ui::TableViewDataSource {
+class RoundsTableSource : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, Row>> {
 public:
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        const auto& row = rows.at(static_cast<std::size_t>(path.item));
-        if (!row.viewModel) return table.dequeueReusableCell(EmptyCell::typeName, path);
-        auto cell = std::dynamic_pointer_cast<ItemCell>(table.dequeueReusableCell(ItemCell::typeName, path));
-        if (cell) cell->configure(*row.viewModel);
-        return cell;
+    using Section = ui::SectionModel<int, Row>;
+    using Base = ui::TableViewSectionedReloadDataSource<Section>;
+    RoundsTableSource()
+        : Base([](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+              if (!row.viewModel) return table.dequeueReusableCell(EmptyCell::typeName, path);
+              auto cell = std::dynamic_pointer_cast<ItemCell>(table.dequeueReusableCell(ItemCell::typeName, path));
+              if (cell) cell->configure(*row.viewModel);
+              return cell;
+          }) {
+        this->setSections({Section{0, {}}});
     }
-    std::vector<Row> rows;
 };
 
 std::shared_ptr<ui::TableView> roundsCellTable(ui::View& content, const std::string& id, ui::Rect frame) {
@@ -130,7 +134,7 @@ template <class ListCell, class Source, class Model>
 void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& source, const Model& model) {
     auto table = cell.tableView.lock();
     if (!table) return;
-    using Rows = decltype(source->rows);
+    using Rows = std::vector<typename Source::Item>;
     std::weak_ptr<Source> link = source;
     std::weak_ptr<ui::TableView> weakTable = table;
     model.dataSource()
@@ -138,8 +142,7 @@ void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<Source>& sour
             auto alive = link.lock();
             auto shown = weakTable.lock();
             if (!alive || !shown) return;
-            alive->rows = rows;
-            shown->reloadData();
+            alive->apply(*shown, {typename Source::Section{0, rows}});
         })
         .disposed(cell.disposeBag);
     if (auto counter = cell.roundsNumberLabel.lock())

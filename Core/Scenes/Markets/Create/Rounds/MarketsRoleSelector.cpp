@@ -11,6 +11,8 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/Popover.hpp"
 
@@ -106,19 +108,25 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
 
 // ---- screen
 
-class MarketsRoleSelectorController::Link final : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+using MarketsRoleSelectorSection = ui::SectionModel<int, MarketsRoleSelectorCellViewModel>;
+
+// The roles; a tap hands the role on.
+class MarketsRoleSelectorController::Link final : public ui::CollectionViewSectionedReloadDataSource<MarketsRoleSelectorSection>,
+                                                  public ui::CollectionViewDelegate {
 public:
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
-        auto cell = collection.dequeue<MarketsRoleSelectorCell>("MarketsRoleSelectorCell", path);
-        if (cell) cell->configure(rows.at(static_cast<std::size_t>(path.item)));
-        return cell;
+    Link()
+        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& collection, ui::IndexPath path,
+                                                     const MarketsRoleSelectorCellViewModel& row)
+                                                      -> std::shared_ptr<ui::CollectionViewCell> {
+              auto cell = collection.dequeue<MarketsRoleSelectorCell>("MarketsRoleSelectorCell", path);
+              if (cell) cell->configure(row);
+              return cell;
+          }) {
+        setSections({MarketsRoleSelectorSection{0, {}}});
     }
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
-        if (path.item >= 0 && static_cast<std::size_t>(path.item) < rows.size())
-            selectedRole.accept(rows[static_cast<std::size_t>(path.item)].role);
+        if (auto row = this->model(path)) selectedRole.accept(row->role);
     }
-    std::vector<MarketsRoleSelectorCellViewModel> rows;
     rx::PublishRelay<MarketsPlayerRole> selectedRole;
 };
 
@@ -182,8 +190,8 @@ void MarketsRoleSelectorController::bindOutputs() {
     disposeBag.insert(viewModel->data().subscribe([link, weakCollection](const auto& rows) {
         auto alive = link.lock();
         if (!alive) return;
-        alive->rows = rows;
-        if (auto collection = weakCollection.lock()) collection->reloadData();
+        if (auto collection = weakCollection.lock()) alive->apply(*collection, {MarketsRoleSelectorSection{0, rows}});
+        else alive->setSections({MarketsRoleSelectorSection{0, rows}});
     }));
 }
 

@@ -27,7 +27,9 @@
 #include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
@@ -64,16 +66,20 @@ TokenListParts tokenListScreen(const std::string& id, const std::string& placeho
     return parts;
 }
 
+// One section of rows, each in its cell.
 template <class Row, class Cell>
-class TokenTableSource : public ui::TableViewDataSource {
+class TokenTableSource : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, Row>> {
 public:
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(rows.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(Cell::typeName, path));
-        if (cell) cell->configure(rows.at(static_cast<std::size_t>(path.item)));
-        return cell;
+    using Section = ui::SectionModel<int, Row>;
+    using Base = ui::TableViewSectionedReloadDataSource<Section>;
+    TokenTableSource()
+        : Base([](Base&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(Cell::typeName, path));
+              if (cell) cell->configure(row);
+              return cell;
+          }) {
+        this->setSections({Section{0, {}}});
     }
-    std::vector<Row> rows;
 };
 
 // Drives a table and its empty state from the rows.
@@ -85,8 +91,7 @@ rx::Disposable tokenBindRows(const Rows& rows, const std::shared_ptr<Source>& so
         auto alive = link.lock();
         auto shown = table.lock();
         if (!alive || !shown) return;
-        alive->rows = values;
-        shown->reloadData();
+        alive->apply(*shown, {typename Source::Section{0, values}});
         if (auto view = placeholder.lock()) view->setHidden(!values.empty());
     });
 }
