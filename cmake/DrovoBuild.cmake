@@ -213,6 +213,16 @@ function(drovo_add_test_area area)
     drovo_cacheable_pch(drovo_test_pch)
   endif()
   target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
+  # g++ 12 at -O2 and above reports libstdc++'s own string, vector and variant
+  # code, once inlined into the tests' fixtures and tables of cases, as writing
+  # or reading out of bounds, overlapping or reading uninitialised memory: false
+  # positives of its middle-end warnings, which the libraries themselves pass.
+  # Off in the test programs of optimised g++ builds, so a Release build with
+  # warnings as errors passes.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE
+      $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds>)
+  endif()
   drovo_unity_sources(${target} ${CMAKE_SOURCE_DIR}/tests 0 ${DROVO_UNITY_TEST_BATCH} "${srcs}")
   if(NOT ARG_SHARD_SOURCES)
     set(ARG_SHARD_SOURCES ${DROVO_TEST_SHARD_SOURCES})
