@@ -19,12 +19,15 @@ public:
     using ConfigureCell = std::function<std::shared_ptr<TableViewCell>(Self&, TableView&, IndexPath, const Item&)>;
     using TitleFor = std::function<std::optional<std::string>(Self&, int section)>;
     using CanAt = std::function<bool(Self&, IndexPath)>;
+    using Moved = std::function<void(Self&, IndexPath from, IndexPath to)>;
 
     explicit TableViewSectionedReloadDataSource(ConfigureCell configureCell) : configureCell(std::move(configureCell)) {}
 
     ConfigureCell configureCell;
     TitleFor titleForHeaderInSection, titleForFooterInSection;
     CanAt canEditRowAtIndexPath, canMoveRowAtIndexPath;
+    // Told once a row the person dragged has moved in the sections.
+    Moved rowMoved;
 
     // One emission of the stream.
     virtual void apply(TableView& tableView, std::vector<Section> sections) {
@@ -49,7 +52,10 @@ public:
     }
     bool canEditRow(TableView&, IndexPath p) override { return canEditRowAtIndexPath ? canEditRowAtIndexPath(*this, p) : false; }
     bool canMoveRow(TableView&, IndexPath p) override { return canMoveRowAtIndexPath ? canMoveRowAtIndexPath(*this, p) : false; }
-    void moveRow(TableView&, IndexPath from, IndexPath to) override { this->moveItem(from, to); }
+    void moveRow(TableView&, IndexPath from, IndexPath to) override {
+        this->moveItem(from, to);
+        if (rowMoved) rowMoved(*this, from, to);
+    }
 };
 
 // Binds a stream of sections to a table through a data source (kept alive by

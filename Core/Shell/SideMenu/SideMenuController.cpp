@@ -80,15 +80,8 @@ using Section = ui::SectionModel<int, Row>;
 using Source = ui::TableViewSectionedReloadDataSource<Section>;
 } // namespace side_menu_controller
 
-// The rows, telling the panel of a league the person moved.
 struct SideMenuController::Rows : side_menu_controller::Source {
-    using Source = side_menu_controller::Source;
-    using Source::Source;
-    std::function<void(ui::IndexPath, ui::IndexPath)> moved;
-    void moveRow(ui::TableView& table, ui::IndexPath from, ui::IndexPath to) override {
-        Source::moveRow(table, from, to);
-        if (moved) moved(from, to);
-    }
+    using side_menu_controller::Source::Source;
 };
 
 std::shared_ptr<SideMenuController> SideMenuController::make(NotificationCount notificationCount,
@@ -128,7 +121,7 @@ SideMenuController::SideMenuController(Passkey, NotificationCount counts, std::w
     rows_->canMoveRowAtIndexPath = [this](side_menu_controller::Source&, ui::IndexPath) {
         return switchedToLeaguesView && isEditingLeagues_;
     };
-    rows_->moved = [this](ui::IndexPath from, ui::IndexPath to) { leagueMoved(from, to); };
+    rows_->rowMoved = [this](side_menu_controller::Source&, ui::IndexPath from, ui::IndexPath to) { leagueMoved(from, to); };
 }
 
 SideMenuController::~SideMenuController() = default;

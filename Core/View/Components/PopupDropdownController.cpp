@@ -35,15 +35,8 @@ namespace popup_dropdown_controller {
 using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, DropdownItemPtr>>;
 } // namespace popup_dropdown_controller
 
-// The entries, telling the popup of a row the person moved.
 struct PopupDropdownController::Rows : popup_dropdown_controller::Source {
-    using Source = popup_dropdown_controller::Source;
-    using Source::Source;
-    std::function<void(ui::IndexPath, ui::IndexPath)> moved;
-    void moveRow(ui::TableView& table, ui::IndexPath from, ui::IndexPath to) override {
-        Source::moveRow(table, from, to);
-        if (moved) moved(from, to);
-    }
+    using popup_dropdown_controller::Source::Source;
 };
 
 PopupDropdownController::PopupDropdownController()
@@ -60,7 +53,7 @@ PopupDropdownController::PopupDropdownController()
     });
     rows_->setSections({{0, {}}});
     rows_->canMoveRowAtIndexPath = [this](popup_dropdown_controller::Source&, ui::IndexPath) { return editing_; };
-    rows_->moved = [this](ui::IndexPath from, ui::IndexPath to) { rowMoved(from, to); };
+    rows_->rowMoved = [this](popup_dropdown_controller::Source&, ui::IndexPath from, ui::IndexPath to) { rowMoved(from, to); };
 }
 
 PopupDropdownController::~PopupDropdownController() = default;
