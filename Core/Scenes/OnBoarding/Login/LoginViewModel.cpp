@@ -44,16 +44,21 @@ std::string loginTrimmed(const std::string& text) {
 fnd::Error loginFormError(const std::string& key) { return fnd::Error(localizedString(key), 0); }
 
 // The chat token of the device goes to the chat service once the user is
-// connected; the web socket is closed afterwards either way.
+// connected; the web socket is closed afterwards either way. The completions
+// hold the client weakly: a client keeps a pending connection's completion, so
+// a strong hold would keep a replaced client alive for good.
 void loginRegisterChatToken(const RLM_Utenti& user) {
-    auto chat = services::ChatClient::shared();
-    if (!chat) return;
-    chat->connect(std::to_string(user.id()), user.sendbirdToken(),
-                  [chat](const std::optional<services::ChatUser>&, const std::optional<fnd::Error>& error) {
+    auto client = services::ChatClient::shared();
+    if (!client) return;
+    client->connect(std::to_string(user.id()), user.sendbirdToken(),
+                  [weak = std::weak_ptr<services::ChatClient>(client)](const std::optional<services::ChatUser>&,
+                                                                      const std::optional<fnd::Error>& error) {
                       if (error) {
                           Logger::logError(*error);
                           return;
                       }
+                      auto chat = weak.lock();
+                      if (!chat) return;
                       auto token = chat->pendingPushToken();
                       if (!token) {
                           chat->disconnectWebSocket([] {});
@@ -61,7 +66,7 @@ void loginRegisterChatToken(const RLM_Utenti& user) {
                       }
                       chat->registerDevicePushToken(
                           *token, false,
-                          [chat](services::PushTokenRegistrationStatus status, const std::optional<fnd::Error>& failure) {
+                          [weak](services::PushTokenRegistrationStatus status, const std::optional<fnd::Error>& failure) {
                               if (failure) {
                                   Logger::log(std::string("**** Sendbird register token status ") +
                                                   services::toString(status),
@@ -70,7 +75,7 @@ void loginRegisterChatToken(const RLM_Utenti& user) {
                               } else {
                                   Logger::log("**** Sendbird token is successfully registered.", LoginViewModel::logFile);
                               }
-                              chat->disconnectWebSocket([] {});
+                              if (auto chat = weak.lock()) chat->disconnectWebSocket([] {});
                           });
                   });
 }
