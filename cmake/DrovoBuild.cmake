@@ -54,6 +54,7 @@ option(DROVO_UNITY "Compile each target's sources in batches" ON)
 set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
 set(DROVO_UNITY_CORE_BATCH 32 CACHE STRING "Sources per unity batch of the application library")
 set(DROVO_UNITY_TEST_BATCH 32 CACHE STRING "Sources per unity batch of a test program")
+option(DROVO_CORE_PCH "Precompile the application library's common headers under clang" ON)
 
 if(DROVO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # A batch includes its sources, so GCC takes each for a header and warns about
@@ -212,7 +213,24 @@ function(drovo_add_test_area area)
     target_precompile_headers(drovo_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
     drovo_cacheable_pch(drovo_test_pch)
   endif()
-  target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
+  # Under clang, the programs that link the application share a second one that
+  # adds the application's common headers (cmake/pch/CoreCommon.hpp).
+  if(DROVO_CORE_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND "drovo_core" IN_LIST ARG_LIBS)
+    if(NOT TARGET drovo_test_core_pch)
+      set(anchor ${CMAKE_BINARY_DIR}/unity/drovo_test_core_pch.cpp)
+      if(NOT EXISTS ${anchor})
+        file(WRITE ${anchor} "// Compiles the precompiled header that the test programs of the application reuse.\nint main() { return 0; }\n")
+      endif()
+      add_executable(drovo_test_core_pch ${anchor})
+      target_link_libraries(drovo_test_core_pch PRIVATE drovo_core GTest::gmock GTest::gtest)
+      target_precompile_headers(drovo_test_core_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
+                                ${CMAKE_SOURCE_DIR}/cmake/pch/CoreCommon.hpp)
+      drovo_cacheable_pch(drovo_test_core_pch)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM drovo_test_core_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
+  endif()
   # g++ 12 at -O2 and above reports libstdc++'s own string, vector and variant
   # code, once inlined into the tests' fixtures and tables of cases, as writing
   # or reading out of bounds, overlapping or reading uninitialised memory: false
