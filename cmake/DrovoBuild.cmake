@@ -33,9 +33,18 @@ if(DROVO_SANITIZE)
     add_compile_options(--param=asan-globals=0)
   endif()
   # Line tables are all a sanitizer report needs; full debug information
-  # nearly doubles the compile time of the template-heavy tests.
-  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
-  string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_C_FLAGS_DEBUG "${CMAKE_C_FLAGS_DEBUG}")
+  # nearly doubles the compile time of the template-heavy tests. Without them
+  # (DROVO_DEBUG_LINES=OFF, as scripts/test builds) a batch compiles in about a
+  # tenth less: a report then names each frame's function and offset, and the
+  # undefined-behaviour checks still give file and line (they carry their own).
+  option(DROVO_DEBUG_LINES "Line tables in sanitized trees, for file and line in reports" ON)
+  if(DROVO_DEBUG_LINES)
+    set(debug_flag "-g1")
+  else()
+    set(debug_flag "-g0")
+  endif()
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1${debug_flag}\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1${debug_flag}\\2" CMAKE_C_FLAGS_DEBUG "${CMAKE_C_FLAGS_DEBUG}")
 endif()
 
 # Unity builds: a target's sources are compiled in batches, so the headers they
