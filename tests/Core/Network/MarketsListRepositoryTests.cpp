@@ -49,18 +49,18 @@ TEST_F(MarketsListRepositoryTest, PagesWithTheServersCursor) {
     auto repository = make(MarketsListType::scheduled);
     server.route("/ms/market/v1/scheduled/A", Route(200, {}, page(0, 20, "c/1"), "application/json"));
     ASSERT_TRUE(load(*repository, false));
-    EXPECT_EQ(repository->items.size(), 20u);
+    EXPECT_EQ(repository->items().size(), 20u);
     EXPECT_EQ(repository->lastMarketId(), "c/1");
     EXPECT_EQ(repository->service()->lastMarketId, "c/1");
     EXPECT_EQ(server.requests().back().query, "lastId=");
-    EXPECT_EQ(repository->items[0].startingDate.timeIntervalSince1970(), 1725193800);
+    EXPECT_EQ(repository->items()[0].startingDate.timeIntervalSince1970(), 1725193800);
 
     server.route("/ms/market/v1/scheduled/A", Route(200, {}, page(20, 3, std::nullopt), "application/json"));
     repository->loadNextPage();
-    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading; }));
+    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading(); }));
     EXPECT_EQ(server.requests().back().query, "lastId=c%2F1") << "the cursor is percent-encoded";
-    ASSERT_EQ(repository->items.size(), 23u);
-    EXPECT_EQ(repository->items[22].id, "m22");
+    ASSERT_EQ(repository->items().size(), 23u);
+    EXPECT_EQ(repository->items()[22].id, "m22");
     EXPECT_EQ(sentCounts.back(), 23u);
     EXPECT_FALSE(repository->lastMarketId());
     EXPECT_EQ(loading, (std::vector<bool>{true, false, true, false}));
@@ -77,14 +77,14 @@ TEST_F(MarketsListRepositoryTest, FailureKeepsItemsAndCursorUntilTheNextSuccess)
     ASSERT_TRUE(load(*repository, false));
     server.route("/ms/market/v1/expired/A", Route(400, {}, R"({"code":"MK9"})", "application/json"));
     ASSERT_TRUE(load(*repository, true));
-    EXPECT_EQ(repository->items.size(), 2u);
+    EXPECT_EQ(repository->items().size(), 2u);
     EXPECT_EQ(repository->lastMarketId(), "k");
     ASSERT_TRUE(repository->errorRelay.value());
     EXPECT_EQ(repository->errorRelay.value()->domain(), "Server error");
 
     server.route("/ms/market/v1/expired/A", Route(200, {}, R"({"mkts":[]})", "application/json"));
     ASSERT_TRUE(load(*repository, false));
-    EXPECT_TRUE(repository->items.empty());
+    EXPECT_TRUE(repository->items().empty());
     EXPECT_FALSE(repository->lastMarketId());
     EXPECT_FALSE(repository->errorRelay.value());
     EXPECT_EQ(sentCounts.back(), 0u);

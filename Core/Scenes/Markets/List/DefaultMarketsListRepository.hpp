@@ -1,8 +1,8 @@
 #pragma once
-// The list state every markets list repository shares, published through
+// The published list state every markets list repository shares, through
 // relays. Its list operations do nothing (a refresh does not even call its
-// completion); the repositories that load pages override them. Used on the
-// main thread.
+// completion); the repositories that load pages override them and keep their
+// own records. Used on the main thread.
 #include <string>
 #include <vector>
 
@@ -29,8 +29,6 @@ public:
     void loadNextPage() override {}
     void refresh(std::function<void()>) override {}
 
-    std::vector<MarketsListItem> items;
-    bool isLoading = false;
     rx::BehaviorRelay<std::vector<MarketsListItem>> itemsRelay{{}};
     rx::BehaviorRelay<std::optional<fnd::Error>> errorRelay{std::nullopt};
     rx::PublishRelay<bool> loadingRelay;

@@ -1,58 +1,77 @@
 #include "Core/Scenes/Markets/List/DefaultNetworkMarketsListRepository.hpp"
 
+#include "Core/Helper/CursorPages.hpp"
+
 namespace drovo {
 
+struct DefaultNetworkMarketsListRepository::Pages : CursorPages<MarketsListItem> {};
+
 DefaultNetworkMarketsListRepository::DefaultNetworkMarketsListRepository(std::shared_ptr<MarketsListService> service)
-    : DefaultMarketsListRepository(service->type), service_(std::move(service)) {
+    : DefaultMarketsListRepository(service->type), service_(std::move(service)), pages_(std::make_shared<Pages>()) {
     service_->division = currentDivision_;
+    // The request carries the cursor: the service hears of every new one.
+    std::weak_ptr<MarketsListService> weakService = service_;
+    pages_->onCursor = [weakService](const std::optional<std::string>& cursor) {
+        if (auto service = weakService.lock()) service->lastMarketId = cursor;
+    };
 }
 
+DefaultNetworkMarketsListRepository::~DefaultNetworkMarketsListRepository() = default;
+
+const std::vector<MarketsListItem>& DefaultNetworkMarketsListRepository::items() const { return pages_->items; }
+
+const std::optional<std::string>& DefaultNetworkMarketsListRepository::lastMarketId() const { return pages_->lastId; }
+
+bool DefaultNetworkMarketsListRepository::isLoading() const { return pages_->isLoading; }
+
 void DefaultNetworkMarketsListRepository::load(bool append, std::function<void()> completion) {
-    if (isLoading) {
+    if (pages_->isLoading) {
         if (completion) completion();
         return;
     }
-    isLoading = true;
+    pages_->isLoading = true;
+    // A first page starts a new generation; its markets replace the loaded ones only once it arrives.
+    if (!append) ++pages_->generation;
+    const auto asked = pages_->generation;
     loadingRelay.accept(true);
     std::weak_ptr<DefaultNetworkMarketsListRepository> weak = weak_from_this();
     service_->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                      [weak, append, key = currentKey(),
+                      [weak, append, asked, key = currentKey(),
                        completion = std::move(completion)](fnd::Result<MarketsListResponse> result) mutable {
-                          if (auto self = weak.lock()) self->handle(result, append, key, std::move(completion));
+                          if (auto self = weak.lock()) self->handle(result, append, asked, key, std::move(completion));
                           else if (completion) completion();
                       });
 }
 
 void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListResponse>& result, bool append,
-                                                 const LoadKey& key, std::function<void()> completion) {
-    isLoading = false;
+                                                 std::uint64_t asked, const LoadKey& key,
+                                                 std::function<void()> completion) {
+    using Page = CursorPage<MarketsListItem>;
     if (!(key == currentKey())) {
         // The list moved on meanwhile: this page belongs to no list shown. The
         // loading goes on for the list now shown (a pause here would show it
         // empty, as if it had no market, until its page arrives).
-        clearCursor();
+        pages_->isLoading = false;
+        pages_->setCursor(std::nullopt);
         service_->type = listType_;
         load(false, std::move(completion));
         return;
     }
     if (result.isFailure()) {
+        // The markets and the cursor stay: the same page is asked again next time.
+        pages_->appendPage(asked, fnd::Result<Page>(result.error()));
         errorRelay.accept(result.error());
     } else {
-        const auto& page = result.value();
-        if (!append) items.clear();
-        for (const auto& dto : page.markets) items.emplace_back(dto);
-        itemsRelay.accept(items);
-        lastMarketId_ = page.lastMarketId;
-        service_->lastMarketId = lastMarketId_;
+        const auto& answer = result.value();
+        std::vector<MarketsListItem> markets;
+        markets.reserve(answer.markets.size());
+        for (const auto& dto : answer.markets) markets.emplace_back(dto);
+        if (!append) pages_->items.clear();
+        itemsRelay.accept(pages_->appendPage(asked, fnd::Result<Page>(Page{std::move(markets), answer.lastMarketId})));
         errorRelay.accept(std::nullopt);
     }
     loadingRelay.accept(false);
     if (completion) completion();
-}
-
-void DefaultNetworkMarketsListRepository::clearCursor() {
-    lastMarketId_.reset();
-    service_->lastMarketId.reset();
 }
 
 void DefaultNetworkMarketsListRepository::setCurrentDivision(std::string division) {
@@ -61,19 +80,19 @@ void DefaultNetworkMarketsListRepository::setCurrentDivision(std::string divisio
 }
 
 void DefaultNetworkMarketsListRepository::changeListType(MarketsListType type) {
-    clearCursor();
+    pages_->setCursor(std::nullopt);
     listType_ = type;
     service_->type = type;
     load(false);
 }
 
 void DefaultNetworkMarketsListRepository::refresh(std::function<void()> completion) {
-    clearCursor();
+    pages_->setCursor(std::nullopt);
     load(false, std::move(completion));
 }
 
 void DefaultNetworkMarketsListRepository::loadNextPage() {
-    if (!lastMarketId_ || isLoading) return;
+    if (!pages_->lastId || pages_->isLoading) return;
     load(true);
 }
 

@@ -94,26 +94,70 @@ TEST_F(MarketsListLoadTest, PagingStopsWithoutACursorAndKeepsItAfterAFailure) {
     auto repository = make(MarketsListType::scheduled);
     server.route("/ms/market/v1/scheduled/A", Route(200, {}, marketsListPage("s", 2, "k1"), "application/json"));
     repository->changeListType(MarketsListType::scheduled);
-    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading; }));
+    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading(); }));
     EXPECT_EQ(server.requests().back().query, "lastId=");
 
     server.route("/ms/market/v1/scheduled/A", Route(500, {}, "", "application/json"));
     repository->loadNextPage();
-    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading; }));
+    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading(); }));
     EXPECT_EQ(server.requests().back().query, "lastId=k1");
     EXPECT_EQ(repository->lastMarketId(), "k1") << "a failed page keeps the key";
     EXPECT_TRUE(repository->errorRelay.value());
-    EXPECT_EQ(ids(repository->items), (std::vector<std::string>{"s0", "s1"}));
+    EXPECT_EQ(ids(repository->items()), (std::vector<std::string>{"s0", "s1"}));
 
     server.route("/ms/market/v1/scheduled/A", Route(200, {}, marketsListPage("t", 1, std::nullopt), "application/json"));
     repository->loadNextPage();
-    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading; }));
+    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading(); }));
     EXPECT_EQ(server.requests().back().query, "lastId=k1") << "the same page asked again";
-    EXPECT_EQ(ids(repository->items), (std::vector<std::string>{"s0", "s1", "t0"}));
+    EXPECT_EQ(ids(repository->items()), (std::vector<std::string>{"s0", "s1", "t0"}));
     const auto sent = server.requestCount();
     repository->loadNextPage();
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(server.requestCount(), sent) << "no lstid: no next request";
+}
+
+TEST_F(MarketsListLoadTest, ARefreshWaitsForNoPageAndAFailedOneKeepsTheMarketsShown) {
+    auto repository = make(MarketsListType::expired);
+    server.route("/ms/market/v1/expired/A", Route(200, {}, marketsListPage("e", 2, "k1"), "application/json"));
+    repository->changeListType(MarketsListType::expired);
+    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading(); }));
+
+    // A pull while the next page loads is over at once; that page still lands after the others.
+    Route slow(200, {}, marketsListPage("f", 1, "k2"), "application/json");
+    slow.delaySeconds = 0.2;
+    server.route("/ms/market/v1/expired/A", slow);
+    repository->loadNextPage();
+    bool refreshed = false;
+    repository->refresh([&] { refreshed = true; });
+    EXPECT_TRUE(refreshed);
+    ASSERT_TRUE(pumpUntil([&] { return !repository->isLoading(); }));
+    EXPECT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(server.requests().back().query, "lastId=k1");
+    EXPECT_EQ(ids(repository->items()), (std::vector<std::string>{"e0", "e1", "f0"}));
+    EXPECT_EQ(repository->lastMarketId(), "k2");
+
+    // A failed refresh: the markets stay shown with its error, and there is no next page to ask.
+    server.route("/ms/market/v1/expired/A", Route(500, {}, "", "application/json"));
+    refreshed = false;
+    repository->refresh([&] { refreshed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return refreshed; }));
+    EXPECT_EQ(server.requests().back().query, "lastId=");
+    EXPECT_TRUE(repository->errorRelay.value());
+    EXPECT_EQ(ids(published.back()), (std::vector<std::string>{"e0", "e1", "f0"}));
+    EXPECT_EQ(ids(repository->items()), ids(published.back()));
+    EXPECT_FALSE(repository->lastMarketId());
+    const auto sent = server.requestCount();
+    repository->loadNextPage();
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(server.requestCount(), sent);
+
+    // The next refresh's page replaces them.
+    server.route("/ms/market/v1/expired/A", Route(200, {}, marketsListPage("g", 1, std::nullopt), "application/json"));
+    refreshed = false;
+    repository->refresh([&] { refreshed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return refreshed; }));
+    EXPECT_EQ(ids(published.back()), (std::vector<std::string>{"g0"}));
+    EXPECT_FALSE(repository->errorRelay.value());
 }
 
 TEST_F(MarketsListLoadTest, ASwitchDuringALoadShowsTheNewTypeOnly) {
@@ -127,8 +171,8 @@ TEST_F(MarketsListLoadTest, ASwitchDuringALoadShowsTheNewTypeOnly) {
     repository->changeListType(MarketsListType::current);
     repository->changeListType(MarketsListType::scheduled);
     EXPECT_EQ(repository->listType(), MarketsListType::scheduled);
-    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && !repository->isLoading; }));
-    EXPECT_EQ(ids(repository->items), (std::vector<std::string>{"s0"}));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && !repository->isLoading(); }));
+    EXPECT_EQ(ids(repository->items()), (std::vector<std::string>{"s0"}));
     for (const auto& items : published)
         for (const auto& item : items) EXPECT_NE(item.id[0], 'c') << "a current market was shown";
     EXPECT_EQ(repository->service()->type, MarketsListType::scheduled);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Core/Scenes/Markets/List/DefaultMarketsListRepository.hpp"
 
@@ -40,6 +41,8 @@ public:
     DataLoadingResult initialLoadingResult;
     DataLoadingResult nextLoadingResult;
     DataLoadingResult refreshLoadingResult;
+    std::vector<MarketsListItem> items;
+    bool isLoading = false;
 
 private:
     void apply(DataLoadingResult result, bool append);
