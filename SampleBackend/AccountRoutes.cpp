@@ -5,9 +5,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace account_routes_detail {
 
 json userJson(const Call& call) {
     const auto edits = call.backend.state().get(json::json_pointer("/user"), json::object());
@@ -25,11 +25,12 @@ json userJson(const Call& call) {
             {"social", json::array()}};
 }
 
-} // namespace
+} // namespace account_routes_detail
 
 // The profile reply: the user, the chat token and the user's leagues in the
 // order (and visibility) the user chose.
 json userProfileJson(const Call& call) {
+    using namespace account_routes_detail;
     const auto order = call.backend.state().get(json::json_pointer("/leagueOrder"), json::object());
     json leagues = json::array();
     int position = 1;

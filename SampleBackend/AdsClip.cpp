@@ -9,7 +9,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace ads_clip_detail {
 
 void adsLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -55,7 +55,7 @@ std::string adsMakeClip() {
     return file;
 }
 
-} // namespace
+} // namespace ads_clip_detail
 
 std::uint32_t AdsClip::cardColour(int second) {
     static constexpr std::array<std::uint32_t, 4> colours{0x2563eb, 0x16a34a, 0xf59e0b, 0xdc2626};
@@ -72,6 +72,7 @@ std::string AdsClip::framePng(int frame) {
 }
 
 const std::string& AdsClip::bytes() {
+    using namespace ads_clip_detail;
     static const std::string clip = adsMakeClip();
     return clip;
 }

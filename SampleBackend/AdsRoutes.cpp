@@ -7,7 +7,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace ads_routes_detail {
 
 constexpr const char* adsUnit = "drovo_overlay";
 
@@ -44,19 +44,22 @@ std::string adsTrackingUrl(const std::string& base, const std::string& event) {
 
 test::Route adsXml(std::string body) { return test::Route(200, {}, std::move(body), "application/xml"); }
 
-} // namespace
+} // namespace ads_routes_detail
 
 std::string AdsService::firstTag(const std::string& base) {
+    using namespace ads_routes_detail;
     return base + "/ads/vast/wrapper?iu=/" + networkCode + "/" + adsUnit + "&correlator=[timestamp]";
 }
 
 std::string AdsService::secondTag(const std::string& base) {
+    using namespace ads_routes_detail;
     return base + "/ads/vast/inline?iu=/" + networkCode + "/" + adsUnit +
            "&correlator=%%KLMZRANDOM%%&rdid=%%KLMZADVID%%&is_lat=%%KLMZISLAT%%&dev=%%KLMZDEVMAN%%"
            "&model=%%KLMZDEVMOD%%&os=%%KLMZDEVSYSVER%%&cust_params=sdk_ver%3D%%KLMZSDKVER%%";
 }
 
 std::string AdsService::wrapperDocument(const std::string& base) {
+    using namespace ads_routes_detail;
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<VAST version=\"3.0\">\n"
            " <Ad id=\"drovo-overlay-wrapper\">\n"
@@ -71,6 +74,7 @@ std::string AdsService::wrapperDocument(const std::string& base) {
 }
 
 std::string AdsService::inlineDocument(const std::string& base) {
+    using namespace ads_routes_detail;
     std::string trackings;
     for (const char* event : {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete", "mute", "unmute"})
         trackings += "      <Tracking event=\"" + std::string(event) + "\"><![CDATA[" + adsTrackingUrl(base, event) +
@@ -118,6 +122,7 @@ nlohmann::json AdsService::manifest(const std::string& base) {
 }
 
 std::optional<test::Route> answerAds(SampleBackend& backend, const test::RecordedRequest& request, const std::string& path) {
+    using namespace ads_routes_detail;
     if (path.rfind("ads/", 0) != 0) return std::nullopt;
     const auto query = adsQuery(request.query);
     auto iu = query.find("iu");

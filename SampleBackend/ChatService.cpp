@@ -19,9 +19,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace chat_service_detail {
 
 constexpr const char* chatPrefix = "chat/v1/";
 constexpr const char* leagueChannelType = "PrivateLeagueGroup";
@@ -798,11 +798,12 @@ test::Route serveFile(Context& c) {
     return test::Route(200, {}, std::move(bytes), mime);
 }
 
-} // namespace
+} // namespace chat_service_detail
 
-bool isChatPath(const std::string& path) { return path.rfind(chatPrefix, 0) == 0; }
+bool isChatPath(const std::string& path) { return path.rfind(chat_service_detail::chatPrefix, 0) == 0; }
 
 test::Route answerChat(SampleBackend& backend, const std::string& path, const test::RecordedRequest& request) {
+    using namespace chat_service_detail;
     Context c(backend, request);
     c.now = clockOf(request);
     const auto route = path.substr(std::string(chatPrefix).size());

@@ -9,9 +9,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace communication_routes_detail {
 
 std::string key(const Call& call) { return std::to_string(call.league->id); }
 
@@ -101,9 +101,10 @@ json announcements(const Call& call) {
     return out;
 }
 
-} // namespace
+} // namespace communication_routes_detail
 
 void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
+    using namespace communication_routes_detail;
     routes["v1_legaComunicazioni/lista"] = {Access::league, [](Call& call) {
         const auto cursor = call.text("data");
         json coms = json::array();

@@ -10,9 +10,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace competition_routes_detail {
 
 std::string key(const Call& call) { return std::to_string(call.league->id); }
 
@@ -38,9 +38,10 @@ json penaltiesOf(const Call& call, int competitionId) {
                                     json::array());
 }
 
-} // namespace
+} // namespace competition_routes_detail
 
 void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
+    using namespace competition_routes_detail;
     routes["v2_legaCompetizioni/completa"] = {Access::league, [](Call& call) {
         return competitionDetailJson(call.backend.season(), *call.league, competitionNamed(call, "id"));
     }, false, {"id"}};

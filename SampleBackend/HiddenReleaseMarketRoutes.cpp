@@ -6,9 +6,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace hidden_release_market_routes_detail {
 
 constexpr MarketKind kind = MarketKind::hiddenReleases;
 
@@ -64,9 +64,10 @@ json wire(const json& m) {
             {"eDate", m.value("eDate", std::string())}, {"del", m.value("del", false)}};
 }
 
-} // namespace
+} // namespace hidden_release_market_routes_detail
 
 void addHiddenReleaseMarketRoutes(MarketRoutes& routes) {
+    using namespace hidden_release_market_routes_detail;
     routes["GET v1/hiddenrelease/action/*/*"] = {[](MarketCall& call) {
         settle(call, call.segment(1));
         const auto book = call.book();

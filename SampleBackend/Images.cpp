@@ -4,7 +4,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace images_detail {
 
 std::uint32_t crc32(const std::string& bytes, std::size_t from) {
     static const auto table = [] {
@@ -88,7 +88,7 @@ Canvas portrait(std::uint32_t colour, std::uint32_t second) {
     return c;
 }
 
-} // namespace
+} // namespace images_detail
 
 void Canvas::fill(int x0, int y0, int x1, int y1, std::uint32_t rgb) {
     for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
@@ -106,6 +106,7 @@ void Canvas::disc(int cx, int cy, int radius, std::uint32_t rgb) {
 }
 
 std::string encodePng(const Canvas& canvas) {
+    using namespace images_detail;
     std::string raw;
     for (int y = 0; y < canvas.height; ++y) {
         raw += '\0'; // no filter
@@ -138,6 +139,7 @@ std::string encodePng(const Canvas& canvas) {
 }
 
 std::optional<std::string> imageFor(const Season& season, const std::string& path) {
+    using namespace images_detail;
     if (path.rfind("img/", 0) != 0) return std::nullopt;
     const auto slash = path.find('/', 4);
     const std::string kind = slash == std::string::npos ? "" : path.substr(4, slash - 4);

@@ -8,9 +8,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace league_routes_detail {
 
 json teamsJson(const Call& call) {
     json out = json::array();
@@ -75,9 +75,10 @@ json invitesOf(const Call& call, const char* which) {
     return call.backend.state().get(json::json_pointer("/invites/" + leagueKey(call) + "/" + which), json::array());
 }
 
-} // namespace
+} // namespace league_routes_detail
 
 void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
+    using namespace league_routes_detail;
     // The server's clock and matchday are the season's, not a league's: the
     // update check asks before anyone signs in, the login before a league is chosen.
     routes["v1_lega/timer"] = {Access::open, [](Call& call) {

@@ -10,9 +10,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace lineup_routes_detail {
 
 std::vector<std::string> texts(const std::vector<int>& ids) {
     std::vector<std::string> out;
@@ -134,9 +134,10 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
-} // namespace
+} // namespace lineup_routes_detail
 
 void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
+    using namespace lineup_routes_detail;
     routes["v1_legaFormazioni/visualizza"] = {Access::league, [](Call& call) {
         const auto& competition = competitionNamed(call, "id_comp");
         const auto& team = teamNamed(call, "id_squadra");

@@ -11,9 +11,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace market_create_routes_detail {
 
 struct KindWord {
     const char* word;
@@ -267,9 +267,10 @@ void stamp(const MarketCall& call, json& record, int version) {
     record["vers"] = std::to_string(version);
 }
 
-} // namespace
+} // namespace market_create_routes_detail
 
 void addMarketCreateRoutes(MarketRoutes& routes) {
+    using namespace market_create_routes_detail;
     for (const auto& [word, kind] : kindWords) {
         const std::string w = word;
         const MarketKind k = kind;

@@ -9,9 +9,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace markets_detail {
 
 constexpr std::int64_t day = 24LL * 3600 * 1000;
 
@@ -117,7 +117,7 @@ void kindFields(json& market, MarketKind kind) {
     }
 }
 
-} // namespace
+} // namespace markets_detail
 
 std::string marketDate(std::int64_t epochMilliseconds) {
     std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
@@ -157,6 +157,7 @@ std::int64_t marketClock(const test::RecordedRequest& request) { return clockOf(
 // The demo's markets.
 
 std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
+    using namespace markets_detail;
     // Dated to the hour around the current matchday, so every reply agrees.
     const std::int64_t base = anchor / 3600000 * 3600000;
     struct Seed {
@@ -220,6 +221,7 @@ MarketBook::MarketBook(const Season& season, const League& league, json copy, st
 }
 
 json& MarketBook::root() {
+    using namespace markets_detail;
     auto& entry = (*doc_)["markets"][leagueKey(league_)];
     // The demo's markets join the state at its first change.
     if (!entry.contains("markets")) {
@@ -230,7 +232,7 @@ json& MarketBook::root() {
     return entry;
 }
 
-const json& MarketBook::root() const { return (*doc_)["markets"][leagueKey(league_)]; }
+const json& MarketBook::root() const { return (*doc_)["markets"][markets_detail::leagueKey(league_)]; }
 
 std::vector<json> MarketBook::markets() const {
     std::vector<json> out;
@@ -264,6 +266,7 @@ const json& MarketBook::marketOfKind(const std::string& id, MarketKind kind) con
 }
 
 std::string MarketBook::addMarket(json record) {
+    using namespace markets_detail;
     const auto id = "m-" + std::to_string(nextNumber());
     record["id"] = id;
     record["lid"] = leagueKey(league_);
@@ -461,6 +464,7 @@ std::int64_t MarketBook::nextNumber() {
 }
 
 TeamHoldings holdingsOf(const State& state, const League& league, const FantasyTeam& team) {
+    using namespace markets_detail;
     const auto entry = state.get(json::json_pointer("/markets/" + leagueKey(league) + "/teams/" + std::to_string(team.id)));
     if (!entry.is_object()) return {team.roster, team.costs, team.credits};
     return {entry["roster"].get<std::vector<int>>(), entry["costs"].get<std::vector<int>>(), entry["credits"].get<int>()};
@@ -530,6 +534,7 @@ std::vector<std::string> marketPatterns(const MarketRoutes& routes) {
 
 std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRoutes& routes, const std::string& path,
                                          const test::RecordedRequest& request) {
+    using namespace markets_detail;
     const auto parts = split(path);
     const MarketRoute* found = nullptr;
     std::vector<std::string> segments;

@@ -5,13 +5,13 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace markets_kinds_detail {
 
 constexpr std::size_t pageSize = 20;
 
-} // namespace
+} // namespace markets_kinds_detail
 
 int roleGroup(const MarketBook& book, int playerId) {
     const auto role = book.roleOf(playerId);
@@ -79,6 +79,7 @@ std::vector<PlayerPrice> playerPrices(const json& body) {
 }
 
 json movementsPage(const MarketCall& call, const json& movements, const std::function<bool(const json&)>& keep) {
+    using namespace markets_kinds_detail;
     json kept = json::array();
     for (auto it = movements.rbegin(); it != movements.rend(); ++it)
         if (keep(*it)) kept.push_back(*it);

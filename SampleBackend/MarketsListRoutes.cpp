@@ -6,9 +6,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace markets_list_routes_detail {
 
 constexpr std::size_t pageSize = 10;
 
@@ -39,9 +39,10 @@ json page(MarketCall& call, const std::string& phase, bool paged) {
     return out;
 }
 
-} // namespace
+} // namespace markets_list_routes_detail
 
 void addMarketListRoutes(MarketRoutes& routes) {
+    using namespace markets_list_routes_detail;
     routes["GET v1/currents/*"] = {[](MarketCall& call) { return page(call, "current", false); }};
     routes["GET v1/scheduled/*"] = {[](MarketCall& call) { return page(call, "scheduled", true); }};
     routes["GET v1/expired/*"] = {[](MarketCall& call) { return page(call, "expired", true); }};

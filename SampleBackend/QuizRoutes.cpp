@@ -9,7 +9,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace quiz_routes_detail {
 
 // Unpadded base64url ("-" and "_"); none on any other character.
 std::optional<std::string> quizBase64UrlDecoded(const std::string& text) {
@@ -55,7 +55,7 @@ test::Route quizJsonRoute(const nlohmann::json& body, int status = 200) {
     return test::Route(status, {}, body.dump(), "application/json");
 }
 
-} // namespace
+} // namespace quiz_routes_detail
 
 QuizService::Quiz QuizService::nextQuiz(std::int64_t nowMilliseconds) {
     constexpr std::int64_t day = 86400;
@@ -96,6 +96,7 @@ nlohmann::json QuizService::feed(const Quiz& quiz) {
 }
 
 std::optional<nlohmann::json> QuizService::userOfAuthorization(const std::string& authorization) {
+    using namespace quiz_routes_detail;
     const std::string scheme = "Bearer ";
     if (authorization.rfind(scheme, 0) != 0) return std::nullopt;
     const std::string token = authorization.substr(scheme.size());
@@ -136,6 +137,7 @@ std::optional<nlohmann::json> QuizService::userOfAuthorization(const std::string
 }
 
 std::optional<test::Route> answerQuiz(SampleBackend&, const test::RecordedRequest& request, const std::string& path) {
+    using namespace quiz_routes_detail;
     const std::string content = std::string(QuizService::contentFolder) + "/live/";
     if (path == content + "quiz.json" || path == content + "test_quiz.json")
         return quizJsonRoute(QuizService::feed(QuizService::nextQuiz(clockOf(request))));

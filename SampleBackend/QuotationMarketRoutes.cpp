@@ -5,9 +5,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace quotation_market_routes_detail {
 
 constexpr MarketKind kind = MarketKind::quotation;
 
@@ -43,9 +43,10 @@ json itemRecord(const MarketBook& book, const json& market, int teamId) {
     return out;
 }
 
-} // namespace
+} // namespace quotation_market_routes_detail
 
 void addQuotationMarketRoutes(MarketRoutes& routes) {
+    using namespace quotation_market_routes_detail;
     routes["GET v1/playerquotation/action/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();
         return itemRecord(book, book.marketOfKind(call.segment(1), kind), call.teamId);

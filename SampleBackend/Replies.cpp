@@ -9,7 +9,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace replies_detail {
 
 std::string joined(const std::vector<int>& values, char separator) {
     std::string out;
@@ -41,7 +41,7 @@ const Match* nextMatchOf(const Season& season, int clubId, int day) {
     return nullptr;
 }
 
-} // namespace
+} // namespace replies_detail
 
 std::string utcDate(std::int64_t epochMilliseconds, const char* format) {
     std::time_t seconds = static_cast<std::time_t>(epochMilliseconds / 1000);
@@ -58,6 +58,7 @@ std::string teamLogoName(const FantasyTeam& team) { return "logo-" + std::to_str
 std::string teamShirtName(const FantasyTeam& team) { return "maglia-" + std::to_string(team.id) + ".png"; }
 
 Lineup lineupFor(const Season& season, const State& state, const League& league, int teamId, int day) {
+    using namespace replies_detail;
     auto saved = state.get(nlohmann::json::json_pointer("/lineups/" + std::to_string(league.id) + "/" +
                                                         std::to_string(teamId) + "/" + std::to_string(day)));
     if (saved.is_object()) {
@@ -73,6 +74,7 @@ Lineup lineupFor(const Season& season, const State& state, const League& league,
 }
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
+    using namespace replies_detail;
     (void)season;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
     nlohmann::json coaches = nlohmann::json::array();
@@ -136,6 +138,7 @@ nlohmann::json playerJson(const Season& season, const Player& p) {
 }
 
 nlohmann::json formationPlayerJson(const Season& season, const Player& p, int day, bool velandra) {
+    using namespace replies_detail;
     const Club* club = season.club(p.clubId);
     const Match* next = nextMatchOf(season, p.clubId, day);
     const Club* home = next ? season.club(next->home) : nullptr;
@@ -177,6 +180,7 @@ nlohmann::json competitionSummaryJson(const League& league, const Competition& c
 }
 
 nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& c) {
+    using namespace replies_detail;
     nlohmann::json days = nlohmann::json::array();
     for (std::size_t round = 0; round < c.roundDays.size(); ++round) {
         const int day = c.roundDays[round];

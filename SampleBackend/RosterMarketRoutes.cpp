@@ -6,9 +6,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace roster_market_routes_detail {
 
 bool isRelease(const json& m) { return m.value("kind", std::string()) == "release"; }
 
@@ -41,9 +41,10 @@ json page(MarketCall& call, bool releases, const char* owner) {
     });
 }
 
-} // namespace
+} // namespace roster_market_routes_detail
 
 void addRosterMarketRoutes(MarketRoutes& routes) {
+    using namespace roster_market_routes_detail;
     routes["GET v1/admin/action/freeagency/*"] = {[](MarketCall& call) { return json(call.book().freeAgents()); }};
     routes["GET v1/admin/action/roster/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();

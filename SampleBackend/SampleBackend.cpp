@@ -15,7 +15,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace sample_backend_detail {
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -52,9 +52,10 @@ std::string percentDecoded(const std::string& text) {
     return out;
 }
 
-} // namespace
+} // namespace sample_backend_detail
 
 std::map<std::string, std::string> parseQuery(const std::string& query) {
+    using namespace sample_backend_detail;
     std::map<std::string, std::string> out;
     std::size_t start = 0;
     while (start <= query.size()) {
@@ -70,7 +71,7 @@ std::map<std::string, std::string> parseQuery(const std::string& query) {
     return out;
 }
 
-namespace {
+namespace sample_backend_detail {
 
 std::int64_t nowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -81,7 +82,7 @@ test::Route jsonRoute(const nlohmann::json& body, int status = 200) {
     return test::Route(status, {}, body.dump(), "application/json");
 }
 
-} // namespace
+} // namespace sample_backend_detail
 
 std::string Call::text(const std::string& key) const {
     if (body.is_object() && body.contains(key)) {
@@ -131,9 +132,10 @@ nlohmann::json errorEnvelope(const std::string& id, const std::string& message) 
             {"error_msgs", nlohmann::json::array({{{"id", id}, {"descrizione", message}}})}};
 }
 
-std::int64_t SampleBackend::now() { return nowMilliseconds(); }
+std::int64_t SampleBackend::now() { return sample_backend_detail::nowMilliseconds(); }
 
 std::int64_t clockOf(const test::RecordedRequest& request) {
+    using namespace sample_backend_detail;
     const auto text = request.header("Drovo-Clock");
     std::int64_t value = 0;
     const auto* end = text.data() + text.size();
@@ -145,6 +147,7 @@ std::int64_t clockOf(const test::RecordedRequest& request) {
 std::int64_t Call::now() const { return clockOf(request); }
 
 nlohmann::json fixture(const Call& call, const std::string& name) {
+    using namespace sample_backend_detail;
     auto text = readFile(call.backend.fixtures() / name);
     if (!text) return nullptr;
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
@@ -172,7 +175,7 @@ SampleBackend::SampleBackend(Options options)
       // The current matchday kicks off when the options say (half an hour on,
       // by default: line-ups can still be set, and its matches go live on the
       // program's clock), to the minute, so every reply of the run agrees on it.
-      season_(options_.seed, (nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000),
+      season_(options_.seed, (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000),
       state_(options_.stateFile) {
     addAccountRoutes(routes_);
     addLeagueRoutes(routes_);
@@ -204,6 +207,7 @@ std::vector<std::string> SampleBackend::mainPaths() const {
 }
 
 bool SampleBackend::laySampleReplies(const std::filesystem::path& folder) {
+    using namespace sample_backend_detail;
     auto manifest = readFile(folder / "routes.json");
     if (!manifest) return false;
     auto parsed = nlohmann::json::parse(*manifest, nullptr, false);
@@ -277,6 +281,7 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
 
 std::optional<test::Route> SampleBackend::answerMain(const std::string& path, const MainRoute& route,
                                                      const test::RecordedRequest& request) {
+    using namespace sample_backend_detail;
     Call call{request, *this, parseQuery(request.query), nullptr};
     if (!request.body.empty()) {
         call.body = nlohmann::json::parse(request.body, nullptr, false);

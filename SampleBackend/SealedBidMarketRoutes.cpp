@@ -15,9 +15,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace sealed_bid_market_routes_detail {
 
 constexpr std::int64_t roundLength = 30 * 60 * 1000;
 constexpr MarketKind kind = MarketKind::sealedBids;
@@ -291,9 +291,10 @@ void addSubjectRoutes(MarketRoutes& routes, const std::string& list, const std::
     }, movementJson);
 }
 
-} // namespace
+} // namespace sealed_bid_market_routes_detail
 
 void addSealedBidMarketRoutes(MarketRoutes& routes) {
+    using namespace sealed_bid_market_routes_detail;
     routes["GET v1/sealedbid/action/*/*"] = {[](MarketCall& call) {
         const auto book = settled(call, advanceAll);
         auto market = marketOf(book, call);

@@ -7,7 +7,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace season_detail {
 
 // A small generator of its own, so the season never depends on a library's
 // distribution code: the same seed gives the same season everywhere.
@@ -93,7 +93,7 @@ constexpr std::array<const char*, 8> friendsTeamNames{{"Demo United", "I Soliti 
 constexpr std::array<const char*, 8> owners{{"demo", "luca", "giulia", "marta", "paolo", "sara", "enrico", "anna"}};
 constexpr std::array<const char*, 3> secondCoaches{{"chiara", "giorgio", "elena"}};
 
-} // namespace
+} // namespace season_detail
 
 double Grade::fantasyVote() const {
     if (minutes == 0) return 0;
@@ -158,6 +158,7 @@ std::int64_t Season::dayStart(int day) const {
 }
 
 void Season::makeClubs() {
+    using namespace season_detail;
     int id = 1;
     for (const auto& seed : clubSeeds) {
         Club club;
@@ -174,6 +175,7 @@ void Season::makeClubs() {
 }
 
 void Season::makePlayers(std::uint32_t seed) {
+    using namespace season_detail;
     Dice dice(seed);
     // Numbered so that the player the start-up check probes for complete
     // statistics (2610) is one of them: without it every start downloads them again.
@@ -213,6 +215,7 @@ void Season::makePlayers(std::uint32_t seed) {
 }
 
 void Season::makeCalendar(std::uint32_t seed) {
+    using namespace season_detail;
     Dice dice(seed ^ 0x5eed);
     // A circle-method double round robin over the 20 clubs.
     const int n = static_cast<int>(clubs_.size());
@@ -297,6 +300,7 @@ void Season::makeCalendar(std::uint32_t seed) {
 }
 
 void Season::makeLeagues(std::uint32_t seed) {
+    using namespace season_detail;
     Dice dice(seed ^ 0x1ea9);
     struct LeagueSeed {
         int id;
@@ -368,6 +372,7 @@ void Season::makeLeagues(std::uint32_t seed) {
 }
 
 Lineup Season::lineupOf(const League& league, int teamId, int day) const {
+    using namespace season_detail;
     Lineup lineup;
     lineup.teamId = teamId;
     lineup.day = day;
@@ -415,13 +420,14 @@ double Season::pointsOf(const Lineup& lineup) const {
     return total;
 }
 
-namespace {
+namespace season_detail {
 
 int goalsOf(double points) { return points < 66 ? 0 : 1 + static_cast<int>((points - 66) / 6); }
 
-} // namespace
+} // namespace season_detail
 
 void Season::playCompetitions() {
+    using namespace season_detail;
     int matchId = 90001;
     for (auto& league : leagues_) {
         for (auto& c : league.competitions) {

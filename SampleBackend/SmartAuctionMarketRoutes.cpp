@@ -14,9 +14,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace smart_auction_market_routes_detail {
 
 constexpr std::int64_t minute = 60 * 1000;
 constexpr std::int64_t day = 24 * 60 * minute;
@@ -317,9 +317,10 @@ void addMovementRoutes(MarketRoutes& routes, const std::string& list, const std:
     }, closedJson);
 }
 
-} // namespace
+} // namespace smart_auction_market_routes_detail
 
 void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
+    using namespace smart_auction_market_routes_detail;
     routes["GET v1/smartauction/action/*/*"] = {[](MarketCall& call) {
         const auto book = settled(call, advanceAll);
         auto market = marketOf(book, call);

@@ -4,17 +4,18 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace standard_market_routes_detail {
 
 constexpr MarketKind kind = MarketKind::standard;
 
 bool isRelease(const json& m) { return m.value("kind", std::string()) == "release"; }
 
-} // namespace
+} // namespace standard_market_routes_detail
 
 void addStandardMarketRoutes(MarketRoutes& routes) {
+    using namespace standard_market_routes_detail;
     routes["GET v1/standard/action/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();
         const auto& market = book.marketOfKind(call.segment(1), kind);

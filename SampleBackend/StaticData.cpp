@@ -8,7 +8,7 @@
 
 namespace drovo::sample {
 
-namespace {
+namespace static_data_detail {
 
 nlohmann::json entry(const std::string& code, const std::string& value, int version = 0) {
     return {{"cod", code}, {"value", value}, {"version", version}, {"platform", "ALL"}};
@@ -210,10 +210,11 @@ nlohmann::json playerStatisticsFile(const Season& season, bool velandra) {
     return out;
 }
 
-} // namespace
+} // namespace static_data_detail
 
 std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
                                        std::int64_t now) {
+    using namespace static_data_detail;
     if (path == "check.json") return check(base).dump();
     if (path == "mini.json")
         return nlohmann::json::array({"players-1", "images-1", "check-1", "timer-1", std::to_string(Season::seasonId),

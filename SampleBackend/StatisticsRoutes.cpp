@@ -8,9 +8,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace statistics_routes_detail {
 
 struct Tally {
     int played = 0, yellow = 0, red = 0, own = 0, goals = 0, conceded = 0, saved = 0, assists = 0;
@@ -34,9 +34,10 @@ std::pair<Tally, Tally> tallies(const Season& season, const Player& p) {
 
 double average(const Tally& t) { return t.played ? std::round(t.votes / t.played * 100) / 100 : 0; }
 
-} // namespace
+} // namespace statistics_routes_detail
 
 void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
+    using namespace statistics_routes_detail;
     // Season data the update check fetches before anyone has signed in.
     routes["v1_calciatori/lista"] = {Access::open, [](Call& call) {
         json out = json::array();

@@ -7,9 +7,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace token_market_routes_detail {
 
 constexpr MarketKind kind = MarketKind::token;
 constexpr std::size_t pageSize = 20;
@@ -82,9 +82,10 @@ json movementsPage(const MarketCall& call, const MarketBook& book, const json& m
     return out;
 }
 
-} // namespace
+} // namespace token_market_routes_detail
 
 void addTokenMarketRoutes(MarketRoutes& routes) {
+    using namespace token_market_routes_detail;
     routes["GET v1/token/action/*/*"] = {[](MarketCall& call) {
         const auto book = call.book();
         return itemRecord(call, book, book.marketOfKind(call.segment(1), kind));

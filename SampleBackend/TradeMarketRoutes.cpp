@@ -13,9 +13,9 @@
 
 namespace drovo::sample {
 
-namespace {
-
 using nlohmann::json;
+
+namespace trade_market_routes_detail {
 
 constexpr std::int64_t answerDelay = 60 * 1000;
 constexpr MarketKind kind = MarketKind::trades;
@@ -196,9 +196,10 @@ json answer(MarketCall& call, bool accept) {
     return reply;
 }
 
-} // namespace
+} // namespace trade_market_routes_detail
 
 void addTradeMarketRoutes(MarketRoutes& routes) {
+    using namespace trade_market_routes_detail;
     routes["GET v1/trades/action/*/*"] = {[](MarketCall& call) {
         const auto book = settled(call, advanceAll);
         auto market = marketOf(book, call);

@@ -4,7 +4,7 @@
 
 namespace tresk {
 
-namespace {
+namespace role_tresk_detail {
 
 struct RoleRow {
     std::string_view name;
@@ -40,13 +40,14 @@ constexpr std::array<RoleTresk, RoleTresk::count> kEntries{
     RoleTresk::VELANDRA_T,
 };
 
-} // namespace
+} // namespace role_tresk_detail
 
-std::int32_t RoleTresk::id() const { return kRows[entry_].id; }
-std::string_view RoleTresk::code() const { return kRows[entry_].code; }
-std::string_view RoleTresk::name() const { return kRows[entry_].name; }
+std::int32_t RoleTresk::id() const { return role_tresk_detail::kRows[entry_].id; }
+std::string_view RoleTresk::code() const { return role_tresk_detail::kRows[entry_].code; }
+std::string_view RoleTresk::name() const { return role_tresk_detail::kRows[entry_].name; }
 
 std::optional<RoleTresk> RoleTresk::from(std::int32_t id) {
+    using namespace role_tresk_detail;
     for (const RoleTresk& role : kEntries) {
         if (role.id() == id) return role;
     }
@@ -58,6 +59,6 @@ std::optional<std::string> RoleTresk::toCode(std::int32_t id) {
     return std::nullopt;
 }
 
-std::span<const RoleTresk> RoleTresk::entries() { return kEntries; }
+std::span<const RoleTresk> RoleTresk::entries() { return role_tresk_detail::kEntries; }
 
 } // namespace tresk

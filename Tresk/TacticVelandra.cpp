@@ -4,7 +4,7 @@
 
 namespace tresk {
 
-namespace {
+namespace tactic_velandra_detail {
 
 using R = RoleTresk;
 
@@ -70,19 +70,20 @@ constexpr std::array<TacticVelandra, TacticVelandra::count> kEntries{
     TacticVelandra::_4141, TacticVelandra::_4411, TacticVelandra::_4231,
 };
 
-} // namespace
+} // namespace tactic_velandra_detail
 
-std::string_view TacticVelandra::name() const { return rows()[entry_].name; }
-std::string_view TacticVelandra::code() const { return rows()[entry_].code; }
-const std::vector<TacticVelandra::Position>& TacticVelandra::slots() const { return rows()[entry_].slots; }
+std::string_view TacticVelandra::name() const { return tactic_velandra_detail::rows()[entry_].name; }
+std::string_view TacticVelandra::code() const { return tactic_velandra_detail::rows()[entry_].code; }
+const std::vector<TacticVelandra::Position>& TacticVelandra::slots() const { return tactic_velandra_detail::rows()[entry_].slots; }
 
 std::optional<TacticVelandra> TacticVelandra::from(std::string_view code) {
+    using namespace tactic_velandra_detail;
     for (const TacticVelandra& tactic : kEntries) {
         if (tactic.code() == code) return tactic;
     }
     return std::nullopt;
 }
 
-std::span<const TacticVelandra> TacticVelandra::entries() { return kEntries; }
+std::span<const TacticVelandra> TacticVelandra::entries() { return tactic_velandra_detail::kEntries; }
 
 } // namespace tresk

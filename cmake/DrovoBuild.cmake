@@ -56,11 +56,12 @@ endif()
 # than 16 in the application library (docs/perf.md), for more memory (up to
 # 3.2 GB) and twice the code recompiled after an edit; the markets' folder keeps
 # 16, since its batches of 32 peak near 6 GB. The test programs take 32 too: most
-# areas then compile as one batch. The platform libraries keep 8: they
-# are small, and some of their file-local helpers share names across files of one
-# folder.
+# areas then compile as one batch. The platform libraries and the separate ones
+# take 32 as well: about a third less CPU than batches of 8 under clang, under
+# 1 GB a batch; whole folders as one batch took about a tenth less again, but a
+# toolkit edit then recompiles its 94 sources.
 option(DROVO_UNITY "Compile each target's sources in batches" ON)
-set(DROVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library")
+set(DROVO_UNITY_BATCH 32 CACHE STRING "Sources per unity batch of a library")
 set(DROVO_UNITY_CORE_BATCH 32 CACHE STRING "Sources per unity batch of the application library")
 set(DROVO_UNITY_TEST_BATCH 32 CACHE STRING "Sources per unity batch of a test program")
 option(DROVO_CORE_PCH "Precompile the application library's common headers under clang" ON)

@@ -4,7 +4,7 @@
 
 namespace fnd {
 
-namespace {
+namespace locale_detail {
 std::mutex& currentMutex() {
     static std::mutex m;
     return m;
@@ -13,14 +13,16 @@ Locale& currentLocale() {
     static Locale locale = Locale::italian();
     return locale;
 }
-} // namespace
+} // namespace locale_detail
 
 Locale Locale::current() {
+    using namespace locale_detail;
     std::lock_guard lock(currentMutex());
     return currentLocale();
 }
 
 void Locale::setCurrent(const Locale& locale) {
+    using namespace locale_detail;
     std::lock_guard lock(currentMutex());
     currentLocale() = locale;
 }

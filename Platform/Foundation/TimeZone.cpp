@@ -8,7 +8,7 @@
 
 namespace fnd {
 
-namespace {
+namespace time_zone_detail {
 std::mutex& currentMutex() {
     static std::mutex m;
     return m;
@@ -22,9 +22,10 @@ std::unique_ptr<icu::TimeZone> icuZone(const std::string& identifier) {
     return std::unique_ptr<icu::TimeZone>(
         icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
 }
-} // namespace
+} // namespace time_zone_detail
 
 std::optional<TimeZone> TimeZone::named(std::string_view identifier) {
+    using namespace time_zone_detail;
     if (identifier.empty()) return std::nullopt;
     std::string id(identifier);
     auto zone = icuZone(id);
@@ -38,6 +39,7 @@ std::optional<TimeZone> TimeZone::named(std::string_view identifier) {
 TimeZone TimeZone::utc() { return TimeZone("UTC"); }
 
 TimeZone TimeZone::current() {
+    using namespace time_zone_detail;
     {
         std::lock_guard lock(currentMutex());
         if (currentOverride()) return *currentOverride();
@@ -54,11 +56,13 @@ TimeZone TimeZone::current() {
 }
 
 void TimeZone::setCurrent(std::optional<TimeZone> zone) {
+    using namespace time_zone_detail;
     std::lock_guard lock(currentMutex());
     currentOverride() = std::move(zone);
 }
 
 int TimeZone::secondsFromGMT(const Date& date) const {
+    using namespace time_zone_detail;
     auto zone = icuZone(identifier_);
     int32_t raw = 0, dst = 0;
     UErrorCode status = U_ZERO_ERROR;
@@ -68,6 +72,7 @@ int TimeZone::secondsFromGMT(const Date& date) const {
 }
 
 bool TimeZone::isDaylightSavingTime(const Date& date) const {
+    using namespace time_zone_detail;
     auto zone = icuZone(identifier_);
     int32_t raw = 0, dst = 0;
     UErrorCode status = U_ZERO_ERROR;

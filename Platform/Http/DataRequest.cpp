@@ -7,7 +7,7 @@
 #include "Platform/Http/URLError.hpp"
 
 namespace http {
-namespace {
+namespace data_request_detail {
 
 std::string lower(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -64,7 +64,7 @@ std::optional<fnd::Error> validation(const URLRequest& request, const HTTPURLRes
     return std::nullopt;
 }
 
-} // namespace
+} // namespace data_request_detail
 
 struct DataRequest::State {
     mutable std::mutex mutex;
@@ -88,9 +88,9 @@ struct DataRequest::State {
     std::optional<double> lastFraction;
 };
 
-namespace {
+namespace data_request_detail {
 void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock);
-} // namespace
+} // namespace data_request_detail
 
 DataRequest::DataRequest(URLRequest request) : state_(std::make_unique<State>()) {
     state_->request = std::move(request);
@@ -118,6 +118,7 @@ std::shared_ptr<DataRequest> DataRequest::uploadProgress(ProgressHandler handler
 }
 
 std::shared_ptr<DataRequest> DataRequest::response(dispatch::QueuePtr queue, ResponseHandler handler) {
+    using namespace data_request_detail;
     std::unique_lock lock(state_->mutex);
     if (!state_->handler && !state_->delivered) {
         state_->handler = std::move(handler);
@@ -128,6 +129,7 @@ std::shared_ptr<DataRequest> DataRequest::response(dispatch::QueuePtr queue, Res
 }
 
 void DataRequest::cancel() {
+    using namespace data_request_detail;
     std::unique_lock lock(state_->mutex);
     if (state_->finished || state_->cancelled) return;
     state_->cancelled = true;
@@ -172,6 +174,7 @@ void DataRequest::attach(const std::shared_ptr<detail::Engine>& engine, std::uin
 }
 
 void DataRequest::complete(detail::TransferOutcome outcome) {
+    using namespace data_request_detail;
     std::unique_lock lock(state_->mutex);
     if (state_->finished) return; // cancelled first: nothing arrives late
     state_->finished = true;
@@ -209,7 +212,7 @@ void DataRequest::postProgress(double fraction) {
     });
 }
 
-namespace {
+namespace data_request_detail {
 void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
     if (!s.outcome || !s.handler || s.delivered) return;
     s.delivered = true;
@@ -223,6 +226,6 @@ void deliverIfReady(DataRequest::State& s, std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     queue->async([handler = std::move(handler), reply = std::move(reply)] { handler(reply); });
 }
-} // namespace
+} // namespace data_request_detail
 
 } // namespace http

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 namespace http {
-namespace {
+namespace header_fields_detail {
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-} // namespace
+} // namespace header_fields_detail
 
 bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const {
+    using namespace header_fields_detail;
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return lower(x) < lower(y); });
 }

@@ -9,7 +9,7 @@
 #include "Platform/Http/URLError.hpp"
 
 namespace http {
-namespace {
+namespace url_session_detail {
 
 std::string lower(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -59,7 +59,7 @@ std::filesystem::path downloadFile() {
     return pattern;
 }
 
-} // namespace
+} // namespace url_session_detail
 
 std::shared_ptr<URLSession> URLSession::make(URLSessionConfiguration configuration, dispatch::QueuePtr delegateQueue) {
     return std::make_shared<URLSession>(std::move(configuration), std::move(delegateQueue));
@@ -118,6 +118,7 @@ std::function<void()> URLSession::cancelHook(const std::shared_ptr<URLSessionTas
 }
 
 void URLSession::start(const std::shared_ptr<URLSessionTask>& task) {
+    using namespace url_session_detail;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(task);
