@@ -18,7 +18,9 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Slider.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -160,22 +162,32 @@ void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
     row_.reset();
 }
 
-class MarketsCreateWizardSelectionPopupController::Link final : public ui::TableViewDataSource, public ui::TableViewDelegate {
+namespace markets_create_wizard_popups {
+using SelectionRows = ui::SectionModel<int, MarketsCreateWizardSelectionPopupCellViewModel>;
+using SelectionSource = ui::TableViewSectionedReloadDataSource<SelectionRows>;
+} // namespace markets_create_wizard_popups
+
+// The choices, one row each; a row's number lives in its relay, shared with its cell.
+class MarketsCreateWizardSelectionPopupController::Link final : public markets_create_wizard_popups::SelectionSource,
+                                                                public ui::TableViewDelegate {
 public:
-    explicit Link(MarketsCreateWizardSelectionPopupController& controller) : controller(controller) {}
-    int numberOfRows(ui::TableView&, int) override { return static_cast<int>(controller.viewModel->dataSource.size()); }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(
-            table.dequeueReusableCell("MarketsCreateWizardSelectionPopupCell", path));
-        if (!cell) return nullptr;
-        const auto& row = controller.viewModel->dataSource.at(static_cast<std::size_t>(path.item));
-        cell->configure(row);
-        return cell;
+    using Source = markets_create_wizard_popups::SelectionSource;
+    explicit Link(MarketsCreateWizardSelectionPopupController& controller)
+        : Source([](Source&, ui::TableView& table, ui::IndexPath path,
+                    const MarketsCreateWizardSelectionPopupCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
+              auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(
+                  table.dequeueReusableCell("MarketsCreateWizardSelectionPopupCell", path));
+              if (!cell) return nullptr;
+              cell->configure(row);
+              return cell;
+          }),
+          controller(controller) {
+        setSections({{0, {}}});
     }
     // A person's tap: the row's item with its number of now.
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
-        auto index = static_cast<std::size_t>(path.item);
-        if (index >= controller.viewModel->dataSource.size()) return;
+        if (!contains(path)) return;
+        const auto index = static_cast<std::size_t>(path.item);
         lastTapped = index;
         controller.viewModel->selectedItem.setValue(currentItem(index));
         if (auto cell = std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupCell>(table.cellForRow(path)))
@@ -186,7 +198,7 @@ public:
             cell->setChecked(false);
     }
     MarketsCreateWizardSelectionItem currentItem(std::size_t index) const {
-        const auto& row = controller.viewModel->dataSource[index];
+        const auto& row = sections_.front().items.at(index);
         auto item = row.item;
         item.value = row.valueRelay.value();
         return item;
@@ -263,7 +275,7 @@ void MarketsCreateWizardSelectionPopupController::bindOutputs() {
         table->registerClass<MarketsCreateWizardSelectionPopupCell>("MarketsCreateWizardSelectionPopupCell");
         table->setDataSource(link_);
         table->setDelegate(link_);
-        table->reloadData();
+        link_->apply(*table, {{0, viewModel->dataSource}});
         // The current choice opens selected; selecting from code is no tap.
         const auto& rows = viewModel->dataSource;
         for (std::size_t i = 0; i < rows.size(); ++i)

@@ -26,9 +26,11 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -630,16 +632,23 @@ void MarketsPlayRosterPurchaseCartController::bindInputs() {
     confirmButton->addAction(ui::ControlEvent::touchUpInside, [taps](ui::Control&) { taps.accept(rx::Void{}); });
 }
 
-struct MarketsPlayRosterReleaseCartController::Chips : ui::CollectionViewDataSource, ui::CollectionViewDelegate {
-    MarketsPlayRosterReleaseCartViewModel::Presets presets;
+namespace markets_play_roster_carts {
+using Chip = MarketsPlayRosterReleaseCartSetValueCellViewModel;
+using ChipsSource = ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, Chip>>;
+} // namespace markets_play_roster_carts
+
+// The presets, one chip each; a tap hands the chip's position on.
+struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts::ChipsSource, ui::CollectionViewDelegate {
+    using Source = markets_play_roster_carts::ChipsSource;
+    using Chip = markets_play_roster_carts::Chip;
     rx::PublishRelay<std::int64_t> tapped;
-    int numberOfItems(ui::CollectionView&, int) override { return static_cast<int>(presets.size()); }
-    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collection, ui::IndexPath path) override {
-        auto cell = collection.dequeueReusableCell(MarketsPlayRosterReleaseCartSetValueCell::typeName, path);
-        if (auto chip = std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cell);
-            chip && path.item < static_cast<int>(presets.size()))
-            chip->configure(presets[static_cast<std::size_t>(path.item)]);
-        return cell;
+    Chips()
+        : Source([](Source&, ui::CollectionView& collection, ui::IndexPath path, const Chip& chip) {
+              auto cell = collection.dequeueReusableCell(MarketsPlayRosterReleaseCartSetValueCell::typeName, path);
+              if (auto typed = std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cell)) typed->configure(chip);
+              return cell;
+          }) {
+        setSections({{0, {}}});
     }
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override { tapped.accept(path.item); }
 };
@@ -669,10 +678,9 @@ void MarketsPlayRosterReleaseCartController::loadView() {
 void MarketsPlayRosterReleaseCartController::bindOutputs() {
     collectionView->registerClass<MarketsPlayRosterReleaseCartSetValueCell>(MarketsPlayRosterReleaseCartSetValueCell::typeName);
     collectionView->contentInset = {0, 16, 0, 16};
-    chips_->presets = viewModel->presetsDatasource();
     collectionView->setDataSource(chips_);
     collectionView->setDelegate(chips_);
-    collectionView->reloadData();
+    chips_->apply(*collectionView, {{0, viewModel->presetsDatasource()}});
     collectionViewContainer->setHidden(!viewModel->showPresets());
     tableView->contentInset = {4, 0, bottomInset_, 0};
     bindCart(viewModel->dataSource(), viewModel->summaryViewModel(), viewModel->isButtonEnabled(),

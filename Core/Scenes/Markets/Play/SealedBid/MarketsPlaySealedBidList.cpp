@@ -32,6 +32,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -281,7 +282,7 @@ rx::Observable<bool> SealedListVM::showActivityIndicator() const { return state_
 
 // ---- row
 
-namespace {
+namespace markets_play_sealed_bid_list {
 
 template <class V>
 std::shared_ptr<V> sealedBidListOutlet(ui::View& parent, const char* owner, const std::string& name, ui::Rect frame) {
@@ -292,7 +293,32 @@ std::shared_ptr<V> sealedBidListOutlet(ui::View& parent, const char* owner, cons
     return view;
 }
 
-} // namespace
+using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySealedBidListSection>;
+
+// An envelope in its cell, an info row in the info cell.
+std::shared_ptr<ui::TableViewCell> sealedBidListCell(ui::TableView& table, ui::IndexPath path,
+                                                     const MarketsPlaySealedBidListCellType& row) {
+    if (row.kind == MarketsPlaySealedBidListCellType::Kind::bid && row.bid) {
+        auto cell = table.dequeue<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName, path);
+        if (cell) cell->configure(*row.bid);
+        return cell;
+    }
+    auto cell = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
+    if (cell) cell->configure(MarketsPlayTableInfoCellViewModel(row.info));
+    return cell;
+}
+
+} // namespace markets_play_sealed_bid_list
+
+using markets_play_sealed_bid_list::sealedBidListOutlet;
+
+struct MarketsPlaySealedBidListController::Rows : markets_play_sealed_bid_list::Source {
+    using Source = markets_play_sealed_bid_list::Source;
+    Rows()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlaySealedBidListCellType& row) {
+              return markets_play_sealed_bid_list::sealedBidListCell(table, path, row);
+          }) {}
+};
 
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     setFrame({0, 0, 390, 80});
@@ -330,7 +356,7 @@ void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellV
 
 MarketsPlaySealedBidListController::MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> model)
     : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
-      viewModel(std::move(model)) {
+      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
     refreshControl->accessibilityIdentifier = std::string(typeName) + ".refreshControl";
 }
 
@@ -360,9 +386,8 @@ void MarketsPlaySealedBidListController::viewDidLoad() {
     tableView->registerClass<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName);
     tableView->registerHeaderFooterClass<MarketsPlayGenericTableViewHeader>(MarketsPlayGenericTableViewHeader::typeName);
     tableView->setTableHeaderView(tableViewHeader);
-    auto self = std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this());
-    tableView->setDataSource(self);
-    tableView->setDelegate(self);
+    tableView->setDataSource(rows_);
+    tableView->setDelegate(std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this()));
     refreshControl->setTintColor(assetColor("onSurface"));
 }
 
@@ -378,31 +403,13 @@ void MarketsPlaySealedBidListController::viewDidLayoutSubviews() {
     tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 30;
 }
 
-int MarketsPlaySealedBidListController::numberOfSections(ui::TableView&) { return static_cast<int>(sections_.size()); }
-
-int MarketsPlaySealedBidListController::numberOfRows(ui::TableView&, int section) {
-    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
-    return static_cast<int>(sections_[static_cast<std::size_t>(section)].items.size());
-}
-
-std::shared_ptr<ui::TableViewCell> MarketsPlaySealedBidListController::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    const auto& row = sections_[static_cast<std::size_t>(path.section)].items[static_cast<std::size_t>(path.item)];
-    if (row.kind == MarketsPlaySealedBidListCellType::Kind::bid && row.bid) {
-        auto cell = table.dequeue<MarketsPlaySealedBidListCell>(MarketsPlaySealedBidListCell::typeName, path);
-        if (cell) cell->configure(*row.bid);
-        return cell;
-    }
-    auto cell = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
-    if (cell) cell->configure(MarketsPlayTableInfoCellViewModel(row.info));
-    return cell;
-}
-
 std::shared_ptr<ui::View> MarketsPlaySealedBidListController::viewForHeader(ui::TableView& table, int section) {
-    if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
+    const auto& sections = rows_->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
     auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
         table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
     if (header)
-        header->label->setText(sections_[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
+        header->label->setText(sections[static_cast<std::size_t>(section)].model == MarketsPlaySealedBidListSectionype::user
                                    ? "Le tue buste"
                                    : "Tutte le buste");
     return header;
@@ -410,24 +417,14 @@ std::shared_ptr<ui::View> MarketsPlaySealedBidListController::viewForHeader(ui::
 
 void MarketsPlaySealedBidListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
     table.deselectRow(path, true);
-    if (path.section < 0 || path.section >= static_cast<int>(sections_.size())) return;
-    const auto& items = sections_[static_cast<std::size_t>(path.section)].items;
-    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
-    const auto& row = items[static_cast<std::size_t>(path.item)];
-    if (row.bid) viewModel->selectedBid().accept(row.bid->sealedBid);
+    const auto row = rows_->model(path);
+    if (row && row->bid) viewModel->selectedBid().accept(row->bid->sealedBid);
 }
 
 void MarketsPlaySealedBidListController::bindOutputs() {
     std::weak_ptr<MarketsPlaySealedBidListController> weak =
         std::static_pointer_cast<MarketsPlaySealedBidListController>(shared_from_this());
-    viewModel->dataSource()
-        .subscribe([weak](const std::vector<MarketsPlaySealedBidListSection>& sections) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->sections_ = sections;
-            self->tableView->reloadData();
-        })
-        .disposed(disposeBag);
+    ui::bindSections(viewModel->dataSource(), tableView, rows_).disposed(disposeBag);
     viewModel->roundEndDate()
         .subscribe([weak](const std::string& text) {
             if (auto self = weak.lock()) self->endRoundDateLabel->setText(text);

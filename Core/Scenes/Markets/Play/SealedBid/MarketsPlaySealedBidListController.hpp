@@ -22,9 +22,7 @@ namespace drovo {
 
 class MarketsPlayEmptyView;
 
-class CORE_EXPORT MarketsPlaySealedBidListController : public BaseViewController,
-                                                       public ui::TableViewDataSource,
-                                                       public ui::TableViewDelegate {
+class CORE_EXPORT MarketsPlaySealedBidListController : public BaseViewController, public ui::TableViewDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidListController";
     explicit MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel);
@@ -37,9 +35,6 @@ public:
     void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_bid_running"; }
 
-    int numberOfSections(ui::TableView&) override;
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView&, int) override { return std::nullopt; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
@@ -54,7 +49,8 @@ public:
     const std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel;
 
 private:
-    std::vector<MarketsPlaySealedBidListSection> sections_;
+    struct Rows;
+    const std::shared_ptr<Rows> rows_;
     std::vector<fnd::NotificationCenter::ObserverToken> observations_;
 };
 

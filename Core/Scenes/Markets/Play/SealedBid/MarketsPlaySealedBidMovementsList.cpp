@@ -26,6 +26,7 @@
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -313,11 +314,44 @@ void MarketsPlaySealedBidMovementsListSectionHeader::configure(const MarketsPlay
 
 // ---- screen
 
+namespace markets_play_sealed_bid_movements_list {
+
+using Source = ui::TableViewSectionedReloadDataSource<MarketsPlayMovementsListSection>;
+
+// A team or a player found by the search in its search cell, else a movement in its cell.
+std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path,
+                                                     const MarketsPlayMovementsListCellType& row) {
+    using Kind = MarketsPlayMovementsListCellType::Kind;
+    if (row.kind == Kind::team && row.team) {
+        auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
+        if (cell) cell->configure(*row.team);
+        return cell;
+    }
+    if (row.kind == Kind::player && row.player) {
+        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
+        if (cell) cell->configure(*row.player);
+        return cell;
+    }
+    auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
+    if (cell && row.movement) cell->configure(*row.movement);
+    return cell;
+}
+
+} // namespace markets_play_sealed_bid_movements_list
+
+struct MarketsPlaySealedBidMovementsListController::Rows : markets_play_sealed_bid_movements_list::Source {
+    using Source = markets_play_sealed_bid_movements_list::Source;
+    Rows()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlayMovementsListCellType& row) {
+              return markets_play_sealed_bid_movements_list::movementsListCell(table, path, row);
+          }) {}
+};
+
 MarketsPlaySealedBidMovementsListController::MarketsPlaySealedBidMovementsListController(
     std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> model)
     : BaseViewController(ClassName(typeName)),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
-      viewModel(std::move(model)) {
+      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
     activityIndicator->accessibilityIdentifier = std::string(typeName) + ".activityIndicator";
 }
 
@@ -349,7 +383,7 @@ void MarketsPlaySealedBidMovementsListController::viewDidLoad() {
     tableView->registerHeaderFooterClass<MarketsPlaySealedBidMovementsListSectionHeader>(
         MarketsPlaySealedBidMovementsListSectionHeader::typeName);
     auto self = std::static_pointer_cast<MarketsPlaySealedBidMovementsListController>(shared_from_this());
-    tableView->setDataSource(self);
+    tableView->setDataSource(rows_);
     tableView->setDelegate(self);
     tableView->contentInset = {16, 0, 40, 0};
     auto footer = std::make_shared<ui::View>(ui::Rect{0, 0, tableView->bounds().width(), 80});
@@ -377,34 +411,10 @@ void MarketsPlaySealedBidMovementsListController::viewDidLayoutSubviews() {
     tableView->contentInset.bottom = tableView->safeAreaInsets().bottom + 80;
 }
 
-int MarketsPlaySealedBidMovementsListController::numberOfSections(ui::TableView&) { return static_cast<int>(sections_.size()); }
-
-int MarketsPlaySealedBidMovementsListController::numberOfRows(ui::TableView&, int section) {
-    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
-    return static_cast<int>(sections_[static_cast<std::size_t>(section)].items.size());
-}
-
-std::shared_ptr<ui::TableViewCell> MarketsPlaySealedBidMovementsListController::cellForRow(ui::TableView& table, ui::IndexPath path) {
-    using Kind = MarketsPlayMovementsListCellType::Kind;
-    const auto& row = sections_[static_cast<std::size_t>(path.section)].items[static_cast<std::size_t>(path.item)];
-    if (row.kind == Kind::team && row.team) {
-        auto cell = table.dequeue<MarketsPlayTeamsSearchCell>(MarketsPlayTeamsSearchCell::typeName, path);
-        if (cell) cell->configure(*row.team);
-        return cell;
-    }
-    if (row.kind == Kind::player && row.player) {
-        auto cell = table.dequeue<MarketsPlayPlayersSearchCell>(MarketsPlayPlayersSearchCell::typeName, path);
-        if (cell) cell->configure(*row.player);
-        return cell;
-    }
-    auto cell = table.dequeue<MarketsPlayMovementCell>(MarketsPlayMovementCell::typeName, path);
-    if (cell && row.movement) cell->configure(*row.movement);
-    return cell;
-}
-
 std::shared_ptr<ui::View> MarketsPlaySealedBidMovementsListController::viewForHeader(ui::TableView& table, int section) {
-    if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
-    const auto& model = sections_[static_cast<std::size_t>(section)];
+    const auto& sections = rows_->sectionModels();
+    if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
+    const auto& model = sections[static_cast<std::size_t>(section)];
     if (!model.title.empty()) {
         auto header = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(
             table.dequeueReusableHeaderFooterView(MarketsPlaySealedBidMovementsListSectionHeader::typeName));
@@ -421,10 +431,8 @@ std::shared_ptr<ui::View> MarketsPlaySealedBidMovementsListController::viewForHe
 void MarketsPlaySealedBidMovementsListController::didSelectRow(ui::TableView& table, ui::IndexPath path) {
     using Kind = MarketsPlayMovementsListCellType::Kind;
     table.deselectRow(path, true);
-    if (path.section < 0 || path.section >= static_cast<int>(sections_.size())) return;
-    const auto& items = sections_[static_cast<std::size_t>(path.section)].items;
-    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
-    const auto& row = items[static_cast<std::size_t>(path.item)];
+    if (!rows_->contains(path)) return;
+    const auto& row = (*rows_)[path];
     if (row.kind == Kind::team && row.team) viewModel->selectedTeamId().accept(row.team->teamId);
     else if (row.kind == Kind::player && row.player) viewModel->selectedPlayerId().accept(row.player->playerId);
     else if (row.kind == Kind::movement && row.movement) viewModel->selectedMovementId().accept(row.movement->movementId);
@@ -447,14 +455,7 @@ void MarketsPlaySealedBidMovementsListController::searchBarSearchButtonClicked(u
 void MarketsPlaySealedBidMovementsListController::bindOutputs() {
     std::weak_ptr<MarketsPlaySealedBidMovementsListController> weak =
         std::static_pointer_cast<MarketsPlaySealedBidMovementsListController>(shared_from_this());
-    viewModel->dataSource()
-        .subscribe([weak](const std::vector<MarketsPlayMovementsListSection>& sections) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->sections_ = sections;
-            self->tableView->reloadData();
-        })
-        .disposed(disposeBag);
+    ui::bindSections(viewModel->dataSource(), tableView, rows_).disposed(disposeBag);
     viewModel->emptyViewModel()
         .subscribe([weak](const MarketsPlayEmptyViewModel& model) {
             if (auto self = weak.lock()) self->emptyView->configure(model);

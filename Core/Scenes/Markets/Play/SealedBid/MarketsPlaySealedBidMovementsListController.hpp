@@ -20,7 +20,6 @@ namespace drovo {
 class MarketsPlayEmptyView;
 
 class CORE_EXPORT MarketsPlaySealedBidMovementsListController : public BaseViewController,
-                                                                public ui::TableViewDataSource,
                                                                 public ui::TableViewDelegate,
                                                                 public ui::SearchBarDelegate {
 public:
@@ -35,9 +34,6 @@ public:
     void bindInputs() override;
     std::optional<std::string> screenName() const override { return "mkt_bid_mov_closed"; }
 
-    int numberOfSections(ui::TableView&) override;
-    int numberOfRows(ui::TableView&, int section) override;
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForFooter(ui::TableView&, int) override { return 0.0; }
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override;
@@ -53,7 +49,8 @@ public:
     const std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> viewModel;
 
 private:
-    std::vector<MarketsPlayMovementsListSection> sections_;
+    struct Rows;
+    const std::shared_ptr<Rows> rows_;
 };
 
 } // namespace drovo

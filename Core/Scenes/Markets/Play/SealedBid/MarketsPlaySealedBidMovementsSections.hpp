@@ -39,6 +39,7 @@ struct MarketsPlayMovementsListCellType {
 
 // A round's section has a title and date texts; a search section has none.
 struct MarketsPlayMovementsListSection {
+    using ItemType = MarketsPlayMovementsListCellType;
     std::string title;
     std::string startDate;
     std::string endDate;

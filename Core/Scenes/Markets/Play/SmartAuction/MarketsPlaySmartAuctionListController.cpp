@@ -24,6 +24,7 @@
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TableViewSwipeActions.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -111,45 +112,49 @@ ui::ImagePtr runningListSwipeImage(const std::string& name) {
 
 } // namespace
 
-struct MarketsPlaySmartAuctionListController::Rows : ui::TableViewDataSource,
+namespace markets_play_smart_auction_list_controller {
+
+using Source = ui::TableViewSectionedReloadDataSource<MarketsPlaySmartAuctionListSection>;
+
+// An auction in its cell; the followed section's placeholder row in the info cell.
+std::shared_ptr<ui::TableViewCell> runningListCell(ui::TableView& table, ui::IndexPath path,
+                                                   const MarketsPlaySmartAuctionListCellType& item) {
+    if (!item.model) {
+        auto info = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
+        if (info) info->configure(MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
+        return info;
+    }
+    auto cell = table.dequeue<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName, path);
+    if (cell) cell->configure(item);
+    return cell;
+}
+
+} // namespace markets_play_smart_auction_list_controller
+
+struct MarketsPlaySmartAuctionListController::Rows : markets_play_smart_auction_list_controller::Source,
                                                      ui::TableViewDelegate,
                                                      ui::TableViewSwipeActionsDelegate,
                                                      ui::SearchBarDelegate {
-    std::vector<MarketsPlaySmartAuctionListSection> sections;
+    using Source = markets_play_smart_auction_list_controller::Source;
     std::weak_ptr<MarketsPlaySmartAuctionListViewModel> model;
     fnd::NotificationCenter::ObserverToken becameActive;
 
+    Rows()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const MarketsPlaySmartAuctionListCellType& item) {
+              return markets_play_smart_auction_list_controller::runningListCell(table, path, item);
+          }) {
+        // Every row offers its swipe (the delegate says which one, or none).
+        canEditRowAtIndexPath = [](Source&, ui::IndexPath) { return true; };
+    }
     ~Rows() override {
         if (becameActive) fnd::NotificationCenter::defaultCenter().removeObserver(becameActive);
     }
-    int numberOfSections(ui::TableView&) override { return static_cast<int>(sections.size()); }
-    int numberOfRows(ui::TableView&, int section) override {
-        return section >= 0 && section < static_cast<int>(sections.size())
-                   ? static_cast<int>(sections[static_cast<std::size_t>(section)].items.size())
-                   : 0;
-    }
-    const MarketsPlaySmartAuctionListCellType* row(ui::IndexPath path) const {
-        if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return nullptr;
-        const auto& items = sections[static_cast<std::size_t>(path.section)].items;
-        if (path.item < 0 || path.item >= static_cast<int>(items.size())) return nullptr;
-        return &items[static_cast<std::size_t>(path.item)];
-    }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        const auto* item = row(path);
-        if (item && !item->model) {
-            auto info = table.dequeue<MarketsPlayTableInfoCell>(MarketsPlayTableInfoCell::typeName, path);
-            if (info) info->configure(MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
-            return info;
-        }
-        auto cell = table.dequeue<MarketsPlaySmartAuctionListCell>(MarketsPlaySmartAuctionListCell::typeName, path);
-        if (cell && item) cell->configure(*item);
-        return cell;
-    }
+    const MarketsPlaySmartAuctionListCellType* row(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
-        if (section < 0 || section >= static_cast<int>(sections.size())) return nullptr;
+        if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;
         auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
             table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
-        if (header) header->label->setText(drovo::title(sections[static_cast<std::size_t>(section)].model));
+        if (header) header->label->setText(drovo::title(sections_[static_cast<std::size_t>(section)].model));
         return header;
     }
     std::optional<double> heightForHeader(ui::TableView&, int) override { return ui::TableView::automaticDimension; }
@@ -251,17 +256,8 @@ void MarketsPlaySmartAuctionListController::bindOutputs() {
             if (auto label = clock.lock()) label->setHidden(hidden);
         })
         .disposed(disposeBag);
-    std::weak_ptr<Rows> rows = rows_;
+    ui::bindSections(viewModel->dataSource().asObservable(), tableView, rows_).disposed(disposeBag);
     std::weak_ptr<ui::TableView> table = tableView;
-    viewModel->dataSource()
-        .drive([rows, table](const std::vector<MarketsPlaySmartAuctionListSection>& sections) {
-            auto r = rows.lock();
-            auto t = table.lock();
-            if (!r || !t) return;
-            r->sections = sections;
-            t->reloadData();
-        })
-        .disposed(disposeBag);
     std::weak_ptr<ui::RefreshControl> weakRefresh = refreshControl;
     viewModel->isRefreshControlEnabled()
         .distinctUntilChanged()

@@ -66,6 +66,7 @@ struct MarketsPlayTokenMovementsListCellType {
 };
 
 struct MarketsPlayTokenMovementsListSection {
+    using ItemType = MarketsPlayTokenMovementsListCellType;
     MarketsPlayTokenMovementsListSectionType type = MarketsPlayTokenMovementsListSectionType::movements;
     std::vector<MarketsPlayTokenMovementsListCellType> items;
 };

@@ -31,6 +31,7 @@
 #include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
 
@@ -277,38 +278,39 @@ rx::Observable<MarketsPlayTokenMovementsToast> MarketsPlayTokenMovementsListView
     return state_->toastMessage.asObservable();
 }
 
+namespace markets_play_token_movements_list {
+
+using Source = ui::TableViewSectionedReloadDataSource<MarketsPlayTokenMovementsListSection>;
+
+// A team found by the search in its search cell, else a movement in its cell.
+std::shared_ptr<ui::TableViewCell> tokenMovementsCell(ui::TableView& table, ui::IndexPath path, const TokenMovementsCell& cell) {
+    if (cell.kind == TokenMovementsCell::Kind::team && cell.team) {
+        auto row = table.dequeueReusableCell(MarketsPlayTeamsSearchCell::typeName, path);
+        if (auto typed = std::dynamic_pointer_cast<MarketsPlayTeamsSearchCell>(row)) typed->configure(*cell.team);
+        return row;
+    }
+    auto row = table.dequeueReusableCell(MarketsPlayTokenMovementCell::typeName, path);
+    if (auto typed = std::dynamic_pointer_cast<MarketsPlayTokenMovementCell>(row); typed && cell.movement)
+        typed->configure(*cell.movement);
+    return row;
+}
+
+} // namespace markets_play_token_movements_list
+
 // The table's rows and the search bar's events.
-struct MarketsPlayTokenMovementsListController::State : ui::TableViewDataSource,
+struct MarketsPlayTokenMovementsListController::State : markets_play_token_movements_list::Source,
                                                         ui::TableViewDelegate,
                                                         ui::SearchBarDelegate {
-    TokenMovementsSections sections;
+    using Source = markets_play_token_movements_list::Source;
     rx::PublishRelay<std::int64_t> selectedTeam;
     rx::BehaviorRelay<bool> isSearchBarActive{false};
     rx::PublishRelay<std::optional<std::string>> clearedText;
 
-    const TokenMovementsCell* cellAt(ui::IndexPath path) const {
-        if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return nullptr;
-        const auto& items = sections[static_cast<std::size_t>(path.section)].items;
-        if (path.item < 0 || path.item >= static_cast<int>(items.size())) return nullptr;
-        return &items[static_cast<std::size_t>(path.item)];
-    }
-    int numberOfSections(ui::TableView&) override { return static_cast<int>(sections.size()); }
-    int numberOfRows(ui::TableView&, int section) override {
-        if (section < 0 || section >= static_cast<int>(sections.size())) return 0;
-        return static_cast<int>(sections[static_cast<std::size_t>(section)].items.size());
-    }
-    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath path) override {
-        const TokenMovementsCell* cell = cellAt(path);
-        if (cell && cell->kind == TokenMovementsCell::Kind::team && cell->team) {
-            auto row = table.dequeueReusableCell(MarketsPlayTeamsSearchCell::typeName, path);
-            if (auto typed = std::dynamic_pointer_cast<MarketsPlayTeamsSearchCell>(row)) typed->configure(*cell->team);
-            return row;
-        }
-        auto row = table.dequeueReusableCell(MarketsPlayTokenMovementCell::typeName, path);
-        if (auto typed = std::dynamic_pointer_cast<MarketsPlayTokenMovementCell>(row); typed && cell && cell->movement)
-            typed->configure(*cell->movement);
-        return row;
-    }
+    State()
+        : Source([](Source&, ui::TableView& table, ui::IndexPath path, const TokenMovementsCell& cell) {
+              return markets_play_token_movements_list::tokenMovementsCell(table, path, cell);
+          }) {}
+    const TokenMovementsCell* cellAt(ui::IndexPath path) const { return contains(path) ? &(*this)[path] : nullptr; }
     std::optional<double> heightForRow(ui::TableView&, ui::IndexPath path) override {
         const TokenMovementsCell* cell = cellAt(path);
         return cell && cell->kind == TokenMovementsCell::Kind::team ? 72.0 : 96.0;
@@ -386,17 +388,7 @@ void MarketsPlayTokenMovementsListController::viewDidLoad() {
 }
 
 void MarketsPlayTokenMovementsListController::bindOutputs() {
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<ui::TableView> weakTable = tableView;
-    viewModel->dataSource()
-        .subscribe([weakState, weakTable](const TokenMovementsSections& sections) {
-            auto state = weakState.lock();
-            auto table = weakTable.lock();
-            if (!state || !table) return;
-            state->sections = sections;
-            table->reloadData();
-        })
-        .disposed(disposeBag);
+    ui::bindSections(viewModel->dataSource(), tableView, state_).disposed(disposeBag);
     marketsPlayBindEmptyView(viewModel->emptyViewModel(), emptyView, disposeBag);
     marketsPlayBindSpinner(viewModel->showActivityIndicator(), activityIndicator, disposeBag);
     marketsPlayBindOverlay(viewModel->showFullScreenActivityIndicator(), disposeBag);

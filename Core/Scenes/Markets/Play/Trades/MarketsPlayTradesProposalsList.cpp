@@ -156,7 +156,6 @@ rx::Observable<MarketsPlayTradesProposalsListViewModel::Toast> MarketsPlayTrades
 
 struct MarketsPlayTradesProposalsListController::State : MarketsPlayTradesProposalCardsSource {
     std::vector<std::shared_ptr<void>> observations;
-    int numberOfSections(ui::TableView&) override { return 1; }
 };
 
 MarketsPlayTradesProposalsListController::MarketsPlayTradesProposalsListController(
