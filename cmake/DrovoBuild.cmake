@@ -179,6 +179,25 @@ function(drovo_unity_sources target root depth batch_size srcs)
   set_source_files_properties(${srcs} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
+# drovo_test_pch_anchor(<name> <libs> [headers...]): a precompiled GoogleTest
+# (and the headers named) that test programs reuse. It belongs to a program of
+# its own, so it is compiled as the test programs are (-fPIE), that links only
+# <libs>: reusing it from a test program would make every program wait for that
+# program's libraries (a platform area for the whole application).
+function(drovo_test_pch_anchor name libs)
+  if(TARGET ${name})
+    return()
+  endif()
+  set(anchor ${CMAKE_BINARY_DIR}/unity/${name}.cpp)
+  if(NOT EXISTS ${anchor})
+    file(WRITE ${anchor} "// Compiles a precompiled header that test programs reuse.\nint main() { return 0; }\n")
+  endif()
+  add_executable(${name} ${anchor})
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gmock GTest::gtest)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ARGN})
+  drovo_cacheable_pch(${name})
+endfunction()
+
 # drovo_add_test_area(<Area> [DIR <tests dir>...] [FILES <test sources>...] LIBS ...)
 # One GoogleTest program per area, labelled with the area so `ctest -L <Area>` runs it.
 # DIR takes every source under the folder; FILES names sources one by one, for an
@@ -209,36 +228,14 @@ function(drovo_add_test_area area)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} drovo_test_support GTest::gmock GTest::gtest)
   # One precompiled GoogleTest for every test program (same flags; their own
-  # definitions don't reach it). It belongs to a target of its own that needs
-  # nothing else: reusing it from a test program would make every program wait
-  # for that program's libraries (a platform area for the whole application).
-  if(NOT TARGET drovo_test_pch)
-    set(anchor ${CMAKE_BINARY_DIR}/unity/drovo_test_pch.cpp)
-    if(NOT EXISTS ${anchor})
-      file(WRITE ${anchor} "// Compiles the precompiled GoogleTest that every test program reuses.\nint main() { return 0; }\n")
-    endif()
-    # A program, so the header is compiled as the test programs are (-fPIE).
-    add_executable(drovo_test_pch ${anchor})
-    target_link_libraries(drovo_test_pch PRIVATE GTest::gmock GTest::gtest)
-    target_precompile_headers(drovo_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-    drovo_cacheable_pch(drovo_test_pch)
-  endif()
-  # Under clang, the programs that link the application share a second one that
-  # adds the application's common headers (cmake/pch/CoreCommon.hpp).
+  # definitions don't reach it). Under clang, the programs that link the
+  # application share a second one that adds its common headers
+  # (cmake/pch/CoreCommon.hpp).
   if(DROVO_CORE_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND "drovo_core" IN_LIST ARG_LIBS)
-    if(NOT TARGET drovo_test_core_pch)
-      set(anchor ${CMAKE_BINARY_DIR}/unity/drovo_test_core_pch.cpp)
-      if(NOT EXISTS ${anchor})
-        file(WRITE ${anchor} "// Compiles the precompiled header that the test programs of the application reuse.\nint main() { return 0; }\n")
-      endif()
-      add_executable(drovo_test_core_pch ${anchor})
-      target_link_libraries(drovo_test_core_pch PRIVATE drovo_core GTest::gmock GTest::gtest)
-      target_precompile_headers(drovo_test_core_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
-                                ${CMAKE_SOURCE_DIR}/cmake/pch/CoreCommon.hpp)
-      drovo_cacheable_pch(drovo_test_core_pch)
-    endif()
+    drovo_test_pch_anchor(drovo_test_core_pch drovo_core ${CMAKE_SOURCE_DIR}/cmake/pch/CoreCommon.hpp)
     target_precompile_headers(${target} REUSE_FROM drovo_test_core_pch)
   else()
+    drovo_test_pch_anchor(drovo_test_pch "")
     target_precompile_headers(${target} REUSE_FROM drovo_test_pch)
   endif()
   # g++ 12 at -O2 and above reports libstdc++'s own string, vector and variant
