@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -119,9 +120,11 @@ void NavigationController::syncBarItems() {
 void NavigationController::placeChildView(const std::shared_ptr<ViewController>& vc, bool below) {
     auto& v = vc->view();
     v->setFrame(view()->bounds());
-    if (v->superview().get() == view().get()) return;
-    if (below) view()->insertSubview(v, 0);
-    else view()->insertSubviewBelow(v, bar_);
+    if (v->superview().get() != view().get()) {
+        if (below) view()->insertSubview(v, 0);
+        else view()->insertSubviewBelow(v, bar_);
+    }
+    detail::fillContainer(v, view());
 }
 
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {

@@ -4,6 +4,7 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -17,6 +18,7 @@ void PageViewController::viewDidLoad() {
     for (auto& page : pages_) {
         page->view()->setFrame(view()->bounds());
         view()->addSubview(page->view());
+        detail::fillContainer(page->view(), view());
     }
 }
 
@@ -72,6 +74,7 @@ void PageViewController::show(std::vector<std::shared_ptr<ViewController>> contr
         if (isViewLoaded()) {
             vc->view()->setFrame(view()->bounds());
             view()->addSubview(vc->view());
+            detail::fillContainer(vc->view(), view());
         }
     }
     pages_ = std::move(controllers);

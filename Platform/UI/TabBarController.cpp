@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -31,6 +32,7 @@ void TabBarController::loadView() {
     if (auto sel = selectedViewController()) {
         sel->view()->setFrame(v->bounds());
         v->insertSubview(sel->view(), 0);
+        detail::fillContainer(sel->view(), v);
     }
 }
 
@@ -101,6 +103,7 @@ void TabBarController::show(std::size_t index, bool askedByPerson) {
     if (!isViewLoaded()) return;
     to->view()->setFrame(view()->bounds());
     view()->insertSubviewBelow(to->view(), tabBar());
+    detail::fillContainer(to->view(), view());
     bool visible = isVisible();
     // The platform asks the new tab first.
     if (visible) to->beginAppearanceTransition(true, false);

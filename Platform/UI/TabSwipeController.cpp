@@ -1,6 +1,7 @@
 #include "Platform/UI/TabSwipeController.hpp"
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -38,6 +39,8 @@ void TabSwipeController::insertIntoRootViewController(const std::shared_ptr<View
     view()->setFrame(target->bounds());
     layoutTabs();
     target->addSubview(view());
+    // The target may have no size yet (a container its owner frames at layout).
+    detail::fillContainer(view(), target);
     if (root->isVisible()) {
         beginAppearanceTransition(true, false);
         endAppearanceTransition();

@@ -334,11 +334,40 @@ void View::displayIfNeeded() {
     draw(bounds());
 }
 
+namespace view_layout {
+// Controllers whose layout hooks are running: a hook that lays out its own
+// view again (layoutIfNeeded inside viewDidLayoutSubviews) gets no second call.
+thread_local std::vector<const ViewController*> hooksRunning;
+
+struct HookScope {
+    explicit HookScope(const ViewController* c) { hooksRunning.push_back(c); }
+    ~HookScope() { hooksRunning.pop_back(); }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+};
+} // namespace view_layout
+
 void View::layoutRecursively() {
     reportSafeAreaInsets();
     if (needsLayout_) {
         needsLayout_ = false;
-        layoutSubviews();
+        auto self = weak_from_this().lock(); // a hook may release the last owner
+        auto controller = owningController_.lock();
+        if (controller && std::find(view_layout::hooksRunning.begin(), view_layout::hooksRunning.end(), controller.get()) !=
+                              view_layout::hooksRunning.end())
+            controller.reset();
+        if (controller) {
+            // The controller's hooks frame this view's own layout, as the
+            // platform's do: subviews lay out after viewDidLayoutSubviews, so
+            // the frames it sets take effect in this same pass.
+            view_layout::HookScope scope(controller.get());
+            controller->viewWillLayoutSubviews();
+            needsLayout_ = false; // what the hook changed is laid out now
+            layoutSubviews();
+            controller->viewDidLayoutSubviews();
+        } else {
+            layoutSubviews();
+        }
     }
     displayIfNeeded();
     for (auto& sub : std::vector<ViewPtr>(subviews_)) sub->layoutRecursively();

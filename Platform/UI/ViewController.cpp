@@ -1,8 +1,10 @@
 #include "Platform/UI/ViewController.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -22,6 +24,62 @@ void log(const std::string& line) { fnd::LogSink::write("UI", line); }
 
 Rect containerBounds(const std::shared_ptr<Window>& window) { return window ? window->bounds() : Rect{0, 0, 390, 844}; }
 } // namespace
+
+namespace container_fill {
+// One bounds observer per container, shared by the children that follow it.
+struct Followers {
+    std::size_t token = 0;
+    Size lastSize;
+    std::vector<std::weak_ptr<View>> children;
+};
+using Registry = std::map<std::weak_ptr<View>, Followers, std::owner_less<std::weak_ptr<View>>>;
+
+Registry& registry() {
+    static Registry shared;
+    return shared;
+}
+
+void containerResized(const std::weak_ptr<View>& weakContainer) {
+    auto container = weakContainer.lock();
+    if (!container) return;
+    auto it = registry().find(weakContainer);
+    if (it == registry().end()) return;
+    const Size now = container->bounds().size;
+    const Size before = it->second.lastSize;
+    if (now == before) return; // a scroll of the container's bounds, not a resize
+    it->second.lastSize = now;
+    std::vector<std::shared_ptr<View>> following;
+    std::erase_if(it->second.children, [&](const std::weak_ptr<View>& weak) {
+        auto child = weak.lock();
+        if (!child || child->superview() != container) return true;
+        following.push_back(std::move(child));
+        return false;
+    });
+    // Setting a frame may run other observers that change the registry: work on the copies.
+    for (auto& child : following)
+        if (child->frame().size == before) child->setFrame({child->frame().origin, now});
+}
+} // namespace container_fill
+
+void detail::fillContainer(const std::shared_ptr<View>& child, const std::shared_ptr<View>& container) {
+    if (!child || !container) return;
+    child->setFrame(container->bounds());
+    auto& all = container_fill::registry();
+    std::erase_if(all, [](const auto& entry) { return entry.first.expired(); });
+    std::weak_ptr<View> weakContainer = container;
+    auto it = all.find(weakContainer);
+    if (it == all.end()) {
+        it = all.emplace(weakContainer, container_fill::Followers{}).first;
+        it->second.lastSize = container->bounds().size;
+        it->second.token = container->observeBounds([weakContainer](Rect) { container_fill::containerResized(weakContainer); });
+    }
+    auto& children = it->second.children;
+    std::erase_if(children, [&](const std::weak_ptr<View>& weak) {
+        auto other = weak.lock();
+        return !other || other == child || other->superview() != container;
+    });
+    children.push_back(child);
+}
 
 ViewController::ViewController() = default;
 ViewController::ViewController(std::string nibName) : nibName_(std::move(nibName)) {}
@@ -87,9 +145,8 @@ void ViewController::endAppearanceTransition() {
 
 void ViewController::layoutViewIfNeeded() {
     if (!view_) return;
-    viewWillLayoutSubviews();
-    view_->layoutIfNeeded();
-    viewDidLayoutSubviews();
+    auto keep = view_; // the hooks may replace or release it
+    keep->layoutIfNeeded();
 }
 
 std::vector<std::shared_ptr<ViewController>> ViewController::childrenForAppearance() const {
@@ -205,6 +262,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
             controller->view()->setFrame(containerBounds(window));
         }
         window->addSubview(controller->view());
+        if (style != ModalPresentationStyle::popover) detail::fillContainer(controller->view(), window);
     }
 
     std::shared_ptr<AnimatedTransitioning> animator;
@@ -275,6 +333,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
     if (covers && window && host->viewIfLoaded() && !host->view_->superview()) {
         host->view_->setFrame(containerBounds(window));
         window->insertSubview(host->view_, 0);
+        detail::fillContainer(host->view_, window);
     }
     std::shared_ptr<AnimatedTransitioning> animator;
     std::shared_ptr<InteractiveTransitioning> interactor;

@@ -1,6 +1,7 @@
 #include "Platform/UI/Window.hpp"
 
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/ViewController.hpp"
 
 namespace ui {
@@ -26,6 +27,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     if (root_) {
         root_->view()->setFrame(bounds());
         insertSubview(root_->view(), 0);
+        if (auto self = weak_from_this().lock()) detail::fillContainer(root_->view(), self);
         if (visible) root_->beginAppearanceTransition(true, false);
     }
     if (old && visible) old->endAppearanceTransition();
