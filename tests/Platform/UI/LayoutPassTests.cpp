@@ -6,6 +6,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PageViewController.hpp"
+#include "Platform/UI/SplitViewController.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -180,6 +181,24 @@ TEST_F(LayoutPass, ATabSwipeInsertedIntoAnUnplacedContainerFollowsItOnceItIsPlac
     EXPECT_EQ(tabs->view()->frame(), (ui::Rect{0, 0, 500, 690}));
     EXPECT_EQ(pages->pages[1]->view()->frame(), (ui::Rect{500, 0, 500, 690 - tabs->tabBarHeight()}));
     EXPECT_EQ(tabs->pagesScrollView()->contentOffset().x, 500);
+}
+
+TEST_F(LayoutPass, ASplitViewPlacesItsColumnsAgainWhenTheWindowChangesSize) {
+    auto primary = std::make_shared<ui::ViewController>();
+    auto secondary = std::make_shared<ui::ViewController>();
+    auto split = std::make_shared<ui::SplitViewController>();
+    split->preferredDisplayMode = ui::SplitViewController::DisplayMode::oneBesideSecondary;
+    split->setViewControllers({primary, secondary});
+    window->setFrame({0, 0, 1024, 768});
+    window->setRootViewController(split);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    EXPECT_EQ(secondary->view()->frame(), (ui::Rect{320, 0, 704, 768}));
+
+    window->setFrame({0, 0, 1366, 1024});
+    window->layoutIfNeeded();
+    EXPECT_EQ(primary->view()->frame(), (ui::Rect{0, 0, 320, 1024}));
+    EXPECT_EQ(secondary->view()->frame(), (ui::Rect{320, 0, 1046, 1024}));
 }
 
 struct ContainerCase {
