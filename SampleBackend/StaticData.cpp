@@ -1,6 +1,8 @@
 #include "SampleBackend/StaticData.hpp"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -173,47 +175,55 @@ std::optional<int> numberedPath(const std::string& path, const std::string& pref
 
 // Every player's played matchdays as parallel lists, one element a matchday;
 // a player left out has the no-vote mark (55) for both votes. The quotation
-// moves evenly from the initial one to today's over the played days.
+// moves evenly from the initial one to today's over the played days. The
+// lists are filled apart and put in at the end: a key looked up per element
+// costs more than the file itself.
 nlohmann::json playerStatisticsFile(const Season& season, bool velandra) {
+    using nlohmann::json;
     constexpr double noVote = 55;
-    nlohmann::json out = nlohmann::json::array();
+    static constexpr const char* keys[] = {"p",   "g",    "q",    "v",    "f",    "b",    "m",   "amm",
+                                           "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"};
+    constexpr std::size_t count = std::size(keys);
+    json out = json::array();
+    out.get_ref<json::array_t&>().reserve(season.players().size());
     for (const auto& player : season.players()) {
-        nlohmann::json record{{"id", player.id}};
-        for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
-                                "ass", "assi"})
-            record[key] = nlohmann::json::array();
+        std::array<json::array_t, count> lists;
+        for (auto& list : lists) list.reserve(player.grades.size());
         const int first = velandra ? player.initialQuotationVelandra : player.initialQuotation;
         const int last = velandra ? player.quotationVelandra : player.quotation;
         const int playedDays = std::max(1, Season::currentDay - 1);
         for (const auto& grade : player.grades) {
             if (Season::stateOf(grade.day) != DayState::played) continue;
             const bool on = grade.minutes > 0;
-            record["p"].push_back(!on ? 3 : grade.minutes < 90 ? 1 : 0);
-            record["g"].push_back(grade.day);
-            record["q"].push_back(first + (last - first) * grade.day / playedDays);
-            record["v"].push_back(on ? grade.vote : noVote);
-            record["f"].push_back(on ? grade.fantasyVote() : noVote);
-            record["b"].push_back(3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
-            record["m"].push_back(-(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
-            record["amm"].push_back(grade.yellow > 0 ? 1 : 0);
-            record["esp"].push_back(grade.red > 0 ? 1 : 0);
-            record["gols"].push_back(grade.conceded);
-            record["golf"].push_back(grade.goals);
-            record["rigp"].push_back(grade.penaltiesSaved);
-            record["rigs"].push_back(0);
-            record["rigf"].push_back(0);
-            record["ass"].push_back(grade.assists);
-            record["assi"].push_back(0);
+            lists[0].emplace_back(!on ? 3 : grade.minutes < 90 ? 1 : 0);
+            lists[1].emplace_back(grade.day);
+            lists[2].emplace_back(first + (last - first) * grade.day / playedDays);
+            lists[3].emplace_back(on ? grade.vote : noVote);
+            lists[4].emplace_back(on ? grade.fantasyVote() : noVote);
+            lists[5].emplace_back(3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
+            lists[6].emplace_back(-(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
+            lists[7].emplace_back(grade.yellow > 0 ? 1 : 0);
+            lists[8].emplace_back(grade.red > 0 ? 1 : 0);
+            lists[9].emplace_back(grade.conceded);
+            lists[10].emplace_back(grade.goals);
+            lists[11].emplace_back(grade.penaltiesSaved);
+            lists[12].emplace_back(0);
+            lists[13].emplace_back(0);
+            lists[14].emplace_back(grade.assists);
+            lists[15].emplace_back(0);
         }
-        out.push_back(std::move(record));
+        json record = json::object();
+        auto& fields = record.get_ref<json::object_t&>();
+        fields.emplace("id", player.id);
+        for (std::size_t i = 0; i < count; ++i) fields.emplace(keys[i], std::move(lists[i]));
+        out.get_ref<json::array_t&>().emplace_back(std::move(record));
     }
     return out;
 }
 
 } // namespace static_data_detail
 
-std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
-                                       std::int64_t now) {
+std::optional<std::string> fixedStaticReply(const Season& season, const std::string& base, const std::string& path) {
     using namespace static_data_detail;
     if (path == "check.json") return check(base).dump();
     if (path == "mini.json")
@@ -235,12 +245,17 @@ std::optional<std::string> staticReply(const Season& season, const std::string& 
     if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false).dump();
     if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true).dump();
     if (path == "data/video-categories.json") return videoCategories().dump();
-    if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
-        return probable(season, *day, now).dump();
     if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
         return unavailable(season, base, *day).dump();
     for (int category = 1; category <= 3; ++category)
         if (path == "data/videos-" + std::to_string(category) + ".json") return videos(season, base, category).dump();
+    return std::nullopt;
+}
+
+std::optional<std::string> clockedStaticReply(const Season& season, const std::string& path, std::int64_t now) {
+    using namespace static_data_detail;
+    if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
+        return probable(season, *day, now).dump();
     const std::string live = "live/" + std::to_string(Season::seasonId) + "/live_";
     if (path.rfind(live, 0) == 0 && path.size() > live.size() + 5 && path.substr(path.size() - 5) == ".json") {
         try {
