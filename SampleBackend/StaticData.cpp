@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <charconv>
+#include <string_view>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -173,52 +175,74 @@ std::optional<int> numberedPath(const std::string& path, const std::string& pref
     return std::stoi(digits);
 }
 
+// A number as the JSON library writes it: the shortest text that reads back
+// the same, with ".0" on a whole floating-point value ("55.0", "-0.0").
+void appendNumber(std::string& out, double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::string_view text(buffer, error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void appendNumber(std::string& out, int value) { out += std::to_string(value); }
+
 // Every player's played matchdays as parallel lists, one element a matchday;
 // a player left out has the no-vote mark (55) for both votes. The quotation
-// moves evenly from the initial one to today's over the played days. The
-// lists are filled apart and put in at the end: a key looked up per element
-// costs more than the file itself.
-nlohmann::json playerStatisticsFile(const Season& season, bool velandra) {
-    using nlohmann::json;
+// moves evenly from the initial one to today's over the played days. Written
+// as text, keys in the JSON library's (sorted) order: the file is asked for
+// at every start and a document tree of it costs more than the rest of the reply.
+std::string playerStatisticsFile(const Season& season, bool velandra) {
     constexpr double noVote = 55;
-    static constexpr const char* keys[] = {"p",   "g",    "q",    "v",    "f",    "b",    "m",   "amm",
-                                           "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"};
-    constexpr std::size_t count = std::size(keys);
-    json out = json::array();
-    out.get_ref<json::array_t&>().reserve(season.players().size());
+    enum Column { amm, ass, assi, b, esp, f, g, golf, gols, m, p, q, rigf, rigp, rigs, v, columns };
+    static constexpr const char* names[columns] = {"amm", "ass", "assi", "b", "esp", "f", "g", "golf",
+                                                   "gols", "m", "p", "q", "rigf", "rigp", "rigs", "v"};
+    std::string out = "[";
+    std::array<std::string, columns> lists;
     for (const auto& player : season.players()) {
-        std::array<json::array_t, count> lists;
-        for (auto& list : lists) list.reserve(player.grades.size());
+        for (auto& list : lists) list.clear();
         const int first = velandra ? player.initialQuotationVelandra : player.initialQuotation;
         const int last = velandra ? player.quotationVelandra : player.quotation;
         const int playedDays = std::max(1, Season::currentDay - 1);
         for (const auto& grade : player.grades) {
             if (Season::stateOf(grade.day) != DayState::played) continue;
             const bool on = grade.minutes > 0;
-            lists[0].emplace_back(!on ? 3 : grade.minutes < 90 ? 1 : 0);
-            lists[1].emplace_back(grade.day);
-            lists[2].emplace_back(first + (last - first) * grade.day / playedDays);
-            lists[3].emplace_back(on ? grade.vote : noVote);
-            lists[4].emplace_back(on ? grade.fantasyVote() : noVote);
-            lists[5].emplace_back(3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
-            lists[6].emplace_back(-(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
-            lists[7].emplace_back(grade.yellow > 0 ? 1 : 0);
-            lists[8].emplace_back(grade.red > 0 ? 1 : 0);
-            lists[9].emplace_back(grade.conceded);
-            lists[10].emplace_back(grade.goals);
-            lists[11].emplace_back(grade.penaltiesSaved);
-            lists[12].emplace_back(0);
-            lists[13].emplace_back(0);
-            lists[14].emplace_back(grade.assists);
-            lists[15].emplace_back(0);
+            auto add = [&](Column column, auto value) {
+                auto& list = lists[column];
+                if (!list.empty()) list += ',';
+                appendNumber(list, value);
+            };
+            add(p, !on ? 3 : grade.minutes < 90 ? 1 : 0);
+            add(g, grade.day);
+            add(q, first + (last - first) * grade.day / playedDays);
+            add(v, on ? grade.vote : noVote);
+            add(f, on ? grade.fantasyVote() : noVote);
+            add(b, 3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
+            add(m, -(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
+            add(amm, grade.yellow > 0 ? 1 : 0);
+            add(esp, grade.red > 0 ? 1 : 0);
+            add(gols, grade.conceded);
+            add(golf, grade.goals);
+            add(rigp, grade.penaltiesSaved);
+            add(rigs, 0);
+            add(rigf, 0);
+            add(ass, grade.assists);
+            add(assi, 0);
         }
-        json record = json::object();
-        auto& fields = record.get_ref<json::object_t&>();
-        fields.emplace("id", player.id);
-        for (std::size_t i = 0; i < count; ++i) fields.emplace(keys[i], std::move(lists[i]));
-        out.get_ref<json::array_t&>().emplace_back(std::move(record));
+        if (out.size() > 1) out += ',';
+        out += '{';
+        for (int column = 0; column < columns; ++column) {
+            // "id" sorts between "gols" and "m".
+            if (column == m) out += "\"id\":" + std::to_string(player.id) + ",";
+            out += '"';
+            out += names[column];
+            out += "\":[";
+            out += lists[static_cast<std::size_t>(column)];
+            out += column + 1 < columns ? "]," : "]";
+        }
+        out += '}';
     }
-    return out;
+    return out + "]";
 }
 
 } // namespace static_data_detail
@@ -242,8 +266,8 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
             .dump();
     if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();
     if (path == "data/news.json") return news(season, base).dump();
-    if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false).dump();
-    if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true).dump();
+    if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false);
+    if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true);
     if (path == "data/video-categories.json") return videoCategories().dump();
     if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
         return unavailable(season, base, *day).dump();
