@@ -11,6 +11,7 @@
 #include "SampleBackend/ChatService.hpp"
 #include "SampleBackend/Images.hpp"
 #include "SampleBackend/QuizRoutes.hpp"
+#include "SampleBackend/Replies.hpp"
 #include "SampleBackend/StaticData.hpp"
 
 namespace drovo::sample {
@@ -117,10 +118,10 @@ bool Call::has(const std::string& key) const {
     return (body.is_object() && body.contains(key) && !body.at(key).is_null()) || query.count(key) > 0;
 }
 
-nlohmann::json envelope(const nlohmann::json& data, std::int64_t state, bool update) {
+nlohmann::json envelope(nlohmann::json data, std::int64_t state, bool update) {
     nlohmann::json out{{"success", true}, {"update", update}, {"state", state}, {"token", ""},
                        {"error_msgs", nlohmann::json::array()}};
-    if (update) out["data"] = data;
+    if (update) out["data"] = std::move(data);
     return out;
 }
 
@@ -308,7 +309,7 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
         const std::int64_t state = 1000 * (1 + state_.revision()) + (call.league ? call.league->id : 0);
         // Reads the client holds in this same state need not travel again.
         const bool current = !route.writes && request.header("state") == std::to_string(state);
-        return jsonRoute(envelope(data, state, !current));
+        return jsonRoute(envelope(std::move(data), state, !current));
     } catch (const Refusal& refusal) {
         return jsonRoute(errorEnvelope(refusal.id, refusal.message));
     } catch (const std::exception& error) {
@@ -320,10 +321,32 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
     if (auto png = imageFor(season_, path)) return test::Route(200, {}, std::move(*png), "image/png");
-    // The live files move with the asking program's clock.
-    if (auto body = staticReply(season_, base(), path, clockOf(request)))
+    if (auto body = fixedReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
+    // The live files move with the asking program's clock: made anew each time.
+    if (auto body = clockedStaticReply(season_, path, clockOf(request)))
         return test::Route(200, {}, std::move(*body), "application/json");
     return std::nullopt;
+}
+
+std::optional<std::string> SampleBackend::fixedReply(const std::string& path) {
+    {
+        std::lock_guard lock(onceMutex_);
+        if (auto it = fixedReplies_.find(path); it != fixedReplies_.end()) return it->second;
+    }
+    // Made outside the lock: two first requests at once make it twice, alike.
+    auto body = fixedStaticReply(season_, base(), path);
+    if (!body) return std::nullopt;
+    std::lock_guard lock(onceMutex_);
+    return fixedReplies_.emplace(path, std::move(*body)).first->second;
+}
+
+const nlohmann::json& SampleBackend::playersList() const {
+    std::call_once(playersListOnce_, [this] {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& p : season_.players()) out.push_back(playerJson(season_, p));
+        playersList_ = std::move(out);
+    });
+    return playersList_;
 }
 
 } // namespace drovo::sample

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -116,6 +117,9 @@ public:
     // Epoch milliseconds now.
     static std::int64_t now();
     State& state() { return state_; }
+    // The season's players as the players list gives them: they never change
+    // while the back-end runs, so they are made once, at the first ask.
+    const nlohmann::json& playersList() const;
 
     // Lays the scenario's replies over the current ones; false (with nothing
     // changed) when it has no routes.json or a reply file is missing.
@@ -150,11 +154,19 @@ private:
     std::string adsAndQuizConfiguration() const;
 
     Options options_;
-    Season season_;
+    // Const: the replies kept from their first request rely on it never changing.
+    const Season season_;
     State state_;
     std::map<std::string, MainRoute> routes_;
     MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
+    // The static files that follow from the season and the address alone,
+    // kept from their first request on (the season never changes once made).
+    std::optional<std::string> fixedReply(const std::string& path);
+    std::mutex onceMutex_;
+    std::map<std::string, std::string> fixedReplies_;
+    mutable std::once_flag playersListOnce_;
+    mutable nlohmann::json playersList_;
     test::LoopbackServer server_;
 };
 
@@ -171,7 +183,7 @@ const FantasyTeam& teamNamed(const Call& call, const std::string& key);
 const Competition& competitionNamed(const Call& call, const std::string& key);
 
 // The envelope's pieces the routes share.
-nlohmann::json envelope(const nlohmann::json& data, std::int64_t state, bool update = true);
+nlohmann::json envelope(nlohmann::json data, std::int64_t state, bool update = true);
 nlohmann::json errorEnvelope(const std::string& id, const std::string& message);
 
 // The route tables of each feature, added to the back-end's table.

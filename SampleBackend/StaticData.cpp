@@ -1,6 +1,10 @@
 #include "SampleBackend/StaticData.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -171,49 +175,79 @@ std::optional<int> numberedPath(const std::string& path, const std::string& pref
     return std::stoi(digits);
 }
 
+// A number as the JSON library writes it: the shortest text that reads back
+// the same, with ".0" on a whole floating-point value ("55.0", "-0.0").
+void appendNumber(std::string& out, double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::string_view text(buffer, error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void appendNumber(std::string& out, int value) { out += std::to_string(value); }
+
 // Every player's played matchdays as parallel lists, one element a matchday;
 // a player left out has the no-vote mark (55) for both votes. The quotation
-// moves evenly from the initial one to today's over the played days.
-nlohmann::json playerStatisticsFile(const Season& season, bool velandra) {
+// moves evenly from the initial one to today's over the played days. Written
+// as text, keys in the JSON library's (sorted) order: the file is asked for
+// at every start and a document tree of it costs more than the rest of the reply.
+std::string playerStatisticsFile(const Season& season, bool velandra) {
     constexpr double noVote = 55;
-    nlohmann::json out = nlohmann::json::array();
+    enum Column { amm, ass, assi, b, esp, f, g, golf, gols, m, p, q, rigf, rigp, rigs, v, columns };
+    static constexpr const char* names[columns] = {"amm", "ass", "assi", "b", "esp", "f", "g", "golf",
+                                                   "gols", "m", "p", "q", "rigf", "rigp", "rigs", "v"};
+    std::string out = "[";
+    std::array<std::string, columns> lists;
     for (const auto& player : season.players()) {
-        nlohmann::json record{{"id", player.id}};
-        for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf",
-                                "ass", "assi"})
-            record[key] = nlohmann::json::array();
+        for (auto& list : lists) list.clear();
         const int first = velandra ? player.initialQuotationVelandra : player.initialQuotation;
         const int last = velandra ? player.quotationVelandra : player.quotation;
         const int playedDays = std::max(1, Season::currentDay - 1);
         for (const auto& grade : player.grades) {
             if (Season::stateOf(grade.day) != DayState::played) continue;
             const bool on = grade.minutes > 0;
-            record["p"].push_back(!on ? 3 : grade.minutes < 90 ? 1 : 0);
-            record["g"].push_back(grade.day);
-            record["q"].push_back(first + (last - first) * grade.day / playedDays);
-            record["v"].push_back(on ? grade.vote : noVote);
-            record["f"].push_back(on ? grade.fantasyVote() : noVote);
-            record["b"].push_back(3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
-            record["m"].push_back(-(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
-            record["amm"].push_back(grade.yellow > 0 ? 1 : 0);
-            record["esp"].push_back(grade.red > 0 ? 1 : 0);
-            record["gols"].push_back(grade.conceded);
-            record["golf"].push_back(grade.goals);
-            record["rigp"].push_back(grade.penaltiesSaved);
-            record["rigs"].push_back(0);
-            record["rigf"].push_back(0);
-            record["ass"].push_back(grade.assists);
-            record["assi"].push_back(0);
+            auto add = [&](Column column, auto value) {
+                auto& list = lists[column];
+                if (!list.empty()) list += ',';
+                appendNumber(list, value);
+            };
+            add(p, !on ? 3 : grade.minutes < 90 ? 1 : 0);
+            add(g, grade.day);
+            add(q, first + (last - first) * grade.day / playedDays);
+            add(v, on ? grade.vote : noVote);
+            add(f, on ? grade.fantasyVote() : noVote);
+            add(b, 3.0 * grade.goals + 1.0 * grade.assists + 3.0 * grade.penaltiesSaved);
+            add(m, -(0.5 * grade.yellow + 1.0 * grade.red + 2.0 * grade.ownGoals + 1.0 * grade.conceded));
+            add(amm, grade.yellow > 0 ? 1 : 0);
+            add(esp, grade.red > 0 ? 1 : 0);
+            add(gols, grade.conceded);
+            add(golf, grade.goals);
+            add(rigp, grade.penaltiesSaved);
+            add(rigs, 0);
+            add(rigf, 0);
+            add(ass, grade.assists);
+            add(assi, 0);
         }
-        out.push_back(std::move(record));
+        if (out.size() > 1) out += ',';
+        out += '{';
+        for (int column = 0; column < columns; ++column) {
+            // "id" sorts between "gols" and "m".
+            if (column == m) out += "\"id\":" + std::to_string(player.id) + ",";
+            out += '"';
+            out += names[column];
+            out += "\":[";
+            out += lists[static_cast<std::size_t>(column)];
+            out += column + 1 < columns ? "]," : "]";
+        }
+        out += '}';
     }
-    return out;
+    return out + "]";
 }
 
 } // namespace static_data_detail
 
-std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
-                                       std::int64_t now) {
+std::optional<std::string> fixedStaticReply(const Season& season, const std::string& base, const std::string& path) {
     using namespace static_data_detail;
     if (path == "check.json") return check(base).dump();
     if (path == "mini.json")
@@ -232,15 +266,20 @@ std::optional<std::string> staticReply(const Season& season, const std::string& 
             .dump();
     if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();
     if (path == "data/news.json") return news(season, base).dump();
-    if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false).dump();
-    if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true).dump();
+    if (path == "data/statistiche-classic.json") return playerStatisticsFile(season, false);
+    if (path == "data/statistiche-velandra.json") return playerStatisticsFile(season, true);
     if (path == "data/video-categories.json") return videoCategories().dump();
-    if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
-        return probable(season, *day, now).dump();
     if (auto day = numberedPath(path, "data/indisponibili-"); day && *day >= 1 && *day <= Season::days)
         return unavailable(season, base, *day).dump();
     for (int category = 1; category <= 3; ++category)
         if (path == "data/videos-" + std::to_string(category) + ".json") return videos(season, base, category).dump();
+    return std::nullopt;
+}
+
+std::optional<std::string> clockedStaticReply(const Season& season, const std::string& path, std::int64_t now) {
+    using namespace static_data_detail;
+    if (auto day = numberedPath(path, "data/probabili-"); day && *day >= 1 && *day <= Season::days)
+        return probable(season, *day, now).dump();
     const std::string live = "live/" + std::to_string(Season::seasonId) + "/live_";
     if (path.rfind(live, 0) == 0 && path.size() > live.size() + 5 && path.substr(path.size() - 5) == ".json") {
         try {

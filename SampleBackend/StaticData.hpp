@@ -10,9 +10,12 @@
 
 namespace drovo::sample {
 
-// The body for a path (without its leading "/"), none when it is not one of
-// these; `now` (epoch milliseconds) is how far the live matches have gone.
-std::optional<std::string> staticReply(const Season& season, const std::string& base, const std::string& path,
-                                       std::int64_t now);
+// The body for a path (without its leading "/") that depends on the season
+// and the server's address alone, so one answer serves every request; none
+// when it is not one of these.
+std::optional<std::string> fixedStaticReply(const Season& season, const std::string& base, const std::string& path);
+// The body for a path whose reply moves with the asking program's clock (the
+// live files and the probable line-ups); `now` is epoch milliseconds.
+std::optional<std::string> clockedStaticReply(const Season& season, const std::string& path, std::int64_t now);
 
 } // namespace drovo::sample

@@ -39,11 +39,7 @@ double average(const Tally& t) { return t.played ? std::round(t.votes / t.played
 void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace statistics_routes_detail;
     // Season data the update check fetches before anyone has signed in.
-    routes["v1_calciatori/lista"] = {Access::open, [](Call& call) {
-        json out = json::array();
-        for (const auto& p : call.backend.season().players()) out.push_back(playerJson(call.backend.season(), p));
-        return out;
-    }};
+    routes["v1_calciatori/lista"] = {Access::open, [](Call& call) { return call.backend.playersList(); }};
     routes["v1_Statistiche/Statistiche"] = {Access::league, [](Call& call) {
         const auto& team = teamNamed(call, "id_squadra");
         const auto& season = call.backend.season();

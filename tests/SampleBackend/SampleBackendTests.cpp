@@ -495,6 +495,62 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
 }
 
+// The files that follow from the season alone are kept from their first
+// request: asked again they are the same and still the season's; the ones that
+// follow the program's clock keep moving with it after them.
+TEST_F(SampleBackendTest, KeptFilesStayTheSeasonsAndClockedOnesFollowTheClock) {
+    SampleBackend backend;
+    const auto& season = backend.season();
+    const auto statistics = send(backend, "GET", "/data/statistiche-classic.json");
+    ASSERT_TRUE(statistics.parsed.is_array()) << statistics.body.substr(0, 200);
+    EXPECT_EQ(send(backend, "GET", "/data/statistiche-classic.json").body, statistics.body);
+    ASSERT_EQ(statistics.parsed.size(), season.players().size());
+    for (std::size_t i = 0; i < season.players().size(); i += 97) {
+        const auto& player = season.players()[i];
+        const auto& record = statistics.parsed[i];
+        SCOPED_TRACE(player.id);
+        EXPECT_EQ(record["id"], player.id);
+        json days = json::array(), votes = json::array(), goals = json::array();
+        for (const auto& grade : player.grades) {
+            if (sample::Season::stateOf(grade.day) != sample::DayState::played) continue;
+            days.push_back(grade.day);
+            votes.push_back(grade.minutes > 0 ? grade.fantasyVote() : 55.0);
+            goals.push_back(grade.goals);
+        }
+        EXPECT_EQ(record["g"], days);
+        EXPECT_EQ(record["f"], votes);
+        EXPECT_EQ(record["golf"], goals);
+        for (const char* key : {"p", "q", "v", "b", "m", "amm", "esp", "gols", "rigp", "rigs", "rigf", "ass", "assi"})
+            EXPECT_EQ(record[key].size(), days.size()) << key;
+    }
+    // Each game mode has its own file, with its own quotations: the first file is not served for the other.
+    const auto velandra = send(backend, "GET", "/data/statistiche-velandra.json");
+    ASSERT_TRUE(velandra.parsed.is_array());
+    const auto& first = season.players()[0];
+    const int lastDay = statistics.parsed[0]["g"].back().get<int>(), playedDays = sample::Season::currentDay - 1;
+    EXPECT_EQ(statistics.parsed[0]["q"].back(), first.initialQuotation + (first.quotation - first.initialQuotation) * lastDay / playedDays);
+    EXPECT_EQ(velandra.parsed[0]["q"].back(), first.initialQuotationVelandra +
+                                                  (first.quotationVelandra - first.initialQuotationVelandra) * lastDay / playedDays);
+
+    const auto players = data(send(backend, "GET", "/v1_calciatori/lista"));
+    EXPECT_EQ(data(send(backend, "GET", "/v1_calciatori/lista")), players);
+    ASSERT_EQ(players.size(), season.players().size());
+    EXPECT_EQ(players[0]["ca_f"], season.players()[0].quotation);
+
+    // After the kept files, the probable line-ups and the live file answer for each clock that asks.
+    const std::int64_t kickOff = season.dayStart(sample::Season::currentDay);
+    for (const std::int64_t clock : {kickOff - 60000, kickOff + 30 * 60000, kickOff - 120000}) {
+        auto with = headers("");
+        with.emplace("Drovo-Clock", std::to_string(clock));
+        const auto probable = send(backend, "GET", "/data/probabili-20.json", nullptr, with);
+        ASSERT_TRUE(probable.parsed.is_array() && !probable.parsed.empty()) << probable.body.substr(0, 200);
+        EXPECT_EQ(probable.parsed[0]["l"], clock);
+        const auto live = send(backend, "GET", "/live/2024/live_20.json", nullptr, with);
+        ASSERT_TRUE(live.parsed.is_object()) << live.body.substr(0, 200);
+        EXPECT_EQ(live.parsed["data"]["inc"][0]["sto"], clock < kickOff ? 0 : 1) << clock;
+    }
+}
+
 TEST(SampleBackendClock, FollowsTheProgramsClockHeaderElseWallTime) {
     const auto wall = SampleBackend::now();
     struct Case {
