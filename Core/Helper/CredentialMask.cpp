@@ -68,6 +68,64 @@ std::string maskParameters(std::string_view query) {
     return out;
 }
 
+// The end of the JSON value starting at `start` (a string, an object or an
+// array, nested ones included, or a scalar): one past its last character, or
+// the text's end when the text stops inside it.
+std::size_t jsonValueEnd(std::string_view text, std::size_t start) {
+    std::size_t depth = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            if (i >= text.size()) return text.size();
+            if (depth == 0) return i + 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return i;  // a scalar's end, or a stray bracket
+            if (--depth == 0) return i + 1;
+        } else if (depth == 0 && (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
+// A JSON text that does not parse (a reply cut short, say): the values of its
+// credential members masked in place as far as the text goes, so a cut reply
+// shows no more than a whole one would.
+std::string maskJsonText(std::string_view text, NamePredicate isCredential) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            out += text[i++];
+            continue;
+        }
+        std::size_t close = i + 1;
+        while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+        if (close >= text.size()) {
+            out.append(text.substr(i));
+            break;
+        }
+        const std::string_view name = text.substr(i + 1, close - i - 1);
+        out.append(text.substr(i, close + 1 - i));
+        i = close + 1;
+        const std::size_t colon = text.find_first_not_of(" \t\r\n", i);
+        if (colon == std::string_view::npos || text[colon] != ':' || !isCredential(name)) continue;
+        std::size_t value = text.find_first_not_of(" \t\r\n", colon + 1);
+        if (value == std::string_view::npos) value = text.size();
+        out.append(text.substr(i, value - i));
+        i = value;
+        if (value == text.size() || text.substr(value, 4) == "null") continue;
+        out.append("\"").append(CredentialMask::maskText).append("\"");
+        i = jsonValueEnd(text, value);
+    }
+    return out;
+}
+
 bool looksLikeJSON(std::string_view text) {
     auto first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
@@ -143,7 +201,7 @@ std::string CredentialMask::text(std::string_view text) {
 std::string CredentialMask::requestBody(std::string_view body) {
     if (looksLikeJSON(body)) {
         auto parsed = fnd::json::parse(body);
-        if (!parsed) return std::string(body);
+        if (!parsed) return maskJsonText(body, isCredentialParameter);
         auto masked = maskMembers(parsed.value(), isCredentialParameter);
         // Nothing to mask: the body as it was sent.
         return masked == parsed.value() ? std::string(body) : masked.dump();
@@ -155,7 +213,7 @@ std::string CredentialMask::requestBody(std::string_view body) {
 std::string CredentialMask::replyBody(std::string_view body) {
     if (!looksLikeJSON(body)) return std::string(body);
     auto parsed = fnd::json::parse(body);
-    if (!parsed) return std::string(body);
+    if (!parsed) return maskJsonText(body, isCredentialReplyMember);
     auto masked = maskMembers(parsed.value(), isCredentialReplyMember);
     return masked == parsed.value() ? std::string(body) : masked.dump();
 }

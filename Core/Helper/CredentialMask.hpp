@@ -29,11 +29,13 @@ public:
     // A URL text with the credential parameters of its query masked.
     static std::string url(std::string_view url);
     // A request body: a JSON document (members at any depth) or URL-encoded
-    // parameters; other bodies are returned unchanged.
+    // parameters; other bodies are returned unchanged. A JSON text that does
+    // not parse has its credential members' values masked as far as it goes.
     static std::string requestBody(std::string_view body);
     // Free text (an error's description): the query of every absolute URL in it masked.
     static std::string text(std::string_view text);
-    // A reply body: a JSON document (members at any depth); other bodies are returned unchanged.
+    // A reply body: a JSON document (members at any depth), a cut one as far as
+    // it goes; other bodies are returned unchanged.
     static std::string replyBody(std::string_view body);
 
     // Error user information or a failure report: "Headers", "URL", "httpBody"

@@ -40,3 +40,27 @@ TEST(CredentialMask, BodiesAtAnyDepth) {
               R"({"code":"E1","token":")" + mask + R"(","user":{"sendbirdToken":")" + mask + R"("}})");
     EXPECT_EQ(CredentialMask::replyBody("{broken"), "{broken");
 }
+
+// A reply or body cut short does not parse, and must not show a credential a
+// whole one would hide.
+TEST(CredentialMask, CutJsonTextsMaskTheirCredentialsAsFarAsTheyGo) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case replies[] = {
+        {R"({"user":{"token":"abc","name":"m")", R"({"user":{"token":")" + mask + R"(","name":"m")"},
+        {R"({"token":"abcd)", R"({"token":")" + mask + R"(")"},
+        {R"({"tokenJWT": 12, "id":1,)", R"({"tokenJWT": ")" + mask + R"(", "id":1,)"},
+        {R"({"password":{"a":"b","c":[1,2]},"e":)", R"({"password":")" + mask + R"(","e":)"},
+        {R"({"token":"a\"b","n":1)", R"({"token":")" + mask + R"(","n":1)"},
+        {R"([{"sendbirdToken":"s"},{"code":"E1")", R"([{"sendbirdToken":")" + mask + R"("},{"code":"E1")"},
+        {R"({"token":null,"a")", R"({"token":null,"a")"},
+        {R"({"token":)", R"({"token":)"},
+        {R"({"name":"token","x":1)", R"({"name":"token","x":1)"},
+    };
+    for (const auto& c : replies) EXPECT_EQ(CredentialMask::replyBody(c.in), c.out) << c.in;
+    // In a request, "code" is a credential too.
+    EXPECT_EQ(CredentialMask::requestBody(R"({"code":"123","email":"e")"),
+              R"({"code":")" + mask + R"(","email":"e")");
+}
