@@ -10,6 +10,22 @@ SubjectCoreBase::SubjectCoreBase(std::size_t bufferSize, bool replayAfterStop)
 
 SubjectCoreBase::~SubjectCoreBase() = default;
 
+std::shared_ptr<SubjectCoreBase> SubjectCoreBase::own(SubjectCoreBase* core) { return std::shared_ptr<SubjectCoreBase>(core); }
+std::shared_ptr<SubjectCoreBase::Entry> SubjectCoreBase::own(Entry* entry) { return std::shared_ptr<Entry>(entry); }
+
+void SubjectCoreBase::storeLocked(const void* value) {
+    if (buffer_.size() < bufferSize_) {
+        buffer_.push_back(copy(value));
+    } else if (bufferSize_ > 0) {
+        assign(*buffer_[head_], value);
+        head_ = (head_ + 1) % bufferSize_;
+    }
+}
+
+const SubjectCoreBase::Value& SubjectCoreBase::latestLocked() const {
+    return head_ == 0 ? *buffer_.back() : *buffer_[head_ - 1];
+}
+
 void SubjectCoreBase::sendNext(const void* value) {
     std::unique_lock lock(mutex_);
     const bool owner = enter(lock);
@@ -18,7 +34,7 @@ void SubjectCoreBase::sendNext(const void* value) {
         return;
     }
     const std::uint64_t seq = ++seq_;
-    if (bufferSize_ > 0) store(value);
+    storeLocked(value);
     if (!owner) {
         pending_.push_back(Item{Kind::next, copy(value), {}, seq, nullptr});
         return;
@@ -38,14 +54,15 @@ void SubjectCoreBase::onCompleted() { terminate(Kind::completed, {}); }
 Disposable SubjectCoreBase::attach(std::shared_ptr<Entry> entry) {
     std::unique_lock lock(mutex_);
     // Only an observer that gets something at once takes part in delivery.
-    const bool replays = stopped_ || hasBuffered();
+    const bool replays = stopped_ || !buffer_.empty();
     const bool owner = replays && enter(lock);
     entry->since = seq_;
     std::vector<Item> replay;
     if (!stopped_ || replayAfterStop_) {
-        Values values;
-        copyBuffer(values);
-        for (auto& v : values) replay.push_back(Item{Kind::next, std::move(v), {}, 0, entry});
+        const std::size_t n = buffer_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            replay.push_back(Item{Kind::next, copy(buffer_[(head_ + i) % n]->get()), {}, 0, entry});
+        }
     }
     if (stopped_) {
         replay.push_back(Item{terminal_, nullptr, terminalError_, 0, entry});

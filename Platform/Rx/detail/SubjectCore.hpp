@@ -13,9 +13,9 @@
 // when it subscribed, so a new observer gets its replayed values first and
 // then only events sent after it subscribed, never an older queued one.
 //
-// All of that is SubjectCoreBase, compiled once in the library; SubjectCore<T>
-// only keeps the replayed values and calls observers with a T, so a stream
-// type used by many screens costs each of them little code.
+// All of that, the replay buffer included, is SubjectCoreBase, compiled once
+// in the library; SubjectCore<T> only copies values and calls observers with
+// a T, so each element type costs the sources that use it little code.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -69,7 +69,6 @@ protected:
         virtual ~Value();
         virtual const void* get() const = 0;
     };
-    using Values = std::vector<std::unique_ptr<Value>>;
 
     // bufferSize: values replayed to a new observer (0 publish, 1 behaviour/latest).
     // replayAfterStop: whether a stopped core still replays values before its terminal event.
@@ -79,12 +78,18 @@ protected:
     void sendNext(const void* value);
     Disposable attach(std::shared_ptr<Entry> entry);
 
-    // Called with the lock held. store only when bufferSize_ > 0.
-    virtual void store(const void* value) = 0;
+    // Takes ownership of a new core; the control block is the same for every element type.
+    static std::shared_ptr<SubjectCoreBase> own(SubjectCoreBase* core);
+    // Takes ownership of a new entry.
+    static std::shared_ptr<Entry> own(Entry* entry);
+
+    // The value's copy, and assigning a value to a copy (element type's copy and assignment).
     virtual std::unique_ptr<Value> copy(const void* value) const = 0;
-    virtual bool hasBuffered() const = 0;
-    // Copies of the buffered values, oldest first.
-    virtual void copyBuffer(Values& out) const = 0;
+    virtual void assign(Value& to, const void* value) const = 0;
+
+    // For the behaviour cores' initial value and latest(); called with the lock held.
+    void storeLocked(const void* value);
+    const Value& latestLocked() const;
 
     const std::size_t bufferSize_;
     mutable std::mutex mutex_;
@@ -109,6 +114,9 @@ private:
     void remove(const std::shared_ptr<Entry>& entry);
 
     const bool replayAfterStop_;
+    // The replayed values, a ring once full: the oldest at head_, the latest just before it.
+    std::vector<std::unique_ptr<Value>> buffer_;
+    std::size_t head_ = 0;
     std::shared_ptr<const List> observers_;
     std::deque<Item> pending_;
     std::condition_variable idle_;
@@ -123,20 +131,27 @@ private:
 template <class T>
 class SubjectCore final : public SubjectCoreBase {
 public:
-    SubjectCore(std::size_t bufferSize, bool replayAfterStop) : SubjectCoreBase(bufferSize, replayAfterStop) {}
+    static std::shared_ptr<SubjectCore> make(std::size_t bufferSize, bool replayAfterStop) {
+        return std::static_pointer_cast<SubjectCore>(own(new SubjectCore(bufferSize, replayAfterStop)));
+    }
 
-    void setInitial(T value) { buffer_.push_back(std::move(value)); }
+    void setInitial(T value) {
+        std::lock_guard lock(mutex_);
+        storeLocked(&value);
+    }
 
     void onNext(const T& value) { sendNext(&value); }
-    Disposable subscribe(const Observer<T>& observer) { return attach(std::make_shared<TypedEntry>(observer)); }
+    Disposable subscribe(const Observer<T>& observer) { return attach(own(new TypedEntry(observer))); }
 
     // The latest value (behaviour cores always have one).
     T latest() const {
         std::lock_guard lock(mutex_);
-        return head_ == 0 ? buffer_.back() : buffer_[head_ - 1];
+        return static_cast<const TypedValue&>(latestLocked()).value;
     }
 
 private:
+    SubjectCore(std::size_t bufferSize, bool replayAfterStop) : SubjectCoreBase(bufferSize, replayAfterStop) {}
+
     class TypedEntry final : public Entry {
     public:
         explicit TypedEntry(const Observer<T>& o) : observer_(o) {}
@@ -147,36 +162,18 @@ private:
     private:
         Observer<T> observer_;
     };
-    class TypedValue final : public Value {
-    public:
-        explicit TypedValue(const T& v) : value_(v) {}
-        const void* get() const override { return &value_; }
-
-    private:
-        T value_;
+    struct TypedValue final : Value {
+        explicit TypedValue(const T& v) : value(v) {}
+        const void* get() const override { return &value; }
+        T value;
     };
 
-    // A ring once full: the oldest value at head_, the latest just before it.
-    void store(const void* value) override {
-        const T& v = *static_cast<const T*>(value);
-        if (buffer_.size() < bufferSize_) {
-            buffer_.push_back(v);
-        } else {
-            buffer_[head_] = v;
-            head_ = (head_ + 1) % bufferSize_;
-        }
-    }
     std::unique_ptr<Value> copy(const void* value) const override {
-        return std::make_unique<TypedValue>(*static_cast<const T*>(value));
+        return std::unique_ptr<Value>(new TypedValue(*static_cast<const T*>(value)));
     }
-    bool hasBuffered() const override { return !buffer_.empty(); }
-    void copyBuffer(Values& out) const override {
-        const std::size_t n = buffer_.size();
-        for (std::size_t i = 0; i < n; ++i) out.push_back(std::make_unique<TypedValue>(buffer_[(head_ + i) % n]));
+    void assign(Value& to, const void* value) const override {
+        static_cast<TypedValue&>(to).value = *static_cast<const T*>(value);
     }
-
-    std::vector<T> buffer_;
-    std::size_t head_ = 0;
 };
 
 } // namespace rx::detail
