@@ -3,7 +3,6 @@
 namespace rx::detail {
 
 SubjectCoreBase::Entry::~Entry() = default;
-SubjectCoreBase::Value::~Value() = default;
 
 SubjectCoreBase::SubjectCoreBase(std::size_t bufferSize, bool replayAfterStop)
     : bufferSize_(bufferSize), replayAfterStop_(replayAfterStop), observers_(std::make_shared<List>()) {}
@@ -22,7 +21,7 @@ void SubjectCoreBase::storeLocked(const void* value) {
     }
 }
 
-const SubjectCoreBase::Value& SubjectCoreBase::latestLocked() const {
+const AnyValue& SubjectCoreBase::latestLocked() const {
     return head_ == 0 ? *buffer_.back() : *buffer_[head_ - 1];
 }
 

@@ -29,6 +29,7 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Observer.hpp"
+#include "Platform/Rx/detail/AnyValue.hpp"
 #include "RxExport.hpp"
 
 namespace rx::detail {
@@ -63,13 +64,6 @@ protected:
     private:
         std::atomic<bool> gone_{false};
     };
-    // A copy of a value waiting in the queue or about to be replayed.
-    class RX_EXPORT Value {
-    public:
-        virtual ~Value();
-        virtual const void* get() const = 0;
-    };
-
     // bufferSize: values replayed to a new observer (0 publish, 1 behaviour/latest).
     // replayAfterStop: whether a stopped core still replays values before its terminal event.
     SubjectCoreBase(std::size_t bufferSize, bool replayAfterStop);
@@ -84,12 +78,12 @@ protected:
     static std::shared_ptr<Entry> own(Entry* entry);
 
     // The value's copy, and assigning a value to a copy (element type's copy and assignment).
-    virtual std::unique_ptr<Value> copy(const void* value) const = 0;
-    virtual void assign(Value& to, const void* value) const = 0;
+    virtual std::unique_ptr<AnyValue> copy(const void* value) const = 0;
+    virtual void assign(AnyValue& to, const void* value) const = 0;
 
     // For the behaviour cores' initial value and latest(); called with the lock held.
     void storeLocked(const void* value);
-    const Value& latestLocked() const;
+    const AnyValue& latestLocked() const;
 
     const std::size_t bufferSize_;
     mutable std::mutex mutex_;
@@ -99,7 +93,7 @@ private:
     using List = std::vector<std::shared_ptr<Entry>>;
     struct Item {
         Kind kind;
-        std::unique_ptr<Value> value;
+        std::unique_ptr<AnyValue> value;
         fnd::Error error;
         std::uint64_t seq;
         std::shared_ptr<Entry> target; // set: only for this observer (replay)
@@ -115,7 +109,7 @@ private:
 
     const bool replayAfterStop_;
     // The replayed values, a ring once full: the oldest at head_, the latest just before it.
-    std::vector<std::unique_ptr<Value>> buffer_;
+    std::vector<std::unique_ptr<AnyValue>> buffer_;
     std::size_t head_ = 0;
     std::shared_ptr<const List> observers_;
     std::deque<Item> pending_;
@@ -146,7 +140,7 @@ public:
     // The latest value (behaviour cores always have one).
     T latest() const {
         std::lock_guard lock(mutex_);
-        return static_cast<const TypedValue&>(latestLocked()).value;
+        return static_cast<const Boxed<T>&>(latestLocked()).value;
     }
 
 private:
@@ -162,17 +156,11 @@ private:
     private:
         Observer<T> observer_;
     };
-    struct TypedValue final : Value {
-        explicit TypedValue(const T& v) : value(v) {}
-        const void* get() const override { return &value; }
-        T value;
-    };
-
-    std::unique_ptr<Value> copy(const void* value) const override {
-        return std::unique_ptr<Value>(new TypedValue(*static_cast<const T*>(value)));
+    std::unique_ptr<AnyValue> copy(const void* value) const override {
+        return std::unique_ptr<AnyValue>(new Boxed<T>(*static_cast<const T*>(value)));
     }
-    void assign(Value& to, const void* value) const override {
-        static_cast<TypedValue&>(to).value = *static_cast<const T*>(value);
+    void assign(AnyValue& to, const void* value) const override {
+        static_cast<Boxed<T>&>(to).value = *static_cast<const T*>(value);
     }
 };
 
