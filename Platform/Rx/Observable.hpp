@@ -139,7 +139,7 @@ public:
     // the returned disposable is disposed of when the subscription ends.
     static Observable create(SubscribeFn subscribe) {
         Observable o;
-        o.source_ = std::make_shared<const SubscribeFn>(std::move(subscribe));
+        o.source_ = std::shared_ptr<const SubscribeFn>(new const SubscribeFn(std::move(subscribe)));
         return o;
     }
 
@@ -163,9 +163,11 @@ public:
 
     // -- Subscribing --
     Disposable subscribe(const Observer<T>& observer) const {
-        auto sink = std::make_shared<detail::Sink<T>>(observer);
-        if (source_) sink->setUpstream((*source_)(Observer<T>(sink)));
-        return Disposable(sink);
+        // The sink is owned through its base, so its control block is the library's.
+        auto* sink = new detail::Sink<T>(observer);
+        std::shared_ptr<detail::SinkBase> owner = detail::SinkBase::own(sink);
+        if (source_) sink->setUpstream((*source_)(Observer<T>(std::shared_ptr<ObserverBase<T>>(owner, sink))));
+        return Disposable(std::move(owner));
     }
     Disposable subscribe(std::function<void(const T&)> onNext,
                          std::function<void(const fnd::Error&)> onError = nullptr,

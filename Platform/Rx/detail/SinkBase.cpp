@@ -2,6 +2,8 @@
 
 namespace rx::detail {
 
+std::shared_ptr<SinkBase> SinkBase::own(SinkBase* sink) { return std::shared_ptr<SinkBase>(sink); }
+
 void SinkBase::dispose() {
     stopped_.store(true, std::memory_order_release);
     releaseUpstream();

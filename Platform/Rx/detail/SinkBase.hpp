@@ -3,6 +3,7 @@
 // element type: the stopped flag and the upstream subscription it releases
 // once, compiled once in the library.
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "Platform/Rx/Disposable.hpp"
@@ -12,6 +13,9 @@ namespace rx::detail {
 
 class RX_EXPORT SinkBase : public Disposable::Impl {
 public:
+    // Takes ownership of a new sink.
+    static std::shared_ptr<SinkBase> own(SinkBase* sink);
+
     void dispose() override;
     bool isDisposed() const override;
 
