@@ -9,7 +9,9 @@ SubjectCoreBase::SubjectCoreBase(std::size_t bufferSize, bool replayAfterStop)
 
 SubjectCoreBase::~SubjectCoreBase() = default;
 
-std::shared_ptr<SubjectCoreBase> SubjectCoreBase::own(SubjectCoreBase* core) { return std::shared_ptr<SubjectCoreBase>(core); }
+std::shared_ptr<SubjectCoreBase> SubjectCoreBase::own(SubjectCoreBase* core) {
+    return std::shared_ptr<SubjectCoreBase>(core);
+}
 std::shared_ptr<SubjectCoreBase::Entry> SubjectCoreBase::own(Entry* entry) { return std::shared_ptr<Entry>(entry); }
 
 void SubjectCoreBase::storeLocked(const void* value) {
