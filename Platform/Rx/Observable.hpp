@@ -23,6 +23,7 @@
 #include "Platform/Rx/Observer.hpp"
 #include "Platform/Rx/RxError.hpp"
 #include "Platform/Rx/Scheduler.hpp"
+#include "Platform/Rx/detail/SinkBase.hpp"
 
 namespace rx {
 
@@ -67,59 +68,26 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // Guards one subscription: enforces the event grammar, and drops everything
 // once disposed of, whatever the source still sends.
 template <class T>
-class Sink final : public ObserverBase<T>, public Disposable::Impl {
+class Sink final : public ObserverBase<T>, public SinkBase {
 public:
     explicit Sink(Observer<T> downstream) : downstream_(std::move(downstream)) {}
 
     void onNext(const T& value) override {
-        if (!stopped_.load(std::memory_order_acquire)) downstream_.onNext(value);
+        if (!stopped()) downstream_.onNext(value);
     }
     void onError(const fnd::Error& error) override {
-        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+        if (!stop()) return;
         downstream_.onError(error);
         releaseUpstream();
     }
     void onCompleted() override {
-        if (stopped_.exchange(true, std::memory_order_acq_rel)) return;
+        if (!stop()) return;
         downstream_.onCompleted();
         releaseUpstream();
     }
-    bool isStopped() const override { return stopped_.load(std::memory_order_acquire); }
-
-    void dispose() override {
-        stopped_.store(true, std::memory_order_release);
-        releaseUpstream();
-    }
-    bool isDisposed() const override { return stopped_.load(std::memory_order_acquire); }
-
-    void setUpstream(Disposable upstream) {
-        {
-            std::lock_guard lock(mutex_);
-            if (!released_) {
-                upstream_ = std::move(upstream);
-                return;
-            }
-        }
-        upstream.dispose();
-    }
+    bool isStopped() const override { return stopped(); }
 
 private:
-    void releaseUpstream() {
-        Disposable upstream;
-        {
-            std::lock_guard lock(mutex_);
-            if (released_) return;
-            released_ = true;
-            upstream = std::move(upstream_);
-            upstream_ = Disposable();
-        }
-        upstream.dispose();
-    }
-
-    std::atomic<bool> stopped_{false};
-    std::mutex mutex_;
-    bool released_ = false;
-    Disposable upstream_;
     Observer<T> downstream_;
 };
 
@@ -171,7 +139,7 @@ public:
     // the returned disposable is disposed of when the subscription ends.
     static Observable create(SubscribeFn subscribe) {
         Observable o;
-        o.source_ = std::make_shared<const SubscribeFn>(std::move(subscribe));
+        o.source_ = std::shared_ptr<const SubscribeFn>(new const SubscribeFn(std::move(subscribe)));
         return o;
     }
 
@@ -195,9 +163,11 @@ public:
 
     // -- Subscribing --
     Disposable subscribe(const Observer<T>& observer) const {
-        auto sink = std::make_shared<detail::Sink<T>>(observer);
-        if (source_) sink->setUpstream((*source_)(Observer<T>(sink)));
-        return Disposable(sink);
+        // The sink is owned through its base, so its control block is the library's.
+        auto* sink = new detail::Sink<T>(observer);
+        std::shared_ptr<detail::SinkBase> owner = detail::SinkBase::own(sink);
+        if (source_) sink->setUpstream((*source_)(Observer<T>(std::shared_ptr<ObserverBase<T>>(owner, sink))));
+        return Disposable(std::move(owner));
     }
     Disposable subscribe(std::function<void(const T&)> onNext,
                          std::function<void(const fnd::Error&)> onError = nullptr,

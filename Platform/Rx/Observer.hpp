@@ -51,8 +51,9 @@ public:
     // An observer from three callables (next, error, completed).
     template <class N, class E, class C>
     static Observer make(N next, E error, C completed) {
-        return Observer(std::make_shared<detail::LambdaObserver<T, N, E, C>>(std::move(next), std::move(error),
-                                                                             std::move(completed)));
+        // Owned through the base pointer: one control-block type per element type, not one per lambda.
+        ObserverBase<T>* impl = new detail::LambdaObserver<T, N, E, C>(std::move(next), std::move(error), std::move(completed));
+        return Observer(std::shared_ptr<ObserverBase<T>>(impl));
     }
 
     void onNext(const T& value) const { impl_->onNext(value); }

@@ -42,7 +42,7 @@ Observable<T> Observable<T>::share(std::size_t replay) const {
         {
             std::lock_guard lock(st->mutex);
             if (!st->subject) {
-                st->subject = std::make_shared<detail::SubjectCore<T>>(replay, true);
+                st->subject = detail::SubjectCore<T>::make(replay, true);
                 ++st->generation;
                 connect = true;
             }

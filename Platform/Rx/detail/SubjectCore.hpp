@@ -12,6 +12,10 @@
 // Each event carries a sequence number and each observer the number current
 // when it subscribed, so a new observer gets its replayed values first and
 // then only events sent after it subscribed, never an older queued one.
+//
+// All of that, the replay buffer included, is SubjectCoreBase, compiled once
+// in the library; SubjectCore<T> only copies values and calls observers with
+// a T, so each element type costs the sources that use it little code.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -25,205 +29,90 @@
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Observer.hpp"
+#include "Platform/Rx/detail/AnyValue.hpp"
+#include "RxExport.hpp"
 
 namespace rx::detail {
 
-template <class T>
-class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
+class RX_EXPORT SubjectCoreBase : public std::enable_shared_from_this<SubjectCoreBase> {
 public:
+    SubjectCoreBase(const SubjectCoreBase&) = delete;
+    SubjectCoreBase& operator=(const SubjectCoreBase&) = delete;
+    virtual ~SubjectCoreBase();
+
+    void onError(const fnd::Error& error);
+    void onCompleted();
+
+    bool hasObservers() const;
+    bool isStopped() const;
+    std::optional<fnd::Error> error() const;
+
+protected:
+    // One subscribed observer; the typed core calls it with its element.
+    class RX_EXPORT Entry {
+    public:
+        virtual ~Entry();
+        virtual void next(const void* value) const = 0;
+        virtual void error(const fnd::Error& error) const = 0;
+        virtual void completed() const = 0;
+
+        bool gone() const { return gone_.load(std::memory_order_acquire); }
+        void markGone() { gone_.store(true, std::memory_order_release); }
+
+        std::uint64_t since = 0; // set under the lock before the entry is published
+
+    private:
+        std::atomic<bool> gone_{false};
+    };
     // bufferSize: values replayed to a new observer (0 publish, 1 behaviour/latest).
     // replayAfterStop: whether a stopped core still replays values before its terminal event.
-    SubjectCore(std::size_t bufferSize, bool replayAfterStop)
-        : bufferSize_(bufferSize), replayAfterStop_(replayAfterStop), observers_(std::make_shared<List>()) {}
+    SubjectCoreBase(std::size_t bufferSize, bool replayAfterStop);
 
-    void setInitial(T value) { buffer_.push_back(std::move(value)); }
+    // The typed core's onNext and subscribe.
+    void sendNext(const void* value);
+    Disposable attach(std::shared_ptr<Entry> entry);
 
-    void onNext(const T& value) {
-        std::unique_lock lock(mutex_);
-        const bool owner = enter(lock);
-        if (stopped_) {
-            if (owner) leave();
-            return;
-        }
-        const std::uint64_t seq = ++seq_;
-        if (bufferSize_ == 1) {
-            if (buffer_.empty()) buffer_.push_back(value);
-            else buffer_.front() = value;
-        } else if (bufferSize_ > 1) {
-            buffer_.push_back(value);
-            if (buffer_.size() > bufferSize_) buffer_.pop_front();
-        }
-        if (!owner) {
-            pending_.push_back(Item{Kind::next, value, {}, seq, nullptr});
-            return;
-        }
-        auto observers = observers_;
-        lock.unlock();
-        for (const auto& e : *observers) {
-            if (e->since < seq && !e->gone()) e->observer.onNext(value);
-        }
-        lock.lock();
-        drain(lock);
-    }
+    // Takes ownership of a new core; the control block is the same for every element type.
+    static std::shared_ptr<SubjectCoreBase> own(SubjectCoreBase* core);
+    // Takes ownership of a new entry.
+    static std::shared_ptr<Entry> own(Entry* entry);
 
-    void onError(const fnd::Error& error) { terminate(Kind::error, error); }
-    void onCompleted() { terminate(Kind::completed, {}); }
+    // The value's copy, and assigning a value to a copy (element type's copy and assignment).
+    virtual std::unique_ptr<AnyValue> copy(const void* value) const = 0;
+    virtual void assign(AnyValue& to, const void* value) const = 0;
 
-    Disposable subscribe(const Observer<T>& observer) {
-        std::unique_lock lock(mutex_);
-        // Only an observer that gets something at once takes part in delivery.
-        const bool replays = stopped_ || !buffer_.empty();
-        const bool owner = replays && enter(lock);
-        auto entry = std::make_shared<Entry>(observer, seq_);
-        std::vector<Item> replay;
-        if (!stopped_ || replayAfterStop_) {
-            for (const auto& v : buffer_) replay.push_back(Item{Kind::next, v, {}, 0, entry});
-        }
-        if (stopped_) {
-            replay.push_back(Item{terminal_, std::nullopt, terminalError_, 0, entry});
-        } else {
-            auto next = std::make_shared<List>(*observers_);
-            next->push_back(entry);
-            observers_ = std::move(next);
-        }
-        if (replays && !owner) {
-            for (auto& item : replay) pending_.push_back(std::move(item));
-        } else if (owner) {
-            lock.unlock();
-            for (const auto& item : replay) deliver(item, {});
-            lock.lock();
-            drain(lock);
-        }
-        if (stopped_) return Disposable();
-        std::weak_ptr<SubjectCore> weakCore = this->shared_from_this();
-        std::weak_ptr<Entry> weakEntry = entry;
-        return Disposable::create([weakCore, weakEntry] {
-            auto e = weakEntry.lock();
-            if (!e) return;
-            e->markGone();
-            if (auto core = weakCore.lock()) core->remove(e);
-        });
-    }
+    // For the behaviour cores' initial value and latest(); called with the lock held.
+    void storeLocked(const void* value);
+    const AnyValue& latestLocked() const;
 
-    bool hasObservers() const {
-        std::lock_guard lock(mutex_);
-        return !observers_->empty();
-    }
-    bool isStopped() const {
-        std::lock_guard lock(mutex_);
-        return stopped_;
-    }
-    std::optional<fnd::Error> error() const {
-        std::lock_guard lock(mutex_);
-        if (stopped_ && terminal_ == Kind::error) return terminalError_;
-        return std::nullopt;
-    }
-    // The latest value (behaviour cores always have one).
-    T latest() const {
-        std::lock_guard lock(mutex_);
-        return buffer_.back();
-    }
+    const std::size_t bufferSize_;
+    mutable std::mutex mutex_;
 
 private:
     enum class Kind { next, error, completed };
-    struct Entry {
-        Entry(Observer<T> o, std::uint64_t s) : observer(std::move(o)), since(s) {}
-        Observer<T> observer;
-        std::uint64_t since;
-        std::atomic<bool> goneFlag{false};
-        bool gone() const { return goneFlag.load(std::memory_order_acquire); }
-        void markGone() { goneFlag.store(true, std::memory_order_release); }
-    };
     using List = std::vector<std::shared_ptr<Entry>>;
     struct Item {
         Kind kind;
-        std::optional<T> value;
+        std::unique_ptr<AnyValue> value;
         fnd::Error error;
         std::uint64_t seq;
         std::shared_ptr<Entry> target; // set: only for this observer (replay)
     };
 
-    void terminate(Kind kind, const fnd::Error& error) {
-        std::unique_lock lock(mutex_);
-        const bool owner = enter(lock);
-        if (stopped_) {
-            if (owner) leave();
-            return;
-        }
-        stopped_ = true;
-        terminal_ = kind;
-        terminalError_ = error;
-        const std::uint64_t seq = ++seq_;
-        pending_.push_back(Item{kind, std::nullopt, error, seq, nullptr});
-        if (owner) drain(lock);
-    }
+    void terminate(Kind kind, const fnd::Error& error);
+    bool enter(std::unique_lock<std::mutex>& lock);
+    void leave();
+    void drain(std::unique_lock<std::mutex>& lock);
+    static void deliverOne(const Item& item, const Entry& e);
+    void deliver(const Item& item, const std::shared_ptr<const List>& observers);
+    void remove(const std::shared_ptr<Entry>& entry);
 
-    // Takes the right to deliver, with the lock held. A call from inside the
-    // current delivery (same thread) gets false and queues its event; a call
-    // from another thread waits until the delivery in progress has finished,
-    // so a busy sender cannot pin the delivering thread or grow the queue.
-    bool enter(std::unique_lock<std::mutex>& lock) {
-        const auto me = std::this_thread::get_id();
-        if (draining_ && drainer_ == me) return false;
-        idle_.wait(lock, [this] { return !draining_; });
-        draining_ = true;
-        drainer_ = me;
-        return true;
-    }
-    void leave() {
-        draining_ = false;
-        drainer_ = std::thread::id();
-        idle_.notify_all();
-    }
-
-    // Called with the lock held and draining_ set; returns with the lock held.
-    void drain(std::unique_lock<std::mutex>& lock) {
-        while (!pending_.empty()) {
-            Item item = std::move(pending_.front());
-            pending_.pop_front();
-            auto observers = observers_;
-            if (item.kind != Kind::next && !item.target) observers_ = std::make_shared<List>();
-            lock.unlock();
-            deliver(item, observers);
-            lock.lock();
-        }
-        leave();
-    }
-
-    static void deliverOne(const Item& item, const Entry& e) {
-        switch (item.kind) {
-        case Kind::next: e.observer.onNext(*item.value); break;
-        case Kind::error: e.observer.onError(item.error); break;
-        case Kind::completed: e.observer.onCompleted(); break;
-        }
-    }
-
-    void deliver(const Item& item, const std::shared_ptr<const List>& observers) {
-        if (item.target) {
-            if (!item.target->gone()) deliverOne(item, *item.target);
-            return;
-        }
-        for (const auto& e : *observers) {
-            if (e->since < item.seq && !e->gone()) deliverOne(item, *e);
-        }
-    }
-
-    void remove(const std::shared_ptr<Entry>& entry) {
-        std::lock_guard lock(mutex_);
-        auto next = std::make_shared<List>();
-        next->reserve(observers_->size());
-        for (const auto& e : *observers_) {
-            if (e != entry) next->push_back(e);
-        }
-        observers_ = std::move(next);
-    }
-
-    const std::size_t bufferSize_;
     const bool replayAfterStop_;
-    mutable std::mutex mutex_;
+    // The replayed values, a ring once full: the oldest at head_, the latest just before it.
+    std::vector<std::unique_ptr<AnyValue>> buffer_;
+    std::size_t head_ = 0;
     std::shared_ptr<const List> observers_;
     std::deque<Item> pending_;
-    std::deque<T> buffer_;
     std::condition_variable idle_;
     std::thread::id drainer_;
     bool draining_ = false;
@@ -231,6 +120,48 @@ private:
     Kind terminal_ = Kind::completed;
     fnd::Error terminalError_;
     std::uint64_t seq_ = 0;
+};
+
+template <class T>
+class SubjectCore final : public SubjectCoreBase {
+public:
+    static std::shared_ptr<SubjectCore> make(std::size_t bufferSize, bool replayAfterStop) {
+        return std::static_pointer_cast<SubjectCore>(own(new SubjectCore(bufferSize, replayAfterStop)));
+    }
+
+    void setInitial(T value) {
+        std::lock_guard lock(mutex_);
+        storeLocked(&value);
+    }
+
+    void onNext(const T& value) { sendNext(&value); }
+    Disposable subscribe(const Observer<T>& observer) { return attach(own(new TypedEntry(observer))); }
+
+    // The latest value (behaviour cores always have one).
+    T latest() const {
+        std::lock_guard lock(mutex_);
+        return static_cast<const Boxed<T>&>(latestLocked()).value;
+    }
+
+private:
+    SubjectCore(std::size_t bufferSize, bool replayAfterStop) : SubjectCoreBase(bufferSize, replayAfterStop) {}
+
+    class TypedEntry final : public Entry {
+    public:
+        explicit TypedEntry(const Observer<T>& o) : observer_(o) {}
+        void next(const void* value) const override { observer_.onNext(*static_cast<const T*>(value)); }
+        void error(const fnd::Error& error) const override { observer_.onError(error); }
+        void completed() const override { observer_.onCompleted(); }
+
+    private:
+        Observer<T> observer_;
+    };
+    std::unique_ptr<AnyValue> copy(const void* value) const override {
+        return std::unique_ptr<AnyValue>(new Boxed<T>(*static_cast<const T*>(value)));
+    }
+    void assign(AnyValue& to, const void* value) const override {
+        static_cast<Boxed<T>&>(to).value = *static_cast<const T*>(value);
+    }
 };
 
 } // namespace rx::detail

@@ -64,7 +64,7 @@ public:
 protected:
     // bufferSize and replayAfterStop as for SubjectCore.
     SubjectHandle(std::size_t bufferSize, bool replayAfterStop)
-        : core_(std::make_shared<SubjectCore<T>>(bufferSize, replayAfterStop)) {}
+        : core_(SubjectCore<T>::make(bufferSize, replayAfterStop)) {}
 
     std::shared_ptr<SubjectCore<T>> core_;
 };

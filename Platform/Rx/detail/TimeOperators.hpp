@@ -1,12 +1,10 @@
 #pragma once
 // Operators on time and threads; included by Observable.hpp. Every delay goes
 // through the given scheduler, so the Dispatch test clock drives them.
-#include <deque>
-#include <variant>
-
 #include "Platform/Rx/CompositeDisposable.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
+#include "Platform/Rx/detail/ObserveOnQueue.hpp"
 
 namespace rx {
 
@@ -207,45 +205,24 @@ Observable<T> Observable<T>::timeout(Duration dueTime, SchedulerPtr scheduler) c
 }
 
 namespace detail {
-struct CompletedEvent {};
-
-// Events queued for delivery on a scheduler, drained in order by one task at a time.
 template <class T>
-struct ObserveOnState : std::enable_shared_from_this<ObserveOnState<T>> {
-    using Event = std::variant<T, fnd::Error, CompletedEvent>;
-    std::mutex mutex;
-    std::deque<Event> queue;
-    bool scheduled = false;
-    Observer<T> downstream;
-    SchedulerPtr scheduler;
+class ObserveOnState final : public ObserveOnQueue {
+public:
+    ObserveOnState(SchedulerPtr scheduler, const Observer<T>& downstream)
+        : ObserveOnQueue(std::move(scheduler)), downstream_(downstream) {}
 
-    void push(Event event) {
-        {
-            std::lock_guard lock(mutex);
-            queue.push_back(std::move(event));
-            if (scheduled) return;
-            scheduled = true;
-        }
-        auto self = this->shared_from_this();
-        scheduler->schedule([self] { self->drain(); });
+    // Owned through the base: the control block is the library's.
+    static std::shared_ptr<ObserveOnState> make(SchedulerPtr scheduler, const Observer<T>& downstream) {
+        std::shared_ptr<ObserveOnQueue> queue(new ObserveOnState(std::move(scheduler), downstream));
+        return std::static_pointer_cast<ObserveOnState>(queue);
     }
-    void drain() {
-        for (;;) {
-            Event event = CompletedEvent{};
-            {
-                std::lock_guard lock(mutex);
-                if (queue.empty()) {
-                    scheduled = false;
-                    return;
-                }
-                event = std::move(queue.front());
-                queue.pop_front();
-            }
-            if (auto* v = std::get_if<0>(&event)) downstream.onNext(*v);
-            else if (auto* e = std::get_if<1>(&event)) downstream.onError(*e);
-            else downstream.onCompleted();
-        }
-    }
+
+private:
+    void deliverNext(const AnyValue& value) override { downstream_.onNext(static_cast<const Boxed<T>&>(value).value); }
+    void deliverError(const fnd::Error& error) override { downstream_.onError(error); }
+    void deliverCompleted() override { downstream_.onCompleted(); }
+
+    Observer<T> downstream_;
 };
 } // namespace detail
 
@@ -253,12 +230,10 @@ template <class T>
 Observable<T> Observable<T>::observeOn(SchedulerPtr scheduler) const {
     auto src = *this;
     return create([src, scheduler](const Observer<T>& o) {
-        auto st = std::make_shared<detail::ObserveOnState<T>>();
-        st->downstream = o;
-        st->scheduler = scheduler;
-        return src.subscribe(Observer<T>::make([st](const T& v) { st->push(v); },
-                                               [st](const fnd::Error& e) { st->push(e); },
-                                               [st] { st->push(detail::CompletedEvent{}); }));
+        auto st = detail::ObserveOnState<T>::make(scheduler, o);
+        return src.subscribe(Observer<T>::make(
+            [st](const T& v) { st->pushNext(std::unique_ptr<detail::AnyValue>(new detail::Boxed<T>(v))); },
+            [st](const fnd::Error& e) { st->pushError(e); }, [st] { st->pushCompleted(); }));
     });
 }
 

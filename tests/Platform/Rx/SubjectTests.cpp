@@ -157,6 +157,41 @@ TEST(Subject, TerminalEventsAndLateSubscribers) {
     }
 }
 
+TEST(Subject, BoundedReplayKeepsTheLatestValuesInOrder) {
+    struct Case {
+        std::size_t bufferSize;
+        int sent;
+        Events replayed;
+    };
+    // Fewer values than the buffer holds, exactly as many, and a buffer that has wrapped.
+    const std::vector<Case> cases = {
+        {1, 5, {"5"}},
+        {3, 2, {"1", "2"}},
+        {3, 3, {"1", "2", "3"}},
+        {3, 7, {"5", "6", "7"}},
+        {3, 9, {"7", "8", "9"}},
+    };
+    for (const auto& c : cases) {
+        auto subject = rx::ReplaySubject<int>::create(c.bufferSize);
+        for (int v = 1; v <= c.sent; ++v) subject.onNext(v);
+        Recorder<int> late;
+        auto d = late.record(subject.asObservable());
+        EXPECT_EQ(late.all(), c.replayed) << c.bufferSize << " after " << c.sent;
+        // Later values follow the replayed ones, and a subscriber after the end still gets the buffer.
+        subject.onNext(100);
+        subject.onCompleted();
+        Events afterEnd = c.replayed;
+        afterEnd.push_back("100");
+        if (afterEnd.size() > c.bufferSize) afterEnd.erase(afterEnd.begin());
+        afterEnd.push_back("completed");
+        Recorder<int> afterStop;
+        auto d2 = afterStop.record(subject.asObservable());
+        EXPECT_EQ(afterStop.all(), afterEnd) << c.bufferSize << " after " << c.sent;
+        d.dispose();
+        d2.dispose();
+    }
+}
+
 TEST(Subject, BehaviourSubjectValueReportsItsError) {
     rx::BehaviorSubject<int> subject(5);
     EXPECT_EQ(subject.value().value(), 5);
