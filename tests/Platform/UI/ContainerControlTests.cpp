@@ -22,26 +22,8 @@ using testing::ElementsAre;
 
 namespace {
 
-class Containers : public DispatchTestMode {
+class Containers : public JournalWindowTest {
 protected:
-    void SetUp() override {
-        DispatchTestMode::SetUp();
-        ui::Application::shared().reset();
-        window = std::make_shared<ui::Window>();
-    }
-    void TearDown() override {
-        fnd::LogSink::set({});
-        window.reset();
-        ui::Application::shared().reset();
-        DispatchTestMode::TearDown();
-    }
-    std::vector<std::string> take() {
-        auto out = *journal;
-        journal->clear();
-        return out;
-    }
-    Journal journal = makeJournal();
-    std::shared_ptr<ui::Window> window;
 };
 
 TEST_F(Containers, RefreshControlIsPulledOnlyOnceUntilEndedAndFollowsItsBinder) {

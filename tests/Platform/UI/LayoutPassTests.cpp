@@ -54,27 +54,9 @@ private:
     Journal journal_;
 };
 
-class LayoutPass : public DispatchTestMode {
+class LayoutPass : public JournalWindowTest {
 protected:
-    void SetUp() override {
-        DispatchTestMode::SetUp();
-        ui::Application::shared().reset();
-        window = std::make_shared<ui::Window>();
-    }
-    void TearDown() override {
-        fnd::LogSink::set({});
-        window.reset();
-        ui::Application::shared().reset();
-        DispatchTestMode::TearDown();
-    }
     std::shared_ptr<PlacingController> make(const std::string& name) { return std::make_shared<PlacingController>(name, journal); }
-    std::vector<std::string> take() {
-        auto out = *journal;
-        journal->clear();
-        return out;
-    }
-    Journal journal = makeJournal();
-    std::shared_ptr<ui::Window> window;
 };
 
 TEST_F(LayoutPass, HooksFrameTheRootViewsOwnLayoutOncePerPassAndAgainAfterAResize) {

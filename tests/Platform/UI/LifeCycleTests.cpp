@@ -14,27 +14,9 @@ using testing::IsEmpty;
 
 namespace {
 
-class LifeCycle : public DispatchTestMode {
+class LifeCycle : public JournalWindowTest {
 protected:
-    void SetUp() override {
-        DispatchTestMode::SetUp();
-        ui::Application::shared().reset();
-        window = std::make_shared<ui::Window>();
-    }
-    void TearDown() override {
-        fnd::LogSink::set({});
-        window.reset();
-        ui::Application::shared().reset();
-        DispatchTestMode::TearDown();
-    }
     std::shared_ptr<RecordingController> make(const std::string& name) { return std::make_shared<RecordingController>(name, journal); }
-    std::vector<std::string> take() {
-        auto out = *journal;
-        journal->clear();
-        return out;
-    }
-    Journal journal = makeJournal();
-    std::shared_ptr<ui::Window> window;
 };
 
 TEST_F(LifeCycle, PushAndPopFollowThePlatformOrderAndCompleteOnTheClock) {

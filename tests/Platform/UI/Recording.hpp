@@ -1,10 +1,15 @@
 #pragma once
-// A controller that writes its life-cycle calls into a shared journal.
+// A controller that writes its life-cycle calls into a shared journal, and a
+// fixture with a fresh window and journal per test.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/Window.hpp"
+#include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
 
@@ -27,5 +32,28 @@ private:
 };
 
 inline Journal makeJournal() { return std::make_shared<std::vector<std::string>>(); }
+
+class JournalWindowTest : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        ui::Application::shared().reset();
+        window = std::make_shared<ui::Window>();
+    }
+    void TearDown() override {
+        fnd::LogSink::set({});
+        window.reset();
+        ui::Application::shared().reset();
+        DispatchTestMode::TearDown();
+    }
+    // The journal so far, emptied.
+    std::vector<std::string> take() {
+        auto out = *journal;
+        journal->clear();
+        return out;
+    }
+    Journal journal = makeJournal();
+    std::shared_ptr<ui::Window> window;
+};
 
 } // namespace drovo::test
