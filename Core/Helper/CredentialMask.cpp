@@ -68,6 +68,14 @@ std::string maskParameters(std::string_view query) {
     return out;
 }
 
+// The closing quote of the JSON string whose opening quote is at `open`, past
+// escaped ones; the text's size when the text stops inside the string.
+std::size_t closingQuote(std::string_view text, std::size_t open) {
+    std::size_t i = open + 1;
+    while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+    return std::min(i, text.size());
+}
+
 // The end of the JSON value starting at `start` (a string, an object or an
 // array, nested ones included, or a scalar): one past its last character, or
 // the text's end when the text stops inside it.
@@ -76,8 +84,7 @@ std::size_t jsonValueEnd(std::string_view text, std::size_t start) {
     for (std::size_t i = start; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
+            i = closingQuote(text, i);
             if (i >= text.size()) return text.size();
             if (depth == 0) return i + 1;
         } else if (c == '{' || c == '[') {
@@ -104,8 +111,7 @@ std::string maskJsonText(std::string_view text, NamePredicate isCredential) {
             out += text[i++];
             continue;
         }
-        std::size_t close = i + 1;
-        while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+        const std::size_t close = closingQuote(text, i);
         if (close >= text.size()) {
             out.append(text.substr(i));
             break;
