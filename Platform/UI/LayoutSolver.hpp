@@ -1,0 +1,76 @@
+#pragma once
+// An incremental simplex solver for linear equalities and inequalities with
+// priorities (Cassowary-style): the layout pass turns constraints, intrinsic
+// sizes, hugging and compression resistance into rows here and reads the
+// solved frames back. Required constraints (priority 1000) hold exactly; the
+// others are satisfied as far as possible, a higher priority before a lower.
+// Edit variables let a constant that changes often (an animation, a drag) be
+// moved and re-solved incrementally.
+//
+// No exceptions: a required constraint that contradicts those already added
+// is refused (AddResult::unsatisfiable) and leaves the system as it was, so the
+// caller can log it and go on without it.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "UIExport.hpp"
+
+namespace ui {
+
+class UI_EXPORT LayoutSolver {
+public:
+    // Handles stay valid for the solver's life; they are small integers.
+    using Variable = std::size_t;
+    using ConstraintId = std::size_t;
+
+    struct Term {
+        Variable variable;
+        double coefficient = 1;
+    };
+    // sum(terms) + constant
+    struct Expression {
+        std::vector<Term> terms;
+        double constant = 0;
+    };
+    enum class Relation { lessThanOrEqual, equal, greaterThanOrEqual };
+    enum class AddResult { added, unsatisfiable, duplicate };
+
+    static constexpr double required = 1000;
+
+    LayoutSolver();
+    ~LayoutSolver();
+    LayoutSolver(LayoutSolver&&) noexcept;
+    LayoutSolver& operator=(LayoutSolver&&) noexcept;
+
+    // `name` is for diagnostics only.
+    Variable addVariable(std::string name = {});
+    const std::string& name(Variable v) const;
+
+    // expression `relation` 0, at a priority from 1 to 1000 (1000 = required).
+    // On `added`, `id` names the constraint for removal.
+    AddResult addConstraint(const Expression& expression, Relation relation, double priority, ConstraintId* id = nullptr);
+    // False for an unknown id.
+    bool removeConstraint(ConstraintId id);
+    bool hasConstraint(ConstraintId id) const;
+
+    // An edit variable at a priority below required; suggestValue moves it.
+    bool addEditVariable(Variable v, double priority);
+    bool removeEditVariable(Variable v);
+    bool hasEditVariable(Variable v) const;
+    bool suggestValue(Variable v, double value);
+
+    // The solved value (0 for a variable no constraint mentions).
+    double value(Variable v) const;
+    std::size_t variableCount() const;
+    std::size_t constraintCount() const;
+    // Drops every constraint and edit variable, keeping the variables.
+    void reset();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ui
