@@ -9,7 +9,17 @@
 //
 // No exceptions: a required constraint that contradicts those already added
 // is refused (AddResult::unsatisfiable) and leaves the system as it was, so the
-// caller can log it and go on without it.
+// caller can log it and go on without it. A term of an unknown variable or a
+// coefficient, constant or priority that is not a number is refused the same
+// way. The solver itself logs nothing.
+//
+// Priorities below 1000 become weights 10^(9 (p - 1) / 998): 1 at priority 1,
+// 1e9 at 999, each step about 2.1% above the one below. So 251 wins over 250
+// when the two are violated by comparable amounts, and 750 outweighs 250 about
+// 31,600 times. Priorities under 1 count as 1.
+//
+// An edit variable starts at the variable's current value (adding it moves
+// nothing); it is not a constraint and has no ConstraintId.
 #include <cstddef>
 #include <memory>
 #include <string>

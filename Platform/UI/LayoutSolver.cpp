@@ -1,0 +1,645 @@
+#include "Platform/UI/LayoutSolver.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+
+// The tableau: every basic symbol has a row `basic = constant + sum(c * s)`
+// over parametric symbols, which stand at 0. Externals are the caller's
+// variables (unrestricted); slacks, errors and dummies are the solver's own and
+// never negative (a dummy is always 0). Required constraints hold through the
+// rows; non-required ones through error symbols whose weighted sum is the
+// objective the primal simplex minimises. Both simplex loops pick their
+// pivots by the smallest symbol number among equals (Bland's rule), so they
+// never cycle and the same calls always give the same tableau.
+//
+// Two rows never share storage: a row is a small vector of cells sorted by
+// symbol, with a 64-bit summary of the symbols it holds so that scanning every
+// row for one symbol (the hot path of a pivot) mostly skips the search.
+
+namespace ui {
+
+// Named, so that the unity batch this file is compiled in sees no clash with
+// another file's helpers.
+namespace simplex {
+namespace {
+
+using Symbol = std::uint32_t;
+constexpr Symbol noSymbol = std::numeric_limits<Symbol>::max();
+
+enum class Kind : std::uint8_t { external, slack, error, dummy };
+
+// Coefficients and constants below this are zero. Layout values are points
+// (up to a few thousand) with multipliers near 1.
+constexpr double epsilon = 1e-8;
+// A reduced cost must be below -costEpsilon to enter the basis: objective
+// coefficients are sums of weights up to 1e9, whose rounding is about 1e-7,
+// while the smallest difference between two priorities' weights is 0.021.
+constexpr double costEpsilon = 1e-6;
+
+bool nearZero(double v) { return std::fabs(v) < epsilon; }
+
+struct Cell {
+    Symbol symbol;
+    double coefficient;
+};
+
+struct Row {
+    std::vector<Cell> cells; // sorted by symbol, no zero coefficients
+    double constant = 0;
+    std::uint64_t summary = 0; // bit (symbol % 64) set for each symbol held
+    Symbol basic = noSymbol;   // the symbol this row defines, in the tableau
+
+    static std::uint64_t bit(Symbol s) { return std::uint64_t{1} << (s & 63u); }
+
+    void resummarise() {
+        summary = 0;
+        for (const Cell& c : cells) summary |= bit(c.symbol);
+    }
+    std::vector<Cell>::iterator find(Symbol s) {
+        return std::lower_bound(cells.begin(), cells.end(), s, [](const Cell& c, Symbol v) { return c.symbol < v; });
+    }
+    std::vector<Cell>::const_iterator find(Symbol s) const {
+        return std::lower_bound(cells.begin(), cells.end(), s, [](const Cell& c, Symbol v) { return c.symbol < v; });
+    }
+    double coefficientFor(Symbol s) const {
+        if (!(summary & bit(s))) return 0;
+        auto it = find(s);
+        return it != cells.end() && it->symbol == s ? it->coefficient : 0;
+    }
+    // Adds `coefficient` to the symbol's coefficient.
+    void insert(Symbol s, double coefficient) {
+        auto it = find(s);
+        if (it != cells.end() && it->symbol == s) {
+            it->coefficient += coefficient;
+            if (nearZero(it->coefficient)) {
+                cells.erase(it);
+                resummarise();
+            }
+        } else if (!nearZero(coefficient)) {
+            cells.insert(it, Cell{s, coefficient});
+            summary |= bit(s);
+        }
+    }
+    void erase(Symbol s) {
+        if (!(summary & bit(s))) return;
+        auto it = find(s);
+        if (it == cells.end() || it->symbol != s) return;
+        cells.erase(it);
+        resummarise();
+    }
+    // this += factor * other, leaving `skip` out (the symbol being replaced).
+    void add(const Row& other, double factor, std::vector<Cell>& scratch, Symbol skip = noSymbol) {
+        constant += factor * other.constant;
+        scratch.clear();
+        scratch.reserve(cells.size() + other.cells.size());
+        summary = 0;
+        auto push = [&](Symbol s, double c) {
+            if (s == skip || nearZero(c)) return;
+            scratch.push_back(Cell{s, c});
+            summary |= bit(s);
+        };
+        auto a = cells.begin();
+        auto b = other.cells.begin();
+        while (a != cells.end() && b != other.cells.end()) {
+            if (a->symbol < b->symbol) {
+                push(a->symbol, a->coefficient);
+                ++a;
+            } else if (b->symbol < a->symbol) {
+                push(b->symbol, factor * b->coefficient);
+                ++b;
+            } else {
+                push(a->symbol, a->coefficient + factor * b->coefficient);
+                ++a;
+                ++b;
+            }
+        }
+        for (; a != cells.end(); ++a) push(a->symbol, a->coefficient);
+        for (; b != other.cells.end(); ++b) push(b->symbol, factor * b->coefficient);
+        cells.swap(scratch);
+    }
+    void scale(double factor) {
+        constant *= factor;
+        for (Cell& c : cells) c.coefficient *= factor;
+    }
+    // `0 = this` becomes `s = ...`; s must be held.
+    void solveFor(Symbol s) {
+        auto it = find(s);
+        double k = -1.0 / it->coefficient;
+        cells.erase(it);
+        resummarise();
+        scale(k);
+    }
+    // `lhs = this` becomes `rhs = ...`; rhs must be held.
+    void solveFor(Symbol lhs, Symbol rhs) {
+        insert(lhs, -1.0);
+        solveFor(rhs);
+    }
+    // Replaces s (if held) by `row`. True when it was held.
+    bool substitute(Symbol s, const Row& row, std::vector<Cell>& scratch) {
+        double c = coefficientFor(s);
+        if (c == 0) return false;
+        add(row, c, scratch, s);
+        return true;
+    }
+};
+
+struct Tag {
+    Symbol marker = noSymbol;
+    Symbol other = noSymbol;
+    double weight = 0; // 0 for required
+};
+
+struct Edit {
+    LayoutSolver::Variable variable;
+    Tag tag;
+    double constant;
+};
+
+// Priority 1 weighs 1, 999 weighs 1e9, each step about 2.1% more than the one
+// below: a higher priority wins over a lower one when their violations are
+// comparable (251 over 250), and dominates it by orders of magnitude when far
+// apart (750 weighs about 31,600 times 250).
+double weightFor(double priority) {
+    double p = std::clamp(priority, 1.0, 999.0);
+    return std::pow(10.0, 9.0 * (p - 1.0) / 998.0);
+}
+
+} // namespace
+} // namespace simplex
+
+using namespace simplex;
+
+struct LayoutSolver::Impl {
+    std::vector<std::string> names;
+    std::vector<Symbol> variableSymbol; // per variable
+    std::vector<Kind> kinds;            // per symbol
+    std::vector<std::int32_t> rowIndex; // per symbol: its row in `rows`, or -1
+    std::vector<Row> rows;
+    Row objective;
+    Row artificial;
+    bool artificialActive = false;
+    std::vector<Symbol> infeasible;
+    std::unordered_map<ConstraintId, Tag> constraints;
+    ConstraintId nextId = 0;
+    std::vector<Edit> edits;
+    std::vector<std::int32_t> editIndex; // per variable, or -1
+    std::vector<Cell> scratch;
+
+    // While a required constraint is tried through an artificial variable the
+    // tableau keeps what it changes, so a refusal puts it back exactly.
+    struct Saved {
+        Symbol symbol;
+        bool wasBasic;
+        Row row;
+    };
+    bool journaling = false;
+    std::vector<Saved> saved;
+    std::vector<std::uint32_t> savedStamp; // per symbol
+    std::uint32_t stamp = 0;
+    Row savedObjective;
+    std::size_t savedInfeasible = 0;
+
+    Symbol newSymbol(Kind kind) {
+        auto s = static_cast<Symbol>(kinds.size());
+        kinds.push_back(kind);
+        rowIndex.push_back(-1);
+        savedStamp.push_back(0);
+        return s;
+    }
+    void dropSymbolsFrom(std::size_t count) {
+        kinds.resize(count);
+        rowIndex.resize(count);
+        savedStamp.resize(count);
+    }
+    bool isBasic(Symbol s) const { return rowIndex[s] >= 0; }
+    Row& rowOf(Symbol s) { return rows[static_cast<std::size_t>(rowIndex[s])]; }
+    bool restricted(Symbol s) const { return kinds[s] != Kind::external; }
+    bool pivotable(Symbol s) const { return kinds[s] == Kind::slack || kinds[s] == Kind::error; }
+
+    void remember(Symbol s) {
+        if (!journaling || savedStamp[s] == stamp) return;
+        savedStamp[s] = stamp;
+        if (isBasic(s)) saved.push_back(Saved{s, true, rowOf(s)});
+        else saved.push_back(Saved{s, false, {}});
+    }
+    void insertRow(Symbol s, Row&& row) {
+        remember(s);
+        row.basic = s;
+        rowIndex[s] = static_cast<std::int32_t>(rows.size());
+        rows.push_back(std::move(row));
+    }
+    Row takeRow(Symbol s) {
+        remember(s);
+        auto index = static_cast<std::size_t>(rowIndex[s]);
+        Row out = std::move(rows[index]);
+        if (index + 1 != rows.size()) {
+            rows[index] = std::move(rows.back());
+            rowIndex[rows[index].basic] = static_cast<std::int32_t>(index);
+        }
+        rows.pop_back();
+        rowIndex[s] = -1;
+        return out;
+    }
+
+    void beginJournal() {
+        journaling = true;
+        ++stamp;
+        saved.clear();
+        savedObjective = objective;
+        savedInfeasible = infeasible.size();
+    }
+    void endJournal() {
+        journaling = false;
+        saved.clear();
+    }
+    void rollBack(std::size_t symbolCount) {
+        journaling = false;
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->wasBasic) {
+                if (isBasic(it->symbol)) rowOf(it->symbol) = std::move(it->row);
+                else insertRow(it->symbol, std::move(it->row));
+            } else if (isBasic(it->symbol)) {
+                takeRow(it->symbol);
+            }
+        }
+        saved.clear();
+        objective = std::move(savedObjective);
+        infeasible.resize(std::min(infeasible.size(), savedInfeasible));
+        dropSymbolsFrom(symbolCount);
+    }
+
+    // Replaces s by `row` everywhere, noting rows the change makes infeasible.
+    void substitute(Symbol s, const Row& row) {
+        for (Row& r : rows) {
+            double c = r.coefficientFor(s);
+            if (c == 0) continue;
+            remember(r.basic);
+            r.add(row, c, scratch, s);
+            if (restricted(r.basic) && r.constant < -epsilon) infeasible.push_back(r.basic);
+        }
+        objective.substitute(s, row, scratch);
+        if (artificialActive) artificial.substitute(s, row, scratch);
+    }
+    void pivot(Symbol leaving, Symbol entering) {
+        Row row = takeRow(leaving);
+        row.solveFor(leaving, entering);
+        substitute(entering, row);
+        insertRow(entering, std::move(row));
+    }
+
+    // Primal simplex on `target` (the objective or the artificial one).
+    bool optimise(const Row& target) {
+        for (;;) {
+            Symbol entering = noSymbol;
+            for (const Cell& c : target.cells) {
+                if (pivotable(c.symbol) && c.coefficient < -costEpsilon) {
+                    entering = c.symbol;
+                    break;
+                }
+            }
+            if (entering == noSymbol) return true;
+            Symbol leaving = noSymbol;
+            double best = std::numeric_limits<double>::infinity();
+            for (const Row& r : rows) {
+                if (!restricted(r.basic)) continue;
+                double c = r.coefficientFor(entering);
+                if (c >= -epsilon) continue;
+                double ratio = -r.constant / c;
+                if (ratio < best - epsilon || (ratio <= best + epsilon && r.basic < leaving)) {
+                    best = std::min(best, ratio);
+                    leaving = r.basic;
+                }
+            }
+            if (leaving == noSymbol) return false; // unbounded: cannot happen for a sum of errors
+            pivot(leaving, entering);
+        }
+    }
+
+    // Dual simplex after constants moved: the rows are optimal but some are
+    // negative; pivot them back to feasible keeping optimality.
+    void dualOptimise() {
+        while (!infeasible.empty()) {
+            auto lowest = std::min_element(infeasible.begin(), infeasible.end());
+            Symbol leaving = *lowest;
+            *lowest = infeasible.back();
+            infeasible.pop_back();
+            if (!isBasic(leaving) || !restricted(leaving)) continue;
+            const Row& row = rowOf(leaving);
+            if (row.constant >= -epsilon) continue;
+            Symbol entering = noSymbol;
+            double best = std::numeric_limits<double>::infinity();
+            for (const Cell& c : row.cells) {
+                if (c.coefficient <= epsilon || !pivotable(c.symbol)) continue;
+                double ratio = objective.coefficientFor(c.symbol) / c.coefficient;
+                if (ratio < best - epsilon || (ratio <= best + epsilon && c.symbol < entering)) {
+                    best = std::min(best, ratio);
+                    entering = c.symbol;
+                }
+            }
+            if (entering == noSymbol) continue; // no way to raise it: cannot happen without a required conflict
+            pivot(leaving, entering);
+        }
+    }
+
+    // The row for `expression relation 0`, in terms of the parametric symbols,
+    // with its marker (and error) symbols made and the errors in the objective.
+    Row makeRow(const Expression& expression, Relation relation, double weight, Tag& tag) {
+        Row row;
+        row.constant = expression.constant;
+        for (const Term& t : expression.terms) {
+            if (nearZero(t.coefficient)) continue;
+            Symbol s = variableSymbol[t.variable];
+            if (isBasic(s)) row.add(rowOf(s), t.coefficient, scratch);
+            else row.insert(s, t.coefficient);
+        }
+        tag.weight = weight;
+        if (relation == Relation::equal) {
+            if (weight > 0) {
+                tag.marker = newSymbol(Kind::error);
+                tag.other = newSymbol(Kind::error);
+                row.insert(tag.marker, -1.0);
+                row.insert(tag.other, 1.0);
+                objective.insert(tag.marker, weight);
+                objective.insert(tag.other, weight);
+            } else {
+                tag.marker = newSymbol(Kind::dummy);
+                row.insert(tag.marker, 1.0);
+            }
+        } else {
+            // e <= 0 as e + slack = 0; e >= 0 as e - slack = 0.
+            double sign = relation == Relation::lessThanOrEqual ? 1.0 : -1.0;
+            tag.marker = newSymbol(Kind::slack);
+            row.insert(tag.marker, sign);
+            if (weight > 0) {
+                tag.other = newSymbol(Kind::error);
+                row.insert(tag.other, -sign);
+                objective.insert(tag.other, weight);
+            }
+        }
+        if (row.constant < 0) row.scale(-1.0);
+        return row;
+    }
+
+    Symbol chooseSubject(const Row& row, const Tag& tag) const {
+        for (const Cell& c : row.cells)
+            if (kinds[c.symbol] == Kind::external) return c.symbol;
+        if (tag.marker != noSymbol && pivotable(tag.marker) && row.coefficientFor(tag.marker) < 0) return tag.marker;
+        if (tag.other != noSymbol && pivotable(tag.other) && row.coefficientFor(tag.other) < 0) return tag.other;
+        return noSymbol;
+    }
+
+    // Minimises an artificial variable standing for the row; the constraint
+    // can hold only if it reaches 0. Refused: the tableau is put back.
+    bool addWithArtificialVariable(Row&& row, std::size_t symbolCount) {
+        beginJournal();
+        Symbol art = newSymbol(Kind::slack);
+        artificial = row;
+        artificialActive = true;
+        insertRow(art, std::move(row));
+        bool bounded = optimise(artificial);
+        artificialActive = false;
+        if (!bounded || !nearZero(artificial.constant)) {
+            rollBack(symbolCount);
+            return false;
+        }
+        endJournal();
+        if (isBasic(art)) {
+            Row r = takeRow(art);
+            Symbol entering = noSymbol;
+            for (const Cell& c : r.cells) {
+                if (pivotable(c.symbol)) {
+                    entering = c.symbol;
+                    break;
+                }
+            }
+            // Only dummies left: the constraint follows from required equalities.
+            if (entering != noSymbol) {
+                r.solveFor(art, entering);
+                substitute(entering, r);
+                insertRow(entering, std::move(r));
+            }
+        }
+        for (Row& r : rows) r.erase(art);
+        objective.erase(art);
+        artificial = Row{};
+        return true;
+    }
+
+    AddResult add(const Expression& expression, Relation relation, double weight, Tag& tag) {
+        std::size_t symbolCount = kinds.size();
+        Row row = makeRow(expression, relation, weight, tag);
+        Symbol subject = chooseSubject(row, tag);
+        if (subject == noSymbol && std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& c) { return kinds[c.symbol] == Kind::dummy; })) {
+            // Only required equalities left: it holds already or never.
+            if (!nearZero(row.constant)) {
+                dropSymbolsFrom(symbolCount);
+                return AddResult::unsatisfiable;
+            }
+            subject = tag.marker;
+        }
+        if (subject == noSymbol) {
+            if (!addWithArtificialVariable(std::move(row), symbolCount)) return AddResult::unsatisfiable;
+        } else {
+            if (row.coefficientFor(subject) != 0) row.solveFor(subject);
+            substitute(subject, row);
+            insertRow(subject, std::move(row));
+        }
+        optimise(objective);
+        // Primal pivots keep rows feasible; what they noted is rounding.
+        infeasible.clear();
+        return AddResult::added;
+    }
+
+    void removeErrorEffect(Symbol s, double weight) {
+        if (s == noSymbol || kinds[s] != Kind::error) return;
+        if (isBasic(s)) objective.add(rowOf(s), -weight, scratch);
+        else objective.insert(s, -weight);
+    }
+
+    // The row to pivot the marker into before dropping it: the one that keeps
+    // the other restricted rows feasible, an unrestricted one last.
+    Symbol markerLeavingRow(Symbol marker) const {
+        Symbol first = noSymbol, second = noSymbol, third = noSymbol;
+        double r1 = std::numeric_limits<double>::infinity(), r2 = r1;
+        for (const Row& r : rows) {
+            double c = r.coefficientFor(marker);
+            if (c == 0) continue;
+            if (!restricted(r.basic)) {
+                if (third == noSymbol || r.basic < third) third = r.basic;
+            } else if (c < 0) {
+                double ratio = -r.constant / c;
+                if (ratio < r1 - epsilon || (ratio <= r1 + epsilon && r.basic < first)) {
+                    r1 = std::min(r1, ratio);
+                    first = r.basic;
+                }
+            } else {
+                double ratio = r.constant / c;
+                if (ratio < r2 - epsilon || (ratio <= r2 + epsilon && r.basic < second)) {
+                    r2 = std::min(r2, ratio);
+                    second = r.basic;
+                }
+            }
+        }
+        return first != noSymbol ? first : second != noSymbol ? second : third;
+    }
+
+    void remove(const Tag& tag) {
+        if (tag.weight > 0) {
+            removeErrorEffect(tag.marker, tag.weight);
+            removeErrorEffect(tag.other, tag.weight);
+        }
+        if (isBasic(tag.marker)) {
+            takeRow(tag.marker);
+        } else {
+            Symbol leaving = markerLeavingRow(tag.marker);
+            // A marker no row holds leaves nothing behind to drop.
+            if (leaving != noSymbol) {
+                Row row = takeRow(leaving);
+                row.solveFor(leaving, tag.marker);
+                substitute(tag.marker, row);
+            }
+        }
+        optimise(objective);
+        infeasible.clear();
+    }
+
+    bool validTerms(const Expression& expression) const {
+        if (!std::isfinite(expression.constant)) return false;
+        for (const Term& t : expression.terms)
+            if (t.variable >= variableSymbol.size() || !std::isfinite(t.coefficient)) return false;
+        return true;
+    }
+
+    void clear() {
+        rows.clear();
+        objective = Row{};
+        artificial = Row{};
+        infeasible.clear();
+        constraints.clear();
+        edits.clear();
+        kinds.clear();
+        rowIndex.clear();
+        savedStamp.clear();
+        for (Symbol& s : variableSymbol) s = newSymbol(Kind::external);
+        std::fill(editIndex.begin(), editIndex.end(), -1);
+    }
+};
+
+LayoutSolver::LayoutSolver() : impl_(std::make_unique<Impl>()) {}
+LayoutSolver::~LayoutSolver() = default;
+LayoutSolver::LayoutSolver(LayoutSolver&&) noexcept = default;
+LayoutSolver& LayoutSolver::operator=(LayoutSolver&&) noexcept = default;
+
+LayoutSolver::Variable LayoutSolver::addVariable(std::string name) {
+    Variable v = impl_->variableSymbol.size();
+    impl_->names.push_back(std::move(name));
+    impl_->variableSymbol.push_back(impl_->newSymbol(Kind::external));
+    impl_->editIndex.push_back(-1);
+    return v;
+}
+
+const std::string& LayoutSolver::name(Variable v) const {
+    static const std::string none;
+    return v < impl_->names.size() ? impl_->names[v] : none;
+}
+
+LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression, Relation relation, double priority, ConstraintId* id) {
+    // Refused like a contradiction: a term of no variable or a value that is
+    // not a number would spoil every row it reached.
+    if (std::isnan(priority) || !impl_->validTerms(expression)) return AddResult::unsatisfiable;
+    Tag tag;
+    double weight = priority >= required ? 0 : weightFor(priority);
+    AddResult result = impl_->add(expression, relation, weight, tag);
+    if (result != AddResult::added) return result;
+    ConstraintId newId = impl_->nextId++;
+    impl_->constraints.emplace(newId, tag);
+    if (id) *id = newId;
+    return result;
+}
+
+bool LayoutSolver::removeConstraint(ConstraintId id) {
+    auto it = impl_->constraints.find(id);
+    if (it == impl_->constraints.end()) return false;
+    Tag tag = it->second;
+    impl_->constraints.erase(it);
+    impl_->remove(tag);
+    return true;
+}
+
+bool LayoutSolver::hasConstraint(ConstraintId id) const { return impl_->constraints.count(id) != 0; }
+
+bool LayoutSolver::addEditVariable(Variable v, double priority) {
+    if (v >= impl_->variableSymbol.size() || impl_->editIndex[v] >= 0) return false;
+    if (!(priority >= 1 && priority < required)) return false;
+    // It starts at the current value, so adding it moves nothing.
+    double current = value(v);
+    Expression e{{Term{v, 1.0}}, -current};
+    Edit edit{v, Tag{}, current};
+    if (impl_->add(e, Relation::equal, weightFor(priority), edit.tag) != AddResult::added) return false;
+    impl_->editIndex[v] = static_cast<std::int32_t>(impl_->edits.size());
+    impl_->edits.push_back(edit);
+    return true;
+}
+
+bool LayoutSolver::removeEditVariable(Variable v) {
+    if (!hasEditVariable(v)) return false;
+    auto index = static_cast<std::size_t>(impl_->editIndex[v]);
+    Tag tag = impl_->edits[index].tag;
+    if (index + 1 != impl_->edits.size()) {
+        impl_->edits[index] = impl_->edits.back();
+        impl_->editIndex[impl_->edits[index].variable] = static_cast<std::int32_t>(index);
+    }
+    impl_->edits.pop_back();
+    impl_->editIndex[v] = -1;
+    impl_->remove(tag);
+    return true;
+}
+
+bool LayoutSolver::hasEditVariable(Variable v) const { return v < impl_->editIndex.size() && impl_->editIndex[v] >= 0; }
+
+bool LayoutSolver::suggestValue(Variable v, double value) {
+    if (!hasEditVariable(v) || !std::isfinite(value)) return false;
+    Impl& s = *impl_;
+    Edit& edit = s.edits[static_cast<std::size_t>(s.editIndex[v])];
+    double delta = value - edit.constant;
+    edit.constant = value;
+    if (delta == 0) return true;
+    // The edit's row is v - constant = plus - minus: moving the constant by
+    // delta is the same as moving `plus` by delta wherever it stands.
+    Symbol plus = edit.tag.marker, minus = edit.tag.other;
+    if (s.isBasic(plus)) {
+        Row& row = s.rowOf(plus);
+        row.constant -= delta;
+        if (row.constant < -epsilon) s.infeasible.push_back(plus);
+    } else if (s.isBasic(minus)) {
+        Row& row = s.rowOf(minus);
+        row.constant += delta;
+        if (row.constant < -epsilon) s.infeasible.push_back(minus);
+    } else {
+        for (Row& row : s.rows) {
+            double c = row.coefficientFor(plus);
+            if (c == 0) continue;
+            row.constant += delta * c;
+            if (s.restricted(row.basic) && row.constant < -epsilon) s.infeasible.push_back(row.basic);
+        }
+    }
+    s.dualOptimise();
+    return true;
+}
+
+double LayoutSolver::value(Variable v) const {
+    if (v >= impl_->variableSymbol.size()) return 0;
+    Symbol s = impl_->variableSymbol[v];
+    return impl_->isBasic(s) ? impl_->rowOf(s).constant : 0;
+}
+
+std::size_t LayoutSolver::variableCount() const { return impl_->variableSymbol.size(); }
+std::size_t LayoutSolver::constraintCount() const { return impl_->constraints.size(); }
+
+void LayoutSolver::reset() { impl_->clear(); }
+
+} // namespace ui

@@ -1,0 +1,500 @@
+// The constraint solver: chains, priorities, multipliers, refusals that leave
+// the system untouched, removal, edit variables moved many times against a
+// fresh solve, and reset. Every expected value is worked out by hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/LayoutSolver.hpp"
+
+namespace {
+
+using Solver = ui::LayoutSolver;
+using Relation = Solver::Relation;
+using Result = Solver::AddResult;
+
+constexpr double tolerance = 1e-6;
+
+// One constraint over variables numbered in the order they were added:
+// sum(terms) + constant `relation` 0.
+struct Line {
+    std::vector<Solver::Term> terms;
+    double constant;
+    Relation relation = Relation::equal;
+    double priority = Solver::required;
+};
+
+Solver::Expression expressionOf(const Line& line) { return {line.terms, line.constant}; }
+
+std::vector<Solver::Variable> addVariables(Solver& solver, std::size_t count) {
+    std::vector<Solver::Variable> out;
+    for (std::size_t i = 0; i < count; ++i) out.push_back(solver.addVariable("v" + std::to_string(i)));
+    return out;
+}
+
+void addAll(Solver& solver, const std::vector<Line>& lines) {
+    for (const Line& line : lines) ASSERT_EQ(solver.addConstraint(expressionOf(line), line.relation, line.priority), Result::added);
+}
+
+std::vector<double> valuesOf(const Solver& solver) {
+    std::vector<double> out;
+    for (Solver::Variable v = 0; v < solver.variableCount(); ++v) out.push_back(solver.value(v));
+    return out;
+}
+
+void expectValues(const Solver& solver, const std::vector<double>& expected) {
+    ASSERT_EQ(solver.variableCount(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(solver.value(i), expected[i], tolerance) << "variable " << i;
+}
+
+// a == b + constant, as a - b - constant = 0.
+Line same(Solver::Variable a, Solver::Variable b, double constant = 0, double priority = Solver::required) {
+    return {{{a, 1}, {b, -1}}, -constant, Relation::equal, priority};
+}
+Line fixed(Solver::Variable a, double value, double priority = Solver::required) { return {{{a, 1}}, -value, Relation::equal, priority}; }
+Line atLeast(Solver::Variable a, double value, double priority = Solver::required) {
+    return {{{a, 1}}, -value, Relation::greaterThanOrEqual, priority};
+}
+Line atMost(Solver::Variable a, double value, double priority = Solver::required) {
+    return {{{a, 1}}, -value, Relation::lessThanOrEqual, priority};
+}
+
+// ---------------------------------------------------------------- chains
+
+struct ChainCase {
+    const char* name;
+    int views;
+    double gap;
+    double firstWidth, widthStep; // view i is firstWidth + i * widthStep wide
+    bool pinnedAtEnd;             // the last right edge at 1000 instead of the first left at 0
+    bool reversed;                // constraints added last to first
+};
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverChains : public ::testing::TestWithParam<ChainCase> {};
+
+// Each view has a left edge and a width: left[i+1] = left[i] + width[i] + gap.
+TEST_P(SolverChains, EveryEdgeFollowsItsNeighbour) {
+    const ChainCase& c = GetParam();
+    Solver solver;
+    std::vector<Solver::Variable> left, width;
+    for (int i = 0; i < c.views; ++i) {
+        left.push_back(solver.addVariable("left" + std::to_string(i)));
+        width.push_back(solver.addVariable("width" + std::to_string(i)));
+    }
+    std::vector<Line> lines;
+    for (int i = 0; i < c.views; ++i) lines.push_back(fixed(width[i], c.firstWidth + i * c.widthStep));
+    for (int i = 0; i + 1 < c.views; ++i)
+        lines.push_back({{{left[i + 1], 1}, {left[i], -1}, {width[i], -1}}, -c.gap});
+    int last = c.views - 1;
+    if (c.pinnedAtEnd) lines.push_back({{{left[last], 1}, {width[last], 1}}, -1000});
+    else lines.push_back(fixed(left[0], 0));
+    if (c.reversed) std::reverse(lines.begin(), lines.end());
+    addAll(solver, lines);
+
+    double total = 0;
+    for (int i = 0; i < c.views; ++i) total += c.firstWidth + i * c.widthStep + (i < last ? c.gap : 0);
+    double x = c.pinnedAtEnd ? 1000 - total : 0;
+    for (int i = 0; i < c.views; ++i) {
+        EXPECT_NEAR(solver.value(left[i]), x, tolerance) << "view " << i;
+        EXPECT_NEAR(solver.value(width[i]), c.firstWidth + i * c.widthStep, tolerance) << "view " << i;
+        x += c.firstWidth + i * c.widthStep + c.gap;
+    }
+    EXPECT_EQ(solver.constraintCount(), lines.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverChains,
+                         ::testing::Values(ChainCase{"three", 3, 10, 50, 0, false, false},
+                                           ChainCase{"growing", 10, 10, 1, 1, false, false},
+                                           ChainCase{"growingBackwards", 10, 10, 1, 1, false, true},
+                                           ChainCase{"pinnedAtTheEnd", 5, 8, 100, -10, true, false},
+                                           ChainCase{"longNoGaps", 60, 0, 12, 0, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutSolver, AShortChainByHand) {
+    // x1 = 0, x2 = x1 + 10, x3 = x2 + 10 + width 30, x4 = x3 + 10.
+    Solver solver;
+    auto v = addVariables(solver, 5);
+    addAll(solver, {fixed(v[0], 0), same(v[1], v[0], 10), fixed(v[4], 30), {{{v[2], 1}, {v[1], -1}, {v[4], -1}}, -10}, same(v[3], v[2], 10)});
+    expectValues(solver, {0, 10, 50, 60, 30});
+}
+
+// ---------------------------------------------------------------- systems with unique solutions
+
+struct SystemCase {
+    const char* name;
+    std::size_t variables;
+    std::vector<Line> lines;
+    std::vector<double> expected;
+};
+void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverSystems : public ::testing::TestWithParam<SystemCase> {};
+
+TEST_P(SolverSystems, SolveToTheValuesWorkedOutByHand) {
+    const SystemCase& c = GetParam();
+    Solver solver;
+    addVariables(solver, c.variables);
+    addAll(solver, c.lines);
+    expectValues(solver, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Priorities, SolverSystems,
+    ::testing::Values(
+        SystemCase{"strongBeatsWeak", 1, {fixed(0, 30, 750), fixed(0, 60, 250)}, {30}},
+        SystemCase{"strongBeatsWeakAddedFirst", 1, {fixed(0, 60, 250), fixed(0, 30, 750)}, {30}},
+        SystemCase{"neighbours251Over250", 1, {fixed(0, 30, 250), fixed(0, 60, 251)}, {60}},
+        SystemCase{"neighbours1And2", 1, {fixed(0, 30, 2), fixed(0, 60, 1)}, {30}},
+        SystemCase{"extremes", 1, {fixed(0, 30, 1), fixed(0, 60, 999)}, {60}},
+        SystemCase{"requiredLowerBoundHolds", 1, {atLeast(0, 10), fixed(0, 5, 999)}, {10}},
+        SystemCase{"requiredUpperBoundHolds", 1, {atMost(0, 100), fixed(0, 150, 750), fixed(0, 20, 250)}, {100}},
+        SystemCase{"requiredWindow", 1, {atLeast(0, 0), atMost(0, 50), fixed(0, 80, 1)}, {50}},
+        SystemCase{"weakInequalityWins", 1, {atLeast(0, 40, 500), atMost(0, 20, 499)}, {40}},
+        SystemCase{"weakInequalityLoses", 1, {atMost(0, 20, 500), atLeast(0, 40, 499)}, {20}},
+        SystemCase{"satisfiedInequalityCostsNothing", 1, {atMost(0, 100, 750), fixed(0, 40, 1)}, {40}},
+        // Two labels share 300 points; the one that hugs harder keeps its 100.
+        SystemCase{"hugging251KeepsItsWidth", 2,
+                   {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 0), atLeast(1, 0), atMost(0, 100, 251), atMost(1, 100, 250)},
+                   {100, 200}},
+        SystemCase{"hugging251KeepsItsWidthSwapped", 2,
+                   {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 0), atLeast(1, 0), atMost(0, 100, 250), atMost(1, 100, 251)},
+                   {200, 100}},
+        // Both want 200 of the same 300: compression resistance 751 over 750.
+        SystemCase{"compression751KeepsItsWidth", 2,
+                   {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 200, 750), atLeast(1, 200, 751)},
+                   {100, 200}},
+        // Hugging (250) gives way to compression resistance (750).
+        SystemCase{"compressionOverHugging", 1, {atMost(0, 60, 250), atLeast(0, 90, 750)}, {90}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Multipliers, SolverSystems,
+    ::testing::Values(
+        // centre = (left + right) / 2
+        SystemCase{"centreBetweenEdges", 3, {fixed(0, 10), fixed(1, 110), {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0}}, {10, 110, 60}},
+        // the edges from the centre and a width: centre 200, width 80
+        SystemCase{"edgesFromCentre", 4,
+                   {fixed(2, 200), fixed(3, 80), {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0}, {{{1, 1}, {0, -1}, {3, -1}}, 0}},
+                   {160, 240, 200, 80}},
+        // width = 0.5 * other
+        SystemCase{"halfTheOther", 2, {fixed(1, 300), {{{0, 1}, {1, -0.5}}, 0}}, {150, 300}},
+        // height = 0.75 * width + 12, width 200
+        SystemCase{"aspectWithConstant", 2, {{{{1, 1}, {0, -0.75}}, -12}, fixed(0, 200)}, {200, 162}},
+        // the same variable twice: 2x - x = 7
+        SystemCase{"repeatedTerms", 1, {{{{0, 2}, {0, -1}}, -7}}, {7}},
+        // at least a third of 300, preferring 50
+        SystemCase{"inequalityWithMultiplier", 2, {fixed(1, 300), {{{0, 1}, {1, -1.0 / 3}}, 0, Relation::greaterThanOrEqual}, fixed(0, 50, 250)},
+                   {100, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- refusals
+
+struct ConflictCase {
+    const char* name;
+    std::size_t variables;
+    std::vector<Line> lines;
+    Line conflict;
+    std::vector<double> expected; // before and after the refusal
+};
+void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverConflicts : public ::testing::TestWithParam<ConflictCase> {};
+
+TEST_P(SolverConflicts, AreRefusedAndLeaveTheSystemAsItWas) {
+    const ConflictCase& c = GetParam();
+    std::vector<std::string> logged;
+    fnd::LogSink::set([&](const std::string&, const std::string& line) { logged.push_back(line); });
+    Solver solver, twin;
+    addVariables(solver, c.variables);
+    addVariables(twin, c.variables);
+    addAll(solver, c.lines);
+    addAll(twin, c.lines);
+    expectValues(solver, c.expected);
+
+    Solver::ConstraintId id = 12345;
+    EXPECT_EQ(solver.addConstraint(expressionOf(c.conflict), c.conflict.relation, c.conflict.priority, &id), Result::unsatisfiable);
+    EXPECT_EQ(id, 12345u);
+    EXPECT_EQ(solver.constraintCount(), c.lines.size());
+    expectValues(solver, c.expected);
+    fnd::LogSink::set({});
+    EXPECT_TRUE(logged.empty()) << "the layout pass logs, not the solver";
+
+    // The refused constraint left nothing behind: the same further changes
+    // give the same values as in a solver that never saw it.
+    std::vector<Line> more = {fixed(0, 40, 500), atMost(c.variables - 1, 25, 600)};
+    Solver::ConstraintId first = 0, twinFirst = 0;
+    ASSERT_EQ(solver.addConstraint(expressionOf(more[0]), more[0].relation, more[0].priority, &first), Result::added);
+    ASSERT_EQ(twin.addConstraint(expressionOf(more[0]), more[0].relation, more[0].priority, &twinFirst), Result::added);
+    addAll(solver, {more[1]});
+    addAll(twin, {more[1]});
+    EXPECT_EQ(valuesOf(solver), valuesOf(twin));
+    EXPECT_TRUE(solver.removeConstraint(first));
+    EXPECT_TRUE(twin.removeConstraint(twinFirst));
+    EXPECT_EQ(valuesOf(solver), valuesOf(twin));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutSolver, SolverConflicts,
+    ::testing::Values(
+        ConflictCase{"twoValues", 1, {fixed(0, 10)}, fixed(0, 20), {10}},
+        // y = x + 5 with x >= 10 leaves no room for y <= 12.
+        ConflictCase{"boundThroughAChain", 2, {atLeast(0, 10), same(1, 0, 5), fixed(0, 10, 250)}, atMost(1, 12), {10, 15}},
+        // a = b, b = c, then a = c + 1.
+        ConflictCase{"cycleOfEqualities", 3, {fixed(0, 3), same(0, 1), same(1, 2)}, same(0, 2, 1), {3, 3, 3}},
+        // a window [0, 50] then a floor above it.
+        ConflictCase{"emptyWindow", 1, {atLeast(0, 0), atMost(0, 50), fixed(0, 20, 250)}, atLeast(0, 60), {20}},
+        // widths summing past their container, all required
+        ConflictCase{"sumTooLarge", 3,
+                     {fixed(0, 100), atLeast(1, 60), atLeast(2, 60), fixed(1, 70, 250)},
+                     {{{0, 1}, {1, -1}, {2, -1}}, 0},
+                     {100, 70, 60}},
+        // a number that is not one, and a term of no variable
+        ConflictCase{"notANumber", 1, {fixed(0, 10)}, {{{0, 1}}, std::nan("")}, {10}},
+        ConflictCase{"unknownVariable", 1, {fixed(0, 10)}, {{{7, 1}}, -1}, {10}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutSolver, ARedundantRequiredConstraintIsAdded) {
+    // x = 10 twice, and x >= 5 implied by it: neither contradicts.
+    Solver solver;
+    auto v = addVariables(solver, 2);
+    addAll(solver, {fixed(v[0], 10), same(v[1], v[0], 2), fixed(v[0], 10), {{{v[1], 1}, {v[0], -1}}, -2}, atLeast(v[1], 5)});
+    expectValues(solver, {10, 12});
+    EXPECT_EQ(solver.constraintCount(), 5u);
+}
+
+// ---------------------------------------------------------------- removal
+
+struct RemovalCase {
+    const char* name;
+    std::size_t variables;
+    std::vector<Line> lines;
+    std::vector<double> before;
+    Line extra;
+    std::vector<double> with;
+};
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverRemovals : public ::testing::TestWithParam<RemovalCase> {};
+
+TEST_P(SolverRemovals, RestoreThePreviousSolution) {
+    const RemovalCase& c = GetParam();
+    Solver solver;
+    addVariables(solver, c.variables);
+    addAll(solver, c.lines);
+    expectValues(solver, c.before);
+    Solver::ConstraintId id = 0;
+    ASSERT_EQ(solver.addConstraint(expressionOf(c.extra), c.extra.relation, c.extra.priority, &id), Result::added);
+    EXPECT_TRUE(solver.hasConstraint(id));
+    expectValues(solver, c.with);
+    EXPECT_TRUE(solver.removeConstraint(id));
+    EXPECT_FALSE(solver.hasConstraint(id));
+    expectValues(solver, c.before);
+    EXPECT_FALSE(solver.removeConstraint(id));
+    EXPECT_EQ(solver.constraintCount(), c.lines.size());
+    // And once more, to see the markers left no trace.
+    ASSERT_EQ(solver.addConstraint(expressionOf(c.extra), c.extra.relation, c.extra.priority, &id), Result::added);
+    expectValues(solver, c.with);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutSolver, SolverRemovals,
+    ::testing::Values(
+        RemovalCase{"strongPreference", 1, {fixed(0, 60, 250)}, {60}, fixed(0, 30, 750), {30}},
+        RemovalCase{"requiredValue", 2, {same(1, 0, 10), fixed(0, 5, 250)}, {5, 15}, fixed(1, 100), {90, 100}},
+        RemovalCase{"requiredFloor", 1, {fixed(0, 5, 250)}, {5}, atLeast(0, 40), {40}},
+        RemovalCase{"requiredCeilingThroughAChain", 2, {same(1, 0, 10), fixed(0, 50, 250), fixed(1, 80, 500)}, {70, 80}, atMost(1, 30), {20, 30}},
+        RemovalCase{"weakInequality", 2, {fixed(0, 100), {{{1, 1}, {0, -0.5}}, 0, Relation::equal, 250}}, {100, 50},
+                    {{{1, 1}}, -20, Relation::lessThanOrEqual, 750}, {100, 20}},
+        RemovalCase{"centring", 3, {fixed(0, 0), fixed(1, 100), fixed(2, 10, 250)}, {0, 100, 10},
+                    {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0}, {0, 100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutSolver, RemovingAnEarlyConstraintKeepsTheLaterOnes) {
+    Solver solver;
+    auto v = addVariables(solver, 3);
+    Solver::ConstraintId origin = 0, gap = 0;
+    ASSERT_EQ(solver.addConstraint(expressionOf(fixed(v[0], 0)), Relation::equal, Solver::required, &origin), Result::added);
+    ASSERT_EQ(solver.addConstraint(expressionOf(same(v[1], v[0], 20)), Relation::equal, Solver::required, &gap), Result::added);
+    addAll(solver, {same(v[2], v[1], 30), fixed(v[2], 200, 250)});
+    expectValues(solver, {0, 20, 50});
+    // Without the origin the weak wish for v2 = 200 can be met.
+    EXPECT_TRUE(solver.removeConstraint(origin));
+    expectValues(solver, {150, 170, 200});
+    EXPECT_TRUE(solver.removeConstraint(gap));
+    EXPECT_NEAR(solver.value(v[2]), 200, tolerance);
+    EXPECT_NEAR(solver.value(v[1]), 170, tolerance);
+    EXPECT_EQ(solver.constraintCount(), 2u);
+}
+
+// ---------------------------------------------------------------- edit variables
+
+// A split view 390 wide: a divider the finger drags, panes at least 50 and 80
+// wide, a label centred in the left pane, a button hugging the right one.
+struct SplitView {
+    Solver::Variable divider, leftCentre, labelWidth, buttonLeft, buttonWidth;
+
+    explicit SplitView(Solver& solver) {
+        divider = solver.addVariable("divider");
+        leftCentre = solver.addVariable("leftCentre");
+        labelWidth = solver.addVariable("labelWidth");
+        buttonLeft = solver.addVariable("buttonLeft");
+        buttonWidth = solver.addVariable("buttonWidth");
+        addAll(solver, {
+                           atLeast(divider, 50),
+                           atMost(divider, 390 - 80),
+                           fixed(divider, 195, 250),
+                           {{{leftCentre, 1}, {divider, -0.5}}, 0},
+                           // label: at most the pane less 20, wants 120
+                           {{{labelWidth, 1}, {divider, -1}}, 20, Relation::lessThanOrEqual},
+                           fixed(labelWidth, 120, 500),
+                           // button: 8 after the divider, 8 before the edge, at least 44, wants 60
+                           same(buttonLeft, divider, 8),
+                           {{{buttonLeft, 1}, {buttonWidth, 1}}, -(390 - 8), Relation::lessThanOrEqual},
+                           atLeast(buttonWidth, 44),
+                           fixed(buttonWidth, 60, 300),
+                       });
+    }
+};
+
+TEST(LayoutSolver, AnEditVariableMovedAThousandTimesMatchesAFreshSolve) {
+    Solver solver;
+    SplitView view(solver);
+    ASSERT_TRUE(solver.addEditVariable(view.divider, 900));
+    std::uint32_t seed = 12345;
+    double position = 195;
+    for (int step = 1; step <= 1000; ++step) {
+        seed = seed * 1664525u + 1013904223u;
+        position += static_cast<double>(seed >> 24) / 255.0 * 40 - 20;
+        position = std::clamp(position, 50.0, 310.0);
+        ASSERT_TRUE(solver.suggestValue(view.divider, position));
+        ASSERT_NEAR(solver.value(view.divider), position, tolerance) << "step " << step;
+        if (step % 50 != 0) continue;
+        Solver fresh;
+        SplitView again(fresh);
+        ASSERT_EQ(fresh.addConstraint(expressionOf(fixed(again.divider, position)), Relation::equal, Solver::required), Result::added);
+        for (Solver::Variable v = 0; v < solver.variableCount(); ++v)
+            EXPECT_NEAR(solver.value(v), fresh.value(v), 1e-6) << "step " << step << " " << solver.name(v);
+    }
+}
+
+TEST(LayoutSolver, ADraggedDividerMovesWhatHangsOnIt) {
+    Solver solver;
+    SplitView view(solver);
+    // At rest: divider 195, label 120, button 203 + 60.
+    expectValues(solver, {195, 97.5, 120, 203, 60});
+    ASSERT_TRUE(solver.addEditVariable(view.divider, 900));
+    expectValues(solver, {195, 97.5, 120, 203, 60}); // adding the edit moves nothing
+    ASSERT_TRUE(solver.suggestValue(view.divider, 100));
+    // The label shrinks to the pane less 20.
+    expectValues(solver, {100, 50, 80, 108, 60});
+    ASSERT_TRUE(solver.suggestValue(view.divider, 330));
+    // The divider stops at the required 310; the button still has its 60 (382 - 318 = 64).
+    expectValues(solver, {310, 155, 120, 318, 60});
+    ASSERT_TRUE(solver.suggestValue(view.divider, 20));
+    expectValues(solver, {50, 25, 30, 58, 60});
+    ASSERT_TRUE(solver.removeEditVariable(view.divider));
+    EXPECT_FALSE(solver.hasEditVariable(view.divider));
+    expectValues(solver, {195, 97.5, 120, 203, 60});
+}
+
+struct EditCase {
+    const char* name;
+    double xPriority, yPriority;
+    double suggestX, suggestY;
+    double expectedX, expectedY;
+};
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverCompetingEdits : public ::testing::TestWithParam<EditCase> {};
+
+// x + y = 100 (required): the stronger edit gets its value.
+TEST_P(SolverCompetingEdits, TheStrongerEditWins) {
+    const EditCase& c = GetParam();
+    Solver solver;
+    auto v = addVariables(solver, 2);
+    addAll(solver, {{{{v[0], 1}, {v[1], 1}}, -100}, fixed(v[0], 50, 1)});
+    ASSERT_TRUE(solver.addEditVariable(v[0], c.xPriority));
+    ASSERT_TRUE(solver.addEditVariable(v[1], c.yPriority));
+    ASSERT_TRUE(solver.suggestValue(v[0], c.suggestX));
+    ASSERT_TRUE(solver.suggestValue(v[1], c.suggestY));
+    expectValues(solver, {c.expectedX, c.expectedY});
+    // Suggested the other way round, the same answer.
+    ASSERT_TRUE(solver.suggestValue(v[1], c.suggestY));
+    ASSERT_TRUE(solver.suggestValue(v[0], c.suggestX));
+    expectValues(solver, {c.expectedX, c.expectedY});
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverCompetingEdits,
+                         ::testing::Values(EditCase{"xStronger", 750, 250, 30, 90, 30, 70},
+                                           EditCase{"yStronger", 250, 750, 30, 90, 10, 90},
+                                           EditCase{"neighbours", 251, 250, 30, 90, 30, 70},
+                                           EditCase{"agreeing", 500, 500, 40, 60, 40, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutSolver, AnEditGivesWayToAStrongerConstraint) {
+    Solver solver;
+    auto x = solver.addVariable("x");
+    addAll(solver, {fixed(x, 10, 750)});
+    ASSERT_TRUE(solver.addEditVariable(x, 500));
+    ASSERT_TRUE(solver.suggestValue(x, 80));
+    EXPECT_NEAR(solver.value(x), 10, tolerance);
+    // An edit on a variable nothing else mentions simply takes the value.
+    auto free = solver.addVariable("free");
+    ASSERT_TRUE(solver.addEditVariable(free, 999));
+    ASSERT_TRUE(solver.suggestValue(free, 7));
+    EXPECT_NEAR(solver.value(free), 7, tolerance);
+}
+
+TEST(LayoutSolver, EditVariablesRefuseWhatTheyCannotBe) {
+    Solver solver;
+    auto x = solver.addVariable("x");
+    auto y = solver.addVariable("y");
+    EXPECT_FALSE(solver.addEditVariable(x, Solver::required));
+    EXPECT_FALSE(solver.addEditVariable(x, 0));
+    EXPECT_FALSE(solver.addEditVariable(x, std::nan("")));
+    EXPECT_FALSE(solver.addEditVariable(42, 500));
+    EXPECT_FALSE(solver.suggestValue(x, 10)); // not an edit variable
+    EXPECT_FALSE(solver.removeEditVariable(x));
+    ASSERT_TRUE(solver.addEditVariable(x, 999));
+    EXPECT_FALSE(solver.addEditVariable(x, 500)); // twice
+    EXPECT_FALSE(solver.suggestValue(x, std::nan("")));
+    EXPECT_TRUE(solver.suggestValue(x, 10));
+    EXPECT_FALSE(solver.hasEditVariable(y));
+    EXPECT_EQ(solver.constraintCount(), 0u); // edits are not constraints
+    EXPECT_NEAR(solver.value(x), 10, tolerance);
+}
+
+// ---------------------------------------------------------------- reset
+
+TEST(LayoutSolver, ResetDropsConstraintsAndEditsButKeepsTheVariables) {
+    Solver solver;
+    auto a = solver.addVariable("a");
+    auto b = solver.addVariable("b");
+    Solver::ConstraintId id = 0;
+    ASSERT_EQ(solver.addConstraint(expressionOf(fixed(a, 10)), Relation::equal, Solver::required, &id), Result::added);
+    addAll(solver, {same(b, a, 5)});
+    ASSERT_TRUE(solver.addEditVariable(b, 500));
+    solver.reset();
+    EXPECT_EQ(solver.variableCount(), 2u);
+    EXPECT_EQ(solver.name(b), "b");
+    EXPECT_EQ(solver.constraintCount(), 0u);
+    EXPECT_FALSE(solver.hasConstraint(id));
+    EXPECT_FALSE(solver.hasEditVariable(b));
+    expectValues(solver, {0, 0});
+    // A fresh start: what used to conflict does not, and ids are not reused.
+    Solver::ConstraintId next = 0;
+    ASSERT_EQ(solver.addConstraint(expressionOf(fixed(a, 20)), Relation::equal, Solver::required, &next), Result::added);
+    EXPECT_NE(next, id);
+    addAll(solver, {same(b, a, -5)});
+    ASSERT_TRUE(solver.addEditVariable(b, 500));
+    expectValues(solver, {20, 15});
+}
+
+} // namespace
