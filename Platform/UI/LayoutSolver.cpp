@@ -12,9 +12,12 @@
 // variables (unrestricted); slacks, errors and dummies are the solver's own and
 // never negative (a dummy is always 0). Required constraints hold through the
 // rows; non-required ones through error symbols whose weighted sum is the
-// objective the primal simplex minimises. Both simplex loops pick their
-// pivots by the smallest symbol number among equals (Bland's rule), so they
-// never cycle and the same calls always give the same tableau.
+// objective the primal simplex minimises. A required equality that repeats
+// others gets a row of dummies only (its marker in terms of theirs), which
+// records the dependency; no other symbol ever enters such a row, or the
+// dummy could leave 0. Both simplex loops pick their pivots by the smallest
+// symbol number among equals (Bland's rule), so they never cycle and the same
+// calls always give the same tableau.
 //
 // Two rows never share storage: a row is a small vector of cells sorted by
 // symbol, with a 64-bit summary of the symbols it holds so that scanning every
@@ -292,7 +295,7 @@ struct LayoutSolver::Impl {
     }
 
     // Primal simplex on `target` (the objective or the artificial one).
-    bool optimise(const Row& target) {
+    void optimise(Row& target) {
         for (;;) {
             Symbol entering = noSymbol;
             for (const Cell& c : target.cells) {
@@ -301,7 +304,7 @@ struct LayoutSolver::Impl {
                     break;
                 }
             }
-            if (entering == noSymbol) return true;
+            if (entering == noSymbol) return;
             Symbol leaving = noSymbol;
             double best = std::numeric_limits<double>::infinity();
             for (const Row& r : rows) {
@@ -314,7 +317,12 @@ struct LayoutSolver::Impl {
                     leaving = r.basic;
                 }
             }
-            if (leaving == noSymbol) return false; // unbounded: cannot happen for a sum of errors
+            if (leaving == noSymbol) {
+                // A sum of errors cannot fall without bound: a column no row
+                // limits has a cost that is only rounding. It is zero.
+                target.erase(entering);
+                continue;
+            }
             pivot(leaving, entering);
         }
     }
@@ -334,7 +342,8 @@ struct LayoutSolver::Impl {
             double best = std::numeric_limits<double>::infinity();
             for (const Cell& c : row.cells) {
                 if (c.coefficient <= epsilon || !pivotable(c.symbol)) continue;
-                double ratio = objective.coefficientFor(c.symbol) / c.coefficient;
+                // Costs are never negative at an optimum; below zero is rounding.
+                double ratio = std::max(0.0, objective.coefficientFor(c.symbol)) / c.coefficient;
                 if (ratio < best - epsilon || (ratio <= best + epsilon && c.symbol < entering)) {
                     best = std::min(best, ratio);
                     entering = c.symbol;
@@ -400,9 +409,9 @@ struct LayoutSolver::Impl {
         artificial = row;
         artificialActive = true;
         insertRow(art, std::move(row));
-        bool bounded = optimise(artificial);
+        optimise(artificial);
         artificialActive = false;
-        if (!bounded || !nearZero(artificial.constant)) {
+        if (!nearZero(artificial.constant)) {
             rollBack(symbolCount);
             return false;
         }
@@ -416,7 +425,13 @@ struct LayoutSolver::Impl {
                     break;
                 }
             }
-            // Only dummies left: the constraint follows from required equalities.
+            if (entering == noSymbol) {
+                // Only dummies left: the constraint follows from required
+                // equalities. The newest of them keeps the dependency as a row
+                // of dummies, so that removing one of the others later lets
+                // the rest take over.
+                for (const Cell& c : r.cells) entering = c.symbol;
+            }
             if (entering != noSymbol) {
                 r.solveFor(art, entering);
                 substitute(entering, r);
@@ -460,15 +475,19 @@ struct LayoutSolver::Impl {
         else objective.insert(s, -weight);
     }
 
-    // The row to pivot the marker into before dropping it: the one that keeps
-    // the other restricted rows feasible, an unrestricted one last.
+    // The row to pivot the marker into before dropping it. A required
+    // equality that only repeated this one (a dummy row holding its marker)
+    // takes over first, so that it goes on holding; then the row that keeps
+    // the other restricted rows feasible; an unrestricted one last.
     Symbol markerLeavingRow(Symbol marker) const {
-        Symbol first = noSymbol, second = noSymbol, third = noSymbol;
+        Symbol repeated = noSymbol, first = noSymbol, second = noSymbol, third = noSymbol;
         double r1 = std::numeric_limits<double>::infinity(), r2 = r1;
         for (const Row& r : rows) {
             double c = r.coefficientFor(marker);
             if (c == 0) continue;
-            if (!restricted(r.basic)) {
+            if (kinds[r.basic] == Kind::dummy) {
+                if (repeated == noSymbol || r.basic < repeated) repeated = r.basic;
+            } else if (!restricted(r.basic)) {
                 if (third == noSymbol || r.basic < third) third = r.basic;
             } else if (c < 0) {
                 double ratio = -r.constant / c;
@@ -484,6 +503,7 @@ struct LayoutSolver::Impl {
                 }
             }
         }
+        if (repeated != noSymbol) return repeated;
         return first != noSymbol ? first : second != noSymbol ? second : third;
     }
 

@@ -333,6 +333,82 @@ TEST(LayoutSolver, RemovingAnEarlyConstraintKeepsTheLaterOnes) {
     EXPECT_EQ(solver.constraintCount(), 2u);
 }
 
+TEST(LayoutSolver, ARepeatedRequiredConstraintHoldsWhenTheFirstCopyGoes) {
+    // x = 10 twice, x >= 0, and a weak wish for 3 that neither copy allows.
+    Solver solver;
+    auto x = solver.addVariable("x");
+    Solver::ConstraintId first = 0, second = 0;
+    ASSERT_EQ(solver.addConstraint(expressionOf(fixed(x, 10)), Relation::equal, Solver::required, &first), Result::added);
+    ASSERT_EQ(solver.addConstraint(expressionOf(fixed(x, 10)), Relation::equal, Solver::required, &second), Result::added);
+    addAll(solver, {atLeast(x, 0), fixed(x, 3, 250)});
+    EXPECT_NEAR(solver.value(x), 10, tolerance);
+    EXPECT_TRUE(solver.removeConstraint(first));
+    EXPECT_NEAR(solver.value(x), 10, tolerance);
+    EXPECT_TRUE(solver.removeConstraint(second));
+    EXPECT_NEAR(solver.value(x), 3, tolerance);
+}
+
+// Constraints added and removed at random over eight variables, each pinned
+// weakly so the solution is unique; after every step the solver must agree
+// with a fresh one given the constraints still there, in the same order.
+struct ChurnCase {
+    std::uint32_t seed;
+    int pool, steps;
+};
+void PrintTo(const ChurnCase& c, std::ostream* os) { *os << "seed " << c.seed << ", " << c.pool << " constraints"; }
+
+class SolverChurn : public ::testing::TestWithParam<ChurnCase> {};
+
+TEST_P(SolverChurn, AddingAndRemovingAgreesWithAFreshSolve) {
+    std::uint32_t seed = GetParam().seed;
+    auto next = [&](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    constexpr std::size_t count = 8;
+    std::vector<Line> pins;
+    for (std::size_t v = 0; v < count; ++v) pins.push_back(fixed(v, 10.0 * static_cast<double>(v), 1 + static_cast<double>(v)));
+    std::vector<Line> pool;
+    for (int i = 0; i < GetParam().pool; ++i) {
+        Solver::Variable a = next(count), b = (a + 1 + next(count - 1)) % count;
+        auto relation = static_cast<Relation>(next(3));
+        double priority = i % 2 == 0 ? Solver::required : 100 + 29 * (i % 30);
+        pool.push_back({{{a, 1}, {b, -(1 + static_cast<double>(next(3))) / 2}}, static_cast<double>(next(200)) - 100, relation, priority});
+    }
+    Solver solver;
+    addVariables(solver, count);
+    addAll(solver, pins);
+    std::vector<std::pair<std::size_t, Solver::ConstraintId>> live; // pool index, id
+    int refused = 0, removed = 0;
+    for (int step = 0; step < GetParam().steps; ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        if (!live.empty() && next(3) == 0) {
+            std::size_t at = next(static_cast<std::uint32_t>(live.size()));
+            ASSERT_TRUE(solver.removeConstraint(live[at].second));
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+            ++removed;
+        } else {
+            std::size_t pick = next(static_cast<std::uint32_t>(pool.size()));
+            const Line& line = pool[pick];
+            Solver::ConstraintId id = 0;
+            if (solver.addConstraint(expressionOf(line), line.relation, line.priority, &id) == Result::added) live.push_back({pick, id});
+            else ++refused;
+        }
+        Solver fresh;
+        addVariables(fresh, count);
+        addAll(fresh, pins);
+        for (auto [pick, id] : live) addAll(fresh, {pool[pick]});
+        for (Solver::Variable v = 0; v < count; ++v) ASSERT_NEAR(solver.value(v), fresh.value(v), 1e-6) << "variable " << v;
+        ASSERT_EQ(solver.constraintCount(), pins.size() + live.size());
+    }
+    // The walk went through refusals and removals, not only additions.
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(removed, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverChurn, ::testing::Values(ChurnCase{5, 30, 120}, ChurnCase{7, 30, 120}, ChurnCase{2024, 30, 120},
+                                                                   ChurnCase{31337, 30, 120}, ChurnCase{11, 60, 150}));
+
 // ---------------------------------------------------------------- edit variables
 
 // A split view 390 wide: a divider the finger drags, panes at least 50 and 80
