@@ -123,7 +123,7 @@ void waitVirtual(double seconds) {
 }
 
 void print(const std::string& text) {
-    std::fputs(text.c_str(), stdout);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 

@@ -62,6 +62,7 @@
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
+#include "Platform/ObjectStore/RebuildDamaged.hpp"
 #include "Platform/ObjectStore/ResetChangedClasses.hpp"
 
 namespace drovo {
@@ -158,7 +159,7 @@ RealmManager& RealmManager::shared() {
         std::shared_ptr<RealmManager> made(new RealmManager());
         // The first opening runs any pending migration. Live results refresh
         // themselves in this engine, so there is no refresh switch to turn on.
-        (void)made->realm();
+        (void)made->realmRebuildingDamaged();
         return made;
     });
     return *slot->get();
@@ -173,8 +174,16 @@ odb::Configuration RealmManager::configuration() const {
     return configuration;
 }
 
-std::optional<odb::Database> RealmManager::realm() const {
-    auto opened = odb::Database::open(configuration());
+std::optional<odb::Database> RealmManager::realm() const { return open(false); }
+
+std::optional<odb::Database> RealmManager::realmRebuildingDamaged() const { return open(true); }
+
+std::optional<odb::Database> RealmManager::open(bool rebuildingDamaged) const {
+    std::optional<odb::MovedAside> aside;
+    auto opened = rebuildingDamaged ? odb::openRebuildingDamaged(configuration(), &aside) : odb::Database::open(configuration());
+    if (aside)
+        Logger::log("Database damaged (" + aside->reason + "): moved aside to " + aside->file.string() +
+                    ", a new one was made");
     if (opened.isFailure() && opened.error().domain() == odb::errorDomain &&
         opened.error().code() == static_cast<long>(odb::ErrorCode::schemaMismatch)) {
         // A file of an earlier build whose classes changed shape at this same

@@ -44,6 +44,11 @@ public:
     // error's description is logged, and the file is left as it is. A later
     // call tries again.
     std::optional<odb::Database> realm() const;
+    // realm() as the launch opens it: a file that is damaged or no database
+    // at all is first moved aside (the stored data is a copy of the server's,
+    // so a new file only asks for the login again), with a log line naming
+    // where it went.
+    std::optional<odb::Database> realmRebuildingDamaged() const;
 
     // Body of a write transaction: adds the unmanaged object (a detached copy)
     // replacing every property of a stored object with the same primary key,
@@ -106,6 +111,7 @@ public:
     void clearPlayersRoles() const;
 
 private:
+    std::optional<odb::Database> open(bool rebuildingDamaged) const;
     RealmManager();
 
     std::uint64_t schemaVersion_;

@@ -79,7 +79,8 @@ bool Console::parseSeconds(const std::string& text, double& seconds) {
     if (text.empty()) return false;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0 || value > maxWaitSeconds)
+        return false;
     seconds = value;
     return true;
 }
@@ -102,6 +103,8 @@ std::string Console::reply() {
 }
 
 Console::Reply Console::execute(const std::string& rawLine) {
+    // A NUL would cut the line short wherever it is read as a C string.
+    if (rawLine.find('\0') != std::string::npos) return consoleError("a command line cannot hold a NUL character");
     const auto line = consoleTrim(rawLine);
     if (line.empty()) return {"", false, true};
     const auto [command, rest] = consoleSplit(line);
@@ -120,7 +123,13 @@ Console::Reply Console::execute(const std::string& rawLine) {
     }
     if (command == "wait") {
         double seconds = 0;
-        if (!parseSeconds(rest, seconds)) return consoleError("wait needs a number of seconds, not \"" + rest + "\"");
+        if (!parseSeconds(rest, seconds)) {
+            char* end = nullptr;
+            const double asked = std::strtod(rest.c_str(), &end);
+            if (!rest.empty() && *end == '\0' && std::isfinite(asked) && asked > maxWaitSeconds)
+                return consoleError("wait takes at most a day (86400 seconds), not " + rest);
+            return consoleError("wait needs a number of seconds, not \"" + rest + "\"");
+        }
         if (hooks_.wait) hooks_.wait(seconds);
         return {reply(), false, true};
     }

@@ -49,7 +49,10 @@ public:
     // "screen: <class of the top screen>" and the window's tree.
     std::string screen() const;
 
-    // The seconds of a wait command's argument: a finite number, at least 0.
+    // The longest wait: a day.
+    static constexpr double maxWaitSeconds = 86400;
+    // The seconds of a wait command's argument: a finite number from 0 to
+    // maxWaitSeconds.
     static bool parseSeconds(const std::string& text, double& seconds);
 
 private:

@@ -135,6 +135,71 @@ TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
     showsTheDemoTeamsCard(second.output);
 }
 
+// The stored data, found under the data folder.
+std::filesystem::path storedDatabase(const std::filesystem::path& data) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+        if (entry.path().filename() == "default.realm") return entry.path();
+    return {};
+}
+
+TEST_F(StartupProgram, ADamagedDatabaseIsMovedAsideAndALoginWorksAgain) {
+    namespace fs = std::filesystem;
+    const std::string login = std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") + "type Login.username.field " +
+                              sample::SampleBackend::demoUsername + "\n" + "type Login.password.field " +
+                              sample::SampleBackend::demoPassword + "\n" + "tap Login.login\nwait 2\ndump\nquit\n";
+    auto first = runDrovo(args(), login);
+    ASSERT_TRUE(exitedCleanly(first)) << first.output;
+    ASSERT_NE(first.output.find("screen: MainTabBarController"), std::string::npos) << first.output;
+    const auto loggedIn = tmp.path() / "logged-in";
+    fs::copy(data, loggedIn, fs::copy_options::recursive);
+
+    struct Damage {
+        const char* name;
+        void (*apply)(const fs::path& file);
+    } damages[] = {
+        {"cut in half",
+         [](const fs::path& file) {
+             for (const char* companion : {"-wal", "-shm"}) fs::remove(file.string() + companion);
+             fs::resize_file(file, fs::file_size(file) / 2);
+         }},
+        {"random bytes",
+         [](const fs::path& file) {
+             const auto size = fs::file_size(file);
+             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             std::uint32_t x = 12345;
+             for (std::uintmax_t i = 0; i < size; ++i) {
+                 x = x * 1103515245u + 12345u;
+                 out.put(static_cast<char>(x >> 24));
+             }
+         }},
+        {"a folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(data);
+        fs::copy(loggedIn, data, fs::copy_options::recursive);
+        const auto file = storedDatabase(data);
+        ASSERT_FALSE(file.empty());
+        damage.apply(file);
+
+        auto again = runDrovo(args(), login);
+        ASSERT_TRUE(exitedCleanly(again)) << again.output;
+        EXPECT_NE(again.output.find("screen: OnBoardingChoiceController"), std::string::npos)
+            << "the login is asked for again\n" << again.output;
+        EXPECT_NE(again.output.find("screen: MainTabBarController"), std::string::npos) << "and works\n" << again.output;
+        EXPECT_EQ(again.output.find("Si è verificato un errore"), std::string::npos) << again.output;
+        std::size_t aside = 0;
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            if (entry.path().filename().string().rfind("default.realm.damaged-", 0) == 0) ++aside;
+        EXPECT_GE(aside, 1u) << "the damaged file is kept beside the new one";
+        EXPECT_TRUE(fs::is_regular_file(file));
+    }
+}
+
 TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {
     const auto picture = tmp.path() / "home.png";
     const std::string script = std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") +

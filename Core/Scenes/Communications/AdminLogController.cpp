@@ -1,5 +1,6 @@
 #include "Core/Scenes/Communications/AdminLogController.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Communications/AdminLogModel.hpp"
 #include "Core/Scenes/Communications/AdminLogRecords.hpp"
@@ -9,6 +10,7 @@
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
@@ -19,11 +21,12 @@ namespace {
 
 constexpr int adminLogPlaceholders = 10;
 
-// A day's section (its date) of events; while the log is empty, one section of
-// placeholder rows without a date.
+// A day's section (its date) of events; while the log is empty and loading,
+// one section of placeholder rows without a date; once it ended empty, none.
 using AdminLogSection = ui::SectionModel<std::optional<std::string>, std::optional<AdminLogEvent>>;
 
-std::vector<AdminLogSection> adminLogSections(const AdminLogGroups& groups) {
+std::vector<AdminLogSection> adminLogSections(const AdminLogGroups& groups, bool loading) {
+    if (groups.empty() && !loading) return {};
     if (groups.empty())
         return {AdminLogSection{std::nullopt, std::vector<std::optional<AdminLogEvent>>(adminLogPlaceholders)}};
     std::vector<AdminLogSection> sections;
@@ -46,7 +49,7 @@ public:
               if (cell) cell->configure(*event);
               return cell;
           }) {
-        setSections(adminLogSections({}));
+        setSections(adminLogSections({}, true));
     }
     std::optional<double> heightForHeader(ui::TableView&, int section) override { return date(section) ? 40 : 0; }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
@@ -124,6 +127,17 @@ void AdminLogController::loadView() {
     table->accessibilityIdentifier = "AdminLog.table";
     root->addSubview(table);
     tableView = table;
+    auto refresh = std::make_shared<ui::RefreshControl>();
+    refresh->accessibilityIdentifier = "AdminLog.refresh";
+    table->setRefreshControl(refresh);
+    refreshControl = refresh;
+    auto message = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 60});
+    message->accessibilityIdentifier = "AdminLog.message";
+    message->numberOfLines = 0;
+    message->textAlignment = ui::TextAlignment::center;
+    message->setHidden(true);
+    root->addSubview(message);
+    messageLabel = message;
     setView(root);
 }
 
@@ -138,6 +152,12 @@ void AdminLogController::viewDidLoad() {
         table->setDataSource(rows);
         table->setDelegate(rows);
     }
+    if (auto refresh = refreshControl.lock()) {
+        std::weak_ptr<AdminLogController> weak = std::static_pointer_cast<AdminLogController>(shared_from_this());
+        refresh->addAction(ui::ControlEvent::valueChanged, [weak](ui::Control&) {
+            if (auto screen = weak.lock()) screen->loadData();
+        });
+    }
     auto league = RLM_Lega::current();
     setNavigationTitle(*this, league ? league->nome() : std::string(), "REGISTRO ATTIVITÀ ADMIN");
     loadData();
@@ -145,11 +165,16 @@ void AdminLogController::viewDidLoad() {
 
 void AdminLogController::loadData() {
     std::weak_ptr<AdminLogController> weak = std::static_pointer_cast<AdminLogController>(shared_from_this());
+    showRows(true, false);
     AdminLogService().request(
         dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::global(dispatch::QoS::defaultQoS),
         [weak](fnd::Result<AdminLogService::ResponseModel> result) {
             if (result.isFailure()) {
-                dispatch::Queue::main()->async([error = result.error()] { communicationsErrorToast(error); });
+                // The log shown so far stays; an empty one says it could not be loaded.
+                dispatch::Queue::main()->async([weak, error = result.error()] {
+                    communicationsErrorToast(error);
+                    if (auto screen = weak.lock()) screen->showRows(false, true);
+                });
                 return;
             }
             auto groups = groupAdminLogEvents(result.value().data.value_or(std::vector<AdminLogEvent>{}));
@@ -157,11 +182,21 @@ void AdminLogController::loadData() {
                 auto screen = weak.lock();
                 if (!screen) return;
                 screen->dataModel = groups;
-                auto table = screen->tableView.lock();
-                if (auto rows = std::static_pointer_cast<AdminLogRows>(screen->rows_); rows && table)
-                    rows->apply(*table, adminLogSections(screen->dataModel));
+                screen->showRows(false, false);
             });
         });
+}
+
+void AdminLogController::showRows(bool loading, bool failed) {
+    if (!loading)
+        if (auto refresh = refreshControl.lock()) refresh->endRefreshing();
+    if (auto label = messageLabel.lock()) {
+        label->setHidden(loading || !dataModel.empty());
+        label->setText(localizedString(failed ? "general.error" : "no_data"));
+    }
+    auto table = tableView.lock();
+    if (auto rows = std::static_pointer_cast<AdminLogRows>(rows_); rows && table)
+        rows->apply(*table, adminLogSections(dataModel, loading));
 }
 
 void AdminLogController::adsBannerViewWithHeightDidChangeTo(double height) {

@@ -13,6 +13,7 @@
 
 namespace ui {
 class Label;
+class RefreshControl;
 class TableView;
 class TableViewDataSource;
 }
@@ -59,9 +60,16 @@ public:
     void loadData();
 
     std::weak_ptr<ui::TableView> tableView;
+    // Pulling the list asks for the log again.
+    std::weak_ptr<ui::RefreshControl> refreshControl;
+    // Over an empty list once a request ended: that the log is empty, or that
+    // it could not be loaded.
+    std::weak_ptr<ui::Label> messageLabel;
     std::vector<std::shared_ptr<AdminLogDateEvents>> dataModel;
 
 private:
+    // The placeholders show only while a request runs and nothing is shown yet.
+    void showRows(bool loading, bool failed);
     std::shared_ptr<ui::TableViewDataSource> rows_;
 };
 

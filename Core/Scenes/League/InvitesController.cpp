@@ -1,7 +1,6 @@
 #include "Core/Scenes/League/InvitesController.hpp"
 
-#include <regex>
-
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
@@ -79,8 +78,7 @@ std::vector<InviteMenuItem> InvitesController::inviteMenuItems() {
 }
 
 bool InvitesController::isValidInviteEmail(const std::string& text) {
-    static const std::regex pattern("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}");
-    return std::regex_match(text, pattern);
+    return isEmailFormat(text);
 }
 
 void InvitesController::loadView() {

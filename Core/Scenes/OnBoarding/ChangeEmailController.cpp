@@ -1,7 +1,6 @@
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
 
-#include <regex>
-
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
@@ -32,8 +31,7 @@ ChangeEmailController::ChangeEmailController() : BaseViewController(ClassName("C
 ChangeEmailController::~ChangeEmailController() = default;
 
 bool ChangeEmailController::isValidMail(const std::string& text) {
-    static const std::regex pattern(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
-    return std::regex_match(text, pattern);
+    return isEmailFormat(text);
 }
 
 void ChangeEmailController::loadView() {

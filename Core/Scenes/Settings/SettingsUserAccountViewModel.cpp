@@ -1,7 +1,6 @@
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 
-#include <regex>
-
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
@@ -193,13 +192,11 @@ std::string SettingsUserAccountViewModel::currentUser() const { return state_->c
 std::string SettingsUserAccountViewModel::currentMail() const { return state_->currentMail; }
 
 bool SettingsUserAccountViewModel::isUsernameFormat(const std::optional<std::string>& text) {
-    static const std::regex pattern("[a-zA-Z0-9._-]{6,20}");
-    return text && std::regex_match(*text, pattern);
+    return text && drovo::isUsernameFormat(*text, 6, 20);
 }
 
 bool SettingsUserAccountViewModel::isMailFormat(const std::optional<std::string>& text) {
-    static const std::regex pattern(R"([A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})");
-    return text && std::regex_match(*text, pattern);
+    return text && isEmailFormat(*text);
 }
 
 } // namespace drovo

@@ -225,6 +225,36 @@ TEST_F(ConsoleTest, BadCommandsAndMissingTargetsAnswerOneLineAndChangeNothing) {
     EXPECT_TRUE(c.execute("").ok) << "an empty line is nothing";
 }
 
+TEST_F(ConsoleTest, AWaitLastsAtMostADayAndALineWithANulIsRefused) {
+    auto c = console();
+    struct Case {
+        std::string line;
+        const char* says;
+    } cases[] = {{"wait 86400.5", "at most a day"},
+                 {"wait 1e308", "at most a day"},
+                 {"wait inf", "number of seconds"},
+                 {"wait nan", "number of seconds"},
+                 {"wait -0.5", "number of seconds"},
+                 {std::string("tap Avanti\0 x", 14), "NUL"},
+                 {std::string("wait 1\0", 7), "NUL"},
+                 {std::string("\0", 1), "NUL"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::PrintToString(k.line));
+        auto reply = c.execute(k.line);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.text.rfind("error: ", 0), 0u) << reply.text;
+        EXPECT_NE(reply.text.find(k.says), std::string::npos) << reply.text;
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << "one line: " << reply.text;
+        EXPECT_EQ(reply.text.find('\0'), std::string::npos);
+    }
+    EXPECT_EQ(screen->taps, 0);
+    EXPECT_EQ(waited, 0);
+    EXPECT_TRUE(c.execute("wait 86400").ok) << "a whole day is allowed";
+    EXPECT_EQ(waited, 86400);
+    double seconds = 0;
+    EXPECT_FALSE(ui::Console::parseSeconds("86401", seconds)) << "the real clock's reader asks the same rule";
+}
+
 TEST_F(ConsoleTest, APageTheProgramOpensIsNamedAfterTheTreeOfThatReplyOnly) {
     ui::Application::shared().open(*fnd::URL::fromString("https://example.org/before"));
     auto c = console();

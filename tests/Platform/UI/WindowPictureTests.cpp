@@ -6,6 +6,10 @@
 // borders, gradients, images and their placeholders, secure text.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TabBar.hpp"
@@ -215,6 +220,53 @@ TEST_F(WindowPictureTest, ABadPathAnswersOneErrorLineAndLeavesNoFile) {
     for (auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) names.push_back(entry.path().filename());
     EXPECT_EQ(names.size(), 2u) << testing::PrintToString(names);
     EXPECT_FALSE(console().execute("shot").ok);
+}
+
+TEST_F(WindowPictureTest, ShotReplacesOnlyANewOrPlainFile) {
+    namespace fs = std::filesystem;
+    auto& files = fnd::FileManager::defaultManager();
+    ASSERT_TRUE(files.writeAtomically(folder.path() / "kept", std::string_view("kept")).isSuccess());
+    ASSERT_TRUE(files.writeAtomically(folder.path() / "old.png", std::string_view("old")).isSuccess());
+    fs::create_directory(folder.path() / "sub");
+    fs::create_symlink(folder.path() / "kept", folder.path() / "link");
+    fs::create_symlink(folder.path() / "sub", folder.path() / "folderLink");
+    fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string name;
+        const char* says;
+    } cases[] = {{"link", "is a symbolic link"},     {"folderLink", "is a symbolic link"},
+                 {"dangling", "is a symbolic link"}, {"pipe", "is not a regular file"},
+                 {"sub", "is a folder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = console().execute("shot " + (folder.path() / c.name).string());
+        EXPECT_FALSE(reply.ok);
+        EXPECT_NE(reply.text.find(c.says), std::string::npos) << reply.text;
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << reply.text;
+    }
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link"));
+    EXPECT_EQ(fs::file_size(folder.path() / "kept"), 4u) << "the link's target is untouched";
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder.path() / "pipe")));
+    EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+
+    const auto withNul = (folder.path() / "a").string() + std::string("\0b.png", 6);
+    auto written = ui::writePNGFile(ui::Bitmap(2, 2), withNul);
+    ASSERT_TRUE(written.isFailure());
+    EXPECT_NE(written.error().localizedDescription().find("NUL"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.path() / "a"));
+
+    EXPECT_TRUE(console().execute("shot " + (folder.path() / "old.png").string()).ok) << "a plain file is replaced";
+    EXPECT_TRUE(console().execute("shot " + (folder.path() / "new.png").string()).ok);
+    EXPECT_GT(fs::file_size(folder.path() / "old.png"), 3u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "new.png")));
+    if (::geteuid() == 0) {
+        // As root a device node could be replaced: it must not be.
+        ASSERT_EQ(::mknod((folder.path() / "device").c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0);
+        auto reply = console().execute("shot " + (folder.path() / "device").string());
+        EXPECT_NE(reply.text.find("is not a regular file"), std::string::npos) << reply.text;
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(folder.path() / "device")));
+    }
 }
 
 // Each case's view goes on a white page at (0, 0) of a 390 × 844 screen at scale 1.

@@ -276,6 +276,15 @@ void ChannelChatController::bindOutputs() {
     viewModel->error()
         .subscribe([](const fnd::Error& error) { ToastView::show(chatErrorToastText(error), ToastView::ToastType::error); })
         .disposed(disposeBag);
+    // Unless something new was typed meanwhile.
+    std::weak_ptr<ChannelChatController> weakSelf = std::static_pointer_cast<ChannelChatController>(shared_from_this());
+    viewModel->refusedText()
+        .subscribe([weakSelf](const std::string& text) {
+            auto self = weakSelf.lock();
+            if (self && self->chatInputView && self->chatInputView->messageTextView->text().empty())
+                self->chatInputView->messageTextView->setMessageText(text);
+        })
+        .disposed(disposeBag);
 }
 
 void ChannelChatController::bindInputs() {

@@ -38,6 +38,7 @@ struct ChannelChatViewModel::Impl : std::enable_shared_from_this<Impl> {
     rx::PublishRelay<ChatRoute::OnCapture> goToCameraRelay;
     rx::PublishRelay<std::pair<ui::ImagePtr, ChatRoute::OnConfirm>> goToPreviewRelay;
     rx::PublishRelay<rx::Void> goToChannelInfoRelay;
+    rx::PublishRelay<std::string> refusedTextRelay;
     ChatChannelType channelType = ChatChannelType::league;
     std::optional<rx::Driver<std::vector<ChannelChatSectionType>>> dataSource;
     std::optional<rx::Observable<fnd::Error>> error;
@@ -241,7 +242,23 @@ void ChannelChatViewModel::sendMessage(const std::string& text) {
         impl_->secondaryError(fnd::Error("Not valide message", -1));
         return;
     }
-    impl_->send(impl_->useCases->sendMessageUseCase.execute(text), "Message sent with success", false);
+    // A refused text is not lost: it goes back to the field, with the service's reason.
+    std::weak_ptr<Impl> weak = impl_;
+    impl_->useCases->sendMessageUseCase.execute(text)
+        .subscribe([weak, text](const ChatSendResult& result) {
+            if (!result) {
+                channelChatViewModelLog("Message sent with success");
+                return;
+            }
+            channelChatViewModelLog(channelChatViewModelFailureLine(*result));
+            auto self = weak.lock();
+            if (!self) return;
+            self->secondaryError(*result);
+            dispatch::Queue::main()->async([weak, text] {
+                if (auto again = weak.lock()) again->refusedTextRelay.accept(text);
+            });
+        })
+        .disposed(impl_->sendBag);
 }
 
 void ChannelChatViewModel::sendImage(const ui::ImagePtr& image, const std::optional<std::string>& caption) {
@@ -280,6 +297,7 @@ ChatChannelType ChannelChatViewModel::channelType() const { return impl_->channe
 rx::Driver<std::vector<ChannelChatSectionType>> ChannelChatViewModel::dataSource() const { return *impl_->dataSource; }
 rx::Observable<ChatGroupProperties> ChannelChatViewModel::groupPropertiesUpdates() const { return impl_->updateSubject.asObservable(); }
 rx::Observable<fnd::Error> ChannelChatViewModel::error() const { return *impl_->error; }
+rx::Observable<std::string> ChannelChatViewModel::refusedText() const { return impl_->refusedTextRelay.asObservable(); }
 rx::Driver<bool> ChannelChatViewModel::isEmptyLabelHidden() const { return *impl_->isEmptyLabelHidden; }
 rx::Driver<bool> ChannelChatViewModel::isLoading() const { return *impl_->isLoading; }
 rx::BehaviorRelay<ChatGroupProperties> ChannelChatViewModel::channelProperties() const { return *impl_->channelProperties; }

@@ -69,6 +69,9 @@ public:
     virtual rx::Observable<ChatGroupProperties> groupPropertiesUpdates() const = 0;
     // On the main queue.
     virtual rx::Observable<fnd::Error> error() const = 0;
+    // On the main queue: the text of a message the chat service refused, for
+    // the field it was sent from to take back.
+    virtual rx::Observable<std::string> refusedText() const = 0;
     virtual rx::Driver<bool> isEmptyLabelHidden() const = 0;
     virtual rx::Driver<bool> isLoading() const = 0;
     virtual rx::BehaviorRelay<ChatGroupProperties> channelProperties() const = 0;
@@ -113,6 +116,7 @@ public:
     rx::Driver<std::vector<ChannelChatSectionType>> dataSource() const override;
     rx::Observable<ChatGroupProperties> groupPropertiesUpdates() const override;
     rx::Observable<fnd::Error> error() const override;
+    rx::Observable<std::string> refusedText() const override;
     rx::Driver<bool> isEmptyLabelHidden() const override;
     rx::Driver<bool> isLoading() const override;
     rx::BehaviorRelay<ChatGroupProperties> channelProperties() const override;

@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <cstdint>
-#include <regex>
+#include <algorithm>
+#include <string_view>
 
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -17,22 +18,18 @@ ui::TextAttributes chatTextBase() {
     return a;
 }
 
-// The part [from, from + length) of a text with its runs.
-ui::AttributedString chatTextSlice(const ui::AttributedString& text, std::size_t from, std::size_t length) {
-    ui::AttributedString out;
-    out.string = text.string.substr(from, length);
-    for (const auto& run : text.runs) {
-        const auto begin = std::max(run.location, from), end = std::min(run.location + run.length, from + length);
-        if (end > begin) out.runs.push_back(ui::AttributedRun{begin - from, end - begin, run.attributes});
+// Appends the part [from, to) of `text` with its runs to `out`. Parts are
+// taken left to right, so `run` keeps the first run that can still overlap.
+void chatAppendSlice(ui::AttributedString& out, const ui::AttributedString& text, std::size_t from, std::size_t to,
+                     std::size_t& run) {
+    const std::size_t offset = out.string.size();
+    out.string.append(text.string, from, to - from);
+    while (run < text.runs.size() && text.runs[run].location + text.runs[run].length <= from) ++run;
+    for (std::size_t r = run; r < text.runs.size() && text.runs[r].location < to; ++r) {
+        const auto& piece = text.runs[r];
+        const auto begin = std::max(piece.location, from), end = std::min(piece.location + piece.length, to);
+        if (end > begin) out.runs.push_back(ui::AttributedRun{begin - from + offset, end - begin, piece.attributes});
     }
-    return out;
-}
-
-void chatTextReplace(ui::AttributedString& text, std::size_t from, std::size_t length, const ui::AttributedString& with) {
-    auto out = chatTextSlice(text, 0, from);
-    out.append(with);
-    out.append(chatTextSlice(text, from + length, text.string.size() - from - length));
-    text = std::move(out);
 }
 
 bool chatLinkIsWeb(const std::string& address) {
@@ -47,13 +44,84 @@ struct ChatMarkupMatch {
     std::string shown, address;
 };
 
-std::vector<ChatMarkupMatch> chatMarkupMatches(const std::string& text, const std::regex& pattern) {
-    std::vector<ChatMarkupMatch> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-        const auto& m = *it;
-        out.push_back(ChatMarkupMatch{static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)),
-                                      m[1].str(), m.size() > 2 ? m[2].str() : std::string()});
+bool chatIsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The position of the first `what` at or after `from` on the line that holds
+// `from`, or npos when the line ends first.
+std::size_t chatFindOnLine(const std::string& text, std::size_t from, std::string_view what) {
+    for (std::size_t i = from; i + what.size() <= text.size(); ++i) {
+        if (chatIsLineBreak(text[i])) return std::string::npos;
+        if (text.compare(i, what.size(), what) == 0) return i;
     }
+    return std::string::npos;
+}
+
+std::size_t chatNextLine(const std::string& text, std::size_t from) {
+    while (from < text.size() && !chatIsLineBreak(text[from])) ++from;
+    return from + 1;
+}
+
+// Links "[shown](address)", each on one line, the shortest that fits, left to
+// right; one pass over the text.
+std::vector<ChatMarkupMatch> chatLinkMatches(const std::string& text) {
+    std::vector<ChatMarkupMatch> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (chatIsLineBreak(text[i])) {
+            ++i;
+            continue;
+        }
+        if (text[i] != '[') {
+            ++i;
+            continue;
+        }
+        const auto middle = chatFindOnLine(text, i + 1, "](");
+        const auto close = middle == std::string::npos ? middle : chatFindOnLine(text, middle + 2, ")");
+        // No later "[" on this line can close either.
+        if (close == std::string::npos) {
+            i = chatNextLine(text, i);
+            continue;
+        }
+        out.push_back(ChatMarkupMatch{i, close + 1 - i, text.substr(i + 1, middle - i - 1),
+                                      text.substr(middle + 2, close - middle - 2)});
+        i = close + 1;
+    }
+    return out;
+}
+
+// Spans between two `mark`s on one line, the shortest that fits.
+std::vector<ChatMarkupMatch> chatSpanMatches(const std::string& text, char mark) {
+    std::vector<ChatMarkupMatch> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != mark) {
+            ++i;
+            continue;
+        }
+        const auto close = chatFindOnLine(text, i + 1, std::string_view(&mark, 1));
+        if (close == std::string::npos) {
+            i = chatNextLine(text, i);
+            continue;
+        }
+        out.push_back(ChatMarkupMatch{i, close + 1 - i, text.substr(i + 1, close - i - 1), std::string()});
+        i = close + 1;
+    }
+    return out;
+}
+
+// The text with each match replaced by its shown part in the attributes
+// `style` gives it, built once from left to right.
+template <typename Style>
+ui::AttributedString chatReplaced(const ui::AttributedString& text, const std::vector<ChatMarkupMatch>& found,
+                                  const Style& style) {
+    ui::AttributedString out;
+    std::size_t done = 0, run = 0;
+    for (const auto& match : found) {
+        chatAppendSlice(out, text, done, match.position, run);
+        out.append(ui::AttributedString(match.shown, style(match)));
+        done = match.position + match.length;
+    }
+    chatAppendSlice(out, text, done, text.string.size(), run);
     return out;
 }
 
@@ -61,18 +129,20 @@ std::vector<ChatMarkupMatch> chatMarkupMatches(const std::string& text, const st
 
 ui::AttributedString makeChatAttributedText(const std::string& text) {
     ui::AttributedString out(text, chatTextBase());
-    // The dot of ECMAScript patterns does not cross line breaks, so spans stay on one line.
-    static const std::regex link(R"(\[(.*?)\]\((.*?)\))");
-    auto matches = chatMarkupMatches(out.string, link);
-    for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
-        if (!chatLinkIsWeb(it->address)) continue;
-        auto a = chatTextBase();
-        a.foregroundColor = ui::Color::systemBlue();
-        a.link = it->address;
-        chatTextReplace(out, it->position, it->length, ui::AttributedString(it->shown, a));
+    // Spans never cross a line break.
+    auto links = chatLinkMatches(out.string);
+    links.erase(std::remove_if(links.begin(), links.end(), [](const auto& m) { return !chatLinkIsWeb(m.address); }),
+                links.end());
+    if (!links.empty()) {
+        out = chatReplaced(out, links, [](const ChatMarkupMatch& match) {
+            auto a = chatTextBase();
+            a.foregroundColor = ui::Color::systemBlue();
+            a.link = match.address;
+            return a;
+        });
     }
     struct Style {
-        std::regex pattern;
+        char mark;
         ui::TextAttributes attributes;
     };
     static const std::vector<Style> styles = [] {
@@ -82,13 +152,11 @@ ui::AttributedString makeChatAttributedText(const std::string& text) {
         struck.strikethrough = true;
         auto italic = chatTextBase();
         italic.italic = true;
-        return std::vector<Style>{{std::regex(R"(\*(.*?)\*)"), bold}, {std::regex("~(.*?)~"), struck},
-                                  {std::regex("_(.*?)_"), italic}};
+        return std::vector<Style>{{'*', bold}, {'~', struck}, {'_', italic}};
     }();
     for (const auto& style : styles) {
-        auto found = chatMarkupMatches(out.string, style.pattern);
-        for (auto it = found.rbegin(); it != found.rend(); ++it)
-            chatTextReplace(out, it->position, it->length, ui::AttributedString(it->shown, style.attributes));
+        const auto found = chatSpanMatches(out.string, style.mark);
+        if (!found.empty()) out = chatReplaced(out, found, [&](const ChatMarkupMatch&) { return style.attributes; });
     }
     return out;
 }

@@ -1,7 +1,6 @@
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 
-#include <regex>
-
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordService.hpp"
 #include "Platform/Foundation/PercentEncoding.hpp"
@@ -114,8 +113,7 @@ rx::Observable<fnd::Error> RecoverPasswordViewModel::error() const { return stat
 
 bool RecoverPasswordViewModel::isValid(const std::string& text, RecoverMethod method) {
     if (method == RecoverMethod::username) return recoverCharacterCount(text) >= 3;
-    static const std::regex recoverMailPattern("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}");
-    return std::regex_match(text, recoverMailPattern);
+    return isEmailFormat(text);
 }
 
 std::string RecoverPasswordViewModel::encodedQueryValue(const std::string& text) {

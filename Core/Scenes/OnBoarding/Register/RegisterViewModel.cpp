@@ -1,7 +1,6 @@
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
 
 #include <algorithm>
-#include <regex>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/StringMatches.hpp"
@@ -205,8 +204,7 @@ bool RegisterViewModelInputs::allValid() const {
 }
 
 bool RegisterViewModelInputs::isMailFormat(const std::string& text) {
-    static const std::regex registerMailPattern("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}");
-    return std::regex_match(text, registerMailPattern);
+    return isEmailFormat(text);
 }
 
 bool RegisterViewModelInputs::isValidPasswordText(const RegisterText& text) {

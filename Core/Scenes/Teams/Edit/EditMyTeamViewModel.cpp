@@ -1,7 +1,6 @@
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 
-#include <regex>
-
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
@@ -275,8 +274,7 @@ std::shared_ptr<EditMyTeamViewModel> EditMyTeamViewModel::make(std::shared_ptr<R
 }
 
 bool EditMyTeamViewModel::isValidEmail(const std::string& text) {
-    static const std::regex pattern("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}");
-    return std::regex_match(text, pattern);
+    return isEmailFormat(text);
 }
 
 rx::PublishRelay<rx::Void> EditMyTeamViewModel::editCoachNameButtonPressed() const { return state_->editCoachName; }

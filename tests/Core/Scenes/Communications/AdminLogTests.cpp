@@ -10,6 +10,7 @@
 #include "Core/Scenes/Communications/AdminLogRecords.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
@@ -107,7 +108,7 @@ protected:
         screen = std::make_shared<AdminLogController>();
         navigation->pushViewController(screen, false);
         waitForRequests(1);
-        pumpUntil([&] { return !screen->dataModel.empty() || !toastText().empty(); }, 2);
+        pumpUntil([&] { return !screen->dataModel.empty() || !screen->messageLabel.lock()->isHidden(); }, 2);
         settle();
     }
     std::shared_ptr<ui::TableView> table() const { return driver().find<ui::TableView>("AdminLog.table"); }
@@ -143,23 +144,67 @@ TEST_F(AdminLogScreenTest, EntriesShowUnderTheirDayWithTheBadgeOfTheirCompetitio
     EXPECT_EQ(second->leftLabelContainer.lock()->backgroundColor(), ui::Color(0, 170 / 255.0, 229 / 255.0));
 }
 
-TEST_F(AdminLogScreenTest, AnEmptyLogOrAFailureLeavesTenPlaceholdersWithoutHeader) {
-    for (const auto& reply : {Route(200, {}, R"({"success":true,"update":true})", "application/json"),
-                              Route(200, {}, R"({"success":true,"update":true,"data":[{"idl":12}]})", "application/json")}) {
-        server.route("/v1_legadiario/lista", reply);
+TEST_F(AdminLogScreenTest, AnEmptyLogOrAFailureEndsThePlaceholdersWithItsMessageAndAPullTriesAgain) {
+    const std::string entry =
+        R"({"success":true,"update":true,"data":[{"idl":12,"idu":0,"ida":1,"m":"Fatto","dy":"Lunedì","o":"10:30","na":"A","g":3}]})";
+    struct Case {
+        const char* name;
+        Route reply;
+        const char* message;
+        bool toast;
+    } cases[] = {
+        {"empty", Route(200, {}, R"({"success":true,"update":true})", "application/json"), "no_data", false},
+        {"undecodable", Route(200, {}, R"({"success":true,"update":true,"data":[{"idl":12}]})", "application/json"),
+         "general.error", true},
+        {"server error", Route(500, {}, "<html>boom</html>", "text/html"), "general.error", true},
+        {"cut short", Route(200, {}, R"({"success":true,"data":[{"idl")", "application/json"),
+         "general.error", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("/v1_legadiario/lista", c.reply);
         LegacyToastView::hide(false);
-        if (!screen) show();
-        else {
-            const auto before = server.requestCount();
-            screen->loadData();
-            waitForRequests(before + 1);
-            pumpUntil([&] { return !toastText().empty(); }, 2);
-        }
+        settle();
+        if (screen) navigation->popToRootViewController(false);
+        screen.reset();
+        show();
+        ASSERT_FALSE(screen->messageLabel.lock()->isHidden()) << "the placeholders end";
+        EXPECT_EQ(table()->numberOfSections(), 0);
+        EXPECT_EQ(screen->messageLabel.lock()->text(), localizedString(c.message));
+        EXPECT_EQ(!toastText().empty(), c.toast);
+        EXPECT_FALSE(screen->refreshControl.lock()->isRefreshing());
+
+        // A pull asks again and, the server answering now, shows the log.
+        server.route("/v1_legadiario/lista", Route(200, {}, entry, "application/json"));
+        const auto before = server.requestCount();
+        ASSERT_TRUE(screen->refreshControl.lock()->pull());
+        waitForRequests(before + 1);
+        pumpUntil([&] { return !screen->dataModel.empty(); }, 2);
+        settle();
         ASSERT_EQ(table()->numberOfSections(), 1);
-        EXPECT_EQ(table()->numberOfRows(0), 10);
-        EXPECT_FALSE(table()->headerView(0));
+        EXPECT_TRUE(std::dynamic_pointer_cast<AdminLogEventCell>(table()->cellForRow({0, 0})));
+        EXPECT_TRUE(screen->messageLabel.lock()->isHidden());
+        EXPECT_FALSE(screen->refreshControl.lock()->isRefreshing());
     }
-    EXPECT_FALSE(toastText().empty()) << "the undecodable log is an error";
+}
+
+TEST_F(AdminLogScreenTest, AFailureAfterALoadedLogKeepsItsEntries) {
+    server.route("/v1_legadiario/lista",
+                 Route(200, {},
+                       R"({"success":true,"update":true,"data":[{"idl":12,"idu":0,"ida":1,"m":"Fatto","dy":"Lunedì","o":"10:30","na":"A","g":3}]})",
+                       "application/json"));
+    show();
+    ASSERT_EQ(table()->numberOfSections(), 1);
+    server.route("/v1_legadiario/lista", Route(500, {}, "", "text/plain"));
+    const auto before = server.requestCount();
+    ASSERT_TRUE(screen->refreshControl.lock()->pull());
+    waitForRequests(before + 1);
+    pumpUntil([&] { return !screen->refreshControl.lock()->isRefreshing(); }, 2);
+    settle();
+    EXPECT_EQ(table()->numberOfSections(), 1);
+    EXPECT_EQ(table()->numberOfRows(0), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<AdminLogEventCell>(table()->cellForRow({0, 0})));
+    EXPECT_TRUE(screen->messageLabel.lock()->isHidden());
 }
 
 } // namespace

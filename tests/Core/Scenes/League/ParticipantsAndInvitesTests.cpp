@@ -155,11 +155,14 @@ TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
     server.route("/v2_lega/invita",
                  Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})",
                        "application/json"));
-    ASSERT_TRUE(driver().type("Invites.email", " a@ex.it"));
-    ASSERT_TRUE(driver().tap("Invites.send"));
-    settle();
-    EXPECT_EQ(toastText(), "invalid_email");
-    EXPECT_EQ(server.requestCount(), 1u) << "an invalid address is never sent";
+    for (const std::string& bad : {std::string(" a@ex.it"), std::string(1 << 20, 'a') + "@ex.it"}) {
+        driver().find<ui::TextField>("Invites.email")->clear();
+        ASSERT_TRUE(driver().type("Invites.email", bad));
+        ASSERT_TRUE(driver().tap("Invites.send"));
+        settle();
+        EXPECT_EQ(toastText(), "invalid_email");
+        EXPECT_EQ(server.requestCount(), 1u) << "an invalid address is never sent";
+    }
 
     driver().find<ui::TextField>("Invites.email")->clear();
     ASSERT_TRUE(driver().type("Invites.email", "a.b+c@ex.it"));

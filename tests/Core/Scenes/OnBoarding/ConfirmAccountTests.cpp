@@ -112,8 +112,9 @@ protected:
 TEST_F(ChangeEmailScreenTest, AnInvalidAddressIsRefusedBeforeSending) {
     open();
     EXPECT_EQ(driver().text("ChangeEmail.field"), "m@example.org");
-    for (const char* address : {"", "mario", "a@b.c", "mario @example.org"}) {
-        SCOPED_TRACE(address);
+    for (const std::string& address : {std::string(), std::string("mario"), std::string("a@b.c"),
+                                       std::string("mario @example.org"), std::string(1 << 20, 'm') + "@example.org"}) {
+        SCOPED_TRACE(address.substr(0, 40));
         change(address);
         EXPECT_EQ(toastText(), "Email non valida");
         LegacyToastView::hide(false);

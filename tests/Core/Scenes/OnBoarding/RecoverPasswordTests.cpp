@@ -73,6 +73,9 @@ TEST_F(RecoverPasswordScreenTest, TheTextIsCheckedForTheChosenSegment) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RecoverPasswordViewModel::isValid(c.text, RecoverMethod::mail), c.valid);
     }
+    retype("RecoverPassword.text.field", std::string(1 << 20, 'a') + "@example.it");
+    EXPECT_FALSE(buttonEnabled()) << "a megabyte is no address";
+    EXPECT_FALSE(fieldLooksValid());
 }
 
 TEST_F(RecoverPasswordScreenTest, TheTextGoesAsAQueryValueAndTheMailedAddressOpensTheMailScreen) {

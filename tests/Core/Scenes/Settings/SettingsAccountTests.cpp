@@ -76,6 +76,10 @@ TEST_F(AccountDataScreenTest, LocalRulesDecideWithoutTheServer) {
     }
     retype("SettingsAccount.email", "a@b.c");
     EXPECT_EQ(mailStatus(), Status::error) << "a one-letter ending";
+    retype("SettingsAccount.email", std::string(1 << 20, 'a') + "@example.org");
+    EXPECT_EQ(mailStatus(), Status::error) << "a megabyte";
+    retype("SettingsAccount.username", std::string(1 << 20, 'a'));
+    EXPECT_EQ(userStatus(), Status::error);
     settleAnswers();
     EXPECT_TRUE(sent(verifyUsernamePath).empty());
     EXPECT_TRUE(sent(verifyEmailPath).empty());

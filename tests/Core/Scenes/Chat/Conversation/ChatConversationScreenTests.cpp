@@ -307,6 +307,29 @@ TEST_F(ChannelChatScreenTest, FailedSendsToastAndKeepEveryRow) {
     EXPECT_FALSE(identities().empty());
 }
 
+TEST_F(ChannelChatScreenTest, ARefusedTextGoesBackToTheFieldWithTheServicesReason) {
+    makeGroup();
+    fake().seedMessages("url-g", ownRun(2));
+    open();
+    auto& bar = *screen->chatInputView;
+    const std::string longText(6000, 'x');
+    fake().scriptSend(std::optional<fnd::Error>(fnd::Error("Il messaggio è troppo lungo", 400)));
+    ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", longText));
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
+    settle();
+    ASSERT_EQ(fake().sendCalls().size(), 1u);
+    EXPECT_EQ(toastText(), "Il messaggio è troppo lungo");
+    EXPECT_EQ(bar.messageTextView->text(), longText) << "the refused text is not lost";
+    EXPECT_FALSE(bar.sendButton->isHidden()) << "and can be sent again";
+
+    // Something typed before the answer came stays as typed.
+    fake().scriptSend(std::optional<fnd::Error>(fnd::Error("Il messaggio è troppo lungo", 400)));
+    ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
+    ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", "nuovo"));
+    settle();
+    EXPECT_EQ(bar.messageTextView->text(), "nuovo");
+}
+
 TEST_F(ChannelChatScreenTest, DeletingOwnMessagesShowsTheOverlayUntilTheAnswer) {
     makeGroup();
     group->readReceipts["me"] = at(2024, 3, 2);

@@ -225,6 +225,42 @@ TEST_F(ChatModelTest, MarkupBecomesStyledText) {
     EXPECT_EQ(makeChatAttributedText("plain").attributesAt(0)->font, ui::Font::system(14));
 }
 
+TEST_F(ChatModelTest, MarkupSpansStayOnTheirLineAndTakeTheShortestFit) {
+    struct Case {
+        std::string in, out;
+        std::size_t links;
+    } cases[] = {{"[a](b\n) [c](https://x.it)", "[a](b\n) c", 1},
+                 {"*a\n*b*", "*a\nb", 0},
+                 {"[a] [b](https://x.it)", "a] [b", 1},
+                 {"[[a](https://x.it)", "[a", 1},
+                 {"[a](https://x.it)(y)", "a(y)", 1},
+                 {"~~", "", 0},
+                 {"_a_ _b", "a _b", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        const auto text = makeChatAttributedText(c.in);
+        EXPECT_EQ(text.string, c.out);
+        EXPECT_EQ(text.links().size(), c.links);
+    }
+}
+
+TEST_F(ChatModelTest, AMegabyteOfMarkupIsStyledInOnePass) {
+    const std::size_t size = 1 << 20;
+    const auto open = makeChatAttributedText("*" + std::string(size, 'a'));
+    EXPECT_EQ(open.string.size(), size + 1) << "an unclosed mark stays as typed";
+
+    std::string many;
+    while (many.size() < size) many += "*b* ";
+    const auto styled = makeChatAttributedText(many);
+    EXPECT_EQ(styled.string.size(), many.size() / 2);
+    EXPECT_EQ(styled.attributesAt(styled.string.size() - 2)->font, ui::Font::boldSystem(14));
+    EXPECT_EQ(styled.attributesAt(styled.string.size() - 1)->font, ui::Font::system(14));
+
+    const auto link = makeChatAttributedText("[" + std::string(size, 'x') + "](https://x.it)");
+    ASSERT_EQ(link.links().size(), 1u);
+    EXPECT_EQ(link.links()[0].length, size);
+}
+
 TEST_F(ChatModelTest, PollChoicesPaletteAndErrors) {
     PollChoice zero{1, "Alle 19", 0.0, false}, negativeZero{1, "Alle 19", -0.0, false}, picked{1, "Alle 19", 0.0, true};
     EXPECT_EQ(zero, negativeZero);

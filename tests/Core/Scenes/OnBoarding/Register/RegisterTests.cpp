@@ -114,6 +114,32 @@ TEST_F(RegisterScreenTest, UsernamesAreCheckedForFormFirstThenOnTheServer) {
     }
     EXPECT_TRUE(matches("ab-1 z", "[0-9a-zA-Z- ]", 3, 50));
     EXPECT_FALSE(matches("ab", "[0-9a-zA-Z- ]", 3, 50));
+    EXPECT_FALSE(matches("abc", "[a-z", 1, 5)) << "no class matches nothing";
+    EXPECT_FALSE(isUsernameFormat(std::string(1 << 20, 'a'), 6, 20));
+
+    struct MailCase {
+        std::string text;
+        bool wellFormed;
+    } mails[] = {{"a@b.co", true},
+                 {"a.b_c%d+e-f@x-y.z.it", true},
+                 {"a@b@c.it", false},
+                 {"@b.it", false},
+                 {"a@.it", false},
+                 {"a@..it", true},
+                 {"a@b.", false},
+                 {"a@b.i1", false},
+                 {"a@b.it.", false},
+                 {"a@bit", false},
+                 {"a@b.c-it", false},
+                 {"à@b.it", false},
+                 {std::string(maxEmailLength - 6, 'a') + "@ex.it", true},
+                 {std::string(maxEmailLength - 5, 'a') + "@ex.it", false},
+                 {std::string(1 << 20, 'a') + "@ex.it", false},
+                 {"a@" + std::string(1 << 20, 'b') + ".it", false}};
+    for (const auto& c : mails) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(isEmailFormat(c.text), c.wellFormed);
+    }
 
     open();
     enter("username", "abcde");
@@ -178,9 +204,12 @@ TEST_F(RegisterScreenTest, MailPasswordAndConfirmationRules) {
     EXPECT_TRUE(RegisterViewModelInputs::isMailFormat("a@b.co"));
     EXPECT_FALSE(RegisterViewModelInputs::isMailFormat("a b@c.it"));
     open();
-    enter("mail", "a@b.c");
-    EXPECT_FALSE(field("mail")->isValid());
-    EXPECT_EQ(field("mail")->errorMessage(), "Indirizzo e-mail non valido");
+    const std::string megabyte = std::string(1 << 20, 'a') + "@example.it";
+    for (const std::string& bad : {std::string("a@b.c"), megabyte}) {
+        enter("mail", bad);
+        EXPECT_FALSE(field("mail")->isValid());
+        EXPECT_EQ(field("mail")->errorMessage(), "Indirizzo e-mail non valido");
+    }
     EXPECT_TRUE(sent("/v1_utente/verificaEmail").empty());
     enter("mail", "a+b@ex.it");
     waitForRequests("/v1_utente/verificaEmail", 1);

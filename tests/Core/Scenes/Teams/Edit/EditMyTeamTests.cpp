@@ -179,7 +179,9 @@ TEST_F(EditMyTeamTest, InvalidAddressesAreRefusedWithoutARequest) {
     open(storeTeam());
     UIDriver ui(screen);
     EXPECT_FALSE(ui.find("EditMyTeamController.secondCoachView")->isHidden());
-    for (const std::string address : {"anna@example", "anna@example.c", "", "   ", "anna.example.com"}) {
+    for (const std::string& address : {std::string("anna@example"), std::string("anna@example.c"), std::string(),
+                                      std::string("   "), std::string("anna.example.com"),
+                                      std::string(1 << 20, 'a') + "@example.com"}) {
         auto field = ui.find<ui::TextField>("EditMyTeamController.secondCoach");
         field->clear();
         if (!address.empty()) {
@@ -188,7 +190,7 @@ TEST_F(EditMyTeamTest, InvalidAddressesAreRefusedWithoutARequest) {
         settle();
         ASSERT_TRUE(ui.tap("EditMyTeamController.secondCoachButton"));
         settle();
-        EXPECT_EQ(toastText(), localizedString("email_not_valid")) << address;
+        EXPECT_EQ(toastText(), localizedString("email_not_valid")) << address.substr(0, 40);
         LegacyToastView::hide(false);
         settle();
     }
