@@ -212,8 +212,12 @@ void DatabaseImpl::forgetClassStatements() {
 
 namespace {
 // INSERT of `count` rows of a list: ?1 the owner, ?2 the first position, then the values.
+// OR FAIL: a failing statement keeps the rows it inserted before the failure,
+// which the step's savepoint rolls back anyway (lists are only written inside
+// one); so SQLite keeps no statement journal, which for a statement of many
+// rows inside a savepoint copies every page the statement touches.
 std::string odbListInsertText(const std::string& table, std::size_t count) {
-    std::string sql = "INSERT INTO " + table + " (owner, pos, value) VALUES ";
+    std::string sql = "INSERT OR FAIL INTO " + table + " (owner, pos, value) VALUES ";
     for (std::size_t i = 0; i < count; ++i) {
         if (i) sql += ", ";
         sql += "(?1, ?2 + " + std::to_string(i) + ", ?" + std::to_string(i + 3) + ")";
@@ -618,6 +622,10 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         if (auto r = odbUseWal(*impl); !r) return r.error();
     }
     impl->exec("PRAGMA synchronous=FULL");
+    // The journals of statements and savepoints (what a failed step or
+    // statement rolls back) stay in memory: only the WAL makes a commit last,
+    // and as temporary files they wrote many times the data stored.
+    impl->exec("PRAGMA temp_store=MEMORY");
     {
         auto st = impl->prepare("PRAGMA page_size");
         if (st.step()) impl->pageSize = st.columnInt(0);
