@@ -27,6 +27,7 @@
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
 #include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
@@ -38,6 +39,7 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
+#include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
@@ -80,9 +82,13 @@ void installServiceStandIns(const drovo::app::Options& options) {
     // A configured chat service (the sample back-end's) takes the chat.
     if (auto chat = fnd::Bundle::main()->infoString(services::HttpChatClient::configurationKey); chat && !chat->empty())
         services::ChatClient::setShared(services::HttpChatClient::make(*chat));
-    if (options.verbose)
+    if (options.verbose) {
         services::CrashReporting::setShared(
             std::make_shared<drovo::app::EchoingCrashReporting>(services::CrashReporting::shared()));
+        // Each store step's transactions and bytes, the bytes counted as they are written.
+        odb::WriteCounting::countBytes(true);
+        drovo::RealmManager::setLogsWriteCosts(true);
+    }
     drovo::Logger::receiveFoundationLines();
     auto tracking = std::make_shared<drovo::app::ConsoleTrackingAuthorization>(
         fnd::FileManager::defaultManager().dataFolder() / "tracking");

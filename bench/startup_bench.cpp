@@ -1,22 +1,32 @@
 // Launch to landing on the sample back-end (10 teams, 600 players) for a
 // stored login, on the virtual clock: the 3-second minimum and the half
 // second before the next screen cost no wall time, the requests and the
-// storing do.
+// storing do. Each launch starts from a data folder holding only the login,
+// so it includes the first synchronisation. Beside it, one full
+// synchronisation of the sample season into an empty store, and the same
+// again once everything is stored. Every one reports what the database
+// writes: bytes (counted by the store's file layer), pages and transactions,
+// and the bytes against the database's size.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/AppDelegate/StartupResources.hpp"
+#include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
@@ -27,6 +37,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ApplicationMain.hpp"
@@ -77,6 +88,47 @@ void storeStartupBenchLogin() {
     drovo::UserSessionManager::shared().restoreSession();
 }
 
+// The bytes the database holds: its pages, read through a connection of its
+// own (which sees what the WAL holds as well).
+double startupBenchStoredBytes() {
+    auto path = fnd::FileManager::defaultManager().documentsDirectory() / drovo::RealmManager::fileName;
+    sqlite3* db = nullptr;
+    double bytes = 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size", -1, &st,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            bytes = sqlite3_column_double(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return bytes;
+}
+
+// Sums the writes of the timed parts of the iterations; reports them per iteration.
+struct StartupBenchWrites {
+    odb::WriteStatistics written;
+    double storedBytes = 0;
+    std::int64_t runs = 0;
+
+    // After a timed part that began at `before`.
+    void add(const odb::WriteStatistics& before) {
+        written += odb::WriteCounting::process() - before;
+        storedBytes += startupBenchStoredBytes();
+        ++runs;
+    }
+    void report(benchmark::State& state) const {
+        if (runs == 0) return;
+        const double n = static_cast<double>(runs);
+        state.counters["written_MB"] = static_cast<double>(written.bytes) / n / 1e6;
+        state.counters["pages"] = static_cast<double>(written.pages) / n;
+        state.counters["transactions"] = static_cast<double>(written.transactions) / n;
+        state.counters["stored_MB"] = storedBytes / n / 1e6;
+        state.counters["written_x_stored"] = storedBytes > 0 ? static_cast<double>(written.bytes) / storedBytes : 0;
+    }
+};
+
 bool startupBenchLanded() {
     auto window = ui::Application::shared().keyWindow();
     auto root = window ? std::dynamic_pointer_cast<drovo::MainNavigationController>(window->rootViewController()) : nullptr;
@@ -95,12 +147,15 @@ void BM_LaunchToLanding(benchmark::State& state) {
     drovo::registerUIKitResources();
     drovo::registerShellResources();
     drovo::registerStartupResources();
+    odb::WriteCounting::countBytes(true);
+    StartupBenchWrites writes;
     for (auto _ : state) {
         state.PauseTiming();
         drovo::test::TempDir folder;
         fnd::FileManager::defaultManager().setDataFolder(folder.path());
         storeStartupBenchLogin();
         state.ResumeTiming();
+        const auto before = odb::WriteCounting::process();
         ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
                              []() -> std::shared_ptr<ui::ViewController> {
                                  return std::make_shared<drovo::MainNavigationController>(
@@ -115,6 +170,7 @@ void BM_LaunchToLanding(benchmark::State& state) {
         }
         if (!startupBenchLanded()) state.SkipWithError("did not land on the tab bar");
         state.PauseTiming();
+        writes.add(before);
         ui::endApplicationMain();
         dispatch::TestMode::advance(30);
         ui::Application::shared().reset();
@@ -122,9 +178,65 @@ void BM_LaunchToLanding(benchmark::State& state) {
         drovo::UserSessionManager::shared().restoreSession();
         state.ResumeTiming();
     }
+    writes.report(state);
     backend.stop();
     dispatch::TestMode::disable();
 }
 BENCHMARK(BM_LaunchToLanding)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Runs the check and every data set it asks for until it settles.
+bool startupBenchSync() {
+    bool done = false, succeeded = false;
+    drovo::CheckUpdater::shared().check([&](fnd::Result<bool> result) {
+        done = true;
+        succeeded = result.isSuccess();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        dispatch::TestMode::runUntilIdle();
+        dispatch::TestMode::advance(0.1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    dispatch::TestMode::runUntilIdle();
+    // Past the updater's throttle, so the next check asks the server again.
+    dispatch::TestMode::advance(30);
+    return done && succeeded;
+}
+
+// One full synchronisation of the sample season (the back-end's own players,
+// statistics and clubs) into a store holding only the login; with
+// `again`, into a store that the same synchronisation filled already, its
+// stamps forgotten so every data set is downloaded and stored again.
+void BM_FullSync(benchmark::State& state) {
+    const bool again = state.range(0) != 0;
+    dispatch::TestMode::enable();
+    drovo::sample::SampleBackend backend;
+    fnd::Bundle::setMain(fnd::Bundle::fromJSON(backend.configurationJson()).value());
+    odb::WriteCounting::countBytes(true);
+    StartupBenchWrites writes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        drovo::test::TempDir folder;
+        fnd::FileManager::defaultManager().setDataFolder(folder.path());
+        storeStartupBenchLogin();
+        if (again) {
+            if (!startupBenchSync()) state.SkipWithError("the first synchronisation failed");
+            drovo::RealmManager::shared().deleteAll<drovo::RLM_Update>();
+        }
+        state.ResumeTiming();
+        const auto before = odb::WriteCounting::process();
+        const bool synced = startupBenchSync();
+        state.PauseTiming();
+        writes.add(before);
+        if (!synced) state.SkipWithError("the synchronisation failed");
+        drovo::RLM_Login::replace(0, "", "", "");
+        drovo::UserSessionManager::shared().restoreSession();
+        state.ResumeTiming();
+    }
+    writes.report(state);
+    backend.stop();
+    dispatch::TestMode::disable();
+}
+BENCHMARK(BM_FullSync)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Platform/Http/Client.hpp"
 #include "Platform/Http/URLEncoding.hpp"
 #include "Platform/ObjectStore/Object.hpp"
+#include "Platform/ObjectStore/WriteStatistics.hpp"
 #include "Platform/Services/CrashReporting.hpp"
 
 namespace drovo {
@@ -285,14 +286,17 @@ void NetworkPipeline::reportFailure(const fnd::Error& error, const http::URLRequ
 }
 
 void NetworkPipeline::saveStoredObject(const std::shared_ptr<odb::Object>& object) {
+    const auto before = odb::WriteCounting::thisThread();
     auto copy = object->detached();
     if (auto realm = RealmManager::shared().realm()) {
         RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
     }
+    RealmManager::logWriteCost("Stored " + copy->objectSchema().name(), before);
     pauseAfterStoredObjects();
 }
 
 void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects) {
+    const auto before = odb::WriteCounting::thisThread();
     std::vector<odb::ObjectPtr> copies;
     copies.reserve(objects.size());
     for (const auto& object : objects) {
@@ -301,12 +305,20 @@ void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::O
     if (auto realm = RealmManager::shared().realm()) {
         RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::saveAll(db, copies); });
     }
+    if (!copies.empty())
+        RealmManager::logWriteCost("Stored " + std::to_string(copies.size()) + " " + copies.front()->objectSchema().name(),
+                                   before);
     pauseAfterStoredObjects();
 }
 
 void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects) {
     if (objects.empty()) return;
+    const auto before = odb::WriteCounting::thisThread();
     RealmReplace::replaceStored(objects);
+    if (objects.front())
+        RealmManager::logWriteCost("Replaced by " + std::to_string(objects.size()) + " " +
+                                       objects.front()->objectSchema().name(),
+                                   before);
     pauseAfterStoredObjects();
 }
 
@@ -335,6 +347,7 @@ std::optional<fnd::Error> NetworkPipeline::storeBody(const http::URLRequest& req
     // No handle: the manager has logged its own failure.
     auto realm = RealmManager::shared().realm();
     if (!realm) return std::nullopt;
+    const auto before = odb::WriteCounting::thisThread();
     auto began = realm->beginWrite();
     if (began.isFailure()) return began.error();
     auto added = RealmManager::save(*realm, record);
@@ -347,6 +360,8 @@ std::optional<fnd::Error> NetworkPipeline::storeBody(const http::URLRequest& req
         if (realm->isInWriteTransaction()) realm->cancelWrite();
         return committed.error();
     }
+    if (RealmManager::logsWriteCosts() && request.url())
+        RealmManager::logWriteCost("Stored the reply of " + request.url()->path(), before);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 
+#include <atomic>
+
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
@@ -226,6 +228,21 @@ fnd::VoidResult realmManagerBeginWrite(odb::Database& realm) {
 }
 
 } // namespace
+
+namespace {
+std::atomic<bool> gRealmManagerLogsWriteCosts{false};
+} // namespace
+
+void RealmManager::setLogsWriteCosts(bool on) { gRealmManagerLogsWriteCosts = on; }
+bool RealmManager::logsWriteCosts() { return gRealmManagerLogsWriteCosts.load(std::memory_order_relaxed); }
+
+void RealmManager::logWriteCost(const std::string& what, const odb::WriteStatistics& before) {
+    if (!logsWriteCosts()) return;
+    const auto cost = odb::WriteCounting::thisThread() - before;
+    Logger::log(what + ": " + std::to_string(cost.transactions) +
+                (cost.transactions == 1 ? " transaction, " : " transactions, ") + std::to_string(cost.pages) +
+                " pages, " + std::to_string(cost.bytes) + " bytes");
+}
 
 void RealmManager::logError(const fnd::Error& error) {
     Logger::log(errorDescription(error));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "CoreExport.hpp"
@@ -60,6 +61,14 @@ public:
     static fnd::VoidResult saveAll(odb::Database& realm, const std::vector<std::shared_ptr<T>>& objects) {
         return realm.add(objects, odb::UpdatePolicy::all);
     }
+
+    // While on (the program's --verbose), a store step that calls
+    // logWriteCost logs what it wrote. Off by default.
+    static void setLogsWriteCosts(bool on);
+    static bool logsWriteCosts();
+    // One line "<what>: N transactions, P pages, B bytes" for the transactions
+    // committed on this thread since `before` (odb::WriteCounting::thisThread()).
+    static void logWriteCost(const std::string& what, const odb::WriteStatistics& before);
 
     // The sink of failed database writes: one log line with the error's
     // description and a non-fatal crash report.

@@ -20,13 +20,12 @@ fnd::VoidResult RealmReplace::replaceAll(odb::Database& realm, const std::string
         if (object && object->objectSchema().name() != className)
             return mixedClasses(className, object->objectSchema().name());
     }
-    auto removed = realm.removeAll(className);
-    if (removed.isFailure()) return removed;
     std::vector<odb::ObjectPtr> present;
     present.reserve(objects.size());
     for (const auto& object : objects)
         if (object) present.push_back(object);
-    return realm.addAll(present, odb::UpdatePolicy::all);
+    // Stored objects that come again unchanged are not written again.
+    return realm.replaceAll(className, present);
 }
 
 void RealmReplace::replaceStored(const std::vector<odb::ObjectPtr>& objects) {

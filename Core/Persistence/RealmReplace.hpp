@@ -16,9 +16,10 @@ class CORE_EXPORT RealmReplace {
 public:
     RealmReplace() = delete;
 
-    // Body of an open write transaction: removes every stored object of the
-    // class, then adds the objects (update policy "all"), which must all be
-    // of that class.
+    // Body of an open write transaction: leaves the class's stored objects
+    // as removing every one of them and adding the objects (update policy
+    // "all") would, which must all be of that class; stored objects that come
+    // again with equal values are not written again (odb::Database::replaceAll).
     static fnd::VoidResult replaceAll(odb::Database& realm, const std::string& className,
                                       const std::vector<odb::ObjectPtr>& objects);
 

@@ -17,6 +17,7 @@ std::uint64_t Database::schemaVersion() const { return impl_->configuration->sch
 bool Database::isInWriteTransaction() const { return impl_->inWrite; }
 fnd::VoidResult Database::beginWrite() { return impl_->beginWrite(); }
 void Database::cancelWrite() { impl_->cancelWrite(); }
+WriteStatistics Database::lastCommitStatistics() const { return impl_->lastCommit; }
 
 fnd::VoidResult Database::commitWrite(const std::vector<const NotificationToken*>& withoutNotifying) {
     std::set<const detail::Observer*> skip;
@@ -55,6 +56,17 @@ fnd::VoidResult Database::add(const ObjectPtr& object, UpdatePolicy policy) {
 
 fnd::VoidResult Database::addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {
     return impl_->writeStep([&] { return impl_->addObjects(objects, policy); });
+}
+
+fnd::VoidResult Database::replaceAll(const std::string& className, const std::vector<ObjectPtr>& objects) {
+    return impl_->writeStep([&]() -> fnd::VoidResult {
+        auto* s = impl_->schemaFor(className);
+        if (!s) return detail::makeError(ErrorCode::wrongObject, "Unknown class " + className);
+        for (const auto& object : objects)
+            if (!object || object->objectSchema().name() != className)
+                return detail::makeError(ErrorCode::wrongObject, "A list of " + className + " holds another object");
+        return impl_->replaceObjects(*s, objects);
+    });
 }
 
 fnd::VoidResult Database::remove(const ObjectPtr& object) {

@@ -11,6 +11,7 @@
 #include "Platform/ObjectStore/Configuration.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 #include "Platform/ObjectStore/Results.hpp"
+#include "Platform/ObjectStore/WriteStatistics.hpp"
 
 namespace odb {
 
@@ -65,6 +66,9 @@ public:
     // error of a failed commit, or ErrorCode::writeCancelled when the block
     // cancelled the transaction. Every failure leaves the last committed state.
     fnd::VoidResult write(const std::function<void()>& block);
+    // What the last transaction committed through this handle wrote (none:
+    // it changed nothing); sums over many are in WriteCounting.
+    WriteStatistics lastCommitStatistics() const;
 
     // Adds an unmanaged object (and the unmanaged objects it links to); the
     // object becomes managed. Classes with a primary key are replaced by key
@@ -81,6 +85,14 @@ public:
         if constexpr (std::is_same_v<T, Object>) return addAll(objects, policy);
         else return addAll(std::vector<ObjectPtr>(objects.begin(), objects.end()), policy);
     }
+
+    // Makes the stored objects of the class exactly `objects` (all of that
+    // class), in their order, as one write: what removeAll followed by addAll
+    // would leave, and what readers see then. Stored objects whose key comes
+    // again keep their rows where the order allows, and those equal to their
+    // new values are neither written nor reported changed; the others are
+    // removed. The first failure leaves the class as it was.
+    fnd::VoidResult replaceAll(const std::string& className, const std::vector<ObjectPtr>& objects);
 
     fnd::VoidResult remove(const ObjectPtr& object);
     fnd::VoidResult remove(const Results& results);

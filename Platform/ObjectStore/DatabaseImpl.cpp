@@ -185,9 +185,11 @@ constexpr std::size_t odbListRowsPerInsertShift = 5;
 struct DatabaseImpl::ClassWrites {
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* updateChanged = nullptr;
     sqlite3_stmt* byKey = nullptr;
     struct ListWrites {
         sqlite3_stmt* clear = nullptr;
+        sqlite3_stmt* read = nullptr;  // the stored values in order
         // rows[k] inserts 2^k rows.
         std::array<sqlite3_stmt*, odbListRowsPerInsertShift + 1> rows{};
     };
@@ -210,8 +212,12 @@ void DatabaseImpl::forgetClassStatements() {
 
 namespace {
 // INSERT of `count` rows of a list: ?1 the owner, ?2 the first position, then the values.
+// OR FAIL: a failing statement keeps the rows it inserted before the failure,
+// which the step's savepoint rolls back anyway (lists are only written inside
+// one); so SQLite keeps no statement journal, which for a statement of many
+// rows inside a savepoint copies every page the statement touches.
 std::string odbListInsertText(const std::string& table, std::size_t count) {
-    std::string sql = "INSERT INTO " + table + " (owner, pos, value) VALUES ";
+    std::string sql = "INSERT OR FAIL INTO " + table + " (owner, pos, value) VALUES ";
     for (std::size_t i = 0; i < count; ++i) {
         if (i) sql += ", ";
         sql += "(?1, ?2 + " + std::to_string(i) + ", ?" + std::to_string(i + 3) + ")";
@@ -579,7 +585,9 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         return makeError(ErrorCode::fileAccess, path.string() + " is not a file");
     }
 
-    if (sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const char* fileLayer = countingFileLayer();
+    impl->countsBytes = fileLayer != nullptr;
+    if (sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, fileLayer) != SQLITE_OK) {
         auto e = makeError(ErrorCode::fileAccess, std::string("Cannot open the database: ") +
                                                       (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
         return e;
@@ -614,7 +622,17 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         if (auto r = odbUseWal(*impl); !r) return r.error();
     }
     impl->exec("PRAGMA synchronous=FULL");
+    // The journals of statements and savepoints (what a failed step or
+    // statement rolls back) stay in memory: only the WAL makes a commit last,
+    // and as temporary files they wrote many times the data stored.
+    impl->exec("PRAGMA temp_store=MEMORY");
+    {
+        auto st = impl->prepare("PRAGMA page_size");
+        if (st.step()) impl->pageSize = st.columnInt(0);
+    }
     if (!current) {
+        impl->writeStartPages = impl->pagesWritten();
+        impl->writeStartBytes = bytesWrittenOnThisThread();
         if (auto r = impl->exec("BEGIN IMMEDIATE"); !r) return r.error();
         auto fail = [&](fnd::Error e) {
             impl->exec("ROLLBACK");
@@ -643,6 +661,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         impl->pending = ChangeSet{};
         if (!applied) return fail(applied.error());
         if (sqlite3_exec(impl->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(impl->sqliteError("Commit"));
+        impl->recordCommitCost();
     }
     cache[key] = impl;
     return impl;
@@ -671,6 +690,8 @@ fnd::VoidResult DatabaseImpl::requireWrite() const {
 fnd::VoidResult DatabaseImpl::beginWrite() {
     if (auto r = requireOwnerThread(); !r) return r;
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
+    writeStartPages = pagesWritten();
+    writeStartBytes = bytesWrittenOnThisThread();
     if (auto r = exec("BEGIN IMMEDIATE"); !r) return r;
     inWrite = true;
     ++writeSerial;
@@ -726,9 +747,31 @@ fnd::VoidResult DatabaseImpl::commitWrite(const std::set<const Observer*>& skip)
     lastWriteEnd = WriteEnd{writeSerial, false, std::nullopt};
     ChangeSet changes = std::move(pending);
     pending = ChangeSet{};
+    recordCommitCost();
+    // A transaction that changed nothing leaves readers where they are.
+    if (changes.empty() && lastCommit.pages == 0) return fnd::Unit{};
     file->version.fetch_add(1, std::memory_order_acq_rel);
     if (!changes.empty()) file->publish(changes, skip);
     return fnd::Unit{};
+}
+
+std::int64_t DatabaseImpl::pagesWritten() const {
+    int current = 0, highest = 0;
+    if (sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) != SQLITE_OK) return 0;
+    return current;
+}
+
+void DatabaseImpl::recordCommitCost() {
+    // A WAL frame is the page and a 24-byte header.
+    constexpr std::uint64_t frameHeader = 24;
+    WriteStatistics cost;
+    cost.pages = static_cast<std::uint64_t>(std::max<std::int64_t>(0, pagesWritten() - writeStartPages));
+    cost.bytes = countsBytes ? bytesWrittenOnThisThread() - writeStartBytes
+                             : cost.pages * (static_cast<std::uint64_t>(pageSize) + frameHeader);
+    // Only a transaction that wrote anything counts as one.
+    cost.transactions = cost.pages > 0 || cost.bytes > 0 ? 1 : 0;
+    lastCommit = cost;
+    recordCommit(cost);
 }
 
 fnd::VoidResult DatabaseImpl::lastWriteOutcome() const {
@@ -740,6 +783,10 @@ fnd::VoidResult DatabaseImpl::lastWriteOutcome() const {
 fnd::Error DatabaseImpl::failWrite(fnd::Error error) {
     if (inWrite && !migrating && !writeFailure) writeFailure = error;
     return error;
+}
+
+bool DatabaseImpl::ownsObjects(const ObjectSchema& schema) {
+    return std::any_of(schema.properties().begin(), schema.properties().end(), [](const Property& p) { return p.owned; });
 }
 
 bool DatabaseImpl::writesOneRow(const ObjectSchema& schema) {
@@ -877,9 +924,7 @@ std::optional<std::int64_t> DatabaseImpl::rowForPrimaryKey(const ObjectSchema& s
 const std::string& DatabaseImpl::sqlFor(const ObjectSchema& schema, Sql kind) {
     auto& texts = sqlTexts_[&schema];
     std::string& sql = texts[static_cast<std::size_t>(kind)];
-    if (!sql.empty() || kind == Sql::update) {
-        if (!sql.empty()) return sql;
-    }
+    if (!sql.empty()) return sql;
     const std::string table = quoted(schema.name());
     switch (kind) {
     case Sql::readRow:
@@ -896,6 +941,20 @@ const std::string& DatabaseImpl::sqlFor(const ObjectSchema& schema, Sql kind) {
         for (const auto& p : schema.properties())
             if (p.isColumn() && !p.primaryKey) sets += (sets.empty() ? "" : ", ") + quoted(p.name) + " = ?";
         if (!sets.empty()) sql = "UPDATE " + table + " SET " + sets + " WHERE _id = ?";
+        break;
+    }
+    case Sql::updateChanged: {
+        // The same parameters as the plain update; the row is written only when a value differs.
+        std::string sets, differs;
+        int n = 0;
+        for (const auto& p : schema.properties())
+            if (p.isColumn() && !p.primaryKey) {
+                const std::string mark = "?" + std::to_string(++n);
+                sets += (sets.empty() ? "" : ", ") + quoted(p.name) + " = " + mark;
+                differs += (differs.empty() ? "" : " OR ") + quoted(p.name) + " IS NOT " + mark;
+            }
+        if (!sets.empty())
+            sql = "UPDATE " + table + " SET " + sets + " WHERE _id = ?" + std::to_string(n + 1) + " AND (" + differs + ")";
         break;
     }
     case Sql::insert: {
@@ -963,9 +1022,59 @@ fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const Property
 }
 
 fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& p,
-                                            const PropertyValue& value, AddContext& context, bool fresh) {
+                                            const PropertyValue& value, AddContext& context, bool fresh, bool* wrote) {
     auto& writes = classWrites(schema).lists[static_cast<std::size_t>(&p - schema.properties().data())];
     const std::string table = listTable(schema.name(), p.name);
+    const auto* items = value.asList();
+    static const PropertyValue::List none;
+    const PropertyValue::List& list = items ? *items : none;
+    if (wrote) *wrote = true;
+
+    // Object lists: the targets' rows first (adding the unmanaged ones), then the list's own rows.
+    std::vector<std::int64_t> targets;
+    std::vector<const Object*> unwritten;  // targets still being written, by position
+    if (p.type == PropertyType::objectList) {
+        targets.reserve(list.size());
+        for (const auto& item : list) {
+            auto target = linkTarget(item, p.objectClass, context, p.owned);
+            if (!target) return target.error();
+            if (target.value()) {
+                targets.push_back(*target.value());
+                unwritten.push_back(nullptr);
+            } else if (auto o = item.asObject()) {
+                targets.push_back(0);  // filled in once the target has a row
+                unwritten.push_back(o.get());
+            }  // a null entry is skipped
+        }
+    }
+
+    // With `wrote`, a list equal to the stored one is left as it is.
+    if (wrote && !fresh) {
+        bool same = false;
+        if (p.type == PropertyType::objectList) {
+            same = std::none_of(unwritten.begin(), unwritten.end(), [](const Object* o) { return o != nullptr; }) &&
+                   listRows(schema, row, p) == targets;
+        } else {
+            if (!writes.read) writes.read = prepare("SELECT value FROM " + table + " WHERE owner = ? ORDER BY pos").raw();
+            Statement st(db, writes.read);
+            st.bindInt(1, row);
+            std::size_t n = 0;
+            same = true;
+            while (st.step()) {
+                if (n >= list.size() || !(st.column(0, p.elementType) == list[n])) {
+                    same = false;
+                    break;
+                }
+                ++n;
+            }
+            same = same && !st.failed() && n == list.size();
+        }
+        if (same) {
+            *wrote = false;
+            return fnd::Unit{};
+        }
+    }
+
     if (!fresh) {
         if (!writes.clear) writes.clear = prepare("DELETE FROM " + table + " WHERE owner = ?").raw();
         Statement del(db, writes.clear);
@@ -973,8 +1082,6 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
         del.step();
         if (del.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
     }
-    const auto* items = value.asList();
-    if (!items) return fnd::Unit{};
     auto rowsStatement = [&](std::size_t shift) {
         if (!writes.rows[shift]) writes.rows[shift] = prepare(odbListInsertText(table, std::size_t{1} << shift)).raw();
         return Statement(db, writes.rows[shift]);
@@ -982,37 +1089,26 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
     if (p.type != PropertyType::objectList) {
         // Plain values: several rows per statement.
         std::size_t done = 0;
-        while (done < items->size()) {
+        while (done < list.size()) {
             std::size_t shift = odbListRowsPerInsertShift;
-            while ((std::size_t{1} << shift) > items->size() - done) --shift;
+            while ((std::size_t{1} << shift) > list.size() - done) --shift;
             const std::size_t count = std::size_t{1} << shift;
             auto st = rowsStatement(shift);
             st.bindInt(1, row);
             st.bindInt(2, static_cast<std::int64_t>(done));
-            for (std::size_t i = 0; i < count; ++i) st.bind(static_cast<int>(i + 3), (*items)[done + i], p.elementType);
+            for (std::size_t i = 0; i < count; ++i) st.bind(static_cast<int>(i + 3), list[done + i], p.elementType);
             st.step();
             if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
             done += count;
         }
         return fnd::Unit{};
     }
-    std::int64_t pos = 0;
-    for (const auto& item : *items) {
-        auto target = linkTarget(item, p.objectClass, context, p.owned);
-        if (!target) return target.error();
-        std::int64_t targetRow = 0;
-        if (target.value()) {
-            targetRow = *target.value();
-        } else {
-            auto o = item.asObject();
-            if (!o) continue;  // a null entry is skipped
-            // An object still being written: its row is filled in once it has one.
-            context.fixups.push_back({&schema, row, &p, pos, o.get()});
-        }
+    for (std::size_t pos = 0; pos < targets.size(); ++pos) {
+        if (unwritten[pos]) context.fixups.push_back({&schema, row, &p, static_cast<std::int64_t>(pos), unwritten[pos]});
         auto st = rowsStatement(0);
         st.bindInt(1, row);
-        st.bindInt(2, pos++);
-        st.bindInt(3, targetRow);
+        st.bindInt(2, static_cast<std::int64_t>(pos));
+        st.bindInt(3, targets[pos]);
         st.step();
         if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
     }
@@ -1023,25 +1119,35 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
                                           const PropertyValue& value) {
     const Property& p = schema.properties()[index];
     ++localSeq;
-    pending.classes.insert(schema.name());
-    pending.modified[{schema.name(), row}].insert(p.name);
     // Unmanaged objects the value reaches are added with it.
     AddContext context;
     auto replacedOwned = p.owned ? ownedRows(schema, row, &p) : std::vector<std::pair<const ObjectSchema*, std::int64_t>>{};
+    // The value it holds already is not written again, nor reported changed
+    // (an owned object is a new copy, always written).
+    bool changed = true;
     if (p.isColumn()) {
         PropertyValue stored = value;
+        bool unwritten = false;  // a link to an object still being written: filled in afterwards
         if (p.type == PropertyType::link) {
             auto target = linkTarget(value, p.objectClass, context, p.owned);
             if (!target) return target.error();
             stored = target.value() ? PropertyValue(static_cast<long long>(*target.value())) : PropertyValue();
+            unwritten = !target.value() && value.asObject();
         }
-        auto st = prepare("UPDATE " + quoted(schema.name()) + " SET " + quoted(p.name) + " = ? WHERE _id = ?");
+        const bool compare = !p.owned && !unwritten;
+        auto st = prepare("UPDATE " + quoted(schema.name()) + " SET " + quoted(p.name) + " = ?1 WHERE _id = ?2" +
+                          (compare ? " AND " + quoted(p.name) + " IS NOT ?1" : std::string()));
         st.bind(1, stored, p.type);
         st.bindInt(2, row);
         st.step();
         if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
-    } else if (auto r = writeListRows(schema, row, p, value, context); !r) {
+        changed = !compare || sqlite3_changes(db) > 0;
+    } else if (auto r = writeListRows(schema, row, p, value, context, false, p.owned ? nullptr : &changed); !r) {
         return r;
+    }
+    if (changed) {
+        pending.classes.insert(schema.name());
+        pending.modified[{schema.name(), row}].insert(p.name);
     }
     if (auto r = applyFixups(context); !r) return r;
     if (auto r = removeOwned(replacedOwned); !r) return r;
@@ -1135,6 +1241,81 @@ fnd::VoidResult DatabaseImpl::addObjects(const std::vector<ObjectPtr>& objects, 
     return fnd::Unit{};
 }
 
+namespace {
+// A primary key as text, for finding stored keys again (one class has one key type).
+std::optional<std::string> odbKeyText(const PropertyValue& key) {
+    if (auto* text = key.asString()) return "s" + *text;
+    if (key.isInteger()) return "i" + std::to_string(*key.asInteger());
+    return std::nullopt;
+}
+} // namespace
+
+bool DatabaseImpl::isLinkedTo(const ObjectSchema& target) const {
+    for (const auto& [name, s] : schemas)
+        for (const auto& p : s->properties())
+            if (p.objectClass == target.name() && (p.type == PropertyType::link || p.type == PropertyType::objectList))
+                return true;
+    return false;
+}
+
+fnd::VoidResult DatabaseImpl::replaceObjects(const ObjectSchema& schema, const std::vector<ObjectPtr>& objects) {
+    if (auto r = requireWrite(); !r) return r;
+    const auto pk = schema.primaryKeyIndex();
+    // Stored objects whose key comes again keep their rows (and are written
+    // only where they differ) when that leaves every object where a removal
+    // and new additions would: stored order is row order, so the kept ones
+    // must come in their stored order and before every new one. Otherwise,
+    // and for classes without a key, with owned objects or with links from
+    // other classes (which a removal clears), all of them are removed first.
+    bool keepRows = pk && !ownsObjects(schema) && !isLinkedTo(schema);
+    std::unordered_map<std::string, std::int64_t> storedRows;
+    if (keepRows) {
+        auto st = prepare("SELECT _id, " + quoted(schema.properties()[*pk].name) + " FROM " + quoted(schema.name()));
+        while (keepRows && st.step()) {
+            auto key = odbKeyText(st.column(1, schema.properties()[*pk].type));
+            if (!key) keepRows = false;
+            else storedRows.emplace(std::move(*key), st.columnInt(0));
+        }
+        if (st.failed()) return sqliteError("Reading " + schema.name());
+    }
+    std::unordered_map<std::string, bool> listed;  // the keys of the new list
+    if (keepRows) {
+        std::int64_t lastKept = 0;
+        bool sawNew = false;
+        for (const auto& object : objects) {
+            if (!object || object->isManaged() || object->isFrozen() || object->objectSchema().name() != schema.name()) {
+                keepRows = false;
+                break;
+            }
+            auto key = odbKeyText(ObjectAccess::values(*object)[*pk]);
+            if (!key || !listed.emplace(*key, true).second) {
+                keepRows = false;  // listed twice: the removal's order is the first one's
+                break;
+            }
+            auto stored = storedRows.find(*key);
+            if (stored == storedRows.end()) {
+                sawNew = true;
+            } else if (sawNew || stored->second <= lastKept) {
+                keepRows = false;
+                break;
+            } else {
+                lastKept = stored->second;
+            }
+        }
+    }
+    if (!keepRows) {
+        if (auto r = removeAll(schema); !r) return r;
+        return addObjects(objects, UpdatePolicy::all);
+    }
+    std::vector<std::int64_t> gone;
+    for (const auto& [key, row] : storedRows)
+        if (!listed.count(key)) gone.push_back(row);
+    std::sort(gone.begin(), gone.end());
+    for (auto row : gone)
+        if (auto r = removeRow(schema, row); !r) return r;
+    return addObjects(objects, UpdatePolicy::all);
+}
+
 fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy policy, AddContext& context) {
     const ObjectSchema& schema = object.objectSchema();
     auto* known = schemaFor(schema.name());
@@ -1175,23 +1356,29 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
     // What the replaced object owned goes once the new values are written.
     std::vector<std::pair<const ObjectSchema*, std::int64_t>> replacedOwned;
     if (existing) replacedOwned = ownedRows(schema, *existing);
+    // A stored object replaced by equal values is not written again, nor
+    // reported changed; one that owns objects is always written (its owned
+    // objects are new copies).
+    const bool compare = existing && !ownsObjects(schema);
+    bool changed = !existing;
     if (existing) {
         row = *existing;
-        const std::string& sql = sqlFor(schema, Sql::update);
+        const std::string& sql = sqlFor(schema, compare ? Sql::updateChanged : Sql::update);
         if (!sql.empty()) {
-            if (!writes.update) writes.update = prepare(sql).raw();
-            Statement st(db, writes.update);
+            auto& statement = compare ? writes.updateChanged : writes.update;
+            if (!statement) statement = prepare(sql).raw();
+            Statement st(db, statement);
             int n = 1;
             for (std::size_t i = 0; i < props.size(); ++i)
                 if (props[i].isColumn() && !props[i].primaryKey) st.bind(n++, column(i), props[i].type);
             st.bindInt(n, row);
             st.step();
             if (st.failed()) return sqliteError("Replacing a " + schema.name());
+            changed = !compare || sqlite3_changes(db) > 0;
+        } else {
+            changed = !compare;
         }
         pending.deleted.erase({schema.name(), row});
-        auto& changed = pending.modified[{schema.name(), row}];
-        for (const auto& p : props)
-            if (p.type != PropertyType::inverse) changed.insert(p.name);
     } else {
         if (!writes.insert) writes.insert = prepare(sqlFor(schema, Sql::insert)).raw();
         Statement st(db, writes.insert);
@@ -1203,14 +1390,27 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
         row = sqlite3_last_insert_rowid(db);
     }
     ++localSeq;
-    pending.classes.insert(schema.name());
     context.inProgress.erase(&object);
     context.done[&object] = row;
+    // A link still to be filled in changes the row once its target is written.
+    if (!pendingLinks.empty()) changed = true;
     for (auto& [p, target] : pendingLinks) context.fixups.push_back({&schema, row, p, -1, target});
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Property& p = props[i];
-        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet)
-            if (auto r = writeListRows(schema, row, p, values[i], context, !existing); !r) return r.error();
+        if (p.type == PropertyType::objectList || p.type == PropertyType::valueList || p.type == PropertyType::valueSet) {
+            bool wrote = true;
+            if (auto r = writeListRows(schema, row, p, values[i], context, !existing, compare ? &wrote : nullptr); !r)
+                return r.error();
+            changed = changed || wrote;
+        }
+    }
+    if (changed) {
+        pending.classes.insert(schema.name());
+        if (existing) {
+            auto& names = pending.modified[{schema.name(), row}];
+            for (const auto& p : props)
+                if (p.type != PropertyType::inverse) names.insert(p.name);
+        }
     }
     if (auto r = removeOwned(replacedOwned); !r) return r.error();
     context.added.push_back(std::const_pointer_cast<Object>(object.shared_from_this()));

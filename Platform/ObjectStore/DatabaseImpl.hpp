@@ -17,6 +17,7 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
 #include "Platform/ObjectStore/RowBlock.hpp"
+#include "Platform/ObjectStore/WriteStatistics.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,6 +27,13 @@ namespace odb::detail {
 fnd::Error makeError(ErrorCode code, const std::string& message);
 std::string quoted(const std::string& identifier);
 std::string listTable(const std::string& className, const std::string& property);
+
+// The file layer that counts the bytes written, while WriteCounting counts them (else none).
+const char* countingFileLayer();
+// The bytes that layer wrote on the calling thread so far.
+std::uint64_t bytesWrittenOnThisThread();
+// Adds a commit's cost to the thread's and the process's sums.
+void recordCommit(const WriteStatistics& commit);
 
 struct RowKey {
     std::string className;
@@ -139,6 +147,16 @@ public:
         std::optional<fnd::Error> error;  // none: committed
     };
     WriteEnd lastWriteEnd;
+    // What the last committed transaction wrote, and the readings it started from.
+    WriteStatistics lastCommit;
+    std::int64_t pageSize = 4096;
+    bool countsBytes = false;  // opened through the counting file layer
+    std::int64_t writeStartPages = 0;
+    std::uint64_t writeStartBytes = 0;
+    // The pages this connection has written to the WAL so far (the engine's own count).
+    std::int64_t pagesWritten() const;
+    // Ends a commit's accounting: its pages and bytes since beginWrite.
+    void recordCommitCost();
     // While the opening migrates, a failed step is answered and rolled back
     // alone: it does not fail the migration.
     bool migrating = false;
@@ -157,6 +175,8 @@ public:
     fnd::VoidResult endStep(fnd::VoidResult outcome, bool oneStatement);
     // Adding an object of the class writes its row and nothing else (no links, no lists).
     static bool writesOneRow(const ObjectSchema& schema);
+    // The class owns objects (embedded ones, copied on every write).
+    static bool ownsObjects(const ObjectSchema& schema);
     // Fails the open transaction (the first failure is the one it answers).
     fnd::Error failWrite(fnd::Error error);
 
@@ -225,6 +245,10 @@ public:
     // class's prepared statements reused across them. The objects become managed
     // only once all of them are written.
     fnd::VoidResult addObjects(const std::vector<ObjectPtr>& objects, UpdatePolicy policy);
+    // Makes the class's stored objects exactly these, in order (Database::replaceAll).
+    fnd::VoidResult replaceObjects(const ObjectSchema& schema, const std::vector<ObjectPtr>& objects);
+    // Some class links to this one (a link or a list of its objects).
+    bool isLinkedTo(const ObjectSchema& target) const;
 
 private:
     // Writes an object with the context's memo of what is written already; binds nothing.
@@ -239,9 +263,12 @@ private:
     // rows a rollback takes away read as deleted (their row ids are handed out again).
     std::vector<std::pair<std::weak_ptr<Object>, std::int64_t>> addedInWrite_;
     // `fresh`: the owner row was inserted just now, so it has no list rows yet
-    // (row ids are never reused), and none are deleted first.
+    // (row ids are never reused), and none are deleted first. With `wrote`, a
+    // list equal to the stored one is not written again, and *wrote tells
+    // whether it was (the unmanaged objects it holds are added either way).
     fnd::VoidResult writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& property,
-                                  const PropertyValue& value, AddContext& context, bool fresh = false);
+                                  const PropertyValue& value, AddContext& context, bool fresh = false,
+                                  bool* wrote = nullptr);
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
     fnd::VoidResult detachReferences(const ObjectSchema& target, const std::string& rowFilter, std::int64_t row);
     std::unordered_map<std::string, sqlite3_stmt*> statements_;
@@ -259,7 +286,8 @@ public:
     void forgetClassStatements();
 
     // Statement texts per class, built once.
-    enum class Sql { readRow, insert, update, byKey, count };
+    // updateChanged: the update, limited to a row whose values differ from the new ones.
+    enum class Sql { readRow, insert, update, updateChanged, byKey, count };
     const std::string& sqlFor(const ObjectSchema& schema, Sql kind);
 
 private:

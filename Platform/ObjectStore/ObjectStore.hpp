@@ -26,5 +26,6 @@
 #include "Platform/ObjectStore/Property.hpp"
 #include "Platform/ObjectStore/PropertyValue.hpp"
 #include "Platform/ObjectStore/Results.hpp"
+#include "Platform/ObjectStore/WriteStatistics.hpp"
 // Reactive change streams: Platform/ObjectStore/RxChanges.hpp (kept out of
 // this header so users without streams do not parse the Rx templates).

@@ -7,8 +7,12 @@
 
 using namespace odbtest;
 
-// A process killed in the middle of a write leaves the last committed state.
-TEST(CrashSafetyTest, KilledWriterLeavesLastCommittedState) {
+namespace {
+
+// A writer process killed half-way through a transaction of new rows (and,
+// with `replacing`, of new values for the committed ones); its file opened
+// through the byte-counting file layer when `counted`.
+void killWriterMidway(bool counted, bool replacing) {
     drovo::test::TempDir dir;
     auto file = dir.path() / "crash.db";
     // Set up on another thread so this thread holds no connection across fork.
@@ -25,8 +29,14 @@ TEST(CrashSafetyTest, KilledWriterLeavesLastCommittedState) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeFds[0]);
+        odb::WriteCounting::countBytes(counted);
         auto db = odb::Database::open(configAt(file)).value();
         (void)db.beginWrite();
+        if (replacing) {
+            std::vector<odb::ObjectPtr> changed;
+            for (int i = 1; i <= 10; ++i) changed.push_back(makeLeague(i, "uncommitted"));
+            (void)db.replaceAll(League::className, changed);
+        }
         for (int i = 1; i <= 2000; ++i) {
             auto l = makeLeague(i, "uncommitted");
             l->managers.set({1, 2, 3});
@@ -58,3 +68,11 @@ TEST(CrashSafetyTest, KilledWriterLeavesLastCommittedState) {
         }
     }).join();
 }
+
+} // namespace
+
+// A process killed in the middle of a write leaves the last committed state.
+TEST(CrashSafetyTest, KilledWriterLeavesLastCommittedState) { killWriterMidway(false, false); }
+
+// The same through the counting file layer, and while a list replaces the stored one.
+TEST(CrashSafetyTest, KilledCountedWriterReplacingAListLeavesLastCommittedState) { killWriterMidway(true, true); }
