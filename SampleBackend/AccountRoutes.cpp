@@ -9,11 +9,16 @@ using nlohmann::json;
 
 namespace account_routes_detail {
 
+constexpr const char* demoEmail = "demo@example.org";
+// The code every confirmation and password reset of the demo takes.
+constexpr const char* confirmationCode = "123456";
+
+
 json userJson(const Call& call) {
     const auto edits = call.backend.state().get(json::json_pointer("/user"), json::object());
     return {{"id", Season::demoUserId},
             {"username", edits.value("username", std::string(SampleBackend::demoUsername))},
-            {"email", edits.value("email", std::string("demo@example.org"))},
+            {"email", edits.value("email", std::string(demoEmail))},
             {"confermato", 1},
             {"utente_token", SampleBackend::demoUserToken},
             {"squadra", edits.value("squadra", std::string("Demo FC"))},
@@ -25,6 +30,30 @@ json userJson(const Call& call) {
             {"social", json::array()}};
 }
 
+// A registered account by username or email; null when there is none.
+json accountNamed(const Call& call, const std::string& who) {
+    if (who.empty()) return nullptr;
+    for (const auto& a : call.backend.state().get(json::json_pointer("/accounts"), json::array()))
+        if (a.value("username", "") == who || a.value("email", "") == who) return a;
+    return nullptr;
+}
+
+json accountUserJson(const json& account) {
+    return {{"id", Season::demoUserId}, {"username", account.value("username", "")},
+            {"email", account.value("email", "")}, {"confermato", account.value("confermato", false) ? 1 : 0},
+            {"utente_token", SampleBackend::demoUserToken}, {"squadra", account.value("squadra", "")},
+            {"provincia", account.value("provincia", "")}, {"nascita", account.value("nascita", "")},
+            {"data_c", "2020-01-01"}, {"data_m", "2021-01-01"}, {"marketing", 0}, {"social", json::array()}};
+}
+
+// The demo has one seat: an account that signs in plays it under its own name.
+void takeSeat(const Call& call, const json& account) {
+    call.backend.state().change([&](json& doc) {
+        doc["user"]["username"] = account.value("username", "");
+        doc["user"]["email"] = account.value("email", "");
+    });
+}
+
 } // namespace account_routes_detail
 
 // The profile reply: the user, the chat token and the user's leagues in the
@@ -34,7 +63,12 @@ json userProfileJson(const Call& call) {
     const auto order = call.backend.state().get(json::json_pointer("/leagueOrder"), json::object());
     json leagues = json::array();
     int position = 1;
-    for (const auto& league : call.backend.season().leagues()) {
+    std::vector<const League*> mine;
+    for (const auto& league : call.backend.season().leagues())
+        if (call.backend.isMember(league)) mine.push_back(&league);
+    for (const League* league : call.backend.createdLeagues()) mine.push_back(league);
+    for (const League* entry : mine) {
+        const League& league = *entry;
         const auto key = std::to_string(league.id);
         const auto chosen = order.value(key, json::object());
         leagues.push_back({{"id", league.id},
@@ -51,15 +85,21 @@ json userProfileJson(const Call& call) {
                            {"tipo_lega", 0}});
         ++position;
     }
-    for (const auto& joined : call.backend.state().get(json::json_pointer("/joinedLeagues"), json::array()))
-        leagues.push_back(joined);
     return {{"utente", userJson(call)}, {"sendbird_token", SampleBackend::demoChatToken}, {"drovo", leagues}};
 }
 
 void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
+    using namespace account_routes_detail;
     routes["v1_utente/login"] = {Access::open, [](Call& call) {
-        if (call.text("username") != SampleBackend::demoUsername || call.text("password") != SampleBackend::demoPassword)
-            throw Refusal{"UT01", "Username o password non corretti"};
+        const auto username = call.text("username"), password = call.text("password");
+        if (username != SampleBackend::demoUsername || password != SampleBackend::demoPassword) {
+            const auto account = accountNamed(call, username);
+            if (!account.is_object() || account.value("password", "") != password)
+                throw Refusal{"UT01", "Username o password non corretti"};
+            if (!account.value("confermato", false))
+                throw Refusal{"UT02", "Conferma il tuo account con il codice che ti abbiamo inviato"};
+            takeSeat(call, account);
+        }
         call.signedIn = true;
         return userProfileJson(call);
     }, false, {"username", "password"}};
@@ -108,25 +148,66 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         throw Refusal{"UT20", "L'account dimostrativo non può essere eliminato"};
     }, true};
     routes["v1_utente/verificaUsername"] = {Access::open, [](Call& call) {
-        return json(call.text("username") != SampleBackend::demoUsername);
+        const auto username = call.text("username");
+        return json(username != SampleBackend::demoUsername && !accountNamed(call, username).is_object());
     }, false, {"username"}};
     routes["v1_utente/verificaEmail"] = {Access::open, [](Call& call) {
-        return json(call.text("email") != "demo@example.org");
+        return json(call.text("email") != demoEmail && !accountNamed(call, call.text("email")).is_object());
     }, false, {"email"}};
-    routes["v1_utente/registra"] = {Access::open, [](Call&) -> json {
-        throw Refusal{"UT30", "Le registrazioni sono chiuse nella demo: accedi come demo"};
+    // A new account waits for its confirmation code (the demo's is "123456");
+    // once confirmed it signs in to the demo's seat under its own name.
+    routes["v1_utente/registra"] = {Access::open, [](Call& call) {
+        const auto username = call.text("username"), email = call.text("email");
+        if (username.empty() || username.size() > 30) throw Refusal{"UT33", "Username non valido"};
+        if (email.find('@') == std::string::npos) throw Refusal{"UT34", "Indirizzo email non valido"};
+        if (call.text("password").size() < 8) throw Refusal{"UT15", "La password è troppo corta"};
+        if (username == SampleBackend::demoUsername || accountNamed(call, username).is_object())
+            throw Refusal{"UT35", "Username già in uso"};
+        if (email == demoEmail || accountNamed(call, email).is_object()) throw Refusal{"UT36", "Email già in uso"};
+        const json account{{"username", username}, {"email", email}, {"password", call.text("password")},
+                           {"squadra", call.text("squadra")}, {"provincia", call.text("provincia")},
+                           {"nascita", call.text("nascita")}, {"confermato", false}};
+        call.backend.state().change([&](json& doc) { doc["accounts"].push_back(account); });
+        auto out = userProfileJson(call);
+        out["utente"] = accountUserJson(account);
+        out["drovo"] = json::array();
+        return out;
     }, true, {"username", "email", "password"}};
-    routes["v1_utente/confermaregistrazione"] = {Access::open, [](Call&) -> json {
-        throw Refusal{"UT31", "Codice di conferma non valido"};
+    routes["v1_utente/confermaregistrazione"] = {Access::open, [](Call& call) {
+        const auto account = accountNamed(call, call.text("username"));
+        if (!account.is_object() || call.text("codice") != confirmationCode)
+            throw Refusal{"UT31", "Codice di conferma non valido"};
+        call.backend.state().change([&](json& doc) {
+            for (auto& a : doc["accounts"])
+                if (a.value("username", "") == account.value("username", "")) a["confermato"] = true;
+        });
+        takeSeat(call, account);
+        call.signedIn = true;
+        return userProfileJson(call);
     }, true, {"username", "codice"}};
     routes["v1_utente/reinviaemailregistrazione"] = {Access::user, [](Call&) { return json("Email inviata"); }};
     routes["v1_utente/recuperapassword"] = {Access::open, [](Call& call) {
-        if (call.text("username_or_email").empty()) throw Refusal{"RQ02", "Dato mancante: username_or_email"};
-        return json("Ti abbiamo inviato un'email con il codice");
+        const auto who = call.text("username_or_email");
+        if (who.empty()) throw Refusal{"RQ02", "Dato mancante: username_or_email"};
+        if (who == SampleBackend::demoUsername || who == demoEmail) return json(demoEmail);
+        const auto account = accountNamed(call, who);
+        if (!account.is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
+        return json(account.value("email", ""));
     }};
-    // Asked with GET: it refuses every code, so nothing is written.
-    routes["v1_utente/resettaPassword"] = {Access::open, [](Call&) -> json {
-        throw Refusal{"UT32", "Codice non valido"};
+    // Asked with GET, as the application sends it. The demo's own password
+    // stays the documented one; another account's changes.
+    routes["v1_utente/resettaPassword"] = {Access::open, [](Call& call) {
+        const auto username = call.text("username");
+        if (call.text("codice") != confirmationCode) throw Refusal{"UT32", "Codice non valido"};
+        if (call.text("password").size() < 8) throw Refusal{"UT15", "La nuova password è troppo corta"};
+        if (username == SampleBackend::demoUsername || username == demoEmail) return json(true);
+        if (!accountNamed(call, username).is_object()) throw Refusal{"UT37", "Nessun utente con questo username o email"};
+        call.backend.state().change([&](json& doc) {
+            for (auto& a : doc["accounts"])
+                if (a.value("username", "") == username || a.value("email", "") == username)
+                    a["password"] = call.text("password");
+        });
+        return json(true);
     }, false, {"username", "password", "codice"}};
 }
 

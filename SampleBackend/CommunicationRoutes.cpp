@@ -159,6 +159,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_messaggi/conta"] = {Access::league, [](Call& call) {
         json out = json::array();
         for (const auto& league : call.backend.season().leagues()) {
+            if (!call.backend.isMember(league)) continue;
             Call other{call.request, call.backend, call.query, call.body, &league, true};
             int unread = 0;
             for (const auto& a : announcements(other)) unread += a["Letto"] == 0 ? 1 : 0;
@@ -180,17 +181,25 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         call.backend.state().change([&](json& doc) { doc["read"][key(call)].push_back(k); });
         return json(true);
     }, true};
+    // The six categories of the inbox, each 1 when its messages come, 0 when muted.
     routes["v1_messaggi/config"] = {Access::league, [](Call& call) {
+        static const char* const categories[] = {"AdminLega", "KX", "SupLega", "Squadra", "Lega", "Reminder"};
         if (call.request.method == "POST") {
-            if (!call.body.is_object() || call.body.empty()) throw Refusal{"RQ02", "Dato mancante: impostazioni"};
+            if (!call.body.is_object()) throw Refusal{"RQ02", "Dato mancante: impostazioni"};
+            for (const char* c : categories)
+                if (!call.body.contains(c) || !call.body[c].is_number_integer() || call.body[c] < 0 || call.body[c] > 1)
+                    throw Refusal{"RQ02", std::string("Dato mancante: ") + c};
             call.backend.state().change([&](json& doc) {
-                for (const auto& [k, v] : call.body.items()) doc["inboxSettings"][key(call)][k] = v;
+                for (const char* c : categories) doc["inboxSettings"][key(call)][c] = call.body[c];
             });
             return json(true);
         }
-        json settings = {{"lega", true}, {"squadra", true}, {"mercato", true}, {"scambi", true}};
         const auto chosen = call.backend.state().get(json::json_pointer("/inboxSettings/" + key(call)), json::object());
-        for (const auto& [k, v] : chosen.items()) settings[k] = v;
+        json settings = {{"IdUtente", Season::demoUserId}, {"IdLega", call.league->id}, {"Data", isoDate(call.now())}};
+        for (const char* c : categories) {
+            const auto value = chosen.value(c, json(1));
+            settings[c] = value.is_number_integer() ? value.get<int>() : 1;
+        }
         return settings;
     }};
     routes["v1_legadiario/lista"] = {Access::league, [](Call& call) {
@@ -199,7 +208,7 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
         for (int day = 1; day < Season::currentDay; day += 4) {
             out.push_back({{"idl", call.league->id}, {"idu", Season::demoUserId}, {"ida", Season::demoUserId},
                            {"m", "Calcolo della giornata"}, {"dy", isoDate(season.dayStart(day) + 86400000).substr(0, 10)},
-                           {"o", "21:00"}, {"nc", call.league->competitions.front().name},
+                           {"o", "21:00"}, {"nc", call.league->competitions.empty() ? std::string() : call.league->competitions.front().name},
                            {"na", SampleBackend::demoUsername}, {"g", day}});
         }
         for (const auto& c : call.backend.state().get(json::json_pointer("/communications/" + key(call)), json::array()))
@@ -213,7 +222,9 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_notification/topics"] = {Access::user, [](Call& call) {
         json topics = json::array();
         for (const auto& league : call.backend.season().leagues())
-            topics.push_back({{"identifier", "lega_" + std::to_string(league.id)}, {"date", isoDate(call.now())}});
+            if (call.backend.isMember(league))
+                topics.push_back({{"identifier", "lega_" + std::to_string(league.id)},
+                              {"date", static_cast<double>(call.now()) / 1000 - 978307200}});
         return json{{"details", {{"topics", topics}}}};
     }};
     routes["v1_notification/topics"].bare = true;

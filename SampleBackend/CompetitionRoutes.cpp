@@ -28,14 +28,24 @@ json leagueWithCompetitions(const Call& call) {
             {"alias", call.league->alias}, {"presidente", SampleBackend::demoUsername},
             {"logo", "league-" + key(call) + ".png"}, {"parola_ordine", false}, {"parola", ""},
             {"tipo", call.league->velandra ? 2 : 1},
-            {"completamento", {{"info_principali", true}, {"tre_confermati", true}, {"regolamento", true}, {"mercato_creato", true}}},
+            {"completamento", setupChecklist(*call.league)},
             {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
             {"competizioni", competitions}};
 }
 
+// A competition's register. Entries kept by earlier versions of the demo
+// lack their date and carry a team name: read with the date of the reading
+// and without the name, so the register always reads.
 json penaltiesOf(const Call& call, int competitionId) {
-    return call.backend.state().get(json::json_pointer("/penalties/" + key(call) + "/" + std::to_string(competitionId)),
-                                    json::array());
+    auto list = call.backend.state().get(
+        json::json_pointer("/penalties/" + key(call) + "/" + std::to_string(competitionId)), json::array());
+    if (!list.is_array()) return json::array();
+    for (auto& entry : list) {
+        if (!entry.is_object()) continue;
+        entry.erase("nome");
+        if (!entry.contains("data") || !entry["data"].is_number()) entry["data"] = call.now();
+    }
+    return list;
 }
 
 } // namespace competition_routes_detail
@@ -89,10 +99,12 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_legaCompetizioni/Penalizzazione"] = {Access::league, [](Call& call) {
         const auto& c = competitionNamed(call, "id_competizione");
         const auto& team = teamNamed(call, "id_squadra");
+        // A penalty is a negative "malus", extra points a positive "bonus": one of the two, the other 0.
         const auto malus = call.number("malus"), bonus = call.number("bonus");
-        if (!malus || !bonus || *malus < 0 || *bonus < 0) throw Refusal{"PE01", "Valore della penalizzazione non valido"};
-        json entry = {{"id", 0}, {"id_squadra", team.id}, {"id_competizione", c.id}, {"malus", *malus},
-                      {"bonus", *bonus}, {"motivo", call.text("motivo")}, {"nome", team.name}};
+        if (!malus || !bonus || *malus > 0 || *bonus < 0 || (*malus == 0) == (*bonus == 0))
+            throw Refusal{"PE01", "Valore della penalizzazione non valido"};
+        json entry = {{"id", 0}, {"id_competizione", c.id}, {"id_squadra", team.id}, {"malus", *malus},
+                      {"bonus", *bonus}, {"motivo", call.text("motivo")}, {"data", call.now()}};
         call.backend.state().change([&](json& doc) {
             auto& list = doc["penalties"][key(call)][std::to_string(c.id)];
             if (!list.is_array()) list = json::array();

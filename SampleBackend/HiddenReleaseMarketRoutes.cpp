@@ -46,8 +46,11 @@ void settle(const MarketCall& call, const std::string& marketId) {
 }
 
 json itemRecord(const MarketBook& book, const json& market, int teamId) {
+    // The players this team has already released in the market, with the credits each brings back.
     json players = json::array();
-    for (int id : book.roster(teamId)) players.push_back({{"id", id}, {"cost", book.costOf(teamId, id)}});
+    for (const auto& m : book.movements(market["id"]))
+        if ((isPending(m) || isDone(m)) && !m.value("del", false) && m.value("tid", 0) == teamId)
+            players.push_back({{"id", m.value("pid", 0)}, {"cost", m.value("cost", 0)}});
     const int pending = pendingOf(book, market["id"], teamId);
     const int limit = market.value("lmapr", 0);
     auto out = rosterKeys(book, teamId);

@@ -3,6 +3,7 @@
 #include "SampleBackend/SampleBackend.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "SampleBackend/Replies.hpp"
 
@@ -60,8 +61,7 @@ json leagueProfileJson(const Call& call) {
               {"parola_ordine", false},
               {"parola", ""},
               {"tipo", league.velandra ? 2 : 1},
-              {"completamento",
-               {{"info_principali", true}, {"tre_confermati", true}, {"regolamento", true}, {"mercato_creato", true}}},
+              {"completamento", setupChecklist(league)},
               {"admins", json::array({{{"id", Season::demoUserId}, {"tipo", 0}, {"nome", SampleBackend::demoUsername}}})},
               {"competizioni", competitions}}}};
 }
@@ -73,6 +73,93 @@ void requireAdmin(const Call& call) {
 
 json invitesOf(const Call& call, const char* which) {
     return call.backend.state().get(json::json_pointer("/invites/" + leagueKey(call) + "/" + which), json::array());
+}
+
+// Invite codes have ten characters: "DEMO" and the invite's number on six digits.
+std::string inviteCode(std::int64_t id) {
+    auto digits = std::to_string(id);
+    if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
+    return "DEMO" + digits;
+}
+
+// The answer to an accepted entry: the league entered and the user's profile after it.
+json joined(const Call& call, const League& league, bool invite) {
+    auto out = userProfileJson(call);
+    out["meta"] = {{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
+                   {"invito", invite}};
+    return out;
+}
+
+// The open league of the demo: its code and passphrase are the ones the demo's guide gives.
+constexpr int openLeagueId = 11;
+constexpr const char* openLeagueCode = "APERTA0011";
+constexpr const char* openLeaguePassphrase = "fantacalcio";
+
+// The seat of the open league, taken; a second entry says the invitation was used.
+json enterOpenLeague(Call& call) {
+    const League* league = call.backend.season().league(openLeagueId);
+    if (!league) throw Refusal{"LA22", "Lega non trovata"};
+    const bool first = call.backend.join(*league);
+    return joined(call, *league, first);
+}
+
+// The showcase's leagues: the demo's open league, with a free seat until the
+// user takes it, and others already full.
+json publicLeagues(const Call& call) {
+    const League* open = call.backend.season().league(openLeagueId);
+    const int taken = open && call.backend.isMember(*open) ? 8 : 7;
+    const std::int64_t start = 1722470400000;  // 2024-08-01, the summer market
+    auto league = [&](const char* id, int leagueId, const char* name, const char* description, const char* city,
+                      double lat, double lon, int market, int type, int in, int places, int source) {
+        return json{{"id", id}, {"idL", leagueId}, {"n", name}, {"d", description}, {"coo", {{"lat", lat}, {"lon", lon}}},
+                    {"cR", type == 2 ? json::array({3, 22, 0, 0}) : json::array({3, 8, 8, 6})}, {"eI", 18}, {"eF", 70},
+                    {"tM", market}, {"dIM", start}, {"g", 1}, {"nI", in}, {"nP", places}, {"tG", type}, {"cU", 0},
+                    {"c", city}, {"fV", source}};
+    };
+    return json::array({league("pub-11", openLeagueId, "Lega Aperta", "Lega pubblica a 8 squadre: entra e crea la tua", "Roma",
+                               41.9, 12.5, 1, 1, taken, 8, 1),
+                        league("pub-21", 21, "Lega Aperta del Lunedì", "Lega pubblica a 10 squadre", "Roma", 41.89, 12.49,
+                               1, 1, 10, 10, 1),
+                        league("pub-22", 22, "Velandra Milano", "Lega Velandra tra colleghi", "Milano", 45.46, 9.19, 3, 2,
+                               8, 8, 2),
+                        league("pub-23", 23, "Torneo del Golfo", "Asta dal vivo, voti della redazione", "Napoli", 40.85,
+                               14.27, 6, 1, 12, 12, 1),
+                        league("pub-24", 24, "Fanta Torino", "Mercato a buste", "Torino", 45.07, 7.69, 3, 1, 6, 6, 3)});
+}
+
+bool containsText(const std::string& text, const std::string& part) {
+    auto lower = [](std::string t) {
+        for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    return lower(text).find(lower(part)) != std::string::npos;
+}
+
+// Whether a public league meets the showcase's filter (the fields it sets).
+bool matchesFilter(const json& league, const json& filter) {
+    if (!filter.is_object()) return true;
+    if (filter.contains("nome") && filter["nome"].is_string() && !containsText(league["n"], filter["nome"])) return false;
+    if (filter.contains("descrizione") && filter["descrizione"].is_string() &&
+        !containsText(league["d"], filter["descrizione"]))
+        return false;
+    if (filter.contains("comune") && filter["comune"].is_string() && !containsText(league["c"], filter["comune"])) return false;
+    if (filter.contains("tipoGioco") && filter["tipoGioco"].is_number_integer() && filter["tipoGioco"] != league["tG"])
+        return false;
+    if (filter.contains("calciatoriUguali") && filter["calciatoriUguali"].is_number_integer() &&
+        filter["calciatoriUguali"] != league["cU"])
+        return false;
+    for (const auto& [key, field] : {std::pair<const char*, const char*>{"tipoMercato", "tM"}, {"fonteVoti", "fV"}}) {
+        if (!filter.contains(key) || !filter[key].is_array() || filter[key].empty()) continue;
+        if (std::find(filter[key].begin(), filter[key].end(), league[field]) == filter[key].end()) return false;
+    }
+    if (filter.contains("numeroPartecipanti") && filter["numeroPartecipanti"].is_array() &&
+        !filter["numeroPartecipanti"].empty()) {
+        bool within = false;
+        for (const auto& range : filter["numeroPartecipanti"])
+            if (range.is_array() && range.size() == 2 && league["nP"] >= range[0] && league["nP"] <= range[1]) within = true;
+        if (!within) return false;
+    }
+    return true;
 }
 
 } // namespace league_routes_detail
@@ -128,7 +215,10 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() ||
                 !entry.contains("visibile") || !entry["visibile"].is_boolean())
                 throw Refusal{"RQ03", "Ordine delle leghe non valido"};
-            if (!call.backend.season().league(entry["id"].get<int>())) throw Refusal{"LA22", "Lega non trovata"};
+            const int id = entry["id"].get<int>();
+            bool known = call.backend.season().league(id) != nullptr;
+            for (const League* made : call.backend.createdLeagues()) known = known || made->id == id;
+            if (!known) throw Refusal{"LA22", "Lega non trovata"};
             order[std::to_string(entry["id"].get<int>())] = {{"ordine", position++}, {"visibile", entry["visibile"]}};
         }
         call.backend.state().change([&](json& doc) { doc["leagueOrder"] = order; });
@@ -212,9 +302,11 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         }, true};
     }
     routes["v1_lega/emailFormazioni"] = {Access::league, [](Call& call) {
-        if (!call.body.contains("attiva") || !call.body["attiva"].is_boolean()) throw Refusal{"RQ02", "Dato mancante: attiva"};
+        // The flag comes in the query, as the application sends it ("true" or "false").
+        const auto flag = call.text("attiva");
+        if (flag != "true" && flag != "false") throw Refusal{"RQ02", "Dato mancante: attiva"};
         call.backend.state().change(
-            [&](json& doc) { doc["lineupMails"][std::to_string(call.league->id)] = call.body["attiva"]; });
+            [&](json& doc) { doc["lineupMails"][std::to_string(call.league->id)] = flag == "true"; });
         return json(true);
     }, true, {"attiva"}};
     routes["v1_lega/anagrafica"] = {Access::league, [](Call& call) {
@@ -229,12 +321,19 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v2_lega/invita"] = {Access::league, [](Call& call) {
         const auto email = call.text("email");
         if (email.find('@') == std::string::npos) throw Refusal{"IN01", "Indirizzo email non valido"};
+        // Sent again: the waiting invite keeps its code, and the answer is a plain yes.
+        if (call.text("resend") == "true") {
+            const auto id = call.number("id");
+            for (const auto& invite : invitesOf(call, "waiting"))
+                if (id && invite.value("id", std::int64_t{0}) == *id) return json(true);
+            throw Refusal{"IN02", "Invito non trovato"};
+        }
         json sent;
         call.backend.state().change([&](json& doc) {
             auto& list = doc["invites"][leagueKey(call)]["waiting"];
             if (!list.is_array()) list = json::array();
             const auto id = 500 + static_cast<std::int64_t>(list.size()) + doc.value("revision", 0);
-            sent = {{"id", id}, {"codice", "DEMO" + std::to_string(id)}, {"email", email}};
+            sent = {{"id", id}, {"codice", inviteCode(id)}, {"email", email}};
             list.push_back({{"id", id}, {"id_user", 0}, {"id_lega", call.league->id}, {"email", email},
                             {"accettato", false}, {"codice", sent["codice"]}});
         });
@@ -277,6 +376,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
     }, true, {"id"}};
     routes["v3_lega/UnisciLegaCodice"] = {Access::user, [](Call& call) {
         const auto code = call.text("codice");
+        if (code == openLeagueCode) return enterOpenLeague(call);
         // A code sent from one of the demo's leagues: accepting it moves it to the accepted list.
         for (const auto& league : call.backend.season().leagues()) {
             const auto key = std::to_string(league.id);
@@ -293,17 +393,32 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                          {"team", ""}, {"shirt", ""}, {"crest", ""}, {"admin", false}, {"adminSecondario", false},
                          {"main", true}, {"invite", 1}});
                 });
-                return json{{"nome_lega", league.name}, {"id_lega", league.id}, {"id_squadra", league.userTeamId},
-                            {"invito", true}};
+                return joined(call, league, true);
             }
         }
         throw Refusal{"IN03", "Codice d'invito non valido"};
     }, true, {"codice"}};
-    routes["v3_lega/UnisciLegaParolaOrdine"] = {Access::user, [](Call&) -> json {
-        throw Refusal{"LA30", "Parola d'ordine non corretta"};
+    routes["v3_lega/UnisciLegaParolaOrdine"] = {Access::user, [](Call& call) -> json {
+        const League* league = nullptr;
+        for (const auto& l : call.backend.season().leagues())
+            if (l.name == call.text("nome_lega")) league = &l;
+        if (!league) throw Refusal{"LA22", "Lega non trovata"};
+        const auto stored = call.backend.state().get(json::json_pointer("/passphrases/" + std::to_string(league->id)),
+                                                     json(league->open ? openLeaguePassphrase : ""));
+        const std::string chosen = stored.is_string() ? stored.get<std::string>() : std::string();
+        if (chosen.empty() || call.text("parola_ordine") != chosen) throw Refusal{"LA30", "Parola d'ordine non corretta"};
+        if (!league->open) return joined(call, *league, false);
+        return enterOpenLeague(call);
     }, true, {"parola_ordine", "nome_lega"}};
     routes["v3_lega/unisciLegaOpen"] = {Access::user, [](Call& call) -> json {
-        if (call.number("id_lega") == 11) throw Refusal{"LA31", "La lega è al completo"};
+        const auto id = call.number("id_lega");
+        for (const auto& league : publicLeagues(call))
+            if (id && league.value("idL", std::int64_t{0}) == *id) {
+                if (*id == openLeagueId && !call.backend.isMember(*call.backend.season().league(openLeagueId)))
+                    return enterOpenLeague(call);
+                if (*id == openLeagueId) return joined(call, *call.backend.season().league(openLeagueId), false);
+                throw Refusal{"LA31", "La lega è al completo"};
+            }
         throw Refusal{"LA22", "Lega non trovata"};
     }, true, {"id_lega"}};
     routes["v1_lega/cerca"] = {Access::user, [](Call& call) {
@@ -319,19 +434,34 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         return json{{"lega", leagueProfileJson(call)["lega"]}};
     }, true, {"parola_ordine", "nome_lega", "abilita"}};
     routes["v3_lega/crea"] = {Access::user, [](Call& call) -> json {
-        const auto name = call.text("nome_lega");
+        const auto name = call.text("nome_lega"), team = call.text("nome_squadra");
         if (name.empty()) throw Refusal{"LA40", "Il nome della lega non può essere vuoto"};
+        if (team.empty()) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
         for (const auto& league : call.backend.season().leagues())
             if (league.name == name) throw Refusal{"LA41", "Esiste già una lega con questo nome"};
-        throw Refusal{"LA42", "La demo non crea nuove leghe: usa Lega Demo o Lega Amici"};
+        for (const League* league : call.backend.createdLeagues())
+            if (league->name == name) throw Refusal{"LA41", "Esiste già una lega con questo nome"};
+        const auto type = call.number("tipo_gioco");
+        if (!type || (*type != 1 && *type != 2)) throw Refusal{"LA43", "Tipo di gioco non valido"};
+        const auto credits = call.number("crediti");
+        if (!credits || *credits < 1) throw Refusal{"LA44", "Crediti non validi"};
+        const auto& league = call.backend.createLeague(name, *type == 2, static_cast<int>(*credits), team,
+                                                       call.body.is_object() && call.body.contains("lega_open"));
+        auto out = userProfileJson(call);
+        out["meta"] = {{"id_lega", league.id}};
+        return out;
     }, true, {"nome_lega", "tipo_gioco", "crediti", "nome_squadra"}};
-    routes["v3_lega/drovopubbliche"] = {Access::user, [](Call&) {
+    // The public leagues, filtered by the showcase's choices and paged.
+    routes["v3_lega/drovopubbliche"] = {Access::user, [](Call& call) {
+        const auto page = std::max<std::int64_t>(1, call.number("page").value_or(1));
+        const auto limit = std::clamp<std::int64_t>(call.number("limit").value_or(10), 1, 50);
+        json matching = json::array();
+        for (const auto& league : publicLeagues(call))
+            if (matchesFilter(league, call.body)) matching.push_back(league);
+        const auto total = static_cast<std::int64_t>(matching.size());
         json leagues = json::array();
-        leagues.push_back({{"id", 1}, {"idL", 11}, {"n", "Lega Aperta del Lunedì"}, {"d", "Lega pubblica a 10 squadre"},
-                           {"coo", {{"lat", 41.9}, {"lon", 12.5}}}, {"cR", 1}, {"eI", 18}, {"eF", 60}, {"tM", 1},
-                           {"dIM", "2024-08-01"}, {"g", 1}, {"nI", 10}, {"nP", 10}, {"tG", 1}, {"cU", 0},
-                           {"c", "Roma"}, {"fV", 1}});
-        return json{{"totale", 1}, {"pagina", 1}, {"drovo", leagues}};
+        for (auto i = (page - 1) * limit; i < std::min(total, page * limit); ++i) leagues.push_back(matching[static_cast<std::size_t>(i)]);
+        return json{{"totale", std::max<std::int64_t>(1, (total + limit - 1) / limit)}, {"pagina", page}, {"drovo", leagues}};
     }};
     for (const char* path : {"v3_lega/coordinate", "v3_lega/luogo"}) {
         routes[path] = {Access::user, [](Call&) {

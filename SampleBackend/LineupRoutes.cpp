@@ -134,6 +134,43 @@ json matchTeam(const Call& call, const Competition& competition, int teamId, int
             {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
 }
 
+// One side of a projection: the eleven on the field score their grade and
+// bonus; every other point kind is 0 in the demo.
+json projectedTeam(const json& team) {
+    if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer())
+        throw Refusal{"SI02", "Simulazione non valida"};
+    json players = team.value("players", json::array());
+    if (!players.is_array()) throw Refusal{"SI02", "Simulazione non valida"};
+    double total = 0;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        auto& p = players[i];
+        if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
+            throw Refusal{"SI02", "Simulazione non valida"};
+        const double rank = p.value("rank", 0.0), bonus = p.value("totBM", 0.0);
+        p = {{"id", p["id"]}, {"rank", rank}, {"totBM", bonus}, {"played", p.value("played", false)},
+             {"malus", p.value("malus", 0.0)}, {"bm", p.value("bm", json::array())}};
+        if (i < 11) total += rank + bonus;
+    }
+    const auto module = team.value("modulo", std::string("442"));
+    return {{"id", team["id"]}, {"modulo", module}, {"moduloS", module}, {"fattore", 0},
+            {"total", std::round(total * 10) / 10}, {"cap", ""}, {"players", players}, {"bmp", 0}, {"bmd", 0},
+            {"bmc", 0}, {"bma", 0}, {"bmfp", 0}, {"bmr", 0}, {"bmcap", 0}, {"ru", 0},
+            {"sw", team.value("sw", 0)}, {"sa", team.value("sa", 0)}, {"sb", team.value("sb", 0)}};
+}
+
+// Goals of a fantasy score: the first at 66 points, one more every 6.
+int goalsOf(double total) { return total < 66 ? 0 : 1 + static_cast<int>((total - 66) / 6); }
+
+json projectionResult(const json& teams) {
+    std::string result, sign;
+    if (teams.size() == 2) {
+        const int home = goalsOf(teams[0].value("total", 0.0)), away = goalsOf(teams[1].value("total", 0.0));
+        result = std::to_string(home) + "-" + std::to_string(away);
+        sign = home > away ? "1" : home == away ? "X" : "2";
+    }
+    return {{"teams", teams}, {"ris", result}, {"s", sign}, {"msg", ""}};
+}
+
 } // namespace lineup_routes_detail
 
 void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
@@ -199,38 +236,64 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
         const auto& competition = competitionNamed(call, "id_comp");
         const int day = roundDay(competition, call.number("giornata"));
         json teams = json::array();
-        for (const auto& m : competition.matches) {
-            if (m.day != day) continue;
-            for (int id : {m.teamA, m.teamB}) {
-                const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, id, day);
-                json players = json::array();
-                int rank = 1;
-                for (int pid : lineup.starters) {
-                    const Player* p = call.backend.season().player(pid);
-                    players.push_back({{"id", pid}, {"rank", rank++}, {"totBM", p ? p->averageFantasyVote() - p->averageVote() : 0.0},
-                                       {"played", true}, {"malus", 0}, {"bm", json::array()}});
+        if (call.body.is_object() && call.body.contains("teams")) {
+            // A simulation: the teams as the simulator sent them, each player's
+            // grade with its bonus counted for the eleven on the field.
+            const auto& sent = call.body["teams"];
+            if (!sent.is_array() || sent.empty() || sent.size() > 2) throw Refusal{"SI02", "Simulazione non valida"};
+            for (const auto& team : sent) teams.push_back(projectedTeam(team));
+        } else {
+            for (const auto& m : competition.matches) {
+                if (m.day != day) continue;
+                for (int id : {m.teamA, m.teamB}) {
+                    const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, id, day);
+                    json players = json::array();
+                    for (int pid : lineup.starters) {
+                        const Player* p = call.backend.season().player(pid);
+                        players.push_back({{"id", pid}, {"rank", p ? p->averageVote() : 6.0},
+                                           {"totBM", p ? p->averageFantasyVote() - p->averageVote() : 0.0},
+                                           {"played", false}, {"malus", 0}, {"bm", json::array()}});
+                    }
+                    teams.push_back(projectedTeam({{"id", id}, {"modulo", lineup.module}, {"players", players}}));
                 }
-                double total = 0;
-                for (int pid : lineup.starters)
-                    if (const Player* p = call.backend.season().player(pid)) total += p->averageFantasyVote();
-                teams.push_back({{"id", id}, {"modulo", lineup.module}, {"moduloS", lineup.module}, {"fattore", 0},
-                                 {"total", std::round(total * 10) / 10}, {"cap", ""}, {"pl", players}});
             }
         }
-        return json{{"teams", teams}, {"ris", json::array()}, {"s", 0}, {"msg", ""}};
+        return projectionResult(teams);
     }, false, {"id_comp"}};
     routes["v1_legaFormazioni/simulatore"] = {Access::league, [](Call& call) {
         if (!call.league->velandra) throw Refusal{"SI01", "Il simulatore è solo per le leghe Velandra"};
+        const auto sent = call.body.is_object() ? call.body.value("teams", json()) : json();
+        if (!sent.is_array() || sent.empty() || sent.size() > 2) throw Refusal{"SI02", "Simulazione non valida"};
+        const auto& season = call.backend.season();
         json teams = json::array();
-        for (const auto& team : call.league->teams) {
-            const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, team.id, Season::currentDay);
-            double total = 0;
-            for (int pid : lineup.starters)
-                if (const Player* p = call.backend.season().player(pid)) total += p->averageFantasyVote();
-            teams.push_back({{"id", team.id}, {"total", std::round(total * 10) / 10}, {"modulo", lineup.module}});
+        for (const auto& team : sent) {
+            if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer() ||
+                !team.contains("players") || !team["players"].is_array())
+                throw Refusal{"SI02", "Simulazione non valida"};
+            // A player plays when he has a vote on average; on the field, one who
+            // does not swaps with the first bench player who does.
+            std::vector<json> players;
+            for (const auto& p : team["players"]) {
+                if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
+                    throw Refusal{"SI02", "Simulazione non valida"};
+                const Player* player = season.player(p["id"].get<int>());
+                players.push_back({{"id", p["id"]}, {"rank", p.value("rank", 0)},
+                                   {"played", player && player->averageVote() > 0}, {"malus", 0}});
+            }
+            for (std::size_t i = 0; i < players.size() && i < 11; ++i) {
+                if (players[i]["played"].get<bool>()) continue;
+                for (std::size_t j = 11; j < players.size(); ++j)
+                    if (players[j]["played"].get<bool>()) {
+                        std::swap(players[i], players[j]);
+                        break;
+                    }
+            }
+            for (std::size_t i = 0; i < players.size(); ++i) players[i]["rank"] = static_cast<int>(i + 1);
+            const auto module = team.value("modulo", std::string());
+            teams.push_back({{"id", team["id"]}, {"modulo", module}, {"moduloS", module}, {"players", players}});
         }
         return json{{"teams", teams}};
-    }};
+    }, true};
 }
 
 } // namespace drovo::sample

@@ -564,7 +564,7 @@ std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRou
     const League* league = nullptr;
     if (authorization.rfind(bearer, 0) == 0)
         for (const auto& l : backend.season().leagues())
-            if (l.jwt == authorization.substr(bearer.size())) league = &l;
+            if (l.jwt == authorization.substr(bearer.size()) && backend.isMember(l)) league = &l;
     if (!league) return jsonReply(marketError("AU01", "Sessione scaduta: accedi di nuovo"), 401);
     MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league, league->userTeamId};
     if (!request.body.empty()) {

@@ -1,6 +1,7 @@
 #include "SampleBackend/Replies.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -73,14 +74,29 @@ Lineup lineupFor(const Season& season, const State& state, const League& league,
     return season.lineupOf(league, teamId, day);
 }
 
+nlohmann::json setupChecklist(const League& league) {
+    const bool made = league.competitions.empty();
+    return {{"info_principali", true}, {"tre_confermati", !made || league.teams.size() >= 3},
+            {"regolamento", !made}, {"mercato_creato", !made}};
+}
+
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     using namespace replies_detail;
-    (void)season;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
     const auto holdings = holdingsOf(state, league, team);
+    // The roster by classic role, and whether it fills the league's
+    // requirement (three goalkeepers, eight defenders and midfielders, six forwards).
+    nlohmann::json roles{{"p", 0}, {"d", 0}, {"c", 0}, {"a", 0}};
+    for (int id : holdings.roster)
+        if (const Player* p = season.player(id)) {
+            std::string role = p->classicRole;
+            for (auto& ch : role) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (roles.contains(role)) roles[role] = roles[role].get<int>() + 1;
+        }
+    const bool complete = roles["p"] == 3 && roles["d"] == 8 && roles["c"] == 8 && roles["a"] == 6;
     return {{"id", team.id},
             {"idu", team.userId},
             {"n", edits.value("name", team.name)},
@@ -90,7 +106,8 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             {"ms", ""},
             {"cal", joined(holdings.roster, ';')},
             {"cs", joined(holdings.costs, ';')},
-            {"c", true},
+            {"c", complete},
+            {"r", roles},
             {"st", "ok"},
             {"cr", holdings.credits},
             {"d", "A"},
@@ -216,7 +233,7 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
             {"t", c.type == 1 ? 1 : 7},
             {"g", 0},      {"ngr", 0},         {"gi", c.firstDay}, {"gf", c.lastDay},
             {"v", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
-            {"oc", ""},         {"opt", ""},    {"vnp", nlohmann::json::array()},
+            {"oc", c.type == 1 ? "1,2,3,4,5,6" : "1,3,4"}, {"opt", ""},    {"vnp", nlohmann::json::array()},
             {"p", static_cast<int>(c.teams.size())},
             {"po", 0},     {"fca", false},     {"pt", 0},      {"tp", 0},
             {"fc", 0},     {"fcf", 0},         {"fcd", false}, {"ir", false},

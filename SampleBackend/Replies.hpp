@@ -25,6 +25,10 @@ nlohmann::json formationPlayerJson(const Season& season, const Player& player, i
 // The competition's detail with its whole calendar.
 nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& competition);
 // The competition's record in the league profile.
+// A league's set-up checklist: a league of the season is set up; one the
+// user created has its main information only, until its members, rules and
+// market follow.
+nlohmann::json setupChecklist(const League& league);
 nlohmann::json competitionSummaryJson(const League& league, const Competition& competition);
 // The live file of a Serie A matchday at `now` (epoch milliseconds).
 nlohmann::json liveFile(const Season& season, int day, std::int64_t now);

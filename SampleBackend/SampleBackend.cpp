@@ -53,6 +53,25 @@ std::string percentDecoded(const std::string& text) {
     return out;
 }
 
+// The fields of an upload's form as one JSON object: plain parts as texts, a
+// file part as {"filename", "size"}, and a "payload" part (the request's JSON
+// body) merged in; null when a payload is not a JSON object.
+nlohmann::json formFields(const std::vector<test::RecordedRequest::FormPart>& form) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& part : form) {
+        if (!part.filename.empty()) {
+            out[part.name] = {{"filename", part.filename}, {"size", part.content.size()}};
+        } else if (part.name == "payload") {
+            auto payload = nlohmann::json::parse(part.content, nullptr, false);
+            if (!payload.is_object()) return nullptr;
+            for (auto& [key, value] : payload.items()) out[key] = value;
+        } else {
+            out[part.name] = part.content;
+        }
+    }
+    return out;
+}
+
 } // namespace sample_backend_detail
 
 std::map<std::string, std::string> parseQuery(const std::string& query) {
@@ -186,6 +205,7 @@ SampleBackend::SampleBackend(Options options)
     addStatisticsRoutes(routes_);
     addMarketRoutes(marketRoutes_);
     laySampleReplies(options_.fixtures);
+    restoreCreatedLeagues();
     server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
 }
 
@@ -200,6 +220,82 @@ std::filesystem::path SampleBackend::defaultFolder() {
 }
 
 std::string SampleBackend::base() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+
+const League* SampleBackend::leagueByToken(const std::string& token) const {
+    if (const League* league = season_.leagueByToken(token)) return league;
+    std::lock_guard lock(createdMutex_);
+    for (const auto& league : created_)
+        if (!token.empty() && league.token == token) return &league;
+    return nullptr;
+}
+
+std::vector<const League*> SampleBackend::createdLeagues() const {
+    std::lock_guard lock(createdMutex_);
+    std::vector<const League*> out;
+    for (const auto& league : created_) out.push_back(&league);
+    return out;
+}
+
+namespace sample_backend_detail {
+
+League madeLeague(int id, const nlohmann::json& made) {
+    League league;
+    league.id = id;
+    league.name = made.value("name", std::string());
+    league.alias = league.name.substr(0, 2);
+    league.velandra = made.value("velandra", false);
+    league.token = "token-" + std::to_string(id);
+    league.jwt = "jwt-" + std::to_string(id);
+    league.userTeamId = id * 10;
+    league.credits = made.value("credits", 500);
+    FantasyTeam team;
+    team.id = league.userTeamId;
+    team.userId = Season::demoUserId;
+    team.name = made.value("team", std::string());
+    team.owner = SampleBackend::demoUsername;
+    team.coaches.push_back({Season::demoUserId, SampleBackend::demoUsername, true});
+    team.credits = league.credits;
+    league.teams.push_back(team);
+    return league;
+}
+
+} // namespace sample_backend_detail
+
+void SampleBackend::restoreCreatedLeagues() {
+    const auto made = state_.get(nlohmann::json::json_pointer("/createdLeagues"), nlohmann::json::array());
+    if (!made.is_array()) return;
+    std::lock_guard lock(createdMutex_);
+    for (const auto& entry : made)
+        if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer())
+            created_.push_back(sample_backend_detail::madeLeague(entry["id"].get<int>(), entry));
+}
+
+const League& SampleBackend::createLeague(const std::string& name, bool velandra, int credits,
+                                          const std::string& teamName, bool open) {
+    std::lock_guard lock(createdMutex_);
+    // Created leagues count from 101 on, clear of the season's own ids.
+    const int id = 101 + static_cast<int>(created_.size());
+    const nlohmann::json made{{"id", id}, {"name", name}, {"velandra", velandra}, {"credits", credits},
+                              {"team", teamName}, {"open", open}};
+    state_.change([&](nlohmann::json& doc) { doc["createdLeagues"].push_back(made); });
+    created_.push_back(sample_backend_detail::madeLeague(id, made));
+    return created_.back();
+}
+
+bool SampleBackend::isMember(const League& league) const {
+    return !league.open ||
+           state_.get(nlohmann::json::json_pointer("/joined/" + std::to_string(league.id)), false) == true;
+}
+
+bool SampleBackend::join(const League& league) {
+    bool joinedNow = false;
+    state_.change([&](nlohmann::json& doc) {
+        auto& seat = doc["joined"][std::to_string(league.id)];
+        joinedNow = seat != true;
+        seat = true;
+    });
+    return joinedNow;
+}
 
 std::vector<std::string> SampleBackend::mainPaths() const {
     std::vector<std::string> out;
@@ -284,7 +380,11 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
                                                      const test::RecordedRequest& request) {
     using namespace sample_backend_detail;
     Call call{request, *this, parseQuery(request.query), nullptr};
-    if (!request.body.empty()) {
+    if (!request.form.empty()) {
+        // An upload: its form's fields.
+        call.body = formFields(request.form);
+        if (!call.body.is_object()) return jsonRoute(errorEnvelope("RQ01", "Richiesta non valida"));
+    } else if (!request.body.empty()) {
         call.body = nlohmann::json::parse(request.body, nullptr, false);
         if (call.body.is_discarded() || !(call.body.is_object() || call.body.is_array()))
             return jsonRoute(errorEnvelope("RQ01", "Richiesta non valida"));
@@ -294,8 +394,8 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
     if (route.access != Access::open && !call.signedIn)
         return jsonRoute(errorEnvelope("AU01", "Sessione scaduta: accedi di nuovo"));
     if (route.access == Access::league) {
-        call.league = season_.leagueByToken(request.header("lega_token"));
-        if (!call.league) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
+        call.league = leagueByToken(request.header("lega_token"));
+        if (!call.league || !isMember(*call.league)) return jsonRoute(errorEnvelope("LA22", "Lega non trovata"));
     }
     // A read never changes anything, whatever it carries.
     if (route.writes && request.method == "GET") return jsonRoute(errorEnvelope("RQ04", "Metodo non ammesso"));

@@ -9,6 +9,7 @@
 // "maintenance", "forced-update", "no-league") lay their replies over the
 // generated ones; tests may script routes of their own, which come first too.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -136,6 +137,22 @@ public:
     // "ad" of an event, "at" on the program's clock.
     nlohmann::json adHits() const;
 
+    // Whether the demo user is in the league: always, but for an open league
+    // not joined yet.
+    bool isMember(const League& league) const;
+    // Takes the open league's seat for the demo user; false when already taken.
+    bool join(const League& league);
+
+    // A league of the season or one the demo user created, by its token.
+    const League* leagueByToken(const std::string& token) const;
+    // The leagues the demo user created, oldest first. Each lives as long as
+    // the back-end (and comes back from the state file).
+    std::vector<const League*> createdLeagues() const;
+    // Makes a league of the name with the creator's team as its only one, in
+    // its set-up (no competitions yet); kept in the state.
+    const League& createLeague(const std::string& name, bool velandra, int credits, const std::string& teamName,
+                               bool open);
+
     // The main API's paths this back-end answers, without the leading "/".
     std::vector<std::string> mainPaths() const;
     // The markets host's routes ("GET v1/currents/*", ...).
@@ -167,6 +184,10 @@ private:
     std::map<std::string, std::string> fixedReplies_;
     mutable std::once_flag playersListOnce_;
     mutable nlohmann::json playersList_;
+    void restoreCreatedLeagues();
+    mutable std::mutex createdMutex_;
+    // A deque: the leagues stay where they are while others are added.
+    std::deque<League> created_;
     test::LoopbackServer server_;
 };
 

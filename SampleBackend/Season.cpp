@@ -90,6 +90,8 @@ constexpr std::array<const char*, 8> demoTeamNames{{"Demo FC", "Rivali", "Atleti
 constexpr std::array<const char*, 8> friendsTeamNames{{"Demo United", "I Soliti Ignoti", "Olimpia Cortile",
                                                        "Borussia Mensa", "Stella Rossa Bar", "Lokomotiv Divano",
                                                        "Union Panchina", "Torpedo Tram"}};
+constexpr std::array<const char*, 8> openTeamNames{{"Aperta FC", "Spartak Piazza", "Dynamo Cortile", "Sporting Pausa Caffè",
+                                                    "Real Sgabello", "Atletico Tram", "Virtus Divano", "Fortitudo Bar"}};
 constexpr std::array<const char*, 8> owners{{"demo", "luca", "giulia", "marta", "paolo", "sara", "enrico", "anna"}};
 constexpr std::array<const char*, 3> secondCoaches{{"chiara", "giorgio", "elena"}};
 
@@ -309,8 +311,9 @@ void Season::makeLeagues(std::uint32_t seed) {
         bool velandra;
         const std::array<const char*, 8>* names;
     };
-    const std::array<LeagueSeed, 2> seeds{{{7, "Lega Demo", "LD", false, &demoTeamNames},
-                                           {9, "Lega Amici", "LA", true, &friendsTeamNames}}};
+    const std::array<LeagueSeed, 3> seeds{{{7, "Lega Demo", "LD", false, &demoTeamNames},
+                                           {9, "Lega Amici", "LA", true, &friendsTeamNames},
+                                           {11, "Lega Aperta", "LAP", false, &openTeamNames}}};
     for (const auto& s : seeds) {
         League league;
         league.id = s.id;
@@ -320,6 +323,7 @@ void Season::makeLeagues(std::uint32_t seed) {
         league.token = "token-" + std::to_string(s.id);
         league.jwt = "jwt-" + std::to_string(s.id);
         league.userTeamId = s.id * 10;
+        league.open = s.id == 11;
         // Draft: every team takes in turn the best player left of the role it needs.
         std::map<std::string, std::vector<const Player*>> pool;
         for (const auto& p : players_) pool[p.classicRole].push_back(&p);
@@ -362,9 +366,11 @@ void Season::makeLeagues(std::uint32_t seed) {
             for (int c : team.costs) spent += c;
             team.credits = std::max(0, league.credits - spent / 3);
         }
-        league.competitions.push_back({s.id == 7 ? 101 : 103, s.id == 7 ? "Campionato Demo" : "Campionato Amici", 1, 1,
-                                       days, {}, {}, {}});
-        league.competitions.push_back({s.id == 7 ? 102 : 104, s.id == 7 ? "Coppa Demo" : "Coppa Amici", 2, 4, 16, {}, {}, {}});
+        const int firstCompetition = s.id == 7 ? 101 : s.id == 9 ? 103 : 105;
+        const std::string competitionWord = s.id == 7 ? "Demo" : s.id == 9 ? "Amici" : "Aperta";
+        league.competitions.push_back({firstCompetition, (s.id == 11 ? "Campionato Aperto" : "Campionato " + competitionWord),
+                                       1, 1, days, {}, {}, {}});
+        league.competitions.push_back({firstCompetition + 1, "Coppa " + competitionWord, 2, 4, 16, {}, {}, {}});
         for (auto& c : league.competitions)
             for (const auto& team : league.teams) c.teams.push_back(team.id);
         leagues_.push_back(league);

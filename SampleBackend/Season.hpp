@@ -127,6 +127,10 @@ struct League {
     std::string token, jwt;
     int userTeamId = 0;
     int credits = 500;
+    // A public league the demo user is not in until joining it (by its invite
+    // code, its passphrase or from the public showcase): its first team is the
+    // seat the user takes.
+    bool open = false;
     std::vector<FantasyTeam> teams;
     std::vector<Competition> competitions;
 

@@ -1,5 +1,5 @@
 // The standard market: the team buys free agents at the price it types and
-// releases its players for the market's release value, within its credits.
+// releases its players for the credits it types for each, within its credits.
 #include "SampleBackend/MarketsKinds.hpp"
 
 namespace drovo::sample {
@@ -57,11 +57,12 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
         json released = json::array();
         call.change([&](MarketBook& book) {
             const auto marketId = call.segment(1);
-            const auto market = book.marketOfKind(marketId, kind);
+            book.marketOfKind(marketId, kind);
             book.requireOpen(marketId, call.now());
             for (const auto& p : chosen) {
-                // The market's rule sets the value, whatever the request says.
-                const int value = releaseValue(book, market, call.teamId, p.id);
+                // The team gets back the credits typed for the player.
+                if (p.cost < 0) throw MarketRefusal{400, "MK12", "Il valore di svincolo non è valido"};
+                const int value = p.cost;
                 book.release(call.teamId, p.id, value);
                 book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
                                        {"cost", value}}, call.now());

@@ -32,6 +32,22 @@ std::pair<Tally, Tally> tallies(const Season& season, const Player& p) {
     return {home, away};
 }
 
+// The season's events by kind, element k the count of kind k (warned,
+// banned, goal made, goal suffered, saved penalty, then the kinds the demo
+// does not tell, own goal at 7 and assist at 13).
+json eventCounts(const Tally& h, const Tally& a) {
+    json out = json::array();
+    for (int k = 0; k < 15; ++k) out.push_back(0);
+    out[0] = h.yellow + a.yellow;
+    out[1] = h.red + a.red;
+    out[2] = h.goals + a.goals;
+    out[3] = h.conceded + a.conceded;
+    out[4] = h.saved + a.saved;
+    out[7] = h.own + a.own;
+    out[13] = h.assists + a.assists;
+    return out;
+}
+
 double average(const Tally& t) { return t.played ? std::round(t.votes / t.played * 100) / 100 : 0; }
 
 } // namespace statistics_routes_detail
@@ -85,7 +101,7 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
                 players.push_back({{"r", p->classicRole}, {"nome", p->name}, {"voto", p->averageVote()},
                                    {"fv", p->averageFantasyVote()}, {"tot_B", (h.goals + a.goals) * 3 + h.assists + a.assists},
                                    {"tot_M", h.yellow + a.yellow}, {"sq", club ? club->code : ""}, {"id_c", p->id},
-                                   {"seq", h.played + a.played}});
+                                   {"seq", eventCounts(h, a)}});
             }
         }
         return json{{"m", "442"}, {"tot", std::round(total * 100) / 100}, {"team", players}};
@@ -116,6 +132,11 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
     }, false, {"id_squadra_a", "id_squadra_b", "id_competizione"}};
     routes["v1_legaschedina/archivio"] = {Access::league, [](Call& call) {
         json out = call.backend.state().get(json::json_pointer("/pools/" + std::to_string(call.league->id)), json::array());
+        // Coupons kept by earlier versions lack the stake and the outcome: read as not yet calculated.
+        for (auto& coupon : out)
+            if (coupon.is_object())
+                for (const char* key : {"pagato", "calcolata", "vincita"})
+                    if (!coupon.contains(key)) coupon[key] = 0;
         return out;
     }};
     routes["v1_legaschedina/gioca"] = {Access::league, [](Call& call) {
@@ -127,7 +148,7 @@ void addStatisticsRoutes(std::map<std::string, MainRoute>& routes) {
             if (!list.is_array()) list = json::array();
             list.push_back({{"id", 800 + static_cast<int>(list.size())}, {"id_squadra", call.league->userTeamId},
                             {"giornata", Season::currentDay}, {"colonna", column}, {"colonna_vincente", ""},
-                            {"vincente", false}});
+                            {"vincente", false}, {"pagato", 1}, {"calcolata", 0}, {"vincita", 0}});
         });
         return json(true);
     }, true, {"colonna"}};

@@ -80,11 +80,11 @@ TEST_F(MarketKinds, StandardPurchaseAndReleaseMoveThePlayerAndTheCreditsAndShowI
     const auto left = ok(send("GET", "v1/standard/action/freeagency/A/m-101"));
     EXPECT_EQ(std::find(left.begin(), left.end(), a), left.end()) << "no longer a free agent";
 
-    // Released at the purchase price (the demo's rule), back among the free agents.
-    const auto released = ok(send("PUT", "v1/standard/action/free/A/m-101", json::array({{{"id", a}, {"cost", 999}}})));
-    EXPECT_EQ(released[0]["cost"], 12) << "the market's rule sets the value";
+    // Released for the credits the request carries, back among the free agents.
+    const auto released = ok(send("PUT", "v1/standard/action/free/A/m-101", json::array({{{"id", a}, {"cost", 7}}})));
+    EXPECT_EQ(released[0]["cost"], 7) << "the value typed for the player";
     EXPECT_FALSE(inRoster(70, a));
-    EXPECT_EQ(ok(send("GET", "v1/standard/action/roster/A/m-101"))["budg"], credits - 3);
+    EXPECT_EQ(ok(send("GET", "v1/standard/action/roster/A/m-101"))["budg"], credits - 15 + 7);
 
     const auto closed = ok(send("GET", "v1/standard/purchases/closed/A/m-101?lastId="));
     EXPECT_EQ(players(closed["oprs"]), (std::vector<int>{a, b, a})) << "newest first";

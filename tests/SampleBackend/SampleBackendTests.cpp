@@ -307,7 +307,7 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
         EXPECT_TRUE(data(send(backend, "POST", "/v1_messaggi/Leggi", {{"key", "7-msg-1"}})));
         const auto invite = data(send(backend, "POST", "/v2_lega/invita", {{"email", "nuovo@example.org"}}));
         const auto joined = data(send(backend, "POST", "/v3_lega/UnisciLegaCodice", {{"codice", invite["codice"]}}));
-        EXPECT_EQ(joined["id_lega"], 7);
+        EXPECT_EQ(joined["meta"]["id_lega"], 7);
     }
     SampleBackend restarted(SampleBackend::Options{stateFile});
     auto view = data(send(restarted, "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=70&giornata_lega=20"));

@@ -84,6 +84,7 @@ struct LoopbackServer::Impl {
             record.headers.emplace_back(k, v);
         }
         record.body = req.body;
+        for (const auto& [name, part] : req.files) record.form.push_back({part.name, part.filename, part.content_type, part.content});
         Route route;
         route.status = 404;
         route.contentType.clear();

@@ -22,6 +22,12 @@ struct RecordedRequest {
     // Names as received.
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // The parts of a "multipart/form-data" body, in the order sent (the body
+    // itself is then empty).
+    struct FormPart {
+        std::string name, filename, contentType, content;
+    };
+    std::vector<FormPart> form;
 
     // Case-insensitive lookup.
     bool hasHeader(const std::string& name) const;
@@ -37,6 +43,12 @@ struct Route {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // The parts of a "multipart/form-data" body, in the order sent (the body
+    // itself is then empty).
+    struct FormPart {
+        std::string name, filename, contentType, content;
+    };
+    std::vector<FormPart> form;
     std::string contentType = "text/plain";
     // Seconds to wait before answering.
     double delaySeconds = 0;
