@@ -28,6 +28,7 @@
 #include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
@@ -265,6 +266,7 @@ int main(int argc, char** argv) {
     drovo::registerShellResources();
     drovo::registerTeamsArtwork();
     drovo::registerStartupResources();
+    drovo::installImageCatalogue();
 
     struct sigaction action {};
     action.sa_handler = onStopSignal;

@@ -1,6 +1,13 @@
 #include "SampleBackend/Images.hpp"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 namespace drovo::sample {
 
@@ -61,31 +68,306 @@ const FantasyTeam* teamOf(const Season& season, const std::string& name) {
     return nullptr;
 }
 
-Canvas shirt(std::uint32_t colour, std::uint32_t second) {
-    Canvas c(64, 64);
-    c.fill(18, 8, 46, 58, colour);   // body
-    c.fill(4, 10, 18, 26, colour);   // sleeves
-    c.fill(46, 10, 60, 26, colour);
-    c.fill(28, 8, 36, 58, second);   // stripe
-    c.fill(26, 6, 38, 10, second);   // collar
-    return c;
+// -- Drawn with cairo, each picture once: kept by what it shows --
+
+struct Rgb {
+    double r, g, b;
+};
+Rgb rgb(std::uint32_t c) { return {((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0}; }
+void source(cairo_t* cr, std::uint32_t c, double alpha = 1) {
+    const auto v = rgb(c);
+    cairo_set_source_rgba(cr, v.r, v.g, v.b, alpha);
 }
 
-Canvas badge(std::uint32_t colour, std::uint32_t second) {
-    Canvas c(64, 64);
-    c.disc(32, 32, 30, second);
-    c.disc(32, 32, 25, colour);
-    c.fill(22, 29, 42, 35, second);
-    return c;
+// Ink that reads on `background`: white on dark colours, near-black on light ones.
+std::uint32_t inkOn(std::uint32_t background) {
+    const auto v = rgb(background);
+    return 0.299 * v.r + 0.587 * v.g + 0.114 * v.b > 0.6 ? 0x1b1e24 : 0xffffff;
 }
 
-Canvas portrait(std::uint32_t colour, std::uint32_t second) {
-    Canvas c(64, 64);
-    c.fill(0, 0, 64, 64, 0xe5e7eb);
-    c.fill(12, 42, 52, 64, colour);  // shoulders
-    c.fill(28, 42, 36, 64, second);
-    c.disc(32, 26, 13, 0xd6a77a);    // head
-    return c;
+// The first letters of the first two words ("Rafael Leão" is "RL"); the first two letters of one word.
+std::string initialsOf(const std::string& name) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : name + " ") {
+        if (c == ' ' || c == '.' || c == '-' || c == '\'') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    // One UTF-8 character from the start of a word.
+    auto first = [](const std::string& w, std::size_t count) {
+        std::string out;
+        std::size_t i = 0;
+        while (i < w.size() && count > 0) {
+            std::size_t len = 1;
+            const auto c = static_cast<unsigned char>(w[i]);
+            if (c >= 0xf0) len = 4;
+            else if (c >= 0xe0) len = 3;
+            else if (c >= 0xc0) len = 2;
+            out += w.substr(i, len);
+            i += len;
+            --count;
+        }
+        return out;
+    };
+    if (words.empty()) return "?";
+    if (words.size() == 1) return first(words[0], 2);
+    return first(words[0], 1) + first(words.back(), 1);
+}
+
+// Text loads fonts into process-wide caches: released at exit, so a leak checker sees a clean process.
+void releaseFontCachesAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, std::uint32_t colour) {
+    releaseFontCachesAtExit();
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text.c_str(), &te);
+    source(cr, colour);
+    cairo_move_to(cr, cx - te.width / 2 - te.x_bearing, cy - te.height / 2 - te.y_bearing);
+    cairo_show_text(cr, text.c_str());
+    cairo_new_path(cr);
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A transparent canvas of w × h pixels, drawn by `draw` and written as a PNG file.
+template <class Draw>
+std::string drawnPng(int w, int h, Draw draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr, double(w), double(h));
+    cairo_destroy(cr);
+    std::string out;
+    cairo_surface_write_to_png_stream(surface, appendBytes, &out);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+void shirtPath(cairo_t* cr, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0.36 * s, 0.10 * s);
+    cairo_curve_to(cr, 0.42 * s, 0.18 * s, 0.58 * s, 0.18 * s, 0.64 * s, 0.10 * s);
+    cairo_line_to(cr, 0.84 * s, 0.17 * s);
+    cairo_line_to(cr, 0.97 * s, 0.40 * s);
+    cairo_line_to(cr, 0.85 * s, 0.48 * s);
+    cairo_line_to(cr, 0.77 * s, 0.40 * s);
+    cairo_line_to(cr, 0.77 * s, 0.93 * s);
+    cairo_line_to(cr, 0.23 * s, 0.93 * s);
+    cairo_line_to(cr, 0.23 * s, 0.40 * s);
+    cairo_line_to(cr, 0.15 * s, 0.48 * s);
+    cairo_line_to(cr, 0.03 * s, 0.40 * s);
+    cairo_line_to(cr, 0.16 * s, 0.17 * s);
+    cairo_close_path(cr);
+}
+
+std::string shirt(std::uint32_t colour, std::uint32_t second) {
+    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
+        shirtPath(cr, s);
+        source(cr, colour);
+        cairo_fill_preserve(cr);
+        // Two stripes of the second colour, inside the shirt.
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        source(cr, second);
+        cairo_rectangle(cr, 0.34 * s, 0, 0.1 * s, s);
+        cairo_rectangle(cr, 0.56 * s, 0, 0.1 * s, s);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        shirtPath(cr, s);
+        source(cr, 0x000000, 0.35);
+        cairo_set_line_width(cr, s / 40);
+        cairo_stroke(cr);
+    });
+}
+
+void shieldPath(cairo_t* cr, double s) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0.5 * s, 0.04 * s);
+    cairo_line_to(cr, 0.9 * s, 0.16 * s);
+    cairo_curve_to(cr, 0.9 * s, 0.6 * s, 0.75 * s, 0.82 * s, 0.5 * s, 0.96 * s);
+    cairo_curve_to(cr, 0.25 * s, 0.82 * s, 0.1 * s, 0.6 * s, 0.1 * s, 0.16 * s);
+    cairo_close_path(cr);
+}
+
+// A club's crest: a shield halved in its colours, its code across.
+std::string crest(std::uint32_t colour, std::uint32_t second, const std::string& code) {
+    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
+        shieldPath(cr, s);
+        source(cr, second);
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        source(cr, colour);
+        cairo_rectangle(cr, 0, 0, s / 2, s);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        source(cr, 0x000000, 0.3);
+        cairo_set_line_width(cr, s / 32);
+        cairo_stroke(cr);
+        // The code on a band across the middle, so it reads on both halves.
+        source(cr, 0x1b1e24, 0.75);
+        cairo_rectangle(cr, 0.1 * s, 0.4 * s, 0.8 * s, 0.2 * s);
+        cairo_fill(cr);
+        centredText(cr, code, 0.5 * s, 0.5 * s, 0.16 * s, 0xffffff);
+    });
+}
+
+// A fantasy team's logo: a disc in its colours with the team's initials.
+std::string teamLogo(std::uint32_t colour, std::uint32_t second, const std::string& initials) {
+    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
+        source(cr, second);
+        cairo_arc(cr, s / 2, s / 2, 0.47 * s, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        source(cr, colour);
+        cairo_arc(cr, s / 2, s / 2, 0.39 * s, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        centredText(cr, initials, s / 2, s / 2, 0.3 * s, inkOn(colour));
+    });
+}
+
+// A player's picture: a silhouette in the club's shirt, the initials on its chest.
+std::string portrait(std::uint32_t colour, std::uint32_t second, const std::string& initials) {
+    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
+        source(cr, 0xe5e7eb);
+        cairo_rectangle(cr, 0, 0, s, s);
+        cairo_fill(cr);
+        // Shoulders and chest.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0.08 * s, s);
+        cairo_curve_to(cr, 0.08 * s, 0.7 * s, 0.25 * s, 0.62 * s, 0.5 * s, 0.62 * s);
+        cairo_curve_to(cr, 0.75 * s, 0.62 * s, 0.92 * s, 0.7 * s, 0.92 * s, s);
+        cairo_close_path(cr);
+        source(cr, colour);
+        cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        source(cr, second);
+        cairo_rectangle(cr, 0.08 * s, 0.62 * s, 0.84 * s, 0.05 * s);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        // Neck and head.
+        source(cr, 0xc89b74);
+        cairo_rectangle(cr, 0.44 * s, 0.5 * s, 0.12 * s, 0.14 * s);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.5 * s, 0.36 * s, 0.17 * s, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        centredText(cr, initials, 0.5 * s, 0.84 * s, 0.17 * s, inkOn(colour));
+    });
+}
+
+// A wide picture: a band of colour with a title (news and video thumbnails, sponsor banners, the rest).
+std::string banner(int w, int h, std::uint32_t colour, std::uint32_t second, const std::string& title, bool play) {
+    return drawnPng(w, h, [&](cairo_t* cr, double width, double height) {
+        cairo_pattern_t* wash = cairo_pattern_create_linear(0, 0, width, height);
+        const auto a = rgb(colour), b = rgb(second);
+        cairo_pattern_add_color_stop_rgb(wash, 0, a.r, a.g, a.b);
+        cairo_pattern_add_color_stop_rgb(wash, 1, b.r * 0.6 + a.r * 0.4, b.g * 0.6 + a.g * 0.4, b.b * 0.6 + a.b * 0.4);
+        cairo_set_source(cr, wash);
+        cairo_paint(cr);
+        cairo_pattern_destroy(wash);
+        if (play) {
+            source(cr, 0x000000, 0.45);
+            cairo_arc(cr, width / 2, height / 2, height * 0.22, 0, 2 * std::numbers::pi);
+            cairo_fill(cr);
+            source(cr, 0xffffff);
+            cairo_move_to(cr, width / 2 - height * 0.07, height / 2 - height * 0.11);
+            cairo_line_to(cr, width / 2 + height * 0.12, height / 2);
+            cairo_line_to(cr, width / 2 - height * 0.07, height / 2 + height * 0.11);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        } else if (!title.empty()) {
+            centredText(cr, title, width / 2, height / 2, std::min(height * 0.32, width * 0.9 / double(title.size() + 1) * 1.6),
+                        inkOn(colour));
+        }
+    });
+}
+
+// The season's league badge: a cup on the league's blue.
+std::string leagueBadge(const std::string& initials) {
+    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) {
+        source(cr, 0x1e3a8a);
+        cairo_arc(cr, s / 2, s / 2, 0.47 * s, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+        source(cr, 0xf5b824);
+        cairo_move_to(cr, 0.3 * s, 0.22 * s);
+        cairo_line_to(cr, 0.7 * s, 0.22 * s);
+        cairo_curve_to(cr, 0.7 * s, 0.5 * s, 0.6 * s, 0.56 * s, 0.5 * s, 0.56 * s);
+        cairo_curve_to(cr, 0.4 * s, 0.56 * s, 0.3 * s, 0.5 * s, 0.3 * s, 0.22 * s);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0.46 * s, 0.55 * s, 0.08 * s, 0.1 * s);
+        cairo_rectangle(cr, 0.36 * s, 0.64 * s, 0.28 * s, 0.06 * s);
+        cairo_fill(cr);
+        centredText(cr, initials, s / 2, 0.82 * s, 0.13 * s, 0xffffff);
+    });
+}
+
+const Club* clubOfNews(const Season& season, int id) {
+    // News "3000 + day" and videos "category × 1000 + day" are about a match of that day.
+    const int day = id % 1000;
+    if (day < 1 || day > Season::days) return nullptr;
+    const auto matches = season.matchesOf(day);
+    if (matches.empty()) return nullptr;
+    return season.club(matches[static_cast<std::size_t>(id / 1000) % matches.size()]->home);
+}
+
+std::string drawnFor(const Season& season, const std::string& kind, const std::string& name) {
+    const std::uint32_t grey = 0x9ca3af, white = 0xffffff;
+    if (kind == "shirt") {
+        const auto* team = teamOf(season, name);
+        return team ? shirt(parseColour(team->shirtColour, grey), parseColour(team->shirtSecondColour, white))
+                    : shirt(grey, white);
+    }
+    if (kind == "logo") {
+        const auto* team = teamOf(season, name);
+        return team ? teamLogo(parseColour(team->shirtColour, grey), parseColour(team->shirtSecondColour, white),
+                               initialsOf(team->name))
+                    : teamLogo(grey, white, "?");
+    }
+    if (kind == "club") {
+        const auto id = numberIn(name);
+        const auto* club = id ? season.club(*id) : nullptr;
+        return club ? crest(parseColour(club->colour, grey), parseColour(club->secondColour, white), club->code)
+                    : crest(grey, white, "?");
+    }
+    if (kind == "player") {
+        const auto id = numberIn(name);
+        const auto* player = id ? season.player(*id) : nullptr;
+        const auto* club = player ? season.club(player->clubId) : nullptr;
+        return club ? portrait(parseColour(club->colour, grey), parseColour(club->secondColour, white), initialsOf(player->name))
+                    : portrait(grey, white, "");
+    }
+    if (kind == "league") return leagueBadge("LEGA");
+    if (kind == "news" || kind == "video") {
+        const auto id = numberIn(name);
+        const auto* club = id ? clubOfNews(season, *id) : nullptr;
+        return banner(320, 180, club ? parseColour(club->colour, 0x1e3a8a) : 0x1e3a8a,
+                      club ? parseColour(club->secondColour, 0xf97316) : 0xf97316, club ? club->name : "Serie A",
+                      kind == "video");
+    }
+    if (kind == "sponsor") {
+        std::string title = name.substr(0, name.find('.'));
+        for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return banner(320, 50, 0x111827, 0xf97316, title, false);
+    }
+    return banner(128, 128, 0x1e3a8a, 0x9ca3af, "", false);
 }
 
 } // namespace images_detail
@@ -138,40 +420,25 @@ std::string encodePng(const Canvas& canvas) {
     return out;
 }
 
-std::optional<std::string> imageFor(const Season& season, const std::string& path) {
+std::optional<std::string> imageFor(const Season& season, const std::string& path, ImageCache& cache) {
     using namespace images_detail;
     if (path.rfind("img/", 0) != 0) return std::nullopt;
     const auto slash = path.find('/', 4);
     const std::string kind = slash == std::string::npos ? "" : path.substr(4, slash - 4);
-    const std::string name = slash == std::string::npos ? path.substr(4) : path.substr(slash + 1);
-    const std::uint32_t grey = 0x9ca3af, white = 0xffffff;
-    if (kind == "shirt") {
-        const auto* team = teamOf(season, name);
-        return encodePng(team ? shirt(parseColour(team->shirtColour, grey), parseColour(team->shirtSecondColour, white))
-                              : shirt(grey, white));
+    std::string name = slash == std::string::npos ? path.substr(4) : path.substr(slash + 1);
+    name = name.substr(0, name.find('?'));
+    // Kept by what the picture shows, so a team that changes its colours gets a new one.
+    std::string key = kind + "/" + name;
+    if (kind == "shirt" || kind == "logo")
+        if (const auto* team = teamOf(season, name)) key += "#" + team->shirtColour + team->shirtSecondColour + team->name;
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.pictures.find(key); it != cache.pictures.end()) return it->second;
     }
-    if (kind == "logo") {
-        const auto* team = teamOf(season, name);
-        return encodePng(team ? badge(parseColour(team->shirtSecondColour, grey), parseColour(team->shirtColour, white))
-                              : badge(grey, white));
-    }
-    if (kind == "club") {
-        const auto id = numberIn(name);
-        const auto* club = id ? season.club(*id) : nullptr;
-        return encodePng(club ? badge(parseColour(club->colour, grey), parseColour(club->secondColour, white))
-                              : badge(grey, white));
-    }
-    if (kind == "player") {
-        const auto id = numberIn(name);
-        const auto* player = id ? season.player(*id) : nullptr;
-        const auto* club = player ? season.club(player->clubId) : nullptr;
-        return encodePng(club ? portrait(parseColour(club->colour, grey), parseColour(club->secondColour, white))
-                              : portrait(grey, white));
-    }
-    Canvas tile(64, 64);
-    tile.fill(0, 0, 64, 64, kind == "league" ? 0x1e3a8a : grey);
-    tile.disc(32, 32, 16, white);
-    return encodePng(tile);
+    // Drawn outside the lock; two first asks may both draw the same picture.
+    auto png = drawnFor(season, kind, name);
+    std::lock_guard lock(cache.mutex);
+    return cache.pictures.emplace(key, std::move(png)).first->second;
 }
 
 } // namespace drovo::sample

@@ -1,9 +1,12 @@
 #pragma once
-// The pictures the season's data names, drawn on request as small PNGs:
-// shirts and logos of the fantasy teams (their colours), the clubs' crests,
-// the players' pictures (in their club's colours) and plain tiles for
-// anything else under "img/".
+// The pictures the season's data names, drawn on their first request as
+// PNGs and kept: shirts and logos of the fantasy teams (their colours and
+// initials), the clubs' crests, the players' pictures (a silhouette in their
+// club's colours with their initials), news and video thumbnails, sponsor
+// banners, and a plain tile for anything else under "img/".
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +27,13 @@ struct Canvas {
 // A valid PNG file (8-bit RGBA, stored deflate blocks) of the canvas.
 std::string encodePng(const Canvas& canvas);
 
-// The picture at a path under "img/", none for other paths.
-std::optional<std::string> imageFor(const Season& season, const std::string& path);
+// The pictures drawn so far, by what each shows.
+struct ImageCache {
+    std::mutex mutex;
+    std::map<std::string, std::string> pictures;
+};
+
+// The picture at a path under "img/" (its query aside), none for other paths.
+std::optional<std::string> imageFor(const Season& season, const std::string& path, ImageCache& cache);
 
 } // namespace drovo::sample

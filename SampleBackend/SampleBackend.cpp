@@ -420,7 +420,7 @@ std::optional<test::Route> SampleBackend::answerMain(const std::string& path, co
 }
 
 std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, const test::RecordedRequest& request) {
-    if (auto png = imageFor(season_, path)) return test::Route(200, {}, std::move(*png), "image/png");
+    if (auto png = imageFor(season_, path, images_)) return test::Route(200, {}, std::move(*png), "image/png");
     if (auto body = fixedReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     // The live files move with the asking program's clock: made anew each time.
     if (auto body = clockedStaticReply(season_, path, clockOf(request)))

@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SampleBackend/Images.hpp"
 #include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
 #include "SampleBackend/State.hpp"
@@ -173,6 +174,8 @@ private:
     Options options_;
     // Const: the replies kept from their first request rely on it never changing.
     const Season season_;
+    // The pictures under "img/", drawn once each.
+    ImageCache images_;
     State state_;
     std::map<std::string, MainRoute> routes_;
     MarketRoutes marketRoutes_;

@@ -242,6 +242,26 @@ void GraphicsContext::drawImage(const Image& image, Rect rect) {
     cairo_surface_destroy(s);
 }
 
+void GraphicsContext::drawImage(const Image& image, Rect rect, const Color& tint) {
+    auto bitmap = image.bitmap();
+    if (!bitmap || bitmap->empty() || rect.width() <= 0 || rect.height() <= 0) return;
+    cairo_surface_t* s = surfaceOf(*bitmap);
+    cairo_t* cr = state_->cr;
+    cairo_save(cr);
+    cairo_translate(cr, rect.minX(), rect.minY());
+    cairo_scale(cr, rect.width() / bitmap->width, rect.height() / bitmap->height);
+    cairo_rectangle(cr, 0, 0, bitmap->width, bitmap->height);
+    cairo_clip(cr);
+    cairo_pattern_t* mask = cairo_pattern_create_for_surface(s);
+    cairo_pattern_set_filter(mask, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(mask, CAIRO_EXTEND_PAD);
+    setSource(cr, tint.light(), state_->alpha);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+}
+
 namespace {
 // Drawn for the system font, and wherever a font's family is not installed.
 constexpr const char* fallbackFaceFamily = "DejaVu Sans";

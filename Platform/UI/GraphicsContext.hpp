@@ -85,6 +85,8 @@ public:
 
     // The image's pixels scaled into `rect` (named images without pixels draw nothing).
     void drawImage(const Image& image, Rect rect);
+    // The image's coverage (its alpha) painted in `tint`, as a template image draws.
+    void drawImage(const Image& image, Rect rect, const Color& tint);
     // Text on one baseline starting at `origin` (its top-left), in the font's size.
     void drawText(const std::string& text, Point origin, const Font& font, const Color& color);
     // The width and height a line of text takes.

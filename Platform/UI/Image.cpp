@@ -4,9 +4,11 @@
 #include <mutex>
 #include <set>
 
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageAssets.hpp"
+#include "Platform/UI/Screen.hpp"
 
 namespace ui {
 
@@ -22,6 +24,15 @@ struct ImageRegistry {
     };
     std::map<std::string, Entry> images;
     std::set<std::string> symbols;
+    // The artwork table and what it drew, by name (at one scale each).
+    std::shared_ptr<const ImageArtworkTable> table;
+    struct Drawn {
+        double scale = 0;
+        bool isTemplate = false;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+    std::map<std::string, Drawn> drawn;
+    std::set<std::string> reportedMissing;
 };
 const char* const builtInSymbols[] = {
     "magnifyingglass", "x.circle.fill", "plus", "trash", "lock", "xmark", "chevron.left", "chevron.right",
@@ -37,27 +48,86 @@ ImageRegistry& imageRegistry() {
 }
 } // namespace
 
+namespace {
+std::shared_ptr<Image> imageOf(std::shared_ptr<const Bitmap> pixels, double scale, const std::string& name, bool isTemplate) {
+    auto image = Image::withBitmap(std::move(pixels), scale, name);
+    return isTemplate ? image->withRenderingMode(ImageRenderingMode::alwaysTemplate) : image;
+}
+
+// Once per name, so a screen redrawn many times does not flood the log.
+void reportMissing(ImageRegistry& r, const std::string& name, const char* what) {
+    if (r.reportedMissing.insert(name).second) fnd::LogSink::write("UI", "image \"" + name + "\" " + what);
+}
+} // namespace
+
 std::shared_ptr<Image> Image::named(const std::string& name) {
     auto& r = imageRegistry();
     std::unique_lock lock(r.mutex);
     auto it = r.images.find(name);
-    if (it == r.images.end()) return nullptr;
-    auto entry = it->second;
-    if (entry.pixels) return withBitmap(entry.pixels, entry.scale, name);
-    if (!entry.draw) return std::make_shared<Image>(name, entry.size, entry.scale);
-    // Drawn without the lock: the drawing may ask for other pictures.
-    lock.unlock();
-    auto drawn = renderImage(entry.size, entry.scale, false, *entry.draw);
-    if (!drawn || !drawn->bitmap()) return nullptr;
-    lock.lock();
-    it = r.images.find(name);
-    // Kept unless the name was registered again meanwhile; two first asks
-    // may both draw, and the first to finish is kept.
-    if (it != r.images.end() && it->second.draw == entry.draw) {
-        if (!it->second.pixels) it->second.pixels = drawn->bitmap();
-        return withBitmap(it->second.pixels, entry.scale, name);
+    if (it != r.images.end() && it->second.pixels) return withBitmap(it->second.pixels, it->second.scale, name);
+    if (it != r.images.end() && it->second.draw) {
+        auto entry = it->second;
+        // Drawn without the lock: the drawing may ask for other pictures.
+        lock.unlock();
+        auto drawn = renderImage(entry.size, entry.scale, false, *entry.draw);
+        if (!drawn || !drawn->bitmap()) return nullptr;
+        lock.lock();
+        it = r.images.find(name);
+        // Kept unless the name was registered again meanwhile; two first asks
+        // may both draw, and the first to finish is kept.
+        if (it != r.images.end() && it->second.draw == entry.draw) {
+            if (!it->second.pixels) it->second.pixels = drawn->bitmap();
+            return withBitmap(it->second.pixels, entry.scale, name);
+        }
+        return withBitmap(drawn->bitmap(), entry.scale, name);
     }
-    return withBitmap(drawn->bitmap(), entry.scale, name);
+    // The artwork table, at the screen's scale.
+    const double scale = Screen::main().scale();
+    if (auto d = r.drawn.find(name); d != r.drawn.end() && d->second.scale == scale)
+        return imageOf(d->second.pixels, scale, name, d->second.isTemplate);
+    if (auto table = r.table) {
+        lock.unlock();
+        auto artwork = (*table)(name);
+        std::shared_ptr<Image> drawn;
+        if (artwork && artwork->draw && artwork->size.width > 0 && artwork->size.height > 0)
+            drawn = renderImage(artwork->size, scale, false, artwork->draw);
+        lock.lock();
+        if (drawn && drawn->bitmap() && !drawn->bitmap()->empty()) {
+            // Kept unless another table was installed meanwhile.
+            if (r.table == table) r.drawn.insert_or_assign(name, ImageRegistry::Drawn{scale, artwork->isTemplate, drawn->bitmap()});
+            return imageOf(drawn->bitmap(), scale, name, artwork->isTemplate);
+        }
+    }
+    it = r.images.find(name);
+    if (it == r.images.end()) {
+        if (r.table) reportMissing(r, name, "is not in the asset catalogue");
+        return nullptr;
+    }
+    if (r.table) reportMissing(r, name, "has no artwork: shown as a placeholder");
+    return std::make_shared<Image>(name, it->second.size, it->second.scale);
+}
+
+void ImageAssets::setArtworkTable(ImageArtworkTable table) {
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    r.table = table ? std::make_shared<const ImageArtworkTable>(std::move(table)) : nullptr;
+    r.drawn.clear();
+    r.reportedMissing.clear();
+}
+
+bool ImageAssets::hasArtworkTable() {
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    return r.table != nullptr;
+}
+
+std::vector<std::string> ImageAssets::registeredNames() {
+    auto& r = imageRegistry();
+    std::lock_guard lock(r.mutex);
+    std::vector<std::string> names;
+    names.reserve(r.images.size());
+    for (const auto& [name, entry] : r.images) names.push_back(name);
+    return names;
 }
 
 std::shared_ptr<Image> Image::systemNamed(const std::string& symbolName) {
@@ -123,6 +193,7 @@ void Image::removeAllNamed() {
     auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);
     r.images.clear();
+    r.drawn.clear();
 }
 
 std::shared_ptr<Image> Image::withRenderingMode(ImageRenderingMode mode) const {

@@ -236,9 +236,23 @@ Rect placedImage(Size size, Rect box, ContentMode mode) {
 
 bool hasPixels(const ImagePtr& image) { return image && image->bitmap() && !image->bitmap()->empty(); }
 
+// How an image with pixels is drawn where it is shown: a template in the
+// image's own tint, else in the tint of the view showing it; any other image
+// in its own colours. `automaticIsTemplate` where the platform draws images
+// of the automatic mode as templates (bars, system buttons).
+void drawPixels(const Pen& pen, const Image& image, Rect rect, const Color& viewTint, bool automaticIsTemplate = false) {
+    const auto mode = image.renderingMode();
+    const bool isTemplate = mode == ImageRenderingMode::alwaysTemplate ||
+                            (mode == ImageRenderingMode::automatic && automaticIsTemplate);
+    if (image.tintColor() && mode != ImageRenderingMode::alwaysOriginal)
+        pen.g.drawImage(image, rect, pen.resolve(*image.tintColor()));
+    else if (isTemplate) pen.g.drawImage(image, rect, pen.resolve(viewTint));
+    else pen.g.drawImage(image, rect);
+}
+
 // An image in `rect`: its pixels, or the placeholder when it has none.
-void drawImageOrPlaceholder(const Pen& pen, const ImagePtr& image, Rect rect, double radius = 0) {
-    if (hasPixels(image)) pen.g.drawImage(*image, rect);
+void drawImageOrPlaceholder(const Pen& pen, const ImagePtr& image, Rect rect, const Color& viewTint, double radius = 0) {
+    if (hasPixels(image)) drawPixels(pen, *image, rect, viewTint);
     else drawPlaceholder(pen, rect, radius);
 }
 
@@ -362,7 +376,8 @@ void drawLabel(const Pen& pen, const Label& label, Rect b) {
 // image, then the title, unless subviews laid out by the application show them.
 void drawButton(const Pen& pen, Button& button, Rect b) {
     const Rect all{0, 0, b.width(), b.height()};
-    if (auto background = button.backgroundImage(button.state())) drawImageOrPlaceholder(pen, background, all);
+    if (auto background = button.backgroundImage(button.state()))
+        drawImageOrPlaceholder(pen, background, all, button.tintColor());
     const Rect box = all.insetBy(button.contentEdgeInsets);
     auto image = button.currentImage();
     if (auto shown = imageViewShowing(button, image); shown && !isEmpty(shown->frame())) image = nullptr;
@@ -393,7 +408,7 @@ void drawButton(const Pen& pen, Button& button, Rect b) {
     if (image) {
         Rect r{x, box.midY() - imageSize.height / 2, imageSize.width, imageSize.height};
         r = r.insetBy(button.imageEdgeInsets);
-        if (hasPixels(image)) pen.g.drawImage(*image, r);
+        if (hasPixels(image)) drawPixels(pen, *image, r, button.tintColor(), button.buttonType() != ButtonType::custom);
         else drawPlaceholder(pen, r, 3);
         x += imageSize.width;
     }
@@ -458,7 +473,10 @@ void drawImageView(const Pen& pen, const ImageView& view, Rect b) {
         drawPlaceholder(pen, all, view.layer().cornerRadius);
         return;
     }
-    pen.g.drawImage(*image, placedImage(image->size(), all, view.contentMode));
+    // A system button's image view draws the button's image as a template, as the button would.
+    const auto* button = dynamic_cast<const Button*>(view.superview().get());
+    const bool inSystemButton = button && button->buttonType() != ButtonType::custom;
+    drawPixels(pen, *image, placedImage(image->size(), all, view.contentMode), view.tintColor(), inSystemButton);
 }
 
 void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
@@ -516,7 +534,7 @@ void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& l
                                          : Color(RGBA{0.976, 0.976, 0.976, 1}, RGBA{0.09, 0.09, 0.09, 1});
         pen.fillColor(fill);
         pen.g.fill(area);
-        if (look.backgroundImage) drawImageOrPlaceholder(pen, look.backgroundImage, area);
+        if (look.backgroundImage) drawImageOrPlaceholder(pen, look.backgroundImage, area, bar.tintColor());
         const Color line = look.shadowColor.value_or(Color(RGBA{0, 0, 0, 0.3}));
         pen.fillColor(line);
         pen.g.fill({0, hairlineAtTop ? 0 : b.height() - 1.0 / pen.g.scale(), b.width(), 1.0 / pen.g.scale()});
@@ -541,7 +559,7 @@ void drawTabBar(const Pen& pen, TabBar& bar, Rect b) {
             const double s = std::min(1.0, 30 / std::max(size.width, size.height));
             Rect r{cell.midX() - size.width * s / 2, cell.minY() + 5, size.width * s, size.height * s};
             r = r.insetBy(item->imageInsets);
-            if (hasPixels(image)) pen.g.drawImage(*image, r);
+            if (hasPixels(image)) drawPixels(pen, *image, r, colour, true);
             else {
                 pen.g.setFillColor(Color(pen.resolve(colour).light().red, pen.resolve(colour).light().green,
                                          pen.resolve(colour).light().blue, 0.35));
@@ -584,7 +602,7 @@ double drawBarItem(const Pen& pen, View& bar, const BarButtonItem& item, double 
         Size size = item.image->size();
         if (size.width <= 0 || size.height <= 0) size = {24, 24};
         const Rect r{fromRight ? x - size.width : x, (height - size.height) / 2, size.width, size.height};
-        if (hasPixels(item.image)) pen.g.drawImage(*item.image, r);
+        if (hasPixels(item.image)) drawPixels(pen, *item.image, r, colour, true);
         else drawPlaceholder(pen, r, 4);
         return size.width;
     }

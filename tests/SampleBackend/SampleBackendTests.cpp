@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -493,6 +494,106 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     }
     // Two teams' shirts differ: they are drawn in the teams' own colours.
     EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
+}
+
+// Every string of a reply, with the key it is the value of.
+void collectStrings(const json& value, const std::string& key, std::vector<std::pair<std::string, std::string>>& out) {
+    if (value.is_string()) out.emplace_back(key, value.get<std::string>());
+    else if (value.is_object())
+        for (const auto& [k, v] : value.items()) collectStrings(v, k, out);
+    else if (value.is_array())
+        for (const auto& v : value) collectStrings(v, key, out);
+}
+
+bool endsWithPicture(std::string address) {
+    address = address.substr(0, address.find('?'));
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".gif"})
+        if (address.size() > std::strlen(extension) &&
+            address.compare(address.size() - std::strlen(extension), std::string::npos, extension) == 0)
+            return true;
+    return false;
+}
+
+TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
+    SampleBackend backend;
+    const std::string base = "http://127.0.0.1:" + std::to_string(backend.server().port());
+    // The folders the configuration names for pictures the replies give by name alone.
+    std::map<std::string, std::string> folders;
+    const auto check = send(backend, "GET", "/check.json");
+    for (const auto& e : check.parsed["configuration"]) folders[e["cod"]] = e["value"];
+    ASSERT_TRUE(folders.count("url_maglia") && folders.count("url_logo_squadra") && folders.count("url_logo_lega") &&
+                folders.count("campioncini"));
+    // The season's replies: every main path for each league, and the files.
+    std::vector<Reply> replies;
+    for (const auto& league : backend.season().leagues())
+        for (const auto& path : backend.mainPaths())
+            replies.push_back(send(backend, "GET", "/" + path, nullptr, headers(league.token)));
+    std::vector<std::string> files = {"/check.json", "/data/news.json", "/data/video-categories.json", "/data/sponsor.json",
+                                      "/data/squadre_" + std::to_string(sample::Season::seasonId) + ".json",
+                                      "/data/indisponibili-" + std::to_string(sample::Season::currentDay) + ".json",
+                                      "/data/probabili-" + std::to_string(sample::Season::currentDay) + ".json"};
+    for (int category = 1; category <= 3; ++category) files.push_back("/data/videos-" + std::to_string(category) + ".json");
+    for (const auto& file : files) replies.push_back(send(backend, "GET", file));
+    std::set<std::string> addresses;
+    for (const auto& reply : replies) {
+        std::vector<std::pair<std::string, std::string>> strings;
+        collectStrings(reply.parsed, "", strings);
+        for (const auto& [key, value] : strings) {
+            if (value.rfind(base + "/", 0) == 0 && endsWithPicture(value)) addresses.insert(value.substr(base.size()));
+            // Named alone: a team's shirt or logo, a league's logo, a player's picture.
+            else if (value.rfind("maglia-", 0) == 0 && endsWithPicture(value)) addresses.insert(folders["url_maglia"].substr(base.size()) + value);
+            else if (value.rfind("logo-", 0) == 0 && endsWithPicture(value)) addresses.insert(folders["url_logo_squadra"].substr(base.size()) + value);
+            else if (value.rfind("league-", 0) == 0 && endsWithPicture(value)) addresses.insert(folders["url_logo_lega"].substr(base.size()) + value);
+            else if (key == "img" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
+                addresses.insert(folders["campioncini"].substr(base.size()) + "/" + value + ".png?1");
+        }
+    }
+    std::map<std::string, int> kinds;
+    for (const auto& address : addresses) {
+        const auto reply = send(backend, "GET", address);
+        ASSERT_EQ(reply.status, 200) << address;
+        auto decoded = ui::ImageCodec::decode(fnd::dataFromString(reply.body));
+        ASSERT_TRUE(decoded.isSuccess()) << address;
+        EXPECT_GT(decoded.value().width, 16) << address;
+        // Kept: asked again, the same picture.
+        EXPECT_EQ(send(backend, "GET", address).body, reply.body) << address;
+        ++kinds[address.substr(0, address.find('/', 5))];
+    }
+    // Every kind of picture the demo shows is among them.
+    for (const char* kind : {"/img/player", "/img/club", "/img/shirt", "/img/logo", "/img/league", "/img/sponsor"})
+        EXPECT_GT(kinds[kind], 0) << kind << " in " << ::testing::PrintToString(kinds);
+    EXPECT_GT(kinds["/img/player"], 100);
+}
+
+TEST_F(SampleBackendTest, PlayersPicturesShowTheirInitialsInTheirClubsColours) {
+    SampleBackend backend;
+    const auto& season = backend.season();
+    // Two players of one club: the same colours, other initials, so other pictures.
+    const sample::Player* first = nullptr;
+    const sample::Player* other = nullptr;
+    for (const auto& p : season.players()) {
+        if (!first) first = &p;
+        else if (p.clubId == first->clubId && p.name.substr(0, 1) != first->name.substr(0, 1)) {
+            other = &p;
+            break;
+        }
+    }
+    ASSERT_TRUE(first && other);
+    auto picture = [&](int id) {
+        auto decoded = ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", "/img/player/" + std::to_string(id) + ".png").body));
+        EXPECT_TRUE(decoded.isSuccess());
+        return decoded.isSuccess() ? decoded.value() : ui::Bitmap();
+    };
+    const auto a = picture(first->id), b = picture(other->id);
+    ASSERT_EQ(a.width, b.width);
+    EXPECT_NE(a, b);
+    // The shirt at the shoulder is the club's colour.
+    const auto* club = season.club(first->clubId);
+    const auto colour = std::stoul(club->colour, nullptr, 16);
+    const auto shoulder = a.pixel(a.width / 6, a.height - 3);
+    EXPECT_NEAR(shoulder.red * 255, double((colour >> 16) & 0xff), 2);
+    EXPECT_NEAR(shoulder.green * 255, double((colour >> 8) & 0xff), 2);
+    EXPECT_NEAR(shoulder.blue * 255, double(colour & 0xff), 2);
 }
 
 // The files that follow from the season alone are kept from their first

@@ -24,7 +24,7 @@ namespace {
 // Bottom to top; a folder's layer is the longest prefix it starts with.
 const std::vector<std::vector<std::string>> coreLayerOrder = {
     {"Model"},
-    {"Helper"},
+    {"Helper", "Resources"}, // the asset catalogue includes nothing of Core
     {"Persistence"},
     {"Network"},
     {"Manager"},

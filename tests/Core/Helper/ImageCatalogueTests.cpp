@@ -1,0 +1,282 @@
+// The asset catalogue against the icon font and the sources: every entry
+// draws a picture, every glyph is the font's own (its code point as the
+// font's codepoint list names it), and every image name the code asks for,
+// writes in a registration or builds from a pattern of composed-images.txt
+// resolves to pixels once the catalogue is installed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Core/AppDelegate/StartupResources.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
+#include "Core/Scenes/Calculation/CalculationResources.hpp"
+#include "Core/Scenes/Chat/ChatResources.hpp"
+#include "Core/Scenes/Markets/List/MarketsListResources.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidResources.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenResources.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesResources.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+#include "Core/Scenes/Teams/TeamsArtwork.hpp"
+#include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
+#include "Platform/Foundation/LogSink.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Font.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageAssets.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "support/SourceScan.hpp"
+
+namespace {
+
+using drovo::test::bracketedItems;
+using drovo::test::literalsIn;
+using drovo::test::readFile;
+using drovo::test::sourceRoot;
+using drovo::test::trimmed;
+using drovo::test::withoutComments;
+
+// The font package's list of its glyphs: "name": code point, in hexadecimal.
+const char* const fontCodepointList = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
+
+int coveredPixels(const ui::Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) count += b.at(x, y)[3] > 32 ? 1 : 0;
+    return count;
+}
+
+TEST(ImageCatalogue, EveryEntryDrawsAPictureOfItsSize) {
+    const auto& entries = drovo::imageCatalogue();
+    ASSERT_GT(entries.size(), 200u);
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& e = entries[i];
+        if (i > 0 && !(entries[i - 1].name < e.name)) faults.push_back(e.name + ": not sorted after " + entries[i - 1].name);
+        if (drovo::imageCatalogueEntry(e.name) != &e) faults.push_back(e.name + ": not found by name");
+        const auto art = drovo::imageCatalogueArtwork(e.name);
+        if (!art || !art->draw) {
+            faults.push_back(e.name + ": no artwork");
+            continue;
+        }
+        if (art->size != e.size || art->isTemplate != e.isTemplate) faults.push_back(e.name + ": artwork unlike its entry");
+        const auto picture = ui::renderImage(art->size, 2, false, art->draw);
+        const auto& b = *picture->bitmap();
+        if (b.width != int(std::lround(e.size.width * 2)) || b.height != int(std::lround(e.size.height * 2)))
+            faults.push_back(e.name + ": drawn at " + std::to_string(b.width) + " × " + std::to_string(b.height));
+        // Something a person sees (a chevron's strokes cover a twentieth of its square).
+        const double side = std::min(e.size.width, e.size.height) * 2;
+        if (coveredPixels(b) < side * side / 40) faults.push_back(e.name + ": hardly anything drawn");
+    }
+    EXPECT_FALSE(drovo::imageCatalogueEntry("no_such_image"));
+    EXPECT_FALSE(drovo::imageCatalogueArtwork("no_such_image"));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+TEST(ImageCatalogue, GlyphsAreTheIconFontsOwnAndItsFaceIsInstalled) {
+    std::map<std::string, char32_t> font;
+    std::istringstream in(readFile(fontCodepointList));
+    const std::regex line(R"re(^\s*"([a-z0-9_]+)":\s*([0-9a-f]+),?\s*$)re");
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        if (std::regex_match(text, m, line)) font.emplace(m[1], static_cast<char32_t>(std::stoul(m[2], nullptr, 16)));
+    }
+    ASSERT_GT(font.size(), 1000u) << fontCodepointList << " is not the font's codepoint list";
+    std::vector<std::string> faults;
+    int glyphs = 0;
+    for (const auto& e : drovo::imageCatalogue()) {
+        if (e.draw) {
+            if (!e.glyph.empty()) faults.push_back(e.name + ": both a glyph and a drawing");
+            continue;
+        }
+        ++glyphs;
+        const auto it = font.find(e.glyph);
+        if (it == font.end()) faults.push_back(e.name + ": the font has no glyph \"" + e.glyph + "\"");
+        else if (it->second != e.codePoint) faults.push_back(e.name + ": \"" + e.glyph + "\" is not at its code point");
+    }
+    EXPECT_GT(glyphs, 200);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+    EXPECT_NE(ui::GraphicsContext::resolvedFace(ui::Font(drovo::imageCatalogueFontFamily, 24)).find("Material Icons"),
+              std::string::npos)
+        << "the icon font is not installed (fonts-material-design-icons-iconfont)";
+}
+
+struct ComposedImages {
+    std::string head, tail, line;
+    std::vector<std::string> values;
+};
+
+std::vector<ComposedImages> composedImages(std::vector<std::string>& faults) {
+    std::vector<ComposedImages> patterns;
+    std::istringstream in(readFile(sourceRoot() / "Core" / "Resources" / "composed-images.txt"));
+    for (std::string line; std::getline(in, line);) {
+        const auto entry = trimmed(line);
+        if (entry.empty() || entry.front() == '#') continue;
+        const auto colon = entry.find(": ");
+        const auto pattern = entry.substr(0, colon);
+        const auto star = pattern.find('*');
+        if (colon == std::string::npos || star == std::string::npos) {
+            faults.push_back("not a pattern with a \"*\" and its values: " + entry);
+            continue;
+        }
+        ComposedImages p{pattern.substr(0, star), pattern.substr(star + 1), entry, {}};
+        std::istringstream values(entry.substr(colon + 2));
+        for (std::string v; values >> v;) p.values.push_back(v);
+        patterns.push_back(std::move(p));
+    }
+    return patterns;
+}
+
+struct NameSite {
+    std::string where, expression;
+};
+
+// The first argument of every call that names an image, in the application's sources.
+std::vector<NameSite> imageNameSites(std::set<std::string>& literals) {
+    std::vector<NameSite> sites;
+    const auto root = sourceRoot();
+    for (const char* top : {"Core", "App"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / top)) {
+            const auto extension = entry.path().extension();
+            if (!entry.is_regular_file() || (extension != ".hpp" && extension != ".cpp")) continue;
+            const auto text = withoutComments(readFile(entry.path()));
+            for (const auto& l : literalsIn(text)) literals.insert(l);
+            const auto file = std::filesystem::relative(entry.path(), root).generic_string();
+            for (const std::string call : {"Image::named", "Image::registerNamed"})
+                for (auto at = text.find(call); at != std::string::npos; at = text.find(call, at + call.size())) {
+                    auto open = at + call.size();
+                    if (open >= text.size() || text[open] != '(') continue;
+                    const auto items = bracketedItems(text, open);
+                    if (items.empty() || items[0].rfind("const ", 0) == 0) continue; // the declaration
+                    sites.push_back({file + ":" + std::to_string(std::count(text.begin(), text.begin() + long(at), '\n') + 1),
+                                     items[0]});
+                }
+        }
+    return sites;
+}
+
+class ImageNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fnd::LogSink::set([](const std::string&, const std::string&) {});
+        // What the program registers at start-up and the screens when they first show.
+        drovo::registerUIKitResources();
+        drovo::registerShellResources();
+        drovo::registerTeamsArtwork(60, 1);
+        drovo::registerStartupResources();
+        drovo::registerCalculationResources();
+        drovo::registerChatResources();
+        drovo::registerMarketsListResources();
+        drovo::registerMarketsPlaySealedBidResources();
+        drovo::registerMarketsPlayBidMarketResources();
+        drovo::registerMarketsPlayTokenResources();
+        drovo::registerMarketsPlayTradesResources();
+        drovo::registerMatchDetailSceneResources();
+        ui::Screen::main().setScale(1);
+        drovo::installImageCatalogue();
+    }
+    void TearDown() override {
+        ui::ImageAssets::setArtworkTable({});
+        ui::Image::removeAllNamed();
+        ui::Screen::main().reset();
+        fnd::LogSink::set({});
+    }
+    static bool drawn(const std::string& name) {
+        const auto image = ui::Image::named(name);
+        return image && image->bitmap() && !image->bitmap()->empty();
+    }
+};
+
+TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
+    std::vector<std::string> faults;
+    std::set<std::string> literals;
+    const auto sites = imageNameSites(literals);
+    auto patterns = composedImages(faults);
+    bool sawTabBarIcon = false;
+    for (const auto& site : sites) {
+        const auto& e = site.expression;
+        const auto names = literalsIn(e);
+        if (names.empty()) continue; // a name held elsewhere: the registrations below cover it
+        if (e.find('+') == std::string::npos) {
+            // A literal, or a choice between literals: each one is a name.
+            for (const auto& name : names) {
+                if (name.empty()) continue; // no image: a fallback for an absent name
+                sawTabBarIcon = sawTabBarIcon || name == "tab_bar_hamburger_icon";
+                if (!drawn(name)) faults.push_back(site.where + ": \"" + name + "\" has no artwork");
+            }
+            continue;
+        }
+        // A name built from parts: its leading or trailing literal names a pattern.
+        const bool leads = e.front() == '"' || e.rfind("std::string(\"", 0) == 0;
+        const bool trails = e.back() == '"';
+        const auto found = std::find_if(patterns.begin(), patterns.end(), [&](const ComposedImages& p) {
+            return (leads ? p.head == names.front() : p.head.empty()) && (trails ? p.tail == names.back() : true);
+        });
+        if (found == patterns.end()) faults.push_back(site.where + ": " + e + " is not listed in composed-images.txt");
+    }
+    EXPECT_TRUE(sawTabBarIcon) << "the scan missed the tab bar's menu button: it no longer reads the sources";
+    for (const auto& p : patterns) {
+        if ((!p.head.empty() && !literals.count(p.head)) || (!p.tail.empty() && !literals.count(p.tail)))
+            faults.push_back("no code builds " + p.line);
+        for (const auto& v : p.values)
+            if (!drawn(p.head + v + p.tail)) faults.push_back("\"" + p.head + v + p.tail + "\" has no artwork: " + p.line);
+    }
+    // Names registered by code (held in models, tables and constants) are shown too.
+    for (const auto& name : ui::ImageAssets::registeredNames())
+        if (!drawn(name)) faults.push_back("\"" + name + "\" is registered and has no artwork");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
+}
+
+TEST_F(ImageNames, TemplatesAndColouredPicturesResolveAtTheScreensScale) {
+    ui::Screen::main().setScale(3);
+    struct Case {
+        const char* name;
+        ui::ImageRenderingMode mode;
+        ui::Size size;
+    };
+    const Case cases[] = {
+        {"tab_bar_home", ui::ImageRenderingMode::alwaysTemplate, {24, 24}},
+        {"menu_icon_markets", ui::ImageRenderingMode::alwaysTemplate, {24, 24}},
+        {"GolSubito", ui::ImageRenderingMode::automatic, {24, 24}},
+        {"fullFlag_ITA", ui::ImageRenderingMode::automatic, {30, 20}},
+        {"set_lineup_field", ui::ImageRenderingMode::automatic, {375, 400}},
+    };
+    for (const auto& c : cases) {
+        const auto image = ui::Image::named(c.name);
+        ASSERT_TRUE(image && image->bitmap()) << c.name;
+        EXPECT_EQ(image->renderingMode(), c.mode) << c.name;
+        EXPECT_EQ(image->size(), c.size) << c.name;
+        EXPECT_EQ(image->bitmap()->width, int(c.size.width * 3)) << c.name;
+    }
+    // The Italian tricolour: green, white and red from left to right.
+    const auto flag = ui::Image::named("fullFlag_ITA")->bitmap();
+    const auto near = [](ui::RGBA a, ui::RGBA b) {
+        return std::abs(a.red - b.red) < 0.02 && std::abs(a.green - b.green) < 0.02 && std::abs(a.blue - b.blue) < 0.02 &&
+               std::abs(a.alpha - b.alpha) < 0.02;
+    };
+    EXPECT_TRUE(near(flag->pixel(5, 30), {0, 0x92 / 255.0, 0x46 / 255.0, 1}));
+    EXPECT_TRUE(near(flag->pixel(45, 30), {1, 1, 1, 1}));
+    EXPECT_TRUE(near(flag->pixel(85, 30), {0xCE / 255.0, 0x2B / 255.0, 0x37 / 255.0, 1}));
+    // A coloured glyph keeps its colour: the goal conceded is red.
+    const auto conceded = ui::Image::named("GolSubito")->bitmap();
+    bool sawRed = false;
+    for (int y = 0; y < conceded->height && !sawRed; ++y)
+        for (int x = 0; x < conceded->width && !sawRed; ++x) {
+            const auto p = conceded->pixel(x, y);
+            sawRed = p.alpha > 0.9 && p.red > 0.8 && p.green < 0.3;
+        }
+    EXPECT_TRUE(sawRed);
+}
+
+} // namespace
