@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <numbers>
 
+// Defined by the toolkit when it is in the process (weak: the standalone back-end has none).
+extern "C" void drovo_ui_release_font_caches_at_exit() __attribute__((weak));
+
 namespace drovo::sample {
 
 namespace images_detail {
@@ -119,7 +122,12 @@ std::string initialsOf(const std::string& name) {
 }
 
 // Text loads fonts into process-wide caches: released at exit, so a leak checker sees a clean process.
+// Inside a process that has the toolkit (a test), the toolkit's release does it, once.
 void releaseFontCachesAtExit() {
+    if (drovo_ui_release_font_caches_at_exit) {
+        drovo_ui_release_font_caches_at_exit();
+        return;
+    }
     static const bool registered = [] {
         std::atexit([] {
             cairo_debug_reset_static_data();

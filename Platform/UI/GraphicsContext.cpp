@@ -439,3 +439,9 @@ ImagePtr renderImage(Size size, double scale, bool opaque, const std::function<v
 }
 
 } // namespace ui
+
+// The one release of cairo's and fontconfig's process-wide caches: other code
+// in the process that draws text (the sample back-end, when it runs inside a
+// test) registers through this instead of resetting them a second time, which
+// would leave the faces above to be destroyed after the reset.
+extern "C" UI_EXPORT void drovo_ui_release_font_caches_at_exit() { ui::releaseFontCachesAtExit(); }
