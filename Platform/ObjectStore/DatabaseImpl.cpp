@@ -1122,8 +1122,11 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
     // Unmanaged objects the value reaches are added with it.
     AddContext context;
     auto replacedOwned = p.owned ? ownedRows(schema, row, &p) : std::vector<std::pair<const ObjectSchema*, std::int64_t>>{};
-    // The value it holds already is not written again, nor reported changed
-    // (an owned object is a new copy, always written).
+    // The value it holds already is not written again (an owned object is a
+    // new copy, always written). A set is still reported to the object's
+    // observers, as the platform's store does: code sets a property to its own
+    // value so that watchers hear of a change made elsewhere. Replacing a whole
+    // object by key is what leaves equal values unreported.
     bool changed = true;
     if (p.isColumn()) {
         PropertyValue stored = value;
@@ -1141,14 +1144,11 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
         st.bindInt(2, row);
         st.step();
         if (st.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
-        changed = !compare || sqlite3_changes(db) > 0;
     } else if (auto r = writeListRows(schema, row, p, value, context, false, p.owned ? nullptr : &changed); !r) {
         return r;
     }
-    if (changed) {
-        pending.classes.insert(schema.name());
-        pending.modified[{schema.name(), row}].insert(p.name);
-    }
+    pending.classes.insert(schema.name());
+    pending.modified[{schema.name(), row}].insert(p.name);
     if (auto r = applyFixups(context); !r) return r;
     if (auto r = removeOwned(replacedOwned); !r) return r;
     bindAdded(context);
