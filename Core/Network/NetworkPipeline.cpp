@@ -291,7 +291,7 @@ void NetworkPipeline::saveStoredObject(const std::shared_ptr<odb::Object>& objec
     if (auto realm = RealmManager::shared().realm()) {
         RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
     }
-    RealmManager::logWriteCost("Stored " + copy->objectSchema().name(), before);
+    if (RealmManager::logsWriteCosts()) RealmManager::logWriteCost("Stored " + object->objectSchema().name(), before);
     pauseAfterStoredObjects();
 }
 
@@ -305,7 +305,7 @@ void NetworkPipeline::saveStoredObjects(const std::vector<std::shared_ptr<odb::O
     if (auto realm = RealmManager::shared().realm()) {
         RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::saveAll(db, copies); });
     }
-    if (!copies.empty())
+    if (RealmManager::logsWriteCosts() && !copies.empty())
         RealmManager::logWriteCost("Stored " + std::to_string(copies.size()) + " " + copies.front()->objectSchema().name(),
                                    before);
     pauseAfterStoredObjects();
@@ -315,7 +315,7 @@ void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb
     if (objects.empty()) return;
     const auto before = odb::WriteCounting::thisThread();
     RealmReplace::replaceStored(objects);
-    if (objects.front())
+    if (RealmManager::logsWriteCosts() && objects.front())
         RealmManager::logWriteCost("Replaced by " + std::to_string(objects.size()) + " " +
                                        objects.front()->objectSchema().name(),
                                    before);

@@ -178,9 +178,10 @@ std::map<std::string, std::shared_ptr<DatabaseImpl>>& threadCache() {
 
 // ---- prepared writes per class -------------------------------------------
 
-// Value lists are inserted this many rows per statement at most (and in the
-// powers of two below it for the rest), so a list costs a few steps, not one per element.
-constexpr std::size_t odbListRowsPerInsertShift = 5;
+// Value lists are inserted this many rows per statement at most, the rest in
+// one statement of exactly that many rows, so a list costs one step or a few,
+// not one per element (statements are prepared per row count on first use).
+constexpr std::size_t odbListRowsPerInsert = 64;
 
 struct DatabaseImpl::ClassWrites {
     sqlite3_stmt* insert = nullptr;
@@ -190,8 +191,8 @@ struct DatabaseImpl::ClassWrites {
     struct ListWrites {
         sqlite3_stmt* clear = nullptr;
         sqlite3_stmt* read = nullptr;  // the stored values in order
-        // rows[k] inserts 2^k rows.
-        std::array<sqlite3_stmt*, odbListRowsPerInsertShift + 1> rows{};
+        // rows[n] inserts n rows.
+        std::array<sqlite3_stmt*, odbListRowsPerInsert + 1> rows{};
     };
     std::vector<ListWrites> lists;  // by property index
 };
@@ -1082,18 +1083,16 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
         del.step();
         if (del.failed()) return sqliteError("Writing " + schema.name() + "." + p.name);
     }
-    auto rowsStatement = [&](std::size_t shift) {
-        if (!writes.rows[shift]) writes.rows[shift] = prepare(odbListInsertText(table, std::size_t{1} << shift)).raw();
-        return Statement(db, writes.rows[shift]);
+    auto rowsStatement = [&](std::size_t count) {
+        if (!writes.rows[count]) writes.rows[count] = prepare(odbListInsertText(table, count)).raw();
+        return Statement(db, writes.rows[count]);
     };
     if (p.type != PropertyType::objectList) {
         // Plain values: several rows per statement.
         std::size_t done = 0;
         while (done < list.size()) {
-            std::size_t shift = odbListRowsPerInsertShift;
-            while ((std::size_t{1} << shift) > list.size() - done) --shift;
-            const std::size_t count = std::size_t{1} << shift;
-            auto st = rowsStatement(shift);
+            const std::size_t count = std::min(odbListRowsPerInsert, list.size() - done);
+            auto st = rowsStatement(count);
             st.bindInt(1, row);
             st.bindInt(2, static_cast<std::int64_t>(done));
             for (std::size_t i = 0; i < count; ++i) st.bind(static_cast<int>(i + 3), list[done + i], p.elementType);
@@ -1105,7 +1104,7 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
     }
     for (std::size_t pos = 0; pos < targets.size(); ++pos) {
         if (unwritten[pos]) context.fixups.push_back({&schema, row, &p, static_cast<std::int64_t>(pos), unwritten[pos]});
-        auto st = rowsStatement(0);
+        auto st = rowsStatement(1);
         st.bindInt(1, row);
         st.bindInt(2, static_cast<std::int64_t>(pos));
         st.bindInt(3, targets[pos]);

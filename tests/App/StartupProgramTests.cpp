@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -198,6 +199,31 @@ TEST_F(StartupProgram, ADamagedDatabaseIsMovedAsideAndALoginWorksAgain) {
         EXPECT_GE(aside, 1u) << "the damaged file is kept beside the new one";
         EXPECT_TRUE(fs::is_regular_file(file));
     }
+}
+
+// With --verbose, every list the launch's check stores logs its transactions, pages and bytes.
+TEST_F(StartupProgram, VerboseLogsWhatEachStoredListWrote) {
+    const auto storedListLines = [](const std::filesystem::path& folder) {
+        std::ifstream log(folder / "Logs" / "drovo.log");
+        const std::regex line(R"(\[RealmManager\] Replaced by [0-9]+ RLM_Province: 1 transaction, [1-9][0-9]* pages, [1-9][0-9]* bytes)");
+        std::size_t found = 0;
+        for (std::string text; std::getline(log, text);)
+            if (std::regex_search(text, line)) ++found;
+        return found;
+    };
+    auto verbose = args();
+    verbose.push_back("--verbose");
+    auto run = runDrovo(verbose, "wait 4\nquit\n");
+    ASSERT_TRUE(exitedCleanly(run)) << run.output;
+    EXPECT_EQ(storedListLines(data), 1u);
+
+    const auto quiet = tmp.path() / "quiet";
+    auto plain = args();
+    plain[1] = quiet.string();
+    run = runDrovo(plain, "wait 4\nquit\n");
+    ASSERT_TRUE(exitedCleanly(run)) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(quiet / "Logs" / "drovo.log"));
+    EXPECT_EQ(storedListLines(quiet), 0u);
 }
 
 TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {
