@@ -17,6 +17,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -43,6 +44,7 @@ void CommunicationsListController::loadView() {
     auto views = makeCommunicationsListViews("Communications", "no_communications");
     tableView = views.table;
     noCommunicationsLabel = views.empty;
+    refreshControl = views.refresh;
     setView(views.root);
 }
 
@@ -58,6 +60,12 @@ void CommunicationsListController::viewDidLoad() {
         table->setDelegate(rows);
     }
     setupNavigationBar();
+    if (auto refresh = refreshControl.lock()) {
+        std::weak_ptr<CommunicationsListController> weak = std::static_pointer_cast<CommunicationsListController>(shared_from_this());
+        refresh->addAction(ui::ControlEvent::valueChanged, [weak](ui::Control&) {
+            if (auto screen = weak.lock()) screen->reload();
+        });
+    }
     loadCommunications(communicationsFirstCursor);
 }
 
@@ -86,9 +94,16 @@ void CommunicationsListController::loadCommunications(const std::string& date) {
         communicationsListQueue(), dispatch::Queue::main(),
         [weak, generation](fnd::Result<CommunicationListService::ResponseModel> result) {
             auto screen = weak.lock();
+            const bool current = screen && screen->pages_->generation == generation;
             if (!appendCommunicationsPage(screen ? screen->pages_.get() : nullptr, generation, result,
-                                          &CommunicationListResponse::coms))
+                                          &CommunicationListResponse::coms)) {
+                if (current) {
+                    screen->loadFailed_ = result.isFailure();
+                    screen->updateViews();
+                }
                 return;
+            }
+            screen->loadFailed_ = false;
             screen->updateViews();
             if (screen->pages_->lastId) screen->loadCommunications(*screen->pages_->lastId);
         });
@@ -116,10 +131,16 @@ void CommunicationsListController::deleteCommunication(const std::string& date) 
 void CommunicationsListController::updateViews() {
     auto label = noCommunicationsLabel.lock();
     auto table = tableView.lock();
-    if (label) label->setHidden(!communications().empty());
+    if (label) {
+        label->setHidden(!communications().empty());
+        label->setText(localizedString(loadFailed_ ? "general.error" : "no_communications"));
+    }
+    if (!pages_->isLoading)
+        if (auto refresh = refreshControl.lock()) refresh->endRefreshing();
     if (table) {
-        table->setHidden(communications().empty());
-        if (auto rows = std::static_pointer_cast<CommunicationsListRows>(rows_)) rows->show(*table, communications());
+        // After a failure the empty list stays, for a pull to try again.
+        table->setHidden(communications().empty() && !loadFailed_);
+        if (auto rows = std::static_pointer_cast<CommunicationsListRows>(rows_)) rows->show(*table, communications(), !loadFailed_);
         else table->reloadData();
     }
 }
@@ -127,6 +148,7 @@ void CommunicationsListController::updateViews() {
 const std::vector<Communication>& CommunicationsListController::communications() const { return pages_->items; }
 
 void CommunicationsListController::reload() {
+    loadFailed_ = false;
     pages_->restart();
     updateViews();
     loadCommunications(communicationsFirstCursor);

@@ -16,6 +16,7 @@
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace ui {
+class RefreshControl;
 class Label;
 class TableView;
 class TableViewDataSource;
@@ -53,6 +54,8 @@ public:
 
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::Label> noCommunicationsLabel;
+    // Pulling the list loads it again from its first page.
+    std::weak_ptr<ui::RefreshControl> refreshControl;
     // The communications of the pages so far.
     const std::vector<Communication>& communications() const;
 
@@ -60,6 +63,8 @@ private:
     struct Pages;
     std::shared_ptr<ui::TableViewDataSource> rows_;
     std::shared_ptr<Pages> pages_;
+    // The last load failed: an empty list says so instead of "none".
+    bool loadFailed_ = false;
     bool deleting_ = false;
 };
 

@@ -36,15 +36,19 @@ public:
         this->setSections(sections({}));
     }
 
-    // The records so far: the table reloads.
-    void show(ui::TableView& table, const std::vector<Item>& items) { this->apply(table, sections(items)); }
+    // The records so far: the table reloads. An empty list shows the
+    // placeholders only while it loads.
+    void show(ui::TableView& table, const std::vector<Item>& items, bool loading = true) {
+        this->apply(table, sections(items, loading));
+    }
 
     void didSelectRow(ui::TableView&, ui::IndexPath path) override {
         if (auto item = this->model(path); item && *item) (owner_.*Open)(**item);
     }
 
 private:
-    std::vector<Section> sections(const std::vector<Item>& items) const {
+    std::vector<Section> sections(const std::vector<Item>& items, bool loading = true) const {
+        if (items.empty() && !loading) return {Section{0, {}}};
         if (items.empty()) return {Section{0, std::vector<std::optional<Item>>(static_cast<std::size_t>(placeholders_))}};
         return {Section{0, std::vector<std::optional<Item>>(items.begin(), items.end())}};
     }

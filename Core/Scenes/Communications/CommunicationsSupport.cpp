@@ -12,6 +12,7 @@
 #include "Platform/UI/HTMLText.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -88,6 +89,9 @@ CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, c
     views.root->setBackgroundColor(ui::Color::white());
     views.table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 390, 700}, ui::TableViewStyle::plain);
     views.table->accessibilityIdentifier = prefix + ".table";
+    views.refresh = std::make_shared<ui::RefreshControl>();
+    views.refresh->accessibilityIdentifier = prefix + ".refresh";
+    views.table->setRefreshControl(views.refresh);
     views.empty = std::make_shared<ui::Label>(ui::Rect{16, 120, 358, 40});
     views.empty->accessibilityIdentifier = prefix + ".empty";
     views.empty->setText(localizedString(emptyKey));

@@ -14,6 +14,7 @@
 #include "Platform/UI/Geometry.hpp"
 
 namespace ui {
+class RefreshControl;
 class Label;
 class LayoutConstraint;
 class ScrollView;
@@ -52,11 +53,13 @@ CORE_EXPORT std::optional<ui::AttributedString> communicationsHTMLText(const std
 CORE_EXPORT void communicationsErrorToast(const fnd::Error& error);
 CORE_EXPORT void communicationsToast(const std::string& text, bool isError);
 
-// A list screen's views: a plain table and, over it, the hidden empty-state
-// label with the text of emptyKey; named "<prefix>.table" and "<prefix>.empty".
+// A list screen's views: a plain table with its pull-to-refresh control and,
+// over it, the hidden empty-state label with the text of emptyKey; named
+// "<prefix>.table", "<prefix>.refresh" and "<prefix>.empty".
 struct CommunicationsListViews {
     std::shared_ptr<ui::View> root;
     std::shared_ptr<ui::TableView> table;
+    std::shared_ptr<ui::RefreshControl> refresh;
     std::shared_ptr<ui::Label> empty;
 };
 CORE_EXPORT CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey);

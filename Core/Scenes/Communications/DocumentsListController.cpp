@@ -21,6 +21,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -80,6 +81,7 @@ void DocumentsListController::loadView() {
     auto views = makeCommunicationsListViews("Documents", "no_documents");
     tableView = views.table;
     noDocumentsLabel = views.empty;
+    refreshControl = views.refresh;
     setView(views.root);
 }
 
@@ -93,6 +95,12 @@ void DocumentsListController::viewDidLoad() {
         rows_ = rows;
         table->setDataSource(rows);
         table->setDelegate(rows);
+    }
+    if (auto refresh = refreshControl.lock()) {
+        std::weak_ptr<DocumentsListController> weak = std::static_pointer_cast<DocumentsListController>(shared_from_this());
+        refresh->addAction(ui::ControlEvent::valueChanged, [weak](ui::Control&) {
+            if (auto screen = weak.lock()) screen->reload();
+        });
     }
     loadDocuments(communicationsFirstCursor);
     setupNavigationBar();
@@ -134,9 +142,16 @@ void DocumentsListController::loadDocuments(const std::string& date) {
     DocumentsService(date).request(documentsListQueue(), dispatch::Queue::main(),
                                    [weak, generation](fnd::Result<DocumentsService::ResponseModel> result) {
                                        auto screen = weak.lock();
+                                       const bool current = screen && screen->pages_->generation == generation;
                                        if (!appendCommunicationsPage(screen ? screen->pages_.get() : nullptr,
-                                                                     generation, result, &Docs::docs))
+                                                                     generation, result, &Docs::docs)) {
+                                           if (current) {
+                                               screen->loadFailed_ = result.isFailure();
+                                               screen->updateViews();
+                                           }
                                            return;
+                                       }
+                                       screen->loadFailed_ = false;
                                        screen->updateViews();
                                        if (screen->pages_->lastId) screen->loadDocuments(*screen->pages_->lastId);
                                    });
@@ -158,10 +173,16 @@ void DocumentsListController::deleteDocument(const Document& document) {
 }
 
 void DocumentsListController::updateViews() {
-    if (auto label = noDocumentsLabel.lock()) label->setHidden(!documents().empty());
+    if (auto label = noDocumentsLabel.lock()) {
+        label->setHidden(!documents().empty());
+        label->setText(localizedString(loadFailed_ ? "general.error" : "no_documents"));
+    }
+    if (!pages_->isLoading)
+        if (auto refresh = refreshControl.lock()) refresh->endRefreshing();
     if (auto table = tableView.lock()) {
-        table->setHidden(documents().empty());
-        if (auto rows = std::static_pointer_cast<DocumentsListRows>(rows_)) rows->show(*table, documents());
+        // After a failure the empty list stays, for a pull to try again.
+        table->setHidden(documents().empty() && !loadFailed_);
+        if (auto rows = std::static_pointer_cast<DocumentsListRows>(rows_)) rows->show(*table, documents(), !loadFailed_);
         else table->reloadData();
     }
 }
@@ -169,6 +190,7 @@ void DocumentsListController::updateViews() {
 const std::vector<Document>& DocumentsListController::documents() const { return pages_->items; }
 
 void DocumentsListController::reload() {
+    loadFailed_ = false;
     pages_->restart();
     updateViews();
     loadDocuments(communicationsFirstCursor);

@@ -15,6 +15,7 @@
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
+class RefreshControl;
 class Button;
 class ImageView;
 class Label;
@@ -76,6 +77,8 @@ public:
 
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::Label> noDocumentsLabel;
+    // Pulling the list loads it again from its first page.
+    std::weak_ptr<ui::RefreshControl> refreshControl;
     // The documents of the pages so far.
     const std::vector<Document>& documents() const;
 
@@ -83,6 +86,8 @@ private:
     struct Pages;
     std::shared_ptr<ui::TableViewDataSource> rows_;
     std::shared_ptr<Pages> pages_;
+    // The last load failed: an empty list says so instead of "none".
+    bool loadFailed_ = false;
     bool deleting_ = false;
 };
 

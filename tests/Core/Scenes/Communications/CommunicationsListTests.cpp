@@ -9,6 +9,7 @@
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -122,6 +123,30 @@ TEST_F(CommunicationsListTest, AFailedPageToastsAndKeepsTheRowsAlreadyShown) {
     waitForRequests(2);
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Uno"})) << "the undecodable page adds nothing";
+}
+
+TEST_F(CommunicationsListTest, AFailedFirstPageEndsThePlaceholdersAndAPullLoadsAgain) {
+    for (const auto& reply : {Route(500, {}, "<html>errore</html>", "text/html"),
+                              Route(200, {}, R"({"success":true,"data":{"coms":[{"tit)", "application/json")}) {
+        server.route(listPath, reply);
+        if (list) navigation->popToRootViewController(false);
+        list.reset();
+        LegacyToastView::hide(false);
+        show();
+        ASSERT_TRUE(pumpUntil([&] { return !driver().find("Communications.empty")->isHidden(); }, 5));
+        EXPECT_EQ(driver().text("Communications.empty"), localizedString("general.error"));
+        EXPECT_EQ(table()->numberOfRows(0), 0) << "no placeholder keeps loading";
+        EXPECT_FALSE(table()->isHidden()) << "the list stays, to be pulled";
+        EXPECT_FALSE(toastText().empty());
+
+        server.route(listPath, Route(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate)}, communicationsFirstCursor),
+                                     "application/json"));
+        ASSERT_TRUE(list->refreshControl.lock()->pull());
+        waitForRows(1);
+        EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Uno"}));
+        EXPECT_TRUE(driver().find("Communications.empty")->isHidden());
+        EXPECT_FALSE(list->refreshControl.lock()->isRefreshing());
+    }
 }
 
 TEST_F(CommunicationsListTest, AMemberCanOnlyViewAndTheDetailShowsTheWholeCommunication) {

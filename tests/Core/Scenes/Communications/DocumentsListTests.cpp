@@ -9,6 +9,7 @@
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -102,6 +103,25 @@ TEST_F(DocumentsListTest, ALeagueWithoutDocumentsShowsTheEmptyLabel) {
     waitForRequests(1);
     EXPECT_TRUE(table()->isHidden());
     EXPECT_FALSE(driver().find("Documents.empty")->isHidden());
+}
+
+TEST_F(DocumentsListTest, AFailedFirstPageEndsThePlaceholdersAndAPullLoadsAgain) {
+    server.route(kDocumentsPath, Route(500, {}, "<html>errore</html>", "text/html"));
+    show();
+    ASSERT_TRUE(pumpUntil([&] { return !driver().find("Documents.empty")->isHidden(); }, 5));
+    EXPECT_EQ(driver().text("Documents.empty"), localizedString("general.error"));
+    EXPECT_EQ(table()->numberOfRows(0), 0) << "no placeholder keeps loading";
+    EXPECT_FALSE(table()->isHidden());
+
+    server.route(kDocumentsPath, Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "docx", "R.docx")},
+                                                                  communicationsFirstCursor),
+                                       "application/json"));
+    ASSERT_TRUE(list->refreshControl.lock()->pull());
+    ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 1; }));
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<DocumentCell>(table()->cellForRow({0, 0})));
+    EXPECT_TRUE(driver().find("Documents.empty")->isHidden());
+    EXPECT_EQ(driver().text("Documents.empty"), localizedString("no_documents"));
 }
 
 TEST_F(DocumentsListTest, DeletingDuringAPageLoadLeavesEachDocumentOnce) {
