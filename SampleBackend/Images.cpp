@@ -327,13 +327,13 @@ std::string leagueBadge(const std::string& initials) {
     });
 }
 
-const Club* clubOfNews(const Season& season, int id) {
-    // News "3000 + day" and videos "category × 1000 + day" are about a match of that day.
+// A video "category × 1000 + day" shows a match of that day, as the video list picks it.
+const Club* clubOfVideo(const Season& season, int id) {
     const int day = id % 1000;
     if (day < 1 || day > Season::days) return nullptr;
     const auto matches = season.matchesOf(day);
     if (matches.empty()) return nullptr;
-    return season.club(matches[static_cast<std::size_t>(id / 1000) % matches.size()]->home);
+    return season.club(matches[static_cast<std::size_t>(id / 1000 % 10) % matches.size()]->home);
 }
 
 std::string drawnFor(const Season& season, const std::string& kind, const std::string& name) {
@@ -363,12 +363,18 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
                     : portrait(grey, white, "");
     }
     if (kind == "league") return leagueBadge("LEGA");
-    if (kind == "news" || kind == "video") {
+    if (kind == "video") {
         const auto id = numberIn(name);
-        const auto* club = id ? clubOfNews(season, *id) : nullptr;
+        const auto* club = id ? clubOfVideo(season, *id) : nullptr;
         return banner(320, 180, club ? parseColour(club->colour, 0x1e3a8a) : 0x1e3a8a,
-                      club ? parseColour(club->secondColour, 0xf97316) : 0xf97316, club ? club->name : "Serie A",
-                      kind == "video");
+                      club ? parseColour(club->secondColour, 0xf97316) : 0xf97316, "", true);
+    }
+    // A news article "3000 + day" is about that matchday.
+    if (kind == "news") {
+        const auto id = numberIn(name);
+        const int day = id ? *id % 1000 : 0;
+        return banner(320, 180, 0x1e3a8a, 0xf97316,
+                      day >= 1 && day <= Season::days ? std::to_string(day) + "\u00aa giornata" : "Serie A", false);
     }
     if (kind == "sponsor") {
         std::string title = name.substr(0, name.find('.'));

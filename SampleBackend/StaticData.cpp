@@ -82,7 +82,7 @@ nlohmann::json news(const Season& season, const std::string& base) {
                             {"link", base + "/news/" + std::to_string(3000 + day) + ".html"},
                             {"guid", "news-" + std::to_string(3000 + day)},
                             {"data", isoDate(season.dayStart(day) + 4 * 3600000)},
-                            {"image", base + "/img/club/" + std::to_string(top->home) + ".png"},
+                            {"image", base + "/img/news/" + std::to_string(3000 + day) + ".png"},
                             {"cat", "Serie A"},
                             {"subcat", "Giornata " + std::to_string(day)},
                             {"colorCat", "#1e3a8a"},
@@ -116,7 +116,7 @@ nlohmann::json videos(const Season& season, const std::string& base, int categor
                        {"de", "Giornata " + std::to_string(day)},
                        {"du", "3:2" + std::to_string(day % 10)},
                        {"d", season.dayStart(day) + 3 * 3600000},
-                       {"imd", base + "/img/club/" + std::to_string(m->home) + ".png"},
+                       {"imd", base + "/img/video/" + std::to_string(category * 1000 + day) + ".png"},
                        {"h3", base + "/videos/" + std::to_string(category * 1000 + day) + ".m3u8"}});
     }
     return {{"success", true}, {"update", true}, {"state", 1}, {"token", ""}, {"error_msgs", nlohmann::json::array()},

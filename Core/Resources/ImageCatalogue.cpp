@@ -154,6 +154,20 @@ void pitch(ui::GraphicsContext& c, ui::Size s, bool whole) {
 void wholePitch(ui::GraphicsContext& c, ui::Size s) { pitch(c, s, true); }
 void halfPitch(ui::GraphicsContext& c, ui::Size s) { pitch(c, s, false); }
 
+// A victory card's background: a deep blue wash, a gold cup and confetti, under white texts.
+void victoryBackground(ui::GraphicsContext& c, ui::Size s) {
+    c.linearGradient({{0, rgb(0x0B2A6F)}, {1, rgb(0x3A1C8C)}}, {0, 0}, {s.width, s.height});
+    const double side = s.height * 0.8;
+    c.drawText(utf8(0xea23), {(s.width - side) / 2, (s.height - side) / 2}, ui::Font(imageCatalogueFontFamily, side),
+               ui::Color(0.95, 0.75, 0.2, 0.35));
+    const std::uint32_t confetti[] = {0xF7C600, 0xFFFFFF, 0x47A854, 0xD93A2B, 0x5C9BFF};
+    for (int i = 0; i < 28; ++i) {
+        // Scattered the same way every time.
+        const double x = std::fmod(i * 73.0, 100.0) / 100.0 * s.width, y = std::fmod(i * 37.0 + 11, 100.0) / 100.0 * s.height;
+        fillRect(c, {x, y, s.width / 90, s.height / 40}, confetti[i % 5]);
+    }
+}
+
 ImageCatalogueEntry glyph(const char* name, char32_t codePoint) {
     ImageCatalogueEntry e;
     e.glyph = name;
@@ -261,7 +275,6 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"dashboard_ seriea_icon", glyph("sports_soccer", 0xea2f), {48, 48}, tmpl},
         {"dashboard_info_icon", glyph("info", 0xe88e), {24, 24}, tmpl},
         {"dashboard_rest", glyph("hotel", 0xe53a), {24, 24}, ink(0x8A93A3)},
-        {"dashboard_win", glyph("emoji_events", 0xea23), {24, 24}, ink(0xF5E6B8)},
         {"delete.red.icon", glyph("delete", 0xe872), {24, 24}, ink(0xD93A2B)},
         {"deleteIcon", glyph("delete", 0xe872), {24, 24}, tmpl},
         {"drovo_logo", glyph("sports_soccer", 0xea2f), {60, 60}, ink(0x1169F7)},
@@ -489,6 +502,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"match_detail_single_team_field", drawn(halfPitch), {375, 400}, ink(0)},
         {"match_detail_double_team_field", drawn(wholePitch), {375, 640}, ink(0)},
         {"dashboardfield", drawn(wholePitch), {20, 30}, ink(0)},
+        {"dashboard_win", drawn(victoryBackground), {358, 230}, ink(0)},
     };
     std::vector<ImageCatalogueEntry> entries;
     for (const auto& row : rows) {

@@ -463,20 +463,23 @@ void drawTextView(const Pen& pen, const TextView& view, Rect b) {
     }
 }
 
-void drawImageView(const Pen& pen, const ImageView& view, Rect b) {
+// The picture of an image view with pixels, placed by its content mode; false when it has none.
+bool drawImageViewPixels(const Pen& pen, const ImageView& view, Size size) {
     auto image = view.isHighlighted && view.highlightedImage ? view.highlightedImage : view.image;
-    const Rect all{0, 0, b.width(), b.height()};
-    // An empty image view with a background of its own shows that background
-    // (the application's own look while a picture loads).
-    if (!image && view.backgroundColor()) return;
-    if (!hasPixels(image)) {
-        drawPlaceholder(pen, all, view.layer().cornerRadius);
-        return;
-    }
+    if (!hasPixels(image)) return false;
     // A system button's image view draws the button's image as a template, as the button would.
     const auto* button = dynamic_cast<const Button*>(view.superview().get());
     const bool inSystemButton = button && button->buttonType() != ButtonType::custom;
-    drawPixels(pen, *image, placedImage(image->size(), all, view.contentMode), view.tintColor(), inSystemButton);
+    drawPixels(pen, *image, placedImage(image->size(), {0, 0, size.width, size.height}, view.contentMode), view.tintColor(),
+               inSystemButton);
+    return true;
+}
+
+void drawImageView(const Pen& pen, const ImageView& view, Rect b) {
+    // An empty image view with a background of its own shows that background
+    // (the application's own look while a picture loads).
+    if (!view.image && !(view.isHighlighted && view.highlightedImage) && view.backgroundColor()) return;
+    if (!drawImageViewPixels(pen, view, b.size)) drawPlaceholder(pen, {0, 0, b.width(), b.height()}, view.layer().cornerRadius);
 }
 
 void drawSwitch(const Pen& pen, const Switch& control, Rect b) {
@@ -793,6 +796,10 @@ void drawView(GraphicsContext& g, View& view) {
 
 } // namespace viewrender
 } // namespace
+
+bool drawImageViewContent(GraphicsContext& context, const ImageView& view, UserInterfaceStyle style) {
+    return viewrender::drawImageViewPixels(viewrender::Pen{context, style}, view, view.bounds().size);
+}
 
 void addContentDrawer(ContentDrawer drawer) {
     if (!drawer) return;

@@ -18,7 +18,9 @@
 
 namespace ui {
 
+enum class UserInterfaceStyle;
 class GraphicsContext;
+class ImageView;
 class View;
 class Window;
 
@@ -28,6 +30,11 @@ class Window;
 // its own adds one, once for the process; safe from any thread.
 using ContentDrawer = std::function<bool(GraphicsContext& context, View& view, Size size)>;
 UI_EXPORT void addContentDrawer(ContentDrawer drawer);
+
+// An image view's picture as the screen shows it, in its bounds at the
+// context's origin: placed by its content mode, a template in its tint.
+// False (nothing drawn) when it has no pixels.
+UI_EXPORT bool drawImageViewContent(GraphicsContext& context, const ImageView& view, UserInterfaceStyle style);
 
 // The view's tree into the context, its bounds' top left at the context's
 // current origin.

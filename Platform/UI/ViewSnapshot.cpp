@@ -7,6 +7,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/VisualEffectView.hpp"
 
 namespace ui {
@@ -47,7 +48,7 @@ void drawTree(GraphicsContext& g, View& view, UserInterfaceStyle style, Point or
         g.addRoundedRect({0, 0, b.width(), b.height()}, layer.cornerRadius);
         g.fillPath();
     }
-    if (auto* iv = dynamic_cast<ImageView*>(&view); iv && iv->image) g.drawImage(*iv->image, {0, 0, b.width(), b.height()});
+    if (auto* iv = dynamic_cast<ImageView*>(&view)) drawImageViewContent(g, *iv, style);
     if (auto* label = dynamic_cast<Label*>(&view)) {
         std::string text = label->attributedText() ? label->attributedText()->string : label->text().value_or("");
         if (!text.empty()) {

@@ -560,7 +560,8 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
         ++kinds[address.substr(0, address.find('/', 5))];
     }
     // Every kind of picture the demo shows is among them.
-    for (const char* kind : {"/img/player", "/img/club", "/img/shirt", "/img/logo", "/img/league", "/img/sponsor"})
+    for (const char* kind : {"/img/player", "/img/club", "/img/shirt", "/img/logo", "/img/league", "/img/sponsor", "/img/news",
+                             "/img/video"})
         EXPECT_GT(kinds[kind], 0) << kind << " in " << ::testing::PrintToString(kinds);
     EXPECT_GT(kinds["/img/player"], 100);
 }

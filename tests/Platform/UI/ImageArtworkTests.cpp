@@ -3,7 +3,7 @@
 // still win, and a name the table lacks draws as the placeholder and is logged
 // once. Then how the renderer draws pictures: templates in their view's tint
 // (or the image's own), originals in their colours, at the view's size and
-// content mode.
+// content mode, on the screen and in share images alike.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/ViewSnapshot.hpp"
 
 namespace {
 
@@ -162,6 +163,11 @@ TEST(ImageDrawing, TemplatesTakeTheirTintAndOriginalsKeepTheirColoursAtTheViewsC
         const auto shot = pictureOf(*view);
         EXPECT_TRUE(near(shot.pixel(int(c.inside.x), int(c.inside.y)), c.colour)) << c.what;
         EXPECT_TRUE(near(shot.pixel(int(c.outside.x), int(c.outside.y)), white)) << c.what << ": outside";
+        // A share image of the view draws it the same way, on nothing.
+        const auto snapshot = ui::snapshotImage(*view, 1);
+        ASSERT_TRUE(snapshot && snapshot->bitmap()) << c.what;
+        EXPECT_TRUE(near(snapshot->bitmap()->pixel(int(c.inside.x), int(c.inside.y)), c.colour)) << c.what << ": snapshot";
+        EXPECT_EQ(snapshot->bitmap()->pixel(int(c.outside.x), int(c.outside.y)).alpha, 0) << c.what << ": snapshot outside";
     }
 }
 
