@@ -41,7 +41,15 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
 
 void ScrollView::setContentSize(Size size) {
     if (size == contentSize_) return;
+    const bool shrank = size.height < contentSize_.height || size.width < contentSize_.width;
     contentSize_ = size;
+    // Content that shrank under the offset (a list reloaded with fewer rows)
+    // brings the offset back to its end, unless a finger holds the content.
+    if (shrank && !dragging_) {
+        const Point max = maximumContentOffset();
+        const Point offset = contentOffset();
+        if (offset.x > max.x || offset.y > max.y) setContentOffset({std::min(offset.x, max.x), std::min(offset.y, max.y)});
+    }
     auto observers = sizeObservers_;
     for (auto& [token, o] : observers) o(size);
 }

@@ -98,6 +98,35 @@ TEST_F(Collection, FlowLayoutPlacesItemsInRowsWithInsetsAndHeader) {
     EXPECT_EQ(cv->indexPathForItem({75, 50}), (ui::IndexPath{0, 1}));
 }
 
+// Fewer items after a reload: the offset comes back within the content, and a
+// plain scroll view whose content shrinks does the same.
+TEST_F(Collection, ShorterContentBringsTheOffsetBackWithinIt) {
+    board->items.assign(40, "X");
+    cv->reloadData();
+    cv->layoutIfNeeded();
+    const double full = cv->contentSize().height;
+    ASSERT_GT(full, 800);
+    cv->setContentOffset({0, full - 400});
+    board->items = {"GK", "DF", "MF", "FW"};
+    cv->reloadData();
+    cv->layoutIfNeeded();
+    EXPECT_EQ(cv->contentOffset().y, 0); // 135 points of content fit in 400
+    EXPECT_THAT(shown(*cv), ElementsAre("GK", "DF", "MF", "FW"));
+
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 100, 100});
+    struct Case {
+        ui::Size content;
+        ui::Point offset;
+    };
+    for (const Case& c : {Case{{100, 150}, {0, 50}}, Case{{100, 50}, {0, 0}}, Case{{250, 100}, {150, 0}},
+                          Case{{100, 1000}, {0, 800}}}) {
+        scroll->setContentSize({300, 1000});
+        scroll->setContentOffset({200, 800});
+        scroll->setContentSize(c.content);
+        EXPECT_EQ(scroll->contentOffset(), c.offset) << c.content.width << " x " << c.content.height;
+    }
+}
+
 // A layout that keeps its own caches: counts preparations and what it was asked.
 class AskedLayout : public ui::CollectionViewFlowLayout {
 public:
