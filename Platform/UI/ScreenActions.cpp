@@ -368,6 +368,11 @@ std::shared_ptr<ViewController> topScreen(const Window& window) {
 ActionResult goBack(const Window& window, bool animated) {
     auto top = topPresentedController(window);
     if (top && top != window.rootViewController()) {
+        // An alert that asks a question waits for one of its answers: neither
+        // back nor Escape takes it away unanswered.
+        if (auto alert = std::dynamic_pointer_cast<AlertController>(top);
+            alert && alert->preferredStyle() == AlertController::Style::alert && !alert->actions().empty())
+            return ActionResult::failure("the alert waits for an answer: tap one of its buttons");
         top->dismiss(animated);
         return ActionResult::success();
     }

@@ -23,6 +23,7 @@
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -275,6 +276,43 @@ TEST_F(ConsoleTest, BackDismissesWhatIsPresentedElsePops) {
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     auto reply = c.execute("back");
     EXPECT_FALSE(reply.ok) << "nothing left to go back from";
+}
+
+// An alert asking a question (the tracking prompt) keeps its place under back
+// and the window's Escape until one of its buttons is tapped; a sheet of
+// choices and an alert without buttons still go with back.
+TEST_F(ConsoleTest, AnAlertWithButtonsStaysUntilAnswered) {
+    auto c = console();
+    ui::TouchInput touch(window);
+    struct Case {
+        ui::AlertController::Style style;
+        bool withAction;
+        bool stays;
+    };
+    for (const Case& k : {Case{ui::AlertController::Style::alert, true, true},
+                          Case{ui::AlertController::Style::actionSheet, true, false},
+                          Case{ui::AlertController::Style::alert, false, false}}) {
+        for (bool escape : {false, true}) {
+            SCOPED_TRACE(std::string(escape ? "Escape" : "back") + (k.stays ? ", stays" : ", goes"));
+            auto alert = std::make_shared<ui::AlertController>(std::string("Consenti il tracciamento?"), std::nullopt, k.style);
+            bool answered = false;
+            if (k.withAction)
+                alert->addAction("Consenti", ui::AlertAction::Style::defaultStyle, [&](ui::AlertAction&) { answered = true; });
+            screen->present(alert, false);
+            dispatch::TestMode::runUntilIdle();
+            const bool went = escape ? touch.goBack() : c.execute("back").ok;
+            dispatch::TestMode::advance(1);
+            EXPECT_EQ(went, !k.stays);
+            EXPECT_EQ(screen->presentedViewController() == alert, k.stays);
+            if (k.stays) {
+                EXPECT_NE(c.execute("back").text.find("answer"), std::string::npos);
+                EXPECT_TRUE(c.execute("tap Consenti").ok);
+                dispatch::TestMode::advance(1);
+                EXPECT_TRUE(answered);
+                EXPECT_FALSE(screen->presentedViewController());
+            }
+        }
+    }
 }
 
 } // namespace
