@@ -20,6 +20,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -234,13 +235,13 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                 if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
     }
     // A search bar's cancel button, as the dump shows it or by its title.
-    if (target == "Cancel" || target == "[Cancel]")
+    if (target == systemText::cancel || target == std::string("[") + systemText::cancel + "]")
         for (const auto& shown : findAll([](const View& view) {
                  auto bar = dynamic_cast<const SearchBar*>(&view);
                  return bar && bar->showsCancelButton() && bar->isEffectivelyVisible();
              })) {
             if (std::static_pointer_cast<SearchBar>(shown)->tapCancelButton()) return ActionResult::success();
-            return ActionResult::failure("\"Cancel\" cannot be tapped now");
+            return ActionResult::failure(std::string("\"") + systemText::cancel + "\" cannot be tapped now");
         }
     if (window) {
         std::vector<std::shared_ptr<ViewController>> controllers;
