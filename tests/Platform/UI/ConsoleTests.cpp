@@ -247,7 +247,8 @@ TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
     auto reply = c.execute("help");
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
-    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ", "  back ",
+    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ",
+                             "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
                              "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
         EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;
     EXPECT_FALSE(c.execute("help me").ok);
@@ -313,6 +314,66 @@ TEST_F(ConsoleTest, AnAlertWithButtonsStaysUntilAnswered) {
             }
         }
     }
+}
+
+// scroll with two numbers, swipe and drag move a finger through the window's
+// touch input: a pager turns one page a flick and settles on a page after a
+// slow drag, a list's content follows the finger, a drag lands where it ends.
+TEST_F(ConsoleTest, FingerStrokesScrollSwipeAndDragAsInTheWindow) {
+    auto c = console();
+    auto pager = std::make_shared<ui::ScrollView>(ui::Rect{0, 530, 390, 200});
+    pager->accessibilityIdentifier = "Form.pager";
+    pager->isPagingEnabled = true;
+    pager->setContentSize({390 * 3, 200});
+    screen->view()->addSubview(pager);
+    auto target = std::make_shared<ui::View>(ui::Rect{300, 740, 60, 40});
+    target->accessibilityIdentifier = "Form.target";
+    screen->view()->addSubview(target);
+    auto handle = std::make_shared<ui::View>(ui::Rect{16, 740, 60, 40});
+    handle->accessibilityIdentifier = "Form.handle";
+    auto pan = std::make_shared<ui::PanGestureRecognizer>();
+    ui::Point dragged;
+    pan->addTarget([&](ui::GestureRecognizer& g) {
+        if (g.state() == ui::GestureRecognizer::State::ended) dragged = static_cast<ui::PanGestureRecognizer&>(g).translation();
+    });
+    handle->addGestureRecognizer(pan);
+    screen->view()->addSubview(handle);
+    window->layoutIfNeeded();
+
+    struct Case {
+        const char* line;
+        double pagerX;
+    };
+    for (const Case& k : {Case{"swipe Form.pager left", 390}, Case{"swipe Form.pager left", 780},
+                          Case{"swipe Form.pager left", 780}, Case{"swipe Form.pager right", 390},
+                          Case{"scroll Form.pager 150 0", 390}, Case{"scroll Form.pager 250 0", 780},
+                          Case{"scroll Form.pager -600 0", 0}}) {
+        SCOPED_TRACE(k.line);
+        auto reply = c.execute(k.line);
+        ASSERT_TRUE(reply.ok) << reply.text;
+        EXPECT_EQ(pager->contentOffset().x, k.pagerX);
+        EXPECT_EQ(pager->contentOffset().y, 0);
+    }
+
+    auto list = std::dynamic_pointer_cast<ui::ScrollView>(ui::ScreenActions(window).find("Form.scroll"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(c.execute("scroll Form.scroll 0 120").ok);
+    EXPECT_EQ(list->contentOffset(), (ui::Point{0, 120}));
+    ASSERT_TRUE(c.execute("scroll Form.scroll 0 -500").ok);
+    EXPECT_EQ(list->contentOffset(), (ui::Point{0, 0})) << "pulled past its top, the content comes back";
+
+    auto reply = c.execute("drag Form.handle Form.target");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(dragged, (ui::Point{300 - 16, 0}));
+
+    for (const char* bad : {"swipe Form.pager sideways", "swipe Form.pager", "drag Form.handle", "drag Nowhere Form.target",
+                            "swipe Nowhere left", "scroll Nowhere 10 10", "drag \"Form.handle Form.target"}) {
+        SCOPED_TRACE(bad);
+        auto refused = c.execute(bad);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.text.rfind("error: ", 0), 0u) << refused.text;
+    }
+    EXPECT_EQ(pager->contentOffset().x, 0) << "a refused stroke moves nothing";
 }
 
 } // namespace
