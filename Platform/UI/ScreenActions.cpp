@@ -93,6 +93,11 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
             if (control->tap()) return ActionResult::success();
             return ActionResult::failure("\"" + target + "\" cannot be tapped now");
         }
+        // As under a finger too, a tap recogniser of a view inside a row (a
+        // title that opens a menu) takes the tap before the row's selection.
+        if (std::dynamic_pointer_cast<TableViewCell>(p) || std::dynamic_pointer_cast<CollectionViewCell>(p))
+            for (auto q = v; q && q != p; q = q->superview())
+                if (screenActionsRecognise(*q, hasRecognizer)) return ActionResult::success();
         if (auto cell = std::dynamic_pointer_cast<TableViewCell>(p)) {
             for (auto q = cell->superview(); q; q = q->superview())
                 if (auto table = std::dynamic_pointer_cast<TableView>(q)) {

@@ -2,6 +2,8 @@
 
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "support/DispatchTestMode.hpp"
 
 using namespace drovo::test;
@@ -124,6 +126,35 @@ TEST_F(Collection, ShorterContentBringsTheOffsetBackWithinIt) {
         scroll->setContentOffset({200, 800});
         scroll->setContentSize(c.content);
         EXPECT_EQ(scroll->contentOffset(), c.offset) << c.content.width << " x " << c.content.height;
+    }
+}
+
+// A tap recogniser of a view inside an item (a title that opens a menu) takes
+// the tap before the item's selection, as under a finger; a view inside the
+// item without one selects the item.
+TEST_F(Collection, ATapOnARecogniserInsideAnItemReachesTheRecogniserNotTheSelection) {
+    cv->layoutIfNeeded();
+    auto cell = cv->cellForItem({0, 1});
+    ASSERT_TRUE(cell);
+    auto title = std::make_shared<ui::View>(ui::Rect{0, 0, 40, 20});
+    title->accessibilityIdentifier = "Item.title";
+    int recognised = 0;
+    title->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++recognised; }));
+    cell->contentView()->addSubview(title);
+    auto plain = std::make_shared<ui::View>(ui::Rect{0, 20, 40, 20});
+    plain->accessibilityIdentifier = "Item.plain";
+    cell->contentView()->addSubview(plain);
+    ui::ScreenActions actions(cv);
+    struct Case {
+        const char* target;
+        int recognised;
+        std::vector<ui::IndexPath> selected;
+    } cases[] = {{"Item.title", 1, {}}, {"Item.plain", 1, {{0, 1}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ASSERT_TRUE(actions.tap(c.target)) << c.target;
+        EXPECT_EQ(recognised, c.recognised);
+        EXPECT_EQ(cv->indexPathsForSelectedItems(), c.selected);
     }
 }
 
