@@ -21,6 +21,15 @@ json teamsJson(const Call& call) {
 
 std::string leagueKey(const Call& call) { return std::to_string(call.league->id); }
 
+// The league logo the editor starts from: the last saved, else the league's
+// blue and white.
+json leagueLogoMeta(const Call& call) {
+    auto saved = call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoMeta"));
+    if (saved.is_object()) return saved;
+    return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
+            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"versione", 0}};
+}
+
 json leagueProfileJson(const Call& call) {
     const auto& league = *call.league;
     json competitions = json::array();
@@ -57,6 +66,7 @@ json leagueProfileJson(const Call& call) {
               {"alias", league.alias},
               {"presidente", SampleBackend::demoUsername},
               {"logo", "league-" + leagueKey(call) + ".png"},
+              {"logo_meta", leagueLogoMeta(call)},
               {"parola_ordine", false},
               {"parola", ""},
               {"tipo", league.velandra ? 2 : 1},
