@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "SampleBackend/Places.hpp"
 #include "SampleBackend/Replies.hpp"
 
 namespace drovo::sample {
@@ -343,12 +344,26 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                            {"c", "Roma"}, {"fV", 1}});
         return json{{"totale", 1}, {"pagina", 1}, {"drovo", leagues}};
     }};
-    for (const char* path : {"v3_lega/coordinate", "v3_lega/luogo"}) {
-        routes[path] = {Access::user, [](Call&) {
-            return json::array({{{"a", "Piazza del Campidoglio, Roma"}, {"c", "Roma"}, {"p", "RM"}, {"r", "Lazio"},
-                                 {"naz", "Italia"}, {"coo", {{"lat", 41.8933}, {"lon", 12.4829}}}}});
-        }};
-    }
+    auto placeJson = [](const Place& place) {
+        return json{{"a", std::string(place.town) + " (" + place.province + "), " + place.region + ", Italia"},
+                    {"c", place.town},
+                    {"p", place.province},
+                    {"r", place.region},
+                    {"naz", "Italia"},
+                    {"coo", {{"lat", place.latitude}, {"lon", place.longitude}}}};
+    };
+    routes["v3_lega/coordinate"] = {Access::user, [placeJson](Call& call) {
+        json found = json::array();
+        for (const auto& place : placesMatching(call.text("search"))) found.push_back(placeJson(place));
+        return found;
+    }};
+    routes["v3_lega/luogo"] = {Access::user, [placeJson](Call& call) {
+        const auto& body = call.body;
+        if (!body.is_object() || !body.contains("lat") || !body.contains("lon") || !body["lat"].is_number() ||
+            !body["lon"].is_number())
+            throw Refusal{"RQ02", "Dato mancante: lat, lon"};
+        return json::array({placeJson(nearestPlace(body["lat"].get<double>(), body["lon"].get<double>()))});
+    }};
     for (const char* path : {"v4_LegaSquadra/Shop", "v4_LegaSquadra/Carrello"}) {
         routes[path] = {Access::league, [](Call& call) {
             return json{{"uri", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/shop.html"}};

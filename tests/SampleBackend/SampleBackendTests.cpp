@@ -360,6 +360,48 @@ TEST_F(SampleBackendTest, TeamsAndTheLeagueCarryTheirShirtAndLogoDescriptions) {
     EXPECT_NE(teams[1]["mm"], shirt) << "another team keeps its own";
 }
 
+// The league-location search finds Italian towns by what is typed, with their
+// own coordinates, and the town nearest to a point.
+TEST_F(SampleBackendTest, PlaceSearchesAnswerTheTownsTypedOrNearest) {
+    SampleBackend backend;
+    struct Case {
+        const char* typed;
+        std::vector<std::string> towns;
+    } cases[] = {
+        {"Milano", {"Milano"}},
+        {"  mil ", {"Milano", "Reggio Emilia"}}, // the names that start with it first
+        {"reggio", {"Reggio Calabria", "Reggio Emilia"}},
+        {"ROMA", {"Roma"}},
+        {"spezia", {"La Spezia"}},
+        {"zzz", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto found = data(send(backend, "POST", "/v3_lega/coordinate", {{"search", c.typed}}));
+        ASSERT_TRUE(found.is_array());
+        std::vector<std::string> towns;
+        for (const auto& place : found) towns.push_back(place["c"]);
+        EXPECT_EQ(towns, c.towns);
+    }
+    const auto milan = data(send(backend, "POST", "/v3_lega/coordinate", {{"search", "Milano"}}))[0];
+    EXPECT_EQ(milan["p"], "MI");
+    EXPECT_EQ(milan["r"], "Lombardia");
+    EXPECT_NEAR(milan["coo"]["lat"].get<double>(), 45.46, 0.05);
+    EXPECT_NEAR(milan["coo"]["lon"].get<double>(), 9.19, 0.05);
+    EXPECT_NE(milan["a"].get<std::string>().find("Milano"), std::string::npos);
+
+    struct Point {
+        double lat, lon;
+        const char* town;
+    } points[] = {{45.07, 7.69, "Torino"}, {40.85, 14.25, "Napoli"}, {41.9, 12.5, "Roma"}, {39.22, 9.12, "Cagliari"}};
+    for (const auto& p : points) {
+        const auto near = data(send(backend, "POST", "/v3_lega/luogo", {{"lat", p.lat}, {"lon", p.lon}}));
+        ASSERT_EQ(near.size(), 1u);
+        EXPECT_EQ(near[0]["c"], p.town);
+    }
+}
+
 TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
     SampleBackend backend;
     const auto players = data(send(backend, "GET", "/v1_calciatori/lista"));
