@@ -1,9 +1,11 @@
 #include "App/Options.hpp"
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "Platform/Foundation/Bundle.hpp"
+#include "Platform/UI/Console.hpp"
 
 namespace drovo::app {
 
@@ -19,7 +21,9 @@ std::filesystem::path defaultDataDir() {
 } // namespace
 
 const char* usage() {
-    return "usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
+    // The console's list is the console's own help, so the two never differ.
+    static const std::string text =
+        std::string("usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
            "             [--virtual-clock] [--verbose] [--window] [--tablet]\n"
            "  --data-dir DIR     folder of the database, caches and preferences\n"
            "  --config FILE      the application's configuration file (JSON)\n"
@@ -28,8 +32,9 @@ const char* usage() {
            "  --verbose          log lines also on standard error\n"
            "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
            "  --tablet           a tablet's screen in place of a phone's\n"
-           "console commands: dump, tap <identifier or text>, type <identifier> <text>,\n"
-           "  scroll <identifier> <points>, back, wait <seconds>, help, quit\n";
+           "console ") +
+        ui::Console::help();
+    return text.c_str();
 }
 
 ParsedOptions parseOptions(int argc, char** argv) {

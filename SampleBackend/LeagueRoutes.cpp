@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "SampleBackend/Places.hpp"
 #include "SampleBackend/Replies.hpp"
 
 namespace drovo::sample {
@@ -21,6 +22,15 @@ json teamsJson(const Call& call) {
 }
 
 std::string leagueKey(const Call& call) { return std::to_string(call.league->id); }
+
+// The league logo the editor starts from: the last saved, else the league's
+// blue and white.
+json leagueLogoMeta(const Call& call) {
+    auto saved = call.backend.state().get(json::json_pointer("/leagues/" + leagueKey(call) + "/logoMeta"));
+    if (saved.is_object()) return saved;
+    return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
+            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", json::array()}, {"versione", 0}};
+}
 
 json leagueProfileJson(const Call& call) {
     const auto& league = *call.league;
@@ -58,6 +68,7 @@ json leagueProfileJson(const Call& call) {
               {"alias", league.alias},
               {"presidente", SampleBackend::demoUsername},
               {"logo", "league-" + leagueKey(call) + ".png"},
+              {"logo_meta", leagueLogoMeta(call)},
               {"parola_ordine", false},
               {"parola", ""},
               {"tipo", league.velandra ? 2 : 1},
@@ -463,12 +474,26 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         for (auto i = (page - 1) * limit; i < std::min(total, page * limit); ++i) leagues.push_back(matching[static_cast<std::size_t>(i)]);
         return json{{"totale", std::max<std::int64_t>(1, (total + limit - 1) / limit)}, {"pagina", page}, {"drovo", leagues}};
     }};
-    for (const char* path : {"v3_lega/coordinate", "v3_lega/luogo"}) {
-        routes[path] = {Access::user, [](Call&) {
-            return json::array({{{"a", "Piazza del Campidoglio, Roma"}, {"c", "Roma"}, {"p", "RM"}, {"r", "Lazio"},
-                                 {"naz", "Italia"}, {"coo", {{"lat", 41.8933}, {"lon", 12.4829}}}}});
-        }};
-    }
+    auto placeJson = [](const Place& place) {
+        return json{{"a", std::string(place.town) + " (" + place.province + "), " + place.region + ", Italia"},
+                    {"c", place.town},
+                    {"p", place.province},
+                    {"r", place.region},
+                    {"naz", "Italia"},
+                    {"coo", {{"lat", place.latitude}, {"lon", place.longitude}}}};
+    };
+    routes["v3_lega/coordinate"] = {Access::user, [placeJson](Call& call) {
+        json found = json::array();
+        for (const auto& place : placesMatching(call.text("search"))) found.push_back(placeJson(place));
+        return found;
+    }};
+    routes["v3_lega/luogo"] = {Access::user, [placeJson](Call& call) {
+        const auto& body = call.body;
+        if (!body.is_object() || !body.contains("lat") || !body.contains("lon") || !body["lat"].is_number() ||
+            !body["lon"].is_number())
+            throw Refusal{"RQ02", "Dato mancante: lat, lon"};
+        return json::array({placeJson(nearestPlace(body["lat"].get<double>(), body["lon"].get<double>()))});
+    }};
     for (const char* path : {"v4_LegaSquadra/Shop", "v4_LegaSquadra/Carrello"}) {
         routes[path] = {Access::league, [](Call& call) {
             return json{{"uri", "http://127.0.0.1:" + std::to_string(call.backend.server().port()) + "/shop.html"}};

@@ -80,6 +80,29 @@ nlohmann::json setupChecklist(const League& league) {
             {"regolamento", !made}, {"mercato_creato", !made}};
 }
 
+namespace {
+std::string metaColour(const std::string& hex) {
+    std::string out = "#";
+    for (char c : hex) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+} // namespace
+
+nlohmann::json teamShirtMeta(const FantasyTeam& team) {
+    // The team's two colours on a plain template, no sponsor, no patches.
+    return {{"forma", "01"},  {"motivo", "00"},
+            {"simbolo", "00"}, {"sponsor", ""},
+            {"sponsor_id", 0}, {"colori", {metaColour(team.shirtColour), metaColour(team.shirtSecondColour), "#FFFFFF"}},
+            {"badge", nlohmann::json::array()}, {"versione", 0}};
+}
+
+nlohmann::json teamLogoMeta(const FantasyTeam& team) {
+    return {{"forma", "01"},  {"motivo", "01"},
+            {"simbolo", "01"}, {"sponsor", ""},
+            {"sponsor_id", -1}, {"colori", {metaColour(team.shirtSecondColour), metaColour(team.shirtColour), "#FFFFFF"}},
+            {"badge", nlohmann::json::array()}, {"versione", 0}};
+}
+
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     using namespace replies_detail;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
@@ -104,6 +127,10 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             {"l", teamLogoName(team)},
             {"m", teamShirtName(team)},
             {"ms", ""},
+            // The descriptions the shirt and logo editors start from: the
+            // last saved, else the team's own colours.
+            {"mm", edits.contains("shirtMeta") && edits["shirtMeta"].is_object() ? edits["shirtMeta"] : teamShirtMeta(team)},
+            {"lm", edits.contains("logoMeta") && edits["logoMeta"].is_object() ? edits["logoMeta"] : teamLogoMeta(team)},
             {"cal", joined(holdings.roster, ';')},
             {"cs", joined(holdings.costs, ';')},
             {"c", complete},

@@ -334,10 +334,30 @@ bool SampleBackend::reset() {
     return laySampleReplies(options_.fixtures);
 }
 
+namespace {
+std::string sampleSiblingAppsConfiguration(const std::string& base) {
+    // The maker's other applications: their link schemes and their pages in
+    // the application store, which the demo's own store folder stands for.
+    const nlohmann::json settings{{"APP_STORE_PAGE_PREFIX", base + "/store/app/id"},
+                                  {"APP_STORE_IDENTIFIER", "1100000001"},
+                                  {"BRINDAVELLO_APP_STORE_IDENTIFIER", "1100000002"},
+                                  {"TRAVIMONT_APP_STORE_IDENTIFIER", "1100000003"},
+                                  {"RALVEDO_APP_STORE_IDENTIFIER", "1100000004"},
+                                  {"DROVO_URL_SCHEME", "drovo"},
+                                  {"BRINDAVELLO_URL_SCHEME", "brindavello"},
+                                  {"TRAVIMONT_URL_SCHEME", "travimont"}};
+    std::string out;
+    for (const auto& [key, value] : settings.items())
+        out += (out.empty() ? "  " : ",\n  ") + nlohmann::json(key).dump() + ": " + value.dump();
+    return out;
+}
+} // namespace
+
 std::string SampleBackend::configurationJson() const {
     return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() +
            "/\",\n  \"CHECK_URL\": \"" + base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() +
-           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\",\n" + adsAndQuizConfiguration() + "}\n";
+           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\",\n" + sampleSiblingAppsConfiguration(base()) + ",\n" +
+           adsAndQuizConfiguration() + "}\n";
 }
 
 std::string SampleBackend::adsAndQuizConfiguration() const {

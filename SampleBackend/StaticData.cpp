@@ -38,6 +38,7 @@ nlohmann::json check(const std::string& base) {
         entry("articoli", base + "/data/news.json"),
         entry("categorie_video", base + "/data/video-categories.json"),
         entry("video_sky", base + "/data/videos-{id}.json"),
+        entry("sky_video_ios", base + "/video/player"),
         entry("ps_probabili_formazioni", base + "/data/probabili-{g}.json"),
         entry("ps_indisponibili", base + "/data/indisponibili-{matchDay}.json"),
         // The site behind the in-app pages (rules, divisions) and the support links the side menu opens.

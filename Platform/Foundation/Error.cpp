@@ -7,7 +7,7 @@ std::string Error::localizedDescription() const {
     if (it != userInfo_.end()) {
         if (auto s = it->second.asString()) return *s;
     }
-    return "The operation couldn\u2019t be completed. (" + domain_ + " error " + std::to_string(code_) + ".)";
+    return "Impossibile completare l\u2019operazione. (" + domain_ + " errore " + std::to_string(code_) + ".)";
 }
 
 } // namespace fnd

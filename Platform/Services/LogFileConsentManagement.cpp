@@ -24,7 +24,7 @@ void LogFileConsentManagement::loadAndPresentIfRequired(const std::shared_ptr<ui
 
 void LogFileConsentManagement::presentPrivacyOptionsForm(const std::shared_ptr<ui::ViewController>&, Completion completion) {
     file_->write("consent: privacy-options form not available");
-    answerConsentOnMain(std::move(completion), ServiceError::notAvailable("The privacy-options form"));
+    answerConsentOnMain(std::move(completion), ServiceError::notAvailable("Opzioni sulla privacy"));
 }
 
 } // namespace services

@@ -31,7 +31,7 @@ void LogFileDynamicLinks::resolveShortLink(const fnd::URL& url, Resolution compl
     file_->write("dynamic links: short link not resolved (not available): " + LogFile::maskedURL(url));
     if (!completion) return;
     queue_->async([completion = std::move(completion)] {
-        completion(std::nullopt, ServiceError::notAvailable("Dynamic links"));
+        completion(std::nullopt, ServiceError::notAvailable("link dinamici"));
     });
 }
 

@@ -8,7 +8,7 @@ namespace services {
 void LogFileMessaging::answerNotAvailable(Completion completion) const {
     if (!completion) return;
     dispatch::Queue::main()->async(
-        [completion = std::move(completion)] { completion(ServiceError::notAvailable("Cloud messaging")); });
+        [completion = std::move(completion)] { completion(ServiceError::notAvailable("notifiche push")); });
 }
 
 void LogFileMessaging::subscribe(const std::string& topic, Completion completion) {

@@ -21,7 +21,7 @@ void LogFileUserNotificationCenter::requestAuthorization(unsigned options, Autho
                  "), not available");
     if (!completion) return;
     dispatch::Queue::global()->async([completion = std::move(completion)] {
-        completion(false, ServiceError::notAvailable("User notifications"));
+        completion(false, ServiceError::notAvailable("notifiche"));
     });
 }
 

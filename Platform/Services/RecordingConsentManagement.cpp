@@ -45,7 +45,7 @@ void RecordingConsentManagement::presentPrivacyOptionsForm(const std::shared_ptr
 
 void RecordingConsentManagement::presentForm(FormKind kind, const std::shared_ptr<ui::ViewController>& from,
                                              Completion completion) {
-    const char* name = kind == FormKind::consent ? "The consent form" : "The privacy-options form";
+    const char* name = kind == FormKind::consent ? "Modulo del consenso" : "Opzioni sulla privacy";
     if (!from || form_) return answer(std::move(completion), ServiceError::cannotPresent(name));
     auto form = std::make_shared<PlaceholderScreenController>(
         kind == FormKind::consent ? "ConsentFormScreen" : "PrivacyOptionsFormScreen", name);

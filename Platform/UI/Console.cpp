@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
@@ -45,6 +47,9 @@ const ConsoleCommand consoleCommands[] = {
                          "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it)"},
     {"clear TARGET", "empty a text field with its clear button"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
+    {"scroll TARGET X Y", "drag TARGET's content with a finger by X points right and Y down (negative: left, up)"},
+    {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
+    {"drag FROM TO", "press on FROM, move to TO and let go (targets with spaces in double quotes)"},
     {"back", "dismiss what is presented, else go back one screen"},
     {"wait SECONDS", "let the clock run"},
     {"shot FILE", "write a PNG picture of the screen to FILE"},
@@ -73,7 +78,113 @@ std::string consoleCommandNames() {
     return out;
 }
 
+// -- Strokes of a finger: scroll with two numbers, swipe and drag act through
+// the window's own touch input, as a mouse drag in the window does.
+
+// The words of a line; a word in double quotes keeps its spaces.
+std::vector<std::string> consoleWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ' || text[at] == '\t') {
+            ++at;
+            continue;
+        }
+        if (text[at] == '"') {
+            const auto close = text.find('"', at + 1);
+            if (close == std::string::npos) return {};
+            words.push_back(text.substr(at + 1, close - at - 1));
+            at = close + 1;
+            continue;
+        }
+        const auto end = std::min(text.find_first_of(" \t", at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+bool consoleNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
+}
+
+// The target's middle in the window, where the finger goes down.
+ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& window, const std::string& target, Point& point,
+                               Rect& frame) {
+    auto view = actions.find(target);
+    if (!view) view = actions.findByText(target);
+    if (!view || !view->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
+    const Rect b = view->bounds();
+    point = view->convert(Point{b.midX(), b.origin.y + b.size.height / 2}, &window);
+    const Point corner = view->convert(b.origin, &window);
+    frame = {corner, b.size};
+    if (!window.bounds().contains(point)) return ActionResult::failure("\"" + target + "\" is outside the screen");
+    return ActionResult::success();
+}
+
+// Handles scroll with two numbers, swipe and drag; false for any other line.
+bool consoleStroke(const std::string& command, const std::string& rest, const std::shared_ptr<Window>& window,
+                   ActionResult& result) {
+    if (command != "scroll" && command != "swipe" && command != "drag") return false;
+    auto words = consoleWords(rest);
+    ScreenActions actions(window);
+    actions.topmostFirst = true;
+    TouchInput touch(window);
+    Point from, to;
+    Rect frame;
+    // A target of several words without quotes: every word but the last ones.
+    auto joined = [&](std::size_t keep) {
+        std::string target;
+        for (std::size_t i = 0; i + keep < words.size(); ++i) target += (i ? " " : "") + words[i];
+        return target;
+    };
+    if (command == "scroll") {
+        double x = 0, y = 0;
+        if (words.size() < 3 || !consoleNumber(words[words.size() - 2], x) || !consoleNumber(words.back(), y))
+            return false; // the one-number form
+        if (!(result = consoleTouchPoint(actions, *window, joined(2), from, frame))) return true;
+        // The finger moves against the content: up to scroll down.
+        touch.stroke(from, {from.x - x, from.y - y}, {});
+        return true;
+    }
+    if (command == "swipe") {
+        if (words.size() < 2) {
+            result = ActionResult::failure("swipe needs a target and left, right, up or down");
+            return true;
+        }
+        const std::string direction = words.back();
+        Point unit;
+        if (direction == "left") unit = {-1, 0};
+        else if (direction == "right") unit = {1, 0};
+        else if (direction == "up") unit = {0, -1};
+        else if (direction == "down") unit = {0, 1};
+        else {
+            result = ActionResult::failure("swipe goes left, right, up or down, not \"" + direction + "\"");
+            return true;
+        }
+        if (!(result = consoleTouchPoint(actions, *window, joined(1), from, frame))) return true;
+        // Across half the target, quickly: a flick.
+        const double length = std::max(TouchInput::slop * 4, (unit.x != 0 ? frame.size.width : frame.size.height) / 2);
+        constexpr double speed = 1500;
+        touch.stroke(from, {from.x + unit.x * length, from.y + unit.y * length}, {unit.x * speed, unit.y * speed});
+        return true;
+    }
+    if (words.size() != 2) {
+        result = ActionResult::failure("drag needs two targets, FROM and TO (put a target with spaces in double quotes)");
+        return true;
+    }
+    if (!(result = consoleTouchPoint(actions, *window, words[0], from, frame))) return true;
+    if (!(result = consoleTouchPoint(actions, *window, words[1], to, frame))) return true;
+    touch.stroke(from, to, {});
+    return true;
+}
+
 } // namespace
+
+std::string Console::help() { return consoleHelp(); }
 
 bool Console::parseSeconds(const std::string& text, double& seconds) {
     if (text.empty()) return false;
@@ -147,6 +258,11 @@ Console::Reply Console::execute(const std::string& rawLine) {
     ScreenActions actions(window);
     actions.topmostFirst = true;
     ActionResult result;
+    if (consoleStroke(command, rest, window, result)) {
+        if (!result) return consoleError(result.error);
+        settle();
+        return {reply(), false, true};
+    }
     if (command == "tap") {
         if (rest.empty()) return consoleError("tap needs an identifier or a text");
         result = actions.tap(rest);

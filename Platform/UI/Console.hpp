@@ -5,6 +5,9 @@
 //   tap <identifier or text>   a button, bar or tab item, row or alert action
 //   type <identifier> <text>   into a text field or text view
 //   scroll <identifier> <pts>  a scroll view's content, down (negative: up)
+//   scroll <target> <x> <y>    a finger drags the content by x right, y down
+//   swipe <target> <direction> a finger flicks left, right, up or down
+//   drag <from> <to>           a finger presses on one target, lets go on another
 //   back                       dismiss what is presented, else pop
 //   wait <seconds>             let the clock run
 //   shot <file>                a PNG of the screen as it stands
@@ -48,6 +51,9 @@ public:
     Reply execute(const std::string& line);
     // "screen: <class of the top screen>" and the window's tree.
     std::string screen() const;
+
+    // The commands with what each does, one a line (what help answers).
+    static std::string help();
 
     // The longest wait: a day.
     static constexpr double maxWaitSeconds = 86400;

@@ -1,5 +1,7 @@
 #include "Platform/UI/ImagePickerController.hpp"
 
+#include "Platform/UI/SystemTexts.hpp"
+
 namespace ui {
 
 void ImagePickerControllerDelegate::imagePickerDidCancel(ImagePickerController& picker) { picker.dismiss(true); }
@@ -9,7 +11,7 @@ namespace {
 // The library's album list: the picker's own first screen.
 std::shared_ptr<ViewController> imagePickerAlbums() {
     auto albums = std::make_shared<ViewController>();
-    albums->setTitle("Photos");
+    albums->setTitle(systemText::photos);
     return albums;
 }
 

@@ -10,12 +10,10 @@ namespace ui {
 void Label::setText(std::optional<std::string> text) {
     text_ = std::move(text);
     attributedText_.reset();
-    if (text_) {
-        TextAttributes a;
-        a.font = font;
-        a.foregroundColor = textColor;
-        attributedText_ = AttributedString(*text_, a);
-    }
+    // A plain text carries no font or colour of its own: it shows in the
+    // label's font and colour as they are when drawn, so a colour or font set
+    // after the text (a reused row's) applies, as on the platform.
+    if (text_) attributedText_ = AttributedString(*text_, TextAttributes{});
     setNeedsLayout();
 }
 

@@ -1,6 +1,16 @@
 #include "Platform/UI/NavigationBar.hpp"
 
+#include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/SystemTexts.hpp"
+
 namespace ui {
+
+std::string NavigationBar::backButtonTitle(const NavigationItem& back) {
+    if (back.backBarButtonItem && back.backBarButtonItem->title) return *back.backBarButtonItem->title;
+    if (back.backButtonTitle) return *back.backButtonTitle;
+    if (back.title) return *back.title;
+    return systemText::back;
+}
 
 std::vector<std::string> NavigationBar::visibleTexts() const {
     std::vector<std::string> out;
@@ -8,8 +18,7 @@ std::vector<std::string> NavigationBar::visibleTexts() const {
     if (!top) return out;
     auto back = backItem();
     if (back && !top->hidesBackButton && (top->leftBarButtonItems.empty() || top->leftItemsSupplementBackButton))
-        out.push_back("< " + (back->backBarButtonItem && back->backBarButtonItem->title ? *back->backBarButtonItem->title
-                                                                                     : back->backButtonTitle.value_or(back->title.value_or("Back"))));
+        out.push_back("< " + backButtonTitle(*back));
     for (auto& i : top->leftBarButtonItems)
         if (i->title) out.push_back(*i->title);
     if (top->title && !top->titleView) out.push_back(*top->title);

@@ -26,6 +26,9 @@ public:
     bool prefersLargeTitles = false;
     ImagePtr backIndicatorImage;
     std::vector<std::string> visibleTexts() const override;
+    // The back button's title under the screen of `back`: its back item's
+    // title, else its back button title, else its title, else the platform's.
+    static std::string backButtonTitle(const NavigationItem& back);
 };
 
 } // namespace ui

@@ -20,6 +20,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -92,6 +93,11 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
             if (control->tap()) return ActionResult::success();
             return ActionResult::failure("\"" + target + "\" cannot be tapped now");
         }
+        // As under a finger too, a tap recogniser of a view inside a row (a
+        // title that opens a menu) takes the tap before the row's selection.
+        if (std::dynamic_pointer_cast<TableViewCell>(p) || std::dynamic_pointer_cast<CollectionViewCell>(p))
+            for (auto q = v; q && q != p; q = q->superview())
+                if (screenActionsRecognise(*q, hasRecognizer)) return ActionResult::success();
         if (auto cell = std::dynamic_pointer_cast<TableViewCell>(p)) {
             for (auto q = cell->superview(); q; q = q->superview())
                 if (auto table = std::dynamic_pointer_cast<TableView>(q)) {
@@ -234,13 +240,13 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                 if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
     }
     // A search bar's cancel button, as the dump shows it or by its title.
-    if (target == "Cancel" || target == "[Cancel]")
+    if (target == systemText::cancel || target == std::string("[") + systemText::cancel + "]")
         for (const auto& shown : findAll([](const View& view) {
                  auto bar = dynamic_cast<const SearchBar*>(&view);
                  return bar && bar->showsCancelButton() && bar->isEffectivelyVisible();
              })) {
             if (std::static_pointer_cast<SearchBar>(shown)->tapCancelButton()) return ActionResult::success();
-            return ActionResult::failure("\"Cancel\" cannot be tapped now");
+            return ActionResult::failure(std::string("\"") + systemText::cancel + "\" cannot be tapped now");
         }
     if (window) {
         std::vector<std::shared_ptr<ViewController>> controllers;
@@ -368,6 +374,11 @@ std::shared_ptr<ViewController> topScreen(const Window& window) {
 ActionResult goBack(const Window& window, bool animated) {
     auto top = topPresentedController(window);
     if (top && top != window.rootViewController()) {
+        // An alert that asks a question waits for one of its answers: neither
+        // back nor Escape takes it away unanswered.
+        if (auto alert = std::dynamic_pointer_cast<AlertController>(top);
+            alert && alert->preferredStyle() == AlertController::Style::alert && !alert->actions().empty())
+            return ActionResult::failure("the alert waits for an answer: tap one of its buttons");
         top->dismiss(animated);
         return ActionResult::success();
     }

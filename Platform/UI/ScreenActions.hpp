@@ -47,7 +47,7 @@ public:
     // By identifier, else by shown text: an alert's action on top, a control
     // (a title label's tap lands on its button), a list row, else the tap
     // recognisers of the view and its ancestors; a bar button or toolbar
-    // item, a search bar's "Cancel", a tab.
+    // item, a search bar's "Annulla", a tab.
     ActionResult tap(const std::string& identifierOrText) const;
     // The tap recognisers of the view hit at the point and of its ancestors,
     // innermost first, then the nearest control, list row or collection item

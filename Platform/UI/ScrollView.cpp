@@ -1,6 +1,7 @@
 #include "Platform/UI/ScrollView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -41,7 +42,15 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
 
 void ScrollView::setContentSize(Size size) {
     if (size == contentSize_) return;
+    const bool shrank = size.height < contentSize_.height || size.width < contentSize_.width;
     contentSize_ = size;
+    // Content that shrank under the offset (a list reloaded with fewer rows)
+    // brings the offset back to its end, unless a finger holds the content.
+    if (shrank && !dragging_) {
+        const Point max = maximumContentOffset();
+        const Point offset = contentOffset();
+        if (offset.x > max.x || offset.y > max.y) setContentOffset({std::min(offset.x, max.x), std::min(offset.y, max.y)});
+    }
     auto observers = sizeObservers_;
     for (auto& [token, o] : observers) o(size);
 }
@@ -61,6 +70,24 @@ void ScrollView::setZoomScale(double scale) {
     zoomScale_ = std::clamp(scale, minimumZoomScale, maximumZoomScale);
     if (auto d = scrollDelegate.lock()) d->scrollViewDidZoom(*this);
 }
+
+namespace {
+// The page a paging scroll view of that page size comes to rest on when let
+// go at `offset` scrolling at `velocity` (points a second, positive towards
+// larger offsets); not clamped to the content. A flick (faster than this)
+// turns to the next page its way; a slow lift settles on the nearest page.
+Point scrollViewPageOffset(Size pageSize, Point offset, Point velocity) {
+    constexpr double flick = 300;
+    auto page = [](double at, double size, double speed) {
+        if (size <= 0) return at;
+        const double index = at / size;
+        if (speed > flick) return std::floor(index + 1e-9) * size + size;
+        if (speed < -flick) return std::ceil(index - 1e-9) * size - size;
+        return std::nearbyint(index) * size;
+    };
+    return {page(offset.x, pageSize.width, velocity.x), page(offset.y, pageSize.height, velocity.y)};
+}
+} // namespace
 
 Point ScrollView::maximumContentOffset() const {
     EdgeInsets i = adjustedContentInset();
@@ -147,10 +174,28 @@ void ScrollView::handlePan(PanGestureRecognizer& pan) {
         break;
     }
     case GestureRecognizer::State::ended:
-    case GestureRecognizer::State::cancelled:
+    case GestureRecognizer::State::cancelled: {
+        // The finger lifts: the content comes to rest on a page (paging), else
+        // where it was let go, back within the content when pulled past it.
+        const Point offset = contentOffset();
+        const Point velocity{-pan.velocity().x, -pan.velocity().y};
+        Point target = isPagingEnabled ? scrollViewPageOffset(bounds().size, offset, velocity) : offset;
+        if (auto d = scrollDelegate.lock()) d->scrollViewWillEndDragging(*this, velocity, target);
         dragging_ = false;
-        if (auto d = scrollDelegate.lock()) d->scrollViewDidEndDragging(*this, false);
+        if (offset.y <= -adjustedContentInset().top - RefreshControl::pullDistance)
+            if (auto control = refreshControl()) control->pull();
+        const Point max = maximumContentOffset();
+        const EdgeInsets i = adjustedContentInset();
+        target = {std::clamp(target.x, -i.left, max.x), std::clamp(target.y, -i.top, max.y)};
+        const bool moves = target != offset;
+        if (auto d = scrollDelegate.lock()) d->scrollViewDidEndDragging(*this, moves);
+        if (moves) {
+            if (auto d = scrollDelegate.lock()) d->scrollViewWillBeginDecelerating(*this);
+            setContentOffset(target);
+            if (auto d = scrollDelegate.lock()) d->scrollViewDidEndDecelerating(*this);
+        }
         break;
+    }
     default: break;
     }
 }

@@ -41,6 +41,8 @@ public:
     // on the dispatcher clock.
     void setContentOffset(Point offset, bool animated = false);
     Size contentSize() const { return contentSize_; }
+    // Content smaller than the offset reaches brings the offset back within it
+    // (not while a finger drags).
     void setContentSize(Size size);
     EdgeInsets contentInset;
     EdgeInsets verticalScrollIndicatorInsets;

@@ -1,5 +1,7 @@
 #include "Platform/UI/SearchBar.hpp"
 
+#include "Platform/UI/SystemTexts.hpp"
+
 namespace ui {
 
 // Forwards the field's questions and events to the bar. The bar clears
@@ -70,7 +72,7 @@ bool SearchBar::tapCancelButton() {
 
 std::vector<std::string> SearchBar::visibleTexts() const {
     // The field shows its own text in the tree.
-    if (showsCancel_) return {"[Cancel]"};
+    if (showsCancel_) return {std::string("[") + systemText::cancel + "]"};
     return {};
 }
 

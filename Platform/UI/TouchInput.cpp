@@ -50,6 +50,22 @@ void TouchInput::move(Point point) {
 void TouchInput::lift(Point point) {
     if (!pressed_) return;
     move(point);
+    release();
+}
+
+void TouchInput::stroke(Point from, Point to, Point velocity) {
+    press(from);
+    const double distance = std::hypot(to.x - from.x, to.y - from.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(distance / slop)));
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    velocity_ = velocity;
+    release();
+}
+
+void TouchInput::release() {
     pressed_ = false;
     if (drag_) {
         drag_->drop();

@@ -30,6 +30,11 @@ public:
     void press(Point point);
     void move(Point point);
     void lift(Point point);
+    // One finger's whole stroke: pressed at `from`, moved there to `to` in
+    // small steps, lifted at `to` moving at `velocity` (points a second; zero:
+    // held still before the lift). What the window's drags and the console's
+    // scroll, swipe and drag do.
+    void stroke(Point from, Point to, Point velocity);
     bool isPressed() const { return pressed_; }
 
     // Moves the innermost scroll view under the point that can scroll by that
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<PanTouch> pan_;
     std::unique_ptr<DragDriver> drag_;
     bool liftItem();
+    void release();
     void hover(Point point);
 };
 

@@ -42,10 +42,7 @@ bool dumpBarContents(const View& v, int depth, const DumpOptions& options, std::
         if (back && !top->hidesBackButton && (top->leftBarButtonItems.empty() || top->leftItemsSupplementBackButton)) {
             dumpIndent(depth, out);
             out += "back";
-            dumpQuoted("< " + (back->backBarButtonItem && back->backBarButtonItem->title
-                                   ? *back->backBarButtonItem->title
-                                   : back->backButtonTitle.value_or(back->title.value_or("Back"))),
-                       out);
+            dumpQuoted("< " + NavigationBar::backButtonTitle(*back), out);
             out += "\n";
         }
         if (top->titleView) {

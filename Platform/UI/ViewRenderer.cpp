@@ -18,6 +18,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -612,10 +613,10 @@ double drawBarItem(const Pen& pen, View& bar, const BarButtonItem& item, double 
     std::string title = item.title.value_or("");
     if (title.empty()) {
         switch (item.systemItem) {
-        case BarButtonItem::SystemItem::done: title = "Done"; break;
-        case BarButtonItem::SystemItem::cancel: title = "Cancel"; break;
-        case BarButtonItem::SystemItem::edit: title = "Edit"; break;
-        case BarButtonItem::SystemItem::save: title = "Save"; break;
+        case BarButtonItem::SystemItem::done:
+        case BarButtonItem::SystemItem::cancel:
+        case BarButtonItem::SystemItem::edit:
+        case BarButtonItem::SystemItem::save: title = systemItemTitle(item.systemItem); break;
         case BarButtonItem::SystemItem::add: title = "+"; break;
         case BarButtonItem::SystemItem::close: title = "\u2715"; break;
         default: break;
@@ -644,9 +645,7 @@ void drawNavigationBar(const Pen& pen, NavigationBar& bar, Rect b) {
         applyAttributes(backLook, look.backButtonTitleTextAttributes);
         drawTextIn(pen, "\u2039", {left, 0, 14, height}, TextLook{Font::system(28), bar.tintColor(), TextAlignment::left, 1, false, 0});
         left += 16;
-        std::string title = back->backBarButtonItem && back->backBarButtonItem->title ? *back->backBarButtonItem->title
-                            : back->backButtonTitle                                ? *back->backButtonTitle
-                                                                                   : back->title.value_or("");
+        const std::string title = NavigationBar::backButtonTitle(*back);
         const double w = std::min(widthOf(title, backLook.font), 110.0);
         drawTextIn(pen, title, {left, 0, w + 1, height}, backLook);
         left += w + 8;

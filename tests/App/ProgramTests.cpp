@@ -116,3 +116,16 @@ TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
         EXPECT_NE(readAll(run.output).find(c.message), std::string::npos) << readAll(run.output);
     }
 }
+
+TEST(Program, HelpListsEveryConsoleCommand) {
+    drovo::test::TempDir tmp;
+    auto run = start({"--help"}, tmp.path() / "out.txt");
+    int status = waitFor(run.pid, std::chrono::seconds(60));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto text = readAll(run.output);
+    for (const char* command : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ",
+                                "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
+                                "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
+        EXPECT_NE(text.find(std::string("\n") + command), std::string::npos) << command << "\n" << text;
+}

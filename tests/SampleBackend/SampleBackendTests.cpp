@@ -326,6 +326,83 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
     EXPECT_TRUE(data(send(restarted, "GET", "/v2_lega/invitiInAttesa")).empty()) << "the accepted invite waits no more";
 }
 
+// The shirt and logo editors start from what the teams and the league carry:
+// each has a description with three colours, "#" and six digits, the team's
+// own until one is saved, then the saved one.
+TEST_F(SampleBackendTest, TeamsAndTheLeagueCarryTheirShirtAndLogoDescriptions) {
+    SampleBackend backend;
+    auto colourful = [](const json& meta) {
+        if (!meta.is_object() || !meta["colori"].is_array() || meta["colori"].size() != 3) return false;
+        for (const auto& colour : meta["colori"]) {
+            const std::string text = colour;
+            if (text.size() != 7 || text[0] != '#' ||
+                !std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+                return false;
+        }
+        return true;
+    };
+    auto teams = data(send(backend, "GET", "/v1_lega/squadre"));
+    ASSERT_EQ(teams.size(), 8u);
+    for (const auto& team : teams) {
+        SCOPED_TRACE(team["n"].get<std::string>());
+        EXPECT_TRUE(colourful(team["mm"])) << team["mm"].dump();
+        EXPECT_TRUE(colourful(team["lm"])) << team["lm"].dump();
+        EXPECT_NE(team["mm"].value("forma", ""), "") << "a template the editor draws";
+        EXPECT_NE(team["lm"].value("forma", ""), "") << "a shape the editor draws";
+    }
+    EXPECT_TRUE(colourful(data(send(backend, "GET", "/v1_lega/profilo"))["lega"]["logo_meta"]));
+
+    const json shirt = {{"forma", "07"}, {"motivo", "00"}, {"simbolo", "00"}, {"sponsor", ""}, {"sponsor_id", 0},
+                        {"colori", {"#ED1C23", "#FFFFFF", "#000000"}}, {"badge", {"01"}}, {"versione", 0}};
+    ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
+    teams = data(send(backend, "GET", "/v1_lega/squadre"));
+    EXPECT_EQ(teams[0]["n"], "Demo FC");
+    EXPECT_EQ(teams[0]["mm"], shirt) << "the saved shirt";
+    EXPECT_NE(teams[1]["mm"], shirt) << "another team keeps its own";
+}
+
+// The league-location search finds Italian towns by what is typed, with their
+// own coordinates, and the town nearest to a point.
+TEST_F(SampleBackendTest, PlaceSearchesAnswerTheTownsTypedOrNearest) {
+    SampleBackend backend;
+    struct Case {
+        const char* typed;
+        std::vector<std::string> towns;
+    } cases[] = {
+        {"Milano", {"Milano"}},
+        {"  mil ", {"Milano", "Reggio Emilia"}}, // the names that start with it first
+        {"reggio", {"Reggio Calabria", "Reggio Emilia"}},
+        {"ROMA", {"Roma"}},
+        {"spezia", {"La Spezia"}},
+        {"zzz", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto found = data(send(backend, "POST", "/v3_lega/coordinate", {{"search", c.typed}}));
+        ASSERT_TRUE(found.is_array());
+        std::vector<std::string> towns;
+        for (const auto& place : found) towns.push_back(place["c"]);
+        EXPECT_EQ(towns, c.towns);
+    }
+    const auto milan = data(send(backend, "POST", "/v3_lega/coordinate", {{"search", "Milano"}}))[0];
+    EXPECT_EQ(milan["p"], "MI");
+    EXPECT_EQ(milan["r"], "Lombardia");
+    EXPECT_NEAR(milan["coo"]["lat"].get<double>(), 45.46, 0.05);
+    EXPECT_NEAR(milan["coo"]["lon"].get<double>(), 9.19, 0.05);
+    EXPECT_NE(milan["a"].get<std::string>().find("Milano"), std::string::npos);
+
+    struct Point {
+        double lat, lon;
+        const char* town;
+    } points[] = {{45.07, 7.69, "Torino"}, {40.85, 14.25, "Napoli"}, {41.9, 12.5, "Roma"}, {39.22, 9.12, "Cagliari"}};
+    for (const auto& p : points) {
+        const auto near = data(send(backend, "POST", "/v3_lega/luogo", {{"lat", p.lat}, {"lon", p.lon}}));
+        ASSERT_EQ(near.size(), 1u);
+        EXPECT_EQ(near[0]["c"], p.town);
+    }
+}
+
 TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
     SampleBackend backend;
     const auto players = data(send(backend, "GET", "/v1_calciatori/lista"));

@@ -156,6 +156,55 @@ TEST_F(LeagueTour, EveryEntryOfTheMainAdministratorsSideMenuOpensOnTheLeague) {
     }
 }
 
+// Taps that lead on: the footer's entries and the apps card open the sibling
+// application's store page (none is installed here), the match title opens
+// the match selection, a video opens its player page.
+TEST_F(LeagueTour, TheFootersEntriesTheAppsCardTheMatchTitleAndAVideoEachLeadSomewhere) {
+    login();
+    const auto store = backend().base() + "/store/app/id";
+
+    // The previous matchday's sheet: each entry opens the flagship's store page.
+    for (const char* entry : {"Pagelle", "Voti"}) {
+        SCOPED_TRACE(entry);
+        run("tap DashboardTwoTeamCell.footer");
+        run("wait 2");
+        auto opened = run(std::string("tap ") + entry);
+        EXPECT_EQ(openedIn(opened), std::vector<std::string>{store + "1100000002"}) << opened.text;
+        run("wait 1");
+    }
+    run("scroll DashboardController.collectionView 5000");
+    auto card = run("wait 1");
+    auto download = run("tap DashboardAppsCell.travimont");
+    EXPECT_EQ(openedIn(download), std::vector<std::string>{store + "1100000003"}) << card.text << download.text;
+
+    // The last match's title opens the choice of another match of the day.
+    run("scroll DashboardController.collectionView -5000");
+    auto top = run("wait 1");
+    const auto opponent = top.linesWith("#DashboardTwoTeamCell.rightTeam");
+    ASSERT_EQ(opponent.size(), 1u) << top.text;
+    const auto quote = opponent.front().find('"');
+    run("tap " + opponent.front().substr(quote + 1, opponent.front().rfind('"') - quote - 1));
+    EXPECT_EQ(run("wait 3").name(), "MatchDetailTabBarController");
+    run("tap MatchDetailNavigationBarCell.title");
+    auto selection = run("wait 2");
+    EXPECT_EQ(selection.name(), "MatchDetailSelectionController") << selection.text;
+    run("back");
+    run("wait 1");
+    run("back");
+    run("wait 1");
+
+    run("tap Video");
+    auto videos = run("wait 2");
+    const auto titles = textsOf(videos, "VideoListCell.title");
+    ASSERT_FALSE(titles.empty()) << videos.text;
+    run("tap " + titles.front());
+    auto player = run("wait 1");
+    EXPECT_EQ(player.name(), "WebViewController") << player.text;
+    EXPECT_FALSE(player.linesWith("[page " + backend().base() + "/video/player?").empty()) << player.text;
+    run("back");
+    EXPECT_EQ(run("wait 1").name(), "MainTabBarController");
+}
+
 TEST_F(LeagueTour, TheHonoursNameThePastSeasonsWinnersAndEachCoachsTrophies) {
     const auto& demo = league();
     const auto& championship = demo.competitions.front();

@@ -1,5 +1,7 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -82,6 +84,12 @@ void LiveSerieATimeBar::update(std::int64_t minute, LiveSerieAStatus status) {
         break;
     }
     if (trailing) trailing->constant = constant;
+    // The fill's frame as its constraints place it: from the bar's leading
+    // edge to `constant` past the bar's centre, the bar's whole height.
+    if (auto bar = barView.lock(); bar && filled) {
+        const auto b = bar->bounds();
+        filled->setFrame({0, 0, std::clamp(b.width() / 2 + constant, 0.0, b.width()), b.height()});
+    }
     layoutIfNeeded();
 }
 
@@ -95,8 +103,12 @@ void LiveSerieATimeBar::registerLayout() {
         auto filled = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, width / 2, 4});
         filled->accessibilityIdentifier = "LiveSerieATimeBar.filled";
         bar->addSubview(filled);
+        // Pinned at its leading edge and along the bar's height, the fill grows
+        // and shrinks with its trailing edge instead of sliding along the bar.
         auto trailing = filled->trailingAnchor().constraintEqualTo(bar->centerXAnchor(), 0);
-        trailing->setActive(true);
+        ui::LayoutConstraint::activate({filled->leadingAnchor().constraintEqualTo(bar->leadingAnchor(), 0),
+                                        filled->topAnchor().constraintEqualTo(bar->topAnchor(), 0),
+                                        filled->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), 0), trailing});
         auto box = std::make_shared<ui::View>(ui::fromNib, ui::Rect{width / 2 - 30, 0, 60, 24});
         box->accessibilityIdentifier = "LiveSerieATimeBar.labelContainer";
         auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{4, 2, 52, 20});

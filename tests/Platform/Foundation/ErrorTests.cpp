@@ -11,7 +11,7 @@ TEST(Error, LocalizedDescriptionPrefersTheDescriptionEntry) {
 
     Error bare("Server Error", 199);
     EXPECT_EQ(bare.localizedDescription(),
-              "The operation couldn\u2019t be completed. (Server Error error 199.)");
+              "Impossibile completare l\u2019operazione. (Server Error errore 199.)");
 
     // A non-text entry is not a description.
     Error odd("D", 1, {{Error::localizedDescriptionKey, 5}});

@@ -215,3 +215,20 @@ TEST_F(ConsentReceiverBindings, TheProgramBindingsOnlyLog) {
 }
 
 } // namespace
+
+namespace {
+
+// What the stand-ins answer on their own account is in the device's language.
+TEST(ServiceErrors, TheStandInsOwnTextsAreItalian) {
+    struct Case {
+        fnd::Error error;
+        const char* text;
+    } cases[] = {
+        {services::ServiceError::notAvailable("chat"), "Non disponibile su questo dispositivo: chat."},
+        {services::ServiceError::cannotPresent("Modulo del consenso"), "Impossibile mostrare: Modulo del consenso."},
+        {services::ServiceError::noFill(), "Nessun annuncio da mostrare."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.error.localizedDescription(), c.text);
+}
+
+} // namespace

@@ -15,12 +15,15 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Console.hpp"
+#include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -144,6 +147,56 @@ TEST(BarContents, TheTreeShowsWhatABarShows) {
     }
 }
 
+// The texts the platform writes itself are in the device's language: the back
+// button under a screen without a title, a search bar's cancel button, the
+// photo library's first screen and the titles of system bar items.
+TEST(BarContents, ThePlatformsOwnTextsAreItalian) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ui::View>()> make;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"back under a screen without a title",
+         [] {
+             auto bar = std::make_shared<ui::NavigationBar>(ui::Rect{0, 47, 390, 44});
+             bar->items = {std::make_shared<ui::NavigationItem>(), titled("Dettaglio")};
+             return bar;
+         },
+         "NavigationBar (0 47; 390 44)\n  back \"< Indietro\"\n  title \"Dettaglio\"\n"},
+        {"back under a titled screen keeps its title",
+         [] {
+             auto bar = std::make_shared<ui::NavigationBar>(ui::Rect{0, 47, 390, 44});
+             bar->items = {titled("Squadre"), titled("Dettaglio")};
+             return bar;
+         },
+         "NavigationBar (0 47; 390 44)\n  back \"< Squadre\"\n  title \"Dettaglio\"\n"},
+        {"a search bar's cancel button",
+         [] {
+             auto search = std::make_shared<ui::SearchBar>(ui::Rect{0, 100, 390, 56});
+             search->setShowsCancelButton(true);
+             return std::static_pointer_cast<ui::View>(search);
+         },
+         "SearchBar (0 100; 390 56) \"[Annulla]\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::dumpViewTree(*c.make()).substr(0, c.expected.size()), c.expected);
+    }
+    auto bar = std::make_shared<ui::NavigationBar>(ui::Rect{0, 47, 390, 44});
+    bar->items = {std::make_shared<ui::NavigationItem>(), titled("Dettaglio")};
+    EXPECT_EQ(bar->visibleTexts(), (std::vector<std::string>{"< Indietro", "Dettaglio"}));
+    ui::ImagePickerController picker;
+    EXPECT_EQ(picker.viewControllers().front()->title().value_or(""), "Foto");
+    using Item = ui::BarButtonItem::SystemItem;
+    EXPECT_EQ(ui::systemItemTitle(Item::done), "Fine");
+    EXPECT_EQ(ui::systemItemTitle(Item::cancel), "Annulla");
+    EXPECT_EQ(ui::systemItemTitle(Item::edit), "Modifica");
+    EXPECT_EQ(ui::systemItemTitle(Item::save), "Salva");
+    EXPECT_EQ(fnd::Error("NSCocoaErrorDomain", 4).localizedDescription(),
+              "Impossibile completare l\u2019operazione. (NSCocoaErrorDomain errore 4.)");
+}
+
 // A screen whose bar holds a title view with a field and a button, a menu
 // button, a bell that answers a tap recogniser and an item without a custom
 // view; a toolbar and a search bar in its view.
@@ -225,7 +278,7 @@ TEST_F(BarTaps, TapsReachTitleViewsItemsCustomViewsAndToolbarItems) {
         {"Bar.bellItem", "bell"},      // the item of the custom view
         {"Bar.chat", "chat"},          // an item without a custom view, by identifier
         {"Fatto", "done"},             // a toolbar item, by its title
-        {"Cancel", "cancel"},          // a search bar's cancel button
+        {"Annulla", "cancel"},          // a search bar's cancel button
     };
     auto c = console();
     for (const auto& k : cases) {
@@ -253,7 +306,7 @@ TEST_F(BarTaps, WhatCannotBeTouchedAnswersAnErrorAndDoesNothing) {
         {"disabled recogniser", [](BarScreen& s) { s.bellTap->isEnabled = false; }, "Bar.bell"},
         {"disabled item", [](BarScreen& s) { s.chat->isEnabled = false; }, "Bar.chat"},
         {"hidden custom view", [](BarScreen& s) { s.bell->setHidden(true); }, "Bar.bell"},
-        {"hidden search bar", [](BarScreen& s) { s.search->setHidden(true); }, "Cancel"},
+        {"hidden search bar", [](BarScreen& s) { s.search->setHidden(true); }, "Annulla"},
         {"hidden navigation bar", [](BarScreen&) {}, "Bar.menu"},
     };
     for (const auto& k : cases) {

@@ -2,6 +2,8 @@
 
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "support/DispatchTestMode.hpp"
 
 using namespace drovo::test;
@@ -96,6 +98,64 @@ TEST_F(Collection, FlowLayoutPlacesItemsInRowsWithInsetsAndHeader) {
     EXPECT_EQ(cv->supplementaryView(ui::elementKindSectionHeader, {0, 0})->frame(), (ui::Rect{0, 0, 140, 30}));
     EXPECT_THAT(shown(*cv), ElementsAre("GK", "DF", "MF", "FW"));
     EXPECT_EQ(cv->indexPathForItem({75, 50}), (ui::IndexPath{0, 1}));
+}
+
+// Fewer items after a reload: the offset comes back within the content, and a
+// plain scroll view whose content shrinks does the same.
+TEST_F(Collection, ShorterContentBringsTheOffsetBackWithinIt) {
+    board->items.assign(40, "X");
+    cv->reloadData();
+    cv->layoutIfNeeded();
+    const double full = cv->contentSize().height;
+    ASSERT_GT(full, 800);
+    cv->setContentOffset({0, full - 400});
+    board->items = {"GK", "DF", "MF", "FW"};
+    cv->reloadData();
+    cv->layoutIfNeeded();
+    EXPECT_EQ(cv->contentOffset().y, 0); // 135 points of content fit in 400
+    EXPECT_THAT(shown(*cv), ElementsAre("GK", "DF", "MF", "FW"));
+
+    auto scroll = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 100, 100});
+    struct Case {
+        ui::Size content;
+        ui::Point offset;
+    };
+    for (const Case& c : {Case{{100, 150}, {0, 50}}, Case{{100, 50}, {0, 0}}, Case{{250, 100}, {150, 0}},
+                          Case{{100, 1000}, {0, 800}}}) {
+        scroll->setContentSize({300, 1000});
+        scroll->setContentOffset({200, 800});
+        scroll->setContentSize(c.content);
+        EXPECT_EQ(scroll->contentOffset(), c.offset) << c.content.width << " x " << c.content.height;
+    }
+}
+
+// A tap recogniser of a view inside an item (a title that opens a menu) takes
+// the tap before the item's selection, as under a finger; a view inside the
+// item without one selects the item.
+TEST_F(Collection, ATapOnARecogniserInsideAnItemReachesTheRecogniserNotTheSelection) {
+    cv->layoutIfNeeded();
+    auto cell = cv->cellForItem({0, 1});
+    ASSERT_TRUE(cell);
+    auto title = std::make_shared<ui::View>(ui::Rect{0, 0, 40, 20});
+    title->accessibilityIdentifier = "Item.title";
+    int recognised = 0;
+    title->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++recognised; }));
+    cell->contentView()->addSubview(title);
+    auto plain = std::make_shared<ui::View>(ui::Rect{0, 20, 40, 20});
+    plain->accessibilityIdentifier = "Item.plain";
+    cell->contentView()->addSubview(plain);
+    ui::ScreenActions actions(cv);
+    struct Case {
+        const char* target;
+        int recognised;
+        std::vector<ui::IndexPath> selected;
+    } cases[] = {{"Item.title", 1, {}}, {"Item.plain", 1, {{0, 1}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        ASSERT_TRUE(actions.tap(c.target)) << c.target;
+        EXPECT_EQ(recognised, c.recognised);
+        EXPECT_EQ(cv->indexPathsForSelectedItems(), c.selected);
+    }
 }
 
 // A layout that keeps its own caches: counts preparations and what it was asked.

@@ -23,6 +23,7 @@
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
@@ -276,7 +277,8 @@ TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
     auto reply = c.execute("help");
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
-    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ", "  back ",
+    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ",
+                             "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
                              "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
         EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;
     EXPECT_FALSE(c.execute("help me").ok);
@@ -305,6 +307,103 @@ TEST_F(ConsoleTest, BackDismissesWhatIsPresentedElsePops) {
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
     auto reply = c.execute("back");
     EXPECT_FALSE(reply.ok) << "nothing left to go back from";
+}
+
+// An alert asking a question (the tracking prompt) keeps its place under back
+// and the window's Escape until one of its buttons is tapped; a sheet of
+// choices and an alert without buttons still go with back.
+TEST_F(ConsoleTest, AnAlertWithButtonsStaysUntilAnswered) {
+    auto c = console();
+    ui::TouchInput touch(window);
+    struct Case {
+        ui::AlertController::Style style;
+        bool withAction;
+        bool stays;
+    };
+    for (const Case& k : {Case{ui::AlertController::Style::alert, true, true},
+                          Case{ui::AlertController::Style::actionSheet, true, false},
+                          Case{ui::AlertController::Style::alert, false, false}}) {
+        for (bool escape : {false, true}) {
+            SCOPED_TRACE(std::string(escape ? "Escape" : "back") + (k.stays ? ", stays" : ", goes"));
+            auto alert = std::make_shared<ui::AlertController>(std::string("Consenti il tracciamento?"), std::nullopt, k.style);
+            bool answered = false;
+            if (k.withAction)
+                alert->addAction("Consenti", ui::AlertAction::Style::defaultStyle, [&](ui::AlertAction&) { answered = true; });
+            screen->present(alert, false);
+            dispatch::TestMode::runUntilIdle();
+            const bool went = escape ? touch.goBack() : c.execute("back").ok;
+            dispatch::TestMode::advance(1);
+            EXPECT_EQ(went, !k.stays);
+            EXPECT_EQ(screen->presentedViewController() == alert, k.stays);
+            if (k.stays) {
+                EXPECT_NE(c.execute("back").text.find("answer"), std::string::npos);
+                EXPECT_TRUE(c.execute("tap Consenti").ok);
+                dispatch::TestMode::advance(1);
+                EXPECT_TRUE(answered);
+                EXPECT_FALSE(screen->presentedViewController());
+            }
+        }
+    }
+}
+
+// scroll with two numbers, swipe and drag move a finger through the window's
+// touch input: a pager turns one page a flick and settles on a page after a
+// slow drag, a list's content follows the finger, a drag lands where it ends.
+TEST_F(ConsoleTest, FingerStrokesScrollSwipeAndDragAsInTheWindow) {
+    auto c = console();
+    auto pager = std::make_shared<ui::ScrollView>(ui::Rect{0, 530, 390, 200});
+    pager->accessibilityIdentifier = "Form.pager";
+    pager->isPagingEnabled = true;
+    pager->setContentSize({390 * 3, 200});
+    screen->view()->addSubview(pager);
+    auto target = std::make_shared<ui::View>(ui::Rect{300, 740, 60, 40});
+    target->accessibilityIdentifier = "Form.target";
+    screen->view()->addSubview(target);
+    auto handle = std::make_shared<ui::View>(ui::Rect{16, 740, 60, 40});
+    handle->accessibilityIdentifier = "Form.handle";
+    auto pan = std::make_shared<ui::PanGestureRecognizer>();
+    ui::Point dragged;
+    pan->addTarget([&](ui::GestureRecognizer& g) {
+        if (g.state() == ui::GestureRecognizer::State::ended) dragged = static_cast<ui::PanGestureRecognizer&>(g).translation();
+    });
+    handle->addGestureRecognizer(pan);
+    screen->view()->addSubview(handle);
+    window->layoutIfNeeded();
+
+    struct Case {
+        const char* line;
+        double pagerX;
+    };
+    for (const Case& k : {Case{"swipe Form.pager left", 390}, Case{"swipe Form.pager left", 780},
+                          Case{"swipe Form.pager left", 780}, Case{"swipe Form.pager right", 390},
+                          Case{"scroll Form.pager 150 0", 390}, Case{"scroll Form.pager 250 0", 780},
+                          Case{"scroll Form.pager -600 0", 0}}) {
+        SCOPED_TRACE(k.line);
+        auto reply = c.execute(k.line);
+        ASSERT_TRUE(reply.ok) << reply.text;
+        EXPECT_EQ(pager->contentOffset().x, k.pagerX);
+        EXPECT_EQ(pager->contentOffset().y, 0);
+    }
+
+    auto list = std::dynamic_pointer_cast<ui::ScrollView>(ui::ScreenActions(window).find("Form.scroll"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(c.execute("scroll Form.scroll 0 120").ok);
+    EXPECT_EQ(list->contentOffset(), (ui::Point{0, 120}));
+    ASSERT_TRUE(c.execute("scroll Form.scroll 0 -500").ok);
+    EXPECT_EQ(list->contentOffset(), (ui::Point{0, 0})) << "pulled past its top, the content comes back";
+
+    auto reply = c.execute("drag Form.handle Form.target");
+    ASSERT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(dragged, (ui::Point{300 - 16, 0}));
+
+    for (const char* bad : {"swipe Form.pager sideways", "swipe Form.pager", "drag Form.handle", "drag Nowhere Form.target",
+                            "swipe Nowhere left", "scroll Nowhere 10 10", "drag \"Form.handle Form.target"}) {
+        SCOPED_TRACE(bad);
+        auto refused = c.execute(bad);
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.text.rfind("error: ", 0), 0u) << refused.text;
+    }
+    EXPECT_EQ(pager->contentOffset().x, 0) << "a refused stroke moves nothing";
 }
 
 } // namespace

@@ -171,6 +171,50 @@ TEST_F(Table, ATapInAScrolledListSelectsTheRowShownUnderTheFinger) {
     sub.dispose();
 }
 
+// A list scrolled far down and then given shorter content (another tab's
+// rows) shows that content, not the blank space past its end.
+TEST_F(Table, NewShorterContentBringsTheOffsetBackWithinIt) {
+    table->registerClass<ui::TableViewCell>("row");
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        bool batch; // deleted in a batch update instead of a reload
+        double offset; // where the list ends up
+        std::vector<std::string> shown;
+    };
+    const std::vector<std::string> twenty = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                             "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"};
+    const Case cases[] = {
+        {"reloaded with four rows", {"a", "b", "c", "d"}, false, 4 * 44 - 100, {"b", "c", "d"}},
+        {"reloaded with one row", {"a"}, false, 0, {"a"}},
+        {"reloaded empty", {}, false, 0, {}},
+        {"rows deleted in a batch", {"0", "1", "2", "3"}, true, 4 * 44 - 100, {"1", "2", "3"}},
+        {"reloaded with more rows than the offset needs", twenty, false, 600, {"13", "14", "15"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows->sections = {twenty};
+        table->setDataSource(rows);
+        table->reloadData();
+        table->layoutIfNeeded();
+        table->setContentOffset({0, 600});
+        if (c.batch) {
+            table->performBatchUpdates([&] {
+                std::vector<ui::IndexPath> gone;
+                for (int r = static_cast<int>(c.rows.size()); r < 20; ++r) gone.push_back({0, r});
+                rows->sections = {c.rows};
+                table->deleteRows(gone);
+            });
+        } else {
+            rows->sections = {c.rows};
+            table->reloadData();
+        }
+        table->layoutIfNeeded();
+        EXPECT_EQ(table->contentOffset().y, c.offset);
+        EXPECT_EQ(texts(*table), c.shown);
+    }
+}
+
 TEST_F(Table, InconsistentBatchIsLoggedAndReloadedInsteadOfCrashing) {
     std::vector<std::string> log;
     fnd::LogSink::set([&](const std::string&, const std::string& m) { log.push_back(m); });

@@ -10,7 +10,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -439,3 +442,65 @@ TEST(ViewRendererTest, ALabelAtItsOwnSizeDrawsItsWholeText) {
 }
 
 } // namespace
+
+// A label's colour and font set after its text (a reused row given a new
+// row's colour) are what it draws, as on the platform; an attributed text's
+// own colour still wins.
+TEST(ViewRendererTest, ALabelDrawsItsCurrentColourWhateverWasSetFirst) {
+    const ui::Color green(123 / 255.0, 204 / 255.0, 88 / 255.0), red(1, 0, 0);
+    struct Case {
+        const char* name;
+        std::function<void(ui::Label&)> set;
+        ui::Color shown;
+    } cases[] = {
+        {"colour after the text",
+         [&](ui::Label& l) {
+             l.textColor = red;
+             l.setText(std::string("1327"));
+             l.textColor = green;
+         },
+         green},
+        {"colour before the text",
+         [&](ui::Label& l) {
+             l.textColor = green;
+             l.setText(std::string("1327"));
+         },
+         green},
+        {"an attributed text's own colour",
+         [&](ui::Label& l) {
+             ui::TextAttributes a;
+             a.foregroundColor = red;
+             l.setAttributedText(ui::AttributedString("1327", a));
+             l.textColor = green;
+         },
+         red},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto label = std::make_shared<ui::Label>(ui::Rect{0, 0, 100, 40});
+        label->font = ui::Font::system(30, ui::FontWeight::bold);
+        c.set(*label);
+        auto host = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 40});
+        host->setBackgroundColor(ui::Color(ui::RGBA{1, 1, 1, 1}));
+        host->addSubview(label);
+        ui::GraphicsContext context({100, 40}, 1, true);
+        ui::drawViewTree(context, *host);
+        const auto picture = context.makeBitmap();
+        // The most saturated pixel is the text's colour.
+        int best = -1;
+        std::array<int, 3> seen{};
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const auto* p = picture.at(x, y);
+                const int spread = std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+                if (spread > best) {
+                    best = spread;
+                    seen = {p[0], p[1], p[2]};
+                }
+            }
+        const auto want = c.shown.light();
+        EXPECT_NEAR(seen[0], want.red * 255, 40);
+        EXPECT_NEAR(seen[1], want.green * 255, 40);
+        EXPECT_NEAR(seen[2], want.blue * 255, 40);
+    }
+}

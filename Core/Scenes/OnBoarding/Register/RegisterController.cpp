@@ -122,6 +122,10 @@ void RegisterController::loadView() {
         makeRegisterField<FormTextField>("Register.confirmPassword", "register_confirm_password_placeholder", 180);
     secret->setSecureField(true);
     again->setSecureField(true);
+    // The two fields checked on the server carry the error button that shows
+    // why they are refused ("username_not_valid", "email_not_available", ...).
+    mail->setShowsError(true);
+    name->setShowsError(true);
     if (auto inner = mail->textfield.lock()) inner->keyboardType = ui::KeyboardType::emailAddress;
     auto year = makeRegisterField<FormPickerTextField>("Register.year", "register_year_placeholder", 232);
     auto province = makeRegisterField<FormPickerTextField>("Register.province", "register_province_placeholder", 284);

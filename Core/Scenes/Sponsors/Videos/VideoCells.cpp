@@ -28,6 +28,7 @@ VideoListCell::VideoListCell() {
     titleLabel = videoCellAdd<ui::Label>(content, {16, 208, 358, 22});
     durationLabel = videoCellAdd<ui::Label>(content, {16, 234, 120, 18});
     dateLabel = videoCellAdd<ui::Label>(content, {254, 234, 120, 18});
+    if (auto label = titleLabel.lock()) label->accessibilityIdentifier = "VideoListCell.title";
     awakeFromNib();
 }
 

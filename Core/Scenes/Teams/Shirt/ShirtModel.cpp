@@ -1,5 +1,8 @@
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
@@ -21,6 +24,14 @@ std::string shirtModelSponsorAddress(const std::string& key) {
     if (!realm) return {};
     auto resource = realm->object<RLM_SponsorRisorsa>(odb::PropertyValue(key));
     return resource ? resource->img() : std::string();
+}
+
+// A colour as the preview draws it, for the save: six hexadecimal digits in
+// upper case; a text that is not a colour (none stored yet, a stored colour
+// cut short) is the white the preview shows for it, never an empty "#".
+std::string shirtModelSavedColour(const std::string& text) {
+    const bool colour = text.size() == 6 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+    return colour ? fnd::uppercased(text) : std::string("FFFFFF");
 }
 
 bool shirtModelIsOtherCode(const std::string& code) {
@@ -85,7 +96,9 @@ EditShirtService ShirtModel::editShirtService() const {
             if (patch == code(place)) patches.insert(patch);
     EditShirtRequest request;
     request.meta = EditShirtRequest::makeMeta(elements.templateNumber,
-                                              {elements.firstColor, elements.secondColor, elements.thirdColor},
+                                              {shirtModelSavedColour(elements.firstColor),
+                                               shirtModelSavedColour(elements.secondColor),
+                                               shirtModelSavedColour(elements.thirdColor)},
                                               elements.sponsor, patches, elements.other);
     return EditShirtService(std::move(request));
 }

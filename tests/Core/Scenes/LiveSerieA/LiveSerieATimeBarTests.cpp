@@ -52,13 +52,18 @@ TEST_F(LiveTimeBar, FillsWithTheMinuteAndShowsItsOwnMinuteText) {
     const Case cases[] = {
         {30, S::firstTime, "30'", -h / 3},  {45, S::firstTime, "45'", 0},      {47, S::firstTime, "45 + 2'", 0},
         {0, S::firstTime, "0'", -h},        {46, S::secondTime, "46'", h / 45}, {93, S::secondTime, "90 + 3'", h},
-        {90, S::secondTime, "90'", h},
+        {90, S::secondTime, "90'", h},      {3, S::firstTime, "3'", 3.0 / 45 * h - h},
+        {18, S::firstTime, "18'", 18.0 / 45 * h - h},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         auto shown = update(c.minute, c.status);
         EXPECT_EQ(shown.label, c.label);
         EXPECT_NEAR(shown.constant, c.constant, 1e-9);
+        // What shows: the fill reaches from the bar's start to its trailing edge.
+        const auto filled = bar->filledView.lock()->frame();
+        EXPECT_NEAR(filled.minX(), 0, 1e-6);
+        EXPECT_NEAR(filled.width(), h + c.constant, 1e-6);
         EXPECT_FALSE(shown.filledHidden);
         EXPECT_FALSE(shown.boxHidden);
         EXPECT_EQ(shown.boxColour, green);

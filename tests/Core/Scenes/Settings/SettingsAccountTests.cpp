@@ -143,7 +143,8 @@ TEST_F(AccountDataScreenTest, ASavedChangeShowsTheServersValues) {
     auto body = fnd::json::parse(sent(changePath)[0].body);
     ASSERT_TRUE(body.isSuccess());
     EXPECT_EQ(body.value(), fnd::json::parse(R"({"username":"mario_rossi","email":"new@example.org"})").value());
-    EXPECT_EQ(toastText(), "Vuoi cambiare l'indirizzo e-mail?");
+    // A success says what happened, not a question.
+    EXPECT_EQ(toastText(), "Dati dell'account salvati. Se hai cambiato l'indirizzo e-mail, confermalo dal link che ti abbiamo inviato");
     EXPECT_EQ(driver().text("SettingsAccount.email"), "server@example.org");
     EXPECT_EQ(userStatus(), Status::unchanged);
     EXPECT_EQ(mailStatus(), Status::unchanged);

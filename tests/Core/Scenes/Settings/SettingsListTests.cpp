@@ -124,7 +124,7 @@ TEST_F(SettingsScreenTest, TheConsentRowNeedsWebExactlyTrue) {
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[7], "Consensi");
     EXPECT_EQ(rows[8], "Elimina account");
-    EXPECT_EQ(titles(true), (std::vector<std::string>{"Notifiche", "Newsletter", "Svuota la cache",
+    EXPECT_EQ(titles(true), (std::vector<std::string>{"Notifiche", "E-mail delle formazioni", "Svuota la cache",
                                                      "Invia un feedback", "Valuta l'app"}));
 }
 

@@ -57,10 +57,10 @@ TEST_F(MarketsListPlay, KindsWithoutAPlayModuleFailAtOnceWithoutARequest) {
     ASSERT_TRUE(driver().tap("Market 5"));
     settle(0.1);
     // The error's description as the platform words it.
-    EXPECT_EQ(toastText(), "The operation couldn\u2019t be completed. (Non ancora implememntato error 0.)");
+    EXPECT_EQ(toastText(), "Impossibile completare l\u2019operazione. (Non ancora implememntato errore 0.)");
     ASSERT_TRUE(driver().tap("Market 8"));
     settle(0.1);
-    EXPECT_EQ(toastText(), "The operation couldn\u2019t be completed. (Non ancora implementato error 0.)");
+    EXPECT_EQ(toastText(), "Impossibile completare l\u2019operazione. (Non ancora implementato errore 0.)");
     EXPECT_EQ(server.requestCount(), before) << "nothing leaves the device";
     EXPECT_FALSE(playHub(*navigation));
     settle();

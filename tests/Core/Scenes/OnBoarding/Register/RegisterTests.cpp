@@ -3,6 +3,8 @@
 // register, and what the requests carry and where a success leads.
 #include <gtest/gtest.h>
 
+#include "Core/View/Components/ToastView.hpp"
+
 #include "Core/Scenes/OnBoarding/AccountScreenTestSupport.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Persistence/RLM_Province.hpp"
@@ -17,6 +19,7 @@
 #include "Core/View/Components/FormPickerTextField.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -170,6 +173,41 @@ TEST_F(RegisterScreenTest, UsernamesAreCheckedForFormFirstThenOnTheServer) {
 
     enter("username", "");
     EXPECT_TRUE(field("username")->isValid()) << "an emptied field shows no error";
+}
+
+// Why a name or an address is refused is shown by the field's error button:
+// it appears on a refused field, and a tap on it shows the reason.
+TEST_F(RegisterScreenTest, ARefusedFieldsErrorButtonShowsWhy) {
+    open();
+    server.route("/v1_utente/verificaUsername", registerFlag(false));
+    server.route("/v1_utente/verificaEmail", registerFlag(false));
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* shown;
+    } cases[] = {{"username", "abcde", "Username non valido"},
+                 {"username", "takenname", "Username già in uso"},
+                 {"mail", "mario@", "Indirizzo e-mail non valido"},
+                 {"mail", "mario@example.org", "Indirizzo e-mail già in uso"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        enter(c.field, c.text);
+        settle(0.5);
+        auto refused = field(c.field);
+        ASSERT_FALSE(refused->isValid());
+        auto inner = refused->textfield.lock();
+        ASSERT_TRUE(inner);
+        ASSERT_EQ(inner->rightView, refused->errorButton());
+        ASSERT_TRUE(inner->isRightViewVisible());
+        ASSERT_FALSE(refused->errorButton()->isHidden());
+        refused->errorButton()->sendActions(ui::touchUpInside);
+        settle(0.1);
+        auto box = ToastView::currentToast();
+        ASSERT_TRUE(box);
+        EXPECT_NE(UIDriver(box).findByText(c.shown), nullptr) << UIDriver(box).dump();
+        enter(c.field, "");
+        EXPECT_TRUE(refused->errorButton()->isHidden()) << "an emptied field shows no error";
+    }
 }
 
 TEST_F(RegisterScreenTest, AnOlderTextsAnswerNeverShows) {

@@ -142,6 +142,30 @@ TEST_F(ShirtModelTest, TheSaveDescriptionFollowsTheChoices) {
     EXPECT_EQ(ShirtModel(chosen).editShirtService().path(), "v4_legaSquadra/maglia");
 }
 
+// A save sends every colour as "#" and six digits: one the team never had, or
+// one stored cut short, goes as the white the preview draws for it.
+TEST_F(ShirtModelTest, TheSaveNeverSendsAnEmptyOrMalformedColour) {
+    struct Case {
+        std::string first, second, third;
+        const char* sent;
+    } cases[] = {
+        {"", "", "", R"(["#FFFFFF","#FFFFFF","#FFFFFF"])"},
+        {"ff0000", "BCDEF", "00FF00", R"(["#FF0000","#FFFFFF","#00FF00"])"},
+        {"1E3A8A", "#FFFFF", "GGGGGG", R"(["#1E3A8A","#FFFFFF","#FFFFFF"])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        ShirtElements chosen;
+        chosen.templateNumber = "5";
+        chosen.firstColor = c.first;
+        chosen.secondColor = c.second;
+        chosen.thirdColor = c.third;
+        auto body = shirtTestBody(ShirtModel(chosen).editShirtService());
+        ASSERT_TRUE(body.asObject());
+        EXPECT_EQ((*(*body.asObject())["meta"].asObject())["colori"], json(c.sent));
+    }
+}
+
 class ShirtDrawingTest : public TeamsTest {
 protected:
     void SetUp() override {

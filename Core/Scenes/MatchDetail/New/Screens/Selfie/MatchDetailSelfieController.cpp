@@ -8,16 +8,21 @@
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageAssets.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/VisualEffectView.hpp"
@@ -32,6 +37,65 @@ using services::CaptureDevicePosition;
 // The platform's "flip from the right" transition option (next to flip from the left).
 constexpr unsigned transitionFlipFromRight = 2u << 20;
 
+// The screen's own icons, white over the camera's picture: the shutter, the
+// camera switch, the photo library and back.
+void registerSelfieIcons() {
+    const double scale = ui::Screen::main().scale();
+    const ui::Color white = ui::Color::white();
+    auto once = [&](const char* name, ui::Size size, std::function<void(ui::GraphicsContext&)> draw) {
+        if (!ui::Image::named(name)) ui::ImageAssets::registerDrawn(name, size, scale, std::move(draw));
+    };
+    once(MatchDetailSelfieController::takePictureIcon, {70, 70}, [white](ui::GraphicsContext& c) {
+        c.setStrokeColor(white);
+        c.setLineWidth(4);
+        c.beginPath();
+        c.addEllipse({3, 3, 64, 64});
+        c.strokePath();
+        c.setFillColor(white);
+        c.fillEllipse({10, 10, 50, 50});
+    });
+    once(MatchDetailSelfieController::switchCameraIcon, {44, 44}, [white](ui::GraphicsContext& c) {
+        c.setStrokeColor(white);
+        c.setLineWidth(2.5);
+        c.beginPath();
+        c.addRoundedRect({6, 12, 32, 22}, 4);
+        c.strokePath();
+        c.beginPath();
+        c.addEllipse({16, 17, 12, 12});
+        c.strokePath();
+        c.setFillColor(white);
+        c.beginPath();
+        c.addRoundedRect({16, 8, 12, 5}, 2);
+        c.fillPath();
+    });
+    once(MatchDetailSelfieController::pickPhotoIcon, {44, 44}, [white](ui::GraphicsContext& c) {
+        c.setStrokeColor(white);
+        c.setLineWidth(2.5);
+        c.beginPath();
+        c.addRoundedRect({6, 8, 32, 28}, 4);
+        c.strokePath();
+        c.setFillColor(white);
+        c.beginPath();
+        c.moveTo({9, 33});
+        c.lineTo({19, 20});
+        c.lineTo({26, 28});
+        c.lineTo({30, 24});
+        c.lineTo({35, 33});
+        c.closePath();
+        c.fillPath();
+        c.fillEllipse({28, 12, 6, 6});
+    });
+    once(MatchDetailSelfieController::backIcon, {44, 44}, [white](ui::GraphicsContext& c) {
+        c.setStrokeColor(white);
+        c.setLineWidth(3);
+        c.beginPath();
+        c.moveTo({26, 12});
+        c.lineTo({16, 22});
+        c.lineTo({26, 32});
+        c.strokePath();
+    });
+}
+
 void errorToast(const std::string& text) {
     dispatch::Queue::main()->async([text] { ToastView::show(text, ToastView::ToastType::error); });
 }
@@ -40,21 +104,39 @@ void errorToast(const std::string& text) {
 
 MatchDetailSelfieHeaderView::MatchDetailSelfieHeaderView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MatchDetailSelfieHeaderView";
-    homeTeamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 100, 140, 24});
+    // A shade under the white texts keeps them readable over any picture.
+    setBackgroundColor(ui::Color{0, 0, 0, 0.35});
+    homeTeamImage = std::make_shared<ShirtLogoImageView>(ui::Rect{56, 10, 100, 50});
+    homeTeamImage->accessibilityIdentifier = "MatchDetailSelfieHeaderView.homeImage";
+    awayTeamImage = std::make_shared<ShirtLogoImageView>(ui::Rect{frame.width() - 136, 10, 100, 50});
+    awayTeamImage->accessibilityIdentifier = "MatchDetailSelfieHeaderView.awayImage";
+    homeTeamNameLabel = std::make_shared<ui::Label>(ui::Rect{36, 66, 140, 24});
     homeTeamNameLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.home";
-    awayTeamNameLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() - 156, 100, 140, 24});
+    awayTeamNameLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() - 156, 66, 140, 24});
     awayTeamNameLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.away";
-    resultLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() / 2 - 50, 60, 100, 48});
+    // The score over the points: two lines.
+    resultLabel = std::make_shared<ui::Label>(ui::Rect{frame.width() / 2 - 60, 4, 120, 64});
     resultLabel->accessibilityIdentifier = "MatchDetailSelfieHeaderView.result";
     resultLabel->numberOfLines = 0;
-    for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel, resultLabel}) addSubview(label);
+    resultLabel->font = latoFont(LatoFace::black, 20);
+    for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel}) label->font = latoFont(LatoFace::bold, 14);
+    for (const auto& label : {homeTeamNameLabel, awayTeamNameLabel, resultLabel}) {
+        label->textColor = ui::Color::white();
+        label->textAlignment = ui::TextAlignment::center;
+        addSubview(label);
+    }
+    addSubview(homeTeamImage);
+    addSubview(awayTeamImage);
 }
 
 void MatchDetailSelfieHeaderView::configure(const MatchDetailSelfieHeaderViewModel& model) {
     homeTeamNameLabel->setText(model.homeTeamName);
     homeTeamNameLabel->setHidden(model.isHomeTeamHidden);
+    homeTeamImage->configure(model.homeTeamShirtLogoViewModel);
     awayTeamNameLabel->setText(model.awayTeamName);
     awayTeamNameLabel->setHidden(model.isAwayTeamHidden);
+    awayTeamImage->configure(model.awayTeamShirtLogoViewModel);
+    awayTeamImage->setHidden(model.isAwayTeamHidden);
     resultLabel->setText(model.result);
 }
 
@@ -78,7 +160,7 @@ void MatchDetailSelfieController::loadView() {
     previewView->accessibilityIdentifier = "MatchDetailSelfieController.preview";
     previewView->setAlpha(0);
     root->addSubview(previewView);
-    headerView = std::make_shared<MatchDetailSelfieHeaderView>(ui::Rect{0, 0, 390, 160});
+    headerView = std::make_shared<MatchDetailSelfieHeaderView>(ui::Rect{0, 44, 390, 100});
     root->addSubview(headerView);
     auto button = [&](const char* name, ui::Rect frame) {
         auto b = std::make_shared<ui::Button>(frame);
@@ -89,7 +171,12 @@ void MatchDetailSelfieController::loadView() {
     pickPhotoButton = button("pickPhoto", {30, 740, 44, 44});
     takePictureButton = button("takePicture", {160, 720, 70, 70});
     switchCameraButton = button("switchCamera", {316, 740, 44, 44});
-    backButton = button("back", {16, 50, 44, 44});
+    backButton = button("back", {8, 52, 44, 44});
+    registerSelfieIcons();
+    pickPhotoButton->setImage(ui::Image::named(pickPhotoIcon), ui::controlStateNormal);
+    takePictureButton->setImage(ui::Image::named(takePictureIcon), ui::controlStateNormal);
+    switchCameraButton->setImage(ui::Image::named(switchCameraIcon), ui::controlStateNormal);
+    backButton->setImage(ui::Image::named(backIcon), ui::controlStateNormal);
     setView(std::move(root));
 }
 

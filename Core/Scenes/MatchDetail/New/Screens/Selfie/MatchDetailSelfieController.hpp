@@ -32,18 +32,28 @@ namespace drovo {
 class MatchDetailSelfieViewModel;
 struct MatchDetailSelfieHeaderViewModel;
 
-// The overlay: the two names and the result (a hidden side shows no name).
+class ShirtLogoImageView;
+
+// The overlay: each team's shirt and logo over its name, and the result
+// between them, in white over the camera's picture (a hidden side shows no
+// name; a hidden away side no shirt either).
 class CORE_EXPORT MatchDetailSelfieHeaderView : public ui::View {
 public:
     explicit MatchDetailSelfieHeaderView(ui::Rect frame = {0, 0, 390, 160});
     void configure(const MatchDetailSelfieHeaderViewModel& model);
 
     std::shared_ptr<ui::Label> resultLabel, homeTeamNameLabel, awayTeamNameLabel;
+    std::shared_ptr<ShirtLogoImageView> homeTeamImage, awayTeamImage;
 };
 
 class CORE_EXPORT MatchDetailSelfieController : public BaseViewController {
 public:
     static constexpr const char* typeName = "MatchDetailSelfieController";
+    // The buttons' images.
+    static constexpr const char* takePictureIcon = "match_detail_selfie_take_picture";
+    static constexpr const char* switchCameraIcon = "match_detail_selfie_switch_camera";
+    static constexpr const char* pickPhotoIcon = "match_detail_selfie_pick_photo";
+    static constexpr const char* backIcon = "match_detail_selfie_back";
     explicit MatchDetailSelfieController(std::shared_ptr<MatchDetailSelfieViewModel> viewModel);
     ~MatchDetailSelfieController() override;
 

@@ -14,6 +14,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
@@ -26,6 +27,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/ViewTransitions.hpp"
 #include "Platform/UI/VisualEffectView.hpp"
 #include "../MatchDetailTabScreenTestSupport.hpp"
@@ -249,6 +251,46 @@ TEST_F(MatchDetailSelfieScreenTest, AFailedShotShowsItsErrorAndTheButtonsComeBac
     EXPECT_EQ(toastOnScreen(), "Scatto non riuscito");
     EXPECT_EQ(navigation->topViewController(), tabBar);
     EXPECT_TRUE(buttonsEnabled()) << "another try needs no trip away";
+}
+
+// Over the dark camera picture a person sees the teams, the result and every
+// button, the way out among them: white texts, and white drawn under each
+// button in the window's picture.
+TEST_F(MatchDetailSelfieScreenTest, TheTeamsTheResultAndEveryButtonShowOverThePicture) {
+    openRunning();
+    const auto header = selfie->headerView;
+    for (const auto& label : {header->homeTeamNameLabel, header->awayTeamNameLabel, header->resultLabel})
+        EXPECT_EQ(label->textColor, ui::Color::white());
+    EXPECT_EQ(header->homeTeamImage->superview().get(), header.get()) << "each team's shirt and logo";
+    EXPECT_EQ(header->awayTeamImage->superview().get(), header.get());
+
+    const auto picture = ui::renderWindow(*window);
+    const double factor = picture.width / window->bounds().width();
+    auto showsWhite = [&](const ui::View& view) {
+        const auto origin = view.convertToWindow({0, 0});
+        for (int y = static_cast<int>(origin.y * factor); y < static_cast<int>((origin.y + view.bounds().height()) * factor); ++y)
+            for (int x = static_cast<int>(origin.x * factor); x < static_cast<int>((origin.x + view.bounds().width()) * factor); ++x) {
+                if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+                const auto* p = picture.at(x, y);
+                if (p[0] > 200 && p[1] > 200 && p[2] > 200) return true;
+            }
+        return false;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<ui::Button> button;
+    } cases[] = {{"back", selfie->backButton},
+                 {"take picture", selfie->takePictureButton},
+                 {"switch camera", selfie->switchCameraButton},
+                 {"pick photo", selfie->pickPhotoButton}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.button->isEffectivelyVisible());
+        EXPECT_TRUE(showsWhite(*c.button));
+    }
+    ASSERT_TRUE(driver().tap("MatchDetailSelfieController.back"));
+    settle();
+    EXPECT_EQ(tabBar->selectedIndex(), 1u) << "the way out leads to the list";
 }
 
 TEST_F(MatchDetailSelfieScreenTest, BackSelectsTheListAndLeavingStopsTheCamera) {
