@@ -281,6 +281,8 @@ int main(int argc, char** argv) {
         // A tablet's screen, in points at its scale.
         ui::Screen::main().setBounds({0, 0, 820, 1180});
         ui::Screen::main().setScale(2);
+        // Its status bar, and its home indicator.
+        ui::Screen::main().setSafeAreaInsets({24, 0, 20, 0});
     }
     // The ad and quiz libraries take their deployment from the configuration
     // when it names one (the sample back-end's does). The overlay player binds

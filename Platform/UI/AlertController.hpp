@@ -1,7 +1,9 @@
 #pragma once
 // Alerts and action sheets. What a person would see is kept (title, message,
-// actions, text fields); a test taps an action by title: the alert is
-// dismissed, then the action's handler runs, as on the platform.
+// actions, text fields) and laid out as the system does at any size: an
+// alert's card centred in the safe area, an action sheet's rows at the bottom
+// with the cancel action apart beneath them. A tap on an action's button (or
+// tapAction by title) dismisses the alert, then the action's handler runs.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "Platform/UI/AlertAction.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 
@@ -35,9 +39,18 @@ public:
     bool tapAction(const std::string& title);
 
     void loadView() override;
+    // Places the card, its texts, fields and buttons in the view's bounds.
+    void layoutCard();
+    // The card holding the texts, fields and buttons (an action sheet's cancel
+    // button stands beneath it); null before the view loads.
+    std::shared_ptr<View> card() const { return card_; }
 
 private:
     Style style_;
+    std::shared_ptr<View> card_, textBackground_;
+    std::shared_ptr<Label> titleLabel_, messageLabel_;
+    std::vector<std::shared_ptr<Button>> buttons_;
+    std::shared_ptr<Button> cancelButton_;
     std::vector<AlertActionPtr> actions_;
     std::vector<std::shared_ptr<TextField>> textFields_;
 };

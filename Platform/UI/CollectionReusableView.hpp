@@ -34,8 +34,16 @@ public:
     explicit CollectionViewCell(FromNib nib, Rect frame = {}) : CollectionReusableView(nib, frame), contentView_(std::make_shared<View>()) {}
     explicit CollectionViewCell(Rect frame) : CollectionReusableView(frame), contentView_(std::make_shared<View>()) {}
     const std::shared_ptr<View>& contentView() {
-        if (!contentView_->superview()) addSubview(contentView_);
+        if (!contentView_->superview()) {
+            addSubview(contentView_);
+            contentView_->setFrame({{0, 0}, frame().size});
+        }
         return contentView_;
+    }
+    // The content view follows the cell's size.
+    void setFrame(Rect frame) override {
+        CollectionReusableView::setFrame(frame);
+        if (contentView_->superview().get() == this) contentView_->setFrame({{0, 0}, frame.size});
     }
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool s) { selected_ = s; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Platform/Foundation/LogSink.hpp"
-#include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -15,8 +15,51 @@ NavigationController::NavigationController(std::shared_ptr<ViewController> root)
     if (root) stack_.push_back(std::move(root));
 }
 
+namespace {
+// The stack's own view: lays out the bars and the top screen, and widens the
+// safe area of what lies under a shown bar by the bar.
+class NavigationContainerView : public View {
+public:
+    NavigationContainerView(Rect frame, std::weak_ptr<ViewController> owner) : View(frame), owner_(std::move(owner)) {}
+    std::string className() const override { return "View"; }
+    void setFrame(Rect frame) override {
+        const Size before = this->frame().size;
+        View::setFrame(frame);
+        if (frame.size != before)
+            if (auto nav = navigation()) nav->layoutContent();
+    }
+    void layoutSubviews() override {
+        if (auto nav = navigation()) nav->layoutContent();
+    }
+
+protected:
+    void willVisitInLayoutPass() override {
+        if (auto nav = navigation(); nav && nav->contentLayoutChanged()) setNeedsLayout();
+    }
+    EdgeInsets safeAreaInsetsForSubview(const View& subview) const override {
+        EdgeInsets bands = safeAreaInsets();
+        auto nav = navigation();
+        if (!nav) return bands;
+        const Rect b = bounds();
+        const auto& bar = nav->navigationBar();
+        if (&subview != bar.get() && bar->superview().get() == this && !bar->isHidden())
+            bands.top = std::max(bands.top, bar->frame().maxY() - b.minY());
+        const auto& toolbar = nav->toolbar();
+        if (&subview != toolbar.get() && toolbar->superview().get() == this && !toolbar->isHidden())
+            bands.bottom = std::max(bands.bottom, b.maxY() - toolbar->frame().minY());
+        return bands;
+    }
+
+private:
+    std::shared_ptr<NavigationController> navigation() const {
+        return std::static_pointer_cast<NavigationController>(owner_.lock());
+    }
+    std::weak_ptr<ViewController> owner_;
+};
+} // namespace
+
 void NavigationController::loadView() {
-    auto v = std::make_shared<View>(Rect{0, 0, 390, 844});
+    auto v = std::make_shared<NavigationContainerView>(Screen::main().bounds(), weak_from_this());
     setView(v);
     v->addSubview(navigationBar());
     bar_->setHidden(barHidden_);
@@ -27,11 +70,56 @@ void NavigationController::loadView() {
     for (auto& vc : stack_) vc->didMoveToParent(this);
     if (auto top = topViewController()) placeChildView(top, false);
     syncBarItems();
+    layoutContent();
+}
+
+Rect NavigationController::contentFrame() {
+    const Rect b = view()->bounds();
+    double top = b.minY(), bottom = b.maxY();
+    // Under a translucent bar the screen runs on beneath it (its safe area
+    // keeps its content clear); an opaque bar takes its place.
+    if (!bar_->isHidden() && !bar_->isTranslucent) top = std::max(top, bar_->frame().maxY());
+    if (!isToolbarHidden && toolbar_ && !toolbar_->isTranslucent) bottom = std::min(bottom, toolbar_->frame().minY());
+    return {b.minX(), top, b.width(), std::max(0.0, bottom - top)};
+}
+
+bool NavigationController::contentLayoutChanged() const {
+    if (!bar_) return false;
+    return laidOut_ != LaidOut{bar_->isHidden(), bar_->isTranslucent, isToolbarHidden, toolbar_ && toolbar_->isTranslucent};
+}
+
+namespace {
+// Only what moves is set: a layout pass inside an animation block animates
+// (and shields from touches) just the views it changes.
+void place(View& view, Rect frame) {
+    if (view.frame() != frame) view.setFrame(frame);
+}
+} // namespace
+
+void NavigationController::layoutContent() {
+    if (!isViewLoaded() || !bar_) return;
+    auto& v = view();
+    const Rect b = v->bounds();
+    const EdgeInsets safe = v->safeAreaInsets();
+    place(*bar_, {b.minX(), b.minY() + safe.top, b.width(), NavigationBar::height});
+    if (!isToolbarHidden) {
+        auto& bar = toolbar();
+        if (bar->superview().get() != v.get()) v->addSubview(bar);
+        place(*bar, {b.minX(), b.maxY() - safe.bottom - Toolbar::height, b.width(), Toolbar::height});
+    } else if (toolbar_ && toolbar_->superview().get() == v.get()) {
+        toolbar_->removeFromSuperview();
+    }
+    laidOut_ = {bar_->isHidden(), bar_->isTranslucent, isToolbarHidden, toolbar_ && toolbar_->isTranslucent};
+    // A transition's animator places the screens it moves.
+    if (transitioning_) return;
+    if (auto top = topViewController(); top && top->viewIfLoaded() && top->view_->superview().get() == v.get())
+        place(*top->view_, contentFrame());
 }
 
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
     if (!bar_) {
-        bar_ = std::make_shared<NavigationBar>(Rect{0, 47, 390, 44});
+        const Rect screen = Screen::main().bounds();
+        bar_ = std::make_shared<NavigationBar>(Rect{0, Screen::main().safeAreaInsets().top, screen.width(), NavigationBar::height});
         bar_->accessibilityIdentifier.clear();
     }
     return bar_;
@@ -41,6 +129,7 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
     (void)animated;
     barHidden_ = hidden;
     if (bar_) bar_->setHidden(hidden);
+    layoutContent();
 }
 
 const std::shared_ptr<Toolbar>& NavigationController::toolbar() {
@@ -119,12 +208,11 @@ void NavigationController::syncBarItems() {
 
 void NavigationController::placeChildView(const std::shared_ptr<ViewController>& vc, bool below) {
     auto& v = vc->view();
-    v->setFrame(view()->bounds());
+    v->setFrame(contentFrame());
     if (v->superview().get() != view().get()) {
         if (below) view()->insertSubview(v, 0);
         else view()->insertSubviewBelow(v, bar_);
     }
-    detail::fillContainer(v, view());
 }
 
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
@@ -264,7 +352,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
 
 void NavigationController::handlePopGesture(GestureRecognizer& g) {
     auto& pan = static_cast<PanGestureRecognizer&>(g);
-    double width = isViewLoaded() && view()->bounds().width() > 0 ? view()->bounds().width() : 390;
+    double width = isViewLoaded() && view()->bounds().width() > 0 ? view()->bounds().width() : Screen::main().bounds().width();
     switch (g.state()) {
     case GestureRecognizer::State::began:
         if (stack_.size() < 2 || transitioning_) return;

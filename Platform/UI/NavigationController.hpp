@@ -75,7 +75,16 @@ public:
 protected:
     std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
 
+public:
+    // Places the bars (the navigation bar under the status bar, a shown
+    // toolbar above the home indicator) and the top screen: the whole view
+    // under translucent bars, the room the opaque ones leave.
+    void layoutContent();
+    // Whether a bar was shown, hidden or made opaque since the last layout.
+    bool contentLayoutChanged() const;
+
 private:
+    Rect contentFrame();
     void transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to, NavigationOperation op,
                     bool animated, std::vector<std::shared_ptr<ViewController>> previousStack,
                     std::vector<std::shared_ptr<ViewController>> removed,
@@ -92,6 +101,11 @@ private:
     std::shared_ptr<GestureRecognizerDelegate> popGestureDelegate_;
     std::shared_ptr<PercentDrivenInteractiveTransition> popInteraction_;
     bool barHidden_ = false;
+    struct LaidOut {
+        bool barHidden = false, barTranslucent = false, toolbarHidden = true, toolbarTranslucent = false;
+        bool operator==(const LaidOut&) const = default;
+    };
+    LaidOut laidOut_;
     bool transitioning_ = false;
     TransitionContextPtr pending_;
 };

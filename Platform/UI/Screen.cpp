@@ -10,6 +10,7 @@ Screen& Screen::main() {
 void Screen::reset() {
     bounds_ = {0, 0, 390, 844};
     scale_ = 3;
+    safeAreaInsets_ = {47, 0, 34, 0};
 }
 
 } // namespace ui

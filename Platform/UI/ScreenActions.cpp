@@ -208,10 +208,12 @@ ActionResult ScreenActions::tap(const std::string& target) const {
             }
         }
     }
-    // A bar's text stands for its items, which are not views; a search bar's
-    // for its cancel button.
+    // A bar's text stands for its items (a toolbar's are not views; a tab is
+    // selected through its tabs, which may refuse it); a search bar's for its
+    // cancel button.
     if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v) &&
-        !std::dynamic_pointer_cast<Toolbar>(v) && !std::dynamic_pointer_cast<SearchBar>(v))
+        !std::dynamic_pointer_cast<TabBarButton>(v) && !std::dynamic_pointer_cast<Toolbar>(v) &&
+        !std::dynamic_pointer_cast<SearchBar>(v))
         return screenActionsTapView(v, target);
 
     for (const auto& bar : findAll([](const View& view) {

@@ -6,6 +6,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/RefreshControl.hpp"
+#include "Platform/UI/ViewController.hpp"
 
 namespace ui {
 
@@ -55,14 +56,45 @@ void ScrollView::setContentSize(Size size) {
     for (auto& [token, o] : observers) o(size);
 }
 
+namespace {
+// Whether the nearest controller whose view holds `view` is shown by a
+// navigation stack or tabs.
+bool insideBarContainer(const View& view) {
+    for (const View* v = &view; v; v = v->superview().get())
+        if (auto controller = v->owningViewController())
+            return controller->navigationController() != nullptr || controller->tabBarController() != nullptr;
+    return false;
+}
+} // namespace
+
 EdgeInsets ScrollView::adjustedContentInset() const {
     EdgeInsets i = contentInset;
-    if (contentInsetAdjustmentBehavior == ContentInsetAdjustmentBehavior::never) return i;
-    EdgeInsets safe = safeAreaInsets();
-    i.top += safe.top;
-    i.bottom += safe.bottom;
-    i.left += safe.left;
-    i.right += safe.right;
+    bool vertical = false, horizontal = false;
+    const Size size = bounds().size;
+    const bool scrollsVertically = alwaysBounceVertical || contentSize_.height > size.height;
+    const bool scrollsHorizontally = alwaysBounceHorizontal || contentSize_.width > size.width;
+    switch (contentInsetAdjustmentBehavior) {
+    case ContentInsetAdjustmentBehavior::never: return i;
+    case ContentInsetAdjustmentBehavior::always: vertical = horizontal = true; break;
+    case ContentInsetAdjustmentBehavior::scrollableAxes:
+        vertical = scrollsVertically;
+        horizontal = scrollsHorizontally;
+        break;
+    case ContentInsetAdjustmentBehavior::automatic:
+        // As scrollableAxes, and always across the bars of the stack or tabs showing it.
+        vertical = scrollsVertically || insideBarContainer(*this);
+        horizontal = scrollsHorizontally;
+        break;
+    }
+    const EdgeInsets safe = safeAreaInsets();
+    if (vertical) {
+        i.top += safe.top;
+        i.bottom += safe.bottom;
+    }
+    if (horizontal) {
+        i.left += safe.left;
+        i.right += safe.right;
+    }
     return i;
 }
 

@@ -49,6 +49,10 @@ public:
     EdgeInsets horizontalScrollIndicatorInsets;
     void setScrollIndicatorInsets(EdgeInsets i) { verticalScrollIndicatorInsets = horizontalScrollIndicatorInsets = i; }
     ContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::automatic;
+    // contentInset plus the safe area on the edges the behaviour adjusts:
+    // always every edge, never none, scrollableAxes the axes the content
+    // scrolls along (larger than the bounds, or always bouncing), automatic
+    // those and the top and bottom in any case inside a navigation stack or tabs.
     EdgeInsets adjustedContentInset() const;
     bool isScrollEnabled = true;
     bool isPagingEnabled = false;

@@ -2,15 +2,88 @@
 
 #include <algorithm>
 
-#include "Platform/UI/ContainerFill.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
 
+namespace {
+// The tabs' own view: lays out the bar and the selected screen, and widens
+// the safe area of what lies under a shown bar by the bar.
+class TabBarContainerView : public View {
+public:
+    TabBarContainerView(Rect frame, std::weak_ptr<ViewController> owner) : View(frame), owner_(std::move(owner)) {}
+    std::string className() const override { return "View"; }
+    void setFrame(Rect frame) override {
+        const Size before = this->frame().size;
+        View::setFrame(frame);
+        if (frame.size != before)
+            if (auto tabs = controller()) tabs->layoutContent();
+    }
+    void layoutSubviews() override {
+        if (auto tabs = controller()) tabs->layoutContent();
+    }
+
+protected:
+    void willVisitInLayoutPass() override {
+        if (auto tabs = controller(); tabs && tabs->contentLayoutChanged()) setNeedsLayout();
+    }
+    EdgeInsets safeAreaInsetsForSubview(const View& subview) const override {
+        EdgeInsets bands = safeAreaInsets();
+        auto tabs = controller();
+        if (!tabs) return bands;
+        const auto& bar = tabs->tabBar();
+        if (&subview != bar.get() && bar->superview().get() == this && !bar->isHidden())
+            bands.bottom = std::max(bands.bottom, bounds().maxY() - bar->frame().minY());
+        return bands;
+    }
+
+private:
+    std::shared_ptr<TabBarController> controller() const { return std::static_pointer_cast<TabBarController>(owner_.lock()); }
+    std::weak_ptr<ViewController> owner_;
+};
+
+// A bar as tall as its items and the home indicator below them, at the bottom of `bounds`.
+Rect tabBarFrame(Rect bounds, double bottomInset) {
+    const double height = TabBar::height + bottomInset;
+    return {bounds.minX(), bounds.maxY() - height, bounds.width(), height};
+}
+} // namespace
+
 const std::shared_ptr<TabBar>& TabBarController::tabBar() {
-    if (!tabBar_) tabBar_ = std::make_shared<TabBar>(Rect{0, 844 - 83, 390, 83});
+    if (!tabBar_) tabBar_ = std::make_shared<TabBar>(tabBarFrame(Screen::main().bounds(), Screen::main().safeAreaInsets().bottom));
     return tabBar_;
+}
+
+Rect TabBarController::contentFrame() {
+    const Rect b = view()->bounds();
+    // Under a translucent bar the screen runs on beneath it (its safe area
+    // keeps its content clear); an opaque bar takes its place.
+    if (tabBar()->isHidden() || tabBar()->isTranslucent || tabBar()->superview().get() != view().get()) return b;
+    return {b.minX(), b.minY(), b.width(), std::max(0.0, tabBar()->frame().minY() - b.minY())};
+}
+
+bool TabBarController::contentLayoutChanged() const {
+    return tabBar_ && laidOut_ != LaidOut{tabBar_->isHidden(), tabBar_->isTranslucent};
+}
+
+namespace {
+// Only what moves is set: a layout pass inside an animation block animates
+// (and shields from touches) just the views it changes.
+void place(View& view, Rect frame) {
+    if (view.frame() != frame) view.setFrame(frame);
+}
+} // namespace
+
+void TabBarController::layoutContent() {
+    if (!isViewLoaded()) return;
+    auto& v = view();
+    auto& bar = tabBar();
+    if (bar->superview().get() == v.get()) place(*bar, tabBarFrame(v->bounds(), v->safeAreaInsets().bottom));
+    laidOut_ = {bar->isHidden(), bar->isTranslucent};
+    if (auto sel = selectedViewController(); sel && sel->viewIfLoaded() && sel->view_->superview().get() == v.get())
+        place(*sel->view_, contentFrame());
 }
 
 void TabBarController::setTabBar(std::shared_ptr<TabBar> bar) {
@@ -21,19 +94,19 @@ void TabBarController::setTabBar(std::shared_ptr<TabBar> bar) {
         tabBar_->setFrame(old->frame());
         if (old->superview()) old->removeFromSuperview();
     }
-    if (isViewLoaded()) view()->addSubview(tabBar_);
+    if (isViewLoaded()) {
+        view()->addSubview(tabBar_);
+        layoutContent();
+    }
     syncItems();
 }
 
 void TabBarController::loadView() {
-    auto v = std::make_shared<View>(Rect{0, 0, 390, 844});
+    auto v = std::make_shared<TabBarContainerView>(Screen::main().bounds(), weak_from_this());
     setView(v);
     v->addSubview(tabBar());
-    if (auto sel = selectedViewController()) {
-        sel->view()->setFrame(v->bounds());
-        v->insertSubview(sel->view(), 0);
-        detail::fillContainer(sel->view(), v);
-    }
+    if (auto sel = selectedViewController()) v->insertSubview(sel->view(), 0);
+    layoutContent();
 }
 
 void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
@@ -101,9 +174,8 @@ void TabBarController::show(std::size_t index, bool askedByPerson) {
     selected_ = index;
     if (tabBar_) tabBar_->selectedItem = tabBar_->items.size() > index ? tabBar_->items[index] : nullptr;
     if (!isViewLoaded()) return;
-    to->view()->setFrame(view()->bounds());
     view()->insertSubviewBelow(to->view(), tabBar());
-    detail::fillContainer(to->view(), view());
+    to->view()->setFrame(contentFrame());
     bool visible = isVisible();
     // The platform asks the new tab first.
     if (visible) to->beginAppearanceTransition(true, false);

@@ -49,13 +49,26 @@ public:
 protected:
     std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const override;
 
+public:
+    // Places the bar (its items above the home indicator) and the selected
+    // screen: the whole view under a translucent bar, the room an opaque one leaves.
+    void layoutContent();
+    // Whether the bar was shown, hidden or made opaque since the last layout.
+    bool contentLayoutChanged() const;
+
 private:
+    Rect contentFrame();
     void show(std::size_t index, bool askedByPerson);
     void syncItems();
 
     std::vector<std::shared_ptr<ViewController>> controllers_;
     std::size_t selected_ = noSelection;
     std::shared_ptr<TabBar> tabBar_;
+    struct LaidOut {
+        bool barHidden = false, barTranslucent = false;
+        bool operator==(const LaidOut&) const = default;
+    };
+    LaidOut laidOut_;
 };
 
 using TabBarControllerPtr = std::shared_ptr<TabBarController>;

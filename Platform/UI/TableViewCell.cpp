@@ -9,8 +9,15 @@ TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifi
     addSubview(contentView_);
 }
 
-TableViewCell::TableViewCell(FromNib nib, Rect frame) : View(nib, frame), contentView_(std::make_shared<View>()) {
+TableViewCell::TableViewCell(FromNib nib, Rect frame)
+    : View(nib, frame), contentView_(std::make_shared<View>(Rect{{0, 0}, frame.size})) {
     addSubview(contentView_);
+}
+
+void TableViewCell::setFrame(Rect frame) {
+    View::setFrame(frame);
+    if (contentView_->superview().get() == this && contentView_->frame() != Rect{{0, 0}, frame.size})
+        contentView_->setFrame({{0, 0}, frame.size});
 }
 
 std::string TableViewCell::className() const { return shortTypeName(typeid(*this)); }
@@ -71,8 +78,14 @@ std::vector<std::string> TableViewCell::stateFlags() const {
 
 TableViewHeaderFooterView::TableViewHeaderFooterView() : contentView_(std::make_shared<View>()) { addSubview(contentView_); }
 TableViewHeaderFooterView::TableViewHeaderFooterView(FromNib nib, Rect frame)
-    : View(nib, frame), contentView_(std::make_shared<View>()) {
+    : View(nib, frame), contentView_(std::make_shared<View>(Rect{{0, 0}, frame.size})) {
     addSubview(contentView_);
+}
+
+void TableViewHeaderFooterView::setFrame(Rect frame) {
+    View::setFrame(frame);
+    if (contentView_->superview().get() == this && contentView_->frame() != Rect{{0, 0}, frame.size})
+        contentView_->setFrame({{0, 0}, frame.size});
 }
 
 std::string TableViewHeaderFooterView::className() const { return shortTypeName(typeid(*this)); }

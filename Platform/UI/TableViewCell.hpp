@@ -24,6 +24,8 @@ public:
     std::string className() const override;
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     TableViewCellStyle style() const { return style_; }
+    // The content view follows the cell's size.
+    void setFrame(Rect frame) override;
 
     const std::shared_ptr<View>& contentView() const { return contentView_; }
     // Made on first use and placed in the content view.
@@ -72,6 +74,8 @@ public:
     std::string className() const override;
     const std::string& reuseIdentifier() const { return reuseIdentifier_; }
     const std::shared_ptr<View>& contentView() const { return contentView_; }
+    // The content view follows the view's size.
+    void setFrame(Rect frame) override;
     const std::shared_ptr<Label>& textLabel();
     virtual void prepareForReuse() { ++reuseCount_; }
     int reuseCount() const { return reuseCount_; }

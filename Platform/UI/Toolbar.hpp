@@ -9,6 +9,8 @@ namespace ui {
 
 class UI_EXPORT Toolbar : public View {
 public:
+    // A navigation stack's toolbar's height in points, above the home indicator.
+    static constexpr double height = 44;
     using View::View;
     std::vector<BarButtonItemPtr> items;
     std::optional<Color> barTintColor;

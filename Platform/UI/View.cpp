@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -97,6 +98,7 @@ void View::reportSafeAreaInsets() {
     EdgeInsets now = safeAreaInsets();
     if (now != lastLaidOutSafeArea_) {
         lastLaidOutSafeArea_ = now;
+        needsLayout_ = true; // what is placed by the safe area moves
         auto self = weak_from_this().lock(); // the hook may release the last owner
         safeAreaInsetsDidChange();
     }
@@ -348,6 +350,7 @@ struct HookScope {
 } // namespace view_layout
 
 void View::layoutRecursively() {
+    willVisitInLayoutPass();
     reportSafeAreaInsets();
     if (needsLayout_) {
         needsLayout_ = false;
@@ -412,11 +415,13 @@ void View::sizeToFit() {
     setFrame({frame_.origin, fit});
 }
 
+EdgeInsets View::safeAreaInsetsForSubview(const View&) const { return safeAreaInsets(); }
+
 EdgeInsets View::safeAreaInsets() const {
     EdgeInsets result;
     if (safeAreaInsets_) result = *safeAreaInsets_;
     else if (auto parent = superview()) {
-        EdgeInsets p = parent->safeAreaInsets();
+        EdgeInsets p = parent->safeAreaInsetsForSubview(*this);
         Rect f = frame_;
         Rect pb = parent->bounds();
         // How much of the parent's unsafe band on each side (inside the
@@ -429,13 +434,58 @@ EdgeInsets View::safeAreaInsets() const {
                   overlap(f.minY(), f.maxY(), pb.maxY() - p.bottom, pb.maxY()),
                   overlap(f.minX(), f.maxX(), pb.maxX() - p.right, pb.maxX())};
     }
-    if (additionalSafeAreaInsets) {
-        result.top += additionalSafeAreaInsets->top;
-        result.left += additionalSafeAreaInsets->left;
-        result.bottom += additionalSafeAreaInsets->bottom;
-        result.right += additionalSafeAreaInsets->right;
-    }
+    auto add = [&result](const EdgeInsets& more) {
+        result.top += more.top;
+        result.left += more.left;
+        result.bottom += more.bottom;
+        result.right += more.right;
+    };
+    if (auto controller = owningController_.lock()) add(controller->additionalSafeAreaInsets);
+    if (additionalSafeAreaInsets) add(*additionalSafeAreaInsets);
     return result;
+}
+
+namespace {
+// The layout margins a view is made with (its own default, never set).
+constexpr EdgeInsets defaultLayoutMargins{8, 8, 8, 8};
+
+Rect insetRect(Rect r, const EdgeInsets& i) {
+    return {r.minX() + i.left, r.minY() + i.top, std::max(0.0, r.width() - i.left - i.right),
+            std::max(0.0, r.height() - i.top - i.bottom)};
+}
+} // namespace
+
+EdgeInsets View::effectiveLayoutMargins() const {
+    auto controller = owningController_.lock();
+    if (!controller || !controller->viewRespectsSystemMinimumLayoutMargins) return layoutMargins;
+    // A controller's root view keeps at least the system's side margins
+    // (wider where the width is regular) and none above and below the safe area.
+    const DirectionalEdgeInsets minimum = controller->systemMinimumLayoutMargins();
+    EdgeInsets m = layoutMargins == defaultLayoutMargins ? EdgeInsets{0, 0, 0, 0} : layoutMargins;
+    m.left = std::max(m.left, minimum.leading);
+    m.right = std::max(m.right, minimum.trailing);
+    return m;
+}
+
+DirectionalEdgeInsets View::directionalLayoutMargins() const {
+    const EdgeInsets m = effectiveLayoutMargins();
+    if (effectiveUserInterfaceLayoutDirection(*this) == UserInterfaceLayoutDirection::rightToLeft)
+        return {m.top, m.right, m.bottom, m.left};
+    return {m.top, m.left, m.bottom, m.right};
+}
+
+void View::setDirectionalLayoutMargins(DirectionalEdgeInsets margins) {
+    if (effectiveUserInterfaceLayoutDirection(*this) == UserInterfaceLayoutDirection::rightToLeft)
+        layoutMargins = {margins.top, margins.trailing, margins.bottom, margins.leading};
+    else
+        layoutMargins = {margins.top, margins.leading, margins.bottom, margins.trailing};
+    needsLayout_ = true;
+}
+
+Rect View::safeAreaLayoutFrame() const { return insetRect(bounds(), safeAreaInsets()); }
+
+Rect View::layoutMarginsLayoutFrame() const {
+    return insetRect(insetsLayoutMarginsFromSafeArea ? safeAreaLayoutFrame() : bounds(), effectiveLayoutMargins());
 }
 
 void View::setSafeAreaInsets(EdgeInsets insets) {

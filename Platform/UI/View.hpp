@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Platform/UI/Color.hpp"
+#include "Platform/UI/DirectionalEdgeInsets.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -193,11 +194,26 @@ public:
     int displayRequests() const { return displayCount_; }
     bool translatesAutoresizingMaskIntoConstraints = true;
     EdgeInsets layoutMargins{8, 8, 8, 8};
-    // Settable per test on a window; others inherit it, less what they cover.
+    // The same margins by writing direction (leading is left unless the view
+    // lays out right to left).
+    DirectionalEdgeInsets directionalLayoutMargins() const;
+    void setDirectionalLayoutMargins(DirectionalEdgeInsets margins);
+    // The margins' guide keeps clear of the safe area: it is the safe area's
+    // frame less the margins (else the bounds less the margins).
+    bool insetsLayoutMarginsFromSafeArea = true;
+    // The frames of the two layout guides, in this view's coordinates.
+    Rect safeAreaLayoutFrame() const;
+    Rect layoutMarginsLayoutFrame() const;
+    // A window's are the screen's (status bar, home indicator), settable per
+    // test; a view's are what its superview's unsafe bands (the window's, and
+    // the bars a container shows over its children) cover of it, plus its
+    // controller's additionalSafeAreaInsets when it is a controller's root view,
+    // plus its own additionalSafeAreaInsets.
     EdgeInsets safeAreaInsets() const;
     void setSafeAreaInsets(EdgeInsets insets);
     // At a layout pass of this view, when its safe-area insets differ from
-    // those of the previous pass (none before the first: zero insets).
+    // those of the previous pass (none before the first: zero insets). The
+    // view then lays out again.
     virtual void safeAreaInsetsDidChange() {}
     std::optional<EdgeInsets> additionalSafeAreaInsets;
 
@@ -281,6 +297,14 @@ protected:
     // Setters of animatable properties call this so the running animation
     // block knows which views it changes.
     void noteAnimatableChange();
+    // The unsafe bands `subview` is measured against: this view's safe-area
+    // insets, widened by what this view draws over its subviews (a container's
+    // bars), in this view's coordinates.
+    virtual EdgeInsets safeAreaInsetsForSubview(const View& subview) const;
+    // At each layout pass that reaches this view, before it lays out: a view
+    // whose shown content is data that changes without notice (a bar's items)
+    // compares it here and asks for a layout.
+    virtual void willVisitInLayoutPass() {}
     virtual void traitsDidChangeRecursively(const TraitCollection& previous);
 
 private:
@@ -295,6 +319,7 @@ private:
     void layoutRecursively();
     void boundsDidChange(Rect previous);
     void reportSafeAreaInsets();
+    EdgeInsets effectiveLayoutMargins() const;
     struct Observers;
 
     Rect frame_;

@@ -9,6 +9,8 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Popover.hpp"
+#include "Platform/UI/Screen.hpp"
+#include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/Transitioning.hpp"
@@ -22,7 +24,7 @@ constexpr double modalDuration = 0.3;
 
 void log(const std::string& line) { fnd::LogSink::write("UI", line); }
 
-Rect containerBounds(const std::shared_ptr<Window>& window) { return window ? window->bounds() : Rect{0, 0, 390, 844}; }
+Rect containerBounds(const std::shared_ptr<Window>& window) { return window ? window->bounds() : Screen::main().bounds(); }
 } // namespace
 
 namespace container_fill {
@@ -89,11 +91,16 @@ ViewController::~ViewController() {
 
 std::string ViewController::className() const { return shortTypeName(typeid(*this)); }
 
+DirectionalEdgeInsets ViewController::systemMinimumLayoutMargins() const {
+    const double side = sizeClasses(*this).horizontal == UserInterfaceSizeClass::regular ? 20 : 16;
+    return {0, side, 0, side};
+}
+
 const std::shared_ptr<View>& ViewController::view() {
     if (!view_ && !loading_) {
         loading_ = true;
         loadView();
-        if (!view_) setView(std::make_shared<View>(Rect{0, 0, 390, 844}));
+        if (!view_) setView(std::make_shared<View>(Screen::main().bounds()));
         loading_ = false;
         viewDidLoad();
     }
@@ -112,7 +119,7 @@ void ViewController::loadView() {
             setView(std::move(v));
             return;
         }
-    setView(std::make_shared<View>(Rect{0, 0, 390, 844}));
+    setView(std::make_shared<View>(Screen::main().bounds()));
 }
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/DirectionalEdgeInsets.hpp"
 #include "Platform/UI/Geometry.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 #include "UIExport.hpp"
@@ -162,7 +163,13 @@ public:
     virtual bool prefersStatusBarHidden() const { return false; }
     void setNeedsStatusBarAppearanceUpdate() { ++statusBarUpdates_; }
     int statusBarAppearanceUpdates() const { return statusBarUpdates_; }
+    // Added to the root view's safe-area insets (what the screen draws over
+    // its own content, say); changes show at the next layout pass.
     EdgeInsets additionalSafeAreaInsets;
+    // The root view's side margins are at least the system's: 16 points, 20
+    // where the width is regular.
+    bool viewRespectsSystemMinimumLayoutMargins = true;
+    DirectionalEdgeInsets systemMinimumLayoutMargins() const;
 
 protected:
     // The children whose appearance follows this controller's (default: those

@@ -3,6 +3,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/Toolbar.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -92,7 +93,13 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
     }
     out += "\n";
     out += contents;
-    for (auto& sub : v.subviews()) dump(*sub, depth + 1, options, out);
+    // The views a bar lays out for its items are listed above as the items.
+    auto navigationBar = dynamic_cast<const NavigationBar*>(&v);
+    for (auto& sub : v.subviews()) {
+        if (navigationBar && navigationBar->isItemView(sub.get())) continue;
+        if (dynamic_cast<const TabBarButton*>(sub.get())) continue;
+        dump(*sub, depth + 1, options, out);
+    }
 }
 
 } // namespace
@@ -106,14 +113,15 @@ std::string dumpViewTree(const View& root, DumpOptions options) {
 std::vector<std::shared_ptr<View>> barContentViews(const View& view) {
     std::vector<std::shared_ptr<View>> out;
     if (view.isHidden()) return out;
+    // Those the bar has laid out are its subviews already.
     auto addItems = [&](const std::vector<BarButtonItemPtr>& items) {
         for (const auto& item : items)
-            if (item && item->customView) out.push_back(item->customView);
+            if (item && item->customView && item->customView->superview().get() != &view) out.push_back(item->customView);
     };
     if (auto bar = dynamic_cast<const NavigationBar*>(&view)) {
         auto top = bar->topItem();
         if (!top) return out;
-        if (top->titleView) out.push_back(top->titleView);
+        if (top->titleView && top->titleView->superview().get() != &view) out.push_back(top->titleView);
         addItems(top->leftBarButtonItems);
         addItems(top->rightBarButtonItems);
     } else if (auto toolbar = dynamic_cast<const Toolbar*>(&view)) {

@@ -10,7 +10,7 @@
 //     title "Impostazioni"
 //     right item #Settings.save "Salva"
 //     left item
-//       Button #navigation.back (0 0; 24 24)
+//       Button #navigation.back (8 10; 24 24)
 // Used by the program to show a screen and by failing tests.
 #include <memory>
 #include <string>

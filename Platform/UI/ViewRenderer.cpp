@@ -547,130 +547,93 @@ void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& l
 
 void drawTabBar(const Pen& pen, TabBar& bar, Rect b) {
     drawBarBackground(pen, bar, b, bar.standardAppearance, bar.barTintColor, true);
-    const Color selectedColor = bar.tintColor();
-    const Color normalColor = bar.unselectedItemTintColor.value_or(Color(RGBA{0.6, 0.6, 0.6, 1}));
-    for (std::size_t i = 0; i < bar.items.size(); ++i) {
-        const auto& item = bar.items[i];
-        const bool selected = item == bar.selectedItem;
-        const auto& state = selected ? bar.standardAppearance.stackedLayoutAppearance.selected
-                                     : bar.standardAppearance.stackedLayoutAppearance.normal;
-        const Rect cell = bar.frameForItem(i);
-        const Color colour = state.iconColor.value_or(selected ? selectedColor : normalColor);
-        auto image = selected && item->selectedImage ? item->selectedImage : item->image;
-        if (image) {
-            Size size = image->size();
-            if (size.width <= 0 || size.height <= 0) size = {25, 25};
-            const double s = std::min(1.0, 30 / std::max(size.width, size.height));
-            Rect r{cell.midX() - size.width * s / 2, cell.minY() + 5, size.width * s, size.height * s};
-            r = r.insetBy(item->imageInsets);
-            if (hasPixels(image)) drawPixels(pen, *image, r, colour, true);
-            else {
-                pen.g.setFillColor(Color(pen.resolve(colour).light().red, pen.resolve(colour).light().green,
-                                         pen.resolve(colour).light().blue, 0.35));
-                pen.fillRounded(r, 5);
-            }
-        }
-        TextLook look{item->titleFont(selected).value_or(Font::system(10, FontWeight::medium)), colour,
-                      TextAlignment::center, 1, false, 0};
-        applyAttributes(look, state.titleTextAttributes);
-        drawTextIn(pen, item->title.value_or(""), {cell.minX() + 2, cell.minY() + 33, cell.width() - 4, 14}, look);
-        if (item->badgeValue) {
-            const Font font = Font::system(13);
-            const double w = std::max(18.0, widthOf(*item->badgeValue, font) + 10);
-            const Rect badge{cell.midX() + 6, cell.minY() + 2, w, 18};
-            pen.fillColor(item->badgeColor.value_or(Color::hex(0xFF3B30)));
-            pen.fillRounded(badge, 9);
-            drawTextIn(pen, *item->badgeValue, badge, TextLook{font, Color::white(), TextAlignment::center, 1, false, 0});
-        }
-    }
 }
 
-// A bar item at `x` (growing rightwards, or leftwards when `fromRight`); answers its width.
-double drawBarItem(const Pen& pen, View& bar, const BarButtonItem& item, double x, double height, bool fromRight,
-                   const TextAttributes& attributes) {
-    if (item.systemItem == BarButtonItem::SystemItem::flexibleSpace) return 0;
-    if (item.systemItem == BarButtonItem::SystemItem::fixedSpace) return item.width;
-    if (item.customView) {
-        auto& custom = *item.customView;
-        const Size size = custom.bounds().size;
-        if (!custom.superview()) {
-            pen.g.saveState();
-            pen.g.translate(fromRight ? x - size.width : x, (height - size.height) / 2);
-            drawViewTree(pen.g, custom);
-            pen.g.restoreState();
-        }
-        return size.width;
-    }
-    const Color colour = item.tintColor.value_or(bar.tintColor());
-    if (item.image) {
-        Size size = item.image->size();
-        if (size.width <= 0 || size.height <= 0) size = {24, 24};
-        const Rect r{fromRight ? x - size.width : x, (height - size.height) / 2, size.width, size.height};
-        if (hasPixels(item.image)) drawPixels(pen, *item.image, r, colour, true);
-        else drawPlaceholder(pen, r, 4);
-        return size.width;
-    }
-    std::string title = item.title.value_or("");
-    if (title.empty()) {
-        switch (item.systemItem) {
-        case BarButtonItem::SystemItem::done:
-        case BarButtonItem::SystemItem::cancel:
-        case BarButtonItem::SystemItem::edit:
-        case BarButtonItem::SystemItem::save: title = systemItemTitle(item.systemItem); break;
-        case BarButtonItem::SystemItem::add: title = "+"; break;
-        case BarButtonItem::SystemItem::close: title = "\u2715"; break;
-        default: break;
+// One tab: its image, title and badge, as its bar's appearance has them.
+void drawTabBarButton(const Pen& pen, TabBarButton& button, Rect b) {
+    auto* bar = dynamic_cast<TabBar*>(button.superview().get());
+    auto item = button.item();
+    if (!bar || !item) return;
+    const bool selected = item == bar->selectedItem;
+    const auto& state = selected ? bar->standardAppearance.stackedLayoutAppearance.selected
+                                 : bar->standardAppearance.stackedLayoutAppearance.normal;
+    const Rect cell{0, 0, b.width(), b.height()};
+    const Color selectedColor = bar->tintColor();
+    const Color normalColor = bar->unselectedItemTintColor.value_or(Color(RGBA{0.6, 0.6, 0.6, 1}));
+    const Color colour = state.iconColor.value_or(selected ? selectedColor : normalColor);
+    auto image = selected && item->selectedImage ? item->selectedImage : item->image;
+    if (image) {
+        Size size = image->size();
+        if (size.width <= 0 || size.height <= 0) size = {25, 25};
+        const double s = std::min(1.0, 30 / std::max(size.width, size.height));
+        Rect r{cell.midX() - size.width * s / 2, cell.minY() + 5, size.width * s, size.height * s};
+        r = r.insetBy(item->imageInsets);
+        if (hasPixels(image)) drawPixels(pen, *image, r, colour, true);
+        else {
+            pen.g.setFillColor(Color(pen.resolve(colour).light().red, pen.resolve(colour).light().green,
+                                     pen.resolve(colour).light().blue, 0.35));
+            pen.fillRounded(r, 5);
         }
     }
-    TextLook look{Font::system(17, item.style == BarButtonItem::Style::done ? FontWeight::semibold : FontWeight::regular),
-                  colour, TextAlignment::left, 1, false, 0};
-    applyAttributes(look, attributes);
-    if (auto own = item.titleTextAttributes.find(0); own != item.titleTextAttributes.end()) applyAttributes(look, own->second);
-    if (!item.isEnabled) look.color = Color::systemGray();
-    const double w = std::min(widthOf(title, look.font), 160.0);
-    drawTextIn(pen, title, {fromRight ? x - w : x, 0, w + 1, height}, look);
-    return w;
+    TextLook look{item->titleFont(selected).value_or(Font::system(10, FontWeight::medium)), colour, TextAlignment::center, 1,
+                  false, 0};
+    applyAttributes(look, state.titleTextAttributes);
+    drawTextIn(pen, item->title.value_or(""), {cell.minX() + 2, cell.minY() + 33, cell.width() - 4, 14}, look);
+    if (item->badgeValue) {
+        const Font font = Font::system(13);
+        const double w = std::max(18.0, widthOf(*item->badgeValue, font) + 10);
+        const Rect badge{cell.midX() + 6, cell.minY() + 2, w, 18};
+        pen.fillColor(item->badgeColor.value_or(Color::hex(0xFF3B30)));
+        pen.fillRounded(badge, 9);
+        drawTextIn(pen, *item->badgeValue, badge, TextLook{font, Color::white(), TextAlignment::center, 1, false, 0});
+    }
 }
 
 void drawNavigationBar(const Pen& pen, NavigationBar& bar, Rect b) {
-    auto top = bar.topItem();
-    BarAppearance look = top && top->standardAppearance ? *top->standardAppearance : bar.standardAppearance;
-    drawBarBackground(pen, bar, b, look, bar.barTintColor, false);
-    if (!top) return;
-    const double height = std::min(b.height(), 44.0);
-    TextAttributes buttons = look.buttonTitleTextAttributes;
-    double left = 8;
-    if (auto back = bar.backItem(); back && !top->hidesBackButton && (top->leftBarButtonItems.empty() || top->leftItemsSupplementBackButton)) {
-        TextLook backLook{Font::system(17), bar.tintColor(), TextAlignment::left, 1, false, 0};
+    drawBarBackground(pen, bar, b, bar.currentAppearance(), bar.barTintColor, false);
+}
+
+// The back button, an item's title or image, or the bar's title, as the bar's appearance has them.
+void drawNavigationBarItem(const Pen& pen, NavigationBarItemView& view, Rect b) {
+    auto* bar = dynamic_cast<NavigationBar*>(view.superview().get());
+    if (!bar) return;
+    const BarAppearance look = bar->currentAppearance();
+    const double height = b.height();
+    switch (view.kind()) {
+    case NavigationBarItemView::Kind::back: {
+        TextLook backLook{Font::system(17), bar->tintColor(), TextAlignment::left, 1, false, 0};
         applyAttributes(backLook, look.backButtonTitleTextAttributes);
-        drawTextIn(pen, "\u2039", {left, 0, 14, height}, TextLook{Font::system(28), bar.tintColor(), TextAlignment::left, 1, false, 0});
-        left += 16;
-        const std::string title = NavigationBar::backButtonTitle(*back);
-        const double w = std::min(widthOf(title, backLook.font), 110.0);
-        drawTextIn(pen, title, {left, 0, w + 1, height}, backLook);
-        left += w + 8;
+        drawTextIn(pen, "\u2039", {0, 0, 14, height}, TextLook{Font::system(28), bar->tintColor(), TextAlignment::left, 1, false, 0});
+        drawTextIn(pen, view.text(), {16, 0, std::max(0.0, b.width() - 16) + 1, height}, backLook);
+        break;
     }
-    for (auto& item : top->leftBarButtonItems) left += drawBarItem(pen, bar, *item, left, height, false, buttons) + 8;
-    double right = b.width() - 8;
-    for (auto& item : top->rightBarButtonItems) right -= drawBarItem(pen, bar, *item, right, height, true, buttons) + 8;
-    // The title centred on the bar, kept between the items.
-    if (top->titleView) {
-        auto& view = *top->titleView;
-        if (!view.superview()) {
-            const Size size = view.bounds().size;
-            pen.g.saveState();
-            pen.g.translate(b.width() / 2 - size.width / 2, (height - size.height) / 2);
-            drawViewTree(pen.g, view);
-            pen.g.restoreState();
+    case NavigationBarItemView::Kind::item: {
+        auto item = view.item();
+        if (!item) return;
+        if (item->image) {
+            Size size = item->image->size();
+            if (size.width <= 0 || size.height <= 0) size = {24, 24};
+            const Rect r{0, (height - size.height) / 2, size.width, size.height};
+            if (hasPixels(item->image)) drawPixels(pen, *item->image, r, item->tintColor.value_or(bar->tintColor()), true);
+            else drawPlaceholder(pen, r, 4);
+            return;
         }
-        return;
+        TextLook itemLook{barButtonItemFont(*item, look.buttonTitleTextAttributes), item->tintColor.value_or(bar->tintColor()),
+                          TextAlignment::left, 1, false, 0};
+        applyAttributes(itemLook, look.buttonTitleTextAttributes);
+        if (auto own = item->titleTextAttributes.find(0); own != item->titleTextAttributes.end()) applyAttributes(itemLook, own->second);
+        if (!item->isEnabled) itemLook.color = Color::systemGray();
+        drawTextIn(pen, view.text(), {0, 0, b.width() + 1, height}, itemLook);
+        break;
     }
-    TextLook titleLook{Font::system(17, FontWeight::semibold), Color::label(), TextAlignment::center, 1, false, 0};
-    applyAttributes(titleLook, bar.titleTextAttributes);
-    applyAttributes(titleLook, look.titleTextAttributes);
-    const std::string title = top->title.value_or("");
-    const double room = std::max(0.0, std::min(b.width() / 2 - left, right - b.width() / 2)) * 2;
-    drawTextIn(pen, title, {b.width() / 2 - room / 2, 0, room, height}, titleLook);
+    case NavigationBarItemView::Kind::title: {
+        TextLook titleLook{Font::system(17, FontWeight::semibold), Color::label(), TextAlignment::center, 1, false, 0};
+        applyAttributes(titleLook, bar->titleTextAttributes);
+        applyAttributes(titleLook, look.titleTextAttributes);
+        drawTextIn(pen, view.text(), {0, 0, b.width(), height}, titleLook);
+        break;
+    }
+    }
 }
 
 void drawBlur(const Pen& pen, View& view, Rect b, const BlurEffect& effect) {
@@ -725,7 +688,9 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* segments = dynamic_cast<SegmentedControl*>(&view)) drawSegments(pen, *segments, b);
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
     else if (auto* tabs = dynamic_cast<TabBar*>(&view)) drawTabBar(pen, *tabs, b);
+    else if (auto* tab = dynamic_cast<TabBarButton*>(&view)) drawTabBarButton(pen, *tab, b);
     else if (auto* navigation = dynamic_cast<NavigationBar*>(&view)) drawNavigationBar(pen, *navigation, b);
+    else if (auto* barItem = dynamic_cast<NavigationBarItemView*>(&view)) drawNavigationBarItem(pen, *barItem, b);
     else drawOtherContent(pen.g, view, b);
 }
 

@@ -2,14 +2,15 @@
 
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ContainerFill.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ViewController.hpp"
 
 namespace ui {
 
-Window::Window() : Window(Rect{0, 0, 390, 844}) {}
+Window::Window() : Window(Screen::main().bounds()) {}
 
 Window::Window(Rect frame) : View(frame) {
-    setSafeAreaInsets({47, 0, 34, 0});
+    setSafeAreaInsets(Screen::main().safeAreaInsets());
     setHidden(true);
 }
 

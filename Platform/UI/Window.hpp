@@ -10,8 +10,9 @@ class ViewController;
 
 class UI_EXPORT Window : public View {
 public:
-    // A phone's screen in points, with its safe area.
+    // The main screen's bounds in points, with its safe area.
     Window();
+    // With the main screen's safe area.
     explicit Window(Rect frame);
     ~Window() override;
 

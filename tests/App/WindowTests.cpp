@@ -88,6 +88,24 @@ TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
     pointer.wheel({shownRect.midX(), shownRect.midY()}, -2);
     EXPECT_GT(cards->contentOffset().y, offset) << "a turn towards the person moves the cards up";
     EXPECT_NE(pointer.region(pointer.surface(), shownRect), before) << "the moved cards are drawn";
+
+    // The tabs and the bar's side-menu button are clicked where they are drawn.
+    const auto tabButtons = bar->itemButtons();
+    ASSERT_EQ(tabButtons.size(), bar->items.size());
+    ASSERT_GE(tabButtons.size(), 2u);
+    const auto tabRect = tabButtons[1]->convertToWindow({0, 0});
+    EXPECT_DOUBLE_EQ(tabRect.y + tabButtons[1]->bounds().height(), size.height - ui::Screen::main().safeAreaInsets().bottom);
+    pointer.click(*tabButtons[1]);
+    EXPECT_EQ(tabs->selectedIndex(), 1u) << ui::dumpViewTree(*window());
+    pointer.click(*tabButtons[0]);
+    EXPECT_EQ(tabs->selectedIndex(), 0u) << ui::dumpViewTree(*window());
+    clickOn("MainTabBar.sideMenu");
+    EXPECT_TRUE(pump([&] {
+        settle();
+        advance(0.25);
+        auto menu = driver().find("SideMenu.root");
+        return menu && menu->isEffectivelyVisible();
+    })) << ui::dumpViewTree(*window());
 }
 
 TEST_F(DesktopWindowTest, EscapeGoesBackAndWithoutADisplayOpeningFails) {

@@ -55,9 +55,11 @@ TEST_F(TourTest, TheFiveTabsAndTheLastMatchShowTheDemoSeason) {
     auto home = login();
     expectFilled(home, {"Lega Demo", "Campionato Demo", "Demo FC", "Giornata precedente"}, "home");
 
-    // The previous matchday's match, with both line-ups the teams saved.
+    // The previous matchday's match, with both line-ups the teams saved: the
+    // first card (the current matchday's may show below it).
     const auto opponent = home.linesWith("#DashboardTwoTeamCell.rightTeam");
-    ASSERT_EQ(opponent.size(), 1u) << home.text;
+    ASSERT_FALSE(opponent.empty()) << home.text;
+    ASSERT_LE(opponent.size(), 2u) << home.text;
     const auto quote = opponent.front().find('"');
     ASSERT_NE(quote, std::string::npos) << opponent.front();
     const auto rival = opponent.front().substr(quote + 1, opponent.front().rfind('"') - quote - 1);

@@ -187,6 +187,9 @@ struct ContainerCase {
     const char* name;
     // Builds a container showing `child`; null: the window itself holds it.
     std::function<std::shared_ptr<ui::ViewController>(const std::shared_ptr<ui::ViewController>& child)> make;
+    // A navigation stack or tabs place their shown screen themselves, at every
+    // resize, whatever frame it was given.
+    bool placesChild = false;
 };
 
 class ContainersFollow : public LayoutPass, public testing::WithParamInterface<ContainerCase> {};
@@ -208,28 +211,32 @@ TEST_P(ContainersFollow, TheShownChildFillsItsContainerAfterAResizeAndOneGivenIt
     child->view()->setFrame({0, 100, 600, 300});
     window->setFrame({0, 0, 390, 844});
     EXPECT_EQ(holder->frame().size, (ui::Size{390, 844}));
-    EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 100, 600, 300}));
+    if (GetParam().placesChild) EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 0, 390, 844}));
+    else EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 100, 600, 300}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LayoutPass, ContainersFollow,
-    testing::Values(ContainerCase{"window", [](const auto&) { return std::shared_ptr<ui::ViewController>(); }},
+    testing::Values(ContainerCase{"window", [](const auto&) { return std::shared_ptr<ui::ViewController>(); }, false},
                     ContainerCase{"navigation",
                                   [](const auto& child) -> std::shared_ptr<ui::ViewController> {
                                       return std::make_shared<ui::NavigationController>(child);
-                                  }},
+                                  },
+                                  true},
                     ContainerCase{"tabs",
                                   [](const auto& child) -> std::shared_ptr<ui::ViewController> {
                                       auto tabs = std::make_shared<ui::TabBarController>();
                                       tabs->setViewControllers({child});
                                       return tabs;
-                                  }},
+                                  },
+                                  true},
                     ContainerCase{"pages",
                                   [](const auto& child) -> std::shared_ptr<ui::ViewController> {
                                       auto pager = std::make_shared<ui::PageViewController>();
                                       pager->setViewControllers({child}, ui::PageViewControllerNavigationDirection::forward, false, {});
                                       return pager;
-                                  }}),
+                                  },
+                                  false}),
     [](const testing::TestParamInfo<ContainerCase>& info) { return std::string(info.param.name); });
 
 } // namespace layout_pass_tests
