@@ -1,0 +1,104 @@
+// The account's ways back in, as a person at the console meets them: asking
+// to recover a password names the address the message went to, and an
+// address nobody uses is refused with the server's reason, in Italian.
+#include "TourSupport.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace drovo::tour {
+namespace account_tour {
+
+class AccountTour : public TourTest {
+protected:
+    // From the onboarding to the recovery screen, the address typed and sent.
+    Screen recover(const std::string& address) {
+        start();
+        run("wait 4");
+        run("tap OnBoardingChoice.login");
+        run("wait 1");
+        run("tap Login.recover");
+        Screen screen = run("wait 1");
+        EXPECT_EQ(screen.name(), "RecoverPasswordController") << screen.text;
+        run("type RecoverPassword.text.field " + address);
+        run("tap RecoverPassword.recover");
+        return run("wait 3");
+    }
+};
+
+} // namespace account_tour
+
+using account_tour::AccountTour;
+
+TEST_F(AccountTour, RecoveringAPasswordNamesTheAddressOrTheServersReason) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"demo@example.org", "Ti abbiamo inviato un'e-mail per reimpostare la password all'indirizzo demo@example.org",
+         false},
+        {"nessuno@example.org", "Nessun utente con questo username o email", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Screen screen = recover(c.typed);
+        EXPECT_TRUE(screen.shows(c.shown)) << screen.text;
+        EXPECT_EQ(screen.name() == "ConfirmationMailController", !c.refused) << screen.text;
+        for (const char* technical : {"NSCocoaErrorDomain", "HttpResponseValidation", "Error Domain"})
+            EXPECT_EQ(screen.text.find(technical), std::string::npos) << screen.text;
+    }
+}
+
+} // namespace drovo::tour
+
+namespace drovo::tour {
+
+// The console prints the screens and the replies only: the libraries'
+// diagnostic lines of a login (the quiz's user, its page events) go to the
+// log file in the data folder.
+TEST_F(AccountTour, TheConsoleCarriesRepliesAndTheLogFileTheDiagnostics) {
+    login();
+    run("wait 3");
+    const auto& transcript = program().transcript();
+    for (const char* diagnostic : {"User in arrivo", "JS Event"})
+        EXPECT_EQ(transcript.find(diagnostic), std::string::npos) << diagnostic << "\n" << transcript;
+    std::ifstream in(dataFolder() / "Logs" / "drovo.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(log.find("User in arrivo 3"), std::string::npos) << log;
+}
+
+} // namespace drovo::tour
+
+namespace drovo::tour {
+
+// The statistics' top team: the best line-up of the user's roster, its
+// formation and total, every player one of the team's own.
+TEST_F(AccountTour, TheTopTeamShowsTheBestLineUpOfTheUsersRoster) {
+    login();
+    openFromSideMenu("Statistiche");
+    run("tap TOPTEAM");
+    const Screen top = run("wait 3");
+    ASSERT_EQ(top.name(), "StatisticsTopTeamController") << top.text;
+    EXPECT_FALSE(top.showsError()) << top.text;
+    EXPECT_TRUE(top.shows("Demo FC")) << top.text;
+    EXPECT_TRUE(top.shows("4-4-2")) << top.text;
+    const auto& season = backend().season();
+    std::set<std::string> roster;
+    for (int id : season.league(7)->team(70)->roster)
+        if (const auto* player = season.player(id)) roster.insert(player->name);
+    int shown = 0;
+    for (const auto& line : top.linesWith("#StatisticsTopTeamCell.name ")) {
+        const Screen one{line};
+        for (const auto& name : one.texts()) {
+            EXPECT_TRUE(roster.count(name)) << name << " is not in the roster";
+            ++shown;
+        }
+    }
+    EXPECT_GE(shown, 5) << top.text;
+}
+
+} // namespace drovo::tour
