@@ -102,3 +102,39 @@ TEST_F(AccountTour, TheTopTeamShowsTheBestLineUpOfTheUsersRoster) {
 }
 
 } // namespace drovo::tour
+
+namespace drovo::tour {
+
+// Joining a league by its invite code, from the side menu's "Aggiungi lega":
+// a code nobody sent is refused with the server's reason; the open league's
+// code enters it and asks for the new team.
+TEST_F(AccountTour, AnInviteCodeEntersTheOpenLeagueAndAWrongOneIsRefused) {
+    login();
+    run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    run("tap SideMenu.addLeague");
+    run("wait 2");
+    run("tap JoinLeague.enter");
+    run("wait 2");
+    run("tap JoinChoice.private");
+    Screen screen = run("wait 2");
+    ASSERT_EQ(screen.name(), "EnterLeagueController") << screen.text;
+    const sample::League& open = *backend().season().league(11);
+
+    run("type EnterLeagueInvite.code ZZZZZZZZZZ");
+    run("tap EnterLeagueInvite.proceed");
+    screen = run("wait 3");
+    EXPECT_TRUE(screen.shows("Codice d'invito non valido")) << screen.text;
+    EXPECT_EQ(screen.name(), "EnterLeagueController") << screen.text;
+    EXPECT_FALSE(backend().isMember(open));
+
+    run("clear EnterLeagueInvite.code");
+    run("type EnterLeagueInvite.code APERTA0011");
+    run("tap EnterLeagueInvite.proceed");
+    screen = run("wait 4");
+    EXPECT_EQ(screen.name(), "CreateTeamController") << screen.text;
+    EXPECT_TRUE(screen.shows("Lega Aperta")) << screen.text;
+    EXPECT_TRUE(backend().isMember(open)) << "the seat is the user's";
+}
+
+} // namespace drovo::tour
