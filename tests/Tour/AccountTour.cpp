@@ -26,6 +26,19 @@ protected:
         run("tap RecoverPassword.recover");
         return run("wait 3");
     }
+
+    // Signed in, from the side menu's "Aggiungi lega" to the private-league entry.
+    Screen openLeagueEntry() {
+        login();
+        run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        run("tap SideMenu.addLeague");
+        run("wait 2");
+        run("tap JoinLeague.enter");
+        run("wait 2");
+        run("tap JoinChoice.private");
+        return run("wait 2");
+    }
 };
 
 } // namespace account_tour
@@ -109,15 +122,7 @@ namespace drovo::tour {
 // a code nobody sent is refused with the server's reason; the open league's
 // code enters it and asks for the new team.
 TEST_F(AccountTour, AnInviteCodeEntersTheOpenLeagueAndAWrongOneIsRefused) {
-    login();
-    run("tap MainTabBar.sideMenu");
-    run("wait 1");
-    run("tap SideMenu.addLeague");
-    run("wait 2");
-    run("tap JoinLeague.enter");
-    run("wait 2");
-    run("tap JoinChoice.private");
-    Screen screen = run("wait 2");
+    Screen screen = openLeagueEntry();
     ASSERT_EQ(screen.name(), "EnterLeagueController") << screen.text;
     const sample::League& open = *backend().season().league(11);
 
@@ -135,6 +140,39 @@ TEST_F(AccountTour, AnInviteCodeEntersTheOpenLeagueAndAWrongOneIsRefused) {
     EXPECT_EQ(screen.name(), "CreateTeamController") << screen.text;
     EXPECT_TRUE(screen.shows("Lega Aperta")) << screen.text;
     EXPECT_TRUE(backend().isMember(open)) << "the seat is the user's";
+}
+
+} // namespace drovo::tour
+
+namespace drovo::tour {
+
+// Joining by the league's name and passphrase: a wrong passphrase is refused
+// with the server's reason, the right one enters the open league.
+TEST_F(AccountTour, APassphraseEntersTheOpenLeagueAndAWrongOneIsRefused) {
+    Screen screen = openLeagueEntry();
+    ASSERT_EQ(screen.name(), "EnterLeagueController") << screen.text;
+    run("tap Parola d'ordine");
+    run("wait 2");
+    const sample::League& open = *backend().season().league(11);
+    struct Attempt {
+        const char* passphrase;
+        const char* shown;
+        const char* screenName;
+    };
+    const Attempt attempts[] = {{"sbagliata", "Parola d'ordine non corretta", "EnterLeagueController"},
+                                {"fantacalcio", "Lega Aperta", "CreateTeamController"}};
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.passphrase);
+        run("clear EnterLeaguePassphrase.league");
+        run("type EnterLeaguePassphrase.league Lega Aperta");
+        run("clear EnterLeaguePassphrase.passphrase");
+        run(std::string("type EnterLeaguePassphrase.passphrase ") + attempt.passphrase);
+        run("tap EnterLeaguePassphrase.proceed");
+        screen = waitFor(attempt.shown, 6);
+        EXPECT_EQ(screen.name(), attempt.screenName) << screen.text;
+        EXPECT_TRUE(screen.shows(attempt.shown)) << screen.text;
+    }
+    EXPECT_TRUE(backend().isMember(open));
 }
 
 } // namespace drovo::tour
