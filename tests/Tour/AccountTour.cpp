@@ -176,3 +176,33 @@ TEST_F(AccountTour, APassphraseEntersTheOpenLeagueAndAWrongOneIsRefused) {
 }
 
 } // namespace drovo::tour
+
+namespace drovo::tour {
+
+// The public-league showcase: it lists the demo's public leagues, and signing
+// up to the open league enters it and asks for the new team.
+TEST_F(AccountTour, TheShowcaseListsThePublicLeaguesAndSigningUpEntersTheOpenOne) {
+    login();
+    run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    run("tap SideMenu.addLeague");
+    run("wait 2");
+    run("tap JoinLeague.enter");
+    run("wait 2");
+    run("tap JoinChoice.public");
+    run("wait 3");
+    Screen list = run("tap LeagueShowcaseTutorial.confirm");
+    list = run("wait 1");
+    ASSERT_EQ(list.name(), "LeaguesShowcaseListController") << list.text;
+    for (const char* name : {"Lega Aperta", "Lega Aperta del Lunedì"}) EXPECT_TRUE(list.shows(name)) << list.text;
+
+    run("tap Lega Aperta");
+    const Screen detail = run("wait 3");
+    EXPECT_EQ(detail.name(), "LeaguesShowcaseDetailController") << detail.text;
+    run("tap LeaguesShowcaseDetailController.signup");
+    const Screen after = run("wait 4");
+    EXPECT_EQ(after.name(), "CreateTeamController") << after.text;
+    EXPECT_TRUE(backend().isMember(*backend().season().league(11)));
+}
+
+} // namespace drovo::tour
